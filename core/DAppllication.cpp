@@ -1,0 +1,250 @@
+#include "DAppllication.h"
+
+#include "DDataManager.h"
+#include "DLoginWidget.h"
+#include "DMainWidget.h"
+#include "QtLinguist.h"
+#include "appPaths.h"
+#include "crashHandler.h"
+#include "singleInstanceGuard.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+// How long a later start keeps trying to reach a copy that holds the guard but
+// may still be starting up.
+constexpr int kReachRunningCopyMs = 1500;
+constexpr int kConnectWaitMs = 500;
+constexpr int kWriteWaitMs = 30000;
+constexpr int kIncomingDataWaitMs = 1000;
+}
+
+DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning)
+    : QtSingleApplication(id, argc, argv)
+    , m_guardSaysRunning(alreadyRunning)
+{
+    AppPaths::initResources();
+    CrashHandler::setAppDataPath(AppPaths::appDataPath());
+
+    std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    if (!m_guardSaysRunning)
+        initApplication();
+    initSingleInstance();
+    // A copy that found another one answering builds no window at all.
+    if (!m_guardSaysRunning && !m_isAlreadyRunning)
+        showLoginWidget();
+}
+
+DAppllication::~DAppllication()
+{
+    delete m_mainWidget;
+    delete m_loginWidget;
+    delete m_settings;
+}
+
+DAppllication *DAppllication::getInstance()
+{
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!m_linguist)
+        m_linguist = new QtLinguist;
+    return m_linguist;
+}
+
+bool DAppllication::setLanguage(int index)
+{
+    return getLinguist()->setLanguage(index);
+}
+
+void DAppllication::initApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    const int systemLanguage = getLinguist()->getSystemLanguage();
+
+    const QString userConfig = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
+    m_settings = new QSettings(userConfig + QStringLiteral("/ZelvikConfig.ini"), QSettings::IniFormat);
+
+    int language = systemLanguage;
+    if (QDir(userConfig).exists() && m_settings->contains(QStringLiteral("Language/selectLanguageIndex"))) {
+        const int stored = m_settings->value(QStringLiteral("Language/selectLanguageIndex")).toInt();
+        if (stored != -1)
+            language = stored;
+    }
+    getLinguist()->setLanguage(language);
+    m_settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initSingleInstance()
+{
+    m_isAlreadyRunning = false;
+    m_localServer = nullptr;
+    m_activationWindow = nullptr;
+    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    qDebug() << m_serverName;
+    notifyRunningInstance();
+}
+
+void DAppllication::notifyRunningInstance()
+{
+    m_isAlreadyRunning = false;
+    const QString serverPath = SingleInstanceGuard::serverPathFor(m_serverName);
+
+    // The copy that holds the guard may still be starting up: give it a moment
+    // to listen before deciding.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool connected = false;
+    QLocalSocket socket;
+    do {
+        socket.connectToServer(serverPath, QIODevice::ReadWrite);
+        connected = socket.waitForConnected(kConnectWaitMs);
+        if (connected || !m_guardSaysRunning)
+            break;
+        socket.abort();
+        QThread::msleep(50);
+    } while (elapsed.elapsed() < kReachRunningCopyMs);
+
+    if (connected) {
+        m_isAlreadyRunning = true;
+        QTextStream stream(&socket);
+        const QStringList args = QCoreApplication::arguments();
+        stream << (args.size() > 1 ? args.last() : QString());
+        stream.flush();
+        socket.waitForBytesWritten(kWriteWaitMs);
+        socket.disconnectFromServer();
+        return;
+    }
+
+    if (m_guardSaysRunning) {
+        // Another copy holds the guard but does not answer (hung, or started
+        // under another file name): starting a second one would have two copies
+        // talk to the same devices, so this start ends.
+        qWarning("--------------- EXE already runing, but it did not answer -----------------");
+        m_isAlreadyRunning = true;
+        return;
+    }
+    startLocalServer();
+}
+
+void DAppllication::startLocalServer()
+{
+    const QString serverPath = SingleInstanceGuard::serverPathFor(m_serverName);
+    m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(serverPath)) {
+        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+            QLocalServer::removeServer(serverPath);
+            m_localServer->listen(serverPath);
+        }
+    }
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
+    if (!socket)
+        return;
+    // What a later start sends is not used; wait for it (at most a second)
+    // without blocking the window, then bring the window to the front.
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    auto finish = [this, socket]() {
+        if (socket->property("handled").toBool())
+            return;
+        socket->setProperty("handled", true);
+        socket->readAll();
+        socket->deleteLater();
+        activateMainWindow();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, finish);
+    connect(socket, &QLocalSocket::disconnected, this, finish);
+    connect(timer, &QTimer::timeout, this, finish);
+    timer->start(kIncomingDataWaitMs);
+    if (socket->bytesAvailable() > 0 || socket->state() != QLocalSocket::ConnectedState)
+        finish();
+}
+
+void DAppllication::activateMainWindow()
+{
+    if (!m_activationWindow)
+        return;
+    DDataManager::getInstance()->writeLog(QStringLiteral("Another start asked for the window"));
+    m_activationWindow->raise();
+    m_activationWindow->activateWindow();
+    m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_activationWindow->show();
+}
+
+void DAppllication::showLoginWidget()
+{
+    m_loginWidget = new DLoginWidget;
+    setActivationWindow(m_loginWidget);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished);
+    m_loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->fadeOut();
+
+    m_mainWidget = new DMainWidget;
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+
+    m_activationWindow = m_mainWidget;
+    setActivationWindow(m_mainWidget);
+
+    QSettings prefs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"),
+                    QSettings::IniFormat);
+    const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
+    if (autoStart && commandLine.contains(QStringLiteral("AutoUp")))
+        m_mainWidget->hide();
+
+    QTimer::singleShot(0, this, &DAppllication::reportEarlierCrash);
+}
+
+void DAppllication::reportEarlierCrash()
+{
+    const QString dump = CrashHandler::takeUnreportedDump();
+    if (dump.isEmpty())
+        return;
+    DDataManager::getInstance()->writeLog(QStringLiteral("The previous run crashed; dump %1").arg(dump));
+    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Exe Crash"),
+                                QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                                    .arg(QObject::tr("I'm very sorroy for this crash !")),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

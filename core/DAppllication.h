@@ -1,0 +1,59 @@
+#pragma once
+
+#include "QtSingleApplication.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+
+class DLoginWidget;
+class DMainWidget;
+class QtLinguist;
+class QLocalServer;
+class QSettings;
+
+// The application object: application font and options, interface language,
+// the single-instance channel (a local socket a later start uses to bring this
+// copy's window to the front) and the creation of the main window.
+class DAppllication : public QtSingleApplication
+{
+    Q_OBJECT
+public:
+    // alreadyRunning is what the instance guard found before the object existed.
+    DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning);
+    ~DAppllication() override;
+
+    static DAppllication *getInstance();
+
+    bool setLanguage(int index);
+    QtLinguist *getLinguist();
+    // True when another copy of the program answered: this one must end with 1.
+    bool isAlreadyRunning() const { return m_isAlreadyRunning; }
+    DMainWidget *mainWidget() const { return m_mainWidget; }
+    QString serverName() const { return m_serverName; }
+
+    static constexpr int secondInstanceExitCode = 1;
+
+private slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void initApplication();
+    void initSingleInstance();
+    void notifyRunningInstance();
+    void startLocalServer();
+    void showLoginWidget();
+    void activateMainWindow();
+    void reportEarlierCrash();
+
+    DLoginWidget *m_loginWidget = nullptr;
+    DMainWidget *m_mainWidget = nullptr;
+    QtLinguist *m_linguist = nullptr;
+    bool m_isAlreadyRunning = false;
+    QLocalServer *m_localServer = nullptr;
+    QString m_serverName;
+    QPointer<QWidget> m_activationWindow;
+    bool m_guardSaysRunning = false;
+    QSettings *m_settings = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "DDataManager.h"
+
+#include "LogCollectClass.h"
+#include "appPaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTextCodec>
+
+DDataManager *DDataManager::getInstance()
+{
+    static DDataManager *instance = nullptr;
+    if (!instance)
+        instance = new DDataManager;
+    return instance;
+}
+
+static bool ensureFolder(const QString &path)
+{
+    QDir dir(path);
+    if (dir.exists())
+        return true;
+    return QDir().mkpath(path);
+}
+
+DDataManager::DDataManager()
+{
+    AppPaths::initResources();
+
+    m_appDataPath = AppPaths::appDataPath();
+    const bool appDataOk = ensureFolder(m_appDataPath);
+    m_userConfigPath = QStringLiteral("%1/UserConfig").arg(m_appDataPath);
+    const bool userConfigOk = ensureFolder(m_userConfigPath);
+    const QString logPath = QStringLiteral("%1/LogCollect").arg(m_appDataPath);
+    ensureFolder(logPath);
+
+    m_log = new LogCollectClass;
+    m_log->openLog(AppPaths::toLocal8Bit(logPath).constData(), true);
+    writeLog(QStringLiteral("********************--------------------Start collect log:")
+             + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
+    if (!appDataOk || !userConfigOk)
+        qWarning("Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
+
+    QSettings prefs(m_userConfigPath + QLatin1Char('/') + preferencesFileName(), QSettings::IniFormat);
+    if (prefs.status() != QSettings::NoError)
+        writeLog(QStringLiteral("Preferences file %1 is unreadable; using defaults").arg(prefs.fileName()));
+
+    int themeIndex = 0;
+    if (prefs.contains(QStringLiteral("Theme/selectThemeIndex"))) {
+        themeIndex = prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
+    } else {
+        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+
+    if (prefs.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
+        m_bgImageUsing = prefs.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    } else {
+        m_bgImageUsing = false;
+        prefs.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+    }
+
+    QSettings defaults(defaultIniPath(), QSettings::IniFormat);
+    if (!QFileInfo::exists(defaultIniPath()) || defaults.status() != QSettings::NoError)
+        writeLog(QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
+    m_userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+
+    if (!m_userConfig && themeIndex == 4) {
+        themeIndex = 0;
+        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+
+    m_fixedFont = QGuiApplication::font();
+    setTheme(themeIndex);
+    m_fixedFont.setFamily(QStringLiteral("Microsoft YaHei"));
+
+    const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    QString oldVersion;
+    if (prefs.contains(QStringLiteral("oldVersion/VersionInfo"))) {
+        oldVersion = prefs.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+    } else {
+        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+    }
+    if (version == oldVersion) {
+        m_versionChanged = false;
+    } else {
+        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+        m_versionChanged = true;
+    }
+
+    m_synchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+    m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+
+    prefs.sync();
+    if (prefs.status() != QSettings::NoError)
+        writeLog(QStringLiteral("Cannot write preferences file %1").arg(prefs.fileName()));
+}
+
+DDataManager::~DDataManager()
+{
+    delete m_log;
+}
+
+QString DDataManager::getLogFilePath() const
+{
+    return m_log ? m_log->filePath() : QString();
+}
+
+void DDataManager::writeLog(const QString &text)
+{
+    if (m_log)
+        m_log->writeLine(AppPaths::toLocal8Bit(text).constData());
+}
+
+QFont DDataManager::getFont(int kind) const
+{
+    if (!m_useLocalFont)
+        return m_fixedFont;
+    if (kind == 0)
+        return m_boldFont;
+    if (kind == 1)
+        return m_normalFont;
+    return m_fixedFont;
+}
+
+QString DDataManager::getElidedText(const QFont &font, const QString &text, int width)
+{
+    QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) >= width)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return text;
+}
+
+QString DDataManager::themeFilePath(int index, bool userConfig)
+{
+    switch (index) {
+    case 1: return QStringLiteral(":/images/StyleQss/LightThemeConfig.ini");
+    case 2: return QStringLiteral(":/images/StyleQss/BlueThemeConfig.ini");
+    case 3: return QStringLiteral(":/images/StyleQss/PinkThemeConfig.ini");
+    case 4:
+        if (userConfig)
+            return AppPaths::besideExecutable(QStringLiteral("configDir/OtherThemeConfig.ini"));
+        return QStringLiteral(":/images/StyleQss/OtherThemeConfig.ini");
+    default: return QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini");
+    }
+}
+
+bool DDataManager::loadThemeFile(const QString &path, themeColorData *out)
+{
+    *out = themeColorData();
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return false;
+    probe.close();
+
+    QSettings theme(path, QSettings::IniFormat);
+    theme.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    if (theme.status() != QSettings::NoError)
+        return false;
+    theme.beginGroup(QStringLiteral("ThemeColor"));
+    for (int slot = 0; slot < themeColorData::colorCount; ++slot) {
+        QString value = theme.value(themeColorData::keyName(slot)).toString();
+        value.replace(QLatin1Char('.'), QLatin1Char(','));
+        out->slot(slot) = normalizeColor(value);
+    }
+    out->TextFont = theme.value(QStringLiteral("TextFont")).toString();
+    theme.endGroup();
+    return true;
+}
+
+void DDataManager::setTheme(int index)
+{
+    const QString path = themeFilePath(index, m_userConfig);
+    themeColorData colours;
+    if (!loadThemeFile(path, &colours)) {
+        // A theme the user supplied may be missing or broken; the built-in dark
+        // theme keeps the window readable.
+        writeLog(QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
+        loadThemeFile(themeFilePath(0, false), &colours);
+    }
+    m_themeColor = colours;
+    m_boldFont = QFont(m_themeColor.TextFont, 10, 75, false);
+    m_normalFont = QFont(m_themeColor.TextFont, 10, 50, false);
+}
+
+QString DDataManager::normalizeColor(const QString &colour) const
+{
+    if (m_bgImageUsing)
+        return colour;
+    if (colour.count(QLatin1Char(',')) == 3)
+        return colour.left(colour.lastIndexOf(QLatin1Char(',')));
+    return colour;
+}

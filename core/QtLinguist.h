@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+
+// Knows the thirteen interface languages, loads "<language>.qm" from the
+// translation folder beside the executable and installs it in the application.
+class QtLinguist : public QObject
+{
+    Q_OBJECT
+public:
+    enum Language {
+        Zh_SM = 1,
+        Zh_TR,
+        English,
+        Japanese,
+        Korean,
+        Russian,
+        Arabic,
+        Spanish,
+        Portugal,
+        German,
+        Italian,
+        Polish,
+        French
+    };
+    Q_ENUM(Language)
+
+    QtLinguist();
+    ~QtLinguist() override;
+
+    // Loads and installs language index; false (current translation kept) when
+    // the index is unknown or its file cannot be loaded.
+    bool setLanguage(int index);
+    // The language number that fits the system locale (English when none fits).
+    static int getSystemLanguage();
+    static int languageForLocale(const QLocale &locale);
+
+    QString fileNameOf(int index) const { return m_languageMap.value(index); }
+    int languageCount() const { return m_languageMap.size(); }
+    static QString translationFolder();
+
+private:
+    QTranslator *m_translator = nullptr;
+    QMap<int, QString> m_languageMap;
+};

@@ -1,0 +1,25 @@
+#include "QtSingleApplication.h"
+
+#include <QWidget>
+
+QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_id(id)
+{
+}
+
+void QtSingleApplication::setActivationWindow(QWidget *window, bool activateOnMessage)
+{
+    m_activationWindow = window;
+    m_activateOnMessage = activateOnMessage;
+}
+
+void QtSingleApplication::activateWindow()
+{
+    if (!m_activationWindow)
+        return;
+    m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_activationWindow->show();
+    m_activationWindow->raise();
+    m_activationWindow->activateWindow();
+}
