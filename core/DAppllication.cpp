@@ -5,6 +5,7 @@
 #include "DMainWidget.h"
 #include "QtLinguist.h"
 #include "appPaths.h"
+#include "preferencesFile.h"
 #include "crashHandler.h"
 #include "singleInstanceGuard.h"
 
@@ -88,7 +89,13 @@ void DAppllication::initApplication()
     const int systemLanguage = getLinguist()->getSystemLanguage();
 
     const QString userConfig = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
-    m_settings = new QSettings(userConfig + QStringLiteral("/ZelvikConfig.ini"), QSettings::IniFormat);
+    // A damaged preferences file is set aside (and logged by the data manager's
+    // own check) rather than rewritten from what the parser made of it.
+    const QString prefsPath = userConfig + QStringLiteral("/ZelvikConfig.ini");
+    const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
+    if (!aside.isEmpty())
+        qWarning("Preferences file was damaged; kept as %s", qPrintable(aside));
+    m_settings = new QSettings(prefsPath, QSettings::IniFormat);
 
     int language = systemLanguage;
     if (QDir(userConfig).exists() && m_settings->contains(QStringLiteral("Language/selectLanguageIndex"))) {
@@ -229,8 +236,10 @@ void DAppllication::onLoginFinished(bool bok)
                     QSettings::IniFormat);
     const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
-    if (autoStart && commandLine.contains(QStringLiteral("AutoUp")))
+    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"))) {
         m_mainWidget->hide();
+        DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: the window stays in the tray"));
+    }
 
     QTimer::singleShot(0, this, &DAppllication::reportEarlierCrash);
 }

@@ -2,6 +2,7 @@
 
 #include "LogCollectClass.h"
 #include "appPaths.h"
+#include "preferencesFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,9 +48,11 @@ DDataManager::DDataManager()
     if (!appDataOk || !userConfigOk)
         qWarning("Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
 
-    QSettings prefs(m_userConfigPath + QLatin1Char('/') + preferencesFileName(), QSettings::IniFormat);
-    if (prefs.status() != QSettings::NoError)
-        writeLog(QStringLiteral("Preferences file %1 is unreadable; using defaults").arg(prefs.fileName()));
+    const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
+    const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
+    if (!aside.isEmpty())
+        writeLog(QStringLiteral("Preferences file was damaged; kept as %1, starting with defaults").arg(aside));
+    QSettings prefs(prefsPath, QSettings::IniFormat);
 
     int themeIndex = 0;
     if (prefs.contains(QStringLiteral("Theme/selectThemeIndex"))) {
@@ -131,9 +134,13 @@ QFont DDataManager::getFont(int kind) const
 QString DDataManager::getElidedText(const QFont &font, const QString &text, int width)
 {
     QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) >= width)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    return text;
+    if (metrics.horizontalAdvance(text) < width)
+        return text;
+    // A text exactly as wide as the room still gets its ellipsis.
+    QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    if (elided == text)
+        elided = metrics.elidedText(text, Qt::ElideRight, width - 1);
+    return elided;
 }
 
 QString DDataManager::themeFilePath(int index, bool userConfig)

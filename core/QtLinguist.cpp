@@ -23,8 +23,10 @@ QtLinguist::~QtLinguist()
     delete m_translator;
 }
 
-QString QtLinguist::translationFolder()
+QString QtLinguist::translationFolder() const
 {
+    if (!m_folder.isEmpty())
+        return m_folder;
     return AppPaths::besideExecutable(QStringLiteral("translation"));
 }
 

@@ -41,9 +41,13 @@ public:
 
     QString fileNameOf(int index) const { return m_languageMap.value(index); }
     int languageCount() const { return m_languageMap.size(); }
-    static QString translationFolder();
+    // The folder the .qm files are read from: translation/ beside the
+    // executable unless set otherwise (tests).
+    QString translationFolder() const;
+    void setTranslationFolder(const QString &folder) { m_folder = folder; }
 
 private:
+    QString m_folder;
     QTranslator *m_translator = nullptr;
     QMap<int, QString> m_languageMap;
 };

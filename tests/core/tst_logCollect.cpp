@@ -1,0 +1,152 @@
+#include "LogCollectClass.h"
+
+#include <QtTest>
+#include <thread>
+#include <vector>
+
+class tst_LogCollect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineFormatAndFileName();
+    void appendsAcrossRuns();
+    void cutsOverlongLines_data();
+    void cutsOverlongLines();
+    void unopenableFolderIsSilent();
+    void disabledLogWritesNothing();
+    void threadsNeverInterleave();
+
+private:
+    static QStringList readLines(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+void tst_LogCollect::lineFormatAndFileName()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+    log.writeLine("hello");
+
+    // File named after today without leading zeros; stamp with two-digit time.
+    const QDate today = QDate::currentDate();
+    const QString name = QStringLiteral("%1-%2-%3_Log.txt").arg(today.year()).arg(today.month()).arg(today.day());
+    QCOMPARE(QFileInfo(log.filePath()).fileName(), name);
+    const QStringList lines = readLines(log.filePath());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-[1-9]\\d?-[1-9]\\d? \\d\\d:\\d\\d:\\d\\d__hello$"))
+                 .match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    // LF only, no CR.
+    QFile raw(log.filePath());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains('\r'));
+}
+
+void tst_LogCollect::appendsAcrossRuns()
+{
+    QTemporaryDir dir;
+    {
+        LogCollectClass first;
+        QCOMPARE(first.openLog(dir.path().toUtf8().constData(), true), 0);
+        first.writeLine("first run");
+    }
+    LogCollectClass second;
+    QCOMPARE(second.openLog(dir.path().toUtf8().constData(), true), 0);
+    second.writeLine("second run");
+    const QStringList lines = readLines(second.filePath());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).endsWith(QLatin1String("__first run")));
+    QVERIFY(lines.at(1).endsWith(QLatin1String("__second run")));
+}
+
+void tst_LogCollect::cutsOverlongLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("ascii 2000") << QByteArray(2000, 'x');
+    // Three-byte characters: the cut must not split one.
+    QTest::newRow("utf-8 600 chars") << QString(600, QChar(0x4E2D)).toUtf8();
+    QTest::newRow("exactly fits") << QByteArray(511 - 19 - 2 - 1, 'y');
+}
+
+void tst_LogCollect::cutsOverlongLines()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+    log.writeLine(text.constData());
+    log.writeLine("next");
+
+    QFile f(log.filePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);   // two lines and the empty rest after the last "\n"
+    QVERIFY(lines.at(0).size() + 1 <= LogCollectClass::maxLineBytes);
+    const QByteArray written = lines.at(0).mid(lines.at(0).indexOf("__") + 2);
+    QVERIFY(text.startsWith(written));
+    // Still valid UTF-8 after the cut.
+    QCOMPARE(QString::fromUtf8(written).toUtf8(), written);
+    QVERIFY(lines.at(1).endsWith("__next"));
+}
+
+void tst_LogCollect::unopenableFolderIsSilent()
+{
+    QTemporaryDir dir;
+    const QByteArray missing = (dir.path() + QStringLiteral("/no/such/folder")).toUtf8();
+    LogCollectClass log;
+    QCOMPARE(log.openLog(missing.constData(), true), LogCollectClass::openFailed);
+    QVERIFY(!log.isEnabled());
+    log.writeLine("dropped");   // must not crash
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(missing)));
+}
+
+void tst_LogCollect::disabledLogWritesNothing()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+    log.writeLine("kept");
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), false), 0);
+    log.writeLine("dropped");
+    const QStringList lines = readLines(log.filePath());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().endsWith(QLatin1String("__kept")));
+}
+
+void tst_LogCollect::threadsNeverInterleave()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+    constexpr int threads = 4;
+    constexpr int perThread = 500;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&log, t] {
+            const QByteArray text = QByteArray("thread-") + QByteArray::number(t) + ' ' + QByteArray(300, char('a' + t));
+            for (int i = 0; i < perThread; ++i)
+                log.writeLine(text.constData());
+        });
+    }
+    for (auto &w : workers)
+        w.join();
+    const QStringList lines = readLines(log.filePath());
+    QCOMPARE(lines.size(), threads * perThread);
+    const QRegularExpression shape(QStringLiteral("^[0-9: -]+__thread-(\\d) ([a-d])\\2{299}$"));
+    for (const QString &line : lines) {
+        const auto m = shape.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line.left(80)));
+        QCOMPARE(m.captured(2).at(0).unicode() - 'a', m.captured(1).toInt());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_LogCollect)
+#include "tst_logCollect.moc"
