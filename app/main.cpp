@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 
     // Frameless moving and global pop-up positions need X11; Wayland sessions
     // run the program through XWayland unless the user says otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
