@@ -1,0 +1,132 @@
+// The shipped pictures: each one the shell widgets name exists among the
+// resources (or beside the executable), decodes, and has the size its widget
+// shows it at.
+
+#include "appPaths.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+class tst_Pictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void picture_data();
+    void picture();
+    void defAndSelTwins_data();
+    void defAndSelTwins();
+    void trayIconHoldsSeveralSizes();
+    void iconFontLoads();
+};
+
+void tst_Pictures::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppPaths::initResources();
+}
+
+void tst_Pictures::picture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window icon") << ":/images/zelvikLogo.png" << QSize(256, 256);
+    QTest::newRow("no device") << ":/images/NoConnect.png" << QSize(160, 160);
+    QTest::newRow("title logo") << ":/images/leftTopLogo.png" << QSize(200, 30);
+    QTest::newRow("card picture") << ":/images/deviceLogo/Keyboard_Gameing.png" << QSize(408, 136);
+    QTest::newRow("QR 1") << ":/images/LoadImages/WeChatQR.png" << QSize(145, 145);
+    QTest::newRow("QR 2") << ":/images/LoadImages/WeiBoQR.png" << QSize(145, 145);
+    for (const char *name : {"Zelvik", "JD", "TaoBao", "WeChatPublic", "WeiBo"})
+        QTest::newRow(name) << QStringLiteral(":/images/home/%1.png").arg(QLatin1String(name)) << QSize(75, 75);
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
+        const QString t = QLatin1String(theme);
+        QTest::newRow(qPrintable("logo " + t)) << ":/images/mainpage/leftTopLogo_" + t + ".png" << QSize(200, 30);
+        QTest::newRow(qPrintable("title bg " + t))
+            << AppPaths::besideExecutable("images/bgImageTitle_" + t + ".png") << QSize(1200, 45);
+        QTest::newRow(qPrintable("main bg " + t))
+            << AppPaths::besideExecutable("images/bgImageMain_" + t + ".png") << QSize(1200, 620);
+    }
+}
+
+void tst_Pictures::picture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    QCOMPARE(QString::fromLatin1(reader.format()), QStringLiteral("png"));
+    const QImage img = reader.read();
+    QVERIFY2(!img.isNull(), qPrintable(path + ": " + reader.errorString()));
+    QCOMPARE(img.size(), size);
+}
+
+void tst_Pictures::defAndSelTwins_data()
+{
+    QTest::addColumn<QString>("def");
+    QTest::addColumn<QSize>("size");
+    for (const char *b : {"setting", "minWindow", "maxWindow", "intoMaxWindow", "closeWindow"})
+        QTest::newRow(b) << QStringLiteral(":/images/mainpage/%1Def.png").arg(QLatin1String(b)) << QSize(18, 18);
+    for (const char *b : {"default", "macro", "RemapKey", "mouse", "text", "disable", "multimedia",
+                          "combinationKey", "openApp", "Shortcuts", "SwitchProfile"})
+        QTest::newRow(b) << QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(b)) << QSize(32, 32);
+}
+
+// Every "Def" picture has a "Sel" twin of the same size that differs from it.
+void tst_Pictures::defAndSelTwins()
+{
+    QFETCH(QString, def);
+    QFETCH(QSize, size);
+    QString sel = def;
+    sel.replace(QLatin1String("Def.png"), QLatin1String("Sel.png"));
+    const QImage a(def), b(sel);
+    QVERIFY2(!a.isNull(), qPrintable(def));
+    QVERIFY2(!b.isNull(), qPrintable(sel));
+    QCOMPARE(a.size(), size);
+    QCOMPARE(b.size(), size);
+    QVERIFY(a != b);
+    // Not an empty picture: some pixels are drawn.
+    int drawn = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            drawn += qAlpha(a.pixel(x, y)) > 128;
+    QVERIFY(drawn > size.width());
+}
+
+void tst_Pictures::trayIconHoldsSeveralSizes()
+{
+    QImageReader reader(QStringLiteral(":/images/trayLogo.ico"));
+    QCOMPARE(QString::fromLatin1(reader.format()), QStringLiteral("ico"));
+    QVERIFY(reader.imageCount() >= 4);
+    QList<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(img.width(), img.height());
+        QVERIFY(img.hasAlphaChannel());
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);   // transparent corner
+        sizes << img.width();
+    }
+    QVERIFY(sizes.contains(16));
+    QVERIFY(sizes.contains(32));
+    const QIcon icon(QStringLiteral(":/images/trayLogo.ico"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+}
+
+void tst_Pictures::iconFontLoads()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/images/fontawesome-webfont.ttf"));
+    QVERIFY(id >= 0);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QVERIFY(!families.isEmpty());
+    // The Windows and menu key glyphs of the soft keyboards.
+    const QFontMetrics fm(QFont(families.first(), 12));
+    QVERIFY(fm.inFont(QChar(0xf17a)));
+    QVERIFY(fm.inFont(QChar(0xf15c)));
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_pictures.moc"

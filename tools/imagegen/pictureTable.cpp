@@ -1,0 +1,167 @@
+#include "pictureTable.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+// Icon font code points used below (Font Awesome 4 numbering).
+enum : uint {
+    faCog = 0xf013,
+    faUndo = 0xf0e2,
+    faTasks = 0xf0ae,
+    faExchange = 0xf0ec,
+    faMousePointer = 0xf245,
+    faFont = 0xf031,
+    faBan = 0xf05e,
+    faMusic = 0xf001,
+    faPlus = 0xf067,
+    faRocket = 0xf135,
+    faBolt = 0xf0e7,
+    faRefresh = 0xf021,
+    faChainBroken = 0xf127,
+    faShoppingCart = 0xf07a,
+    faShoppingBag = 0xf290,
+    faWechat = 0xf1d7,
+    faWeibo = 0xf18a,
+    faGlobe = 0xf0ac,
+};
+
+const QColor kIconDef(185, 185, 185);       // device page list, normal look
+const QColor kIconSel(3, 114, 226);         // the themes' accent blue
+const QColor kWindowDef(170, 170, 170);     // title bar buttons, normal look
+const QColor kWindowSel(3, 114, 226);
+const QColor kCloseSel(232, 65, 65);
+const QColor kTile(45, 45, 45);
+
+QColor dotted(const QSettings &ini, const QString &key, const QColor &fallback)
+{
+    const QStringList parts = ini.value(QStringLiteral("ThemeColor/") + key).toString()
+                                  .split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() < 3)
+        return fallback;
+    return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+}
+
+PictureRow row(const QString &path, QSize size, PictureKind kind, uint glyph,
+               const QColor &fg, const QColor &bg = QColor(), const QColor &accent = QColor(),
+               const QString &text = QString())
+{
+    PictureRow r;
+    r.path = path;
+    r.size = size;
+    r.kind = kind;
+    r.glyph = glyph;
+    r.fg = fg;
+    r.bg = bg;
+    r.accent = accent;
+    r.text = text;
+    return r;
+}
+
+// A Def/Sel pair of one glyph icon.
+void addIconPair(QList<PictureRow> &rows, const QString &base, QSize size, uint glyph,
+                 const QColor &def, const QColor &sel)
+{
+    rows << row(base + QStringLiteral("Def.png"), size, PictureKind::Glyph, glyph, def);
+    rows << row(base + QStringLiteral("Sel.png"), size, PictureKind::Glyph, glyph, sel);
+}
+
+} // namespace
+
+ThemeColors readThemeColors(const QString &name, const QString &iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ThemeColors t;
+    t.name = name;
+    t.text = dotted(ini, QStringLiteral("TextDefaultColor"), QColor(205, 205, 205));
+    t.accent = dotted(ini, QStringLiteral("TextCheckedColor"), kIconSel);
+    t.titleStart = dotted(ini, QStringLiteral("MainWidgetTitleColorStart"), QColor(20, 20, 20));
+    t.titleStop = dotted(ini, QStringLiteral("MainWidgetTitleColorStop"), QColor(50, 50, 50));
+    t.mainBg = dotted(ini, QStringLiteral("MainWidgetBgColor"), QColor(30, 30, 30));
+    t.border = dotted(ini, QStringLiteral("MainWidgetBorderColor"), QColor(20, 20, 20));
+    return t;
+}
+
+QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &fontFile)
+{
+    QList<PictureRow> rows;
+
+    // The program's mark: window icon, tray icon, title logos.
+    rows << row(QStringLiteral("images/zelvikLogo.png"), QSize(256, 256), PictureKind::AppLogo, 0,
+                QColor(255, 255, 255), QColor(3, 114, 226), QColor(0, 190, 255));
+    {
+        PictureRow ico = row(QStringLiteral("images/trayLogo.ico"), QSize(256, 256), PictureKind::AppLogo, 0,
+                             QColor(255, 255, 255), QColor(3, 114, 226), QColor(0, 190, 255));
+        ico.icoSizes = {16, 24, 32, 48, 64, 128, 256};
+        rows << ico;
+    }
+    rows << row(QStringLiteral("images/leftTopLogo.png"), QSize(200, 30), PictureKind::Wordmark, 0,
+                QColor(205, 205, 205), QColor(3, 114, 226), QColor(0, 190, 255), QStringLiteral("ZELVIK"));
+    for (const ThemeColors &t : themes) {
+        rows << row(QStringLiteral("images/mainpage/leftTopLogo_%1.png").arg(t.name), QSize(200, 30),
+                    PictureKind::Wordmark, 0, t.text, t.accent, t.accent.lighter(140), QStringLiteral("ZELVIK"));
+    }
+
+    // Window buttons of the title bar (18 by 18 buttons).
+    const QSize win(18, 18);
+    const struct { const char *base; const char *which; } windowButtons[] = {
+        {"setting", "setting"}, {"minWindow", "min"}, {"maxWindow", "max"},
+        {"intoMaxWindow", "restore"}, {"closeWindow", "close"},
+    };
+    for (const auto &b : windowButtons) {
+        const QString base = QStringLiteral("images/mainpage/") + QLatin1String(b.base);
+        const QString which = QLatin1String(b.which);
+        const QColor sel = which == QLatin1String("close") ? kCloseSel : kWindowSel;
+        rows << row(base + QStringLiteral("Def.png"), win, PictureKind::WindowButton, faCog, kWindowDef,
+                    QColor(), QColor(), which);
+        rows << row(base + QStringLiteral("Sel.png"), win, PictureKind::WindowButton, faCog, sel,
+                    QColor(), QColor(), which);
+    }
+
+    // Home page.
+    rows << row(QStringLiteral("images/NoConnect.png"), QSize(160, 160), PictureKind::NoDevice, faChainBroken,
+                QColor(120, 120, 120), QColor(60, 60, 60), QColor(3, 114, 226));
+    rows << row(QStringLiteral("images/home/Zelvik.png"), QSize(75, 75), PictureKind::GlyphTile, faGlobe,
+                QColor(3, 114, 226), kTile);
+    rows << row(QStringLiteral("images/home/JD.png"), QSize(75, 75), PictureKind::GlyphTile, faShoppingCart,
+                QColor(226, 35, 26), kTile);
+    rows << row(QStringLiteral("images/home/TaoBao.png"), QSize(75, 75), PictureKind::GlyphTile, faShoppingBag,
+                QColor(255, 98, 0), kTile);
+    rows << row(QStringLiteral("images/home/WeChatPublic.png"), QSize(75, 75), PictureKind::GlyphTile, faWechat,
+                QColor(26, 173, 25), kTile);
+    rows << row(QStringLiteral("images/home/WeiBo.png"), QSize(75, 75), PictureKind::GlyphTile, faWeibo,
+                QColor(230, 22, 45), kTile);
+    rows << row(QStringLiteral("images/LoadImages/WeChatQR.png"), QSize(145, 145), PictureKind::QrCode, faWechat,
+                QColor(20, 20, 20), QColor(255, 255, 255), QColor(26, 173, 25),
+                QStringLiteral("https://www.example.com/wechat"));
+    rows << row(QStringLiteral("images/LoadImages/WeiBoQR.png"), QSize(145, 145), PictureKind::QrCode, faWeibo,
+                QColor(20, 20, 20), QColor(255, 255, 255), QColor(230, 22, 45),
+                QStringLiteral("https://www.example.com/weibo"));
+    rows << row(QStringLiteral("images/deviceLogo/Keyboard_Gameing.png"), QSize(408, 136), PictureKind::Keyboard, 0,
+                QColor(70, 70, 74), QColor(28, 28, 30), QColor(3, 114, 226));
+
+    // Key-function buttons of the device page (drawn 16 by 16; twice that for sharp scaling).
+    const QSize icon(32, 32);
+    const struct { const char *base; uint glyph; } keyFunctions[] = {
+        {"default", faUndo}, {"macro", faTasks}, {"RemapKey", faExchange}, {"mouse", faMousePointer},
+        {"text", faFont}, {"disable", faBan}, {"multimedia", faMusic}, {"combinationKey", faPlus},
+        {"openApp", faRocket}, {"Shortcuts", faBolt}, {"SwitchProfile", faRefresh},
+    };
+    for (const auto &k : keyFunctions)
+        addIconPair(rows, QStringLiteral("images/device/") + QLatin1String(k.base), icon, k.glyph, kIconDef, kIconSel);
+
+    // Background pictures beside the executable, one pair per theme.
+    for (const ThemeColors &t : themes) {
+        rows << row(QStringLiteral("beside/images/bgImageTitle_%1.png").arg(t.name), QSize(1200, 45),
+                    PictureKind::TitleBackground, 0, t.titleStart, t.titleStop, t.accent);
+        rows << row(QStringLiteral("beside/images/bgImageMain_%1.png").arg(t.name), QSize(1200, 620),
+                    PictureKind::MainBackground, 0, t.mainBg, t.border, t.accent);
+    }
+
+    // The icon font itself, loaded by the soft keyboards at run time.
+    rows << row(QStringLiteral("images/fontawesome-webfont.ttf"), QSize(), PictureKind::CopyFile, 0,
+                QColor(), QColor(), QColor(), fontFile);
+
+    return rows;
+}
