@@ -1,0 +1,1695 @@
+#include "xmlInterface.h"
+
+#include "xmlText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The program's log; defined beside the data manager (xmlStoreLog.cpp).
+void xmlStoreDefaultLog(const QString &line);
+
+namespace {
+
+std::atomic<xmlInterface::LogHandler> g_logHandler{nullptr};
+
+void storeLog(const QString &line)
+{
+    xmlInterface::LogHandler handler = g_logHandler.load();
+    if (handler)
+        handler(line);
+    else
+        xmlStoreDefaultLog(line);
+}
+
+// Files larger than this are not ours; they read as unparsable.
+const long long kMaxFileSize = 64LL * 1024 * 1024;
+// Deeper element nesting is refused before the (recursive) parser sees it.
+const int kMaxDepth = 128;
+// Parsed documents kept at a time.
+const size_t kMaxCachedDocuments = 8;
+
+struct FileStamp
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long mtimeNs = 0;
+    long long ctimeNs = 0;
+
+    bool operator==(const FileStamp &o) const
+    {
+        return dev == o.dev && ino == o.ino && size == o.size && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs;
+    }
+};
+
+// False when there is no regular file at the path.
+bool statFile(const char *path, FileStamp *stamp)
+{
+    struct stat st;
+    if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    stamp->dev = st.st_dev;
+    stamp->ino = st.st_ino;
+    stamp->size = st.st_size;
+    stamp->mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp->ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return true;
+}
+
+const char *orEmpty(const char *s)
+{
+    return s ? s : "";
+}
+
+bool equals(const char *a, const char *b)
+{
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+// The first child element whose attribute `name` equals value (byte for byte).
+TiXmlElement *childWithAttribute(TiXmlElement *parent, const char *name, const char *value)
+{
+    if (!parent || !value)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (equals(e->Attribute(name), value))
+            return e;
+    }
+    return nullptr;
+}
+
+// The first child element whose attribute `name` reads as the number.
+TiXmlElement *childWithNumber(TiXmlElement *parent, const char *name, int number)
+{
+    if (!parent)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char *v = e->Attribute(name);
+        if (v && xmlText::toInt(v) == number)
+            return e;
+    }
+    return nullptr;
+}
+
+// Profiles, macros and on-board entries: the root's first child whose index is the key.
+TiXmlElement *keyedElement(TiXmlElement *root, const char *key)
+{
+    return childWithAttribute(root, "index", key);
+}
+
+TiXmlElement *child(TiXmlElement *parent, const char *tag)
+{
+    return parent ? parent->FirstChildElement(tag) : nullptr;
+}
+
+TiXmlElement *lightElement(TiXmlElement *profile, int zone)
+{
+    switch (zone) {
+    case 0: return child(profile, "light0");
+    case 1: return child(profile, "light1");
+    case 2: return child(profile, "light2");
+    default: return nullptr;
+    }
+}
+
+int intAttribute(const TiXmlElement *e, const char *name, int missing)
+{
+    const char *v = e ? e->Attribute(name) : nullptr;
+    return v ? xmlText::toInt(v) : missing;
+}
+
+void readInt(const TiXmlElement *e, const char *name, int32_t *field)
+{
+    if (const char *v = e->Attribute(name))
+        *field = xmlText::toInt(v);
+}
+
+template<size_t N>
+void readText(const TiXmlElement *e, const char *name, char (&field)[N])
+{
+    if (const char *v = e->Attribute(name))
+        xmlText::copy(field, N, v);
+}
+
+void removeChildElements(TiXmlElement *parent)
+{
+    TiXmlElement *e = parent->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        parent->RemoveChild(e);
+        e = next;
+    }
+}
+
+TiXmlElement *previousSiblingElement(TiXmlElement *e)
+{
+    for (TiXmlNode *n = e->PreviousSibling(); n; n = n->PreviousSibling()) {
+        if (n->ToElement())
+            return n->ToElement();
+    }
+    return nullptr;
+}
+
+// The first (or, with second, the second) event of the macro whose mark equals the text.
+TiXmlElement *eventWithMark(TiXmlElement *macro, const char *mark, bool second)
+{
+    if (!macro || !mark || !*mark)
+        return nullptr;
+    int seen = 0;
+    for (TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (equals(e->Attribute("mark"), mark)) {
+            if (seen == (second ? 1 : 0))
+                return e;
+            ++seen;
+        }
+    }
+    return nullptr;
+}
+
+macroEventInfo readEvent(const TiXmlElement *e)
+{
+    macroEventInfo info;
+    readText(e, "mark", info.mark);
+    readText(e, "delay", info.delay);
+    readText(e, "type", info.type);
+    readText(e, "keyCode", info.keyCode);
+    readText(e, "codeName", info.codeName);
+    readText(e, "operateExplain", info.operateExplain);
+    return info;
+}
+
+void readEvents(const TiXmlElement *macro, QList<macroEventInfo> *events)
+{
+    if (!macro || !events)
+        return;
+    for (const TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement())
+        events->append(readEvent(e));
+}
+
+void appendEvents(TiXmlElement *macro, const QList<macroEventInfo> &events)
+{
+    for (const macroEventInfo &ev : events) {
+        TiXmlElement item("item");
+        item.SetAttribute("mark", xmlText::bounded(ev.mark));
+        item.SetAttribute("delay", xmlText::bounded(ev.delay));
+        item.SetAttribute("type", xmlText::bounded(ev.type));
+        item.SetAttribute("keyCode", xmlText::bounded(ev.keyCode));
+        item.SetAttribute("codeName", xmlText::bounded(ev.codeName));
+        item.SetAttribute("operateExplain", xmlText::bounded(ev.operateExplain));
+        macro->InsertEndChild(item);
+    }
+}
+
+void setLightAttributes(TiXmlElement *item, const colorInfoData &c)
+{
+    item->SetAttribute("ledKeyboardOrSide", c.ledKeyboardOrSide);
+    item->SetAttribute("ledType", c.ledType);
+    item->SetAttribute("ledBrightness", c.ledBrightness);
+    item->SetAttribute("ledSpeed", c.ledSpeed);
+    item->SetAttribute("ledModeR", c.ledModeR);
+    item->SetAttribute("ledModeG", c.ledModeG);
+    item->SetAttribute("ledModeB", c.ledModeB);
+    item->SetAttribute("ledBgR", c.ledBgR);
+    item->SetAttribute("ledBgG", c.ledBgG);
+    item->SetAttribute("ledBgB", c.ledBgB);
+    item->SetAttribute("ledDirection", c.ledDirection);
+    item->SetAttribute("ledModeType", c.ledModeType);
+    item->SetAttribute("ledOpenOrClose", c.ledOpenOrClose);
+    item->SetAttribute("ledUpdate", c.ledUpdate);
+}
+
+void setDpiAttributes(TiXmlElement *item, const dpiItemInfo &dpi)
+{
+    item->SetAttribute("index", dpi.index);
+    item->SetAttribute("selectStatus", dpi.selectStatus);
+    item->SetAttribute("isXY", dpi.isXY);
+    item->SetAttribute("dpiX", dpi.dpiX);
+    item->SetAttribute("dpiY", dpi.dpiY);
+    item->SetAttribute("dpiColorR", dpi.dpiColorR);
+    item->SetAttribute("dpiColorG", dpi.dpiColorG);
+    item->SetAttribute("dpiColorB", dpi.dpiColorB);
+}
+
+void appendCustomLightItem(TiXmlElement *customLed, const customLightKeyInfo &key)
+{
+    TiXmlElement item("item");
+    item.SetAttribute("keyCode", xmlText::bounded(key.keyCode));
+    item.SetAttribute("codeName", xmlText::bounded(key.codeName));
+    item.SetAttribute("indexX", key.indexX);
+    item.SetAttribute("indexY", key.indexY);
+    item.SetAttribute("colorR", key.colorR);
+    item.SetAttribute("colorG", key.colorG);
+    item.SetAttribute("colorB", key.colorB);
+    item.SetAttribute("transparentNum", key.transparentNum);
+    customLed->InsertEndChild(item);
+}
+
+void readCustomLightKeys(const TiXmlElement *customLed, QList<customLightKeyInfo> *list)
+{
+    if (!customLed || !list)
+        return;
+    for (const TiXmlElement *e = customLed->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        customLightKeyInfo key;
+        readText(e, "keyCode", key.keyCode);
+        readText(e, "codeName", key.codeName);
+        readInt(e, "indexX", &key.indexX);
+        readInt(e, "indexY", &key.indexY);
+        readInt(e, "colorR", &key.colorR);
+        readInt(e, "colorG", &key.colorG);
+        readInt(e, "colorB", &key.colorB);
+        readInt(e, "transparentNum", &key.transparentNum);
+        list->append(key);
+    }
+}
+
+struct IndexEntry
+{
+    std::string index;
+    std::string name;
+};
+
+// (index, name) of every child of the root, first occurrence of an index wins.
+std::vector<IndexEntry> indexEntries(TiXmlElement *root)
+{
+    std::vector<IndexEntry> entries;
+    std::map<std::string, bool> seen;
+    for (TiXmlElement *e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        char index[64] = {};
+        char name[64] = {};
+        readText(e, "index", index);
+        readText(e, "name", name);
+        if (seen.emplace(index, true).second)
+            entries.push_back({index, name});
+    }
+    return entries;
+}
+
+xmlIndexList toIndexList(const std::vector<IndexEntry> &entries)
+{
+    xmlIndexList list;
+    list.reserve(static_cast<int>(entries.size()));
+    for (const IndexEntry &e : entries)
+        list.append(qMakePair(QString::fromUtf8(e.index.c_str()), QString::fromUtf8(e.name.c_str())));
+    return list;
+}
+
+// Largest element nesting in the text, counted the way the parser nests.
+// Comments, declarations and quoted attribute values are skipped.
+int nestingDepth(const char *p, const char *end)
+{
+    int depth = 0;
+    int maxDepth = 0;
+    while (p < end) {
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        if (end - p >= 4 && std::memcmp(p, "<!--", 4) == 0) {
+            const char *close = std::search(p + 4, end, "-->", "-->" + 3);
+            p = close == end ? end : close + 3;
+            continue;
+        }
+        if (end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            const char *close = std::search(p + 9, end, "]]>", "]]>" + 3);
+            p = close == end ? end : close + 3;
+            continue;
+        }
+        if (end - p >= 2 && (p[1] == '?' || p[1] == '!')) {
+            const char *close = std::find(p + 2, end, '>');
+            p = close == end ? end : close + 1;
+            continue;
+        }
+        const bool closing = end - p >= 2 && p[1] == '/';
+        ++p;
+        char quote = 0;
+        char last = 0;
+        while (p < end) {
+            const char c = *p++;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            }
+            last = c;
+        }
+        if (closing) {
+            if (depth > 0)
+                --depth;
+        } else if (last != '/') {
+            maxDepth = std::max(maxDepth, ++depth);
+        } else {
+            maxDepth = std::max(maxDepth, depth + 1);
+        }
+    }
+    return maxDepth;
+}
+
+} // namespace
+
+struct xmlInterface::Private
+{
+    enum State { Missing, NoRoot, Corrupt, Ok };
+
+    struct Entry
+    {
+        std::shared_ptr<TiXmlDocument> doc;
+        bool bom = false;
+        State state = Missing;
+        FileStamp stamp;
+        unsigned long long lastUse = 0;
+    };
+
+    QMutex mutex;
+    std::unordered_map<std::string, Entry> cache;
+    unsigned long long useCounter = 0;
+
+    // The document at the path, from the cache while the file is unchanged.
+    Entry load(const char *path);
+    // The root element, or null when the file is missing, empty or unparsable;
+    // a writer's refusal to touch an unparsable file is logged.
+    TiXmlElement *root(const char *path, Entry *entry, const char *writer = nullptr);
+    // Prints the document and replaces the file through a temporary file.
+    bool save(const char *path, const Entry &entry);
+    void remember(const std::string &path, const Entry &entry);
+    // Appends the copy to the target's root and saves the target.
+    bool appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy, const char *writer);
+};
+
+xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
+{
+    Entry entry;
+    FileStamp stamp;
+    if (!statFile(path, &stamp)) {
+        if (path)
+            cache.erase(path);
+        return entry;
+    }
+    const std::string key(path);
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second.stamp == stamp) {
+        it->second.lastUse = ++useCounter;
+        return it->second;
+    }
+
+    entry.stamp = stamp;
+    QString problem;
+    std::string text;
+    if (stamp.size > kMaxFileSize) {
+        problem = QStringLiteral("it is larger than %1 bytes").arg(kMaxFileSize);
+    } else {
+        FILE *f = std::fopen(path, "rb");
+        if (!f) {
+            return entry; // unreadable now: treat as missing, do not cache
+        }
+        text.resize(static_cast<size_t>(stamp.size));
+        const size_t got = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), f);
+        std::fclose(f);
+        text.resize(got);
+    }
+
+    if (problem.isEmpty()) {
+        size_t start = 0;
+        if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF
+            && static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+            entry.bom = true;
+            start = 3;
+        }
+        // Line ends CR LF and CR become LF, as the parser expects.
+        std::string body;
+        body.reserve(text.size() - start);
+        for (size_t i = start; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\r') {
+                body.push_back('\n');
+                if (i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            } else {
+                body.push_back(c);
+            }
+        }
+        if (body.find('\0') != std::string::npos) {
+            problem = QStringLiteral("it holds NUL bytes");
+        } else if (body.find_first_not_of(" \t\n") == std::string::npos) {
+            entry.state = NoRoot; // empty file
+        } else if (nestingDepth(body.data(), body.data() + body.size()) > kMaxDepth) {
+            problem = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDepth);
+        } else {
+            auto doc = std::make_shared<TiXmlDocument>();
+            doc->Parse(body.c_str(), nullptr, TIXML_ENCODING_UTF8);
+            if (doc->Error()) {
+                problem = QStringLiteral("%1 (line %2, column %3)")
+                              .arg(QString::fromUtf8(doc->ErrorDesc()))
+                              .arg(doc->ErrorRow())
+                              .arg(doc->ErrorCol());
+            } else {
+                entry.doc = doc;
+                entry.state = doc->RootElement() ? Ok : NoRoot;
+            }
+        }
+    }
+    if (!problem.isEmpty()) {
+        entry.state = Corrupt;
+        entry.doc.reset();
+        storeLog(QStringLiteral("XML store: %1 cannot be read: %2; it is left as it is")
+                     .arg(QFile::decodeName(path), problem));
+    }
+    remember(key, entry);
+    return entry;
+}
+
+void xmlInterface::Private::remember(const std::string &path, const Entry &entry)
+{
+    Entry &slot = cache[path];
+    slot = entry;
+    slot.lastUse = ++useCounter;
+    while (cache.size() > kMaxCachedDocuments) {
+        auto oldest = cache.begin();
+        for (auto it = cache.begin(); it != cache.end(); ++it) {
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        }
+        cache.erase(oldest);
+    }
+}
+
+TiXmlElement *xmlInterface::Private::root(const char *path, Entry *entry, const char *writer)
+{
+    *entry = load(path);
+    if (entry->state == Corrupt && writer)
+        storeLog(QStringLiteral("XML store: %1 not applied, %2 cannot be parsed")
+                     .arg(QString::fromLatin1(writer), QFile::decodeName(path)));
+    return entry->state == Ok ? entry->doc->RootElement() : nullptr;
+}
+
+bool xmlInterface::Private::save(const char *path, const Entry &entry)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\n");
+    entry.doc->Accept(&printer);
+
+    const QString fileName = QFile::decodeName(path);
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok && entry.bom)
+        ok = file.write("\xEF\xBB\xBF", 3) == 3;
+    if (ok)
+        ok = file.write(printer.CStr(), static_cast<qint64>(printer.Size())) == static_cast<qint64>(printer.Size());
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+
+    if (!ok) {
+        storeLog(QStringLiteral("XML store: saving %1 failed: %2").arg(fileName, file.errorString()));
+        cache.erase(path);
+        return false;
+    }
+    Entry saved = entry;
+    if (statFile(path, &saved.stamp))
+        remember(path, saved);
+    else
+        cache.erase(path);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+xmlInterface::xmlInterface()
+    : QObject(nullptr)
+    , d(new Private)
+{
+}
+
+xmlInterface::~xmlInterface() = default;
+
+void xmlInterface::setLogHandler(LogHandler handler)
+{
+    g_logHandler.store(handler);
+}
+
+void xmlInterface::clearCache()
+{
+    QMutexLocker lock(&d->mutex);
+    d->cache.clear();
+}
+
+#define STORE_LOCK QMutexLocker storeLock(&d->mutex)
+
+// ---- The profile file as a whole ----
+
+void xmlInterface::createXmlFile(const char *path)
+{
+    if (!path)
+        return;
+    STORE_LOCK;
+    Private::Entry old = d->load(path);
+    if (old.state == Private::Corrupt) {
+        const QFileInfo info(QFile::decodeName(path));
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QString aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2.%3")
+                                                .arg(info.completeBaseName(), stamp, info.suffix()));
+        for (int n = 2; QFile::exists(aside); ++n)
+            aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2-%3.%4")
+                                            .arg(info.completeBaseName(), stamp)
+                                            .arg(n)
+                                            .arg(info.suffix()));
+        if (!QFile::rename(info.filePath(), aside)) {
+            storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside; not replaced")
+                         .arg(info.filePath()));
+            return;
+        }
+        storeLog(QStringLiteral("XML store: %1 could not be parsed; kept as %2 and a new file was created")
+                     .arg(info.filePath(), aside));
+        d->cache.erase(path);
+    }
+
+    Private::Entry entry;
+    entry.doc = std::make_shared<TiXmlDocument>();
+    entry.state = Private::Ok;
+    entry.doc->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("profileIndex", 1);
+    entry.doc->LinkEndChild(root);
+    d->save(path, entry);
+}
+
+int xmlInterface::readProfileIndex(const char *path)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return intAttribute(d->root(path, &e), "profileIndex", 1);
+}
+
+void xmlInterface::writeProfileIndex(const char *path, int index)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "writeProfileIndex");
+    if (!root)
+        return;
+    root->SetAttribute("profileIndex", index);
+    d->save(path, e);
+}
+
+void xmlInterface::addProfile(const char *path, const char *index, const char *name, const char *appName,
+                              const char *appIco, int kind)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "addProfile");
+    if (!root)
+        return;
+    TiXmlElement config("config");
+    config.SetAttribute("index", orEmpty(index));
+    config.SetAttribute("name", orEmpty(name));
+    config.SetAttribute("proFileAppName", orEmpty(appName));
+    config.SetAttribute("proFileAppIco", orEmpty(appIco));
+
+    TiXmlElement light0("light0");
+    light0.SetAttribute("usingIndex", 2);
+    light0.SetAttribute("ledOpenOrClose", 0);
+    light0.SetAttribute("SynchronizeStatus", 0);
+    config.InsertEndChild(light0);
+    for (const char *tag : {"light1", "light2"}) {
+        TiXmlElement light(tag);
+        light.SetAttribute("usingIndex", 2);
+        if (kind == 1)
+            light.SetAttribute("linkStatus", 0);
+        config.InsertEndChild(light);
+    }
+    for (const char *tag : {"customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi"})
+        config.InsertEndChild(TiXmlElement(tag));
+    TiXmlElement function("function");
+    TiXmlElement setting("Setting");
+    setting.SetAttribute("feature1", "0");
+    setting.SetAttribute("feature2", "0");
+    setting.SetAttribute("feature3", "0");
+    setting.SetAttribute("feature4", "1");
+    function.InsertEndChild(setting);
+    config.InsertEndChild(function);
+    config.InsertEndChild(TiXmlElement("bindMacro"));
+
+    root->InsertEndChild(config);
+    d->save(path, e);
+}
+
+void xmlInterface::readProfileList(const char *path, xmlIndexList *list)
+{
+    if (!list)
+        return;
+    std::vector<IndexEntry> entries;
+    {
+        STORE_LOCK;
+        Private::Entry e;
+        entries = indexEntries(d->root(path, &e));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const IndexEntry &a, const IndexEntry &b) { return a.index < b.index; });
+    list->append(toIndexList(entries));
+}
+
+void xmlInterface::readProfileList(const char *path, QMap<QString, QString> *map)
+{
+    if (!map)
+        return;
+    xmlIndexList list;
+    readProfileList(path, &list);
+    for (const auto &pair : list)
+        map->insert(pair.first, pair.second);
+}
+
+void xmlInterface::readProfileInfo(const char *path, const char *key, proFileInfo *info)
+{
+    if (!info)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e), key);
+    if (!profile)
+        return;
+    readText(profile, "index", info->index);
+    readText(profile, "name", info->name);
+    readText(profile, "proFileAppName", info->proFileAppName);
+    readText(profile, "proFileAppIco", info->proFileAppIco);
+}
+
+void xmlInterface::updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
+                                     const char *appIco)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "updateProfileInfo"), key);
+    if (!profile)
+        return;
+    profile->SetAttribute("name", orEmpty(name));
+    profile->SetAttribute("proFileAppName", orEmpty(appName));
+    profile->SetAttribute("proFileAppIco", orEmpty(appIco));
+    d->save(path, e);
+}
+
+void xmlInterface::updateProfileInfo(const char *path, const char *key, const char *, const char *name,
+                                     const char *appName, const char *appIco)
+{
+    updateProfileInfo(path, key, name, appName, appIco);
+}
+
+void xmlInterface::deleteElementByValue(const char *path, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "deleteElementByValue");
+    if (!root)
+        return;
+    if (TiXmlElement *element = keyedElement(root, key))
+        root->RemoveChild(element);
+    d->save(path, e);
+}
+
+void xmlInterface::deleteElementByValue(const char *path, const char *key, const char *)
+{
+    deleteElementByValue(path, key);
+}
+
+void xmlInterface::renameElement(const char *path, const char *key, const char *newName)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "renameElement");
+    if (!root)
+        return;
+    if (TiXmlElement *element = keyedElement(root, key))
+        element->SetAttribute("name", orEmpty(newName));
+    d->save(path, e);
+}
+
+void xmlInterface::renameElement(const char *path, const char *key, const char *, const char *newName)
+{
+    renameElement(path, key, newName);
+}
+
+std::unique_ptr<TiXmlElement> xmlInterface::findElementByValue(const char *path, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *element = keyedElement(d->root(path, &e), key);
+    if (!element)
+        return nullptr;
+    return std::unique_ptr<TiXmlElement>(static_cast<TiXmlElement *>(element->Clone()));
+}
+
+bool xmlInterface::exportProfile(const char *sourcePath, const char *targetPath, const char *key, bool bump)
+{
+    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    if (!copy)
+        return false;
+    if (bump)
+        copy->SetAttribute("index", xmlText::toInt(key) + 1);
+    STORE_LOCK;
+    return d->appendCopy(targetPath, std::move(copy), "exportProfile");
+}
+
+bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath, const char *key)
+{
+    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    if (!copy)
+        return false;
+    STORE_LOCK;
+    Private::Entry e;
+    const std::vector<IndexEntry> entries = indexEntries(d->root(targetPath, &e));
+    int next = 0;
+    if (!entries.empty()) {
+        int highest = xmlText::toInt(entries.front().index.c_str());
+        for (const IndexEntry &entry : entries)
+            highest = std::max(highest, xmlText::toInt(entry.index.c_str()));
+        next = highest < INT_MAX ? highest + 1 : highest;
+    }
+    copy->SetAttribute("index", next);
+    return d->appendCopy(targetPath, std::move(copy), "importProfile");
+}
+
+bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath, const char *key, const char *)
+{
+    return importProfile(targetPath, sourcePath, key);
+}
+
+bool xmlInterface::copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key)
+{
+    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    if (!copy)
+        return false;
+    copy->SetAttribute("index", index);
+    STORE_LOCK;
+    return d->appendCopy(targetPath, std::move(copy), "copyProfileWithIndex");
+}
+
+bool xmlInterface::copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath,
+                                        const char *key, const char *)
+{
+    return copyProfileWithIndex(targetPath, index, sourcePath, key);
+}
+
+bool xmlInterface::Private::appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy,
+                                       const char *writer)
+{
+    Entry e;
+    TiXmlElement *target = root(targetPath, &e, writer);
+    if (!target)
+        return false;
+    target->LinkEndChild(copy.release());
+    return save(targetPath, e);
+}
+
+// ---- Key bindings and bound macro copies ----
+
+void xmlInterface::addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
+                                 const char *operateType, const char *repeatNum, const char *mode,
+                                 const char *value)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addKeyBinding"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *macro = child(profile, "macro")) {
+        TiXmlElement item("item");
+        item.SetAttribute("keyCode", orEmpty(keyCode));
+        item.SetAttribute("keyChar", orEmpty(keyChar));
+        item.SetAttribute("operateType", orEmpty(operateType));
+        item.SetAttribute("repeatNum", orEmpty(repeatNum));
+        item.SetAttribute("mode", orEmpty(mode));
+        item.SetAttribute("Value", orEmpty(value));
+        macro->InsertEndChild(item);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::deleteKeyBinding(const char *path, const char *key, const char *keyCode)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteKeyBinding"), key);
+    if (!profile)
+        return;
+    TiXmlElement *macro = child(profile, "macro");
+    if (TiXmlElement *item = childWithAttribute(macro, "keyCode", keyCode))
+        macro->RemoveChild(item);
+    d->save(path, e);
+}
+
+void xmlInterface::readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info)
+{
+    if (!info)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *item = childWithAttribute(child(keyedElement(d->root(path, &e), key), "macro"), "keyCode", keyCode);
+    if (!item)
+        return;
+    readText(item, "keyCode", info->keyCode);
+    readText(item, "keyChar", info->keyChar);
+    readText(item, "operateType", info->operateType);
+    readText(item, "repeatNum", info->repeatNum);
+    readText(item, "mode", info->mode);
+    readText(item, "Value", info->Value);
+}
+
+void xmlInterface::readBoundKeyCodes(const char *path, const char *key, QStringList *keyCodes)
+{
+    if (!keyCodes)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *macro = child(keyedElement(d->root(path, &e), key), "macro");
+    for (TiXmlElement *item = macro ? macro->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        if (const char *code = item->Attribute("keyCode"))
+            keyCodes->append(QString::fromUtf8(code));
+    }
+}
+
+bool xmlInterface::hasKeyBinding(const char *path, const char *key, const char *keyCode)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return childWithAttribute(child(keyedElement(d->root(path, &e), key), "macro"), "keyCode", keyCode) != nullptr;
+}
+
+int xmlInterface::countMacroBindings(const char *path, const char *key, const char *macroNumber)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e), key);
+    if (!profile)
+        return -1;
+    int count = 0;
+    TiXmlElement *macro = child(profile, "macro");
+    for (TiXmlElement *item = macro ? macro->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        if (equals(item->Attribute("operateType"), "1") && equals(item->Attribute("Value"), macroNumber))
+            ++count;
+    }
+    return count;
+}
+
+int xmlInterface::countMacroBindings(const char *path, const char *key, const char *, const char *macroNumber)
+{
+    return countMacroBindings(path, key, macroNumber);
+}
+
+void xmlInterface::writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
+                                  const char *macroNumber, const char *macroName)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "writeBindMacro"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *bind = child(profile, "bindMacro")) {
+        auto *macro = new TiXmlElement("macro");
+        macro->SetAttribute("index", orEmpty(macroNumber));
+        macro->SetAttribute("name", orEmpty(macroName));
+        appendEvents(macro, events);
+        bind->LinkEndChild(macro);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteBindMacro"), key);
+    if (!profile)
+        return;
+    TiXmlElement *bind = child(profile, "bindMacro");
+    if (TiXmlElement *macro = childWithAttribute(bind, "index", macroKey))
+        bind->RemoveChild(macro);
+    d->save(path, e);
+}
+
+void xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *)
+{
+    deleteBindMacro(path, key, macroKey);
+}
+
+void xmlInterface::readBindMacroItems(const char *path, const char *key, const char *macroKey,
+                                      QList<macroEventInfo> *events)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *bind = child(keyedElement(d->root(path, &e), key), "bindMacro");
+    readEvents(childWithAttribute(bind, "index", macroKey), events);
+}
+
+void xmlInterface::readBindMacroItems(const char *path, const char *key, const char *macroKey, const char *,
+                                      QList<macroEventInfo> *events)
+{
+    readBindMacroItems(path, key, macroKey, events);
+}
+
+// ---- Light settings ----
+
+void xmlInterface::addLightItem(const char *path, const char *key, const colorInfoData &data)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addLightItem"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *zone = lightElement(profile, data.ledKeyboardOrSide)) {
+        TiXmlElement item("item");
+        setLightAttributes(&item, data);
+        zone->InsertEndChild(item);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType,
+                                int ledBrightness, int ledSpeed, int ledModeR, int ledModeG, int ledModeB,
+                                int ledBgR, int ledBgG, int ledBgB, int ledDirection, int ledModeType,
+                                int ledOpenOrClose, int ledUpdate)
+{
+    const colorInfoData c{ledKeyboardOrSide, ledType, ledBrightness, ledSpeed, ledModeR, ledModeG, ledModeB,
+                          ledBgR, ledBgG, ledBgB, ledDirection, ledModeType, ledOpenOrClose, ledUpdate};
+    addLightItem(path, key, c);
+}
+
+bool xmlInterface::readLightItem(const char *path, const char *key, int zone, int effect, colorInfoData *data)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *item = childWithNumber(lightElement(keyedElement(d->root(path, &e), key), zone), "ledType", effect);
+    if (!item)
+        return false;
+    if (data) {
+        readInt(item, "ledKeyboardOrSide", &data->ledKeyboardOrSide);
+        readInt(item, "ledType", &data->ledType);
+        readInt(item, "ledBrightness", &data->ledBrightness);
+        readInt(item, "ledSpeed", &data->ledSpeed);
+        readInt(item, "ledModeR", &data->ledModeR);
+        readInt(item, "ledModeG", &data->ledModeG);
+        readInt(item, "ledModeB", &data->ledModeB);
+        readInt(item, "ledBgR", &data->ledBgR);
+        readInt(item, "ledBgG", &data->ledBgG);
+        readInt(item, "ledBgB", &data->ledBgB);
+        readInt(item, "ledDirection", &data->ledDirection);
+        readInt(item, "ledModeType", &data->ledModeType);
+        readInt(item, "ledOpenOrClose", &data->ledOpenOrClose);
+        readInt(item, "ledUpdate", &data->ledUpdate);
+    }
+    return true;
+}
+
+void xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect,
+                                   const colorInfoData &data)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "updateLightItem"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *item = childWithNumber(lightElement(profile, zone), "ledType", effect))
+        setLightAttributes(item, data);
+    d->save(path, e);
+}
+
+void xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
+                                   int ledType, int ledBrightness, int ledSpeed, int ledModeR, int ledModeG,
+                                   int ledModeB, int ledBgR, int ledBgG, int ledBgB, int ledDirection,
+                                   int ledModeType, int ledOpenOrClose, int ledUpdate)
+{
+    const colorInfoData c{ledKeyboardOrSide, ledType, ledBrightness, ledSpeed, ledModeR, ledModeG, ledModeB,
+                          ledBgR, ledBgG, ledBgB, ledDirection, ledModeType, ledOpenOrClose, ledUpdate};
+    updateLightItem(path, key, zone, effect, c);
+}
+
+bool xmlInterface::hasLightItem(const char *path, const char *key, int zone, int effect)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return childWithNumber(lightElement(keyedElement(d->root(path, &e), key), zone), "ledType", effect) != nullptr;
+}
+
+void xmlInterface::writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *light = lightElement(keyedElement(d->root(path, &e, "writeLightItemOpenOrClose"), key), zone);
+    if (!light)
+        return;
+    if (TiXmlElement *item = childWithNumber(light, "ledType", effect))
+        item->SetAttribute("ledOpenOrClose", value);
+    d->save(path, e);
+}
+
+namespace {
+// Reads an attribute of one zone element of the keyed profile.
+int zoneAttribute(TiXmlElement *root, const char *key, int zone, const char *name, int missing)
+{
+    return intAttribute(lightElement(keyedElement(root, key), zone), name, missing);
+}
+}
+
+#define ZONE_WRITER(opName, zoneExpr, attrName)                                                          \
+    STORE_LOCK;                                                                                          \
+    Private::Entry e;                                                                                    \
+    TiXmlElement *profile = keyedElement(d->root(path, &e, opName), key);                                \
+    if (!profile)                                                                                        \
+        return;                                                                                          \
+    if (TiXmlElement *light = lightElement(profile, zoneExpr))                                           \
+        light->SetAttribute(attrName, value);                                                            \
+    d->save(path, e);
+
+int xmlInterface::readLightOpenOrClose(const char *path, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return zoneAttribute(d->root(path, &e), key, 0, "ledOpenOrClose", 0);
+}
+
+void xmlInterface::writeLightOpenOrClose(const char *path, const char *key, int value)
+{
+    ZONE_WRITER("writeLightOpenOrClose", 0, "ledOpenOrClose")
+}
+
+int xmlInterface::readSynchronizeStatus(const char *path, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return zoneAttribute(d->root(path, &e), key, 0, "SynchronizeStatus", 0);
+}
+
+void xmlInterface::writeSynchronizeStatus(const char *path, const char *key, int value)
+{
+    ZONE_WRITER("writeSynchronizeStatus", 0, "SynchronizeStatus")
+}
+
+int xmlInterface::readLightUsingIndex(const char *path, const char *key, int zone)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return zoneAttribute(d->root(path, &e), key, zone, "usingIndex", 1);
+}
+
+void xmlInterface::writeLightUsingIndex(const char *path, const char *key, int zone, int value)
+{
+    ZONE_WRITER("writeLightUsingIndex", zone, "usingIndex")
+}
+
+int xmlInterface::readLightLinkStatus(const char *path, const char *key, int zone)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return zoneAttribute(d->root(path, &e), key, zone, "linkStatus", 0);
+}
+
+void xmlInterface::writeLightLinkStatus(const char *path, const char *key, int zone, int value)
+{
+    ZONE_WRITER("writeLightLinkStatus", zone, "linkStatus")
+}
+
+// ---- Colour swatches ----
+
+void xmlInterface::addCustomColor(const char *path, const char *key, const customColorInfo &info)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomColor"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *colors = child(profile, "customColor")) {
+        TiXmlElement item("item");
+        item.SetAttribute("index", info.index);
+        item.SetAttribute("actionStatus", info.actionStatus);
+        item.SetAttribute("colorR", info.colorR);
+        item.SetAttribute("colorG", info.colorG);
+        item.SetAttribute("colorB", info.colorB);
+        item.SetAttribute("transparentNum", info.transparentNum);
+        colors->InsertEndChild(item);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR,
+                                  int colorG, int colorB, int transparentNum)
+{
+    addCustomColor(path, key, customColorInfo{index, actionStatus, colorR, colorG, colorB, transparentNum});
+}
+
+void xmlInterface::readCustomColors(const char *path, const char *key, QList<customColorInfo> *list)
+{
+    if (!list)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *colors = child(keyedElement(d->root(path, &e), key), "customColor");
+    for (TiXmlElement *item = colors ? colors->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        customColorInfo info;
+        readInt(item, "index", &info.index);
+        readInt(item, "actionStatus", &info.actionStatus);
+        readInt(item, "colorR", &info.colorR);
+        readInt(item, "colorG", &info.colorG);
+        readInt(item, "colorB", &info.colorB);
+        readInt(item, "transparentNum", &info.transparentNum);
+        list->append(info);
+    }
+}
+
+void xmlInterface::deleteCustomColor(const char *path, const char *key, const char *index)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteCustomColor"), key);
+    if (!profile)
+        return;
+    TiXmlElement *colors = child(profile, "customColor");
+    if (TiXmlElement *item = childWithAttribute(colors, "index", index))
+        colors->RemoveChild(item);
+    d->save(path, e);
+}
+
+// ---- Custom lights ----
+
+void xmlInterface::addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
+                                  const char *isUsing, int usingFlagIndex)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomLight"), profileIndex);
+    if (!profile)
+        return;
+    if (TiXmlElement *lights = child(profile, "customLight")) {
+        TiXmlElement led("customLed");
+        led.SetAttribute("index", orEmpty(index));
+        led.SetAttribute("name", orEmpty(name));
+        led.SetAttribute("isUsing", orEmpty(isUsing));
+        led.SetAttribute("usingFlagIndex", usingFlagIndex);
+        lights->InsertEndChild(led);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
+                                      const customLightKeyInfo &item)
+{
+    addCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>{item});
+}
+
+void xmlInterface::addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+                                       const QList<customLightKeyInfo> &items)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomLightItem"), profileIndex);
+    if (!profile)
+        return;
+    if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
+        for (const customLightKeyInfo &item : items)
+            appendCustomLightItem(led, item);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+                                           const QList<customLightKeyInfo> &items)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "replaceCustomLightItems"), profileIndex);
+    if (!profile)
+        return;
+    if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
+        removeChildElements(led);
+        for (const customLightKeyInfo &item : items)
+            appendCustomLightItem(led, item);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::readCustomLightList(const char *path, const char *profileIndex, QList<customLightInfo> *list)
+{
+    if (!list)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *lights = child(keyedElement(d->root(path, &e), profileIndex), "customLight");
+    for (TiXmlElement *led = lights ? lights->FirstChildElement() : nullptr; led; led = led->NextSiblingElement()) {
+        customLightInfo info;
+        readText(led, "index", info.index);
+        readText(led, "name", info.name);
+        readText(led, "isUsing", info.isUsing);
+        readInt(led, "usingFlagIndex", &info.usingFlagIndex);
+        list->append(info);
+    }
+}
+
+void xmlInterface::readCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+                                        QList<customLightKeyInfo> *list)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *lights = child(keyedElement(d->root(path, &e), profileIndex), "customLight");
+    readCustomLightKeys(childWithAttribute(lights, "index", customIndex), list);
+}
+
+void xmlInterface::renameCustomLight(const char *path, const char *profileIndex, const char *customIndex,
+                                     const char *name)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "renameCustomLight"), profileIndex);
+    if (!profile)
+        return;
+    if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex))
+        led->SetAttribute("name", orEmpty(name));
+    d->save(path, e);
+}
+
+void xmlInterface::setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
+                                       const char *isUsing, int usingFlagIndex)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "setCustomLightUsing"), profileIndex);
+    if (!profile)
+        return;
+    if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
+        led->SetAttribute("isUsing", orEmpty(isUsing));
+        led->SetAttribute("usingFlagIndex", usingFlagIndex);
+    }
+    d->save(path, e);
+}
+
+int xmlInterface::findUsingCustomLight(const char *path, const char *profileIndex)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *lights = child(keyedElement(d->root(path, &e), profileIndex), "customLight");
+    for (TiXmlElement *led = lights ? lights->FirstChildElement() : nullptr; led; led = led->NextSiblingElement()) {
+        const char *flag = led->Attribute("usingFlagIndex");
+        const char *index = led->Attribute("index");
+        if (flag && index) {
+            const int f = xmlText::toInt(flag);
+            if (f == 0 || f == 1)
+                return xmlText::toInt(index);
+        }
+    }
+    return -1;
+}
+
+void xmlInterface::clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex)
+{
+    replaceCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>());
+}
+
+// ---- DPI levels ----
+
+void xmlInterface::writeDpiUsingIndex(const char *path, const char *key, int value)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "writeDpiUsingIndex"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *dpi = child(profile, "dpi"))
+        dpi->SetAttribute("usingIndex", value);
+    d->save(path, e);
+}
+
+void xmlInterface::setDpiUsingIndex(const char *path, const char *key, int value)
+{
+    writeDpiUsingIndex(path, key, value);
+}
+
+int xmlInterface::readDpiUsingIndex(const char *path, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    return intAttribute(child(keyedElement(d->root(path, &e), key), "dpi"), "usingIndex", 1);
+}
+
+void xmlInterface::addDpiItem(const char *path, const char *key, const dpiItemInfo &item)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "addDpiItem"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *dpi = child(profile, "dpi")) {
+        TiXmlElement element("item");
+        setDpiAttributes(&element, item);
+        dpi->InsertEndChild(element);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX,
+                              int dpiY, int dpiColorR, int dpiColorG, int dpiColorB)
+{
+    addDpiItem(path, key, dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
+}
+
+void xmlInterface::readDpiItems(const char *path, const char *key, QList<dpiItemInfo> *list)
+{
+    if (!list)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *dpi = child(keyedElement(d->root(path, &e), key), "dpi");
+    for (TiXmlElement *item = dpi ? dpi->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        dpiItemInfo info;
+        readInt(item, "selectStatus", &info.selectStatus);
+        readInt(item, "index", &info.index);
+        readInt(item, "isXY", &info.isXY);
+        readInt(item, "dpiX", &info.dpiX);
+        readInt(item, "dpiY", &info.dpiY);
+        readInt(item, "dpiColorR", &info.dpiColorR);
+        readInt(item, "dpiColorG", &info.dpiColorG);
+        readInt(item, "dpiColorB", &info.dpiColorB);
+        list->append(info);
+    }
+}
+
+void xmlInterface::updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "updateDpiItem"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *element = childWithNumber(child(profile, "dpi"), "index", level))
+        setDpiAttributes(element, item);
+    d->save(path, e);
+}
+
+void xmlInterface::updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index,
+                                 int isXY, int dpiX, int dpiY, int dpiColorR, int dpiColorG, int dpiColorB)
+{
+    updateDpiItem(path, key, level,
+                  dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
+}
+
+// ---- Feature switches ----
+
+void xmlInterface::writeFunctionSetting(const char *path, const char *key, const char *feature1,
+                                        const char *feature2, const char *feature3, const char *feature4)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "writeFunctionSetting"), key);
+    if (!profile)
+        return;
+    if (TiXmlElement *function = child(profile, "function")) {
+        TiXmlElement *old = function->FirstChildElement();
+        TiXmlElement setting("Setting");
+        setting.SetAttribute("feature1", orEmpty(feature1));
+        setting.SetAttribute("feature2", orEmpty(feature2));
+        setting.SetAttribute("feature3", orEmpty(feature3));
+        setting.SetAttribute("feature4", orEmpty(feature4));
+        function->InsertEndChild(setting);
+        if (old)
+            function->RemoveChild(old);
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::readFunctionSetting(const char *path, const char *key, functionSettingInfo *info)
+{
+    if (!info)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *function = child(keyedElement(d->root(path, &e), key), "function");
+    TiXmlElement *setting = function ? function->FirstChildElement() : nullptr;
+    if (!setting)
+        return;
+    readText(setting, "feature1", info->feature1);
+    readText(setting, "feature2", info->feature2);
+    readText(setting, "feature3", info->feature3);
+    readText(setting, "feature4", info->feature4);
+}
+
+namespace {
+const char *featureName(int n)
+{
+    static const char *const names[] = {"feature1", "feature2", "feature3", "feature4"};
+    return n >= 0 && n < 4 ? names[n] : nullptr;
+}
+
+TiXmlElement *childHavingAttribute(TiXmlElement *parent, const char *name)
+{
+    for (TiXmlElement *e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        if (e->Attribute(name))
+            return e;
+    }
+    return nullptr;
+}
+}
+
+int xmlInterface::readFunctionFeature(const char *path, const char *key, int n)
+{
+    const char *name = featureName(n);
+    if (!name)
+        return 0;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *function = child(keyedElement(d->root(path, &e), key), "function");
+    return intAttribute(childHavingAttribute(function, name), name, 0);
+}
+
+void xmlInterface::writeFunctionFeature(const char *path, const char *key, int n, int value)
+{
+    const char *name = featureName(n);
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *profile = keyedElement(d->root(path, &e, "writeFunctionFeature"), key);
+    if (!profile)
+        return;
+    if (name) {
+        if (TiXmlElement *setting = childHavingAttribute(child(profile, "function"), name))
+            setting->SetAttribute(name, value);
+    }
+    d->save(path, e);
+}
+
+// ---- The macro file ----
+
+void xmlInterface::addMacro(const char *path, const char *index, const char *name)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "addMacro");
+    if (!root)
+        return;
+    TiXmlElement macro("macro");
+    macro.SetAttribute("index", orEmpty(index));
+    macro.SetAttribute("name", orEmpty(name));
+    root->InsertEndChild(macro);
+    d->save(path, e);
+}
+
+void xmlInterface::readMacroList(const char *path, xmlIndexList *list)
+{
+    if (!list)
+        return;
+    std::vector<IndexEntry> entries;
+    {
+        STORE_LOCK;
+        Private::Entry e;
+        entries = indexEntries(d->root(path, &e));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry &a, const IndexEntry &b) {
+        const int na = xmlText::toInt(a.index.c_str());
+        const int nb = xmlText::toInt(b.index.c_str());
+        return na != nb ? na < nb : a.index < b.index;
+    });
+    list->append(toIndexList(entries));
+}
+
+xmlIndexList xmlInterface::readMacroList(const char *path)
+{
+    xmlIndexList list;
+    readMacroList(path, &list);
+    return list;
+}
+
+void xmlInterface::readMacroInfo(const char *path, const char *key, macroNameInfo *info)
+{
+    if (!info)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *macro = keyedElement(d->root(path, &e), key);
+    if (!macro)
+        return;
+    info->index = xmlText::toInt(macro->Attribute("index"));
+    readText(macro, "name", info->name);
+}
+
+void xmlInterface::writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "writeMacroItems");
+    if (!root)
+        return;
+    if (TiXmlElement *macro = keyedElement(root, key))
+        appendEvents(macro, events);
+    d->save(path, e);
+}
+
+void xmlInterface::writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events)
+{
+    writeMacroItems(path, events, key);
+}
+
+void xmlInterface::readMacroItems(const char *path, const char *key, QList<macroEventInfo> *events)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    readEvents(keyedElement(d->root(path, &e), key), events);
+}
+
+void xmlInterface::readMacroItems(const char *path, const char *key, const char *, QList<macroEventInfo> *events)
+{
+    readMacroItems(path, key, events);
+}
+
+QList<macroEventInfo> xmlInterface::readMacroItems(const char *path, const char *key)
+{
+    QList<macroEventInfo> events;
+    readMacroItems(path, key, &events);
+    return events;
+}
+
+void xmlInterface::deleteMacroItemsByMark(const char *path, const char *key, const char *mark)
+{
+    if (!mark || !*mark)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "deleteMacroItemsByMark");
+    if (!root)
+        return;
+    if (TiXmlElement *macro = keyedElement(root, key)) {
+        TiXmlElement *item = macro->FirstChildElement();
+        while (item) {
+            TiXmlElement *next = item->NextSiblingElement();
+            if (equals(item->Attribute("mark"), mark))
+                macro->RemoveChild(item);
+            item = next;
+        }
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
+                                   const macroEventInfo &event)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "modifyMacroItem");
+    if (!root)
+        return;
+    if (TiXmlElement *item = eventWithMark(keyedElement(root, key), mark, secondHalf)) {
+        item->SetAttribute("delay", xmlText::bounded(event.delay));
+        item->SetAttribute("type", xmlText::bounded(event.type));
+        item->SetAttribute("keyCode", xmlText::bounded(event.keyCode));
+        item->SetAttribute("codeName", xmlText::bounded(event.codeName));
+    }
+    d->save(path, e);
+}
+
+void xmlInterface::moveMacroItem(const char *path, const char *key, const char *mark, int direction,
+                                 bool secondHalf)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e, "moveMacroItem");
+    if (!root)
+        return;
+    TiXmlElement *macro = keyedElement(root, key);
+    if (TiXmlElement *item = eventWithMark(macro, mark, secondHalf)) {
+        if (direction == 1) {
+            if (TiXmlElement *previous = previousSiblingElement(item)) {
+                macro->InsertBeforeChild(previous, *item);
+                macro->RemoveChild(item);
+            }
+        } else if (TiXmlElement *next = item->NextSiblingElement()) {
+            macro->InsertAfterChild(next, *item);
+            macro->RemoveChild(item);
+        }
+    }
+    d->save(path, e);
+}
+
+// ---- Device lists and custom-light defaults ----
+
+void xmlInterface::readHidList(const char *path, QList<hidListInfo> *list)
+{
+    if (!list)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e);
+    for (TiXmlElement *item = root ? root->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        hidListInfo info;
+        readText(item, "hidType", info.hidType);
+        readText(item, "addTime", info.addTime);
+        readInt(item, "transparentImg", &info.transparentImg);
+        readInt(item, "SizeWidth", &info.SizeWidth);
+        readInt(item, "SizeHeight", &info.SizeHeight);
+        readText(item, "hidName", info.hidName);
+        readInt(item, "keyNum", &info.keyNum);
+        readText(item, "productName", info.productName);
+        readText(item, "likeName", info.likeName);
+        list->append(info);
+    }
+}
+
+void xmlInterface::readHidListSupport(const char *path, QList<hidSupportInfo> *list)
+{
+    if (!list)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *root = d->root(path, &e);
+    for (TiXmlElement *item = root ? root->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        hidSupportInfo info;
+        readText(item, "hidType", info.hidType);
+        readText(item, "addTime", info.addTime);
+        readText(item, "Vid", info.Vid);
+        readText(item, "Pid", info.Pid);
+        readInt(item, "type", &info.type);
+        readText(item, "nucName", info.nucName);
+        list->append(info);
+    }
+}
+
+void xmlInterface::readDefaultCustomLightItems(const char *path, const char *index, QList<customLightKeyInfo> *list)
+{
+    STORE_LOCK;
+    Private::Entry e;
+    readCustomLightKeys(childWithAttribute(d->root(path, &e), "index", index), list);
+}

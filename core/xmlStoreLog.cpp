@@ -1,0 +1,14 @@
+#include "DDataManager.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+// The XML store's log lines go to the program's log while the program runs;
+// tools and tests without a GUI application get them as warnings.
+void xmlStoreDefaultLog(const QString &line)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        DDataManager::getInstance()->writeLog(line);
+    else
+        qWarning("%s", qUtf8Printable(line));
+}
