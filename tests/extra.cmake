@@ -1,0 +1,26 @@
+# Tests with extra needs are declared here (add, never rewrite others' lines).
+
+# ---- tests against the emulated devices ------------------------------------
+# tests/**/emu_tst_*.cpp link the emulated-devices library in place of hidapi.
+function(app_add_emu_test src)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE appcore Qt5::Test zelvik-hidemu)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+    target_compile_definitions(${name} PRIVATE
+        APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_dependencies(${name} zelvik zelvik-hidemu-ctl)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+file(GLOB_RECURSE APP_EMU_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/emu_tst_*.cpp)
+foreach(t IN LISTS APP_EMU_TESTS)
+    app_add_emu_test(${t})
+endforeach()
+
+# ---- the files generated from the model table are up to date ---------------
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+    add_test(NAME models_generated_files
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/models/generate.py --check)
+endif()
