@@ -9,7 +9,7 @@ function(app_add_emu_test src)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    add_dependencies(${name} zelvik zelvik-hidemu-ctl)
+    add_dependencies(${name} zelvik-hidemu-ctl)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,0 +1,675 @@
+#include "MainHidInterFace.h"
+
+#include "DDataManager.h"
+#include "hidPathLayer.h"
+#include "hidReportData.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMetaMethod>
+#include <QTimer>
+
+#include <hidapi/hidapi.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// hidapi is initialised by the first object and released once, when the
+// process ends; closing one device must not tear it down for the others.
+int initHidLibrary()
+{
+    static std::once_flag exitOnce;
+    const int rc = hid_init();
+    if (rc == 0)
+        std::call_once(exitOnce, [] { std::atexit([] { hid_exit(); }); });
+    return rc;
+}
+
+void registerTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qRegisterMetaType<unsigned char *>("unsigned char*");
+        qRegisterMetaType<hidStructInfo>("hidStructInfo");
+        qRegisterMetaType<hidDeviceInfoData>("hidDeviceInfoData");
+        qRegisterMetaType<QList<hidStructInfo>>("QList<hidStructInfo>");
+        qRegisterMetaType<QList<hidDeviceInfoData>>("QList<hidDeviceInfoData>");
+        qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
+    });
+}
+
+uchar *copyBlock(const uchar *src)
+{
+    auto *block = new uchar[hidReportData::size];
+    std::memcpy(block, src, hidReportData::size);
+    return block;
+}
+
+void copyText(char *dst, size_t size, const QByteArray &text)
+{
+    qstrncpy(dst, text.constData(), uint(size));
+}
+
+QString hidErrorText(hid_device *handle)
+{
+    const wchar_t *e = hid_error(handle);
+    return e ? QString::fromWCharArray(e) : QString();
+}
+
+} // namespace
+
+// ---- Timer ------------------------------------------------------------------
+
+Timer::Timer(QObject *parent) : QObject(parent) {}
+
+Timer::~Timer()
+{
+    stop();
+}
+
+void Timer::start(int timeInterval)
+{
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setTimerType(Qt::PreciseTimer);
+        connect(m_timer, &QTimer::timeout, this, &Timer::sigTimeout);
+    }
+    m_timer->start(timeInterval);
+    m_timerId = static_cast<unsigned int>(m_timer->timerId());
+    m_created = true;
+}
+
+void Timer::stop()
+{
+    if (m_timerId != 0 && m_timer) {
+        m_timer->stop();
+        m_timerId = 0;
+        m_created = false;
+    }
+}
+
+// ---- construction -----------------------------------------------------------
+
+MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject *parent)
+    : QThread(parent)
+{
+    registerTypes();
+    if (initHidLibrary() != 0)
+        return;
+    m_isOpen = false;
+    m_threadIndex = threadIndex;
+    m_strHidName = deviceName;
+    if (deviceName != QLatin1String("mainThread")) {
+        m_shakeHandsTimer = new QTimer(this);
+        connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+        m_timer = new Timer(this);
+        connect(m_timer, &Timer::sigTimeout, this, &MainHidInterFace::onTimeout);
+        m_timer->start(1);
+    }
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    // A running thread must not outlive its object.
+    hidClose();
+    if (isRunning())
+        wait();
+    dropQueue(m_commandQueue);
+    dropQueue(m_lightQueue);
+}
+
+// ---- opening, queueing, closing ----------------------------------------------
+
+int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
+{
+    Q_UNUSED(vid)
+    Q_UNUSED(pid)
+    if (m_isOpen)
+        hidClose();
+    {
+        std::lock_guard<std::mutex> lock(m_valueLock);
+        m_hidPath = path;
+        m_pathIsCol06 = path.contains(QLatin1String("col06"));
+    }
+    qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    hid_device *handle = hid_open_path(hidPathLayer::openPathBytes(path).constData());
+    if (!handle) {
+        qDebug() << "Unable to open device\n";
+        m_isOpen = false;
+        return -1;
+    }
+    qDebug() << "Open device success\n";
+    {
+        std::lock_guard<std::mutex> w(m_writePhaseLock);
+        std::lock_guard<std::mutex> r(m_readPhaseLock);
+        m_hidHandle = handle;
+        m_readPhaseNext = false;
+    }
+    m_isOpen = true;
+    hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
+    if (hidWriteData(inquiry.bytes(), hidReportData::size) < 0)
+        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+    else
+        qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+    m_ShakeHandsRunNum = 0;
+    if (m_shakeHandsTimer)
+        m_shakeHandsTimer->start(700);
+    hid_set_nonblocking(handle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::hidWriteData(uchar *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_isOpen || !data)
+        return -1;
+    if (m_pathIsCol06)
+        data[0] = hidReport::reportIdCol06;
+    uchar *block = copyBlock(data);
+    {
+        std::lock_guard<std::mutex> lock(m_commandQueueLock);
+        m_commandQueue.append(block);
+    }
+    wakeWorker();
+    return 0;
+}
+
+int MainHidInterFace::hidWriteLightData(uchar *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_isOpen || !data)
+        return -1;
+    if (m_pathIsCol06)
+        data[0] = hidReport::reportIdCol06;
+    bool batchComplete = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        if (m_lightQueue.isEmpty())
+            m_lightQueueOpen = true;
+        if (!m_lightStreamEnabled)
+            return 0;
+        if (!m_lightQueueOpen)
+            return 1;
+        int limit = 9;
+        if (m_lightQueueMode == 1) {
+            limit = 1;
+        } else {
+            static const QStringList tenModels = {
+                QStringLiteral("KBD78"), QStringLiteral("KBD96"), QStringLiteral("KBD95"), QStringLiteral("KBD04"),
+                QStringLiteral("KBD74"), QStringLiteral("KBD79"), QStringLiteral("KBD81")};
+            if (tenModels.contains(m_strHidName))
+                limit = 10;
+        }
+        if (m_lightQueue.size() == limit) {
+            m_lightQueueOpen = false;
+            batchComplete = true;
+        }
+        m_lightQueue.append(copyBlock(data));
+    }
+    if (batchComplete)
+        wakeWorker();
+    return 0;
+}
+
+int MainHidInterFace::hidClose()
+{
+    if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
+        m_shakeHandsTimer->stop();
+        m_ShakeHandsRunNum = 0;
+    }
+    if (m_isOpen.exchange(false)) {
+        // The worker may be inside hid_read or hid_write with this handle:
+        // let its loop end before the handle goes.
+        wakeWorker();
+        if (isRunning() && QThread::currentThread() != this)
+            wait();
+        hid_device *handle = nullptr;
+        {
+            std::lock_guard<std::mutex> w(m_writePhaseLock);
+            std::lock_guard<std::mutex> r(m_readPhaseLock);
+            handle = m_hidHandle;
+            m_hidHandle = nullptr;
+        }
+        if (handle)
+            hid_close(handle);
+        {
+            std::lock_guard<std::mutex> lock(m_commandQueueLock);
+            dropQueue(m_commandQueue);
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_lightQueueLock);
+            dropQueue(m_lightQueue);
+            m_lightQueueOpen = false;
+        }
+    }
+    if (m_timer && m_timer->GetIsCreateFlag()) {
+        m_timer->stop();
+        delete m_timer;
+        m_timer = nullptr;
+    }
+    return 0;
+}
+
+void MainHidInterFace::dropQueue(QList<uchar *> &queue)
+{
+    qDeleteAll(queue);
+    queue.clear();
+}
+
+// ---- accessors ----------------------------------------------------------------
+
+void MainHidInterFace::setDeviceSN(const QString &sn)
+{
+    std::lock_guard<std::mutex> lock(m_valueLock);
+    m_deviceSN = sn;
+}
+
+QString MainHidInterFace::getDeviceSN() const
+{
+    std::lock_guard<std::mutex> lock(m_valueLock);
+    return m_deviceSN;
+}
+
+void MainHidInterFace::setLightStreamEnabled(bool enabled)
+{
+    m_lightStreamEnabled = enabled;
+    if (enabled)
+        wakeWorker();
+}
+
+void MainHidInterFace::setLightQueueMode(int mode)
+{
+    std::lock_guard<std::mutex> lock(m_lightQueueLock);
+    m_lightQueueMode = mode;
+}
+
+void MainHidInterFace::clearLightQueue()
+{
+    std::lock_guard<std::mutex> lock(m_lightQueueLock);
+    dropQueue(m_lightQueue);
+}
+
+void MainHidInterFace::setAcceptedModelNames(const QStringList &names)
+{
+    std::lock_guard<std::mutex> lock(m_valueLock);
+    m_acceptedModelNames = names;
+}
+
+QString MainHidInterFace::hidPath() const
+{
+    std::lock_guard<std::mutex> lock(m_valueLock);
+    return m_hidPath;
+}
+
+QList<hidStructInfo> MainHidInterFace::getHidStructInfoList() const
+{
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    return m_hidStructInfoList;
+}
+
+QList<hidDeviceInfoData> MainHidInterFace::getHidFirmwareInfoList() const
+{
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    return m_hidDeviceInfoList;
+}
+
+QMap<QString, QString> MainHidInterFace::getFirmwareInfoMap() const
+{
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    return m_firmwareVersionMap;
+}
+
+// ---- handshake and tick (GUI thread) ----------------------------------------
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    if (!m_isOpen)
+        return;
+    hidReportData report = hidReport::handshake(m_isAppMode);
+    if (hidWriteData(report.bytes(), hidReportData::size) < 0)
+        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << m_strHidName
+                 << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+    else
+        ++m_ShakeHandsRunNum;
+}
+
+void MainHidInterFace::onTimeout()
+{
+    if (!m_isOpen)
+        return;
+    std::lock_guard<std::mutex> lock(m_tickLock);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now != m_lastTickMs)
+        m_lastTickMs = now;
+}
+
+// ---- worker loop ----------------------------------------------------------------
+
+void MainHidInterFace::wakeWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pauseLock);
+        m_wakeRequested = true;
+    }
+    m_pauseCond.notify_one();
+}
+
+void MainHidInterFace::pause()
+{
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseCond.wait_for(lock, std::chrono::microseconds(kPauseMicroseconds), [this] { return m_wakeRequested; });
+    m_wakeRequested = false;
+}
+
+void MainHidInterFace::run()
+{
+    for (;;) {
+        if (!m_isOpen)
+            return;
+        if (!m_hidHandle) {
+            qDebug() << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
+            pause();
+            continue;
+        }
+        if (m_readPhaseNext)
+            readPhase();
+        else
+            writePhase();
+    }
+}
+
+void MainHidInterFace::writePhase()
+{
+    bool commandWaiting;
+    bool lightWaiting;
+    {
+        std::lock_guard<std::mutex> lock(m_commandQueueLock);
+        commandWaiting = !m_commandQueue.isEmpty();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        lightWaiting = !m_lightQueue.isEmpty();
+    }
+    if (!commandWaiting && !lightWaiting) {
+        m_readPhaseNext = true;
+        pause();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> phase(m_writePhaseLock);
+        uchar *block = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_commandQueueLock);
+            if (!m_commandQueue.isEmpty())
+                block = m_commandQueue.takeFirst();
+        }
+        if (block) {
+            if (m_isOpen)
+                hid_write(m_hidHandle, block, hidReportData::size);
+            delete[] block;
+        } else {
+            {
+                std::lock_guard<std::mutex> lock(m_lightQueueLock);
+                if (!m_lightQueue.isEmpty() && m_lightStreamEnabled && !m_lightQueueOpen)
+                    block = m_lightQueue.takeFirst();
+            }
+            if (block) {
+                const int result = m_isOpen ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+                delete[] block;
+                {
+                    std::lock_guard<std::mutex> lock(m_lightQueueLock);
+                    if (m_lightQueue.size() > 30)
+                        dropQueue(m_lightQueue);
+                    if (m_lightQueueFlushRequested.exchange(false))
+                        dropQueue(m_lightQueue);
+                }
+                if (result < 0 && m_hidHandle)
+                    emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2")
+                                                  .arg(result)
+                                                  .arg(hidErrorText(m_hidHandle)));
+            }
+        }
+        m_readPhaseNext = true;
+    }
+    pause();
+}
+
+void MainHidInterFace::readPhase()
+{
+    {
+        std::lock_guard<std::mutex> phase(m_readPhaseLock);
+        uchar block[hidReportData::size] = {};
+        const int n = m_isOpen ? hid_read(m_hidHandle, block, hidReportData::size) : -1;
+        if (n > 0) {
+            if (block[1] == HID_CMD_SERIAL_NUMBER) {
+                qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
+                if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+                    emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
+            }
+            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
+                emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
+        }
+        m_readPhaseNext = false;
+    }
+    // A write that waits is not held back by the pause after a read.
+    bool writeWaiting;
+    {
+        std::lock_guard<std::mutex> lock(m_commandQueueLock);
+        writeWaiting = !m_commandQueue.isEmpty();
+    }
+    if (!writeWaiting) {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        writeWaiting = !m_lightQueue.isEmpty() && !m_lightQueueOpen && m_lightStreamEnabled;
+    }
+    if (!writeWaiting)
+        pause();
+}
+
+// ---- enumeration and identity ----------------------------------------------------
+
+QList<hidSupportInfo> MainHidInterFace::supportedList() const
+{
+    return DDataManager::getInstance()->getHidSupportList();
+}
+
+QString MainHidInterFace::getDeviceInfo(QString path, int count)
+{
+    const QByteArray node = hidPathLayer::openPathBytes(path);
+    hid_device *handle = nullptr;
+    for (int attempt = 0; attempt < 4 && !handle && !node.isEmpty(); ++attempt)
+        handle = hid_open_path(node.constData());
+    if (!handle) {
+        qDebug() << "\nUnable to open Hid\n";
+        DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        return QStringLiteral("Open error");
+    }
+
+    const QString prefix = QString::number(count) + QLatin1Char('-');
+    uchar buf[hidReportData::size];
+    QString text;
+    for (int tries = 1;; ++tries) {
+        hidReportData inquiry = hidReport::identityInquiry(path.toStdString());
+        hid_write(handle, inquiry.bytes(), hidReportData::size);
+        hid_set_nonblocking(handle, 1);
+        QThread::msleep(250);
+        std::memset(buf, 0, sizeof buf);
+        const int n = hid_read(handle, buf, hidReportData::size);
+        if (n < 1 || buf[1] != HID_CMD_IDENTITY) {
+            hid_close(handle);
+            return QStringLiteral("Keyboard Name");
+        }
+        text = QString::fromLatin1(hidReport::text(buf).c_str());
+        if (!text.contains(QLatin1Char(':')))
+            break;
+        DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        if (tries >= kIdentityTries) {
+            hid_close(handle);
+            return QStringLiteral("Keyboard Name");
+        }
+    }
+
+    const QString prefixed = prefix + text;
+    const QStringList parts = prefixed.split(QLatin1Char(','));
+    QString model;
+    QString version;
+    QString keyHead;
+    if (parts.size() >= 2) {
+        model = parts.at(parts.size() - 2);
+        version = parts.last();
+        keyHead = parts.mid(0, parts.size() - 2).join(QString());
+    }
+
+    const hidIdentityFields fields = hidReport::identityFields(text.toLatin1().toStdString());
+    hidDeviceInfoData info;
+    copyText(info.identity0, sizeof info.identity0, QByteArray::fromStdString(fields.field[0]));
+    copyText(info.identity1, sizeof info.identity1, QByteArray::fromStdString(fields.field[1]));
+    copyText(info.identity2, sizeof info.identity2, QByteArray::fromStdString(fields.field[2]));
+    copyText(info.identity3, sizeof info.identity3, QByteArray::fromStdString(fields.field[3]));
+    copyText(info.modelName, sizeof info.modelName, QByteArray::fromStdString(fields.modelName));
+    copyText(info.firmwareVersion, sizeof info.firmwareVersion, QByteArray::fromStdString(fields.firmwareVersion));
+    copyText(info.hidPath, sizeof info.hidPath, path.toLatin1());
+    m_deviceInfoMap.insert(path, info);
+
+    std::memset(buf, 0, sizeof buf);
+    const int n = hid_read(handle, buf, hidReportData::size);
+    if (n >= 1 && buf[1] == HID_CMD_IDENTITY) {
+        const std::string date = hidReport::buildDate(hidReport::text(buf));
+        hidFirmwareDateData record;
+        const QString key = keyHead + QLatin1Char(',') + model;
+        const QString value = version + QStringLiteral("---") + QString::fromLatin1(date.c_str());
+        copyText(record.key, sizeof record.key, key.toLatin1());
+        copyText(record.value, sizeof record.value, value.toLatin1());
+        qDebug() << "------------------------------- Key:" << key << "  Value:" << value;
+        m_firmwareDateMap.insert(path, record);
+    }
+    hid_close(handle);
+    return model;
+}
+
+void MainHidInterFace::identifyPath(const QString &path)
+{
+    ++m_identityCount;
+    const QString model = getDeviceInfo(path, m_identityCount);
+    QStringList accepted;
+    {
+        std::lock_guard<std::mutex> lock(m_valueLock);
+        accepted = m_acceptedModelNames;
+    }
+    if (!accepted.contains(model)) {
+        m_hidStructInfoMap.remove(path);
+        return;
+    }
+    auto it = m_hidStructInfoMap.find(path);
+    if (it == m_hidStructInfoMap.end())
+        return;
+    QString firmwareKey;
+    const auto date = m_firmwareDateMap.constFind(path);
+    if (date != m_firmwareDateMap.constEnd()) {
+        const QString key = QString::fromLatin1(date->key);
+        const int dash = key.indexOf(QLatin1Char('-'));
+        const int comma = key.indexOf(QLatin1Char(','));
+        if (dash >= 0 && comma > dash)
+            firmwareKey = key.mid(dash + 1, comma - dash - 1);
+    }
+    copyText(it->hidName, sizeof it->hidName, model.toLatin1());
+    copyText(it->firmwareKey, sizeof it->firmwareKey, firmwareKey.toLatin1());
+}
+
+void MainHidInterFace::rebuildResults(const QStringList &foundPaths)
+{
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    m_hidStructInfoList = m_hidStructInfoMap.values();
+    m_firmwareVersionMap.clear();
+    for (const hidFirmwareDateData &d : qAsConst(m_firmwareDateMap))
+        m_firmwareVersionMap.insert(QString::fromLatin1(d.key), QString::fromLatin1(d.value));
+    m_hidDeviceInfoList = m_deviceInfoMap.values();
+    m_knownPaths = foundPaths;
+}
+
+void MainHidInterFace::getHidList(int type)
+{
+    std::lock_guard<std::mutex> scan(m_scanLock);
+    m_isGettingHidList = true;
+    if (type == 10) {
+        m_hidStructInfoMap.clear();
+        m_firmwareDateMap.clear();
+        m_deviceInfoMap.clear();
+    }
+    QStringList known;
+    {
+        std::lock_guard<std::mutex> lock(m_resultLock);
+        known = m_knownPaths;
+    }
+
+    const QList<hidSupportInfo> support = supportedList();
+    QStringList found;
+    for (const hidInterfaceEntry &entry : hidPathLayer::enumerate()) {
+        for (const hidSupportInfo &s : support) {
+            bool okV = false, okP = false;
+            const uint vid = QString::fromLatin1(s.Vid).toUInt(&okV, 16);
+            const uint pid = QString::fromLatin1(s.Pid).toUInt(&okP, 16);
+            if (!okV || !okP || vid != entry.vid || pid != entry.pid)
+                continue;
+            if (!entry.path.contains(QLatin1String("mi_02")) && !entry.path.contains(QLatin1String("col06")))
+                continue;
+            qDebug() << "-------------------------- ************** vidNum:" << entry.vid << " pidNum : " << entry.pid
+                     << "  nucName:" << s.nucName;
+            found.append(entry.path);
+            const bool makeRecord = type == 10 || ((type == 11 || type == 12) && !known.contains(entry.path));
+            if (makeRecord) {
+                hidStructInfo info;
+                info.vid = entry.vid;
+                info.pid = entry.pid;
+                copyText(info.hidPath, sizeof info.hidPath, entry.path.toLatin1());
+                copyText(info.manufacturer, sizeof info.manufacturer, entry.manufacturer.toLatin1());
+                copyText(info.product, sizeof info.product, entry.product.toLatin1());
+                copyText(info.hidName, sizeof info.hidName, QByteArrayLiteral("Hid Name"));
+                info.type = s.type;
+                m_hidStructInfoMap.insert(entry.path, info);
+            }
+            break;
+        }
+    }
+
+    if (type == 10) {
+        for (const QString &path : qAsConst(found))
+            identifyPath(path);
+    } else if (type == 11 || type == 12) {
+        // Whatever the event, bring the records in line with what is there:
+        // every new path is identified, every vanished one is forgotten.
+        for (const QString &path : qAsConst(found))
+            if (!known.contains(path))
+                identifyPath(path);
+        QStringList gone = known;
+        for (auto it = m_hidStructInfoMap.constBegin(); it != m_hidStructInfoMap.constEnd(); ++it)
+            if (!gone.contains(it.key()))
+                gone.append(it.key());
+        for (const QString &path : qAsConst(gone)) {
+            if (found.contains(path))
+                continue;
+            m_hidStructInfoMap.remove(path);
+            m_firmwareDateMap.remove(path);
+            m_deviceInfoMap.remove(path);
+        }
+    }
+
+    rebuildResults(found);
+    QList<hidStructInfo> list;
+    QMap<QString, QString> firmware;
+    QList<hidDeviceInfoData> infos;
+    {
+        std::lock_guard<std::mutex> lock(m_resultLock);
+        list = m_hidStructInfoList;
+        firmware = m_firmwareVersionMap;
+        infos = m_hidDeviceInfoList;
+    }
+    emit sigGetHidListSuccessful(list, firmware, infos);
+    m_isGettingHidList = false;
+    DDataManager::getInstance()->writeLog(QStringLiteral(
+        "\n\n---------------------------------------------------- ***** [ Main_thread Get hid list over ] ****** ----------------------------------------------------\n\n"));
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+// MainHidInterFace: the program's only owner of an open hidapi handle.
+// One object per opened device, created and owned by the device's keyboard
+// link on the GUI thread; its thread alternates one non-blocking read with one
+// write of a queued report. A second kind of object, named "mainThread", is
+// the main window's enumerator: it finds the supported devices and asks each
+// for its identity, and is never started as a thread.
+
+#include "commonTypes.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class QTimer;
+typedef struct hid_device_ hid_device;
+
+Q_DECLARE_METATYPE(hidDeviceInfoData)
+
+// The 1 ms tick that runs beside each worker.
+class Timer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Timer(QObject *parent = nullptr);
+    ~Timer() override;
+
+public slots:
+    void start(int timeInterval);
+    void stop();
+    bool GetIsCreateFlag() const { return m_created; }
+
+signals:
+    void sigTimeout();
+
+private:
+    QTimer *m_timer = nullptr;
+    unsigned int m_timerId = 0;
+    bool m_created = false;
+};
+
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    MainHidInterFace(int threadIndex, QString deviceName, QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // ---- one device (GUI thread) --------------------------------------
+    // Opens the path; queues the serial-number inquiry and starts the
+    // handshake. 0 on success, -1 when the path cannot be opened.
+    int hidOpenPath(ushort vid, ushort pid, QString path);
+    // Queues one 64-byte command report; -1 when the device is not open.
+    // Writes 6 into data[0] on "col06" paths.
+    int hidWriteData(uchar *data, int length = 64);
+    // Offers one lighting report to the light queue (batch rule); -1 when
+    // the device is not open, 1 when a complete batch is waiting (the report
+    // is dropped), else 0 (also when streaming is off and nothing is queued).
+    int hidWriteLightData(uchar *data, int length = 64);
+    // Stops and joins the loop, then closes the handle. Always 0.
+    int hidClose();
+
+    // ---- enumeration and identity (any one thread at a time) ------------
+    // 10 rebuilds everything; 11 and 12 rescan after a device came or went.
+    void getHidList(int type);
+    QString getDeviceInfo(QString path, int count);
+
+    // ---- accessors ------------------------------------------------------
+    bool isHidOpen() const { return m_isOpen.load(); }
+    void setDeviceSN(const QString &sn);
+    QString getDeviceSN() const;
+    void setAppMode(bool appMode) { m_isAppMode.store(appMode); }
+    void setLightStreamEnabled(bool enabled);
+    void setLightEnable(bool enabled) { setLightStreamEnabled(enabled); }
+    void setLightQueueMode(int mode);
+    void requestLightQueueFlush() { m_lightQueueFlushRequested.store(true); }
+    // Drops every lighting report waiting.
+    void clearLightQueue();
+    void setAcceptedModelNames(const QStringList &names);
+    bool isGettingHidList() const { return m_isGettingHidList.load(); }
+    QList<hidStructInfo> getHidStructInfoList() const;
+    QList<hidDeviceInfoData> getHidFirmwareInfoList() const;
+    QMap<QString, QString> getFirmwareInfoMap() const;
+    QMap<QString, QString> getHidFirmwareInfoMap() const { return getFirmwareInfoMap(); }
+    QString hidPath() const;
+    QString hidName() const { return m_strHidName; }
+    int threadIndex() const { return m_threadIndex; }
+    int shakeHandsRunNum() const { return m_ShakeHandsRunNum; }
+    bool hasTickTimer() const { return m_timer != nullptr; }
+
+signals:
+    void sigOpenHidSuccessful();
+    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
+    void sigHidWriteErrorInfo(QString errorInfo);
+    // End of an enumeration, on the enumerating thread; carries the results
+    // (device list, firmware information map, identities) so that receivers
+    // on other threads need not read the enumerator while it rescans.
+    void sigGetHidListSuccessful(const QList<hidStructInfo> &hidList,
+                                 const QMap<QString, QString> &firmwareInfoMap,
+                                 const QList<hidDeviceInfoData> &deviceInfoList);
+
+public slots:
+    void onShakeHandsRuning();
+    void onTimeout();
+
+protected:
+    void run() override;
+
+private:
+    void pause();
+    void wakeWorker();
+    void dropQueue(QList<uchar *> &queue);
+    void writePhase();
+    void readPhase();
+    QList<hidSupportInfo> supportedList() const;
+    void identifyPath(const QString &path);
+    void rebuildResults(const QStringList &foundPaths);
+
+    static constexpr int kPauseMicroseconds = 100;
+    static constexpr int kIdentityTries = 3;
+
+    hid_device *m_hidHandle = nullptr;
+    std::atomic<bool> m_isOpen{false};
+    QString m_hidPath;
+    bool m_pathIsCol06 = false;
+    QList<hidStructInfo> m_hidStructInfoList;
+    QList<hidDeviceInfoData> m_hidDeviceInfoList;
+    QStringList m_knownPaths;
+    QMap<QString, hidStructInfo> m_hidStructInfoMap;
+    int m_identityCount = 0;
+    QMap<QString, QString> m_firmwareVersionMap;
+    QMap<QString, hidFirmwareDateData> m_firmwareDateMap;
+    QMap<QString, hidDeviceInfoData> m_deviceInfoMap;
+    Timer *m_timer = nullptr;
+    int m_threadIndex = 0;
+    QString m_strHidName;
+    std::atomic<int> m_lightQueueMode{0};
+    QString m_deviceSN;
+    QStringList m_acceptedModelNames;
+    std::atomic<bool> m_lightStreamEnabled{false};
+    QTimer *m_shakeHandsTimer = nullptr;
+    int m_ShakeHandsRunNum = 0;
+    std::atomic<bool> m_isAppMode{true};
+    std::atomic<bool> m_lightQueueFlushRequested{false};
+    qint64 m_lastTickMs = 0;
+    bool m_readPhaseNext = false;
+
+    // std::mutex rather than QMutex so that ThreadSanitizer sees every edge.
+    std::mutex m_commandQueueLock;
+    std::mutex m_lightQueueLock;
+    std::mutex m_writePhaseLock;
+    std::mutex m_readPhaseLock;
+    std::mutex m_tickLock;
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseCond;
+    bool m_wakeRequested = false;          // under m_pauseLock
+    mutable std::mutex m_valueLock;        // path, serial number, model names
+    mutable std::mutex m_resultLock;       // enumeration results
+    std::mutex m_scanLock;                 // one enumeration at a time
+
+    QList<uchar *> m_commandQueue;
+    QList<uchar *> m_lightQueue;
+    bool m_lightQueueOpen = false;         // under m_lightQueueLock
+    std::atomic<bool> m_isGettingHidList{false};
+    std::atomic<int> m_pendingWrites{0};   // reports the next write phase may write
+};

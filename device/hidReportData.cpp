@@ -1,0 +1,305 @@
+#include "hidReportData.h"
+
+#include <cstdio>
+#include <cstring>
+
+hidReportData::hidReportData(uint8_t command)
+{
+    data[0] = hidReport::reportId;
+    data[1] = command;
+}
+
+hidReportData hidReportData::fromBytes(const uint8_t *bytes, int length)
+{
+    hidReportData r;
+    if (bytes && length > 0)
+        std::memcpy(r.data, bytes, static_cast<size_t>(length < size ? length : size));
+    return r;
+}
+
+namespace hidReport {
+
+bool pathUsesReportId6(const std::string &path)
+{
+    return path.find("col06") != std::string::npos;
+}
+
+hidReportData handshake(bool appMode)
+{
+    hidReportData r(HID_CMD_HANDSHAKE);
+    r[5] = 1;
+    r[6] = appMode ? 0 : 1;
+    return r;
+}
+
+hidReportData inquiry(uint8_t command)
+{
+    return hidReportData(command);
+}
+
+hidReportData identityInquiry(const std::string &path)
+{
+    hidReportData r(HID_CMD_IDENTITY);
+    if (pathUsesReportId6(path))
+        r[0] = reportIdCol06;
+    return r;
+}
+
+hidReportData keyReport(const uint8_t keys[8])
+{
+    hidReportData r(HID_CMD_KEY_REPORT);
+    r[5] = 9;
+    std::memcpy(r.data + 6, keys, 8);
+    return r;
+}
+
+hidReportData fullKeyEcho(const uint8_t *received)
+{
+    hidReportData r(HID_CMD_FULL_KEY);
+    r[5] = 0x15;
+    std::memcpy(r.data + 6, received + 6, 13);
+    return r;
+}
+
+hidReportData multimediaReport(const uint8_t bytes[3])
+{
+    hidReportData r(HID_CMD_MULTIMEDIA);
+    r[5] = 3;
+    std::memcpy(r.data + 6, bytes, 3);
+    return r;
+}
+
+hidReportData mouseReport(uint8_t buttons, uint8_t wheel)
+{
+    hidReportData r(HID_CMD_MOUSE_REPORT);
+    r[5] = 6;
+    r[6] = buttons;
+    r[11] = wheel;
+    return r;
+}
+
+hidReportData writeSerialNumber(const std::string &bytes)
+{
+    hidReportData r(HID_CMD_WRITE_SERIAL_NUMBER);
+    r[5] = serialNumberLength;
+    const size_t n = bytes.size() < size_t(serialNumberLength) ? bytes.size() : size_t(serialNumberLength);
+    std::memcpy(r.data + 6, bytes.data(), n);
+    return r;
+}
+
+std::string text(const uint8_t *report)
+{
+    std::string out;
+    for (int i = payloadOffset; i < hidReportData::size && report[i] != 0; ++i)
+        out.push_back(static_cast<char>(report[i]));
+    return out;
+}
+
+static bool isMarker(uint8_t b)
+{
+    return b == listMarkerA || b == listMarkerB;
+}
+
+hidLightModeList lightModeList(const uint8_t *report, int start, int *next)
+{
+    hidLightModeList list;
+    const int end = hidReportData::size;
+    int i = start < 0 ? end : start;
+    for (; i < end && !isMarker(report[i]); ++i)
+        list.modes.push_back(report[i]);
+    if (i >= end) {
+        if (next)
+            *next = end;
+        return list;
+    }
+    while (i < end && isMarker(report[i]))
+        ++i;
+    list.speedMax = i < end ? report[i] : 0;
+    list.brightnessMax = i + 1 < end ? report[i + 1] : 0;
+    if (next)
+        *next = i + 2 < end ? i + 2 : end;
+    return list;
+}
+
+std::array<hidLightModeList, 3> mouseLightModeLists(const uint8_t *report)
+{
+    std::array<hidLightModeList, 3> lists;
+    int pos = payloadOffset;
+    for (auto &group : lists) {
+        if (pos >= hidReportData::size)
+            break;
+        group = lightModeList(report, pos, &pos);
+    }
+    return lists;
+}
+
+std::string serialNumber(const uint8_t *report)
+{
+    std::string out;
+    for (int i = 6; i < 6 + serialNumberLength && report[i] != 0; ++i)
+        out.push_back(static_cast<char>(report[i]));
+    return out;
+}
+
+bool serialNumberPresent(const std::string &sn)
+{
+    if (sn.size() != size_t(serialNumberLength))
+        return false;
+    for (unsigned char c : sn) {
+        if (c < 0x21 || c > 0x7E)
+            return false;
+        if (std::strchr("/\\:*?\"<>|", c))
+            return false;
+    }
+    return true;
+}
+
+bool handshakeReplyFilter(const uint8_t *report, bool *changes)
+{
+    const bool says = report[5] != 0;
+    if (changes)
+        *changes = says;
+    return says && report[6] == 1;
+}
+
+hidIdentityFields identityFields(const std::string &text)
+{
+    hidIdentityFields f;
+    std::string *slots[6] = {&f.field[0], &f.field[1], &f.field[2], &f.field[3], &f.modelName, &f.firmwareVersion};
+    size_t from = 0;
+    for (int k = 0; k < 6; ++k) {
+        const size_t comma = text.find(',', from);
+        *slots[k] = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return f;
+}
+
+static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+int monthNumber(const std::string &name)
+{
+    for (int m = 0; m < 12; ++m)
+        if (name == kMonths[m])
+            return m + 1;
+    return 1;
+}
+
+std::string buildDate(const std::string &sent)
+{
+    const size_t comma = sent.rfind(',');
+    const std::string time = comma == std::string::npos ? std::string() : sent.substr(comma + 1);
+    const std::string head = comma == std::string::npos ? sent : sent.substr(0, comma);
+    const std::string year = head.size() >= 4 ? head.substr(head.size() - 4) : head;
+    std::string day;
+    if (sent.size() > 4)
+        for (char c : sent.substr(4, 2))
+            if (c != ' ')
+                day.push_back(c);
+    const int month = monthNumber(sent.substr(0, 3));
+    return year + "/" + std::to_string(month) + "/" + day + " " + time;
+}
+
+hidReportData handshakeReply(bool winKeyFilter)
+{
+    hidReportData r(HID_CMD_HANDSHAKE);
+    r[5] = 1;
+    r[6] = winKeyFilter ? 1 : 0;
+    return r;
+}
+
+static int putList(hidReportData &r, int pos, const hidLightModeList &list)
+{
+    for (int m : list.modes) {
+        if (pos >= hidReportData::size)
+            return pos;
+        r[pos++] = static_cast<uint8_t>(m);
+    }
+    if (pos < hidReportData::size)
+        r[pos++] = listMarkerA;
+    if (pos < hidReportData::size)
+        r[pos++] = static_cast<uint8_t>(list.speedMax);
+    if (pos < hidReportData::size)
+        r[pos++] = static_cast<uint8_t>(list.brightnessMax);
+    return pos;
+}
+
+hidReportData lightModeListReply(uint8_t command, const hidLightModeList &list)
+{
+    hidReportData r(command);
+    putList(r, payloadOffset, list);
+    return r;
+}
+
+hidReportData mouseLightModeListsReply(const std::array<hidLightModeList, 3> &lists)
+{
+    hidReportData r(HID_CMD_MOUSE_LIGHT_MODE_LISTS);
+    int pos = payloadOffset;
+    for (const auto &l : lists)
+        pos = putList(r, pos, l);
+    return r;
+}
+
+hidReportData serialNumberReply(const std::string &sn)
+{
+    hidReportData r(HID_CMD_SERIAL_NUMBER);
+    r[5] = serialNumberLength;
+    std::memcpy(r.data + 6, sn.data(), sn.size() < size_t(serialNumberLength) ? sn.size() : size_t(serialNumberLength));
+    return r;
+}
+
+hidReportData textReply(uint8_t command, const std::string &text)
+{
+    hidReportData r(command);
+    const size_t n = text.size() < size_t(maxTextLength) ? text.size() : size_t(maxTextLength);
+    r[5] = static_cast<uint8_t>(n);
+    std::memcpy(r.data + 6, text.data(), n);
+    return r;
+}
+
+hidReportData acknowledgement(uint8_t command)
+{
+    return hidReportData(command);
+}
+
+hidReportData rawKeyState(uint8_t modifiers, const std::vector<uint8_t> &usages)
+{
+    hidReportData r(HID_CMD_KEY_REPORT);
+    r[5] = 8;
+    r[6] = modifiers;
+    for (size_t i = 0; i < usages.size() && i < 6; ++i)
+        r[8 + int(i)] = usages[i];
+    return r;
+}
+
+hidReportData multimediaState(uint8_t media, uint8_t browser, uint8_t tools)
+{
+    hidReportData r(HID_CMD_MULTIMEDIA);
+    r[5] = 3;
+    r[6] = media;
+    r[7] = browser;
+    r[8] = tools;
+    return r;
+}
+
+hidReportData mouseState(uint8_t buttons, uint8_t wheel)
+{
+    hidReportData r(HID_CMD_MOUSE_STATE);
+    r[5] = 6;
+    r[6] = buttons;
+    r[11] = wheel;
+    return r;
+}
+
+std::string sentBuildDate(int year, int month, int day, int hour, int minute, int second)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s %2d %04d,%02d:%02d:%02d",
+                  kMonths[(month >= 1 && month <= 12) ? month - 1 : 0], day, year, hour, minute, second);
+    return buf;
+}
+
+} // namespace hidReport

@@ -1,0 +1,341 @@
+// Start-up of the emulated devices inside a process and the control socket
+// through which the control tool (or a test) drives them.
+
+#include "emuInternal.h"
+#include "hidEmulator.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace hidemu {
+namespace {
+
+std::mutex g_serverLock;
+std::thread g_serverThread;
+int g_serverFd = -1;
+std::string g_serverPath;
+std::atomic<bool> g_serverStop{false};
+
+std::string hex(const std::vector<uint8_t> &bytes)
+{
+    std::string out;
+    char b[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", bytes[i]);
+        out += b;
+    }
+    return out;
+}
+
+std::string timeText(int64_t wallUs)
+{
+    const time_t secs = time_t(wallUs / 1000000);
+    struct tm tmv;
+    localtime_r(&secs, &tmv);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &tmv);
+    char out[80];
+    std::snprintf(out, sizeof out, "%s.%06lld", buf, static_cast<long long>(wallUs % 1000000));
+    return out;
+}
+
+bool parseInt(const std::string &text, int *out, int base = 0)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, base);
+    if (errno || *end)
+        return false;
+    *out = int(v);
+    return true;
+}
+
+bool onOff(const std::string &text, int *out)
+{
+    if (text == "on" || text == "1") {
+        *out = 1;
+        return true;
+    }
+    if (text == "off" || text == "0") {
+        *out = 0;
+        return true;
+    }
+    return false;
+}
+
+const char *kHelp =
+    "commands (a trailing @ID picks a device; the default is the one plugged last):\n"
+    "  models                      models of the table\n"
+    "  list                        plugged devices: ID MODEL vid:pid nodes\n"
+    "  plug MODEL                  plug a device, prints its ID\n"
+    "  bootloader [VID PID]        plug a device in bootloader mode (hex ids, default 0416 3f00)\n"
+    "  unplug [@ID]                unplug a device\n"
+    "  press USAGE | release USAGE key usage (keyboard) or button bit (mouse)\n"
+    "  wheel STEPS                 mouse wheel (+ up, - down)\n"
+    "  report HEX...               inject an input report (bytes in hex)\n"
+    "  dump                        received reports: time, node, bytes\n"
+    "  clear                       forget the received reports\n"
+    "  serial [TEXT]               show or set the serial number in the device's memory\n"
+    "  winkey on|off               the handshake reply's Windows-key filter flag\n"
+    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n";
+
+} // namespace
+
+std::string execute(const std::string &line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    int id = 0;
+    for (std::string w; in >> w;) {
+        if (w.size() > 1 && w[0] == '@') {
+            if (!parseInt(w.substr(1), &id, 10))
+                return "error: bad device id\n";
+        } else {
+            words.push_back(w);
+        }
+    }
+    if (words.empty() || words[0] == "help")
+        return kHelp;
+    const std::string &cmd = words[0];
+    const std::string arg = words.size() > 1 ? words[1] : std::string();
+    std::ostringstream out;
+    auto needDevice = [&]() {
+        if (id == 0)
+            id = lastPluggedId();
+        return id > 0;
+    };
+
+    if (cmd == "models") {
+        for (const std::string &m : modelNames())
+            out << m << "\n";
+        return out.str();
+    }
+    if (cmd == "list") {
+        for (const std::string &l : listLines())
+            out << l << "\n";
+        return out.str();
+    }
+    if (cmd == "plug") {
+        const int newId = plug(arg);
+        if (newId < 0)
+            return "error: unknown model " + arg + "\n";
+        out << newId << "\n";
+        return out.str();
+    }
+    if (cmd == "bootloader") {
+        int vid = 0x0416, pid = 0x3F00;
+        if (words.size() >= 3 && (!parseInt(words[1], &vid, 16) || !parseInt(words[2], &pid, 16)))
+            return "error: bad ids\n";
+        out << plugBootloader(uint16_t(vid), uint16_t(pid)) << "\n";
+        return out.str();
+    }
+    if (!needDevice())
+        return "error: no device\n";
+    if (cmd == "unplug")
+        return unplug(id) ? "ok\n" : "error: no such device\n";
+    if (cmd == "press" || cmd == "release") {
+        int usage = 0;
+        if (!parseInt(arg, &usage))
+            return "error: bad usage\n";
+        const bool ok = cmd == "press" ? press(id, usage) : release(id, usage);
+        return ok ? "ok\n" : "error: not accepted\n";
+    }
+    if (cmd == "wheel") {
+        int steps = 0;
+        if (!parseInt(arg, &steps))
+            return "error: bad steps\n";
+        return wheel(id, steps) ? "ok\n" : "error: not a mouse\n";
+    }
+    if (cmd == "report") {
+        std::vector<uint8_t> bytes;
+        for (size_t i = 1; i < words.size(); ++i) {
+            int b = 0;
+            if (!parseInt(words[i], &b, 16) || b < 0 || b > 255)
+                return "error: bad byte " + words[i] + "\n";
+            bytes.push_back(uint8_t(b));
+        }
+        return inject(id, bytes) ? "ok\n" : "error: not accepted\n";
+    }
+    if (cmd == "dump") {
+        for (const ReceivedReport &r : received(id))
+            out << timeText(r.wallUs) << " " << r.node << " " << hex(r.data) << "\n";
+        return out.str();
+    }
+    if (cmd == "clear") {
+        clearReceived(id);
+        return "ok\n";
+    }
+    if (cmd == "serial") {
+        if (words.size() > 1)
+            return setSerialNumber(id, arg) ? "ok\n" : "error: no such device\n";
+        return serialNumber(id) + "\n";
+    }
+    if (cmd == "winkey") {
+        int on = 0;
+        if (!onOff(arg, &on))
+            return "error: on or off\n";
+        return setWinKeyFilter(id, on) ? "ok\n" : "error: no such device\n";
+    }
+    if (cmd == "fault") {
+        const std::string value = words.size() > 2 ? words[2] : std::string();
+        int v = 0;
+        bool ok = false;
+        if (arg == "off") {
+            ok = setFault(id, Fault::SlowAnswers, 0) && setFault(id, Fault::SlowWrites, 0)
+                 && setFault(id, Fault::RefuseWrites, 0) && setFault(id, Fault::VanishAfterWrites, -1)
+                 && setFault(id, Fault::Silent, 0);
+        } else if (arg == "slow" && parseInt(value, &v)) {
+            ok = setFault(id, Fault::SlowAnswers, v);
+        } else if (arg == "slowwrite" && parseInt(value, &v)) {
+            ok = setFault(id, Fault::SlowWrites, v);
+        } else if (arg == "refuse" && onOff(value, &v)) {
+            ok = setFault(id, Fault::RefuseWrites, v);
+        } else if (arg == "silent" && onOff(value, &v)) {
+            ok = setFault(id, Fault::Silent, v);
+        } else if (arg == "vanish") {
+            if (value == "off")
+                ok = setFault(id, Fault::VanishAfterWrites, -1);
+            else if (parseInt(value, &v) && v >= 0)
+                ok = setFault(id, Fault::VanishAfterWrites, v);
+        }
+        return ok ? "ok\n" : "error: bad fault\n";
+    }
+    return "error: unknown command " + cmd + "\n";
+}
+
+std::string defaultControlSocketPath()
+{
+    if (const char *env = std::getenv("ZELVIK_HIDEMU_SOCKET"))
+        return env;
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"))
+        if (*runtime)
+            return std::string(runtime) + "/zelvik-hidemu.sock";
+    return "/tmp/zelvik-hidemu-" + std::to_string(getuid()) + ".sock";
+}
+
+static void serve(int fd)
+{
+    while (!g_serverStop) {
+        const int client = accept(fd, nullptr, nullptr);
+        if (client < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        std::string line;
+        char c;
+        while (line.size() < 4096 && read(client, &c, 1) == 1 && c != '\n')
+            line.push_back(c);
+        const std::string answer = execute(line);
+        size_t done = 0;
+        while (done < answer.size()) {
+            const ssize_t n = write(client, answer.data() + done, answer.size() - done);
+            if (n <= 0)
+                break;
+            done += size_t(n);
+        }
+        close(client);
+    }
+}
+
+bool startControlServer(const std::string &requested)
+{
+    std::lock_guard<std::mutex> lock(g_serverLock);
+    if (g_serverFd >= 0)
+        return true;
+    const std::string path = requested.empty() ? defaultControlSocketPath() : requested;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path)
+        return false;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    if (bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0) {
+        // A socket left behind by a process that ended is taken over; a live
+        // one belongs to another emulator and is left alone.
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool alive = probe >= 0 && connect(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+        if (probe >= 0)
+            close(probe);
+        if (alive || unlink(path.c_str()) < 0 || bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0) {
+            std::fprintf(stderr, "hidemu: control socket %s is in use\n", path.c_str());
+            close(fd);
+            return false;
+        }
+    }
+    chmod(path.c_str(), 0600);
+    if (listen(fd, 8) < 0) {
+        close(fd);
+        unlink(path.c_str());
+        return false;
+    }
+    g_serverFd = fd;
+    g_serverPath = path;
+    g_serverStop = false;
+    g_serverThread = std::thread(serve, fd);
+    return true;
+}
+
+void stopControlServer()
+{
+    std::lock_guard<std::mutex> lock(g_serverLock);
+    if (g_serverFd < 0)
+        return;
+    g_serverStop = true;
+    shutdown(g_serverFd, SHUT_RDWR);
+    if (g_serverThread.joinable())
+        g_serverThread.join();
+    close(g_serverFd);
+    unlink(g_serverPath.c_str());
+    g_serverFd = -1;
+}
+
+void ensureStarted()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (const char *plugList = std::getenv("ZELVIK_HIDEMU_PLUG")) {
+            std::string list = plugList;
+            for (char &ch : list)
+                if (ch == ',')
+                    ch = ' ';
+            std::istringstream in(list);
+            for (std::string model; in >> model;)
+                if (plug(model) < 0)
+                    std::fprintf(stderr, "hidemu: unknown model %s\n", model.c_str());
+        }
+        const char *preload = std::getenv("LD_PRELOAD");
+        const char *control = std::getenv("ZELVIK_HIDEMU_CONTROL");
+        const bool wanted = control ? std::strcmp(control, "1") == 0
+                                    : (preload && std::strstr(preload, "zelvik-hidemu"));
+        if (wanted && startControlServer())
+            std::fprintf(stderr, "hidemu: control socket %s\n", defaultControlSocketPath().c_str());
+    });
+}
+
+// Preloaded into the program, the devices are there before it looks.
+__attribute__((constructor)) static void startAtLoad()
+{
+    const char *preload = std::getenv("LD_PRELOAD");
+    if (preload && std::strstr(preload, "zelvik-hidemu"))
+        ensureStarted();
+}
+
+} // namespace hidemu

@@ -1,0 +1,1080 @@
+// Core of the emulated devices: the model table, the plugged devices with
+// their hidraw nodes, open handles with their input queues, the device's side
+// of the protocol, and hidapi's C functions on top of them.
+
+#include "hidEmulator.h"
+#include "emuInternal.h"
+#include "hidEmulatorHooks.h"
+#include "hidReportData.h"
+
+#include <hidapi/hidapi.h>
+
+#include <cjson/cJSON.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+struct hid_device_;
+
+namespace hidemu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t kReceivedCap = 200000;
+
+int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+int64_t wallUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// ---- report descriptors as the devices declare them --------------------------
+
+const Bytes kBootKeyboard = {
+    0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15, 0x00, 0x25, 0x01,
+    0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x01, 0x75, 0x08, 0x81, 0x01, 0x95, 0x06, 0x75, 0x08,
+    0x15, 0x00, 0x25, 0x65, 0x05, 0x07, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0};
+const Bytes kConsumerAndSystem = {
+    0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x03, 0x15, 0x00, 0x26, 0xFF, 0x03, 0x19, 0x00, 0x2A,
+    0xFF, 0x03, 0x75, 0x10, 0x95, 0x01, 0x81, 0x00, 0xC0,
+    0x05, 0x01, 0x09, 0x80, 0xA1, 0x01, 0x85, 0x02, 0x19, 0x81, 0x29, 0x83, 0x15, 0x00, 0x25, 0x01,
+    0x75, 0x01, 0x95, 0x03, 0x81, 0x02, 0x95, 0x05, 0x81, 0x01, 0xC0};
+const Bytes kVendorId1 = {
+    0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08,
+    0x95, 0x3F, 0x09, 0x01, 0x81, 0x02, 0x09, 0x01, 0x91, 0x02, 0xC0};
+const Bytes kBootMouse = {
+    0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x09, 0x01, 0xA1, 0x00, 0x05, 0x09, 0x19, 0x01, 0x29, 0x05,
+    0x15, 0x00, 0x25, 0x01, 0x95, 0x05, 0x75, 0x01, 0x81, 0x02, 0x95, 0x01, 0x75, 0x03, 0x81, 0x01,
+    0x05, 0x01, 0x09, 0x30, 0x09, 0x31, 0x09, 0x38, 0x15, 0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x03,
+    0x81, 0x06, 0xC0, 0xC0};
+const Bytes kConsumerAndVendorId6 = {
+    0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x03, 0x15, 0x00, 0x26, 0xFF, 0x03, 0x19, 0x00, 0x2A,
+    0xFF, 0x03, 0x75, 0x10, 0x95, 0x01, 0x81, 0x00, 0xC0,
+    0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x06, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08,
+    0x95, 0x3F, 0x09, 0x01, 0x81, 0x02, 0x09, 0x01, 0x91, 0x02, 0xC0};
+const Bytes kBootloaderVendor = {
+    0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, 0x40,
+    0x09, 0x01, 0x81, 0x02, 0x09, 0x01, 0x91, 0x02, 0xC0};
+
+struct Interface
+{
+    int number = 0;
+    std::string node;
+    Bytes descriptor;
+    std::vector<std::pair<uint16_t, uint16_t>> usages;   // one per top-level collection
+    bool command = false;
+};
+
+struct Device;
+
+struct Pending
+{
+    Bytes data;
+    int64_t readyNs = 0;
+};
+
+} // namespace
+} // namespace hidemu
+
+// hidapi's opaque handle.
+struct hid_device_
+{
+    std::shared_ptr<hidemu::Device> device;
+    int interfaceIndex = 0;
+    bool nonblocking = false;
+    bool closed = false;
+    std::deque<hidemu::Pending> inbox;
+    std::atomic<int> activeCalls{0};
+    std::wstring lastError;
+};
+
+namespace hidemu {
+namespace {
+
+struct Device
+{
+    int id = 0;
+    ModelInfo model;
+    std::vector<Interface> interfaces;
+    bool plugged = true;
+    std::string serial;                     // the device's own memory
+    std::set<hid_device *> handles;
+    // input state
+    uint8_t modifiers = 0;
+    std::vector<uint8_t> keys;
+    uint8_t buttons = 0;
+    bool winKeyFilter = false;
+    // faults
+    int slowAnswersMs = 0;
+    int slowWritesUs = 0;
+    bool refuseWrites = false;
+    int vanishAfterWrites = -1;
+    bool silent = false;
+    std::map<uint8_t, std::vector<Bytes>> overrides;
+    std::deque<ReceivedReport> received;
+};
+
+struct State
+{
+    std::mutex lock;
+    std::condition_variable inputArrived;
+    std::map<std::string, ModelInfo> models;
+    bool modelsLoaded = false;
+    std::map<int, std::shared_ptr<Device>> devices;
+    std::map<std::string, Bytes> nodeDescriptors;   // outlives a device until its removal is told
+    std::set<int> usedNodeNumbers;
+    int nextId = 1;
+    int lastPlugged = 0;
+    std::atomic<int> misuse{0};
+
+    std::mutex subscriberLock;
+    std::map<int, std::pair<hidemu_event_fn, void *>> subscribers;
+    int nextToken = 1;
+};
+
+State &state()
+{
+    static State *s = new State;   // never destroyed: calls may come during exit
+    return *s;
+}
+
+// ---- models ------------------------------------------------------------------
+
+std::string jsonText(const cJSON *obj, const char *name)
+{
+    const cJSON *item = cJSON_GetObjectItemCaseSensitive(obj, name);
+    return cJSON_IsString(item) && item->valuestring ? std::string(item->valuestring) : std::string();
+}
+
+std::string modelTablePath()
+{
+    if (const char *env = std::getenv("ZELVIK_HIDEMU_MODELS"))
+        return env;
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&modelTablePath), &info) && info.dli_fname) {
+        std::string lib = info.dli_fname;
+        const size_t slash = lib.rfind('/');
+        const std::string beside = (slash == std::string::npos ? std::string(".") : lib.substr(0, slash))
+                                   + "/zelvik-hidemu-models.json";
+        if (std::ifstream(beside).good())
+            return beside;
+    }
+#ifdef HIDEMU_MODEL_TABLE
+    return HIDEMU_MODEL_TABLE;
+#else
+    return std::string();
+#endif
+}
+
+void loadModelsLocked(State &s)
+{
+    if (s.modelsLoaded)
+        return;
+    s.modelsLoaded = true;
+    std::ifstream in(modelTablePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    cJSON *root = cJSON_Parse(text.str().c_str());
+    if (!root) {
+        std::fprintf(stderr, "hidemu: cannot read the model table %s\n", modelTablePath().c_str());
+        return;
+    }
+    const cJSON *models = cJSON_GetObjectItemCaseSensitive(root, "models");
+    const cJSON *m;
+    cJSON_ArrayForEach(m, models)
+    {
+        ModelInfo info;
+        info.name = jsonText(m, "name");
+        if (info.name.empty())
+            continue;
+        const cJSON *kind = cJSON_GetObjectItemCaseSensitive(m, "kind");
+        info.kind = cJSON_IsNumber(kind) ? kind->valueint : 0;
+        info.vid = static_cast<uint16_t>(std::strtoul(jsonText(m, "vid").c_str(), nullptr, 16));
+        info.pid = static_cast<uint16_t>(std::strtoul(jsonText(m, "pid").c_str(), nullptr, 16));
+        const cJSON *identity = cJSON_GetObjectItemCaseSensitive(m, "identity");
+        for (int i = 0; i < 4; ++i) {
+            const cJSON *f = cJSON_GetArrayItem(identity, i);
+            info.identity[i] = cJSON_IsString(f) ? f->valuestring : "";
+        }
+        info.firmwareVersion = jsonText(m, "firmwareVersion");
+        info.buildDate = jsonText(m, "buildDate");
+        const cJSON *k;
+        cJSON_ArrayForEach(k, cJSON_GetObjectItemCaseSensitive(m, "keys"))
+        {
+            const cJSON *usage = cJSON_GetObjectItemCaseSensitive(k, "usage");
+            if (cJSON_IsNumber(usage))
+                info.keyUsages.push_back(usage->valueint);
+        }
+        s.models[info.name] = info;
+    }
+    cJSON_Delete(root);
+}
+
+// ---- devices -----------------------------------------------------------------
+
+std::string allocateNodeLocked(State &s)
+{
+    int n = 0;
+    while (s.usedNodeNumbers.count(n))
+        ++n;
+    s.usedNodeNumbers.insert(n);
+    return "/dev/hidraw" + std::to_string(n);
+}
+
+std::vector<Interface> interfacesFor(const ModelInfo &m)
+{
+    std::vector<Interface> out;
+    auto add = [&out](int number, const Bytes &d, std::vector<std::pair<uint16_t, uint16_t>> usages, bool command) {
+        Interface i;
+        i.number = number;
+        i.descriptor = d;
+        i.usages = std::move(usages);
+        i.command = command;
+        out.push_back(i);
+    };
+    if (m.kind == 2) {
+        add(0, kBootloaderVendor, {{0xFF00, 1}}, true);
+    } else if (m.kind == 1) {
+        add(0, kBootMouse, {{1, 2}}, false);
+        add(1, kConsumerAndVendorId6, {{0x0C, 1}, {0xFF00, 1}}, true);
+    } else {
+        add(0, kBootKeyboard, {{1, 6}}, false);
+        add(1, kConsumerAndSystem, {{0x0C, 1}, {1, 0x80}}, false);
+        add(2, kVendorId1, {{0xFF00, 1}}, true);
+    }
+    return out;
+}
+
+std::string initialSerial(int id)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "e%031x", 0x5eed00u + unsigned(id));
+    return buf;
+}
+
+void notify(int arrived, const std::shared_ptr<Device> &d)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> sub(s.subscriberLock);
+    for (const Interface &i : d->interfaces)
+        for (const auto &entry : s.subscribers)
+            entry.second.first(entry.second.second, arrived, i.node.c_str(), d->model.vid, d->model.pid, i.number);
+}
+
+int plugModel(const ModelInfo &model)
+{
+    State &s = state();
+    auto d = std::make_shared<Device>();
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        d->id = s.nextId++;
+        d->model = model;
+        d->interfaces = interfacesFor(model);
+        for (Interface &i : d->interfaces) {
+            i.node = allocateNodeLocked(s);
+            s.nodeDescriptors[i.node] = i.descriptor;
+        }
+        d->serial = initialSerial(d->id);
+        s.devices[d->id] = d;
+        s.lastPlugged = d->id;
+    }
+    notify(1, d);
+    return d->id;
+}
+
+std::shared_ptr<Device> findLocked(State &s, int id)
+{
+    if (id == 0)
+        id = s.lastPlugged;
+    auto it = s.devices.find(id);
+    return it == s.devices.end() ? nullptr : it->second;
+}
+
+void deliverLocked(Device &d, const Bytes &report, int delayMs)
+{
+    Pending p;
+    p.data = report;
+    p.readyNs = steadyNs() + int64_t(delayMs) * 1000000;
+    for (hid_device *h : d.handles)
+        if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command)
+            h->inbox.push_back(p);
+    state().inputArrived.notify_all();
+}
+
+Bytes toBytes(const hidReportData &r, uint8_t reportId)
+{
+    Bytes b(r.data, r.data + hidReportData::size);
+    b[0] = reportId;
+    return b;
+}
+
+// The device's side of the protocol: what it answers to one written report.
+void answerLocked(Device &d, const uint8_t *data, size_t length)
+{
+    if (length < 2 || d.silent)
+        return;
+    const uint8_t cmd = data[1];
+    const uint8_t reportId = data[0] ? data[0] : hidReport::reportId;
+    auto over = d.overrides.find(cmd);
+    if (over != d.overrides.end()) {
+        for (const Bytes &b : over->second)
+            deliverLocked(d, b, d.slowAnswersMs);
+        return;
+    }
+    std::vector<hidReportData> out;
+    const bool mouse = d.model.kind == 1;
+    switch (cmd) {
+    case HID_CMD_HANDSHAKE:
+        out.push_back(hidReport::handshakeReply(d.winKeyFilter));
+        break;
+    case HID_CMD_SERIAL_NUMBER:
+        out.push_back(hidReport::serialNumberReply(d.serial));
+        break;
+    case HID_CMD_WRITE_SERIAL_NUMBER:
+        d.serial.assign(reinterpret_cast<const char *>(data) + 6,
+                        strnlen(reinterpret_cast<const char *>(data) + 6, std::min<size_t>(32, length > 6 ? length - 6 : 0)));
+        out.push_back(hidReport::acknowledgement(cmd));
+        break;
+    case HID_CMD_IDENTITY: {
+        const std::string text = d.model.identity[0] + "," + d.model.identity[1] + "," + d.model.identity[2] + ","
+                                 + d.model.identity[3] + "," + d.model.name + "," + d.model.firmwareVersion;
+        out.push_back(hidReport::textReply(cmd, text));
+        int y = 2021, mo = 1, day = 1, h = 0, mi = 0, sec = 0;
+        std::sscanf(d.model.buildDate.c_str(), "%d/%d/%d %d:%d:%d", &y, &mo, &day, &h, &mi, &sec);
+        out.push_back(hidReport::textReply(cmd, hidReport::sentBuildDate(y, mo, day, h, mi, sec)));
+        break;
+    }
+    case HID_CMD_LIGHT_MODE_LIST:
+        if (!mouse)
+            out.push_back(hidReport::lightModeListReply(cmd, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}, 4, 4}));
+        break;
+    case HID_CMD_SIDE_LIGHT_MODE_LIST:
+        if (!mouse)
+            out.push_back(hidReport::lightModeListReply(cmd, {{0, 1, 2, 3, 4}, 4, 4}));
+        break;
+    case HID_CMD_MOUSE_LIGHT_MODE_LISTS:
+        if (mouse)
+            out.push_back(hidReport::mouseLightModeListsReply(
+                {hidLightModeList{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, 4}, hidLightModeList{{0, 1, 2, 3}, 4, 4},
+                 hidLightModeList{{0, 1, 2, 3}, 4, 4}}));
+        break;
+    case HID_CMD_ONBOARD_KEYMAP:
+    case HID_CMD_ONBOARD_MACRO:
+        if (!mouse)
+            out.push_back(hidReport::acknowledgement(cmd));
+        break;
+    case HID_CMD_MOUSE_BUTTONS:
+        if (mouse)
+            out.push_back(hidReport::acknowledgement(cmd));
+        break;
+    default:
+        break;
+    }
+    for (const hidReportData &r : out)
+        deliverLocked(d, toBytes(r, reportId), d.slowAnswersMs);
+}
+
+void sendKeyStateLocked(Device &d)
+{
+    std::vector<uint8_t> usages = d.keys;
+    if (usages.size() > 6)
+        usages.assign(6, 0x01);   // roll-over
+    const uint8_t id = d.model.kind == 1 ? hidReport::reportIdCol06 : hidReport::reportId;
+    deliverLocked(d, toBytes(hidReport::rawKeyState(d.modifiers, usages), id), 0);
+}
+
+void sendMouseStateLocked(Device &d, uint8_t wheelByte)
+{
+    deliverLocked(d, toBytes(hidReport::mouseState(d.buttons, wheelByte), hidReport::reportIdCol06), 0);
+}
+
+// ---- handles -------------------------------------------------------------------
+
+struct CallGuard
+{
+    hid_device *h;
+    explicit CallGuard(hid_device *handle) : h(handle)
+    {
+        if (h && h->activeCalls.fetch_add(1) > 0)
+            ++state().misuse;
+    }
+    ~CallGuard()
+    {
+        if (h)
+            h->activeCalls.fetch_sub(1);
+    }
+};
+
+void setError(hid_device *h, const wchar_t *text)
+{
+    if (h)
+        h->lastError = text;
+}
+
+} // namespace
+
+// ---- internal entry points for the control server ----------------------------------
+
+std::vector<std::string> listLines()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<std::string> out;
+    for (const auto &e : s.devices) {
+        const Device &d = *e.second;
+        char head[96];
+        std::snprintf(head, sizeof head, "%d %s %04x:%04x", d.id, d.model.name.c_str(), d.model.vid, d.model.pid);
+        std::string line = head;
+        for (const Interface &i : d.interfaces)
+            line += " " + i.node;
+        out.push_back(line);
+    }
+    return out;
+}
+
+int lastPluggedId()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    return s.lastPlugged;
+}
+
+// ---- public API ----------------------------------------------------------------------
+
+std::vector<std::string> modelNames()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    loadModelsLocked(s);
+    std::vector<std::string> out;
+    for (const auto &e : s.models)
+        out.push_back(e.first);
+    return out;
+}
+
+bool modelInfo(const std::string &name, ModelInfo *out)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    loadModelsLocked(s);
+    auto it = s.models.find(name);
+    if (it == s.models.end())
+        return false;
+    if (out)
+        *out = it->second;
+    return true;
+}
+
+void addModel(const ModelInfo &model)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    loadModelsLocked(s);
+    s.models[model.name] = model;
+}
+
+int plug(const std::string &name)
+{
+    ModelInfo m;
+    if (!modelInfo(name, &m) || (m.vid == 0 && m.pid == 0))
+        return -1;
+    return plugModel(m);
+}
+
+int plugBootloader(uint16_t vid, uint16_t pid)
+{
+    ModelInfo m;
+    m.name = "Bootloader";
+    m.kind = 2;
+    m.vid = vid;
+    m.pid = pid;
+    return plugModel(m);
+}
+
+bool unplug(int id)
+{
+    State &s = state();
+    std::shared_ptr<Device> d;
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        d = findLocked(s, id);
+        if (!d)
+            return false;
+        s.devices.erase(d->id);
+        d->plugged = false;
+        for (hid_device *h : d->handles)
+            h->inbox.clear();
+        if (s.lastPlugged == d->id)
+            s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
+        s.inputArrived.notify_all();
+    }
+    notify(0, d);
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        for (const Interface &i : d->interfaces) {
+            s.nodeDescriptors.erase(i.node);
+            s.usedNodeNumbers.erase(std::atoi(i.node.c_str() + std::strlen("/dev/hidraw")));
+        }
+    }
+    return true;
+}
+
+void unplugAll()
+{
+    for (int id : devices())
+        unplug(id);
+}
+
+std::vector<int> devices()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<int> out;
+    for (const auto &e : s.devices)
+        out.push_back(e.first);
+    return out;
+}
+
+std::vector<std::string> nodes(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<std::string> out;
+    if (auto d = findLocked(s, id))
+        for (const Interface &i : d->interfaces)
+            out.push_back(i.node);
+    return out;
+}
+
+std::string commandNode(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    if (auto d = findLocked(s, id))
+        for (const Interface &i : d->interfaces)
+            if (i.command)
+                return i.node;
+    return std::string();
+}
+
+bool press(int id, int usage)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d || usage < 0 || usage > 255 || d->model.kind == 2)
+        return false;
+    if (d->model.kind == 1) {
+        d->buttons = static_cast<uint8_t>(d->buttons | usage);
+        sendMouseStateLocked(*d, 0);
+        return true;
+    }
+    if (usage >= 224 && usage <= 231)
+        d->modifiers = static_cast<uint8_t>(d->modifiers | (1u << (usage - 224)));
+    else if (std::find(d->keys.begin(), d->keys.end(), usage) == d->keys.end())
+        d->keys.push_back(static_cast<uint8_t>(usage));
+    sendKeyStateLocked(*d);
+    return true;
+}
+
+bool release(int id, int usage)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d || usage < 0 || usage > 255 || d->model.kind == 2)
+        return false;
+    if (d->model.kind == 1) {
+        d->buttons = static_cast<uint8_t>(d->buttons & ~usage);
+        sendMouseStateLocked(*d, 0);
+        return true;
+    }
+    if (usage >= 224 && usage <= 231)
+        d->modifiers = static_cast<uint8_t>(d->modifiers & ~(1u << (usage - 224)));
+    else
+        d->keys.erase(std::remove(d->keys.begin(), d->keys.end(), uint8_t(usage)), d->keys.end());
+    sendKeyStateLocked(*d);
+    return true;
+}
+
+bool wheel(int id, int steps)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d || d->model.kind != 1)
+        return false;
+    for (int i = 0; i < std::abs(steps); ++i)
+        sendMouseStateLocked(*d, steps > 0 ? 0x01 : 0xFF);
+    sendMouseStateLocked(*d, 0);
+    return true;
+}
+
+bool inject(int id, const std::vector<uint8_t> &report)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d || report.empty() || report.size() > size_t(hidReportData::size))
+        return false;
+    deliverLocked(*d, report, 0);
+    return true;
+}
+
+bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8_t>> &reports)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    d->overrides[command] = reports;
+    return true;
+}
+
+bool setWinKeyFilter(int id, bool on)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    d->winKeyFilter = on;
+    return true;
+}
+
+std::vector<ReceivedReport> received(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? std::vector<ReceivedReport>(d->received.begin(), d->received.end()) : std::vector<ReceivedReport>();
+}
+
+void clearReceived(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    if (auto d = findLocked(s, id))
+        d->received.clear();
+}
+
+bool setFault(int id, Fault fault, int value)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    switch (fault) {
+    case Fault::SlowAnswers: d->slowAnswersMs = std::max(0, value); break;
+    case Fault::SlowWrites: d->slowWritesUs = std::max(0, value); break;
+    case Fault::RefuseWrites: d->refuseWrites = value != 0; break;
+    case Fault::VanishAfterWrites: d->vanishAfterWrites = value; break;
+    case Fault::Silent: d->silent = value != 0; break;
+    }
+    return true;
+}
+
+std::string serialNumber(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->serial : std::string();
+}
+
+bool setSerialNumber(int id, const std::string &sn)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    d->serial = sn.substr(0, 32);
+    return true;
+}
+
+int openHandleCount(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? int(d->handles.size()) : 0;
+}
+
+int misuseCount()
+{
+    return state().misuse.load();
+}
+
+void resetMisuseCount()
+{
+    state().misuse = 0;
+}
+
+} // namespace hidemu
+
+// ---- hooks the program looks up at run time -----------------------------------------
+
+using namespace hidemu;
+
+extern "C" {
+
+int hidemu_subscribe_events(hidemu_event_fn fn, void *ctx)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> sub(s.subscriberLock);
+    const int token = s.nextToken++;
+    s.subscribers[token] = {fn, ctx};
+    return token;
+}
+
+void hidemu_unsubscribe_events(int token)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> sub(s.subscriberLock);
+    s.subscribers.erase(token);
+}
+
+int hidemu_report_descriptor(const char *node, unsigned char *buf, int size)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto it = s.nodeDescriptors.find(node ? node : "");
+    if (it == s.nodeDescriptors.end())
+        return -1;
+    const int n = std::min(size, int(it->second.size()));
+    std::memcpy(buf, it->second.data(), size_t(n));
+    return n;
+}
+
+// ---- hidapi ----------------------------------------------------------------------------
+
+static wchar_t *wideCopy(const std::string &text)
+{
+    auto *w = static_cast<wchar_t *>(std::calloc(text.size() + 1, sizeof(wchar_t)));
+    for (size_t i = 0; i < text.size(); ++i)
+        w[i] = static_cast<unsigned char>(text[i]);
+    return w;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_init(void)
+{
+    hidemu::ensureStarted();
+    return 0;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_exit(void)
+{
+    return 0;
+}
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    hid_device_info *head = nullptr;
+    hid_device_info **tail = &head;
+    for (const auto &e : s.devices) {
+        const Device &d = *e.second;
+        if ((vendor_id && vendor_id != d.model.vid) || (product_id && product_id != d.model.pid))
+            continue;
+        for (const Interface &i : d.interfaces) {
+            // Like hidapi's hidraw backend: a node once per top-level usage.
+            for (const auto &usage : i.usages) {
+                auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+                info->path = strdup(i.node.c_str());
+                info->vendor_id = d.model.vid;
+                info->product_id = d.model.pid;
+                info->serial_number = wideCopy(d.serial);
+                info->release_number = 0x0100;
+                info->manufacturer_string = wideCopy("Zelvik Emulated");
+                info->product_string = wideCopy(d.model.name);
+                info->usage_page = usage.first;
+                info->usage = usage.second;
+                info->interface_number = i.number;
+                info->bus_type = HID_API_BUS_USB;
+                *tail = info;
+                tail = &info->next;
+            }
+        }
+    }
+    return head;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *devs)
+{
+    while (devs) {
+        hid_device_info *next = devs->next;
+        std::free(devs->path);
+        std::free(devs->serial_number);
+        std::free(devs->manufacturer_string);
+        std::free(devs->product_string);
+        std::free(devs);
+        devs = next;
+    }
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    const std::string wanted = path ? path : "";
+    for (const auto &e : s.devices) {
+        for (size_t i = 0; i < e.second->interfaces.size(); ++i) {
+            if (e.second->interfaces[i].node != wanted)
+                continue;
+            auto *h = new hid_device_;
+            h->device = e.second;
+            h->interfaceIndex = int(i);
+            e.second->handles.insert(h);
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *)
+{
+    std::string node;
+    {
+        State &s = state();
+        std::lock_guard<std::mutex> lock(s.lock);
+        for (const auto &e : s.devices)
+            if (e.second->model.vid == vendor_id && e.second->model.pid == product_id) {
+                node = e.second->interfaces.front().node;
+                break;
+            }
+    }
+    return node.empty() ? nullptr : hid_open_path(node.c_str());
+}
+
+int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data, size_t length)
+{
+    if (!dev || !data)
+        return -1;
+    CallGuard guard(dev);
+    State &s = state();
+    int slowUs = 0;
+    bool vanish = false;
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        Device &d = *dev->device;
+        if (dev->closed || !d.plugged) {
+            setError(dev, L"device disconnected");
+            return -1;
+        }
+        if (d.refuseWrites) {
+            setError(dev, L"write refused");
+            return -1;
+        }
+        if (d.vanishAfterWrites == 0) {
+            vanish = true;
+            setError(dev, L"device disconnected");
+        } else {
+            if (d.vanishAfterWrites > 0)
+                --d.vanishAfterWrites;
+            ReceivedReport r;
+            r.steadyNs = steadyNs();
+            r.wallUs = wallUs();
+            r.node = d.interfaces[size_t(dev->interfaceIndex)].node;
+            r.data.assign(data, data + length);
+            d.received.push_back(std::move(r));
+            if (d.received.size() > kReceivedCap)
+                d.received.pop_front();
+            if (d.interfaces[size_t(dev->interfaceIndex)].command)
+                answerLocked(d, data, length);
+            slowUs = d.slowWritesUs;
+            result = int(length);
+        }
+    }
+    if (vanish) {
+        hidemu::unplug(dev->device->id);
+        return -1;
+    }
+    if (slowUs > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(slowUs));
+    return result;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+{
+    if (!dev || !data)
+        return -1;
+    CallGuard guard(dev);
+    State &s = state();
+    std::unique_lock<std::mutex> lock(s.lock);
+    const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
+    for (;;) {
+        if (dev->closed || !dev->device->plugged) {
+            setError(dev, L"device disconnected");
+            return -1;
+        }
+        const int64_t now = steadyNs();
+        if (!dev->inbox.empty() && dev->inbox.front().readyNs <= now) {
+            Bytes b = std::move(dev->inbox.front().data);
+            dev->inbox.pop_front();
+            const size_t n = std::min(length, b.size());
+            std::memcpy(data, b.data(), n);
+            return int(n);
+        }
+        if (now >= deadline)
+            return 0;
+        int64_t wakeAt = deadline;
+        if (!dev->inbox.empty())
+            wakeAt = std::min(wakeAt, dev->inbox.front().readyNs);
+        if (wakeAt == INT64_MAX)
+            s.inputArrived.wait(lock);
+        else
+            s.inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
+    }
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
+{
+    if (!dev)
+        return -1;
+    return hid_read_timeout(dev, data, length, dev->nonblocking ? 0 : -1);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonblock)
+{
+    if (!dev)
+        return -1;
+    CallGuard guard(dev);
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    dev->nonblocking = nonblock != 0;
+    return 0;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_send_feature_report(hid_device *dev, const unsigned char *data, size_t length)
+{
+    return hid_write(dev, data, length);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device *dev, unsigned char *data, size_t length)
+{
+    return hid_read_timeout(dev, data, length, 0);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_get_input_report(hid_device *dev, unsigned char *data, size_t length)
+{
+    return hid_read_timeout(dev, data, length, 0);
+}
+
+void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
+{
+    if (!dev)
+        return;
+    State &s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        dev->device->handles.erase(dev);
+        dev->closed = true;
+        s.inputArrived.notify_all();
+    }
+    if (dev->activeCalls.load() > 0) {
+        // Another thread is inside a call with this handle: keep the memory
+        // (a leak) rather than crash, and count the broken rule.
+        ++s.misuse;
+        std::fprintf(stderr, "hidemu: hid_close while another call uses the handle\n");
+        return;
+    }
+    delete dev;
+}
+
+static int copyWide(wchar_t *string, size_t maxlen, const std::string &text)
+{
+    if (!string || maxlen == 0)
+        return -1;
+    size_t i = 0;
+    for (; i + 1 < maxlen && i < text.size(); ++i)
+        string[i] = static_cast<unsigned char>(text[i]);
+    string[i] = 0;
+    return 0;
+}
+
+int HID_API_EXPORT_CALL hid_get_manufacturer_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    return dev ? copyWide(string, maxlen, "Zelvik Emulated") : -1;
+}
+
+int HID_API_EXPORT_CALL hid_get_product_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    return dev ? copyWide(string, maxlen, dev->device->model.name) : -1;
+}
+
+int HID_API_EXPORT_CALL hid_get_serial_number_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    if (!dev)
+        return -1;
+    std::lock_guard<std::mutex> lock(state().lock);
+    return copyWide(string, maxlen, dev->device->serial);
+}
+
+int HID_API_EXPORT_CALL hid_get_indexed_string(hid_device *dev, int, wchar_t *string, size_t maxlen)
+{
+    return dev ? copyWide(string, maxlen, std::string()) : -1;
+}
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_get_device_info(hid_device *dev)
+{
+    if (!dev)
+        return nullptr;
+    static thread_local hid_device_info info;
+    static thread_local std::wstring product;
+    const Device &d = *dev->device;
+    product.assign(d.model.name.begin(), d.model.name.end());
+    info = hid_device_info();
+    info.vendor_id = d.model.vid;
+    info.product_id = d.model.pid;
+    info.product_string = const_cast<wchar_t *>(product.c_str());
+    info.interface_number = d.interfaces[size_t(dev->interfaceIndex)].number;
+    info.bus_type = HID_API_BUS_USB;
+    return &info;
+}
+
+HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
+{
+    if (!dev)
+        return L"Success";
+    return dev->lastError.empty() ? L"Success" : dev->lastError.c_str();
+}
+
+HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)
+{
+    static const hid_api_version v = {HID_API_VERSION_MAJOR, HID_API_VERSION_MINOR, HID_API_VERSION_PATCH};
+    return &v;
+}
+
+HID_API_EXPORT const char *HID_API_CALL hid_version_str(void)
+{
+    return HID_API_VERSION_STR;
+}
+
+} // extern "C"

@@ -1,0 +1,100 @@
+#pragma once
+
+// Emulated HID devices: a library that implements hidapi's functions over
+// emulated keyboards, the mouse and a bootloader, so that the unchanged
+// program can run against them. Tests link it in place of hidapi; a person
+// preloads it (LD_PRELOAD) in front of the real one and drives it with the
+// control tool. This header is the in-process API that tests use.
+//
+// The devices answer the program's protocol from the device's side: the
+// handshake, serial-number read and write, identity and build date, light
+// mode lists, on-board and mouse acknowledgements, and input reports
+// (0x04 key state, 0x05, 0x06, 0x40) that a test or a person injects.
+// They show up as Linux shows them: hidraw nodes with USB interface numbers
+// and report descriptors. Models come from tools/models/models.json.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hidemu {
+
+struct ModelInfo
+{
+    std::string name;
+    int kind = 0;                  // 0 keyboard, 1 mouse, 2 bootloader
+    uint16_t vid = 0;
+    uint16_t pid = 0;
+    std::string identity[4];       // identity fields 0..3
+    std::string firmwareVersion;
+    std::string buildDate;         // "2021/3/5 10:20:30"
+    std::vector<int> keyUsages;    // key codes of the model's keys
+};
+
+struct ReceivedReport
+{
+    int64_t steadyNs = 0;          // std::chrono::steady_clock, nanoseconds
+    int64_t wallUs = 0;            // microseconds since the epoch
+    std::string node;              // the hidraw node written to
+    std::vector<uint8_t> data;     // as written (report id first)
+};
+
+enum class Fault {
+    SlowAnswers,        // value: milliseconds before each answer can be read
+    SlowWrites,         // value: microseconds each hid_write takes
+    RefuseWrites,       // value: 1 on, 0 off (hid_write returns -1)
+    VanishAfterWrites,  // value: n: the device goes after n more writes; -1 off
+    Silent              // value: 1 on (no answers at all), 0 off
+};
+
+// Models of the table (and any added with addModel).
+std::vector<std::string> modelNames();
+bool modelInfo(const std::string &name, ModelInfo *out);
+// Adds or replaces a model for this process (tests).
+void addModel(const ModelInfo &model);
+
+// Plugs a device; returns its id (> 0), or -1 for an unknown model.
+int plug(const std::string &model);
+// Plugs a device in bootloader mode (default ids 0416:3F00).
+int plugBootloader(uint16_t vid = 0x0416, uint16_t pid = 0x3F00);
+bool unplug(int id);
+void unplugAll();
+std::vector<int> devices();
+// hidraw nodes of a device, in interface order; the command interface last.
+std::vector<std::string> nodes(int id);
+std::string commandNode(int id);
+
+// Input: key usages (keyboard) or button bits (mouse) going down or up.
+bool press(int id, int usage);
+bool release(int id, int usage);
+bool wheel(int id, int steps);
+// Any input report (at most 64 bytes) from the device's command interface.
+bool inject(int id, const std::vector<uint8_t> &report);
+
+// Replaces the device's answers to one command with the given reports (an
+// empty list: no answer). Used to make a device answer garbage.
+bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8_t>> &reports);
+bool setWinKeyFilter(int id, bool on);
+
+std::vector<ReceivedReport> received(int id);
+void clearReceived(int id);
+bool setFault(int id, Fault fault, int value);
+std::string serialNumber(int id);
+bool setSerialNumber(int id, const std::string &sn);
+
+// Handles still open on a device, and calls that broke hidapi's rules
+// (a handle closed while another thread was inside a call with it, or two
+// calls on one handle at once).
+int openHandleCount(int id);
+int misuseCount();
+void resetMisuseCount();
+
+// Control over a per-user local socket (the control tool's other end).
+std::string defaultControlSocketPath();
+bool startControlServer(const std::string &path = std::string());
+void stopControlServer();
+// Runs one control command line and returns its answer text.
+std::string execute(const std::string &commandLine);
+
+} // namespace hidemu

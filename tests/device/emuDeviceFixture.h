@@ -1,0 +1,73 @@
+#pragma once
+
+// Small helpers for tests that run the device layer against the emulated
+// devices: the supported list from the model table, and the marked path under
+// which the program sees an emulated device's command interface.
+
+#include "DDataManager.h"
+#include "hidEmulator.h"
+#include "hidPathLayer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstring>
+
+namespace emuFixture {
+
+// The supported-interface list of the shipped models, as the device lists hold it.
+inline QList<hidSupportInfo> supportList()
+{
+    QList<hidSupportInfo> out;
+    for (const std::string &name : hidemu::modelNames()) {
+        hidemu::ModelInfo m;
+        if (!hidemu::modelInfo(name, &m) || (m.vid == 0 && m.pid == 0))
+            continue;
+        hidSupportInfo s;
+        qstrncpy(s.Vid, QString::number(m.vid, 16).toUpper().toLatin1().constData(), sizeof s.Vid);
+        qstrncpy(s.Pid, QString::number(m.pid, 16).toUpper().toLatin1().constData(), sizeof s.Pid);
+        s.type = m.kind;
+        qstrncpy(s.nucName, m.name.c_str(), sizeof s.nucName);
+        out.append(s);
+    }
+    return out;
+}
+
+inline QStringList shippedModels()
+{
+    QStringList out;
+    for (const hidSupportInfo &s : supportList())
+        out << QString::fromLatin1(s.nucName);
+    return out;
+}
+
+// The program's path of the emulated device's command interface.
+inline QString commandPath(int id)
+{
+    const QString node = QString::fromStdString(hidemu::commandNode(id));
+    for (const hidInterfaceEntry &e : hidPathLayer::enumerate())
+        if (hidPathLayer::nodeFromPath(e.path) == node)
+            return e.path;
+    return QString();
+}
+
+// Reports received by a device with the given command byte.
+inline QList<hidemu::ReceivedReport> receivedWith(int id, uint8_t command)
+{
+    QList<hidemu::ReceivedReport> out;
+    for (const hidemu::ReceivedReport &r : hidemu::received(id))
+        if (r.data.size() > 1 && r.data[1] == command)
+            out.append(r);
+    return out;
+}
+
+inline QList<uint8_t> commandsReceived(int id)
+{
+    QList<uint8_t> out;
+    for (const hidemu::ReceivedReport &r : hidemu::received(id))
+        if (r.data.size() > 1)
+            out.append(r.data[1]);
+    return out;
+}
+
+} // namespace emuFixture

@@ -1,0 +1,347 @@
+// The HID worker against emulated devices: the order of what it writes, the
+// handshake, the light queue's batches, report id 6, and closing while the
+// worker is busy or the device goes away.
+
+#include "MainHidInterFace.h"
+#include "emuDeviceFixture.h"
+#include "hidReportData.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace emuFixture;
+
+class tst_hidWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void serialInquiryIsFirstAndRepliesReachBothSignals();
+    void handshakeEvery700msWithMode();
+    void commandBeforeLight();
+    void batchSizes_data();
+    void batchSizes();
+    void streamingDisabled();
+    void flushAfterNextLightWrite();
+    void col06SetsReportIdInCallersBuffer();
+    void closedDeviceRefusesQueueing();
+    void closeStopsTickTimer();
+    void lightWriteErrorIsReported();
+    void closeDuringTraffic();
+    void plugUnplugCyclesDuringTraffic();
+    void deviceVanishesMidTransfer();
+
+private:
+    std::unique_ptr<MainHidInterFace> openWorker(int id, const QString &name, bool start = true);
+};
+
+void tst_hidWorker::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DDataManager::getInstance()->setHidSupportList(supportList());
+}
+
+void tst_hidWorker::cleanup()
+{
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+std::unique_ptr<MainHidInterFace> tst_hidWorker::openWorker(int id, const QString &name, bool start)
+{
+    std::unique_ptr<MainHidInterFace> hid(new MainHidInterFace(1, name));
+    const QString path = commandPath(id);
+    if (path.isEmpty() || hid->hidOpenPath(0x0416, 0xB23C, path) != 0)
+        return nullptr;
+    if (start)
+        hid->start(QThread::InheritPriority);
+    return hid;
+}
+
+void tst_hidWorker::serialInquiryIsFirstAndRepliesReachBothSignals()
+{
+    const int id = hidemu::plug("KBD61");
+    QList<QByteArray> snReports;
+    QList<QByteArray> dataReports;
+    QList<const void *> pointers;
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [&](void *handle, unsigned char *data, QString name) {
+        QCOMPARE(handle, static_cast<void *>(hid.get()));
+        QCOMPARE(name, QStringLiteral("KBD61"));
+        pointers << data;
+        snReports << QByteArray(reinterpret_cast<char *>(data), 64);
+        delete[] data;
+    });
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](unsigned char *data, int length, int index) {
+        QCOMPARE(length, 64);
+        QCOMPARE(index, 1);
+        pointers << data;
+        dataReports << QByteArray(reinterpret_cast<char *>(data), 64);
+        delete[] data;
+    });
+    hid->start();
+    QTRY_VERIFY(!snReports.isEmpty() && !dataReports.isEmpty());
+    QCOMPARE(commandsReceived(id).first(), uint8_t(0x15));
+    QCOMPARE(uint8_t(snReports.first()[1]), uint8_t(0x15));
+    QCOMPARE(snReports.first(), dataReports.first());
+    QCOMPARE(QByteArray(snReports.first().constData() + 6, 32), QByteArray::fromStdString(hidemu::serialNumber(id)));
+    hid->hidClose();
+}
+
+void tst_hidWorker::handshakeEvery700msWithMode()
+{
+    const int id = hidemu::plug("KBD70");
+    auto hid = openWorker(id, "KBD70");
+    QVERIFY(hid);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() >= 2, 3000);
+    auto hs = receivedWith(id, 0x01);
+    QCOMPARE(int(hs[0].data[5]), 1);
+    QCOMPARE(int(hs[0].data[6]), 0);
+    const qint64 gapMs = (hs[1].steadyNs - hs[0].steadyNs) / 1000000;
+    QVERIFY2(gapMs > 550 && gapMs < 1000, qPrintable(QString::number(gapMs)));
+    QVERIFY(hid->shakeHandsRunNum() >= 2);
+
+    hid->setAppMode(false);
+    const int before = receivedWith(id, 0x01).size();
+    QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() > before, 2000);
+    QCOMPARE(int(receivedWith(id, 0x01).last().data[6]), 1);
+    hid->hidClose();
+}
+
+void tst_hidWorker::commandBeforeLight()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    hid->setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i) {
+        hidReportData light(0x0F);
+        light[2] = uint8_t(i);
+        QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);
+    }
+    hidReportData command(0x07);
+    QCOMPARE(hid->hidWriteData(command.bytes()), 0);
+    hid->start();
+    QTRY_COMPARE(receivedWith(id, 0x0F).size(), 10);
+    QList<uint8_t> order = commandsReceived(id);
+    order.removeAll(0x01);
+    QCOMPARE(order.mid(0, 2), (QList<uint8_t>{0x15, 0x07}));
+    const auto lights = receivedWith(id, 0x0F);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(int(lights[i].data[2]), i);
+    hid->hidClose();
+}
+
+void tst_hidWorker::batchSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("batch");
+    QTest::newRow("keyboard") << "KBD61" << 0 << 10;
+    QTest::newRow("listed model") << "KBD78" << 0 << 11;
+    QTest::newRow("another listed model") << "KBD04" << 0 << 11;
+    QTest::newRow("mouse mode") << "MSE01" << 1 << 2;
+}
+
+void tst_hidWorker::batchSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(int, batch);
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, name, false);
+    QVERIFY(hid);
+    hid->setLightQueueMode(mode);
+    hid->setLightStreamEnabled(true);
+    hidReportData light(0x0F);
+    for (int i = 0; i < batch; ++i)
+        QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);
+    QVERIFY(hid->hidWriteLightData(light.bytes()) > 0);   // refused: the batch is complete
+    hid->start();
+    QTRY_COMPARE(receivedWith(id, 0x0F).size(), batch);
+    // Once the worker has written the whole batch, the next call opens a new one.
+    int result = 1;
+    QDeadlineTimer deadline(5000);
+    while (result != 0 && !deadline.hasExpired()) {
+        result = hid->hidWriteLightData(light.bytes());
+        QTest::qWait(1);
+    }
+    QCOMPARE(result, 0);
+    QTest::qWait(20);
+    QCOMPARE(receivedWith(id, 0x0F).size(), batch);   // a one-report batch is not complete yet
+    hid->hidClose();
+}
+
+void tst_hidWorker::streamingDisabled()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    hidReportData light(0x0F);
+    QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);   // accepted, but not queued
+    hid->setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);
+    hid->setLightStreamEnabled(false);
+    hid->start();
+    QTest::qWait(100);
+    QCOMPARE(receivedWith(id, 0x0F).size(), 0);   // the complete batch waits
+    hid->setLightStreamEnabled(true);
+    QTRY_COMPARE(receivedWith(id, 0x0F).size(), 10);
+    hid->hidClose();
+}
+
+void tst_hidWorker::flushAfterNextLightWrite()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    hid->setLightStreamEnabled(true);
+    hidReportData light(0x0F);
+    for (int i = 0; i < 10; ++i)
+        hid->hidWriteLightData(light.bytes());
+    hid->requestLightQueueFlush();
+    hid->start();
+    QTRY_COMPARE(receivedWith(id, 0x0F).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(receivedWith(id, 0x0F).size(), 1);
+    QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);   // the queue is empty again: a new batch
+    hid->hidClose();
+}
+
+void tst_hidWorker::col06SetsReportIdInCallersBuffer()
+{
+    const int id = hidemu::plug("MSE01");
+    const QString path = commandPath(id);
+    QVERIFY2(path.contains(QLatin1String("col06")), qPrintable(path));
+    auto hid = openWorker(id, "MSE01");
+    QVERIFY(hid);
+    hidReportData report(0x41);
+    QCOMPARE(report[0], uint8_t(1));
+    QCOMPARE(hid->hidWriteData(report.bytes()), 0);
+    QCOMPARE(report[0], uint8_t(6));
+    hid->setLightQueueMode(1);
+    hid->setLightStreamEnabled(true);
+    hidReportData light(0x48);
+    hid->hidWriteLightData(light.bytes());
+    QCOMPARE(light[0], uint8_t(6));
+    QTRY_COMPARE(receivedWith(id, 0x41).size(), 1);
+    QCOMPARE(int(receivedWith(id, 0x41).first().data[0]), 6);
+    QCOMPARE(int(receivedWith(id, 0x15).first().data[0]), 6);
+    hid->hidClose();
+}
+
+void tst_hidWorker::closedDeviceRefusesQueueing()
+{
+    MainHidInterFace hid(2, "KBD61");
+    hidReportData report(0x07);
+    QCOMPARE(hid.hidWriteData(report.bytes()), -1);
+    QCOMPARE(hid.hidWriteLightData(report.bytes()), -1);
+    QCOMPARE(hid.hidOpenPath(0, 0, QStringLiteral("/dev/hidraw999#vid_0416&pid_b23c&mi_02")), -1);
+    QVERIFY(!hid.isHidOpen());
+    QCOMPARE(hid.hidWriteData(report.bytes()), -1);
+}
+
+void tst_hidWorker::closeStopsTickTimer()
+{
+    MainHidInterFace hid(3, "KBD61");
+    QVERIFY(hid.hasTickTimer());
+    QCOMPARE(hid.hidClose(), 0);   // not open: still stops the 1 ms timer
+    QVERIFY(!hid.hasTickTimer());
+    MainHidInterFace enumerator(0, "mainThread");
+    QVERIFY(!enumerator.hasTickTimer());
+    QCOMPARE(enumerator.hidClose(), 0);
+}
+
+void tst_hidWorker::lightWriteErrorIsReported()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    QStringList errors;
+    connect(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo, this, [&](QString e) { errors << e; });
+    hid->setLightStreamEnabled(true);
+    hidReportData light(0x0F);
+    for (int i = 0; i < 10; ++i)
+        hid->hidWriteLightData(light.bytes());
+    hidemu::setFault(id, hidemu::Fault::RefuseWrites, 1);
+    hid->start();
+    QTRY_COMPARE(errors.size(), 10);
+    QVERIFY2(errors.first().startsWith(QLatin1String("hid_write lightData ERROR:[-1] ")), qPrintable(errors.first()));
+    hid->hidClose();
+}
+
+void tst_hidWorker::closeDuringTraffic()
+{
+    const int id = hidemu::plug("KBD61");
+    hidemu::setFault(id, hidemu::Fault::SlowWrites, 200);
+    for (int round = 0; round < 20; ++round) {
+        auto hid = openWorker(id, "KBD61");
+        QVERIFY(hid);
+        hid->setLightStreamEnabled(true);
+        hidReportData report(0x0F);
+        for (int i = 0; i < 50; ++i) {
+            hid->hidWriteData(report.bytes());
+            hid->hidWriteLightData(report.bytes());
+        }
+        QTest::qWait(round % 4);
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(!hid->isRunning());
+        QCOMPARE(hidemu::openHandleCount(id), 0);
+        QCOMPARE(hid->hidWriteData(report.bytes()), -1);
+    }
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_hidWorker::plugUnplugCyclesDuringTraffic()
+{
+    int lightWrites = 0;
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        const int id = hidemu::plug(cycle % 3 == 2 ? "MSE01" : "KBD61");
+        auto hid = openWorker(id, cycle % 3 == 2 ? "MSE01" : "KBD61");
+        QVERIFY(hid);
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
+                [](unsigned char *data, int, int) { delete[] data; });
+        connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this,
+                [](void *, unsigned char *data, QString) { delete[] data; });
+        hid->setLightStreamEnabled(true);
+        hidReportData report(0x0F);
+        for (int i = 0; i < 20; ++i) {
+            hid->hidWriteData(report.bytes());
+            hid->hidWriteLightData(report.bytes());
+        }
+        if (cycle % 2)
+            QTest::qWait(1);
+        lightWrites += receivedWith(id, 0x0F).size();
+        QVERIFY(hidemu::unplug(id));   // gone while the worker reads and writes
+        for (int i = 0; i < 5; ++i)
+            hid->hidWriteData(report.bytes());
+        QCoreApplication::processEvents();
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(!hid->isRunning());
+    }
+    QVERIFY(hidemu::devices().empty());
+    QCOMPARE(hidemu::misuseCount(), 0);
+    QVERIFY(lightWrites >= 0);
+}
+
+void tst_hidWorker::deviceVanishesMidTransfer()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 5);
+    hidReportData report(0x07);
+    for (int i = 0; i < 20; ++i)
+        hid->hidWriteData(report.bytes());
+    QTRY_VERIFY(hidemu::devices().empty());
+    QVERIFY(hid->isHidOpen());   // the worker goes on until the program closes it
+    QCOMPARE(hid->hidClose(), 0);
+    QVERIFY(!hid->isRunning());
+}
+
+QTEST_GUILESS_MAIN(tst_hidWorker)
+#include "emu_tst_hidWorker.moc"
