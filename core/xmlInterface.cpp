@@ -324,12 +324,14 @@ int nestingDepth(const char *p, const char *end)
             continue;
         }
         if (end - p >= 4 && std::memcmp(p, "<!--", 4) == 0) {
-            const char *close = std::search(p + 4, end, "-->", "-->" + 3);
+            static const char commentEnd[] = "-->";
+            const char *close = std::search(p + 4, end, commentEnd, commentEnd + 3);
             p = close == end ? end : close + 3;
             continue;
         }
         if (end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
-            const char *close = std::search(p + 9, end, "]]>", "]]>" + 3);
+            static const char cdataEnd[] = "]]>";
+            const char *close = std::search(p + 9, end, cdataEnd, cdataEnd + 3);
             p = close == end ? end : close + 3;
             continue;
         }

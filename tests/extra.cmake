@@ -24,3 +24,6 @@ if(Python3_FOUND)
     add_test(NAME models_generated_files
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/models/generate.py --check)
 endif()
+
+# ---- benchmarks (built, never run by ctest) --------------------------------
+add_subdirectory(${CMAKE_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/bench)

@@ -1,0 +1,165 @@
+// libFuzzer target over the XML store: each input is written as a file and
+// every reader runs on it, then a few writers. The store must neither crash
+// nor write over a file it cannot parse; what it saves must parse again.
+
+#include "xmlInterface.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <tinyxml.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// The program's log is not part of this build.
+void xmlStoreDefaultLog(const QString &)
+{
+}
+
+namespace {
+
+QByteArray readFile(const QByteArray &path)
+{
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saves replace the file, so a save shows as a new inode.
+ino_t inodeOf(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+void writeFile(const QByteArray &path, const uint8_t *data, size_t size)
+{
+    FILE *f = std::fopen(path.constData(), "wb");
+    if (!f)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size)
+        std::abort();
+    std::fclose(f);
+}
+
+struct Paths
+{
+    QTemporaryDir dir;
+    QByteArray input;
+    QByteArray target;
+    Paths()
+    {
+        input = QFile::encodeName(dir.filePath(QStringLiteral("input.xml")));
+        target = QFile::encodeName(dir.filePath(QStringLiteral("target.xml")));
+    }
+};
+
+void readEverything(xmlInterface &xml, const char *path, const char *key)
+{
+    xmlIndexList list;
+    xml.readProfileIndex(path);
+    xml.readProfileList(path, &list);
+    xml.readMacroList(path, &list);
+    proFileInfo info;
+    xml.readProfileInfo(path, key, &info);
+    keyFunctionInfo binding;
+    xml.readKeyBinding(path, key, "4", &binding);
+    xml.readKeyBinding(path, key, "-1", &binding);
+    QStringList codes;
+    xml.readBoundKeyCodes(path, key, &codes);
+    for (const QString &code : codes)
+        xml.readKeyBinding(path, key, code.toUtf8().constData(), &binding);
+    xml.hasKeyBinding(path, key, "4");
+    xml.countMacroBindings(path, key, "1");
+    QList<macroEventInfo> events;
+    xml.readBindMacroItems(path, key, "1", &events);
+    xml.readMacroItems(path, key, &events);
+    macroNameInfo macro;
+    xml.readMacroInfo(path, key, &macro);
+    for (int zone = -1; zone <= 3; ++zone) {
+        colorInfoData color;
+        xml.readLightItem(path, key, zone, 2, &color);
+        xml.hasLightItem(path, key, zone, 0);
+        xml.readLightUsingIndex(path, key, zone);
+        xml.readLightLinkStatus(path, key, zone);
+    }
+    xml.readLightOpenOrClose(path, key);
+    xml.readSynchronizeStatus(path, key);
+    QList<customColorInfo> colors;
+    xml.readCustomColors(path, key, &colors);
+    QList<customLightInfo> lights;
+    xml.readCustomLightList(path, key, &lights);
+    for (const customLightInfo &light : lights) {
+        QList<customLightKeyInfo> keys;
+        xml.readCustomLightItems(path, key, light.index, &keys);
+    }
+    xml.findUsingCustomLight(path, key);
+    xml.readDpiUsingIndex(path, key);
+    QList<dpiItemInfo> dpis;
+    xml.readDpiItems(path, key, &dpis);
+    functionSettingInfo setting;
+    xml.readFunctionSetting(path, key, &setting);
+    for (int n = -1; n <= 4; ++n)
+        xml.readFunctionFeature(path, key, n);
+    QList<hidListInfo> hidList;
+    xml.readHidList(path, &hidList);
+    QList<hidSupportInfo> support;
+    xml.readHidListSupport(path, &support);
+    QList<customLightKeyInfo> defaults;
+    xml.readDefaultCustomLightItems(path, key, &defaults);
+    xml.findElementByValue(path, key);
+}
+
+// A saved file must be one the parser reads back without error.
+void checkSaved(const QByteArray &path)
+{
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Paths paths;
+    static xmlInterface xml;
+    xml.clearCache();
+    writeFile(paths.input, data, size);
+    const char *path = paths.input.constData();
+
+    xmlIndexList list;
+    xml.readProfileList(path, &list);
+    const QByteArray firstKey = list.isEmpty() ? QByteArray("1") : list.first().first.toUtf8();
+    readEverything(xml, path, firstKey.constData());
+    readEverything(xml, path, "");
+
+    const QByteArray before = readFile(paths.input);
+    const ino_t inode = inodeOf(paths.input);
+    xml.writeProfileIndex(path, 2);
+    if (inodeOf(paths.input) != inode) {
+        checkSaved(paths.input);
+        // Written means parsed: every later writer works on a sound tree.
+        xml.addKeyBinding(path, firstKey.constData(), "4", "A\n<&>", "6", "1", "1", "text");
+        xml.moveMacroItem(path, firstKey.constData(), "a", 1, false);
+        xml.deleteMacroItemsByMark(path, firstKey.constData(), "a");
+        xml.writeFunctionSetting(path, firstKey.constData(), "1", "0", "1", "0");
+        xml.createXmlFile(paths.target.constData());
+        xml.exportProfile(path, paths.target.constData(), firstKey.constData(), true);
+        checkSaved(paths.input);
+        checkSaved(paths.target);
+    } else {
+        // Unparsable, empty or without root: other writers leave it alone too.
+        xml.addProfile(path, "1", "x", "", "", 0);
+        xml.addMacro(path, "1", "x");
+        if (inodeOf(paths.input) != inode || readFile(paths.input) != before)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include "DSoftKeyboardPage.h"
+
+#include "DDataManager.h"
+#include "SoftKeyboardButCustom.h"
+#include "layoutReader.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace {
+
+QFont loadIconFont()
+{
+    static int fontId = -2;
+    if (fontId == -2)
+        fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/images/fontawesome-webfont.ttf"));
+    QFont font;
+    if (fontId >= 0) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+        if (!families.isEmpty())
+            font = QFont(families.first());
+    }
+    font.setPointSize(12);
+    return font;
+}
+
+} // namespace
+
+DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DSoftKeyboardPage"));
+    resize(751, 160);
+    setWindowTitle(tr("Form"));
+    m_horizontalLayout = new QHBoxLayout(this);
+    m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    m_horizontalLayout->setSpacing(0);
+    m_horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    m_frameBg = new QFrame(this);
+    m_frameBg->setObjectName(QStringLiteral("frame_bg"));
+    m_frameBg->setFrameShape(QFrame::StyledPanel);
+    m_frameBg->setFrameShadow(QFrame::Raised);
+    m_frameBg->setStyleSheet(QStringLiteral(
+        "QFrame#frame_bg{border-radius: 8px; border: 1px solid rgb(33, 33, 33); background-color: rgb(25, 25, 25);}"));
+    m_horizontalLayout->addWidget(m_frameBg);
+    m_horizontalLayout2 = new QHBoxLayout(m_frameBg);
+    m_horizontalLayout2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    m_horizontalLayout2->setSpacing(2);
+    m_horizontalLayout2->setContentsMargins(2, 2, 2, 2);
+
+    m_iconFont = loadIconFont();
+    setFixedSize(700, 150);
+    applyThemeStyle();
+}
+
+void DSoftKeyboardPage::loadKeyboardInfo()
+{
+    bool ok = false;
+    const QByteArray text = layoutReader::readFile(QStringLiteral(":/images/configDir/softKeyInfoNormalUS.config"), &ok);
+    if (!ok) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        return;
+    }
+    buildKeys(text);
+}
+
+bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
+{
+    keyboardLayout layout;
+    if (!layoutReader::parseKeyboard(text, &layout))
+        return false;
+
+    qDeleteAll(m_keyMap);
+    m_keyMap.clear();
+    m_pressedKeys.clear();
+    m_modifierCount = 0;
+    m_nameMap.clear();
+
+    for (int n = 1; n <= 6; ++n) {
+        for (const keyLayoutInfo &entry : qAsConst(layout.rows[n])) {
+            if (!entry.present)
+                continue;
+            QString legend = entry.Character;
+            if (entry.Dec == 52)
+                legend = QStringLiteral("' \"");
+            else if (entry.Dec == 145)
+                legend = tr("한자");
+            else if (entry.Dec == 144)
+                legend = tr("한영");
+            if (entry.Dec == 36)
+                DDataManager::getInstance()->writeLog(QStringLiteral("------------------------------------------ Soft strChar:") + legend);
+
+            const int width = qBound(0, entry.Width, 4096);
+            const int height = qBound(0, entry.Height, 4096);
+            auto *key = new SoftKeyboardButCustom(0, this);
+            key->setFont(m_iconFont);
+            key->setButtonSize(width, height);
+            key->setGeometry(entry.PosX, entry.PosY, width, height);
+            key->setKeyInfo(entry.Dec, legend);
+            // A second key with the same code replaces the first in the maps;
+            // the first stays on screen and clickable.
+            m_nameMap.insert(entry.Dec, legend);
+            m_keyMap.insert(entry.Dec, key);
+            connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+            key->show();
+        }
+    }
+
+    static const QList<QPair<int, QString>> fixedNames = {
+        {-10, QStringLiteral("Fn")},     {-20, QStringLiteral("FN1")},   {231, QStringLiteral("Win/Command")},
+        {215, QStringLiteral("Calculator")}, {251, QStringLiteral("FN")}, {100, QStringLiteral("\\|")},
+        {50, QStringLiteral("~#")},      {137, QStringLiteral("￥|-")},  {135, QStringLiteral("\\-")},
+        {139, QStringLiteral("無変換")}, {138, QStringLiteral("変換")},  {136, QStringLiteral("カタカナ/ひらかな")},
+    };
+    for (const auto &name : fixedNames)
+        m_nameMap.insert(name.first, name.second);
+
+    for (SoftKeyboardButCustom *key : qAsConst(m_keyMap))
+        key->setThemeColors(m_keyTextColour, m_accentColour, m_keyColour);
+    emit sigSoftKeyboardAlreadyLoad();
+    return true;
+}
+
+void DSoftKeyboardPage::setOperateIndex(int index)
+{
+    m_operateIndex = index;
+}
+
+void DSoftKeyboardPage::setKeyFocusStatus(bool focus)
+{
+    m_focusStatus = focus;
+}
+
+void DSoftKeyboardPage::resetAllKeyStatus()
+{
+    for (SoftKeyboardButCustom *key : qAsConst(m_pressedKeys)) {
+        key->setRestoreOnLeave(true);
+        key->setKeyStatus(0);
+    }
+    m_pressedKeys.clear();
+    m_modifierCount = 0;
+}
+
+void DSoftKeyboardPage::resetKeyStatusToDefault(int keyCode)
+{
+    if (m_operateIndex != 1 || !m_focusStatus)
+        return;
+    SoftKeyboardButCustom *key = m_keyMap.value(keyCode);
+    if (!key || m_pressedKeys.contains(key))
+        return;
+    key->setRestoreOnLeave(true);
+    key->setKeyStatus(0);
+}
+
+void DSoftKeyboardPage::applyThemeStyle()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    if (!theme.TextCheckedColor.isEmpty())
+        m_accentColour = theme.TextCheckedColor;
+    if (!theme.DeviceSoftkeyboardButDefaultTextColor.isEmpty())
+        m_keyTextColour = theme.DeviceSoftkeyboardButDefaultTextColor;
+    if (!theme.DeviceSoftkeyboardButColor.isEmpty())
+        m_keyColour = theme.DeviceSoftkeyboardButColor;
+    m_frameBg->setStyleSheet(QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);"
+                                            "\t\tbackground-color: rgb(%2);\t\t}\t\t")
+                                 .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+    for (SoftKeyboardButCustom *key : qAsConst(m_keyMap))
+        key->setThemeColors(m_keyTextColour, m_accentColour, m_keyColour);
+}
+
+void DSoftKeyboardPage::onKeyButtonClicked()
+{
+    keyClicked(qobject_cast<SoftKeyboardButCustom *>(sender()));
+}
+
+void DSoftKeyboardPage::keyClicked(SoftKeyboardButCustom *key)
+{
+    if (!key)
+        return;
+    if (m_operateIndex == 1 && m_focusStatus && !m_pressedKeys.contains(key)) {
+        const int code = key->getKeyDec();
+        const bool modifier = code >= 224 && code <= 231;
+        if (modifier)
+            ++m_modifierCount;
+        if (m_modifierCount > 2 && modifier) {
+            --m_modifierCount;
+        } else {
+            key->setRestoreOnLeave(false);
+            key->setKeyStatus(1);
+            m_pressedKeys.append(key);
+        }
+    }
+    emit sigSoftKeyboardClicked(key->getKeyDec(), key->getKeyCharacter());
+}
+
+void DSoftKeyboardPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "commonTypes.h"
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class xmlInterface;
+
+// The content of a key tip: the key's legend, the kind of function it has in
+// the current profile and that function's value ("Remap key" / "A"). The
+// keyboard view creates one each time the pointer enters a key and shows it
+// inside an ArrowWidget; the binding is read through the XML store.
+class keyboardKeyTool : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit keyboardKeyTool(QWidget *parent = nullptr);
+
+    void setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml,
+                        int profileIndex, const QMap<int, QString> &keyNameMap);
+    void setTextStyle(const QString &style);
+    void setKeyInfo(const QString &model, int keyCode, const QString &legend);
+
+    QString nameText() const;
+    QString kindText() const;
+    QString valueText() const;
+    bool isElided() const { return m_elided; }
+
+    // The modifier names of a combination value "m,k" followed by the name of
+    // key k, joined with "+".
+    static QString combinationText(const QString &value, const QMap<int, QString> &keyNameMap);
+
+private:
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_kindLabel = nullptr;
+    QLabel *m_valueLabel = nullptr;
+    QMap<int, QString> m_keyNameMap;
+    bool m_elided = false;
+    keyFunctionInfo m_binding;
+    QByteArray m_secondText;
+    QByteArray m_profilePath;
+    xmlInterface *m_xml = nullptr;
+    int m_profileIndex = 1;
+};

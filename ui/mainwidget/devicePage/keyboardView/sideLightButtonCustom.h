@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// One LED of a keyboard's side light, drawn over the keyboard picture as a
+// soft glowing bar in the LED's current colour. The keyboard view creates one
+// per side-LED entry of the layout; the lighting engine colours them.
+class sideLightButtonCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit sideLightButtonCustom(QWidget *parent = nullptr);
+
+    void setButtonSize(int width, int height);
+    void setPosition(int x, int y);
+    void setIndexAndStatus(int index, int validStatus);
+    void setRounded(bool rounded);
+    int getValidStatus() const { return m_validStatus; }
+    int getIndex() const { return m_index; }
+    bool isRounded() const { return m_rounded; }
+    QPoint getPosition() const { return m_pos; }
+    void setColor(const QColor &colour);
+    QColor getColor() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_width = 10;
+    int m_height = 10;
+    int m_x = 0;
+    int m_y = 0;
+    QPoint m_pos;
+    int m_index = 0;
+    int m_validStatus = 0;
+    QColor m_colour = QColor(0, 0, 0, 128);
+    bool m_rounded = false;
+};
