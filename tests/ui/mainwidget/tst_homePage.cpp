@@ -1,0 +1,343 @@
+// The home page with its device cards: what the shipped ini shows, how the
+// cards are laid out and filled, clicks on cards and links, the QR pop-ups,
+// and theme changes.
+
+#include "ArrowWidget.h"
+#include "DDataManager.h"
+#include "DHomeDeviceListItem.h"
+#include "DHomeDeviceListWidget.h"
+#include "DHomePage.h"
+#include "FlowLayout.h"
+#include "QRcodeShowTool.h"
+#include "appPaths.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+hidStructInfo device(const char *model, const char *path, int type = 0)
+{
+    hidStructInfo info;
+    qstrncpy(info.hidName, model, sizeof(info.hidName));
+    qstrncpy(info.hidPath, path, sizeof(info.hidPath));
+    qstrncpy(info.product, "Keyboard", sizeof(info.product));
+    info.type = type;
+    info.vid = 0x1234;
+    info.pid = 0x0001;
+    return info;
+}
+
+QList<hidStructInfo> devices(int n)
+{
+    QList<hidStructInfo> list;
+    for (int i = 0; i < n; ++i)
+        list << device("KBD70", QByteArray("/dev/hidraw").append(QByteArray::number(i)).constData());
+    return list;
+}
+
+// Cards still in the list, after the deferred deletes of earlier rebuilds.
+QList<DHomeDeviceListItem *> cards(DHomePage &page)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<DHomeDeviceListItem *> result;
+    FlowLayout *flow = page.deviceListWidget()->flowLayout();
+    for (int i = 0; i < flow->count(); ++i)
+        result << qobject_cast<DHomeDeviceListItem *>(flow->itemAt(i)->widget());
+    return result;
+}
+
+class MoveRecorder : public QWidget
+{
+public:
+    int moves = 0;
+protected:
+    void mouseMoveEvent(QMouseEvent *) override { ++moves; }
+};
+
+} // namespace
+
+// Receives the links the page opens instead of a browser.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class tst_HomePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shippedIniShowsTheCompanyLinkOnly();
+    void layoutByDeviceCount_data();
+    void layoutByDeviceCount();
+    void emptyListAfterDevicesShowsTheTip();
+    void cardsAreFilledFromTheNameMaps();
+    void pictureWidthByModel_data();
+    void pictureWidthByModel();
+    void cardClickReportsThePath_data();
+    void cardClickReportsThePath();
+    void relayedListIsStoredAndShown();
+    void themeChangeRebuildsCardsInOrder();
+    void linksOpenTheStoredAddresses();
+    void qrButtonsOpenOnePopupAtATime();
+    void mouseMovesStayOnThePage();
+
+private:
+    LinkCatcher m_links;
+};
+
+void tst_HomePage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppPaths::initResources();
+    DDataManager::getInstance()->setTheme(0);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_links, "open");
+}
+
+void tst_HomePage::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void tst_HomePage::shippedIniShowsTheCompanyLinkOnly()
+{
+    DHomePage page;
+    QVERIFY(page.findChild<QFrame *>("frame_Link")->isHidden());
+    QVERIFY(!page.findChild<QFrame *>("frame_4")->isHidden());
+    QVERIFY(!page.findChild<QLabel *>("label_CompanyLink")->isHidden());
+    QVERIFY(page.findChild<QLabel *>("label_CompanyLink_EN")->isHidden());
+    QVERIFY(page.findChild<QLabel *>("label_CompanyLink")->text().contains(page.companyLink()));
+    QCOMPARE(page.companyLink(), QStringLiteral("https://www.example.com/"));
+    QCOMPARE(page.webLink(), QStringLiteral("https://search.example.org/"));
+    QCOMPARE(page.firstShopLink(), QStringLiteral("https://shop.example.net/"));
+    QCOMPARE(page.secondShopLink(), QStringLiteral("https://store.example.net/"));
+    auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_DeviceListShow"));
+}
+
+void tst_HomePage::layoutByDeviceCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("topAndBottom");
+    QTest::addColumn<bool>("sides");
+    QTest::newRow("one") << 1 << true << true;
+    QTest::newRow("two") << 2 << true << false;
+    QTest::newRow("three") << 3 << false << false;
+    QTest::newRow("five") << 5 << false << false;
+}
+
+void tst_HomePage::layoutByDeviceCount()
+{
+    QFETCH(int, count);
+    QFETCH(bool, topAndBottom);
+    QFETCH(bool, sides);
+    DHomePage page;
+    page.showDeviceList(devices(count));
+    QCOMPARE(!page.findChild<QFrame *>("frame_Top")->isHidden(), topAndBottom);
+    QCOMPARE(!page.findChild<QFrame *>("frame_Bottom")->isHidden(), topAndBottom);
+    QCOMPARE(!page.findChild<QFrame *>("frame_Left")->isHidden(), sides);
+    QCOMPARE(!page.findChild<QFrame *>("frame_Right")->isHidden(), sides);
+    const QList<DHomeDeviceListItem *> list = cards(page);
+    QCOMPARE(list.size(), count);
+    for (DHomeDeviceListItem *card : list)
+        QCOMPARE(card->size(), QSize(460, 210));
+}
+
+void tst_HomePage::emptyListAfterDevicesShowsTheTip()
+{
+    DHomePage page;
+    page.showDeviceList(devices(2));
+    page.showDeviceList({});
+    auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_TipShow"));
+    QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QStringLiteral("Device not connected"));
+    QVERIFY(page.findChild<QFrame *>("frame_30")->styleSheet().contains(":/images/NoConnect.png"));
+
+    // The card list itself, given an empty list, removes every card.
+    page.deviceListWidget()->setDeviceList({});
+    QCOMPARE(cards(page).size(), 0);
+}
+
+void tst_HomePage::cardsAreFilledFromTheNameMaps()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setProductNameMap({{"KBD70", "Zelvik K7"}});
+    data->setLikeNameMap({{"KBD70", "LineB"}, {"KBD61", "LineA"}});
+
+    DHomePage page;
+    page.showDeviceList({device("KBD70", "/dev/a"), device("KBD61", "/dev/b"), device("KBD99", "/dev/c")});
+    const QList<DHomeDeviceListItem *> list = cards(page);
+    QCOMPARE(list.size(), 3);
+
+    auto product = [](DHomeDeviceListItem *c) { return c->findChild<QLabel *>("label_ProductName"); };
+    auto name = [](DHomeDeviceListItem *c) { return c->findChild<QLabel *>("label_DeviceName"); };
+    QVERIFY(!product(list[0])->isHidden());
+    QCOMPARE(product(list[0])->text(), QStringLiteral("Zelvik K7"));
+    QCOMPARE(name(list[0])->text(), QStringLiteral("LineB"));
+    QVERIFY(product(list[1])->isHidden());
+    QCOMPARE(name(list[1])->text(), QStringLiteral("LineA"));
+    QVERIFY(product(list[2])->isHidden());
+    QCOMPARE(name(list[2])->text(), QStringLiteral("KBD99"));
+    QCOMPARE(name(list[2])->font().pointSize(), 14);
+
+    const QString picture = list[0]->findChild<QFrame *>("frame_DeviceLogo")->styleSheet();
+    QVERIFY(picture.contains(AppPaths::besideExecutable("images/hidImages/Keyboard_KBD70.png")));
+
+    data->setProductNameMap({});
+    data->setLikeNameMap({});
+}
+
+void tst_HomePage::pictureWidthByModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("fixedWidth");   // 0: not fixed, at least 300
+    QTest::newRow("KBD05") << "KBD05" << 0 << 155;
+    QTest::newRow("KBD61") << "KBD61" << 0 << 90;
+    QTest::newRow("mouse") << "MSE01" << 1 << 80;
+    QTest::newRow("other keyboard") << "KBD70" << 0 << 0;
+}
+
+void tst_HomePage::pictureWidthByModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QFETCH(int, fixedWidth);
+    DHomeDeviceListItem card;
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    auto *logo = card.findChild<QFrame *>("frame_DeviceLogo");
+    if (fixedWidth) {
+        QCOMPARE(logo->minimumWidth(), fixedWidth);
+        QCOMPARE(logo->maximumWidth(), fixedWidth);
+    } else {
+        QCOMPARE(logo->minimumWidth(), 300);
+        QCOMPARE(logo->maximumWidth(), QWIDGETSIZE_MAX);
+    }
+}
+
+void tst_HomePage::cardClickReportsThePath_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+}
+
+void tst_HomePage::cardClickReportsThePath()
+{
+    QFETCH(int, button);
+    DHomePage page;
+    QSignalSpy picked(&page, &DHomePage::sigHomePage);
+    page.showDeviceList({device("KBD70", "/dev/hidraw3"), device("KBD70", "/dev/hidraw3")});
+    const QList<DHomeDeviceListItem *> list = cards(page);
+    QCOMPARE(list.size(), 2);
+    QTest::mousePress(list[1], Qt::MouseButton(button), {}, QPoint(20, 20));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("/dev/hidraw3"));
+}
+
+void tst_HomePage::relayedListIsStoredAndShown()
+{
+    DHomePage page;
+    emit page.sigHidDeviceListUpdateHome(devices(2));
+    QCOMPARE(cards(page).size(), 2);
+    // A theme change re-applies the stored list.
+    page.changeAppTheme();
+    QCOMPARE(cards(page).size(), 2);
+}
+
+void tst_HomePage::themeChangeRebuildsCardsInOrder()
+{
+    DHomePage page;
+    page.onHidDeviceListUpdateHome({device("KBD70", "/dev/a"), device("KBD61", "/dev/b"), device("MSE01", "/dev/c", 1)});
+    const QList<DHomeDeviceListItem *> before = cards(page);
+
+    DDataManager::getInstance()->setTheme(1);
+    page.changeAppTheme();
+    const QList<DHomeDeviceListItem *> after = cards(page);
+    QCOMPARE(after.size(), 3);
+    QStringList paths;
+    for (DHomeDeviceListItem *c : after) {
+        paths << c->hidPath();
+        QVERIFY(!before.contains(c));
+    }
+    QCOMPARE(paths, (QStringList{"/dev/a", "/dev/b", "/dev/c"}));
+    const QString bg = DDataManager::getInstance()->getThemeColor().HomeDeviceItemBgColor;
+    QVERIFY(after[0]->findChild<QFrame *>("frame")->styleSheet().contains("rgb(" + bg + ")"));
+    QVERIFY(page.findChild<QFrame *>("frame")->styleSheet().contains(
+        "rgb(" + DDataManager::getInstance()->getThemeColor().HomeBgColor + ")"));
+    DDataManager::getInstance()->setTheme(0);
+}
+
+void tst_HomePage::linksOpenTheStoredAddresses()
+{
+    DHomePage page;
+    m_links.urls.clear();
+    page.findChild<QPushButton *>("pushButton_Zelvik")->click();
+    page.findChild<QPushButton *>("pushButton_JD")->click();
+    page.findChild<QPushButton *>("pushButton_TaoBao")->click();
+    // The company link opens the stored address, whatever the anchor says.
+    QMetaObject::invokeMethod(page.findChild<QLabel *>("label_CompanyLink"), "linkActivated",
+                              Q_ARG(QString, QStringLiteral("Company|elsewhere|")));
+    QMetaObject::invokeMethod(page.findChild<QLabel *>("label_CompanyLink_EN"), "linkActivated",
+                              Q_ARG(QString, QStringLiteral("x")));
+    QCOMPARE(m_links.urls, (QList<QUrl>{QUrl("https://search.example.org/"), QUrl("https://shop.example.net/"),
+                                        QUrl("https://store.example.net/"), QUrl("https://www.example.com/"),
+                                        QUrl("https://www.example.com/en/")}));
+}
+
+void tst_HomePage::qrButtonsOpenOnePopupAtATime()
+{
+    DHomePage page;
+    page.resize(1200, 789);
+    page.findChild<QFrame *>("frame_Link")->show();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    auto *button = page.findChild<QPushButton *>("pushButton_WeChatPublic");
+    button->click();
+    QPointer<ArrowWidget> first = page.qrPopup();
+    QVERIFY(first);
+    QCOMPARE(first->size(), QSize(200, 200));
+    QCOMPARE(first->arrowStartX(), 93);
+    QCOMPARE(first->arrowDirection(), 1);
+    auto *qr = first->findChild<QRcodeShowTool *>();
+    QVERIFY(qr);
+    QVERIFY(qr->imageFrame()->styleSheet().contains(":/images/LoadImages/WeChatQR.png"));
+    QCOMPARE(qr->imageFrame()->size(), QSize(145, 145));
+    // The arrow's tip stands over the button's centre, the bottom edge on its top.
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 5));
+    QCOMPARE(first->pos(), anchor - QPoint(100, button->height() + 195));
+
+    page.findChild<QPushButton *>("pushButton_WeiBo")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(page.qrPopup());
+    QVERIFY(page.qrPopup()->findChild<QRcodeShowTool *>()->imageFrame()->styleSheet().contains("WeiBoQR.png"));
+}
+
+void tst_HomePage::mouseMovesStayOnThePage()
+{
+    MoveRecorder parent;
+    auto *page = new DHomePage(&parent);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(parent.moves, 0);
+}
+
+QTEST_MAIN(tst_HomePage)
+#include "tst_homePage.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CbNoticeInterface.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+// The toast through which a page reports the result of an operation: a
+// rounded, semi-transparent label that stays opaque for the hold time, fades
+// out over the fade time and hides. Each owner keeps one, as its child.
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+public:
+    explicit CbNotice(QWidget *parent = nullptr);
+
+    void showNoticeAgain() override;
+    void showNotice(const QString &text) override;
+    void showNoticeAt(const QString &text, const QPoint &centre) override;
+
+    void setBackgroundColor(const QColor &colour);
+    void setTextColor(const QColor &colour);
+    void setTextFont(const QFont &font);
+    void setFontPixelSize(int pixelSize);
+
+    // Where the toast centres itself when no point is given.
+    QPoint noticeCenter() const { return m_centerPoint; }
+
+signals:
+    void sigFinished();
+
+public slots:
+    void onHideAnimotionFinish();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void initNotice();
+    void startNotice();
+    void placeAndSize(const QPoint &centre);
+
+    int m_noticeHeight = 40;
+    int m_holdTime = 1300;
+    int m_fadeTime = 1000;
+    QColor m_textColor = QColor(255, 49, 53, 255);
+    QColor m_backgroundColor = QColor(25, 25, 25, 200);
+    QPoint m_centerPoint;
+    QString m_text;
+    QPropertyAnimation *m_animation = nullptr;
+    QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+};

@@ -1,0 +1,85 @@
+#include "CustomButton.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+CustomButton::CustomButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CustomButton::setIconAndText(const QString &iconPath, const QString &caption)
+{
+    m_iconPath = iconPath;
+    m_caption = caption;
+    update();
+}
+
+void CustomButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    m_hovered = false;
+    update();
+}
+
+void CustomButton::setThemeColors(const QColor &selectedBackground, const QColor &hoverBackground,
+                                  const QColor &normalBackground, const QColor &textColor,
+                                  const QColor &selectedTextColor, const QString &fontFamily)
+{
+    m_selectedBackground = selectedBackground;
+    m_hoverBackground = hoverBackground;
+    m_normalBackground = normalBackground;
+    m_textColor = textColor;
+    m_selectedTextColor = selectedTextColor;
+    m_fontFamily = fontFamily;
+    update();
+}
+
+QString CustomButton::selectedIconPath(const QString &iconPath)
+{
+    QString path = iconPath;
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot >= 3)
+        path.replace(dot - 3, 3, QStringLiteral("Sel"));
+    return path;
+}
+
+void CustomButton::enterEvent(QEvent *event)
+{
+    if (!m_selected) {
+        m_hovered = true;
+        update();
+    }
+    QWidget::enterEvent(event);
+}
+
+void CustomButton::leaveEvent(QEvent *event)
+{
+    if (!m_selected) {
+        m_hovered = false;
+        update();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void CustomButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRect r = contentsRect();
+    if (m_selected) {
+        p.fillRect(r, m_selectedBackground);
+        p.drawPixmap(QRect(15, 11, 16, 16), QPixmap(selectedIconPath(m_iconPath)));
+    } else {
+        p.fillRect(r, m_hovered ? m_hoverBackground : m_normalBackground);
+        p.drawPixmap(QRect(15, 11, 15, 15), QPixmap(m_iconPath));
+    }
+    p.setPen(QPen(m_selected ? m_selectedTextColor : m_textColor, 1));
+    QFont f(m_fontFamily);
+    f.setPointSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(48, 10, 130, 50), Qt::AlignLeft | Qt::AlignTop, m_caption);
+}

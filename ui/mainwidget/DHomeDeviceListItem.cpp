@@ -1,0 +1,99 @@
+#include "DHomeDeviceListItem.h"
+#include "ui_DHomeDeviceListItem.h"
+
+#include "DDataManager.h"
+#include "appPaths.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+// A fixed-size text field of an enumeration record; it may fill its buffer
+// without a terminating zero.
+template <size_t N>
+QString fieldText(const char (&field)[N])
+{
+    return QString::fromUtf8(field, int(qstrnlen(field, N)));
+}
+
+} // namespace
+
+DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DHomeDeviceListItem)
+{
+    ui->setupUi(this);
+    applyThemeStyle();
+}
+
+DHomeDeviceListItem::~DHomeDeviceListItem()
+{
+    delete ui;
+}
+
+void DHomeDeviceListItem::applyThemeStyle()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1); border-radius: 15px;}"
+                                            "QFrame#frame:hover{border: 1px solid rgb(%2);}")
+                                 .arg(theme.HomeDeviceItemBgColor, theme.HomeDeviceItemBorderColor));
+    ui->frame_3->setStyleSheet(QStringLiteral("QLabel#label_ProductName{color: rgb(%1);}"
+                                              "QLabel#label_DeviceName{color: rgb(%2);}")
+                                   .arg(theme.HomeDeviceItemProductTextColor, theme.HomeDeviceItemNameTextColor));
+}
+
+void DHomeDeviceListItem::setInfo(const hidStructInfo &info)
+{
+    setInfo(info.vid, info.pid, fieldText(info.hidPath), fieldText(info.manufacturer),
+            fieldText(info.product), fieldText(info.hidName), info.type);
+}
+
+void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, const QString &manufacturer,
+                                  const QString &product, const QString &modelName, int type)
+{
+    m_vid = vid;
+    m_pid = pid;
+    m_hidPath = hidPath;
+    m_manufacturer = manufacturer;
+    m_product = product;
+    m_modelName = modelName;
+    m_type = type;
+
+    const QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
+                                                       + QStringLiteral(".png"));
+    ui->frame_DeviceLogo->setStyleSheet(QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(%1);}").arg(picture));
+
+    if (type == 0) {
+        if (modelName == QLatin1String("KBD05"))
+            ui->frame_DeviceLogo->setFixedWidth(155);
+        else if (modelName == QLatin1String("KBD61"))
+            ui->frame_DeviceLogo->setFixedWidth(90);
+    } else if (type == 1) {
+        ui->frame_DeviceLogo->setFixedWidth(80);
+    }
+
+    DDataManager *data = DDataManager::getInstance();
+    QFont fontA = data->getFont(0);
+    QFont fontB = data->getFont(1);
+    fontB.setPointSize(14);
+    ui->label_DeviceName->setFont(fontB);
+
+    const QString productName = data->getProductNameMap().value(modelName);
+    if (productName.isEmpty()) {
+        ui->label_ProductName->hide();
+    } else {
+        fontA.setPointSize(14);
+        ui->label_ProductName->setFont(fontA);
+        ui->label_ProductName->setText(productName);
+        ui->label_ProductName->show();
+    }
+
+    const QString likeName = data->getLikeNameMap().value(modelName);
+    ui->label_DeviceName->setText(likeName.isEmpty() ? modelName : likeName);
+}
+
+void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)
+{
+    emit sigHomeDeviceListItemMouseClicked(m_hidPath);
+    event->accept();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "commonTypes.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DHomeDeviceListItem;
+}
+
+// One device card of the home page: the model's picture with its product name
+// and display name under it. A press of any mouse button on the card reports
+// the device's HID path.
+class DHomeDeviceListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DHomeDeviceListItem(QWidget *parent = nullptr);
+    ~DHomeDeviceListItem() override;
+
+    void setInfo(int vid, int pid, const QString &hidPath, const QString &manufacturer,
+                 const QString &product, const QString &modelName, int type);
+    // The same from an enumeration record.
+    void setInfo(const hidStructInfo &info);
+
+    QString hidPath() const { return m_hidPath; }
+    QString modelName() const { return m_modelName; }
+    int deviceType() const { return m_type; }
+
+signals:
+    void sigHomeDeviceListItemMouseClicked(QString hidPath);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void applyThemeStyle();
+
+    Ui::DHomeDeviceListItem *ui;
+    int m_vid = 0;
+    int m_pid = 0;
+    QString m_hidPath;
+    QString m_manufacturer;
+    QString m_product;
+    QString m_modelName;
+    int m_type = 0;
+};

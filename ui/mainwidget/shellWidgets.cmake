@@ -1,0 +1,19 @@
+# The shell widgets shared by the main window and the pages: toast, arrow
+# pop-up, home page and its device cards, flow layout, owner-drawn button,
+# scrolling label and the list operation menus.
+set(_shell ${CMAKE_CURRENT_LIST_DIR})
+target_sources(appcore PRIVATE
+    ${_shell}/CbNoticeInterface.h
+    ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h
+    ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
+    ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h
+    ${_shell}/DHomePage.cpp ${_shell}/DHomePage.h ${_shell}/DHomePage.ui
+    ${_shell}/DHomeDeviceListItem.cpp ${_shell}/DHomeDeviceListItem.h ${_shell}/DHomeDeviceListItem.ui
+    ${_shell}/DHomeDeviceListWidget.cpp ${_shell}/DHomeDeviceListWidget.h ${_shell}/DHomeDeviceListWidget.ui
+    ${_shell}/FlowLayout.cpp ${_shell}/FlowLayout.h
+    ${_shell}/CustomButton.cpp ${_shell}/CustomButton.h
+    ${_shell}/TextMoveWidget.cpp ${_shell}/TextMoveWidget.h
+    ${_shell}/macroMenuToolWidget.cpp ${_shell}/macroMenuToolWidget.h ${_shell}/macroMenuToolWidget.ui
+    ${_shell}/proFileOperateMenuToolWidget.cpp ${_shell}/proFileOperateMenuToolWidget.h
+    ${_shell}/proFileOperateMenuToolWidget.ui
+)
