@@ -395,6 +395,8 @@ struct xmlInterface::Private
     // Prints the document and replaces the file through a temporary file.
     bool save(const char *path, const Entry &entry);
     void remember(const std::string &path, const Entry &entry);
+    // A deep copy of the keyed element of the file, or null.
+    std::unique_ptr<TiXmlElement> cloneKeyed(const char *path, const char *key);
     // Appends the copy to the target's root and saves the target.
     bool appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy, const char *writer);
 };
@@ -752,33 +754,29 @@ void xmlInterface::renameElement(const char *path, const char *key, const char *
     renameElement(path, key, newName);
 }
 
-std::unique_ptr<TiXmlElement> xmlInterface::findElementByValue(const char *path, const char *key)
+std::shared_ptr<TiXmlElement> xmlInterface::findElementByValue(const char *path, const char *key)
 {
     STORE_LOCK;
-    Private::Entry e;
-    TiXmlElement *element = keyedElement(d->root(path, &e), key);
-    if (!element)
-        return nullptr;
-    return std::unique_ptr<TiXmlElement>(static_cast<TiXmlElement *>(element->Clone()));
+    return std::shared_ptr<TiXmlElement>(d->cloneKeyed(path, key).release());
 }
 
 bool xmlInterface::exportProfile(const char *sourcePath, const char *targetPath, const char *key, bool bump)
 {
-    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    STORE_LOCK;
+    std::unique_ptr<TiXmlElement> copy = d->cloneKeyed(sourcePath, key);
     if (!copy)
         return false;
     if (bump)
-        copy->SetAttribute("index", xmlText::toInt(key) + 1);
-    STORE_LOCK;
+        copy->SetAttribute("index", xmlText::toInt(key) < INT_MAX ? xmlText::toInt(key) + 1 : INT_MAX);
     return d->appendCopy(targetPath, std::move(copy), "exportProfile");
 }
 
 bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath, const char *key)
 {
-    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    STORE_LOCK;
+    std::unique_ptr<TiXmlElement> copy = d->cloneKeyed(sourcePath, key);
     if (!copy)
         return false;
-    STORE_LOCK;
     Private::Entry e;
     const std::vector<IndexEntry> entries = indexEntries(d->root(targetPath, &e));
     int next = 0;
@@ -799,11 +797,11 @@ bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath,
 
 bool xmlInterface::copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key)
 {
-    std::unique_ptr<TiXmlElement> copy = findElementByValue(sourcePath, key);
+    STORE_LOCK;
+    std::unique_ptr<TiXmlElement> copy = d->cloneKeyed(sourcePath, key);
     if (!copy)
         return false;
     copy->SetAttribute("index", index);
-    STORE_LOCK;
     return d->appendCopy(targetPath, std::move(copy), "copyProfileWithIndex");
 }
 
@@ -811,6 +809,13 @@ bool xmlInterface::copyProfileWithIndex(const char *targetPath, int index, const
                                         const char *key, const char *)
 {
     return copyProfileWithIndex(targetPath, index, sourcePath, key);
+}
+
+std::unique_ptr<TiXmlElement> xmlInterface::Private::cloneKeyed(const char *path, const char *key)
+{
+    Entry e;
+    TiXmlElement *element = keyedElement(root(path, &e), key);
+    return std::unique_ptr<TiXmlElement>(element ? static_cast<TiXmlElement *>(element->Clone()) : nullptr);
 }
 
 bool xmlInterface::Private::appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy,

@@ -70,7 +70,7 @@ public:
     void renameElement(const char *path, const char *key, const char *newName);
     void renameElement(const char *path, const char *key, const char *oldName, const char *newName);
     // A copy of the keyed element, or null when the file or the element is missing.
-    std::unique_ptr<TiXmlElement> findElementByValue(const char *path, const char *key);
+    std::shared_ptr<TiXmlElement> findElementByValue(const char *path, const char *key);
     // Appends a copy of the source's profile to the target; with bump its index is key + 1.
     bool exportProfile(const char *sourcePath, const char *targetPath, const char *key, bool bump);
     // Appends a copy under one more than the target's highest index (0 in an empty target).
