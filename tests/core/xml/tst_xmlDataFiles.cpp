@@ -217,6 +217,60 @@ private slots:
         QCOMPARE(fnCodes, QStringList({"-10"}));
     }
 
+    // Filling, exporting and importing on-board layers as the device page does.
+    void onboardLayerFlow()
+    {
+        const QByteArray mac = copyOf(QString::fromLatin1(kConfigDir) + "onboardDeviceConfig/KBD70_DefMac.xml");
+        QByteArray layers[2];
+        for (QByteArray &layer : layers) {
+            layer = QFile::encodeName(m_dir.filePath(QStringLiteral("layer%1.xml").arg(++m_counter)));
+            m_xml.createXmlFile(layer);
+            for (const char *n : {"1", "2", "4"}) {
+                m_xml.addProfile(layer, n, "old", "", "", 0);
+                m_xml.addKeyBinding(layer, n, "4", "A", "0", "1", "1", "5");
+            }
+        }
+        // Fill profile 4 of the default layer from the Mac layout (its base layer is config 2).
+        m_xml.deleteElementByValue(layers[0], "4");
+        QVERIFY(m_xml.copyProfileWithIndex(layers[0], 4, mac, "2"));
+        QStringList codes;
+        m_xml.readBoundKeyCodes(layers[0], "4", &codes);
+        QCOMPARE(codes.size(), 132);
+        xmlIndexList list;
+        m_xml.readProfileList(layers[0], &list);
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.last().second, QStringLiteral("Profile_Mac"));
+
+        // Export on-board profile 2: default layer as 2, FN1 layer as 3.
+        const QByteArray exported = QFile::encodeName(m_dir.filePath(QStringLiteral("export.xml")));
+        m_xml.createXmlFile(exported);
+        QVERIFY(m_xml.exportProfile(layers[0], exported, "2", false));
+        QVERIFY(m_xml.exportProfile(layers[1], exported, "2", true));
+        list.clear();
+        m_xml.readProfileList(exported, &list);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].first, QStringLiteral("2"));
+        QCOMPARE(list[1].first, QStringLiteral("3"));
+        QVERIFY(m_xml.findElementByValue(layers[1], "2"));
+        QVERIFY(!m_xml.findElementByValue(layers[1], "3"));
+
+        // Import into layer files holding 1 and 2: both layers become number 3.
+        QByteArray targets[2];
+        for (QByteArray &target : targets) {
+            target = QFile::encodeName(m_dir.filePath(QStringLiteral("target%1.xml").arg(++m_counter)));
+            m_xml.createXmlFile(target);
+            m_xml.addProfile(target, "1", "a", "", "", 0);
+            m_xml.addProfile(target, "2", "b", "", "", 0);
+        }
+        QVERIFY(m_xml.importProfile(targets[0], exported, "2"));
+        QVERIFY(m_xml.importProfile(targets[1], exported, "3"));
+        for (const QByteArray &target : targets) {
+            list.clear();
+            m_xml.readProfileList(target, &list);
+            QCOMPARE(list.last().first, QStringLiteral("3"));
+        }
+    }
+
     // The generated files are printed exactly as the store prints: saving one
     // unchanged gives the same bytes.
     void printedAsTheStorePrints_data()
