@@ -429,8 +429,18 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
         }
         text.resize(static_cast<size_t>(stamp.size));
         const size_t got = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), f);
+        const int extra = std::fgetc(f);
         std::fclose(f);
         text.resize(got);
+        // Another program was rewriting the file while it was read: what was
+        // read may be a mix of two versions, so it is not used.
+        FileStamp after;
+        if (extra != EOF || got != static_cast<size_t>(stamp.size) || !statFile(path, &after) || !(after == stamp)) {
+            storeLog(QStringLiteral("XML store: %1 changed while it was read; read as missing this time")
+                         .arg(QFile::decodeName(path)));
+            cache.erase(key);
+            return Entry();
+        }
     }
 
     if (problem.isEmpty()) {
