@@ -1,0 +1,266 @@
+// The swatch row: both layouts, picking, adding, deleting and clearing custom
+// swatches, and refusal of slotTotal that would break the row's order.
+
+#include "ArrowWidget.h"
+#include "BasicColorArea.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// What stands in the custom row, in order: "+n" for slot n's add button,
+// "#n" for a custom swatch of slot n.
+QStringList rowContents(const BasicColorArea &area)
+{
+    QStringList out;
+    QHBoxLayout *row = area.customRow();
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget *w = row->itemAt(i)->widget();
+        if (auto *item = qobject_cast<BasicColorItem *>(w)) {
+            out << QStringLiteral("#%1").arg(item->slot());
+        } else {
+            for (int s = 0; s < area.slotCount(); ++s) {
+                if (area.addButton(s) == w)
+                    out << QStringLiteral("+%1").arg(s);
+            }
+        }
+    }
+    return out;
+}
+
+QStringList emptyRow(int slotTotal)
+{
+    QStringList out;
+    for (int s = 0; s < slotTotal; ++s)
+        out << QStringLiteral("+%1").arg(s);
+    return out;
+}
+
+} // namespace
+
+class tst_BasicColorArea : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void layouts_data();
+    void layouts();
+    void presetClicks();
+    void addButtonAsksHost();
+    void addPutsSwatchInItsSlot();
+    void refusedSlots_data();
+    void refusedSlots();
+    void deleteThroughPopup();
+    void popupClosedElsewhereKeepsSwatch();
+    void clearRestoresSlotOrder();
+    void clearWhilePopupOpen();
+    void swatchIsOpaqueSquare();
+};
+
+void tst_BasicColorArea::layouts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("presets");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("slotTotal");
+    QTest::newRow("lighting panel") << 1 << 9 << 2 << 9;
+    QTest::newRow("DPI page") << 0 << 10 << 3 << 5;
+    QTest::newRow("unknown type") << 7 << 0 << 0 << 0;
+}
+
+void tst_BasicColorArea::layouts()
+{
+    QFETCH(int, type);
+    QFETCH(int, presets);
+    QFETCH(int, rows);
+    QFETCH(int, slotTotal);
+    BasicColorArea area;
+    area.setAreaType(type);
+    QCOMPARE(area.presetItems().size(), presets);
+    QCOMPARE(area.layout()->count(), rows);
+    QCOMPARE(area.slotCount(), slotTotal);
+    if (slotTotal)
+        QCOMPARE(rowContents(area), emptyRow(slotTotal));
+    // A second call builds nothing more.
+    area.setAreaType(type);
+    QCOMPARE(area.presetItems().size(), presets);
+}
+
+void tst_BasicColorArea::presetClicks()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    QSignalSpy spy(&area, &BasicColorArea::colorItemSelcSignal);
+    BasicColorItem *violet = area.presetItems().at(6);
+    QTest::mousePress(violet, Qt::RightButton);
+    QCOMPARE(spy.count(), 0);
+    QTest::mousePress(violet, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(128, 0, 255));
+    QVERIFY(!area.deletePopup());   // presets have no delete menu
+}
+
+void tst_BasicColorArea::addButtonAsksHost()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    QSignalSpy spy(&area, &BasicColorArea::sigAddColor);
+    area.addButton(3)->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 3);
+    QCOMPARE(rowContents(area), emptyRow(9));   // nothing added by the area itself
+}
+
+void tst_BasicColorArea::addPutsSwatchInItsSlot()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    QVERIFY(area.addCustomColor(2, 10, 20, 30));
+    QStringList expected = emptyRow(9);
+    expected[2] = QStringLiteral("#2");
+    QCOMPARE(rowContents(area), expected);
+    QVERIFY(area.addButton(2)->isHidden());
+    QCOMPARE(area.customItem(2)->color(), QColor(10, 20, 30));
+
+    QSignalSpy spy(&area, &BasicColorArea::colorItemSelcSignal);
+    QTest::mousePress(area.customItem(2), Qt::LeftButton);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(10, 20, 30));
+}
+
+void tst_BasicColorArea::refusedSlots_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("negative") << 1 << -1;
+    QTest::newRow("beyond nine") << 1 << 9;
+    QTest::newRow("DPI layout slot 5") << 0 << 5;
+    QTest::newRow("already filled") << 1 << 4;
+}
+
+void tst_BasicColorArea::refusedSlots()
+{
+    QFETCH(int, type);
+    QFETCH(int, slot);
+    BasicColorArea area;
+    area.setAreaType(type);
+    if (slot == 4)
+        QVERIFY(area.addCustomColor(4, 1, 2, 3));
+    const QStringList before = rowContents(area);
+    const int count = area.customItems().size();
+    QVERIFY(!area.addCustomColor(slot, 9, 9, 9));
+    QCOMPARE(rowContents(area), before);
+    QCOMPARE(area.customItems().size(), count);
+
+    BasicColorArea untyped;
+    QVERIFY(!untyped.addCustomColor(0, 1, 2, 3));
+}
+
+void tst_BasicColorArea::deleteThroughPopup()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.addCustomColor(2, 10, 20, 30);
+    area.addCustomColor(6, 40, 50, 60);
+    QSignalSpy spy(&area, &BasicColorArea::sigDeleteColor);
+
+    QPointer<BasicColorItem> swatch = area.customItem(2);
+    QTest::mousePress(swatch, Qt::RightButton);
+    ArrowWidget *popup = area.deletePopup();
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->size(), QSize(60, 60));
+    QCOMPARE(popup->pos(), swatch->mapToGlobal(QPoint(8, 16)) - QPoint(32, 76));
+    auto *tool = popup->findChild<deleteBasicColorItemTool *>();
+    QVERIFY(tool);
+    tool->button()->click();
+
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 2);
+    QStringList expected = emptyRow(9);
+    expected[6] = QStringLiteral("#6");
+    QCOMPARE(rowContents(area), expected);
+    QVERIFY(area.addButton(2)->isVisible());
+    QTRY_VERIFY(swatch.isNull());   // destroyed once control returns to the event loop
+
+    // A second press of the stale button does nothing more.
+    tool->button()->click();
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_BasicColorArea::popupClosedElsewhereKeepsSwatch()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.addCustomColor(2, 10, 20, 30);
+    QTest::mousePress(area.customItem(2), Qt::RightButton);
+    QPointer<ArrowWidget> first = area.deletePopup();
+    QVERIFY(first);
+    first->hide();   // what losing activation does
+    QVERIFY(area.customItem(2));
+
+    // A second right click replaces the old pop-up rather than piling them up.
+    QTest::mousePress(area.customItem(2), Qt::RightButton);
+    QVERIFY(area.deletePopup() != first.data());
+    QTRY_VERIFY(first.isNull());
+}
+
+void tst_BasicColorArea::clearRestoresSlotOrder()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    area.addCustomColor(5, 1, 1, 1);
+    area.addCustomColor(1, 2, 2, 2);
+    QSignalSpy deleted(&area, &BasicColorArea::sigDeleteColor);
+    area.clearCustomColors();
+    QCOMPARE(rowContents(area), emptyRow(9));
+    QVERIFY(area.customItems().isEmpty());
+    QCOMPARE(deleted.count(), 0);
+    // The slotTotal can be filled again.
+    QVERIFY(area.addCustomColor(5, 3, 3, 3));
+
+    BasicColorArea dpi;
+    dpi.setAreaType(0);
+    dpi.addCustomColor(4, 1, 1, 1);
+    dpi.addCustomColor(0, 1, 1, 1);
+    dpi.clearCustomColors();
+    QCOMPARE(rowContents(dpi), emptyRow(5));
+}
+
+void tst_BasicColorArea::clearWhilePopupOpen()
+{
+    BasicColorArea area;
+    area.setAreaType(1);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.addCustomColor(3, 1, 1, 1);
+    QTest::mousePress(area.customItem(3), Qt::RightButton);
+    auto *tool = area.deletePopup()->findChild<deleteBasicColorItemTool *>();
+    area.clearCustomColors();
+    QSignalSpy spy(&area, &BasicColorArea::sigDeleteColor);
+    tool->button()->click();   // the swatch it belonged to is gone
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(rowContents(area), emptyRow(9));
+}
+
+void tst_BasicColorArea::swatchIsOpaqueSquare()
+{
+    BasicColorItem item(QColor(12, 34, 56, 10));
+    QCOMPARE(item.size(), QSize(12, 12));
+    QCOMPARE(item.focusPolicy(), Qt::NoFocus);
+    const QImage img = item.pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(img.size(), QSize(12, 12));
+    QCOMPARE(img.pixelColor(0, 0).rgb(), QColor(12, 34, 56).rgb());
+    QCOMPARE(img.pixelColor(11, 11).rgb(), QColor(12, 34, 56).rgb());
+}
+
+QTEST_MAIN(tst_BasicColorArea)
+#include "tst_basicColorArea.moc"
