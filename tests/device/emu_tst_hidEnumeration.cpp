@@ -1,0 +1,237 @@
+// Enumeration and identity query against emulated devices: which interfaces
+// become records, the identity and build-date parsing, rescans after devices
+// came or went, and devices that answer badly.
+
+#include "MainHidInterFace.h"
+#include "emuDeviceFixture.h"
+#include "hidReportData.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace emuFixture;
+
+namespace {
+
+std::vector<uint8_t> textReport(const std::string &text)
+{
+    const hidReportData r = hidReport::textReply(0x0D, text);
+    return std::vector<uint8_t>(r.data, r.data + 64);
+}
+
+QStringList names(const QList<hidStructInfo> &list)
+{
+    QStringList out;
+    for (const hidStructInfo &i : list)
+        out << QString::fromLatin1(i.hidName);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<std::vector<uint8_t>>)
+
+class tst_hidEnumeration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { hidemu::unplugAll(); }
+
+    void fullScan();
+    void unacceptedModelIsDropped();
+    void rescansReconcileEveryDifference();
+    void identityAnswers_data();
+    void identityAnswers();
+    void longIdentityIsTakenWhole();
+    void unopenablePath();
+
+private:
+    std::unique_ptr<MainHidInterFace> m_enum;
+};
+
+void tst_hidEnumeration::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DDataManager::getInstance()->setHidSupportList(supportList());
+}
+
+void tst_hidEnumeration::init()
+{
+    m_enum.reset(new MainHidInterFace(0, QStringLiteral("mainThread")));
+    m_enum->setAcceptedModelNames(shippedModels());
+}
+
+void tst_hidEnumeration::fullScan()
+{
+    const int kbd = hidemu::plug("KBD61");
+    hidemu::plug("MSE01");
+    QList<hidStructInfo> signalled;
+    QMap<QString, QString> signalledFirmware;
+    connect(m_enum.get(), &MainHidInterFace::sigGetHidListSuccessful, this,
+            [&](const QList<hidStructInfo> &list, const QMap<QString, QString> &fw, const QList<hidDeviceInfoData> &) {
+                signalled = list;
+                signalledFirmware = fw;
+                QVERIFY(m_enum->isGettingHidList());
+            });
+    m_enum->getHidList(10);
+    QVERIFY(!m_enum->isGettingHidList());
+
+    // A keyboard shows three interfaces; only its "mi_02" one becomes a record.
+    const QList<hidStructInfo> list = m_enum->getHidStructInfoList();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(names(list), (QStringList{"KBD61", "MSE01"}));
+    QCOMPARE(names(signalled), names(list));
+    for (const hidStructInfo &i : list) {
+        const QString path = QString::fromLatin1(i.hidPath);
+        if (QLatin1String(i.hidName) == QLatin1String("KBD61")) {
+            QCOMPARE(path, commandPath(kbd));
+            QVERIFY(path.contains(QLatin1String("mi_02")));
+            QCOMPARE(i.vid, 0x0416);
+            QCOMPARE(i.pid, 0xB23C);
+            QCOMPARE(i.type, 0);
+            QCOMPARE(QLatin1String(i.firmwareKey), QLatin1String("NUC12101KBZLV"));
+            QCOMPARE(QLatin1String(i.product), QLatin1String("KBD61"));
+        } else {
+            QVERIFY(path.contains(QLatin1String("col06")));
+            QCOMPARE(i.type, 1);
+            QCOMPARE(QLatin1String(i.firmwareKey), QLatin1String("SN8F03MSZLV"));
+        }
+    }
+
+    const QMap<QString, QString> fw = m_enum->getFirmwareInfoMap();
+    QCOMPARE(fw, signalledFirmware);
+    QCOMPARE(fw.size(), 2);
+    const QString kbdKey = fw.key(QStringLiteral("1.02---2021/3/5 10:20:30"));
+    QVERIFY2(kbdKey.endsWith(QLatin1String("-NUC12101KBZLV,KBD61")), qPrintable(kbdKey));
+    QVERIFY(fw.values().contains(QStringLiteral("1.01---2021/9/2 09:12:40")));   // the time as sent
+
+    const QList<hidDeviceInfoData> infos = m_enum->getHidFirmwareInfoList();
+    QCOMPARE(infos.size(), 2);
+    bool seen = false;
+    for (const hidDeviceInfoData &d : infos)
+        if (QLatin1String(d.modelName) == QLatin1String("KBD61")) {
+            seen = true;
+            QCOMPARE(QLatin1String(d.identity0), QLatin1String("NUC121"));
+            QCOMPARE(QLatin1String(d.identity3), QLatin1String("ZLV"));
+            QCOMPARE(QLatin1String(d.firmwareVersion), QLatin1String("1.02"));
+        }
+    QVERIFY(seen);
+}
+
+void tst_hidEnumeration::unacceptedModelIsDropped()
+{
+    hidemu::plug("KBD61");
+    hidemu::plug("MSE01");
+    m_enum->setAcceptedModelNames({QStringLiteral("KBD61")});
+    m_enum->getHidList(10);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), QStringList{"KBD61"});
+    QCOMPARE(m_enum->getHidFirmwareInfoList().size(), 2);   // identities stay known
+}
+
+void tst_hidEnumeration::rescansReconcileEveryDifference()
+{
+    hidemu::plug("KBD61");
+    m_enum->getHidList(10);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), QStringList{"KBD61"});
+
+    // Two devices arrive before the rescan runs: both are identified.
+    const int kbd70 = hidemu::plug("KBD70");
+    const int mouse = hidemu::plug("MSE01");
+    m_enum->getHidList(11);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), (QStringList{"KBD61", "KBD70", "MSE01"}));
+    QCOMPARE(m_enum->getFirmwareInfoMap().size(), 3);
+
+    // Two go and one comes during a removal rescan: all three differences land.
+    hidemu::unplug(kbd70);
+    hidemu::unplug(mouse);
+    hidemu::plug("KBD61");
+    m_enum->getHidList(12);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), (QStringList{"KBD61", "KBD61"}));
+    QCOMPARE(m_enum->getFirmwareInfoMap().size(), 2);
+    QCOMPARE(m_enum->getHidFirmwareInfoList().size(), 2);
+
+    // Nothing changed: nothing is asked.
+    QElapsedTimer t;
+    t.start();
+    m_enum->getHidList(11);
+    QVERIFY(t.elapsed() < 250);
+    QCOMPARE(m_enum->getHidStructInfoList().size(), 2);
+
+    hidemu::unplugAll();
+    m_enum->getHidList(12);
+    QVERIFY(m_enum->getHidStructInfoList().isEmpty());
+    QVERIFY(m_enum->getFirmwareInfoMap().isEmpty());
+}
+
+void tst_hidEnumeration::identityAnswers_data()
+{
+    QTest::addColumn<std::vector<std::vector<uint8_t>>>("answer");
+    QTest::addColumn<int>("fault");      // -1 none, else a hidemu::Fault
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("maxMs");
+
+    const auto identity = textReport("NUC121,01,KB,ZLV,KBD61,1.02");
+    const auto date = textReport("Mar  5 2021,10:20:30");
+    QTest::newRow("device's own answer") << std::vector<std::vector<uint8_t>>{} << -1 << "KBD61" << 600;
+    QTest::newRow("stale date report first")
+        << std::vector<std::vector<uint8_t>>{date, identity, date} << -1 << "KBD61" << 900;
+    QTest::newRow("only date reports") << std::vector<std::vector<uint8_t>>{date} << -1 << "Keyboard Name" << 1200;
+    QTest::newRow("other command") << std::vector<std::vector<uint8_t>>{{1, 0x01, 0, 0, 0, 1, 0}} << -1
+                                   << "Keyboard Name" << 600;
+    QTest::newRow("short report") << std::vector<std::vector<uint8_t>>{{1, 0x0D}} << -1 << "" << 600;
+    QTest::newRow("one byte") << std::vector<std::vector<uint8_t>>{{1}} << -1 << "Keyboard Name" << 600;
+    QTest::newRow("no commas") << std::vector<std::vector<uint8_t>>{textReport("\x01\x02garbage\xff")} << -1 << ""
+                               << 600;
+    QTest::newRow("silent device") << std::vector<std::vector<uint8_t>>{} << int(hidemu::Fault::Silent)
+                                   << "Keyboard Name" << 600;
+    QTest::newRow("vanishes on the inquiry") << std::vector<std::vector<uint8_t>>{}
+                                             << int(hidemu::Fault::VanishAfterWrites) << "Keyboard Name" << 600;
+}
+
+void tst_hidEnumeration::identityAnswers()
+{
+    QFETCH(std::vector<std::vector<uint8_t>>, answer);
+    QFETCH(int, fault);
+    QFETCH(QString, model);
+    QFETCH(int, maxMs);
+    const int id = hidemu::plug("KBD61");
+    const QString path = commandPath(id);
+    if (!answer.empty())
+        hidemu::overrideAnswer(id, 0x0D, answer);
+    if (fault == int(hidemu::Fault::Silent))
+        hidemu::setFault(id, hidemu::Fault::Silent, 1);
+    if (fault == int(hidemu::Fault::VanishAfterWrites))
+        hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 0);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(m_enum->getDeviceInfo(path, 1), model);
+    QVERIFY2(t.elapsed() < maxMs, qPrintable(QString::number(t.elapsed())));
+    if (!hidemu::devices().empty())
+        QCOMPARE(hidemu::openHandleCount(id), 0);
+}
+
+void tst_hidEnumeration::longIdentityIsTakenWhole()
+{
+    // 58 characters and no zero byte: the text ends with the report.
+    const std::string text = "NUC121,01,KB,ZLV,KBD61,1.02-" + std::string(30, 'x');
+    QCOMPARE(text.size(), size_t(58));
+    const int id = hidemu::plug("KBD61");
+    hidemu::overrideAnswer(id, 0x0D, {textReport(text), textReport("Mar 15 2021,10:20:30")});
+    m_enum->getHidList(10);
+    const QList<hidDeviceInfoData> infos = m_enum->getHidFirmwareInfoList();
+    QCOMPARE(infos.size(), 1);
+    QCOMPARE(QString::fromLatin1(infos.first().firmwareVersion), QStringLiteral("1.02-") + QString(30, 'x'));
+    QCOMPARE(m_enum->getFirmwareInfoMap().first(), QStringLiteral("1.02-") + QString(30, 'x') + "---2021/3/15 10:20:30");
+}
+
+void tst_hidEnumeration::unopenablePath()
+{
+    QCOMPARE(m_enum->getDeviceInfo(QStringLiteral("/dev/hidraw77#vid_0416&pid_b23c&mi_02"), 1), QStringLiteral("Open error"));
+    QCOMPARE(m_enum->getDeviceInfo(QString(), 2), QStringLiteral("Open error"));
+}
+
+QTEST_GUILESS_MAIN(tst_hidEnumeration)
+#include "emu_tst_hidEnumeration.moc"

@@ -1,0 +1,328 @@
+// The emulated devices themselves, through hidapi's functions: how they show
+// up, what they answer, their input reports, faults, and the control socket.
+
+#include "hidEmulator.h"
+#include "hidPathLayer.h"
+#include "hidReportData.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <hidapi/hidapi.h>
+#include <thread>
+
+namespace {
+
+using Report = std::vector<uint8_t>;
+
+hid_device *openCommand(int id)
+{
+    return hid_open_path(hidemu::commandNode(id).c_str());
+}
+
+void write(hid_device *h, const hidReportData &r)
+{
+    QCOMPARE(hid_write(h, r.bytes(), 64), 64);
+}
+
+Report readOne(hid_device *h, int timeoutMs = 200)
+{
+    uint8_t buf[64] = {};
+    const int n = hid_read_timeout(h, buf, 64, timeoutMs);
+    return n > 0 ? Report(buf, buf + n) : Report();
+}
+
+} // namespace
+
+class tst_emulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup()
+    {
+        hidemu::unplugAll();
+        hidemu::resetMisuseCount();
+    }
+
+    void modelsComeFromTheTable();
+    void interfacesAsLinuxShowsThem();
+    void identityAndBuildDate();
+    void serialNumberMemory();
+    void answersPerKind();
+    void keyAndButtonInput();
+    void faults();
+    void receivedReportsAreTimed();
+    void closingABusyHandleIsCounted();
+    void controlCommands();
+    void controlToolOverSocket();
+};
+
+void tst_emulator::modelsComeFromTheTable()
+{
+    const auto names = hidemu::modelNames();
+    for (const char *m : {"KBD61", "KBD70", "MSE01"})
+        QVERIFY(std::find(names.begin(), names.end(), m) != names.end());
+    hidemu::ModelInfo kbd;
+    QVERIFY(hidemu::modelInfo("KBD61", &kbd));
+    QCOMPARE(kbd.vid, uint16_t(0x0416));
+    QCOMPARE(kbd.pid, uint16_t(0xB23C));
+    QCOMPARE(QString::fromStdString(kbd.firmwareVersion), QStringLiteral("1.02"));
+    QVERIFY(!kbd.keyUsages.empty());
+    QCOMPARE(hidemu::plug("NOSUCH"), -1);
+
+    hidemu::ModelInfo extra = kbd;
+    extra.name = "KBD78";
+    extra.pid = 0x1234;
+    hidemu::addModel(extra);
+    QVERIFY(hidemu::plug("KBD78") > 0);
+}
+
+void tst_emulator::interfacesAsLinuxShowsThem()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device_info *list = hid_enumerate(0x0416, 0xB23C);
+    QList<int> interfaces;
+    QStringList nodes;
+    for (hid_device_info *d = list; d; d = d->next) {
+        interfaces << d->interface_number;
+        nodes << QString::fromLatin1(d->path);
+    }
+    hid_free_enumeration(list);
+    QCOMPARE(interfaces, (QList<int>{0, 1, 1, 2}));   // interface 1 has two top-level usages
+    QVERIFY(nodes.first().startsWith(QLatin1String("/dev/hidraw")));
+
+    const QList<hidInterfaceEntry> entries = hidPathLayer::enumerate();
+    QCOMPARE(entries.size(), 3);   // one path per node
+    QCOMPARE(entries.last().path, QString::fromStdString(hidemu::commandNode(id)) + "#vid_0416&pid_b23c&mi_02");
+    QVERIFY(entries.at(1).path.endsWith(QLatin1String("&mi_01")));
+
+    const int mouse = hidemu::plug("MSE01");
+    QVERIFY(hidPathLayer::enumerate().last().path.endsWith(QLatin1String("&mi_01&col06")));
+    QVERIFY(!hidPathLayer::reportDescriptor(QString::fromStdString(hidemu::commandNode(mouse))).isEmpty());
+
+    // Nodes are reused as Linux reuses them: the lowest free number.
+    const std::string first = hidemu::nodes(id).front();
+    hidemu::unplug(id);
+    const int again = hidemu::plug("KBD70");
+    QCOMPARE(hidemu::nodes(again).front(), first);
+}
+
+void tst_emulator::identityAndBuildDate()
+{
+    const int id = hidemu::plug("KBD70");
+    hid_device *h = openCommand(id);
+    QVERIFY(h);
+    write(h, hidReport::identityInquiry(""));
+    const Report identity = readOne(h);
+    const Report date = readOne(h);
+    QCOMPARE(int(identity[1]), 0x0D);
+    QCOMPARE(QString::fromStdString(hidReport::text(identity.data())), QStringLiteral("M252,02,KB,ZLV,KBD70,1.05"));
+    QCOMPARE(QString::fromStdString(hidReport::text(date.data())), QStringLiteral("Jun 18 2021,15:45:10"));
+    hid_close(h);
+}
+
+void tst_emulator::serialNumberMemory()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    write(h, hidReport::writeSerialNumber("fedcba9876543210fedcba9876543210"));
+    QCOMPARE(int(readOne(h)[1]), 0x16);
+    write(h, hidReport::inquiry(0x15));
+    const Report sn = readOne(h);
+    QCOMPARE(QString::fromStdString(hidReport::serialNumber(sn.data())), QStringLiteral("fedcba9876543210fedcba9876543210"));
+    QCOMPARE(QString::fromStdString(hidemu::serialNumber(id)), QStringLiteral("fedcba9876543210fedcba9876543210"));
+    hid_close(h);
+}
+
+void tst_emulator::answersPerKind()
+{
+    const int kbd = hidemu::plug("KBD61");
+    const int mouse = hidemu::plug("MSE01");
+    hid_device *k = openCommand(kbd);
+    hid_device *m = openCommand(mouse);
+    hid_device *plain = hid_open_path(hidemu::nodes(kbd).front().c_str());
+    for (uint8_t cmd : {0x18, 0x19, 0x47, 0x43, 0x0A, 0x02}) {
+        hidReportData r(cmd);
+        write(k, r);
+        r[0] = 6;
+        write(m, r);
+    }
+    QList<int> kbdAnswers, mouseAnswers;
+    for (Report r; !(r = readOne(k, 20)).empty();)
+        kbdAnswers << r[1];
+    for (Report r; !(r = readOne(m, 20)).empty();) {
+        mouseAnswers << r[1];
+        QCOMPARE(int(r[0]), 6);
+    }
+    QCOMPARE(kbdAnswers, (QList<int>{0x18, 0x19, 0x0A, 0x02}));
+    QCOMPARE(mouseAnswers, (QList<int>{0x47, 0x43}));
+    QVERIFY(readOne(plain, 10).empty());   // other interfaces stay quiet
+
+    write(k, hidReport::handshake(true));
+    QCOMPARE(int(readOne(k)[6]), 0);
+    hidemu::setWinKeyFilter(kbd, true);
+    write(k, hidReport::handshake(true));
+    bool changes = false;
+    QVERIFY(hidReport::handshakeReplyFilter(readOne(k).data(), &changes));
+    hid_close(k);
+    hid_close(m);
+    hid_close(plain);
+}
+
+void tst_emulator::keyAndButtonInput()
+{
+    const int kbd = hidemu::plug("KBD61");
+    hid_device *k = openCommand(kbd);
+    QVERIFY(hidemu::press(kbd, 225));   // Left Shift
+    QVERIFY(hidemu::press(kbd, 4));
+    Report r = readOne(k);
+    r = readOne(k);
+    QCOMPARE(int(r[1]), 0x04);
+    QCOMPARE(int(r[6]), 0x02);
+    QCOMPARE(int(r[8]), 4);
+    for (int u = 5; u < 11; ++u)
+        hidemu::press(kbd, u);
+    Report rollover;
+    for (Report x; !(x = readOne(k, 10)).empty();)
+        rollover = x;
+    QCOMPARE(int(rollover[8]), 1);   // more than six keys: roll-over
+    QVERIFY(!hidemu::press(kbd, -10));
+    QVERIFY(hidemu::inject(kbd, {1, 0x06, 0, 0, 0, 3, 0x01, 0, 0}));
+    QCOMPARE(int(readOne(k)[1]), 0x06);
+
+    const int mouse = hidemu::plug("MSE01");
+    hid_device *m = openCommand(mouse);
+    QVERIFY(hidemu::press(mouse, 32));
+    r = readOne(m);
+    QCOMPARE(int(r[1]), 0x40);
+    QCOMPARE(int(r[6]), 32);
+    QVERIFY(hidemu::wheel(mouse, -1));
+    QCOMPARE(int(readOne(m)[11]), 0xFF);
+    hid_close(k);
+    hid_close(m);
+}
+
+void tst_emulator::faults()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    hid_set_nonblocking(h, 1);
+
+    hidemu::setFault(id, hidemu::Fault::RefuseWrites, 1);
+    QCOMPARE(hid_write(h, hidReport::inquiry(0x15).bytes(), 64), -1);
+    hidemu::setFault(id, hidemu::Fault::RefuseWrites, 0);
+
+    hidemu::setFault(id, hidemu::Fault::Silent, 1);
+    write(h, hidReport::inquiry(0x15));
+    QVERIFY(readOne(h, 30).empty());
+    hidemu::setFault(id, hidemu::Fault::Silent, 0);
+
+    hidemu::setFault(id, hidemu::Fault::SlowAnswers, 80);
+    write(h, hidReport::inquiry(0x15));
+    uint8_t buf[64];
+    QCOMPARE(hid_read(h, buf, 64), 0);   // not yet
+    QVERIFY(!readOne(h, 500).empty());
+    hidemu::setFault(id, hidemu::Fault::SlowAnswers, 0);
+
+    hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 1);
+    write(h, hidReport::inquiry(0x0A));
+    QCOMPARE(hid_write(h, hidReport::inquiry(0x0A).bytes(), 64), -1);
+    QVERIFY(hidemu::devices().empty());
+    QCOMPARE(hid_read(h, buf, 64), -1);
+    QVERIFY(QString::fromWCharArray(hid_error(h)).contains(QLatin1String("disconnected")));
+    hid_close(h);
+}
+
+void tst_emulator::receivedReportsAreTimed()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    write(h, hidReport::inquiry(0x0A));
+    write(h, hidReport::inquiry(0x02));
+    const auto got = hidemu::received(id);
+    QCOMPARE(got.size(), size_t(2));
+    QVERIFY(got[1].steadyNs >= got[0].steadyNs);
+    QVERIFY(got[0].wallUs > 0);
+    QCOMPARE(int(got[1].data[1]), 0x02);
+    QCOMPARE(got[0].node, hidemu::commandNode(id));
+    hidemu::clearReceived(id);
+    QVERIFY(hidemu::received(id).empty());
+    hid_close(h);
+}
+
+void tst_emulator::closingABusyHandleIsCounted()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    std::thread reader([h] {
+        uint8_t buf[64];
+        hid_read_timeout(h, buf, 64, 300);
+    });
+    QTest::qWait(50);
+    hid_close(h);   // breaks hidapi's rule: the reader is inside hid_read
+    reader.join();
+    QCOMPARE(hidemu::misuseCount(), 1);
+}
+
+void tst_emulator::controlCommands()
+{
+    QCOMPARE(QString::fromStdString(hidemu::execute("plug KBD61")).trimmed().toInt() > 0, true);
+    QCOMPARE(QString::fromStdString(hidemu::execute("plug NOPE")).left(6), QStringLiteral("error:"));
+    const std::string id = QString::fromStdString(hidemu::execute("plug MSE01")).trimmed().toStdString();
+    QVERIFY(QString::fromStdString(hidemu::execute("list")).contains(QLatin1String("MSE01 0c45:a21c")));
+    hid_device *m = openCommand(std::stoi(id));
+    hid_write(m, hidReport::inquiry(0x43).bytes(), 64);
+    const QString dump = QString::fromStdString(hidemu::execute("dump @" + id));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{6} /dev/hidraw\\d+ 01 43 00")).match(dump).hasMatch(),
+             qPrintable(dump));
+    QCOMPARE(QString::fromStdString(hidemu::execute("press 1")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("fault slow 5")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("fault vanish 3")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("fault bogus")).left(6), QStringLiteral("error:"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("fault off")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("report 01 40 00 00 00 06 01")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("report 01 zz")).left(6), QStringLiteral("error:"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("bootloader 0c45 6565")).trimmed().toInt() > 0, true);
+    QCOMPARE(QString::fromStdString(hidemu::execute("unplug")), QStringLiteral("ok\n"));
+    QCOMPARE(QString::fromStdString(hidemu::execute("unplug @999")), QStringLiteral("error: no such device\n"));
+    QVERIFY(QString::fromStdString(hidemu::execute("help")).contains(QLatin1String("plug MODEL")));
+    hid_close(m);
+}
+
+void tst_emulator::controlToolOverSocket()
+{
+    QTemporaryDir dir;
+    const QString socket = dir.path() + QStringLiteral("/ctl.sock");
+    QVERIFY(hidemu::startControlServer(socket.toStdString()));
+    const QString tool = QStringLiteral(APP_BINARY_DIR "/bin/zelvik-hidemu-ctl");
+    auto run = [&](const QStringList &args, int *code) {
+        QProcess p;
+        p.start(tool, QStringList{QStringLiteral("--socket"), socket} + args);
+        p.waitForFinished(5000);
+        *code = p.exitCode();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    int code = -1;
+    const QString id = run({"plug", "KBD61"}, &code).trimmed();
+    QCOMPARE(code, 0);
+    QVERIFY(id.toInt() > 0);
+    QCOMPARE(hidemu::devices().size(), size_t(1));
+    hid_device *h = openCommand(id.toInt());
+    QCOMPARE(run({"press", "4"}, &code), QStringLiteral("ok\n"));
+    QCOMPARE(int(readOne(h)[8]), 4);
+    run({"release", "4"}, &code);
+    hid_write(h, hidReport::inquiry(0x0A).bytes(), 64);
+    QCOMPARE(run({"dump"}, &code).count(QLatin1Char('\n')), 1);
+    run({"plug", "NOPE"}, &code);
+    QCOMPARE(code, 1);
+    QCOMPARE(run({"unplug"}, &code), QStringLiteral("ok\n"));
+    QVERIFY(hidemu::devices().empty());
+    hid_close(h);
+    hidemu::stopControlServer();
+    run({"list"}, &code);
+    QCOMPARE(code, 3);
+}
+
+QTEST_GUILESS_MAIN(tst_emulator)
+#include "emu_tst_emulator.moc"
