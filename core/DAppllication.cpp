@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocalServer>
@@ -242,6 +243,20 @@ void DAppllication::onLoginFinished(bool bok)
     }
 
     QTimer::singleShot(0, this, &DAppllication::reportEarlierCrash);
+
+    // Start-up measurement: end as soon as the window has been shown once.
+    if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
+        QTimer::singleShot(0, this, [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : status.readAll().split('\n')) {
+                    if (line.startsWith("VmRSS:"))
+                        fprintf(stderr, "startup %s\n", line.simplified().constData());
+                }
+            }
+            QCoreApplication::exit(0);
+        });
+    }
 }
 
 void DAppllication::reportEarlierCrash()

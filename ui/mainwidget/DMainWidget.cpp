@@ -1,49 +1,810 @@
 #include "DMainWidget.h"
+#include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DLinkagePage.h"
+#include "DMacroPage.h"
+#include "DSettingsDia.h"
+#include "MainHidInterFace.h"
+#include "appPaths.h"
+#include "autoStart.h"
+#include "hidDeviceEvents.h"
+#include "xmlInterface.h"
 
-#include <QIcon>
-#include <QLabel>
-#include <QPixmap>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
-#include <QVBoxLayout>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr int kSettleMs = 300;
+constexpr int kBootloaderDelayMs = 1000;
+constexpr int kFirmwareDialogDelayMs = 1300;
+constexpr int kResizeBand = 4;
+
+void exitNow(int code)
+{
+    fflush(nullptr);
+    std::_Exit(code);
+}
+void (*g_exitFunction)(int) = exitNow;
+
+QString nowText()
+{
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
+}
+
+QString defaultIni()
+{
+    return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini");
+}
+
+// A device list file: the copy beside the executable with the user's own
+// configuration, else the one among the resources.
+QString deviceListPath(const QString &fileName, QTemporaryDir *temp)
+{
+    if (DDataManager::getInstance()->isUserConfig())
+        return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
+    if (!temp->isValid())
+        return QString();
+    const QString copy = temp->path() + QLatin1Char('/') + fileName;
+    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
+        return QString();
+    return copy;
+}
+
+} // namespace
+
+void DMainWidget::setExitFunction(void (*exitFunction)(int))
+{
+    g_exitFunction = exitFunction ? exitFunction : exitNow;
+}
+
+QSize DMainWidget::minimumSizeFor(const QSize &available)
+{
+    if (available.width() > 1920 || available.height() > 1080)
+        return QSize(1550, 850);
+    return QSize(1280, 715);
+}
+
+QString DMainWidget::themeName(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("Black");
+    case 1: return QStringLiteral("Light");
+    case 2: return QStringLiteral("Blue");
+    case 3: return QStringLiteral("Pink");
+    case 4: return QStringLiteral("Other");
+    default: return QString();
+    }
+}
 
 DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMainWidget)
 {
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+
+    for (QWidget *w : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+                       static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main),
+                       static_cast<QWidget *>(this)})
+        w->setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    installEventFilter(this);
+    ui->frame_Title->installEventFilter(this);
+    ui->frame_Main->installEventFilter(this);
+
     DDataManager *data = DDataManager::getInstance();
-    QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
-    setWindowTitle(defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString());
+    data->writeLog(QStringLiteral("********************--------------------Into DMainWidget INIT:") + nowText());
+
+    ui->pushButton_Linkage->hide();
+
+    QSettings defaults(defaultIni(), QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    m_companyName = defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
+
+    setWindowTitle(m_companyName);
+    QFont nameFont = data->getFont(0);
+    nameFont.setPointSize(16);
+    ui->label_AppName->setFont(nameFont);
+    ui->label_AppName->setText(m_companyName);
+    ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zelvikLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zelvikLogo.png")));
-    setObjectName(QStringLiteral("DMainWidget"));
-    resize(1200, 760);
 
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(windowTitle(), this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    m_logo = new QLabel(this);
-    m_logo->setAlignment(Qt::AlignCenter);
-    m_logo->setPixmap(QPixmap(QStringLiteral(":/images/NoConnect.png")));
-    m_notice = new QLabel(tr("No device connected"), this);
-    m_notice->setObjectName(QStringLiteral("label_Notice"));
-    m_notice->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
-    layout->addWidget(m_logo);
-    layout->addWidget(m_notice);
-    layout->addStretch(2);
+    // Paths of any length: the macro path is kept as a string, not a fixed buffer.
+    m_macroPath = data->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml");
+    m_xml = new xmlInterface;
+    if (!QFileInfo(m_macroPath).isFile())
+        m_xml->createXmlFile(AppPaths::toLocal8Bit(m_macroPath).constData());
 
+    loadDeviceLists();
+
+    m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
+    m_settings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    writeFirstRunPreferences();
+    m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
+
+    createTrayIcon();
+    registerDeviceNotify();
+
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->addButton(ui->pushButton_Home, PageHome);
+    m_pageButtons->addButton(ui->pushButton_Device, PageDevice);
+    m_pageButtons->addButton(ui->pushButton_Macro, PageMacro);
+    m_pageButtons->addButton(ui->pushButton_Linkage, PageLinkage);
+    ui->pushButton_Home->setChecked(true);
+    connect(m_pageButtons, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DMainWidget::onCurIndexChanged);
+
+    const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(m_devicePage);
+    m_devicePage->setMacroFile(macroPath8.constData(), m_xml);
+    connect(m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
+
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->showDeviceList(m_devicePage->getHidStructInfoList());
+
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setMacroFile(macroPath8.constData(), m_xml);
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+
+    m_devicePage->setMainWidget(this);
+
+    m_enumerator = new MainHidInterFace(0, QStringLiteral("mainThread"));
+    m_enumerator->setAcceptedModelNames(data->getHidNameList());
+    // Queued from the rescan threads, direct during the first scan below.
+    connect(m_enumerator, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    m_scanRunning = true;
+    m_enumerator->getHidList(ScanAll);
+    m_scanRunning = false;
+
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
     data->writeLog(QStringLiteral("Main window created"));
-    changeAppTheme();
+
+    onChangAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
+
+    fputs("----------------------------------*** Zelvik Runing ***--------------------------------\n", stdout);
+    fflush(stdout);
+    qDebug() << "---------------- *** Win *** ----------------";
 }
 
-DMainWidget::~DMainWidget() = default;
-
-void DMainWidget::changeAppTheme()
+DMainWidget::~DMainWidget()
 {
-    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("#DMainWidget { background-color: rgb(%1); }"
-                                 "QLabel { color: rgb(%2); font-family: \"%3\"; }"
-                                 "#label_Title { font-size: 16px; font-weight: bold; color: rgb(%4); }")
-                      .arg(theme.MainWidgetBgColor, theme.TextDefaultColor, theme.TextFont, theme.AllThemeColor));
+    delete ui;
+}
+
+void DMainWidget::loadDeviceLists()
+{
+    DDataManager *data = DDataManager::getInstance();
+
+    QList<hidListInfo> models;
+    {
+        QTemporaryDir temp;
+        const QString path = deviceListPath(QStringLiteral("hidList.xml"), &temp);
+        if (!path.isEmpty())
+            m_xml->readHidList(AppPaths::toLocal8Bit(path).constData(), &models);
+    }
+    QStringList names;
+    QMap<QString, QString> likeNames;
+    QMap<QString, QString> productNames;
+    QMap<QString, int> keyNums;
+    QMap<QString, hidListInfo> infos;
+    for (const hidListInfo &info : qAsConst(models)) {
+        const QString name = QString::fromUtf8(info.hidName);
+        names.append(name);
+        likeNames.insert(name, QString::fromUtf8(info.likeName));
+        productNames.insert(name, QString::fromUtf8(info.productName));
+        keyNums.insert(name, info.keyNum);
+        infos.insert(name, info);
+    }
+    data->setHidNameList(names);
+    data->setLikeNameMap(likeNames);
+    data->setProductNameMap(productNames);
+    data->setKeyNumMap(keyNums);
+    data->setHidListInfoMap(infos);
+
+    QList<hidSupportInfo> supported;
+    {
+        QTemporaryDir temp;
+        const QString path = deviceListPath(QStringLiteral("hidListSupport.xml"), &temp);
+        if (!path.isEmpty())
+            m_xml->readHidListSupport(AppPaths::toLocal8Bit(path).constData(), &supported);
+    }
+    data->setHidSupportList(supported);
+    if (models.isEmpty() || supported.isEmpty())
+        data->writeLog(QStringLiteral("Device lists: %1 models, %2 supported interfaces").arg(models.size()).arg(supported.size()));
+    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+}
+
+void DMainWidget::writeFirstRunPreferences()
+{
+    QSettings reader(m_userIniPath, QSettings::IniFormat);
+    if (!reader.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+        m_settings->beginGroup(QStringLiteral("AutoStart"));
+        m_settings->setValue(QStringLiteral("isAutoStart"), true);
+        m_settings->endGroup();
+        if (!AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName))
+            DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
+    }
+    if (!reader.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
+        m_settings->beginGroup(QStringLiteral("MinimizeToTray"));
+        m_settings->setValue(QStringLiteral("isMinimizeToTray"), true);
+        m_settings->endGroup();
+    }
+    if (!reader.contains(QStringLiteral("CloseToTray/isCloseToTray"))) {
+        m_settings->beginGroup(QStringLiteral("CloseToTray"));
+        m_settings->setValue(QStringLiteral("isCloseToTray"), true);
+        m_settings->endGroup();
+    }
+}
+
+// ---- device arrival and removal ------------------------------------------
+
+void DMainWidget::registerDeviceNotify()
+{
+    m_settleTimer = new QTimer(this);
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(kSettleMs);
+    connect(m_settleTimer, &QTimer::timeout, this, &DMainWidget::onDeviceChangeSettled);
+
+    m_deviceEvents = hidDeviceEvents::create(this);
+    connect(m_deviceEvents, &hidDeviceEvents::sigDeviceArrived, this, &DMainWidget::handleDeviceArrival);
+    connect(m_deviceEvents, &hidDeviceEvents::sigDeviceRemoved, this, &DMainWidget::handleDeviceRemoval);
+    if (!m_deviceEvents->start())
+        qDebug() << "Register device notification failed, GetLastError:" << m_deviceEvents->backendName();
+}
+
+bool DMainWidget::matchesSupported(const QString &path) const
+{
+    const QList<hidSupportInfo> supported = DDataManager::getInstance()->getHidSupportList();
+    for (const hidSupportInfo &entry : supported) {
+        const QString vid = QString::fromLatin1(entry.Vid);
+        const QString pid = QString::fromLatin1(entry.Pid);
+        if (vid.isEmpty() || pid.isEmpty())
+            continue;
+        if (path.contains(vid, Qt::CaseInsensitive) && path.contains(pid, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool DMainWidget::isBootloaderPath(const QString &path)
+{
+    static const char *const pairs[][2] = { {"0416", "3f00"}, {"0416", "3f02"}, {"0C45", "6565"}, {"0C45", "4560"} };
+    for (const auto &pair : pairs) {
+        if (path.contains(QLatin1String(pair[0]), Qt::CaseInsensitive)
+            && path.contains(QLatin1String(pair[1]), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void DMainWidget::handleDeviceArrival(const QString &path)
+{
+    qDebug() << "-------------------------- ******** Path:" << path;
+    if (matchesSupported(path)) {
+        m_settleArrived = true;
+        m_settlePath = path;
+        m_settleTimer->start();
+    }
+    if (isBootloaderPath(path)) {
+        m_firmwareRetryCount = 0;
+        QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    }
+}
+
+void DMainWidget::handleDeviceRemoval(const QString &path)
+{
+    if (matchesSupported(path)) {
+        m_settleRemoved = true;
+        m_settlePath = path;
+        m_settleTimer->start();
+    }
+}
+
+void DMainWidget::onDeviceChangeSettled()
+{
+    const QString path = m_settlePath;
+    const bool arrived = m_settleArrived;
+    const bool removed = m_settleRemoved;
+    m_settleArrived = m_settleRemoved = false;
+    if (arrived)
+        emit sigHidDeviceConnectChanging_Into(path);
+    if (removed)
+        emit sigHidDeviceConnectChanging_Remove(path);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString)
+{
+    startRescan(ScanAdded);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
+{
+    startRescan(ScanRemoved);
+}
+
+void DMainWidget::startRescan(hidListScanType type)
+{
+    if (m_scanRunning || m_enumerator->isGettingHidList()) {
+        // Scanned again when the running scan is done.
+        m_changeDuringScan = true;
+        m_scanType = type;
+        return;
+    }
+    m_scanType = type;
+    m_scanRunning = true;
+    std::thread([this] { rescanHidList(); }).detach();
+}
+
+void DMainWidget::rescanHidList()
+{
+    m_rescanPending = true;
+    m_enumerator->getHidList(m_scanType);
+}
+
+void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
+                                         const QMap<QString, QString> &, const QList<hidDeviceInfoData> &)
+{
+    const bool built = m_devicePage->updateHidDeviceList(hidList);
+    if (!built && m_rescanPending) {
+        if (m_scanType == ScanAdded)
+            m_devicePage->onHidDeviceInsertOrRemove(true, QStringLiteral("hidPath"));
+        else if (m_scanType == ScanRemoved)
+            m_devicePage->onHidDeviceInsertOrRemove(false, QStringLiteral("hidPath"));
+        m_rescanPending = false;
+    }
+    if (DDataManager::getInstance()->isVersionChanged())
+        checkFirmwareUpgrade(0);
+
+    // The first scan runs inside the constructor and clears the flag itself.
+    if (m_scanType != ScanAll || m_rescanPending)
+        m_scanRunning = false;
+    if (m_changeDuringScan && !m_scanRunning) {
+        m_changeDuringScan = false;
+        startRescan(m_scanType);
+    }
+}
+
+// ---- firmware (the upgrade itself comes with the settings) ----------------
+
+bool DMainWidget::checkFirmwareUpgrade(int manual)
+{
+    m_upgradeManual = manual != 0;
+    m_upgradeList.clear();
+    // No firmware image ships with this build, so no device is upgradeable.
+    if (m_upgradeList.isEmpty())
+        return manual == 0;
+    QTimer::singleShot(manual ? 0 : kFirmwareDialogDelayMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    return true;
+}
+
+void DMainWidget::onFirmwareUpgradeCheck()
+{
+    qDebug() << "---------------- *** Firmware upgrade check *** ----------------";
+    checkFirmwareUpgrade(1);
+}
+
+void DMainWidget::onUpdateFirmwareWindowOpen() {}
+void DMainWidget::onUpdateFirmwareWindowClose() {}
+
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    DDataManager::getInstance()->writeLog(QStringLiteral("Bootloader interface arrived"));
+}
+
+void DMainWidget::onStartHidUpgrade(QString, QString, QString) {}
+
+// ---- frame -----------------------------------------------------------------
+
+void DMainWidget::updateResizeRegion(const QPoint &p)
+{
+    const QPoint tl = mapToGlobal(rect().topLeft());
+    const QPoint br = mapToGlobal(rect().bottomRight());
+    const bool nearLeft = p.x() >= tl.x() && p.x() <= tl.x() + kResizeBand;
+    const bool nearRight = p.x() >= br.x() - kResizeBand && p.x() <= br.x();
+    const bool nearTop = p.y() >= tl.y() && p.y() <= tl.y() + kResizeBand;
+    const bool nearBottom = p.y() >= br.y() - kResizeBand && p.y() <= br.y();
+
+    if (nearLeft && nearTop) m_region = RegionTopLeft;
+    else if (nearRight && nearBottom) m_region = RegionBottomRight;
+    else if (nearLeft && nearBottom) m_region = RegionBottomLeft;
+    else if (nearRight && nearTop) m_region = RegionTopRight;
+    else if (nearLeft) m_region = RegionLeft;
+    else if (nearRight) m_region = RegionRight;
+    else if (nearTop) m_region = RegionTop;
+    else if (nearBottom) m_region = RegionBottom;
+    else m_region = RegionNone;
+
+    static const Qt::CursorShape cursors[] = {
+        Qt::SizeVerCursor, Qt::SizeVerCursor, Qt::SizeHorCursor, Qt::SizeHorCursor,
+        Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::ArrowCursor
+    };
+    setCursor(cursors[m_region]);
+}
+
+void DMainWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+        if (ui->frame_4->geometry().contains(event->pos())) {
+            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+            event->accept();
+            m_dragging = true;
+        }
+    } else if (event->button() != Qt::RightButton) {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = false;
+        m_dragging = false;
+        if (m_region != RegionNone) {
+            releaseMouse();
+            setCursor(Qt::ArrowCursor);
+            m_region = RegionNone;
+        }
+    }
+}
+
+void DMainWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint g = event->globalPos();
+    const QPoint tl = mapToGlobal(rect().topLeft());
+    const QPoint br = mapToGlobal(rect().bottomRight());
+
+    if (!m_leftPressed) {
+        updateResizeRegion(g);
+    } else if (m_dragging || isMaximized() || isFullScreen()) {
+        if (m_dragging && !isMaximized() && !isFullScreen()) {
+            move(g - m_dragOffset);
+            event->accept();
+        }
+    } else {
+        QRect r(tl, br);
+        auto top = [&] { if (br.y() - g.y() > minimumHeight()) r.setTop(g.y()); };
+        auto bottom = [&] { r.setHeight(g.y() - tl.y()); };
+        auto left = [&] { if (br.x() - g.x() > minimumWidth()) r.setLeft(g.x()); };
+        auto right = [&] { r.setWidth(g.x() - tl.x()); };
+        switch (m_region) {
+        case RegionTop: top(); break;
+        case RegionBottom: bottom(); break;
+        case RegionLeft: left(); break;
+        case RegionRight: right(); break;
+        case RegionTopLeft: left(); top(); break;
+        case RegionBottomLeft: bottom(); left(); break;
+        case RegionBottomRight: right(); bottom(); break;
+        case RegionTopRight: right(); top(); break;
+        case RegionNone: break;
+        }
+        setGeometry(r);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && (watched == ui->frame_Title || watched == ui->frame_Main))
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- pages -------------------------------------------------------------------
+
+void DMainWidget::stopMacroRecording()
+{
+    if (m_macroPage && m_macroPage->isRecording())
+        m_macroPage->toggleRecording();
+}
+
+void DMainWidget::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == m_currentPage)
+        return;
+    if (m_devicePage->isLightChanged()) {
+        const int answer = m_devicePage->execSaveLightTipDialog();
+        if (answer == DDevicePage::TipClosed) {
+            ui->pushButton_Device->setChecked(true);
+            return;
+        }
+        if (answer == DDevicePage::TipSave) {
+            ui->pushButton_Device->setChecked(true);
+            m_devicePage->saveLightSettings();
+            m_devicePage->clearLightChangedFlag();
+            return;
+        }
+        m_devicePage->clearLightChangedFlag();
+    }
+    m_currentPage = static_cast<mainPageId>(selIndex);
+    m_macroPage->setCurrentPageFlag(false);
+    stopMacroRecording();
+    switch (selIndex) {
+    case PageHome:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Home);
+        break;
+    case PageDevice:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+        m_devicePage->showCurrentDevice();
+        break;
+    case PageMacro:
+        m_macroPage->setCurrentPageFlag(true);
+        m_macroPage->loadKeyNameTables();
+        m_macroPage->loadMacroList();
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
+        break;
+    case PageLinkage:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Linkage);
+        break;
+    default:
+        break;
+    }
+}
+
+void DMainWidget::onHomePageDeviceItemClick(QString)
+{
+    m_currentPage = PageDevice;
+    ui->pushButton_Device->setChecked(true);
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+}
+
+// ---- window buttons, tray, quit ----------------------------------------------
+
+void DMainWidget::on_pushButton_Min_clicked()
+{
+    stopMacroRecording();
+    showMinimized();
+}
+
+void DMainWidget::on_pushButton_Max_clicked()
+{
+    static const QString sheet = QStringLiteral(
+        "QPushButton{border-image: url(:/images/mainpage/%1);}"
+        "QPushButton:hover{border-image: url(:/images/mainpage/%2);}"
+        "QPushButton:pressed{border-image: url(:/images/mainpage/%2);}");
+    if (isMaximized() || isFullScreen()) {
+        ui->pushButton_Max->setStyleSheet(sheet.arg(QStringLiteral("maxWindowDef.png"), QStringLiteral("maxWindowSel.png")));
+        showNormal();
+        setCursor(Qt::ArrowCursor);
+    } else {
+        ui->pushButton_Max->setStyleSheet(sheet.arg(QStringLiteral("intoMaxWindowDef.png"), QStringLiteral("intoMaxWindowSel.png")));
+        showMaximized();
+    }
+}
+
+void DMainWidget::on_pushButton_Close_clicked()
+{
+    stopMacroRecording();
+    QSettings prefs(m_userIniPath, QSettings::IniFormat);
+    const bool toTray = prefs.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
+    // Without a tray icon a hidden window could never be brought back.
+    if (toTray && m_trayIcon)
+        hide();
+    else
+        quitPath();
+}
+
+void DMainWidget::onQuitApp()
+{
+    // A recording in progress is stopped, and so saved, before the program ends.
+    stopMacroRecording();
+    quitPath();
+}
+
+void DMainWidget::quitPath()
+{
+    DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
+    close();
+    m_settings->sync();
+    g_exitFunction(0);
+}
+
+void DMainWidget::onMinApp()
+{
+    if (m_trayIcon)
+        hide();
+    else
+        showMinimized();
+}
+
+void DMainWidget::onCloseWindowForThis_Main()
+{
+    showMinimized();
+}
+
+void DMainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    event->accept();
+}
+
+void DMainWidget::createTrayMenu()
+{
+    m_minimizeAction = new QAction(tr("Minimize(&N)"), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &DMainWidget::onMinApp);
+    m_maximizeAction = new QAction(tr("Maximize(&X)"), this);
+    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
+    m_restoreAction = new QAction(tr("Revert(&R)"), this);
+    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
+    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
+    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
+
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void DMainWidget::createTrayIcon()
+{
+    createTrayMenu();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
+    m_trayIcon->setToolTip(m_companyName);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+QList<QAction *> DMainWidget::trayActions() const
+{
+    return {m_minimizeAction, m_maximizeAction, m_restoreAction, m_quitAction};
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        showNormal();
+}
+
+// ---- settings ----------------------------------------------------------------
+
+void DMainWidget::on_pushButton_Setting_clicked()
+{
+    stopMacroRecording();
+    delete m_overlay;
+    m_overlay = new QWidget(this, Qt::FramelessWindowHint);
+    m_overlay->resize(size());
+    m_overlay->setObjectName(QStringLiteral("widget"));
+    m_overlay->setAttribute(Qt::WA_StyledBackground);
+    m_overlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    m_overlay->show();
+
+    DSettingsDia dialog(this);
+    dialog.setFirmwareInfoMap(m_enumerator->getFirmwareInfoMap());
+    connect(&dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(&dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(&dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
+    connect(&dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(&dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dialog.move(pos().x() + (width() - dialog.width()) / 2, pos().y() + (height() - dialog.height()) / 2);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+    // However the dialog was closed (Esc included), the window is not left dimmed.
+    onSettingsWindowClose();
+}
+
+void DMainWidget::onSettingsWindowClose()
+{
+    if (m_overlay)
+        m_overlay->hide();
+}
+
+void DMainWidget::onUpdateApp() {}
+
+void DMainWidget::omUpdataAllUI()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(m_companyName);
+    ui->label_AppName->setText(m_companyName);
+    m_minimizeAction->setText(tr("Minimize(&N)"));
+    m_maximizeAction->setText(tr("Maximize(&X)"));
+    m_restoreAction->setText(tr("Revert(&R)"));
+    m_quitAction->setText(tr("Quit(&Q)"));
+    m_devicePage->updateAllUI();
+    m_macroPage->retranslate();
+    m_homePage->updateAllUi();
+}
+
+// ---- theme -------------------------------------------------------------------
+
+void DMainWidget::onChangAppTheme(int index)
+{
+    qDebug() << "------------------------selThemeIndex:" << index;
+    applyTheme(index);
+    m_homePage->changeAppTheme();
+    m_macroPage->applyTheme();
+    m_devicePage->changeAppTheme();
+}
+
+void DMainWidget::applyTheme(int index)
+{
+    DDataManager *data = DDataManager::getInstance();
+    const themeColorData theme = data->getThemeColor();
+
+    QSettings defaults(defaultIni(), QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+
+    QFont nameFont = data->getFont(0);
+    nameFont.setPointSize(16);
+    ui->label_AppName->setFont(nameFont);
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+
+    ui->frame_ChangPage->setStyleSheet(
+        QStringLiteral("QPushButton{\tbackground-color:transparent;\tcolor: rgb(%1);\tborder: none;}"
+                       "QPushButton::unchecked{\tcolor: rgb(%1);\tborder: none;}"
+                       "QPushButton::hover{\tcolor: rgb(%2);\tborder: none;}"
+                       "QPushButton::pressed{\tcolor: rgb(%3);\tborder: none;}"
+                       "QPushButton::checked{\tcolor: rgb(%3);\tborder-bottom: 3px solid rgb(%3);}")
+            .arg(theme.TextDefaultColor, theme.TextHoverColor, theme.TextCheckedColor));
+
+    QFont pageFont = data->getFont(0);
+    pageFont.setPointSize(14);
+    for (QPushButton *b : {ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage})
+        b->setFont(pageFont);
+
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
+
+    if (data->isBgImageUsing()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
+                                           .arg(dir + QStringLiteral("/images/bgImageTitle_") + themeName(index) + QStringLiteral(".png")));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
+                                          .arg(dir + QStringLiteral("/images/bgImageMain_") + themeName(index) + QStringLiteral(".png")));
+    } else {
+        ui->frame_Title->setStyleSheet(
+            QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                           "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
+                .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
+        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(theme.MainWidgetBgColor));
+    }
 }
