@@ -159,6 +159,28 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
                     PictureKind::MainBackground, 0, t.mainBg, t.border, t.accent);
     }
 
+    // Lighting panel: direction buttons (18 by 18), colour swatch "add" button
+    // (12 by 12), full-colour icon, slider handle, check box and delete button.
+    {
+        const struct { const char *base; uint glyph; } directions[] = {
+            {"LightRight", 0xf061}, {"LightLeft", 0xf060}, {"LightUp", 0xf062}, {"LightDown", 0xf063},
+            {"LightGather", 0xf066}, {"LightDispersion", 0xf065}, {"LightCw", 0xf01e}, {"LightUncw", 0xf0e2},
+        };
+        for (const auto &d : directions)
+            addIconPair(rows, QStringLiteral("images/deviceLed/") + QLatin1String(d.base), QSize(36, 36), d.glyph,
+                        kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/deviceLed/addColor"), QSize(24, 24), 0xf0fe, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/deviceLed/fullColor.png"), QSize(40, 40), PictureKind::GlyphTile, 0xf043,
+                    QColor(255, 200, 0), QColor(3, 114, 226));
+        rows << row(QStringLiteral("images/deviceLed/sliderDef.png"), QSize(40, 32), PictureKind::Glyph, 0xf111,
+                    QColor(235, 235, 235));
+        rows << row(QStringLiteral("images/publicIco/checkBoxDef.png"), QSize(26, 26), PictureKind::Glyph, 0xf096,
+                    kIconDef);
+        rows << row(QStringLiteral("images/publicIco/checkBoxSel.png"), QSize(26, 26), PictureKind::Glyph, 0xf14a,
+                    kIconSel);
+        addIconPair(rows, QStringLiteral("images/macro/delete"), QSize(36, 36), 0xf057, kIconDef, kCloseSel);
+    }
+
     // The icon font itself, loaded by the soft keyboards at run time.
     rows << row(QStringLiteral("images/fontawesome-webfont.ttf"), QSize(), PictureKind::CopyFile, 0,
                 QColor(), QColor(), QColor(), fontFile);

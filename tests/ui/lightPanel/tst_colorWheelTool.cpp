@@ -6,6 +6,7 @@
 #include "BasicColorArea.h"
 #include "ColorWheelTool.h"
 #include "DDataManager.h"
+#include "appPaths.h"
 #include "SVColorArea.h"
 #include "SliderToolArea.h"
 #include "xmlInterface.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -159,6 +161,7 @@ private slots:
     void themeKeepsColoursWithNewAccent();
     void retranslateKeepsEntries();
     void aliases();
+    void everyPictureOfTheFormExists();
 
 private:
     ColorWheelTool *boundPanel(int kind = 0);
@@ -176,6 +179,7 @@ void tst_ColorWheelTool::initTestCase()
     qRegisterMetaType<QList<double>>();
     qRegisterMetaType<QList<QColor>>();
     DDataManager::getInstance();
+    AppPaths::initResources();
 }
 
 void tst_ColorWheelTool::init()
@@ -931,6 +935,31 @@ void tst_ColorWheelTool::aliases()
     panel.setColorInfoData(d);
     QCOMPARE(panel.getLightConfig().ledBrightness, 42);
     QCOMPARE(panel.workingValues().ledBrightness, 0);   // the controls stay as they are
+}
+
+void tst_ColorWheelTool::everyPictureOfTheFormExists()
+{
+    ColorWheelTool panel;
+    panel.basicColorArea()->setAreaType(1);
+    QStringList sheets;
+    sheets << panel.styleSheet() << panel.basicColorArea()->styleSheet();
+    for (QWidget *w : panel.findChildren<QWidget *>())
+        sheets << w->styleSheet();
+    deleteBasicColorItemTool tool;
+    sheets << tool.button()->styleSheet();
+
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    QSet<QString> pictures;
+    for (const QString &sheet : qAsConst(sheets)) {
+        auto it = url.globalMatch(sheet);
+        while (it.hasNext())
+            pictures << it.next().captured(1);
+    }
+    QVERIFY(pictures.size() >= 24);
+    for (const QString &picture : qAsConst(pictures)) {
+        QImage image(picture);
+        QVERIFY2(!image.isNull(), qPrintable(picture));
+    }
 }
 
 QTEST_MAIN(tst_ColorWheelTool)
