@@ -1,0 +1,521 @@
+#include "keyboardPage.h"
+
+#include "ArrowWidget.h"
+#include "DDataManager.h"
+#include "appPaths.h"
+#include "buildUpColorShowArea.h"
+#include "dragShowArea.h"
+#include "keyboardButCustom.h"
+#include "keyboardKeyTool.h"
+#include "sideLightButtonCustom.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Sizes beyond this are not a key of any picture; such entries are shown
+// as zero-sized keys and logged.
+const int kMaxKeyExtent = 4096;
+
+void writeLog(const QString &line)
+{
+    DDataManager::getInstance()->writeLog(line);
+}
+
+} // namespace
+
+keyboardPage::keyboardPage(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    m_colorBuildUp = new buildUpColorShowArea(m_frame);
+    m_colorBuildUp->hide();
+    m_horizontalLayout->addWidget(m_colorBuildUp);
+    m_dragArea = new dragShowArea(m_frame);
+    m_dragArea->hide();
+    m_horizontalLayout->addWidget(m_dragArea);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
+    applyThemeStyle();
+}
+
+keyboardPage::keyboardPage(int, QWidget *parent)
+    : keyboardPage(parent)
+{
+}
+
+keyboardPage::~keyboardPage()
+{
+    // Tips are top-level windows without a parent.
+    qDeleteAll(m_openTips);
+    if (m_currentTip && !m_openTips.contains(m_currentTip))
+        delete m_currentTip;
+}
+
+void keyboardPage::buildForm()
+{
+    setObjectName(QStringLiteral("keyboardPage"));
+    resize(556, 315);
+    setStyleSheet(QStringLiteral("#keyboardPage{background-color: rgb(249, 249, 249); border: 0px;}"
+                                 "#frame{border: 0px;}"));
+    setWindowTitle(tr("Form"));
+    m_verticalLayout = new QVBoxLayout(this);
+    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_verticalLayout->setSpacing(0);
+    m_verticalLayout->setContentsMargins(10, 10, 10, 10);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Raised);
+    m_frame->setLineWidth(0);
+    m_verticalLayout->addWidget(m_frame);
+    m_horizontalLayout = new QHBoxLayout(m_frame);
+    m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    m_horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void keyboardPage::setModel(const QString &model)
+{
+    m_model = model;
+    loadKeyboardInfo(model);
+}
+
+void keyboardPage::setModel(const QString &model, int)
+{
+    setModel(model);
+}
+
+void keyboardPage::loadKeyboardInfo(const QString &model)
+{
+    const QString fileName = QStringLiteral("KeyInfo_") + model + QStringLiteral(".config");
+    QString path;
+    if (DDataManager::getInstance()->isUserConfig())
+        path = QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + fileName;
+    else
+        path = QStringLiteral(":/images/configDir/") + fileName;
+
+    bool ok = false;
+    const QByteArray text = layoutReader::readFile(path, &ok);
+    if (!ok) {
+        writeLog(QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        clearLayout();
+        return;
+    }
+    parseKeyboardInfo(text);
+}
+
+QPoint keyboardPage::enterNotchForModel(const QString &model)
+{
+    static const QStringList notch9x23 = {QStringLiteral("KBD21"), QStringLiteral("KBD22"), QStringLiteral("KBD24"),
+                                          QStringLiteral("KBD88"), QStringLiteral("KBD108"), QStringLiteral("KBD51"),
+                                          QStringLiteral("KBD52"), QStringLiteral("KBD50"), QStringLiteral("KBD48")};
+    if (notch9x23.contains(model))
+        return QPoint(9, 23);
+    if (model == QLatin1String("KBD59") || model == QLatin1String("KBD58"))
+        return QPoint(10, 28);
+    if (model == QLatin1String("KBD38") || model == QLatin1String("KBD33"))
+        return QPoint(8, 22);
+    if (model == QLatin1String("KBD31"))
+        return QPoint(8, 26);
+    return QPoint(10, 30);
+}
+
+void keyboardPage::clearLayout()
+{
+    hideKeyTips();
+    m_currentKey = nullptr;
+    m_selection.clear();
+    m_allSelected.clear();
+    m_keyMap.clear();
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *&button : row) {
+            delete button;
+            button = nullptr;
+        }
+    }
+    qDeleteAll(m_sideLeds);
+    m_sideLeds.clear();
+}
+
+bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
+{
+    m_sideLight = false;
+    m_onboard = false;
+    m_specialEnter = false;
+    clearLayout();
+
+    keyboardLayout layout;
+    if (!layoutReader::parseKeyboard(text, &layout)) {
+        writeLog(QStringLiteral("------------------------ loadKeyboardInfo: the layout of %1 does not parse").arg(m_model));
+        applyKeyThemeColors();
+        return false;
+    }
+    QStringList skipped = layout.skipped;
+
+    if (layout.hasKeyboard) {
+        m_sideLight = layout.desc.sideLightHave == 1;
+        m_onboard = layout.desc.supportOnboard == 1;
+        m_specialEnter = layout.desc.specialEnterKey == 1;
+    }
+
+    if (m_sideLight && layout.hasSideLedRow) {
+        const bool roundedModel = QStringList{QStringLiteral("KBD47"), QStringLiteral("KBD48"), QStringLiteral("KBD49"),
+                                              QStringLiteral("KBD50"), QStringLiteral("KBD51"), QStringLiteral("KBD52")}
+                                      .contains(m_model);
+        for (const sideLedLayoutInfo &led : qAsConst(layout.sideLeds)) {
+            auto *dot = new sideLightButtonCustom(this);
+            const int w = qBound(0, led.Width, kMaxKeyExtent);
+            const int h = qBound(0, led.Height, kMaxKeyExtent);
+            dot->setButtonSize(w, h);
+            dot->setGeometry(led.PosX + m_keyOffsetX, led.PosY + m_keyOffsetY, w, h);
+            dot->setPosition(led.PosX + m_keyOffsetX, led.PosY + m_keyOffsetY);
+            dot->setIndexAndStatus(led.Index, led.validStatus);
+            dot->setRounded(roundedModel && led.validStatus && led.isDrawRounded);
+            dot->hide();
+            m_sideLeds.append(dot);
+        }
+    }
+
+    const QPoint notch = enterNotchForModel(m_model);
+    for (int n = 1; n <= kRows; ++n) {
+        const QList<keyLayoutInfo> &row = layout.rows[n];
+        if (row.size() > kColumns)
+            skipped << QStringLiteral("EveryKeyInfo_Row0%1: %2 entries beyond the 22 columns").arg(n).arg(row.size() - kColumns);
+        for (int i = 0; i < row.size() && i < kColumns; ++i) {
+            const keyLayoutInfo &key = row.at(i);
+            QString legend = key.Character;
+            switch (key.Dec) {
+            case 52:
+            case 504: legend = QStringLiteral("' \""); break;
+            case 144:
+            case 145: legend = tr("??"); break;
+            case 135: legend = QStringLiteral("\\-"); break;
+            case 136: legend = QStringLiteral("カタカナ/ひらかな"); break;
+            case 137: legend = QStringLiteral("￥|-"); break;
+            case 138: legend = QStringLiteral("変換 "); break;
+            case 139: legend = QStringLiteral("無変換"); break;
+            default: break;
+            }
+
+            int width = key.Width;
+            int height = key.Height;
+            if (width < 0 || height < 0 || width > kMaxKeyExtent || height > kMaxKeyExtent
+                || qAbs(key.PosX) > kMaxKeyExtent || qAbs(key.PosY) > kMaxKeyExtent) {
+                skipped << QStringLiteral("EveryKeyInfo_Row0%1[%2]: place %3,%4 size %5x%6 out of range")
+                               .arg(n).arg(i).arg(key.PosX).arg(key.PosY).arg(key.Width).arg(key.Height);
+                width = 0;
+                height = 0;
+            }
+            const int posX = qBound(-kMaxKeyExtent, key.PosX, kMaxKeyExtent);
+            const int posY = qBound(-kMaxKeyExtent, key.PosY, kMaxKeyExtent);
+
+            auto *button = new keyboardButCustom(this);
+            button->setButtonSize(width, height);
+            if (key.Dec == 40) {
+                button->setSpecialEnter(m_specialEnter);
+                if (m_specialEnter) {
+                    button->setEnterShape(1);
+                    button->setSpecialEnterShape(notch.x(), notch.y());
+                }
+            }
+            button->setGeometry(posX + m_keyOffsetX, posY + m_keyOffsetY, width, height);
+            button->setButtonPos(posX + m_keyOffsetX, posY + m_keyOffsetY);
+            button->setSelectStatus(false, false);
+            button->setKeyInfo(key.Dec, legend);
+            button->setRowColumn(n - 1, i);
+            if (key.Dec != 0 && m_keyMap.contains(key.Dec)) {
+                skipped << QStringLiteral("EveryKeyInfo_Row0%1[%2]: key code %3 already used at %4,%5")
+                               .arg(n).arg(i).arg(key.Dec)
+                               .arg(m_keyMap.value(key.Dec)->getRow()).arg(m_keyMap.value(key.Dec)->getColumn());
+            }
+            m_keyMap.insert(key.Dec, button);
+            connect(button, &keyboardButCustom::clicked, this, &keyboardPage::onKeyButtonClicked);
+            connect(button, &keyboardButCustom::sigCustomButMouseEnter, this, &keyboardPage::onCustomButMouseEnter);
+            connect(button, &keyboardButCustom::sigCustomButMouseLeave, this, &keyboardPage::onCustomButMouseLeave);
+            button->show();
+            keyButtons[n - 1][i] = button;
+        }
+    }
+
+    for (const QString &line : qAsConst(skipped))
+        writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
+
+    emit sigKeyboardAlreadyLoad();
+    applyKeyThemeColors();
+    return true;
+}
+
+QColor keyboardPage::themeColour(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return QColor(qBound(0, parts.value(0).trimmed().toInt(), 255), qBound(0, parts.value(1).trimmed().toInt(), 255),
+                  qBound(0, parts.value(2).trimmed().toInt(), 255), 255);
+}
+
+void keyboardPage::applyKeyThemeColors()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    const QColor clicked = themeColour(theme.DeviceKeyClickedColor);
+    const QColor haveCustom = themeColour(theme.DeviceKeyHaveCustomColor);
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (button)
+                button->setThemeColors(clicked, haveCustom);
+        }
+    }
+}
+
+void keyboardPage::applyThemeStyle()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    m_tipFont = theme.TextFont;
+    m_accentColour = theme.TextCheckedColor;
+    const QColor band = themeColour(theme.DeviceKeyHaveCustomColor);
+    m_dragArea->setAreaColor(band.red(), band.green(), band.blue());
+    if (!m_keyMap.isEmpty())
+        applyKeyThemeColors();
+}
+
+void keyboardPage::setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml)
+{
+    m_profilePath = profilePath;
+    m_secondText = secondText;
+    m_xml = xml;
+}
+
+void keyboardPage::setProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+
+void keyboardPage::setKeyNameMap(const QMap<int, QString> &map)
+{
+    m_keyNameMap = map;
+}
+
+void keyboardPage::setLightEditMode(bool on)
+{
+    m_lightEditMode = on;
+    if (on)
+        hideKeyTips();
+}
+
+void keyboardPage::setDragSelectEnabled(bool on)
+{
+    m_dragSelectEnabled = on;
+    if (on) {
+        m_dragArea->show();
+    } else {
+        m_dragArea->hide();
+        clearDragSelection();
+    }
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (button)
+                button->setDragMode(on);
+        }
+    }
+}
+
+void keyboardPage::setKeyStatusDisplay(bool selected, bool show)
+{
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (button) {
+                button->setShowStatus(show);
+                button->update();
+            }
+        }
+    }
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(selected, true);
+}
+
+void keyboardPage::clearCurrentKey()
+{
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true);
+    m_currentKey = nullptr;
+}
+
+void keyboardPage::hideKeyTips()
+{
+    const QList<ArrowWidget *> tips = m_openTips;
+    m_openTips.clear();
+    for (ArrowWidget *tip : tips) {
+        if (tip == m_currentTip)
+            m_currentTip = nullptr;
+        tip->hide();
+        tip->deleteLater();
+    }
+}
+
+void keyboardPage::setSideLightVisible(bool show)
+{
+    if (!m_sideLight)
+        return;
+    for (sideLightButtonCustom *dot : qAsConst(m_sideLeds))
+        dot->setVisible(show && dot->getValidStatus() == 1);
+}
+
+void keyboardPage::clearDragSelection()
+{
+    m_selection.clear();
+    for (keyboardButCustom *button : qAsConst(m_allSelected)) {
+        button->setSelectStatus(false, true);
+        button->setDragSelected(false);
+    }
+    m_allSelected.clear();
+}
+
+void keyboardPage::setSelectedKeysColor(int red, int green, int blue)
+{
+    if (m_selection.isEmpty())
+        return;
+    const QColor colour(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), 180);
+    for (keyboardButCustom *button : qAsConst(m_selection)) {
+        button->setColor(colour);
+        button->update();
+    }
+    emit sigUpdateCustomLight();
+}
+
+void keyboardPage::updateColorBuildUp(const QList<double> &positions, const QList<QColor> &colors)
+{
+    m_colorBuildUp->setColorStops(positions, colors);
+}
+
+void keyboardPage::onKeyButtonClicked()
+{
+    keyClicked(qobject_cast<keyboardButCustom *>(sender()));
+}
+
+void keyboardPage::keyClicked(keyboardButCustom *button)
+{
+    if (!button)
+        return;
+    if (m_lightEditMode) {
+        if (!m_dragSelectEnabled)
+            return;
+        if (button->isSelected()) {
+            m_selection.removeAll(button);
+            button->setSelectStatus(false, true);
+        } else {
+            button->setSelectStatus(true, true);
+            m_selection.append(button);
+            if (!m_allSelected.contains(button))
+                m_allSelected.append(button);
+        }
+        return;
+    }
+
+    const int code = button->getKeyDec();
+    QString legend = button->getKeyCharacter();
+    legend.remove(QLatin1Char('"'));
+    if (button == m_currentKey || legend == QLatin1String("Fn") || code == -10)
+        return;
+    if (m_model == QLatin1String("KBD05") && (code == 38 || code == 39 || code == 41))
+        return;
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true);
+    button->setSelectStatus(true, true);
+    m_currentKey = button;
+    emit sigKeyboardClicked(code, button->getKeyCharacter());
+}
+
+void keyboardPage::onCustomButMouseEnter()
+{
+    if (m_lightEditMode)
+        return;
+    auto *button = qobject_cast<keyboardButCustom *>(sender());
+    if (!button)
+        return;
+    // A tip left over from a key the pointer never left properly goes first.
+    if (m_currentTip)
+        onCustomButMouseLeave();
+
+    const int code = button->getKeyDec();
+    auto *tool = new keyboardKeyTool;
+    tool->setProfileInfo(m_profilePath, m_secondText, m_xml, m_profileIndex, m_keyNameMap);
+    if (code == -10 || (m_model == QLatin1String("KBD05") && code == 41)) {
+        tool->setTextStyle(QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";").arg(m_tipFont, m_accentColour));
+    } else {
+        tool->setTextStyle(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_tipFont));
+    }
+    QString legend = button->getKeyCharacter();
+    legend.remove(QLatin1Char('"'));
+    if (code == 52)
+        legend = QStringLiteral("' \"");
+    tool->setKeyInfo(m_model, code, legend);
+    tool->setWindowOpacity(1);
+
+    auto *tip = new ArrowWidget(1);
+    tip->setSize(230, 120);
+    tip->setArrowStartX(108);
+    tip->setCenterWidget(tool);
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    tip->move(bottomCentre - QPoint(115, button->height() + 120));
+    tip->show();
+    m_openTips.append(tip);
+    m_currentTip = tip;
+}
+
+void keyboardPage::onCustomButMouseLeave()
+{
+    if (m_lightEditMode || !m_currentTip)
+        return;
+    ArrowWidget *tip = m_currentTip;
+    m_currentTip = nullptr;
+    m_openTips.removeAll(tip);
+    tip->hide();
+    tip->deleteLater();
+}
+
+void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
+{
+    for (keyboardButCustom *button : qAsConst(m_allSelected)) {
+        button->setSelectStatus(false, true);
+        button->setDragSelected(false);
+    }
+    writeLog(QStringLiteral("-------------------------------- startX:%1 startY:%2 endX:%3 endY:%4")
+                 .arg(startX).arg(startY).arg(endX).arg(endY));
+    m_selection.clear();
+
+    const int left = qMin(startX, endX);
+    const int right = qMax(startX, endX);
+    const int top = qMin(startY, endY);
+    const int bottom = qMax(startY, endY);
+    for (auto it = m_keyMap.constBegin(); it != m_keyMap.constEnd(); ++it) {
+        keyboardButCustom *button = it.value();
+        // Placeholders (code 0, no size) are no keys and cannot be coloured.
+        if (it.key() == 0 || button->buttonWidth() <= 0 || button->buttonHeight() <= 0)
+            continue;
+        const int x = button->getPosX() + m_keyOffsetX;
+        const int y = button->getPosY() + m_keyOffsetY;
+        if (x < left || x > right || y < top || y > bottom)
+            continue;
+        button->setSelectStatus(true, true);
+        button->setDragSelected(true);
+        m_selection.append(button);
+        if (!m_allSelected.contains(button))
+            m_allSelected.append(button);
+    }
+}
+
+void keyboardPage::onDragAreaMousePress()
+{
+}
+
+void keyboardPage::paintEvent(QPaintEvent *)
+{
+}
+
+void keyboardPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}

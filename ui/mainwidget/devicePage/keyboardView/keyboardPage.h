@@ -1,0 +1,136 @@
+#pragma once
+
+#include "layoutReader.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class ArrowWidget;
+class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
+class buildUpColorShowArea;
+class dragShowArea;
+class keyboardButCustom;
+class sideLightButtonCustom;
+class xmlInterface;
+
+// The on-screen picture of the selected keyboard model: a transparent widget
+// laid over the model's picture (keyboardImagePage) that holds one
+// keyboardButCustom per place of the 6 by 22 key matrix, the side-light LED
+// dots, a rubber band for selecting keys and a hidden gradient preview. Built
+// from the model's layout description. The device page creates one per
+// selected keyboard, switches its modes (key assignment, lighting preview,
+// custom-colour editing) and listens to its signals.
+class keyboardPage : public QWidget
+{
+    Q_OBJECT
+public:
+    static const int kRows = 6;
+    static const int kColumns = 22;
+
+    explicit keyboardPage(QWidget *parent = nullptr);
+    keyboardPage(int kind, QWidget *parent);
+    ~keyboardPage() override;
+
+    void setModel(const QString &model);
+    void setModel(const QString &model, int keyCount);
+    QString model() const { return m_model; }
+    void applyThemeStyle();
+    void setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml);
+    void setProfileIndex(int index);
+    void setKeyNameMap(const QMap<int, QString> &map);
+    void setSoftKeyButtonMap(const QMap<int, QString> &map) { setKeyNameMap(map); }
+    void setLightEditMode(bool on);
+    void setDragSelectEnabled(bool on);
+    void setKeyStatusDisplay(bool selected, bool show);
+    void clearCurrentKey();
+    void hideKeyTips();
+    void setSideLightVisible(bool show);
+    void clearDragSelection();
+    void setSelectedKeysColor(int red, int green, int blue);
+    void updateColorBuildUp(const QList<double> &positions, const QList<QColor> &colors);
+
+    QList<keyboardButCustom *> getSelectedKeys() const { return m_selection; }
+    QList<keyboardButCustom *> getSelectedKeyList() const { return m_selection; }
+    QList<sideLightButtonCustom *> getSideLightButtons() const { return m_sideLeds; }
+    QList<sideLightButtonCustom *> getSideLightButtonList() const { return m_sideLeds; }
+    QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_keyMap; }
+    bool hasSideLight() const { return m_sideLight; }
+    bool isSupportOnboard() const { return m_onboard; }
+    bool isSpecialEnter() const { return m_specialEnter; }
+    bool isLightEditMode() const { return m_lightEditMode; }
+    bool isDragSelectEnabled() const { return m_dragSelectEnabled; }
+    keyboardButCustom *currentKey() const { return m_currentKey; }
+    ArrowWidget *currentTip() const { return m_currentTip; }
+    dragShowArea *rubberBand() const { return m_dragArea; }
+    buildUpColorShowArea *colorBuildUpArea() const { return m_colorBuildUp; }
+    QList<keyboardButCustom *> allSelectedKeys() const { return m_allSelected; }
+
+    // Builds the view from a layout text (what setModel does after reading the
+    // file); false when the text does not parse.
+    bool parseKeyboardInfo(const QByteArray &text);
+
+    // The L-Enter notch (x, y) a model's Enter key gets when its layout says
+    // the Enter key is L-shaped.
+    static QPoint enterNotchForModel(const QString &model);
+
+    // The key matrix: every place holds a button once a layout is loaded.
+    keyboardButCustom *keyButtons[kRows][kColumns] = {};
+
+signals:
+    void sigKeyboardAlreadyLoad();
+    void sigKeyboardClicked(int keyDec, QString keyCharacter);
+    void sigUpdateCustomLight();
+
+public slots:
+    void onKeyButtonClicked();
+    void onCustomButMouseEnter();
+    void onCustomButMouseLeave();
+    void onDragArea(int startX, int startY, int endX, int endY);
+    void onDragAreaMousePress();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildForm();
+    void loadKeyboardInfo(const QString &model);
+    void clearLayout();
+    void applyKeyThemeColors();
+    static QColor themeColour(const QString &text);
+    void keyClicked(keyboardButCustom *button);
+
+    QVBoxLayout *m_verticalLayout = nullptr;
+    QFrame *m_frame = nullptr;
+    QHBoxLayout *m_horizontalLayout = nullptr;
+
+    bool m_sideLight = false;
+    bool m_onboard = false;
+    bool m_specialEnter = false;
+    ArrowWidget *m_currentTip = nullptr;
+    QList<ArrowWidget *> m_openTips;
+    keyboardButCustom *m_currentKey = nullptr;
+    QMap<int, keyboardButCustom *> m_keyMap;
+    buildUpColorShowArea *m_colorBuildUp = nullptr;
+    bool m_lightEditMode = false;
+    bool m_dragSelectEnabled = false;
+    dragShowArea *m_dragArea = nullptr;
+    QList<keyboardButCustom *> m_allSelected;
+    QList<keyboardButCustom *> m_selection;
+    QList<sideLightButtonCustom *> m_sideLeds;
+    int m_keyOffsetX = 10;
+    int m_keyOffsetY = 10;
+    QString m_model;
+    QString m_tipFont;
+    QString m_accentColour;
+    QString m_profilePath;
+    QString m_secondText;
+    xmlInterface *m_xml = nullptr;
+    int m_profileIndex = 1;
+    QMap<int, QString> m_keyNameMap;
+};
