@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QtTest>
 
 class tst_Pictures : public QObject
@@ -21,6 +22,7 @@ private slots:
     void defAndSelTwins();
     void trayIconHoldsSeveralSizes();
     void iconFontLoads();
+    void everyTableRowIsCommitted();
 };
 
 void tst_Pictures::initTestCase()
@@ -126,6 +128,34 @@ void tst_Pictures::iconFontLoads()
     const QFontMetrics fm(QFont(families.first(), 12));
     QVERIFY(fm.inFont(QChar(0xf17a)));
     QVERIFY(fm.inFont(QChar(0xf15c)));
+}
+
+// Every picture the generator's table names is among the committed resources,
+// at the table's size: a row added without redrawing and committing fails here.
+void tst_Pictures::everyTableRowIsCommitted()
+{
+    const QString generator = QStringLiteral(APP_BINARY_DIR "/bin/imagegen");
+    if (!QFileInfo::exists(generator))
+        QSKIP("imagegen is not built");
+    const QString resources = QStringLiteral(APP_SOURCE_DIR "/resources");
+    QProcess gen;
+    gen.start(generator, {"--list", "--resources", resources,
+                          "--font", resources + "/images/fontawesome-webfont.ttf",
+                          "--themes", resources + "/images/StyleQss"});
+    QVERIFY(gen.waitForFinished(30000));
+    QCOMPARE(gen.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(gen.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 50);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 2);
+        const QString file = resources + '/' + fields[0];
+        QVERIFY2(QFileInfo::exists(file), qPrintable(fields[0] + " is missing: run tools/gen-images.sh"));
+        if (file.endsWith(QLatin1String(".png"))) {
+            const QStringList wh = fields[1].split('x');
+            QCOMPARE(QImage(file).size(), QSize(wh[0].toInt(), wh[1].toInt()));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Pictures)
