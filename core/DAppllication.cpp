@@ -20,6 +20,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -238,8 +239,13 @@ void DAppllication::onLoginFinished(bool bok)
     const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QStringLiteral("AutoUp"))) {
-        m_mainWidget->hide();
-        DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: the window stays in the tray"));
+        // Without a tray icon nothing could bring a hidden window back.
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            m_mainWidget->hide();
+            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: the window stays in the tray"));
+        } else {
+            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: no system tray, the window stays shown"));
+        }
     }
 
     QTimer::singleShot(0, this, &DAppllication::reportEarlierCrash);

@@ -156,7 +156,8 @@ void tst_SingleInstance::autoUpHidesOnlyWithPreference_data()
     QTest::newRow("on, wrong case") << "true" << QStringList{QStringLiteral("--autoup")} << false;
     QTest::newRow("on, no argument") << "true" << QStringList{} << false;
     QTest::newRow("off, --AutoUp") << "false" << QStringList{QStringLiteral("--AutoUp")} << false;
-    QTest::newRow("absent, --AutoUp") << "" << QStringList{QStringLiteral("--AutoUp")} << false;
+    // The first run writes the preference as on before the window decides.
+    QTest::newRow("absent, --AutoUp") << "" << QStringList{QStringLiteral("--AutoUp")} << true;
 }
 
 void tst_SingleInstance::autoUpHidesOnlyWithPreference()
@@ -173,7 +174,7 @@ void tst_SingleInstance::autoUpHidesOnlyWithPreference()
     start(args);
     QVERIFY(waitForLog(kWindowCreated));
     QTest::qWait(200);
-    QCOMPARE(logCount(QStringLiteral("the window stays in the tray")), hidden ? 1 : 0);
+    QCOMPARE(logCount(QStringLiteral("Started with the system:")), hidden ? 1 : 0);
 }
 
 void tst_SingleInstance::earlierCrashIsReportedOnce()

@@ -383,6 +383,13 @@ void DMainWidget::rescanHidList()
 void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
                                          const QMap<QString, QString> &, const QList<hidDeviceInfoData> &)
 {
+    QStringList found;
+    for (const hidStructInfo &info : hidList)
+        found.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.hidName), QString::fromLatin1(info.hidPath)));
+    DDataManager::getInstance()->writeLog(QStringLiteral("Device list: %1 device(s)%2%3")
+                                              .arg(hidList.size())
+                                              .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
+                                              .arg(found.join(QStringLiteral(", "))));
     const bool built = m_devicePage->updateHidDeviceList(hidList);
     if (!built && m_rescanPending) {
         if (m_scanType == ScanAdded)

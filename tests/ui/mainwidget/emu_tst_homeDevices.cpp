@@ -1,0 +1,130 @@
+// The main window against emulated devices: the first enumeration, cards that
+// come and go with plugging, and a storm of plug events.
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DHomeDeviceListItem.h"
+#include "DHomeDeviceListWidget.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+class tst_HomeDevices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstListShowsPluggedDevices();
+    void cardsFollowPlugAndUnplug();
+    void noDeviceLeftShowsTip();
+    void plugStormEndsWithPresentDevices();
+
+private:
+    int cardCount() const;
+    bool showsNoDeviceTip() const;
+    QString logText() const;
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_keyboard = -1;
+    int m_mouse = -1;
+};
+
+void tst_HomeDevices::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_keyboard = hidemu::plug("KBD61");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_keyboard > 0 && m_mouse > 0);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_HomeDevices::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+}
+
+int tst_HomeDevices::cardCount() const
+{
+    DHomeDeviceListWidget *list = m_window->homePage()->deviceListWidget();
+    int n = 0;
+    for (auto *card : list->findChildren<DHomeDeviceListItem *>(QString(), Qt::FindDirectChildrenOnly))
+        n += card->parent() == list ? 1 : 0;
+    return n;
+}
+
+bool tst_HomeDevices::showsNoDeviceTip() const
+{
+    auto *stack = m_window->homePage()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    return stack && stack->currentWidget()->objectName() == QLatin1String("page_TipShow");
+}
+
+QString tst_HomeDevices::logText() const
+{
+    QFile f(DDataManager::getInstance()->getLogFilePath());
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+void tst_HomeDevices::firstListShowsPluggedDevices()
+{
+    // The first enumeration runs inside the constructor.
+    QCOMPARE(cardCount(), 2);
+    QVERIFY(!showsNoDeviceTip());
+    QVERIFY(logText().contains(QStringLiteral("Device list: 2 device(s): KBD61")));
+    QVERIFY(logText().contains(QStringLiteral("MSE01 (")));
+}
+
+void tst_HomeDevices::cardsFollowPlugAndUnplug()
+{
+    const int second = hidemu::plug("KBD70");
+    QVERIFY(second > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 3, 3000);
+    QVERIFY(logText().contains(QStringLiteral("KBD70 (")));
+
+    QVERIFY(hidemu::unplug(m_keyboard));
+    QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 3000);
+    m_keyboard = -1;
+}
+
+void tst_HomeDevices::noDeviceLeftShowsTip()
+{
+    hidemu::unplugAll();
+    QTRY_VERIFY_WITH_TIMEOUT(showsNoDeviceTip(), 3000);
+    QCOMPARE(m_window->devicePage()->getHidStructInfoList().size(), 0);
+}
+
+void tst_HomeDevices::plugStormEndsWithPresentDevices()
+{
+    // Forty events in about a second, ending with two keyboards present.
+    int last = -1;
+    for (int i = 0; i < 20; ++i) {
+        last = hidemu::plug(i % 2 ? "KBD61" : "KBD70");
+        QTest::qWait(25);
+        if (i < 19)
+            hidemu::unplug(last);
+        QTest::qWait(25);
+    }
+    const int other = hidemu::plug("KBD61");
+    QVERIFY(last > 0 && other > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 5000);
+    QTest::qWait(1000);
+    QCOMPARE(cardCount(), 2);
+    const QList<hidStructInfo> list = m_window->devicePage()->getHidStructInfoList();
+    QCOMPARE(list.size(), 2);
+    QVERIFY(QString::fromLatin1(list.at(0).hidPath) != QString::fromLatin1(list.at(1).hidPath));
+    for (const hidStructInfo &info : list)
+        QVERIFY2(QString::fromUtf8(info.hidName) != QLatin1String("Hid Name"), info.hidPath);
+}
+
+QTEST_MAIN(tst_HomeDevices)
+#include "emu_tst_homeDevices.moc"
