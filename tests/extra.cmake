@@ -33,3 +33,15 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/bench)
 if(TARGET imagegen AND TARGET tst_pictures)
     add_dependencies(tst_pictures imagegen)
 endif()
+
+# ---- keyboard view ---------------------------------------------------------
+# The layouts and pictures generated from the model table are up to date.
+if(Python3_FOUND)
+    add_test(NAME layouts_generated_files
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layouts/generate.py --check)
+endif()
+# Frame-time benchmark and screen-shot tool (built, never run by ctest).
+add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_keyboardView.cpp)
+target_link_libraries(bench_keyboardView PRIVATE appcore Qt5::Test PkgConfig::HIDAPI)
+add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
+target_link_libraries(keyboardViewShots PRIVATE appcore PkgConfig::HIDAPI)

@@ -1,5 +1,6 @@
 #include "keyboardButCustom.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -180,14 +181,39 @@ void keyboardButCustom::drawKey(QPainter &painter, const QColor &fill, const QCo
         drawNormal(painter, fill, border);
 }
 
+namespace {
+
+// The 3-pixel outline of a key of the given size, stroked once per size: the
+// lighting engine repaints every key every 30 ms and stroking is the
+// expensive part of a key's paint.
+const QPainterPath &keyOutline(int width, int height)
+{
+    static QHash<QPair<int, int>, QPainterPath> cache;
+    const QPair<int, int> size(width, height);
+    auto it = cache.constFind(size);
+    if (it == cache.constEnd()) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(0, 0, width, height), 6, 6, Qt::AbsoluteSize);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        it = cache.insert(size, stroker.createStroke(shape));
+    }
+    return it.value();
+}
+
+} // namespace
+
 void keyboardButCustom::drawNormal(QPainter &painter, const QColor &fill, const QColor &border)
 {
     const QRect contents = contentsRect();
-    painter.fillRect(QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
-                     fill);
-    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter.setPen(pen);
-    painter.drawRoundedRect(QRect(0, 0, m_width, m_height), 6, 6, Qt::AbsoluteSize);
+    if (fill.alpha() > 0) {
+        painter.fillRect(QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
+                         fill);
+    }
+    if (border.alpha() > 0)
+        painter.fillPath(keyOutline(m_width, m_height), border);
 }
 
 void keyboardButCustom::drawLEnter(QPainter &painter, const QColor &fill, const QColor &border)
