@@ -2,3 +2,7 @@
 # with the tree when Google Benchmark is there, never run by ctest.
 add_executable(bench_lightPanel ${CMAKE_CURRENT_LIST_DIR}/bench_lightPanel.cpp)
 target_link_libraries(bench_lightPanel PRIVATE appcore PkgConfig::HIDAPI benchmark::benchmark)
+
+# Pictures of the panel's form for a visual check (see panelShots.cpp).
+add_executable(lightPanelShots ${CMAKE_CURRENT_LIST_DIR}/panelShots.cpp)
+target_link_libraries(lightPanelShots PRIVATE appcore PkgConfig::HIDAPI)

@@ -908,6 +908,11 @@ void tst_ColorWheelTool::themeKeepsColoursWithNewAccent()
     QVERIFY(panel->styleSheet().contains(theme.DeviceRightBgColor));
     QVERIFY(panel->brightnessSlider()->slider()->styleSheet().contains(theme.DeviceColorToolSliderTopColor));
     QVERIFY(!panel->colorBuildUpArea()->isVisibleTo(panel.data()));
+    // The entries really take the theme (not only the panel's sheet text).
+    QStringList bg = theme.DeviceRightBgColor.split(QLatin1Char(','));
+    const QColor expected(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt());
+    const QImage entry = child<QLineEdit>(panel.data(), "lineEdit_G")->grab().toImage();
+    QCOMPARE(entry.pixelColor(entry.width() / 2, entry.height() - 3), expected);
     DDataManager::getInstance()->setTheme(0);
 }
 

@@ -976,6 +976,9 @@ void ColorWheelTool::retranslate()
 
 void ColorWheelTool::applyThemeStyle()
 {
+    // Children polished during construction keep their old rules unless the
+    // panel itself is polished before its style sheet changes.
+    ensurePolished();
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_accentColor = theme.TextCheckedColor;
     int r = 0, g = 0, b = 0;
