@@ -260,8 +260,11 @@ QColor keyboardPage::themeColour(const QString &text)
 void keyboardPage::applyKeyThemeColors()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    const QColor clicked = themeColour(theme.DeviceKeyClickedColor);
-    const QColor haveCustom = themeColour(theme.DeviceKeyHaveCustomColor);
+    // Without a loaded theme the keys keep their built-in colours.
+    const QColor clicked = theme.DeviceKeyClickedColor.isEmpty() ? QColor(255, 128, 0)
+                                                                 : themeColour(theme.DeviceKeyClickedColor);
+    const QColor haveCustom = theme.DeviceKeyHaveCustomColor.isEmpty() ? QColor(255, 49, 53)
+                                                                       : themeColour(theme.DeviceKeyHaveCustomColor);
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
             if (button)
@@ -275,8 +278,10 @@ void keyboardPage::applyThemeStyle()
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_tipFont = theme.TextFont;
     m_accentColour = theme.TextCheckedColor;
-    const QColor band = themeColour(theme.DeviceKeyHaveCustomColor);
-    m_dragArea->setAreaColor(band.red(), band.green(), band.blue());
+    if (!theme.DeviceKeyHaveCustomColor.isEmpty()) {
+        const QColor band = themeColour(theme.DeviceKeyHaveCustomColor);
+        m_dragArea->setAreaColor(band.red(), band.green(), band.blue());
+    }
     if (!m_keyMap.isEmpty())
         applyKeyThemeColors();
 }
