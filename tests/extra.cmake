@@ -45,3 +45,9 @@ add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_k
 target_link_libraries(bench_keyboardView PRIVATE appcore Qt5::Test PkgConfig::HIDAPI)
 add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
 target_link_libraries(keyboardViewShots PRIVATE appcore PkgConfig::HIDAPI)
+
+# ---- the capture layer's key-code table is up to date with the model table --
+if(Python3_FOUND)
+    add_test(NAME keycodes_generated_table
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/keycodes/generate.py --check)
+endif()

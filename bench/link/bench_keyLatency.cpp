@@ -1,0 +1,177 @@
+// Latency of the PC mode: from an input report of the emulated keyboard to
+// the answering report handed to hid_write, through the HID worker, the
+// keyboard link and the key-action executor, on the realistic profile file
+// of the XML store benchmark (about 2 MB). The key events mix unbound,
+// remapped, combination and multimedia keys and multimedia input reports.
+//
+//   build/bin/bench_keyLatency [events per round, default 12000] [rounds, default 3]
+//
+// prints p50, p99 and max in microseconds for every round and the medians of
+// the rounds. The time runs from the moment the report is readable until the
+// emulated device records the program's write, so it includes the worker's
+// pauses before the read and before the write.
+
+#include <benchmark/benchmark.h>
+// The realistic profile file comes from the XML store benchmark's generator;
+// its benchmarks are registered here but never run.
+#undef BENCHMARK_MAIN
+#define BENCHMARK_MAIN() static_assert(true, "")
+#include "../xml/bench_xmlInterface.cpp"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct keyEvent
+{
+    enum Kind { Key, Media } kind;
+    int value;        // usage or media bit value
+    const char *what;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+double median(std::vector<double> v)
+{
+    return percentile(std::move(v), 0.5);
+}
+
+// Runs the input and waits until the device has recorded a write with the
+// command; returns the time of that write, or 0 on a time-out.
+template <typename Input>
+int64_t answerTime(int id, uint8_t command, Input input)
+{
+    hidemu::clearReceived(id);
+    input();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+        for (int spin = 0; spin < 200; ++spin) {
+            for (const hidemu::ReceivedReport &r : hidemu::received(id))
+                if (r.data.size() > 1 && r.data[1] == command)
+                    return r.steadyNs;
+            std::this_thread::sleep_for(std::chrono::microseconds(10));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int events = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("KBD61_profile.xml")));
+    writeProfileFile(path.constData());
+    xmlInterface xml;
+    // The generated profile remaps keys 24..103 and plays macros on 4..23;
+    // add a combination and a multimedia key, and leave 104.. unbound.
+    xml.addKeyBinding(path.constData(), "1", "110", "K", "2", "1", "1", "5,30");
+    xml.addKeyBinding(path.constData(), "1", "111", "K", "2", "1", "1", "2,4");
+    xml.addKeyBinding(path.constData(), "1", "112", "K", "3", "1", "1", "0");
+    std::printf("profile file: %lld bytes\n", static_cast<long long>(QFileInfo(QString::fromLocal8Bit(path)).size()));
+
+    DDataManager::getInstance()->setHidSupportList(emuFixture::supportList());
+    const int id = hidemu::plug("KBD61");
+    hidemu::ModelInfo m;
+    hidemu::modelInfo("KBD61", &m);
+    hidStructInfo info;
+    info.vid = m.vid;
+    info.pid = m.pid;
+    qstrncpy(info.hidName, "KBD61", sizeof info.hidName);
+    qstrncpy(info.hidPath, emuFixture::commandPath(id).toLocal8Bit().constData(), sizeof info.hidPath);
+    DDeviceKeyboardLink link(1);
+    link.openHidDevice(info);
+    QElapsedTimer wait;
+    wait.start();
+    while (!link.isDeviceInfoReady() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!link.isDeviceInfoReady()) {
+        std::fprintf(stderr, "the emulated keyboard did not become ready\n");
+        return 1;
+    }
+    link.setProfileReader(&xml, path.constData());
+
+    const keyEvent mix[] = {
+        {keyEvent::Key, 104, "unbound"}, {keyEvent::Key, 30, "remapped"}, {keyEvent::Key, 110, "combination"},
+        {keyEvent::Key, 105, "unbound"}, {keyEvent::Key, 50, "remapped"}, {keyEvent::Key, 112, "multimedia key"},
+        {keyEvent::Key, 111, "combination"}, {keyEvent::Media, 0x02, "multimedia report"},
+        {keyEvent::Key, 0xE1, "unbound modifier"}, {keyEvent::Key, 77, "remapped"}};
+    const int mixSize = int(sizeof mix / sizeof mix[0]);
+
+    std::vector<double> p50s, p99s, maxes;
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<double> us;
+        us.reserve(size_t(events));
+        int lost = 0;
+        for (int i = 0; i < events; ++i) {
+            const keyEvent &e = mix[(i / 2) % mixSize];
+            const bool down = i % 2 == 0;
+            int64_t start = 0;
+            int64_t written = 0;
+            if (e.kind == keyEvent::Key) {
+                written = answerTime(id, 0x04, [&] {
+                    start = nowNs();
+                    down ? hidemu::press(id, e.value) : hidemu::release(id, e.value);
+                });
+            } else {
+                const hidReportData r = hidReport::multimediaState(down ? uint8_t(e.value) : 0, 0, 0);
+                written = answerTime(id, 0x06, [&] {
+                    start = nowNs();
+                    hidemu::inject(id, std::vector<uint8_t>(r.data, r.data + hidReportData::size));
+                });
+            }
+            if (!written) {
+                ++lost;
+                continue;
+            }
+            us.push_back(double(written - start) / 1000.0);
+        }
+        const double p50 = percentile(us, 0.50);
+        const double p99 = percentile(us, 0.99);
+        const double max = us.empty() ? 0 : *std::max_element(us.begin(), us.end());
+        std::printf("round %d: %zu key events, p50 %.1f us, p99 %.1f us, max %.1f us%s\n", round, us.size(), p50, p99,
+                    max, lost ? " (some answers missing)" : "");
+        p50s.push_back(p50);
+        p99s.push_back(p99);
+        maxes.push_back(max);
+    }
+    std::printf("median of %d rounds: p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds, median(p50s), median(p99s),
+                median(maxes));
+    link.closeHidDevice();
+    hidemu::unplug(id);
+    return 0;
+}

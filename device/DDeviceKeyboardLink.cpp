@@ -1,0 +1,1135 @@
+#include "DDeviceKeyboardLink.h"
+
+#include "DDataManager.h"
+#include "DDeviceHidCmdSend.h"
+#include "MainHidInterFace.h"
+#include "hidReportData.h"
+#include "keyboardButCustom.h"
+#include "launcher.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
+#include "playMacroThread.h"
+#include "xmlInterface.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <cstring>
+
+namespace {
+
+const int kModifierFirst = 224;
+const int kModifierLast = 231;
+const int kLeftControl = 224;
+const int kLeftAlt = 226;
+const int kLeftGui = 227;
+const int kUsageTab = 0x2B;
+const int kUsageF4 = 0x3D;
+const int kUsageV = 0x19;
+const int kMouseDpiButton = 32;
+
+// Decimal number at the start of a text; 0 when there is none.
+int leadingNumber(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == '-' || t[end] == '+'))
+        ++end;
+    while (end < t.size() && t[end] >= '0' && t[end] <= '9' && end < 10)
+        ++end;
+    bool ok = false;
+    const int n = t.left(end).toInt(&ok);
+    return ok ? n : 0;
+}
+
+// Media, browser, tools byte and bit value of a multimedia function.
+bool multimediaTarget(int function, int *byteIndex, int *bitValue)
+{
+    static const int bytes[13] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1, 1};
+    static const int bits[13] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x01, 0x04, 0x10, 0x08, 0x01};
+    if (function < 0 || function > 12)
+        return false;
+    *byteIndex = bytes[function];
+    *bitValue = bits[function];
+    return true;
+}
+
+// Button bit or wheel step of a mouse function.
+bool mouseTarget(int function, int *buttonBit, int *wheelStep)
+{
+    *buttonBit = 0;
+    *wheelStep = 0;
+    switch (function) {
+    case 0: *buttonBit = 1; return true;
+    case 1: *buttonBit = 4; return true;
+    case 2: *buttonBit = 2; return true;
+    case 3: *wheelStep = 1; return true;
+    case 4: *wheelStep = -1; return true;
+    case 5: *buttonBit = 16; return true;
+    case 6: *buttonBit = 8; return true;
+    default: return false;
+    }
+}
+
+struct shortcutKeys
+{
+    int modifier;
+    int key;
+};
+
+bool shortcutTarget(int function, shortcutKeys *out)
+{
+    static const shortcutKeys table[12] = {
+        {kLeftAlt, kUsageF4}, {kLeftAlt, kUsageTab}, {kLeftGui, 0x07}, {kLeftGui, 0x08},
+        {kLeftGui, 0x0F}, {kLeftControl, 0x06}, {kLeftControl, 0x1B}, {kLeftControl, 0x19},
+        {kLeftControl, 0x09}, {kLeftControl, 0x11}, {kLeftControl, 0x13}, {kLeftControl, 0x16}};
+    if (function < 0 || function > 11)
+        return false;
+    *out = table[function];
+    return true;
+}
+
+// The press of shortcut 0 left the report alone (our own window was closed).
+const int kShortcutClosedOwnWindow = -1000;
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
+    : QObject(parent),
+      m_threadIndex(threadIndex),
+      m_modifierUsages{224, 225, 226, 227, 228, 229, 230, 231},
+      m_mouseButtonBits{1, 2, 4, 8, 16, 32},
+      m_mediaBits{1, 2, 4, 8, 16, 32, 64, 128},
+      m_mediaCodes{128, 129, 127, 153, 154, 155, 64, 128},
+      m_browserBits{1, 2, 4, 8, 16, 32, 64, 128},
+      m_browserCodes{1, 2, 4, 8, 16, 32, 64, 128},
+      m_toolsBits{1, 2, 4, 8, 16, 32, 64, 128},
+      m_toolsCodes{1, 2, 215, 8, 16, 32, 64, 128}
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &DDeviceKeyboardLink::releaseAllHeldKeys);
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    closeHidDevice();
+    for (playMacroThread *t : qAsConst(m_allMacroThreads)) {
+        t->disconnect(this);
+        t->requestStop();
+        t->wait();
+        delete t;
+    }
+    m_allMacroThreads.clear();
+    delete m_hidCmdSend;
+    delete m_mainHidInterFace;
+}
+
+void DDeviceKeyboardLink::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(text);
+}
+
+// ---- set-up --------------------------------------------------------------------
+
+void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
+{
+    m_hidInfo = info;
+    if (!m_mainHidInterFace) {
+        m_mainHidInterFace = new MainHidInterFace(m_threadIndex, QString::fromUtf8(info.hidName), nullptr);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this,
+                &DDeviceKeyboardLink::onOpenHidSuccessful);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidDataArrived, this,
+                &DDeviceKeyboardLink::onHidDataArrived);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidSnGetOver, this,
+                &DDeviceKeyboardLink::onHidSNDataArrived);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this,
+                &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    }
+    const QString path = QString::fromLocal8Bit(info.hidPath);
+    if (m_mainHidInterFace->hidOpenPath(ushort(info.vid), ushort(info.pid), path) != 0) {
+        logLine(QStringLiteral("------------------------- *** Open hid device failed *** --------------------------"));
+    } else {
+        logLine(QStringLiteral("------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:")
+                + path);
+        m_mainHidInterFace->start(QThread::InheritPriority);
+    }
+    if (!m_hidCmdSend)
+        m_hidCmdSend = new DDeviceHidCmdSend(nullptr);
+    m_hidCmdSend->setHidInterface(m_mainHidInterFace);
+}
+
+void DDeviceKeyboardLink::closeHidDevice()
+{
+    const bool anythingHeld = !m_heldActions.isEmpty() || !m_allMacroThreads.isEmpty()
+        || QByteArray(reinterpret_cast<const char *>(m_sixKeyBuf), 8).count('\0') != 8
+        || m_multimediaBuf[0] || m_multimediaBuf[1] || m_multimediaBuf[2] || m_mouseSendBuf[0] || m_mouseSendBuf[1];
+    releaseAllHeldKeys();
+    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
+        // Let the worker write the emptied reports before the handle goes.
+        if (anythingHeld)
+            QThread::msleep(10);
+        m_mainHidInterFace->hidClose();
+    }
+}
+
+void DDeviceKeyboardLink::setProfileReader(xmlInterface *xml, const char *profilePath)
+{
+    m_xmlInterface = xml;
+    m_profilePath = QByteArray(profilePath ? profilePath : "");
+}
+
+void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
+{
+    if (index != m_currentProfileIndex)
+        stopAllMacros();
+    m_currentProfileIndex = index;
+}
+
+void DDeviceKeyboardLink::setOnboardMode(int mode)
+{
+    if (mode != m_onboardMode && mode == 1)
+        releaseAllHeldKeys();
+    m_onboardMode = mode;
+}
+
+void DDeviceKeyboardLink::setLightDealMain(lightDealMain *engine)
+{
+    m_lightDealMain = engine;
+}
+
+void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine)
+{
+    m_mouseLightDealMain = engine;
+}
+
+void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
+{
+    m_keyButtonMap.clear();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        m_keyButtonMap.insert(it.key(), QPointer<keyboardButCustom>(it.value()));
+}
+
+// ---- state ----------------------------------------------------------------------
+
+QByteArray DDeviceKeyboardLink::sixKeyBuffer() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_sixKeyBuf), 8);
+}
+
+QByteArray DDeviceKeyboardLink::multimediaBuffer() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_multimediaBuf), 3);
+}
+
+QByteArray DDeviceKeyboardLink::mouseSendBuffer() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_mouseSendBuf), 2);
+}
+
+int DDeviceKeyboardLink::temporaryMask(int kind) const
+{
+    switch (kind) {
+    case 0: return m_temporaryNum;
+    case 1: return m_mediaTemporaryNum;
+    case 2: return m_browserTemporaryNum;
+    case 3: return m_toolsTemporaryNum;
+    default: return 0;
+    }
+}
+
+int DDeviceKeyboardLink::runningMacroCount() const
+{
+    int n = 0;
+    for (playMacroThread *t : m_allMacroThreads)
+        if (!t->isStopRequested() && !t->isFinished())
+            ++n;
+    return n;
+}
+
+// ---- slots of the worker ----------------------------------------------------------
+
+void DDeviceKeyboardLink::onOpenHidSuccessful()
+{
+    logLine(QStringLiteral("USB serial port [Open] successful ..."));
+    logLine(QStringLiteral(" Connect hidName:") + QString::fromUtf8(m_hidInfo.hidName));
+}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    logLine(errorInfo);
+}
+
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+{
+    Q_UNUSED(length)
+    Q_UNUSED(threadIndex)
+    if (!data)
+        return;
+    if (m_hidInfo.type == 1)
+        parseMouseReport(data);
+    else
+        parseKeyboardReport(data);
+    delete[] data;
+}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
+{
+    Q_UNUSED(handle)
+    Q_UNUSED(strHidName)
+    if (!data)
+        return;
+    const std::string read = hidReport::serialNumber(data);
+    delete[] data;
+    if (hidReport::serialNumberPresent(read)) {
+        m_hidSN = QString::fromLatin1(read.c_str());
+    } else {
+        // A preset that could not stand as a serial number is replaced by a new one.
+        const QString preset = hidReport::serialNumberPresent(m_presetSN.toStdString()) ? m_presetSN : QString();
+        const QString written = m_hidCmdSend ? m_hidCmdSend->send0x16Cmd(preset) : QString();
+        if (!hidReport::serialNumberPresent(written.toStdString())) {
+            logLine(QStringLiteral("---------- *** Device SN could not be written: the device stays not ready *** ----------"));
+            m_hidSN.clear();
+            updateReadiness();
+            return;
+        }
+        m_hidSN = written;
+    }
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->setDeviceSN(m_hidSN);
+    if (m_hidCmdSend) {
+        if (isKeyboard())
+            m_hidCmdSend->send0x0ACmd();
+        else
+            m_hidCmdSend->send0x43Cmd();
+    }
+    updateReadiness();
+}
+
+void DDeviceKeyboardLink::updateReadiness()
+{
+    m_deviceInfoReady = m_keyListsReceived && !m_hidSN.isEmpty();
+}
+
+void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)
+{
+    auto toInfo = [](const hidLightModeList &l) {
+        lightModeListInfo info;
+        for (int m : l.modes)
+            info.lightTypeList.append(m);
+        info.speedMax = l.speedMax;
+        info.brightnessMax = l.brightnessMax;
+        return info;
+    };
+    const QString name = QString::fromUtf8(m_hidInfo.hidName);
+    switch (data[1]) {
+    case HID_CMD_LIGHT_MODE_LIST:
+        logLine(QStringLiteral("---------- *** Recvive [Light Mode Info] Successful *** ---------- "));
+        m_keyboardLightModes = toInfo(hidReport::lightModeList(data));
+        logLine(QStringLiteral("-------------[Keyboard] hidName:%1 lightTypeList Num:%2  SpeedMax:%3  BrightnessMax:%4")
+                    .arg(name).arg(m_keyboardLightModes.lightTypeList.size())
+                    .arg(m_keyboardLightModes.speedMax).arg(m_keyboardLightModes.brightnessMax));
+        if (m_hidCmdSend)
+            m_hidCmdSend->send0x02Cmd();
+        break;
+    case HID_CMD_SIDE_LIGHT_MODE_LIST:
+        m_sideLightModes = toInfo(hidReport::lightModeList(data));
+        logLine(QStringLiteral("-------------[Side] hidName:%1 lightTypeList Num:%2  SpeedMax:%3  BrightnessMax:%4")
+                    .arg(name).arg(m_sideLightModes.lightTypeList.size())
+                    .arg(m_sideLightModes.speedMax).arg(m_sideLightModes.brightnessMax));
+        m_keyListsReceived = true;
+        m_lightReactionEnabled = true;
+        updateReadiness();
+        break;
+    case HID_CMD_MOUSE_LIGHT_MODE_LISTS: {
+        const auto lists = hidReport::mouseLightModeLists(data);
+        m_mouseAroundLightModes = toInfo(lists[0]);
+        m_mouseScrollLightModes = toInfo(lists[1]);
+        m_mouseLogoLightModes = toInfo(lists[2]);
+        logLine(QStringLiteral("----------------------------------- 01 lightTypeList.size:%1").arg(m_mouseAroundLightModes.lightTypeList.size()));
+        logLine(QStringLiteral("----------------------------------- 02 scrollLightTypeList.size:%1").arg(m_mouseScrollLightModes.lightTypeList.size()));
+        logLine(QStringLiteral("----------------------------------- 03 logoLightTypeList.size:%1").arg(m_mouseLogoLightModes.lightTypeList.size()));
+        m_keyListsReceived = true;
+        m_lightReactionEnabled = true;
+        updateReadiness();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- keyboard reports ---------------------------------------------------------------
+
+void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
+{
+    const int command = data[1];
+    if (m_onboardMode == 1 && command != HID_CMD_KEY_REPORT && command != HID_CMD_ONBOARD_MACRO
+        && command != HID_CMD_ONBOARD_KEYMAP)
+        return;
+    switch (command) {
+    case HID_CMD_HANDSHAKE: {
+        bool changes = false;
+        const bool filter = hidReport::handshakeReplyFilter(data, &changes);
+        if (changes)
+            m_winKeyOptionsActive = filter;
+        break;
+    }
+    case HID_CMD_KEY_REPORT: {
+        const uchar *now = data + 6;
+        // Error usages (roll-over and the like) say the key state is unknown:
+        // such a report changes nothing.
+        bool errorState = false;
+        for (int i = 2; i < 8; ++i)
+            if (now[i] >= 1 && now[i] <= 3)
+                errorState = true;
+        if (errorState) {
+            logLine(QStringLiteral("------------------------- [Key] roll-over report ignored"));
+        } else {
+            const uchar *old = m_lastKeyState;
+            auto occurs = [](const uchar *state, uchar usage) {
+                for (int i = 2; i < 8; ++i)
+                    if (state[i] == usage)
+                        return true;
+                return false;
+            };
+            for (int bit = 0; bit < 8; ++bit)
+                if ((now[0] & (1 << bit)) && !(old[0] & (1 << bit)))
+                    runKeyAction(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 1);
+            for (int i = 2; i < 8; ++i)
+                if (now[i] && !occurs(old, now[i]))
+                    runKeyAction(HID_CMD_KEY_REPORT, -1, now[i], 1);
+            for (int bit = 0; bit < 8; ++bit)
+                if (!(now[0] & (1 << bit)) && (old[0] & (1 << bit)))
+                    runKeyAction(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 0);
+            for (int i = 2; i < 8; ++i)
+                if (old[i] && !occurs(now, old[i]))
+                    runKeyAction(HID_CMD_KEY_REPORT, -1, old[i], 0);
+            std::memcpy(m_lastKeyState, now, 8);
+            m_lastKeyState[1] = 0;
+        }
+        if (m_onboardMode == 1)
+            break;
+        uchar keys[8];
+        std::memcpy(keys, m_sixKeyBuf, 8);
+        if (m_winKeyOptionsActive)
+            applyWinKeyFilter(keys);
+        if (m_hidCmdSend)
+            m_hidCmdSend->send0x04Cmd(keys);
+        break;
+    }
+    case HID_CMD_LIGHT_MODE_LIST:
+    case HID_CMD_SIDE_LIGHT_MODE_LIST:
+        handleLightModeReply(data);
+        break;
+    case HID_CMD_FULL_KEY:
+        if (m_hidCmdSend)
+            m_hidCmdSend->send0x05Cmd(data);
+        break;
+    case HID_CMD_MULTIMEDIA: {
+        uchar *last[3] = {&m_lastMediaByte, &m_lastBrowserByte, &m_lastToolsByte};
+        const QList<int> *codes[3] = {&m_mediaCodes, &m_browserCodes, &m_toolsCodes};
+        for (int k = 0; k < 3; ++k) {
+            const uchar now = data[6 + k];
+            const uchar before = *last[k];
+            if (now != before) {
+                for (int bit = 0; bit < 8; ++bit)
+                    if ((now & (1 << bit)) && !(before & (1 << bit)))
+                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 1);
+                for (int bit = 0; bit < 8; ++bit)
+                    if (!(now & (1 << bit)) && (before & (1 << bit)))
+                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 0);
+            }
+            *last[k] = now;
+        }
+        logLine(QStringLiteral("------------------------- [Media] TemporaryNum:%1 [Browser]TemporaryNum:%2 [Tools] TemporaryNum:%3")
+                    .arg(m_mediaTemporaryNum).arg(m_browserTemporaryNum).arg(m_toolsTemporaryNum));
+        sendMultimedia();
+        break;
+    }
+    case HID_CMD_WRITE_SERIAL_NUMBER:
+        logLine(QStringLiteral("-------------------------- *** 0x16 write Successful *** -----------------------"));
+        break;
+    case HID_CMD_ONBOARD_MACRO:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case HID_CMD_ONBOARD_KEYMAP:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::removeUsage(uchar *keys, int usage)
+{
+    for (int i = 2; i < 8; ++i) {
+        if (keys[i] == usage) {
+            std::memmove(keys + i, keys + i + 1, size_t(7 - i));
+            keys[7] = 0;
+            --i;
+        }
+    }
+}
+
+void DDeviceKeyboardLink::applyWinKeyFilter(uchar *keys)
+{
+    functionSettingInfo f;
+    for (char *s : {f.feature1, f.feature2, f.feature3, f.feature4})
+        qstrncpy(s, "0", sizeof f.feature1);
+    if (m_xmlInterface && !m_profilePath.isEmpty())
+        m_xmlInterface->readFunctionSetting(m_profilePath.constData(),
+                                            QByteArray::number(m_currentProfileIndex).constData(), &f);
+    auto on = [](const char *feature) { return std::strcmp(feature, "1") == 0; };
+    const uchar gui = (1 << 3) | (1 << 7);
+    if (keys[0] & gui) {
+        if (on(f.feature4))
+            keys[0] &= uchar(~gui);
+        return;
+    }
+    const bool alt = keys[0] & ((1 << 2) | (1 << 6));
+    const bool shift = keys[0] & ((1 << 1) | (1 << 5));
+    if (alt && on(f.feature1))
+        removeUsage(keys, kUsageTab);
+    if (alt && on(f.feature2))
+        removeUsage(keys, kUsageF4);
+    if (shift && on(f.feature3))
+        removeUsage(keys, kUsageTab);
+}
+
+// ---- mouse reports ----------------------------------------------------------------------
+
+void DDeviceKeyboardLink::parseMouseReport(const unsigned char *data)
+{
+    const int command = data[1];
+    if (command == HID_CMD_MOUSE_LIGHT_MODE_LISTS) {
+        handleLightModeReply(data);
+        return;
+    }
+    if (command == HID_CMD_MOUSE_BUTTONS) {
+        emit sigRuningMouse0x47Cmd();
+        return;
+    }
+    if (command != HID_CMD_MOUSE_STATE)
+        return;
+    uchar out[hidReportData::size];
+    std::memcpy(out, data, sizeof out);
+    const uchar buttons = data[6] & 0x3F;
+    const uchar wheelByte = data[11];
+    uchar &last = m_lastKeyState[0];
+    if (buttons != 0) {
+        if (buttons != last) {
+            for (int bit = 0; bit < 6; ++bit)
+                if ((buttons & (1 << bit)) && !(last & (1 << bit))) {
+                    logLine(QStringLiteral("-------- 1 Key Press:%1").arg(m_mouseButtonBits[bit]));
+                    runMouseKeyAction(m_mouseButtonBits[bit], 1);
+                }
+            for (int bit = 0; bit < 6; ++bit)
+                if (!(buttons & (1 << bit)) && (last & (1 << bit))) {
+                    logLine(QStringLiteral("-------- 3 Key Release:%1").arg(m_mouseButtonBits[bit]));
+                    runMouseKeyAction(m_mouseButtonBits[bit], 0);
+                }
+        }
+        last = buttons;
+        logLine(QStringLiteral("------------------------- *** [MouseKey] m_temporaryNum:%1").arg(m_temporaryNum));
+        out[6] = uchar(data[6] & ~m_temporaryNum);
+        if (m_mouseEmulationActive) {
+            out[6] = m_mouseSendBuf[0];
+            out[11] = m_mouseSendBuf[1];
+        }
+    } else if (wheelByte != 0) {
+        logLine(wheelByte == 1 ? QStringLiteral("-------------- MouseKey_Scroll Up 0x01 ------------")
+                               : QStringLiteral("-------------- MouseKey_Scroll Down 0xff ------------"));
+    } else {
+        if (last != 0) {
+            logLine(QStringLiteral("-------- End Key release:%1  data[6]:0").arg(last));
+            const uchar held = last;
+            last = 0;
+            for (int bit = 0; bit < 6; ++bit)
+                if (held & (1 << bit))
+                    runMouseKeyAction(m_mouseButtonBits[bit], 0);
+        }
+    }
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->hidWriteData(out, hidReportData::size);
+}
+
+// ---- the key-action executor ----------------------------------------------------------
+
+int DDeviceKeyboardLink::heldKeyId(int kind, int code, int bitValue)
+{
+    // Keys by usage; multimedia events by kind and bit (two bits share a code);
+    // mouse buttons (kind 0) by their code.
+    if (kind == -1)
+        return code & 0xFFFF;
+    return (kind + 1) << 16 | ((kind == 0 ? code : bitValue) & 0xFFFF);
+}
+
+void DDeviceKeyboardLink::keyReaction(int code, int pressed)
+{
+    if (!m_lightDealMain || !m_lightReactionEnabled)
+        return;
+    const int mode = m_keyLightMode;
+    const bool reactive = mode == 6 || mode == 7 || mode == 8 || mode == 11 || mode == 12 || mode == 16;
+    if (pressed == 1 && reactive) {
+        keyboardButCustom *button = m_keyButtonMap.value(code);
+        if (!button)
+            return;
+        if (mode == 12)
+            m_lightDealMain->triggerKeyReaction(0, 0);
+        else
+            m_lightDealMain->triggerKeyReaction(button->getRow(), button->getColumn());
+    } else if (pressed == 0 && mode == 12) {
+        m_lightDealMain->triggerKeyReaction(0, 0);
+    }
+}
+
+DDeviceKeyboardLink::readBinding DDeviceKeyboardLink::lookUpBinding(int code)
+{
+    readBinding b;
+    // Until the device page names the profile file, every key is unbound.
+    if (!m_xmlInterface || m_profilePath.isEmpty())
+        return b;
+    static thread_local keyFunctionInfo info;
+    for (char *s : {info.keyCode, info.keyChar, info.operateType, info.repeatNum, info.mode, info.Value})
+        std::strcpy(s, "-1");
+    m_xmlInterface->readKeyBinding(m_profilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),
+                                   QByteArray::number(code).constData(), &info);
+    info.Value[sizeof info.Value - 1] = '\0';
+    b.operateType = leadingNumber(QByteArray(info.operateType));
+    if (std::strcmp(info.operateType, "-1") == 0)
+        b.operateType = -1;
+    b.repeatNum = leadingNumber(QByteArray(info.repeatNum));
+    b.mode = leadingNumber(QByteArray(info.mode));
+    b.value = QByteArray(info.Value);
+    return b;
+}
+
+void DDeviceKeyboardLink::runKeyAction(int command, int kind, int code, int pressed)
+{
+    int bitValue = 0;
+    if (command == HID_CMD_MULTIMEDIA) {
+        const QList<int> *codes = kind == 1 ? &m_mediaCodes : kind == 2 ? &m_browserCodes : &m_toolsCodes;
+        const int pos = codes->indexOf(code);
+        bitValue = pos >= 0 ? (1 << pos) : 0;
+    }
+    runKeyActionForBit(command, kind, code, bitValue, pressed);
+}
+
+void DDeviceKeyboardLink::runKeyActionForBit(int command, int kind, int code, int bitValue, int pressed)
+{
+    keyReaction(code, pressed);
+    if (m_onboardMode == 1)
+        return;
+    const bool media = command == HID_CMD_MULTIMEDIA;
+    if (media && (kind < 1 || kind > 3))
+        return;
+    int *mask = !media ? nullptr : kind == 1 ? &m_mediaTemporaryNum : kind == 2 ? &m_browserTemporaryNum : &m_toolsTemporaryNum;
+    const int id = heldKeyId(media ? kind : -1, code, bitValue);
+    if (pressed) {
+        if (m_heldActions.contains(id))
+            return;
+        const readBinding b = lookUpBinding(code);
+        heldAction a;
+        if (b.operateType == -1) {
+            if (!media)
+                putSixKey(code, 1);
+        } else {
+            a = performPress(b, media ? kind : -1, code, false);
+        }
+        a.operateType = b.operateType;
+        a.kind = media ? kind : -1;
+        if (media && b.operateType != -1) {
+            a.bitValue = bitValue;
+            *mask |= bitValue;
+            sendSixKey();
+        }
+        m_heldActions.insert(id, a);
+    } else {
+        auto it = m_heldActions.find(id);
+        if (it == m_heldActions.end()) {
+            if (!media)
+                putSixKey(code, 0);
+            return;
+        }
+        const heldAction a = it.value();
+        m_heldActions.erase(it);
+        if (a.operateType == -1) {
+            if (!media)
+                putSixKey(code, 0);
+        } else {
+            performRelease(a, code, false);
+        }
+        if (media && a.operateType != -1) {
+            *mask &= ~a.bitValue;
+            sendSixKey();
+        }
+    }
+}
+
+void DDeviceKeyboardLink::runMouseKeyAction(int code, int pressed)
+{
+    if (m_mouseLightDealMain) {
+        if (m_mouseAroundLightMode == 8)
+            m_mouseLightDealMain->triggerKeyReaction();
+        if ((m_mouseAroundLightMode == 7 || m_mouseScrollLightMode == 3 || m_mouseLogoLightMode == 3)
+            && code == kMouseDpiButton && pressed == 1)
+            m_mouseLightDealMain->countMouseKeyPress();
+    }
+    const int id = heldKeyId(0, code, 0);
+    if (pressed) {
+        if (m_heldActions.contains(id))
+            return;
+        const readBinding b = lookUpBinding(code);
+        if (code == kMouseDpiButton && b.operateType == -1) {
+            logLine(QStringLiteral("----------------------- *** [DPI is pressed] *** -----------------------"));
+            emit sigMouseTriggeredDPIkey();
+        }
+        heldAction a;
+        if (b.operateType != -1) {
+            m_temporaryNum |= code & 0x3F;
+            a = performPress(b, 0, code, true);
+            a.bitValue = code & 0x3F;
+        }
+        a.operateType = b.operateType;
+        a.kind = 0;
+        m_heldActions.insert(id, a);
+    } else {
+        auto it = m_heldActions.find(id);
+        if (it == m_heldActions.end())
+            return;
+        const heldAction a = it.value();
+        m_heldActions.erase(it);
+        if (a.operateType != -1) {
+            m_temporaryNum &= ~a.bitValue;
+            performRelease(a, code, true);
+        }
+    }
+}
+
+DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const readBinding &b, int kind, int code,
+                                                                  bool mouseButton)
+{
+    Q_UNUSED(kind)
+    heldAction a;
+    const int number = leadingNumber(b.value);
+    switch (b.operateType) {
+    case KEY_OPERATE_REMAP:
+        a.number = number;
+        putSixKey(number, 1);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    case KEY_OPERATE_MACRO:
+        a.number = b.mode;
+        a.count = b.repeatNum;
+        a.macroNumber = number;
+        playMacro(b.mode, b.repeatNum, number, code, 1);
+        break;
+    case KEY_OPERATE_COMBINATION: {
+        const QList<QByteArray> parts = b.value.split(',');
+        a.modifiers = parts.size() == 2 ? leadingNumber(parts[0]) & 0xFF : 0;
+        a.usage = parts.size() == 2 ? leadingNumber(parts[1]) : 0;
+        sendKeyCombination(QString::fromUtf8(b.value), 1);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    }
+    case KEY_OPERATE_MULTIMEDIA:
+        a.number = number;
+        sendMultimediaKey(number, 1);
+        break;
+    case KEY_OPERATE_MOUSE:
+        a.number = number;
+        if (mouseButton)
+            emulateMouseKey(number, 1);
+        else
+            sendMouseKey(number, 1);
+        break;
+    case KEY_OPERATE_TEXT:
+        sendText(QString::fromUtf8(b.value), 1);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    case KEY_OPERATE_SWITCH_PROFILE:
+        changeProfileByKey(number, 1);
+        break;
+    case KEY_OPERATE_LAUNCH:
+        launchApplication(QString::fromUtf8(b.value), 1);
+        break;
+    case KEY_OPERATE_SHORTCUT:
+        a.number = number;
+        if (number == 0 && launcher::ownWindowActive()) {
+            a.number = kShortcutClosedOwnWindow;
+            logLine(QStringLiteral("---------------------------------- *** GetActiveWindow: own window"));
+            emit sigCloseWindowForThis();
+        } else {
+            runShortcut(number, 1);
+        }
+        if (mouseButton)
+            sendSixKey();
+        break;
+    default:
+        break;
+    }
+    return a;
+}
+
+void DDeviceKeyboardLink::performRelease(const heldAction &a, int code, bool mouseButton)
+{
+    switch (a.operateType) {
+    case KEY_OPERATE_REMAP:
+        putSixKey(a.number, 0);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    case KEY_OPERATE_MACRO:
+        playMacro(a.number, a.count, a.macroNumber, code, 0);
+        break;
+    case KEY_OPERATE_COMBINATION:
+        for (int bit = 0; bit < 8; ++bit)
+            if (a.modifiers & (1 << bit))
+                putSixKey(kModifierFirst + bit, 0);
+        putSixKey(a.usage, 0);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    case KEY_OPERATE_MULTIMEDIA:
+        sendMultimediaKey(a.number, 0);
+        break;
+    case KEY_OPERATE_MOUSE:
+        if (mouseButton)
+            emulateMouseKey(a.number, 0);
+        else
+            sendMouseKey(a.number, 0);
+        break;
+    case KEY_OPERATE_TEXT:
+        sendText(QString(), 0);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    case KEY_OPERATE_SHORTCUT:
+        if (a.number != kShortcutClosedOwnWindow)
+            runShortcut(a.number, 0);
+        if (mouseButton)
+            sendSixKey();
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::putSixKey(int usage, int pressed)
+{
+    if (usage >= kModifierFirst && usage <= kModifierLast) {
+        const int bit = usage - kModifierFirst;
+        if (pressed) {
+            ++m_modifierHeld[bit];
+            m_sixKeyBuf[0] |= uchar(1 << bit);
+        } else {
+            if (m_modifierHeld[bit] > 0)
+                --m_modifierHeld[bit];
+            if (m_modifierHeld[bit] == 0)
+                m_sixKeyBuf[0] &= uchar(~(1 << bit));
+        }
+        return;
+    }
+    if (usage <= 0 || usage > 255)
+        return;
+    QMutexLocker lock(&m_sixKeyMutex);
+    if (pressed) {
+        if (m_sixKeyCount < 8) {
+            m_sixKeyBuf[m_sixKeyCount] = uchar(usage);
+            ++m_sixKeyCount;
+        }
+        return;
+    }
+    // One press, one place: a release frees one place holding the usage.
+    for (int i = 2; i < m_sixKeyCount; ++i) {
+        if (m_sixKeyBuf[i] == usage) {
+            std::memmove(m_sixKeyBuf + i, m_sixKeyBuf + i + 1, size_t(7 - i));
+            m_sixKeyBuf[7] = 0;
+            --m_sixKeyCount;
+            break;
+        }
+    }
+}
+
+void DDeviceKeyboardLink::sendKeyCombination(QString value, int pressed)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 2) {
+        logLine(QStringLiteral("------------------------- [Combination] unreadable value:") + value);
+        return;
+    }
+    const int modifiers = leadingNumber(parts[0].toLatin1()) & 0xFF;
+    const int usage = leadingNumber(parts[1].toLatin1());
+    for (int bit = 0; bit < 8; ++bit)
+        if (modifiers & (1 << bit))
+            putSixKey(kModifierFirst + bit, pressed);
+    putSixKey(usage, pressed);
+}
+
+void DDeviceKeyboardLink::rebuildMultimediaBuf()
+{
+    for (int k = 0; k < 3; ++k) {
+        uchar byte = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            if (m_multimediaHeld[k][bit] > 0)
+                byte |= uchar(1 << bit);
+        m_multimediaBuf[k] = byte;
+    }
+}
+
+void DDeviceKeyboardLink::sendMultimedia()
+{
+    if (!m_hidCmdSend)
+        return;
+    // The keyboard's own bits that the program does not perform, with the
+    // bits the program holds.
+    const uchar bytes[3] = {uchar((m_lastMediaByte & ~m_mediaTemporaryNum) | m_multimediaBuf[0]),
+                            uchar((m_lastBrowserByte & ~m_browserTemporaryNum) | m_multimediaBuf[1]),
+                            uchar((m_lastToolsByte & ~m_toolsTemporaryNum) | m_multimediaBuf[2])};
+    m_hidCmdSend->send0x06Cmd(bytes);
+}
+
+void DDeviceKeyboardLink::sendMultimediaKey(int function, int pressed)
+{
+    int byteIndex = 0;
+    int bitValue = 0;
+    if (multimediaTarget(function, &byteIndex, &bitValue)) {
+        int bit = 0;
+        while ((1 << bit) != bitValue)
+            ++bit;
+        int &held = m_multimediaHeld[byteIndex][bit];
+        held = pressed ? held + 1 : qMax(0, held - 1);
+        rebuildMultimediaBuf();
+    }
+    sendMultimedia();
+}
+
+void DDeviceKeyboardLink::changeButtonHold(int bits, int delta)
+{
+    for (int bit = 0; bit < 8; ++bit)
+        if (bits & (1 << bit))
+            m_mouseButtonHeld[bit] = qMax(0, m_mouseButtonHeld[bit] + delta);
+}
+
+void DDeviceKeyboardLink::rebuildMouseSendBuf()
+{
+    uchar buttons = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (m_mouseButtonHeld[bit] > 0)
+            buttons |= uchar(1 << bit);
+    m_mouseSendBuf[0] = buttons;
+    m_mouseSendBuf[1] = uchar(qBound(-127, m_mouseWheelHeld, 127));
+}
+
+void DDeviceKeyboardLink::sendMouse()
+{
+    if (m_hidCmdSend)
+        m_hidCmdSend->send0x13Cmd(m_mouseSendBuf);
+}
+
+void DDeviceKeyboardLink::sendMouseKey(int function, int pressed)
+{
+    int button = 0;
+    int wheelStep = 0;
+    if (mouseTarget(function, &button, &wheelStep)) {
+        changeButtonHold(button, pressed ? 1 : -1);
+        if (wheelStep)
+            m_mouseWheelHeld += pressed ? wheelStep : -wheelStep;
+        rebuildMouseSendBuf();
+    }
+    sendMouse();
+}
+
+void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
+{
+    if (pressed)
+        m_mouseEmulationActive = true;
+    if (function == 7) {
+        if (pressed) {
+            if (m_sniperHeld++ == 0)
+                emit sigMouseActivatesSniperKey(true);
+        } else if (m_sniperHeld > 0 && --m_sniperHeld == 0) {
+            emit sigMouseActivatesSniperKey(false);
+        }
+    } else {
+        int button = 0;
+        int wheelStep = 0;
+        if (mouseTarget(function, &button, &wheelStep)) {
+            changeButtonHold(button, pressed ? 1 : -1);
+            if (wheelStep)
+                m_mouseWheelHeld += pressed ? wheelStep : -wheelStep;
+            rebuildMouseSendBuf();
+        }
+    }
+    if (!pressed && m_mouseSendBuf[0] == 0 && m_mouseSendBuf[1] == 0)
+        m_mouseEmulationActive = false;
+}
+
+void DDeviceKeyboardLink::sendText(QString text, int pressed)
+{
+    if (pressed)
+        launcher::putTextOnClipboard(text);
+    putSixKey(kLeftControl, pressed);
+    putSixKey(kUsageV, pressed);
+}
+
+void DDeviceKeyboardLink::changeProfileByKey(int index, int pressed)
+{
+    if (pressed)
+        emit sigCustomEventChangProfile(index);
+}
+
+void DDeviceKeyboardLink::launchApplication(QString path, int pressed)
+{
+    if (!pressed)
+        return;
+    if (!launcher::launch(path))
+        logLine(QStringLiteral("------------------------- [Launch] could not start:") + path);
+}
+
+void DDeviceKeyboardLink::runShortcut(int function, int pressed)
+{
+    logLine(QStringLiteral("------------------------------------------ ***Start*** ------------------------------------------ flag:%1")
+                .arg(pressed));
+    shortcutKeys keys;
+    if (!shortcutTarget(function, &keys))
+        return;
+    putSixKey(keys.modifier, pressed);
+    putSixKey(keys.key, pressed);
+}
+
+void DDeviceKeyboardLink::sendSixKey()
+{
+    if (m_hidCmdSend)
+        m_hidCmdSend->send0x04Cmd(m_sixKeyBuf);
+}
+
+// ---- macros --------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::playMacro(int mode, int count, int macroNumber, int code, int pressed)
+{
+    auto startNew = [&]() {
+        auto *thread = new playMacroThread(this, nullptr);
+        connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
+        connect(thread, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished);
+        thread->setMacroSource(m_xmlInterface, m_profilePath.constData(), m_currentProfileIndex);
+        m_allMacroThreads.insert(thread);
+        thread->setPlayControl(mode, count, macroNumber, 1);
+        return thread;
+    };
+    if (pressed) {
+        if (mode == playMacroThread::PlayOnce || mode == playMacroThread::PlayCount) {
+            startNew();
+        } else if (mode == playMacroThread::PlayToggle) {
+            if (playMacroThread *running = m_macroThreads.take(code))
+                running->setPlayControl(playMacroThread::PlayToggle, count, macroNumber, 1);
+            else
+                m_macroThreads.insert(code, startNew());
+        } else if (mode == playMacroThread::PlayWhileHeld) {
+            if (playMacroThread *earlier = m_macroThreads.take(code))
+                earlier->requestStop();
+            m_macroThreads.insert(code, startNew());
+        }
+    } else if (mode == playMacroThread::PlayWhileHeld) {
+        if (playMacroThread *running = m_macroThreads.take(code))
+            running->setPlayControl(playMacroThread::PlayWhileHeld, count, macroNumber, 0);
+    }
+}
+
+void DDeviceKeyboardLink::stopAllMacros()
+{
+    for (playMacroThread *t : qAsConst(m_macroThreads))
+        t->requestStop();
+    m_macroThreads.clear();
+}
+
+void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags)
+{
+    // Steps of a macro that has been told to stop are dropped.
+    if (auto *thread = qobject_cast<playMacroThread *>(sender()))
+        if (thread->isStopRequested())
+            return;
+    if (sendType == 0) {
+        putSixKey(keyDec, keyFlags);
+        sendSixKey();
+        return;
+    }
+    changeButtonHold(keyDec & 0xFF, keyFlags == 1 ? 1 : -1);
+    rebuildMouseSendBuf();
+    const uchar mouse[2] = {m_mouseSendBuf[0], 0};
+    if (m_hidCmdSend)
+        m_hidCmdSend->send0x13Cmd(mouse);
+}
+
+void DDeviceKeyboardLink::onClearnSixkeySendBuf()
+{
+    {
+        QMutexLocker lock(&m_sixKeyMutex);
+        std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
+        m_sixKeyCount = 2;
+    }
+    std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);
+    sendSixKey();
+    std::memset(m_mouseSendBuf, 0, sizeof m_mouseSendBuf);
+    std::memset(m_mouseButtonHeld, 0, sizeof m_mouseButtonHeld);
+    m_mouseWheelHeld = 0;
+    sendMouse();
+}
+
+void DDeviceKeyboardLink::forgetMacroThread(playMacroThread *thread)
+{
+    for (auto it = m_macroThreads.begin(); it != m_macroThreads.end();) {
+        if (it.value() == thread)
+            it = m_macroThreads.erase(it);
+        else
+            ++it;
+    }
+    m_allMacroThreads.remove(thread);
+}
+
+void DDeviceKeyboardLink::onThreadFinished()
+{
+    onClearnSixkeySendBuf();
+    if (auto *thread = qobject_cast<playMacroThread *>(sender())) {
+        if (m_allMacroThreads.contains(thread)) {
+            forgetMacroThread(thread);
+            thread->deleteLater();
+        }
+    }
+}
+
+void DDeviceKeyboardLink::releaseAllHeldKeys()
+{
+    stopAllMacros();
+    for (playMacroThread *t : qAsConst(m_allMacroThreads))
+        t->requestStop();
+    m_heldActions.clear();
+    {
+        QMutexLocker lock(&m_sixKeyMutex);
+        std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
+        m_sixKeyCount = 2;
+    }
+    std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);
+    std::memset(m_lastKeyState, 0, sizeof m_lastKeyState);
+    std::memset(m_multimediaHeld, 0, sizeof m_multimediaHeld);
+    std::memset(m_multimediaBuf, 0, sizeof m_multimediaBuf);
+    m_lastMediaByte = m_lastBrowserByte = m_lastToolsByte = 0;
+    m_mediaTemporaryNum = m_browserTemporaryNum = m_toolsTemporaryNum = 0;
+    m_temporaryNum = 0;
+    std::memset(m_mouseButtonHeld, 0, sizeof m_mouseButtonHeld);
+    std::memset(m_mouseSendBuf, 0, sizeof m_mouseSendBuf);
+    m_mouseWheelHeld = 0;
+    m_mouseEmulationActive = false;
+    if (m_sniperHeld > 0) {
+        m_sniperHeld = 0;
+        emit sigMouseActivatesSniperKey(false);
+    }
+    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen() && m_hidCmdSend) {
+        sendSixKey();
+        if (isKeyboard())
+            sendMultimedia();
+        sendMouse();
+    }
+}
