@@ -830,6 +830,16 @@ void tst_ColorWheelTool::bottomColourSwitchWritesNothing()
 
     child<QPushButton>(panel.data(), "pushButton_beforeColor")->click();
     QCOMPARE(child<QLineEdit>(panel.data(), "lineEdit_R")->text(), QStringLiteral("1"));
+
+    // Picking another effect goes back to the top colour, button included,
+    // also when the effect cannot be stored.
+    child<QPushButton>(panel.data(), "pushButton_afterColor")->click();
+    ColorWheelTool unbound;
+    unbound.findChild<QPushButton *>(QStringLiteral("pushButton_afterColor"))->click();
+    QVERIFY(unbound.isEditingBottomColor());
+    unbound.setLedType(3, 0);
+    QVERIFY(!unbound.isEditingBottomColor());
+    QVERIFY(unbound.findChild<QPushButton *>(QStringLiteral("pushButton_beforeColor"))->isChecked());
 }
 
 void tst_ColorWheelTool::customColoursStoredAndRestored()

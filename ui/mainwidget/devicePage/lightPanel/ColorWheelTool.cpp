@@ -397,6 +397,8 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
     m_ledType = ledType;
     m_switchValue = switchValue;
     m_editBottomColor = 0;
+    // The selected colour button follows: the entries now edit the top colour.
+    ui->pushButton_beforeColor->setChecked(true);
 
     LiveWriteGroup group(this);
     // The effect's item must be on disk before it is loaded.
