@@ -44,6 +44,7 @@ private slots:
     void shippedKeyboardFiles();
     void softKeyboardRows();
     void readFileMissing();
+    void truncatedAnywhere();
 };
 
 void tst_LayoutReader::initTestCase()
@@ -292,6 +293,24 @@ void tst_LayoutReader::readFileMissing()
     QVERIFY(!ok);
     QVERIFY(layoutReader::readFile(QString(), &ok).isEmpty());
     QVERIFY(!ok);
+}
+
+void tst_LayoutReader::truncatedAnywhere()
+{
+    const QByteArray full = layoutReader::readFile(QStringLiteral(":/images/configDir/KeyInfo_KBD70.config"));
+    QVERIFY(full.size() > 1000);
+    int parsed = 0;
+    const int lastBrace = full.lastIndexOf('}');
+    for (int cut = 0; cut < lastBrace; cut += 37) {
+        keyboardLayout layout;
+        if (layoutReader::parseKeyboard(full.left(cut), &layout))
+            ++parsed;
+        else
+            QVERIFY(layout.rows[1].isEmpty());
+    }
+    QCOMPARE(parsed, 0); // a cut text never parses as a whole
+    keyboardLayout layout;
+    QVERIFY(layoutReader::parseKeyboard(full, &layout));
 }
 
 QTEST_GUILESS_MAIN(tst_LayoutReader)
