@@ -116,8 +116,7 @@ MainHidInterFace::~MainHidInterFace()
     qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     // A running thread must not outlive its object.
     hidClose();
-    if (isRunning())
-        wait();
+    joinWorker();
     dropQueue(m_commandQueue);
     dropQueue(m_lightQueue);
 }
@@ -226,8 +225,7 @@ int MainHidInterFace::hidClose()
         // The worker may be inside hid_read or hid_write with this handle:
         // let its loop end before the handle goes.
         wakeWorker();
-        if (isRunning() && QThread::currentThread() != this)
-            wait();
+        joinWorker();
         hid_device *handle = nullptr;
         {
             std::lock_guard<std::mutex> w(m_writePhaseLock);
@@ -257,7 +255,8 @@ int MainHidInterFace::hidClose()
 
 void MainHidInterFace::dropQueue(QList<uchar *> &queue)
 {
-    qDeleteAll(queue);
+    for (uchar *block : qAsConst(queue))
+        delete[] block;
     queue.clear();
 }
 
@@ -366,11 +365,22 @@ void MainHidInterFace::pause()
     m_wakeRequested = false;
 }
 
+void MainHidInterFace::joinWorker()
+{
+    if (isRunning() && QThread::currentThread() != this)
+        wait();
+    // Pairs with the loop's last release of this lock, so that the join is
+    // also visible to tools that do not see inside QThread::wait().
+    std::lock_guard<std::mutex> lock(m_pauseLock);
+}
+
 void MainHidInterFace::run()
 {
     for (;;) {
-        if (!m_isOpen)
+        if (!m_isOpen) {
+            std::lock_guard<std::mutex> lock(m_pauseLock);
             return;
+        }
         if (!m_hidHandle) {
             qDebug() << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
             pause();

@@ -119,6 +119,7 @@ protected:
 private:
     void pause();
     void wakeWorker();
+    void joinWorker();
     void dropQueue(QList<uchar *> &queue);
     void writePhase();
     void readPhase();

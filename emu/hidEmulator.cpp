@@ -106,7 +106,7 @@ struct hid_device_
     bool nonblocking = false;
     bool closed = false;
     std::deque<hidemu::Pending> inbox;
-    std::atomic<int> activeCalls{0};
+    int activeCalls = 0;   // under the state's lock
     std::wstring lastError;
 };
 
@@ -134,6 +134,7 @@ struct Device
     bool silent = false;
     std::map<uint8_t, std::vector<Bytes>> overrides;
     std::deque<ReceivedReport> received;
+    size_t receivedTotal = 0;   // also counts what the cap dropped
 };
 
 struct State
@@ -412,18 +413,26 @@ void sendMouseStateLocked(Device &d, uint8_t wheelByte)
 
 // ---- handles -------------------------------------------------------------------
 
+// Counts the calls inside hidapi with one handle. A handle closed while a
+// call still uses it is freed by that call when it leaves.
 struct CallGuard
 {
     hid_device *h;
     explicit CallGuard(hid_device *handle) : h(handle)
     {
-        if (h && h->activeCalls.fetch_add(1) > 0)
+        std::lock_guard<std::mutex> lock(state().lock);
+        if (h->activeCalls++ > 0)
             ++state().misuse;
     }
     ~CallGuard()
     {
-        if (h)
-            h->activeCalls.fetch_sub(1);
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(state().lock);
+            last = --h->activeCalls == 0 && h->closed;
+        }
+        if (last)
+            delete h;
     }
 };
 
@@ -673,6 +682,25 @@ std::vector<ReceivedReport> received(int id)
     return d ? std::vector<ReceivedReport>(d->received.begin(), d->received.end()) : std::vector<ReceivedReport>();
 }
 
+size_t receivedCount(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->receivedTotal : 0;
+}
+
+bool lastReceived(int id, ReceivedReport *out)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d || d->received.empty())
+        return false;
+    *out = d->received.back();
+    return true;
+}
+
 void clearReceived(int id)
 {
     State &s = state();
@@ -904,6 +932,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             r.node = d.interfaces[size_t(dev->interfaceIndex)].node;
             r.data.assign(data, data + length);
             d.received.push_back(std::move(r));
+            ++d.receivedTotal;
             if (d.received.size() > kReceivedCap)
                 d.received.pop_front();
             if (d.interfaces[size_t(dev->interfaceIndex)].command)
@@ -992,15 +1021,17 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
     if (!dev)
         return;
     State &s = state();
+    bool busy;
     {
         std::lock_guard<std::mutex> lock(s.lock);
         dev->device->handles.erase(dev);
         dev->closed = true;
+        busy = dev->activeCalls > 0;
         s.inputArrived.notify_all();
     }
-    if (dev->activeCalls.load() > 0) {
-        // Another thread is inside a call with this handle: keep the memory
-        // (a leak) rather than crash, and count the broken rule.
+    if (busy) {
+        // Another thread is inside a call with this handle: count the broken
+        // rule; the call frees the handle when it returns.
         ++s.misuse;
         std::fprintf(stderr, "hidemu: hid_close while another call uses the handle\n");
         return;

@@ -78,6 +78,9 @@ bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8
 bool setWinKeyFilter(int id, bool on);
 
 std::vector<ReceivedReport> received(int id);
+// Cheap checks for benchmarks: how many reports arrived, and the last one.
+size_t receivedCount(int id);
+bool lastReceived(int id, ReceivedReport *out);
 void clearReceived(int id);
 bool setFault(int id, Fault fault, int value);
 std::string serialNumber(int id);
