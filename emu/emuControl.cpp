@@ -23,10 +23,10 @@
 namespace hidemu {
 namespace {
 
-std::mutex g_serverLock;
-std::thread g_serverThread;
+std::mutex g_serverLock;   // constant-initialised, like the other globals here
+std::thread *g_serverThread = nullptr;   // never destroyed at exit: it may still run
 int g_serverFd = -1;
-std::string g_serverPath;
+char g_serverPath[sizeof(sockaddr_un::sun_path)] = {};
 std::atomic<bool> g_serverStop{false};
 
 std::string hex(const std::vector<uint8_t> &bytes)
@@ -241,10 +241,11 @@ static void serve(int fd)
         char c;
         while (line.size() < 4096 && read(client, &c, 1) == 1 && c != '\n')
             line.push_back(c);
-        const std::string answer = execute(line);
+        // A peer that only probes whether the socket is alive sends nothing.
+        const std::string answer = line.empty() ? std::string() : execute(line);
         size_t done = 0;
         while (done < answer.size()) {
-            const ssize_t n = write(client, answer.data() + done, answer.size() - done);
+            const ssize_t n = send(client, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
             if (n <= 0)
                 break;
             done += size_t(n);
@@ -287,9 +288,16 @@ bool startControlServer(const std::string &requested)
         return false;
     }
     g_serverFd = fd;
-    g_serverPath = path;
+    std::strncpy(g_serverPath, path.c_str(), sizeof g_serverPath - 1);
     g_serverStop = false;
-    g_serverThread = std::thread(serve, fd);
+    g_serverThread = new std::thread(serve, fd);
+    static std::once_flag cleanupOnce;
+    std::call_once(cleanupOnce, [] {
+        std::atexit([] {
+            if (g_serverFd >= 0)
+                unlink(g_serverPath);
+        });
+    });
     return true;
 }
 
@@ -300,10 +308,13 @@ void stopControlServer()
         return;
     g_serverStop = true;
     shutdown(g_serverFd, SHUT_RDWR);
-    if (g_serverThread.joinable())
-        g_serverThread.join();
+    if (g_serverThread) {
+        g_serverThread->join();
+        delete g_serverThread;
+        g_serverThread = nullptr;
+    }
     close(g_serverFd);
-    unlink(g_serverPath.c_str());
+    unlink(g_serverPath);
     g_serverFd = -1;
 }
 
@@ -331,11 +342,28 @@ void ensureStarted()
 }
 
 // Preloaded into the program, the devices are there before it looks.
+// Preloaded into the program, the devices are there before it looks. The
+// library is then taken out of LD_PRELOAD so that programs the program
+// starts run against the real hidapi and do not compete for the socket.
 __attribute__((constructor)) static void startAtLoad()
 {
     const char *preload = std::getenv("LD_PRELOAD");
-    if (preload && std::strstr(preload, "zelvik-hidemu"))
-        ensureStarted();
+    if (!preload || !std::strstr(preload, "zelvik-hidemu"))
+        return;
+    ensureStarted();
+    std::string kept;
+    std::string list = preload;
+    for (char &ch : list)
+        if (ch == ':')
+            ch = ' ';
+    std::istringstream in(list);
+    for (std::string entry; in >> entry;)
+        if (entry.find("zelvik-hidemu") == std::string::npos)
+            kept += (kept.empty() ? "" : " ") + entry;
+    if (kept.empty())
+        unsetenv("LD_PRELOAD");
+    else
+        setenv("LD_PRELOAD", kept.c_str(), 1);
 }
 
 } // namespace hidemu

@@ -55,7 +55,7 @@ int main(int argc, char **argv)
                      path.c_str());
         return 3;
     }
-    if (write(fd, line.data(), line.size()) != ssize_t(line.size())) {
+    if (send(fd, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) {
         close(fd);
         return 3;
     }
