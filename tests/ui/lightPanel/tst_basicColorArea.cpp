@@ -54,6 +54,7 @@ private slots:
     void addPutsSwatchInItsSlot();
     void refusedSlots_data();
     void refusedSlots();
+    void deleteThroughPopup_data();
     void deleteThroughPopup();
     void popupClosedElsewhereKeepsSwatch();
     void clearRestoresSlotOrder();
@@ -159,14 +160,24 @@ void tst_BasicColorArea::refusedSlots()
     QVERIFY(!untyped.addCustomColor(0, 1, 2, 3));
 }
 
+void tst_BasicColorArea::deleteThroughPopup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("otherSlot");
+    QTest::newRow("lighting panel") << 1 << 6;
+    QTest::newRow("DPI page") << 0 << 4;
+}
+
 void tst_BasicColorArea::deleteThroughPopup()
 {
+    QFETCH(int, type);
+    QFETCH(int, otherSlot);
     BasicColorArea area;
-    area.setAreaType(1);
+    area.setAreaType(type);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
-    area.addCustomColor(2, 10, 20, 30);
-    area.addCustomColor(6, 40, 50, 60);
+    QVERIFY(area.addCustomColor(2, 10, 20, 30));
+    QVERIFY(area.addCustomColor(otherSlot, 40, 50, 60));
     QSignalSpy spy(&area, &BasicColorArea::sigDeleteColor);
 
     QPointer<BasicColorItem> swatch = area.customItem(2);
@@ -183,8 +194,8 @@ void tst_BasicColorArea::deleteThroughPopup()
     QVERIFY(!popup->isVisible());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 2);
-    QStringList expected = emptyRow(9);
-    expected[6] = QStringLiteral("#6");
+    QStringList expected = emptyRow(area.slotCount());
+    expected[otherSlot] = QStringLiteral("#%1").arg(otherSlot);
     QCOMPARE(rowContents(area), expected);
     QVERIFY(area.addButton(2)->isVisible());
     QTRY_VERIFY(swatch.isNull());   // destroyed once control returns to the event loop
