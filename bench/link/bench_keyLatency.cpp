@@ -73,13 +73,13 @@ int64_t answerTime(int id, uint8_t command, Input input)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
-        for (int spin = 0; spin < 200; ++spin) {
-            for (const hidemu::ReceivedReport &r : hidemu::received(id))
-                if (r.data.size() > 1 && r.data[1] == command)
-                    return r.steadyNs;
-            std::this_thread::sleep_for(std::chrono::microseconds(10));
-        }
+        // The link runs on this thread: let it handle the worker's signal,
+        // then look for the write.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        for (const hidemu::ReceivedReport &r : hidemu::received(id))
+            if (r.data.size() > 1 && r.data[1] == command)
+                return r.steadyNs;
+        std::this_thread::yield();
     }
     return 0;
 }
@@ -171,6 +171,25 @@ int main(int argc, char **argv)
     }
     std::printf("median of %d rounds: p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds, median(p50s), median(p99s),
                 median(maxes));
+
+    // The link's own share: the same reports parsed on a link without a
+    // device (look-ups in the profile file, the executor, the filters).
+    DDeviceKeyboardLink bare(2);
+    bare.setProfileReader(&xml, path.constData());
+    std::vector<double> own;
+    for (int i = 0; i < events; ++i) {
+        const keyEvent &e = mix[(i / 2) % mixSize];
+        const bool down = i % 2 == 0;
+        const hidReportData r = e.kind == keyEvent::Key
+            ? (e.value >= 0xE0 ? hidReport::rawKeyState(down ? uint8_t(1 << (e.value - 0xE0)) : 0, {})
+                               : hidReport::rawKeyState(0, down ? std::vector<uint8_t>{uint8_t(e.value)} : std::vector<uint8_t>{}))
+            : hidReport::multimediaState(down ? uint8_t(e.value) : 0, 0, 0);
+        const int64_t start = nowNs();
+        bare.parseKeyboardReport(r.data);
+        own.push_back(double(nowNs() - start) / 1000.0);
+    }
+    std::printf("link processing alone: p50 %.1f us, p99 %.1f us, max %.1f us\n", percentile(own, 0.5),
+                percentile(own, 0.99), *std::max_element(own.begin(), own.end()));
     link.closeHidDevice();
     hidemu::unplug(id);
     return 0;
