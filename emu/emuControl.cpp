@@ -341,29 +341,4 @@ void ensureStarted()
     });
 }
 
-// Preloaded into the program, the devices are there before it looks.
-// Preloaded into the program, the devices are there before it looks. The
-// library is then taken out of LD_PRELOAD so that programs the program
-// starts run against the real hidapi and do not compete for the socket.
-__attribute__((constructor)) static void startAtLoad()
-{
-    const char *preload = std::getenv("LD_PRELOAD");
-    if (!preload || !std::strstr(preload, "zelvik-hidemu"))
-        return;
-    ensureStarted();
-    std::string kept;
-    std::string list = preload;
-    for (char &ch : list)
-        if (ch == ':')
-            ch = ' ';
-    std::istringstream in(list);
-    for (std::string entry; in >> entry;)
-        if (entry.find("zelvik-hidemu") == std::string::npos)
-            kept += (kept.empty() ? "" : " ") + entry;
-    if (kept.empty())
-        unsetenv("LD_PRELOAD");
-    else
-        setenv("LD_PRELOAD", kept.c_str(), 1);
-}
-
 } // namespace hidemu

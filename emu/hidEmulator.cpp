@@ -51,8 +51,6 @@ int64_t wallUs()
 }
 
 // ---- report descriptors as the devices declare them --------------------------
-// (plain arrays: devices may be plugged from the library's constructor,
-// before dynamic initialisation of this file)
 
 const uint8_t kBootKeyboard[] = {
     0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15, 0x00, 0x25, 0x01,
@@ -824,6 +822,7 @@ int HID_API_EXPORT HID_API_CALL hid_exit(void)
 
 struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    hidemu::ensureStarted();
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     hid_device_info *head = nullptr;
@@ -870,6 +869,7 @@ void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *de
 
 HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
 {
+    hidemu::ensureStarted();
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     const std::string wanted = path ? path : "";
