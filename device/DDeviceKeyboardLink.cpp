@@ -106,7 +106,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
       m_toolsCodes{1, 2, 215, 8, 16, 32, 64, 128}
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &DDeviceKeyboardLink::releaseAllHeldKeys);
+        connect(app, &QCoreApplication::aboutToQuit, this, &DDeviceKeyboardLink::onAboutToQuit);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
@@ -157,15 +157,31 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
     m_hidCmdSend->setHidInterface(m_mainHidInterFace);
 }
 
+bool DDeviceKeyboardLink::isAnythingHeld() const
+{
+    if (!m_heldActions.isEmpty() || !m_allMacroThreads.isEmpty() || m_sniperHeld > 0)
+        return true;
+    for (uchar b : m_sixKeyBuf)
+        if (b)
+            return true;
+    return m_multimediaBuf[0] || m_multimediaBuf[1] || m_multimediaBuf[2] || m_mouseSendBuf[0] || m_mouseSendBuf[1];
+}
+
+void DDeviceKeyboardLink::onAboutToQuit()
+{
+    const bool held = isAnythingHeld();
+    releaseAllHeldKeys();
+    if (held && m_mainHidInterFace && m_mainHidInterFace->isHidOpen())
+        QThread::msleep(10);
+}
+
 void DDeviceKeyboardLink::closeHidDevice()
 {
-    const bool anythingHeld = !m_heldActions.isEmpty() || !m_allMacroThreads.isEmpty()
-        || QByteArray(reinterpret_cast<const char *>(m_sixKeyBuf), 8).count('\0') != 8
-        || m_multimediaBuf[0] || m_multimediaBuf[1] || m_multimediaBuf[2] || m_mouseSendBuf[0] || m_mouseSendBuf[1];
+    const bool held = isAnythingHeld();
     releaseAllHeldKeys();
     if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
         // Let the worker write the emptied reports before the handle goes.
-        if (anythingHeld)
+        if (held)
             QThread::msleep(10);
         m_mainHidInterFace->hidClose();
     }

@@ -130,6 +130,8 @@ public:
     // Releases every key, button and bit the link holds in its reports, stops
     // every macro and sends the emptied reports.
     void releaseAllHeldKeys();
+    // True while the link holds any key, bit, button or macro.
+    bool isAnythingHeld() const;
 
 signals:
     void sigCustomEventChangProfile(int changeProfileIndex);
@@ -148,6 +150,10 @@ public slots:
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
     void onClearnSixkeySendBuf();
     void onThreadFinished();
+
+private slots:
+    // Quitting releases every held key and gives the worker time to write it.
+    void onAboutToQuit();
 
 private:
     // What the press of one key performed, so that its release undoes it.

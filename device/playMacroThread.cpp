@@ -32,9 +32,12 @@ void playMacroThread::setMacroSource(xmlInterface *xml, const char *profilePath,
 
 void playMacroThread::setPlayControl(int mode, int count, int macroNumber, int pressed)
 {
-    m_playMode = mode;
-    m_playCount = count;
-    m_macroNumber = macroNumber;
+    // A running pass keeps the play settings it started with.
+    if (!isRunning()) {
+        m_playMode = mode;
+        m_playCount = count;
+        m_macroNumber = macroNumber;
+    }
     m_isKeyHeld.store(pressed);
     if (pressed != 0 && (mode == PlayOnce || mode == PlayCount || mode == PlayWhileHeld)) {
         if (!isRunning() && !m_stopRequested.load())

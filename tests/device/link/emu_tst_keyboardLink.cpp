@@ -8,6 +8,8 @@
 #include "keyboardButCustom.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstring>
 #include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
@@ -44,6 +46,9 @@ private slots:
     void releaseUndoesPressAfterProfileSwitchOrEdit();
     void profileSwitchKeyAndStoppedMacros();
     void removalReleasesHeldKeys();
+    void quittingReleasesHeldKeys();
+    void profilePathOfAnyLength();
+    void serialNumberThatCannotBeWritten();
     void keyReaction_data();
     void keyReaction();
     void onboardModeOnlyDrivesLighting();
@@ -416,6 +421,70 @@ void tst_keyboardLink::removalReleasesHeldKeys()
     QCOMPARE(k.reportsWith(0x13).last(), mouseReport(0, 0));
     QCOMPARE(k.reportsWith(0x06).last(), multimediaReport(0, 0, 0));
     QCOMPARE(k.link->heldKeyCount(), 0);
+}
+
+void tst_keyboardLink::quittingReleasesHeldKeys()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD61"));
+    k.bind(0x04, 2, "2,30");
+    QCOMPARE(k.press(0x04), keyReport(keys(0x02, {30})));
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QTRY_COMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
+    QVERIFY(!k.link->isAnythingHeld());
+}
+
+void tst_keyboardLink::profilePathOfAnyLength()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD61"));
+    QDir deep(k.dir.path());
+    const QString part(120, QLatin1Char('d'));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(deep.mkdir(part));
+        QVERIFY(deep.cd(part));
+    }
+    const QByteArray longPath = QFile::encodeName(deep.filePath(QStringLiteral("profile.xml")));
+    QVERIFY(longPath.size() > 480);
+    k.xml.createXmlFile(longPath.constData());
+    k.xml.addProfile(longPath.constData(), "1", "P", "", "", 0);
+    k.xml.addKeyBinding(longPath.constData(), "1", "4", "A", "0", "1", "1", "5");
+    macroEventInfo down;
+    qstrcpy(down.delay, "0");
+    qstrcpy(down.type, "key");
+    qstrcpy(down.keyCode, "8");
+    qstrcpy(down.operateExplain, "down");
+    macroEventInfo up = down;
+    qstrcpy(up.operateExplain, "up");
+    k.xml.writeBindMacro(longPath.constData(), "1", {down, up}, "1", "M1");
+    k.xml.addKeyBinding(longPath.constData(), "1", "5", "B", "1", "1", "1", "1");
+    k.link->setProfileReader(&k.xml, longPath.constData());
+    QCOMPARE(k.link->profilePath(), longPath);
+    QCOMPARE(k.press(0x04), keyReport(keys(0, {0x05})));
+    k.release(0x04);
+    k.press(0x05);
+    k.release(0x05);
+    // The macro copy is read from the same file by the playback thread.
+    QTRY_VERIFY(k.reportsWith(0x04).contains(keyReport(keys(0, {0x08}))));
+}
+
+void tst_keyboardLink::serialNumberThatCannotBeWritten()
+{
+    // Without an open device nothing can be written: the link stays not
+    // ready and keeps no serial number, also after the light lists arrive.
+    DDeviceKeyboardLink link(1);
+    hidReportData reply = hidReport::serialNumberReply("");
+    unsigned char *data = new unsigned char[64];
+    std::memcpy(data, reply.data, 64);
+    link.onHidSNDataArrived(nullptr, data, QString());
+    QVERIFY(link.getHidSN().isEmpty());
+    for (uint8_t command : {uint8_t(0x0A), uint8_t(0x02)}) {
+        hidReportData list = hidReport::lightModeListReply(command, hidLightModeList{{0, 1, 2}, 4, 4});
+        link.parseKeyboardReport(list.data);
+    }
+    QVERIFY(link.isLightReactionEnabled());
+    QVERIFY(!link.isDeviceInfoReady());
+    QVERIFY(link.getHidSN().isEmpty());
 }
 
 void tst_keyboardLink::keyReaction_data()
