@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <ctime>
+
 using namespace linkFixture;
 
 namespace {
@@ -50,6 +52,7 @@ private slots:
     void holdPlaysWhileHeld();
     void stoppingDoesNotWaitForALongDelay();
     void secondHoldPressReplacesTheFirst();
+    void emptyToggleMacroDoesNotSpin();
     void mouseStepsAndSkippedEvents();
     void finishedThreadsAreFreed();
 };
@@ -212,6 +215,25 @@ void tst_macroPlayback::secondHoldPressReplacesTheFirst()
     QCOMPARE(link.runningMacroCount(), 1);
     link.playMacro(4, 1, 7, 0x04, 0);
     QTRY_COMPARE(link.runningMacroCount(), 0);
+}
+
+void tst_macroPlayback::emptyToggleMacroDoesNotSpin()
+{
+    DDeviceKeyboardLink link(1);
+    xmlInterface xml;
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
+    xml.createXmlFile(path.constData());
+    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    link.setProfileReader(&xml, path.constData());
+    link.playMacro(3, 1, 9, 0x04, 1);   // macro 9 does not exist
+    QCOMPARE(link.runningMacroCount(), 1);
+    const std::clock_t before = std::clock();
+    QTest::qWait(300);
+    const double cpuMs = double(std::clock() - before) * 1000.0 / CLOCKS_PER_SEC;
+    QVERIFY2(cpuMs < 150, qPrintable(QString::number(cpuMs)));   // a spinning loop takes all 300
+    link.playMacro(3, 1, 9, 0x04, 1);
+    QTRY_COMPARE(link.macroThreadCount(), 0);
 }
 
 void tst_macroPlayback::mouseStepsAndSkippedEvents()

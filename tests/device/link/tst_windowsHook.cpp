@@ -45,6 +45,7 @@ private slots:
     void keyCodeTable_data();
     void keyCodeTable();
     void onePressSignalPerKeyAndSwallowing();
+    void keysThroughTheWindowAreSeenOnce();
     void passedKeys_data();
     void passedKeys();
     void keyHeldBeforeInstallingWithUser4();
@@ -140,6 +141,29 @@ void tst_windowsHook::onePressSignalPerKeyAndSwallowing()
     sendKey(&sink, QEvent::KeyPress, Qt::Key_B);
     QCOMPARE(spy.size(), 2);
     QCOMPARE(sink.pressed.last(), int(Qt::Key_B));
+}
+
+void tst_windowsHook::keysThroughTheWindowAreSeenOnce()
+{
+    WindowsHookInterface hook;
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX);
+    keySink sink;
+    sink.setFocusPolicy(Qt::StrongFocus);
+    sink.show();
+    sink.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sink));
+    sink.setFocus();
+    hook.installHook(1);
+    // Qt hands the window's key event on to the focus widget: one signal.
+    QTest::keyPress(sink.windowHandle(), Qt::Key_A);
+    QTest::keyRelease(sink.windowHandle(), Qt::Key_A);
+    QTest::keyPress(sink.windowHandle(), Qt::Key_Control);
+    QTest::keyRelease(sink.windowHandle(), Qt::Key_Control);
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(spy[0][0].toInt(), 0x41);
+    QCOMPARE(spy[2][0].toInt(), 0xA2);
+    QCOMPARE(sink.pressed, QList<int>{Qt::Key_Control});
+    QCOMPARE(sink.released, QList<int>{Qt::Key_Control});
 }
 
 void tst_windowsHook::passedKeys_data()
