@@ -410,6 +410,7 @@ void MainHidInterFace::writePhase()
         pause();
         return;
     }
+    QString writeError;
     {
         std::lock_guard<std::mutex> phase(m_writePhaseLock);
         uchar *block = nullptr;
@@ -439,32 +440,35 @@ void MainHidInterFace::writePhase()
                         dropQueue(m_lightQueue);
                 }
                 if (result < 0 && m_hidHandle)
-                    emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2")
-                                                  .arg(result)
-                                                  .arg(hidErrorText(m_hidHandle)));
+                    writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
             }
         }
         m_readPhaseNext = true;
     }
+    if (!writeError.isEmpty())
+        emit sigHidWriteErrorInfo(writeError);
     pause();
 }
 
 void MainHidInterFace::readPhase()
 {
+    uchar block[hidReportData::size] = {};
+    int n;
     {
         std::lock_guard<std::mutex> phase(m_readPhaseLock);
-        uchar block[hidReportData::size] = {};
-        const int n = m_isOpen ? hid_read(m_hidHandle, block, hidReportData::size) : -1;
-        if (n > 0) {
-            if (block[1] == HID_CMD_SERIAL_NUMBER) {
-                qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
-                if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
-                    emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
-            }
-            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
-                emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
-        }
+        n = m_isOpen ? hid_read(m_hidHandle, block, hidReportData::size) : -1;
         m_readPhaseNext = false;
+    }
+    // Signals leave without the phase lock, so a receiver connected directly
+    // may even close the device.
+    if (n > 0) {
+        if (block[1] == HID_CMD_SERIAL_NUMBER) {
+            qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
+            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+                emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
+        }
+        if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
+            emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
     }
     // A write that waits is not held back by the pause after a read.
     bool writeWaiting;
