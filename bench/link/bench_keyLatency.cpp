@@ -1,5 +1,5 @@
 // Latency of the PC mode: from an input report of the emulated keyboard to
-// the answering report handed to hid_write, through the HID worker, the
+// the first answering report handed to hid_write, through the HID worker, the
 // keyboard link and the key-action executor, on the realistic profile file
 // of the XML store benchmark (about 2 MB). The key events mix unbound,
 // remapped, combination and multimedia keys and multimedia input reports.
@@ -30,6 +30,8 @@
 #include <QThread>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -63,22 +65,36 @@ double median(std::vector<double> v)
     return percentile(std::move(v), 0.5);
 }
 
-// Runs the input and waits until the device has recorded a write with the
-// command; returns the time of that write, or 0 on a time-out.
+// Runs the input and waits until the device has recorded the program's last
+// answering write (the key report for key input, the multimedia report for
+// multimedia input); returns the time of the first answering write (a key,
+// multimedia or mouse report), or 0 on a time-out.
 template <typename Input>
-int64_t answerTime(int id, uint8_t command, Input input)
+int64_t answerTime(int id, uint8_t lastCommand, Input input)
 {
     hidemu::clearReceived(id);
     input();
     QElapsedTimer t;
     t.start();
+    size_t seen = 0;
     while (t.elapsed() < 2000) {
         // The link runs on this thread: let it handle the worker's signal,
-        // then look for the write.
+        // then look for the writes.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        for (const hidemu::ReceivedReport &r : hidemu::received(id))
-            if (r.data.size() > 1 && r.data[1] == command)
-                return r.steadyNs;
+        const size_t count = hidemu::receivedCount(id);
+        if (count != seen) {
+            seen = count;
+            int64_t first = 0;
+            for (const hidemu::ReceivedReport &r : hidemu::received(id)) {
+                if (r.data.size() < 2)
+                    continue;
+                const uint8_t c = r.data[1];
+                if (!first && (c == 0x04 || c == 0x06 || c == 0x13))
+                    first = r.steadyNs;
+                if (c == lastCommand)
+                    return first;
+            }
+        }
         std::this_thread::yield();
     }
     return 0;
@@ -133,6 +149,7 @@ int main(int argc, char **argv)
     const int mixSize = int(sizeof mix / sizeof mix[0]);
 
     std::vector<double> p50s, p99s, maxes;
+    std::map<std::string, std::vector<double>> byKind;
     for (int round = 1; round <= rounds; ++round) {
         std::vector<double> us;
         us.reserve(size_t(events));
@@ -159,6 +176,7 @@ int main(int argc, char **argv)
                 continue;
             }
             us.push_back(double(written - start) / 1000.0);
+            byKind[e.what].push_back(us.back());
         }
         const double p50 = percentile(us, 0.50);
         const double p99 = percentile(us, 0.99);
@@ -169,6 +187,9 @@ int main(int argc, char **argv)
         p99s.push_back(p99);
         maxes.push_back(max);
     }
+    for (const auto &k : byKind)
+        std::printf("  %-18s p50 %.1f us, p99 %.1f us (all rounds)\n", k.first.c_str(), percentile(k.second, 0.5),
+                    percentile(k.second, 0.99));
     std::printf("median of %d rounds: p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds, median(p50s), median(p99s),
                 median(maxes));
 
