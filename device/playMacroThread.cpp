@@ -21,6 +21,7 @@ playMacroThread::~playMacroThread()
 {
     requestStop();
     wait();
+    std::lock_guard<std::mutex> joined(m_runLock);
 }
 
 void playMacroThread::setMacroSource(xmlInterface *xml, const char *profilePath, int profileIndex)
@@ -95,6 +96,7 @@ bool playMacroThread::sleepInterruptible(qint64 ms)
 
 void playMacroThread::run()
 {
+    std::lock_guard<std::mutex> running(m_runLock);
     switch (m_playMode) {
     case PlayOnce:
         onePass();

@@ -6,6 +6,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <mutex>
 
 class xmlInterface;
 
@@ -67,6 +68,10 @@ private:
     std::atomic<int> m_isKeyHeld{0};
     std::atomic<bool> m_isToggledOn{false};
     std::atomic<bool> m_stopRequested{false};
+    // Held by run() from start to end; the destructor takes it after the
+    // join, so the end of the run is also visible to tools that do not see
+    // inside QThread::wait().
+    std::mutex m_runLock;
     QMutex m_sleepLock;
     QWaitCondition m_sleepWake;
 };
