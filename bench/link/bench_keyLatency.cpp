@@ -12,11 +12,8 @@
 // pauses before the read and before the write.
 
 #include <benchmark/benchmark.h>
-// The realistic profile file comes from the XML store benchmark's generator;
-// its benchmarks are registered here but never run.
-#undef BENCHMARK_MAIN
-#define BENCHMARK_MAIN() static_assert(true, "")
-#include "../xml/bench_xmlInterface.cpp"
+#include "realisticProfile.h"
+#include "xmlInterface.h"
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -26,6 +23,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("KBD61_profile.xml")));
-    writeProfileFile(path.constData());
+    writeRealisticProfile(path.constData());
     xmlInterface xml;
     // The generated profile remaps keys 24..103 and plays macros on 4..23;
     // add a combination and a multimedia key, and leave 104.. unbound.

@@ -158,7 +158,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_Macro, PageMacro);
     m_pageButtons->addButton(ui->pushButton_Linkage, PageLinkage);
     ui->pushButton_Home->setChecked(true);
-    connect(m_pageButtons, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DMainWidget::onCurIndexChanged);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
 
     const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
     m_devicePage = new DDevicePage(ui->page_Device);
