@@ -1,5 +1,7 @@
 #include "LogCollectClass.h"
 
+#include "utf8Text.h"
+
 #include <cstring>
 #include <ctime>
 
@@ -50,18 +52,6 @@ int LogCollectClass::openLog(const char *dir, bool enable)
     return 0;
 }
 
-// Length of text cut to at most limit bytes without splitting a UTF-8 sequence.
-static size_t utf8PrefixLength(const char *text, size_t length, size_t limit)
-{
-    if (length <= limit)
-        return length;
-    size_t cut = limit;
-    // Step back over continuation bytes so the cut lands on a character start.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return cut;
-}
-
 void LogCollectClass::writeLine(const char *text)
 {
     if (!text)
@@ -87,7 +77,7 @@ void LogCollectClass::writeLine(const char *text)
     memcpy(line + used, "__", 2);
     used += 2;
     const size_t room = maxLineBytes - used - 1;   // keep one byte for "\n"
-    const size_t textLength = utf8PrefixLength(text, strlen(text), room);
+    const size_t textLength = utf8Text::prefixLength(text, strlen(text), room);
     memcpy(line + used, text, textLength);
     used += textLength;
     line[used++] = '\n';

@@ -3,6 +3,8 @@
 // Small text helpers of the XML store: numbers as the store reads them and
 // copies into the fixed-width fields of the shared records.
 
+#include "utf8Text.h"
+
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -39,13 +41,7 @@ inline int toInt(const char *s)
 // does not end inside a UTF-8 character.
 inline size_t utf8Prefix(const char *src, size_t len, size_t max)
 {
-    if (len <= max)
-        return len;
-    size_t cut = max;
-    // Step back over continuation bytes so that the cut lands on a character start.
-    while (cut > 0 && (static_cast<unsigned char>(src[cut]) & 0xC0) == 0x80)
-        --cut;
-    return cut;
+    return utf8Text::prefixLength(src, len, max);
 }
 
 // Copies src into a field of capacity bytes, zero-terminated, cut at a UTF-8

@@ -2,6 +2,7 @@
 // through which the control tool (or a test) drives them.
 
 #include "emuInternal.h"
+#include "emuSocketPath.h"
 #include "hidEmulator.h"
 
 #include <atomic>
@@ -220,12 +221,7 @@ std::string execute(const std::string &line)
 
 std::string defaultControlSocketPath()
 {
-    if (const char *env = std::getenv("ZELVIK_HIDEMU_SOCKET"))
-        return env;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"))
-        if (*runtime)
-            return std::string(runtime) + "/zelvik-hidemu.sock";
-    return "/tmp/zelvik-hidemu-" + std::to_string(getuid()) + ".sock";
+    return controlSocketPathFromEnvironment();
 }
 
 static void serve(int fd)

@@ -8,23 +8,15 @@
 #include <cstring>
 #include <string>
 
+#include "emuSocketPath.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-static std::string defaultSocket()
-{
-    if (const char *env = std::getenv("ZELVIK_HIDEMU_SOCKET"))
-        return env;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"))
-        if (*runtime)
-            return std::string(runtime) + "/zelvik-hidemu.sock";
-    return "/tmp/zelvik-hidemu-" + std::to_string(getuid()) + ".sock";
-}
-
 int main(int argc, char **argv)
 {
-    std::string path = defaultSocket();
+    std::string path = hidemu::controlSocketPathFromEnvironment();
     int first = 1;
     if (argc > 2 && std::strcmp(argv[1], "--socket") == 0) {
         path = argv[2];
