@@ -947,6 +947,12 @@ void DDeviceKeyboardLink::sendMouse()
 
 void DDeviceKeyboardLink::sendMouseKey(int function, int pressed)
 {
+    holdMouseTarget(function, pressed);
+    sendMouse();
+}
+
+void DDeviceKeyboardLink::holdMouseTarget(int function, int pressed)
+{
     int button = 0;
     int wheelStep = 0;
     if (mouseTarget(function, &button, &wheelStep)) {
@@ -955,7 +961,6 @@ void DDeviceKeyboardLink::sendMouseKey(int function, int pressed)
             m_mouseWheelHeld += pressed ? wheelStep : -wheelStep;
         rebuildMouseSendBuf();
     }
-    sendMouse();
 }
 
 void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
@@ -970,14 +975,7 @@ void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
             emit sigMouseActivatesSniperKey(false);
         }
     } else {
-        int button = 0;
-        int wheelStep = 0;
-        if (mouseTarget(function, &button, &wheelStep)) {
-            changeButtonHold(button, pressed ? 1 : -1);
-            if (wheelStep)
-                m_mouseWheelHeld += pressed ? wheelStep : -wheelStep;
-            rebuildMouseSendBuf();
-        }
+        holdMouseTarget(function, pressed);
     }
     if (!pressed && m_mouseSendBuf[0] == 0 && m_mouseSendBuf[1] == 0)
         m_mouseEmulationActive = false;

@@ -122,6 +122,8 @@ public:
     void sendMultimediaKey(int function, int pressed);
     void sendMouseKey(int function, int pressed);
     void emulateMouseKey(int function, int pressed);
+    // Holds or releases the button or wheel step a mouse function stands for.
+    void holdMouseTarget(int function, int pressed);
     void sendText(QString text, int pressed);
     void changeProfileByKey(int index, int pressed);
     void launchApplication(QString path, int pressed);
