@@ -91,7 +91,7 @@ void tst_KeyboardKeyTool::tipText()
     }
     keyboardKeyTool tool;
     tool.setProfileInfo(QString::fromUtf8(m_profile), QString(), &m_xml, 1, m_names);
-    tool.setTextStyle(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Sans\";"));
+    tool.setTextStyle(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"Sans\";"));
     tool.setKeyInfo(model, keyCode, QStringLiteral("Key"));
     QCOMPARE(tool.nameText(), QStringLiteral("Key"));
     QCOMPARE(tool.kindText(), kind);

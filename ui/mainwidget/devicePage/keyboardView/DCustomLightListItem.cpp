@@ -145,15 +145,15 @@ void DCustomLightListItem::applyStyles()
     if (m_selected) {
         m_frame5->setStyleSheet(frameBase.arg(rgbText(m_hoverColour))
                                 + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(rgbText(m_hoverColour)));
-        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: 75 9pt \"%2\";").arg(rgbText(m_selectedTextColour), m_fontFamily));
+        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(rgbText(m_selectedTextColour), m_fontFamily));
     } else {
         m_frame5->setStyleSheet(frameBase.arg(rgbText(m_backgroundColour))
                                 + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(rgbText(m_hoverColour)));
-        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: 75 9pt \"%2\";").arg(rgbText(m_textColour), m_fontFamily));
+        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(rgbText(m_textColour), m_fontFamily));
     }
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_nameEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{color: %1; font: 75 9pt \"%2\"; background-color: %3; border: 1px solid %4;}"
+        QStringLiteral("QLineEdit{color: %1; font: bold 9pt \"%2\"; background-color: %3; border: 1px solid %4;}"
                        "QLineEdit:hover, QLineEdit:focus{border: 1px solid %5;}")
             .arg(rgbText(theme.TextDefaultColor), m_fontFamily, rgbText(theme.DeviceCenterBgColor),
                  rgbText(theme.DeviceBorderColor), rgbText(theme.TextCheckedColor)));

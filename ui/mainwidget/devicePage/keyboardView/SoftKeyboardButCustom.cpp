@@ -119,9 +119,9 @@ void SoftKeyboardButCustom::setRestoreOnLeave(bool on)
 
 void SoftKeyboardButCustom::setThemeColors(const QString &text, const QString &accent, const QString &background)
 {
-    m_selectedText0 = QStringLiteral("color:rgb(%1); font: 75 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;").arg(accent);
-    m_selectedText1 = QStringLiteral("color:rgb(%1); font: 75 8pt; border: 1px solid rgb(%1); border-radius:3px;").arg(accent);
-    m_normalText0 = QStringLiteral("color:rgb(%1); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;").arg(text);
+    m_selectedText0 = QStringLiteral("color:rgb(%1); font: bold 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;").arg(accent);
+    m_selectedText1 = QStringLiteral("color:rgb(%1); font: bold 8pt; border: 1px solid rgb(%1); border-radius:3px;").arg(accent);
+    m_normalText0 = QStringLiteral("color:rgb(%1); font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;").arg(text);
     m_normalText1 = m_normalText0;
     m_background0 = QStringLiteral("background-color:rgb(%1);").arg(background);
     m_background1 = m_background0;

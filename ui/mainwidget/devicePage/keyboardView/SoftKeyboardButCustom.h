@@ -66,10 +66,10 @@ private:
     int m_mappedCode = -1;
     bool m_restoreOnLeave = true;
     bool m_selected1 = false;
-    QString m_selectedText0 = QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;");
-    QString m_selectedText1 = QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;");
-    QString m_normalText0 = QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
-    QString m_normalText1 = QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    QString m_selectedText0 = QStringLiteral("color:#FF3135; font: bold 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;");
+    QString m_selectedText1 = QStringLiteral("color:#FF3135; font: bold 8pt; border: 1px solid #FF3135; border-radius:3px;");
+    QString m_normalText0 = QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    QString m_normalText1 = QStringLiteral("color:#f5f5f5; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
     QString m_background0 = QStringLiteral("background-color:#4b4b4b;");
     QString m_background1 = QStringLiteral("background-color:#1e1e1e;");
     QString m_textColour;

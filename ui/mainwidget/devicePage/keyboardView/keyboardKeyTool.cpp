@@ -98,10 +98,10 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
         layout->addWidget(label, 0, Qt::AlignHCenter);
         return label;
     };
-    m_nameLabel = makeLabel(QString(), QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"微软雅黑\";"));
-    m_kindLabel = makeLabel(tr("Default"), QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"微软雅黑\";"));
+    m_nameLabel = makeLabel(QString(), QStringLiteral("color: rgb(245, 245, 245); font: bold 14pt \"微软雅黑\";"));
+    m_kindLabel = makeLabel(tr("Default"), QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"微软雅黑\";"));
     m_valueLabel = makeLabel(QStringLiteral("ABC666666CFK"),
-                             QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"微软雅黑\";"));
+                             QStringLiteral("color: rgb(245, 245, 245); font: bold 14pt \"微软雅黑\";"));
 }
 
 void keyboardKeyTool::setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml,

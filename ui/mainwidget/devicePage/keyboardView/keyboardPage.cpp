@@ -448,9 +448,9 @@ void keyboardPage::onCustomButMouseEnter()
     auto *tool = new keyboardKeyTool;
     tool->setProfileInfo(m_profilePath, m_secondText, m_xml, m_profileIndex, m_keyNameMap);
     if (code == -10 || (m_model == QLatin1String("KBD05") && code == 41)) {
-        tool->setTextStyle(QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";").arg(m_tipFont, m_accentColour));
+        tool->setTextStyle(QStringLiteral("color: rgb(%2); font: bold 12pt \"%1\";").arg(m_tipFont, m_accentColour));
     } else {
-        tool->setTextStyle(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_tipFont));
+        tool->setTextStyle(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"%1\";").arg(m_tipFont));
     }
     QString legend = button->getKeyCharacter();
     legend.remove(QLatin1Char('"'));

@@ -991,8 +991,8 @@ void ColorWheelTool::applyThemeStyle()
     setColorButtonStyle(ui->pushButton_afterColor, m_bgR, m_bgG, m_bgB);
 
     setStyleSheet(QStringLiteral(
-        "QLabel{color:rgb(%1);font-weight:75;font-size:11pt;font-family:\"%2\";}"
-        "QLineEdit{color:rgb(%1);font-weight:75;font-size:8pt;font-family:\"%2\";"
+        "QLabel{color:rgb(%1);font-weight:bold;font-size:11pt;font-family:\"%2\";}"
+        "QLineEdit{color:rgb(%1);font-weight:bold;font-size:8pt;font-family:\"%2\";"
         "background-color:rgb(%3);border:1px solid rgb(%1);}"
         "QLineEdit:hover{border:1px solid rgb(%4);}"
         "QLineEdit:pressed{border:1px solid rgb(%4);}")
@@ -1001,7 +1001,7 @@ void ColorWheelTool::applyThemeStyle()
 
     ui->frame_5->setStyleSheet(QStringLiteral(
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
-        "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%4\";}"
+        "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%4\";}"
         "QPushButton:hover{background-color:rgba(%5, 130);border:1px solid rgb(%6);}"
         "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
                                    .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
