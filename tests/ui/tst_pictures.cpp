@@ -4,12 +4,78 @@
 
 #include "appPaths.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Every resource file under `root` (":/images" or a folder), as ":/images/..."
+// paths when root is the resource tree.
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The ":/images/..." paths named in the sources and forms under `dirs` that
+// name nothing among `resources` (the files of the resource tree). A path built
+// with arg() ("%1") or by appending ("..._" + name) names a pattern or a prefix;
+// it needs one matching file. Each miss comes with the file and line naming it.
+QStringList missingNamedResources(const QStringList &dirs, const QStringList &resources, int *named)
+{
+    static const QRegularExpression token(QStringLiteral(":/images/[A-Za-z0-9_./%-]*"));
+    QStringList missing;
+    for (const QString &dir : dirs) {
+        QDirIterator it(dir, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            if (!f.open(QIODevice::ReadOnly)) {
+                missing << source + QStringLiteral(": unreadable");
+                continue;
+            }
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                for (auto m = token.globalMatch(lines[i]); m.hasNext();) {
+                    const QString path = m.next().captured(0);
+                    if (path.contains(QLatin1String("..")))
+                        continue;   // "..." in a comment
+                    ++*named;
+                    bool found = false;
+                    if (path.contains(QLatin1Char('%'))) {
+                        QStringList pieces = path.split(QRegularExpression(QStringLiteral("%\\d")));
+                        for (QString &p : pieces)
+                            p = QRegularExpression::escape(p);
+                        const QRegularExpression re(QLatin1Char('^') + pieces.join(QStringLiteral("[^/]*"))
+                                                    + QLatin1Char('$'));
+                        for (const QString &r : resources)
+                            found = found || re.match(r).hasMatch();
+                    } else if (path.endsWith(QLatin1Char('/')) || !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+                        for (const QString &r : resources)
+                            found = found || r.startsWith(path);
+                    } else {
+                        found = resources.contains(path);
+                    }
+                    if (!found)
+                        missing << QStringLiteral("%1:%2: %3").arg(source).arg(i + 1).arg(path);
+                }
+            }
+        }
+    }
+    return missing;
+}
+
+} // namespace
 
 class tst_Pictures : public QObject
 {
@@ -23,6 +89,9 @@ private slots:
     void trayIconHoldsSeveralSizes();
     void iconFontLoads();
     void everyTableRowIsCommitted();
+    void checkerFindsMissing_data();
+    void checkerFindsMissing();
+    void everyNamedPictureExists();
 };
 
 void tst_Pictures::initTestCase()
@@ -156,6 +225,65 @@ void tst_Pictures::everyTableRowIsCommitted()
             QCOMPARE(QImage(file).size(), QSize(wh[0].toInt(), wh[1].toInt()));
         }
     }
+}
+
+void tst_Pictures::checkerFindsMissing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("all present")
+        << "setStyleSheet(\"QPushButton{border-image: url(:/images/macro/deleteDef.png);}\");\n"
+           "QPixmap(\":/images/mainpage/leftTopLogo_%1.png\").arg(theme);"
+        << QStringList();
+    QTest::newRow("missing picture in a style sheet")
+        << "\"QPushButton{border-image: url(:/images/macro/nowhereDef.png);}\""
+        << QStringList{"1: :/images/macro/nowhereDef.png"};
+    QTest::newRow("missing picture in a form")
+        << "<string notr=\"true\">image:url(:/images/publicIco/checkBoxDef.png);</string>\n"
+           "<normaloff>:/images/publicIco/gone.png</normaloff>"
+        << QStringList{"2: :/images/publicIco/gone.png"};
+    QTest::newRow("pattern without a match")
+        << "QStringLiteral(\":/images/nofolder/%1Def.png\").arg(name)" << QStringList{"1: :/images/nofolder/%1Def.png"};
+    QTest::newRow("prefix without a match")
+        << "QStringLiteral(\":/images/mainpage/nothing_\") + name" << QStringList{"1: :/images/mainpage/nothing_"};
+}
+
+// The scan below reports a named picture that does not exist, with its line.
+void tst_Pictures::checkerFindsMissing()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, missing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const bool form = source.contains(QLatin1String("<string"));
+    QFile f(dir.filePath(form ? QStringLiteral("Form.ui") : QStringLiteral("widget.cpp")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    int named = 0;
+    QStringList found = missingNamedResources({dir.path()}, filesUnder(QStringLiteral(":/images")), &named);
+    for (QString &m : found)
+        m.remove(f.fileName() + QLatin1Char(':'));
+    QCOMPARE(found, missing);
+    QVERIFY(named >= 1);
+}
+
+// Every ":/images/..." path the program's sources and forms name is among the
+// compiled-in resources.
+void tst_Pictures::everyNamedPictureExists()
+{
+    const QString root = QStringLiteral(APP_SOURCE_DIR);
+    QStringList dirs;
+    for (const char *d : {"app", "core", "device", "platform", "ui"})
+        dirs << root + QLatin1Char('/') + QLatin1String(d);
+    const QStringList resources = filesUnder(QStringLiteral(":/images"));
+    QVERIFY(resources.contains(QStringLiteral(":/images/zelvikLogo.png")));
+    int named = 0;
+    const QStringList missing = missingNamedResources(dirs, resources, &named);
+    QVERIFY(named > 50);
+    QVERIFY2(missing.isEmpty(), qPrintable("named but not among the resources (add a row to "
+                                           "tools/imagegen/pictureTable.cpp and run tools/gen-images.sh):\n"
+                                           + missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -25,6 +25,8 @@ enum : uint {
     faWechat = 0xf1d7,
     faWeibo = 0xf18a,
     faGlobe = 0xf0ac,
+    faCheck = 0xf00c,
+    faTimes = 0xf00d,
 };
 
 const QColor kIconDef(185, 185, 185);       // device page list, normal look
@@ -180,6 +182,10 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
                     kIconSel);
         addIconPair(rows, QStringLiteral("images/macro/delete"), QSize(36, 36), 0xf057, kIconDef, kCloseSel);
     }
+
+    // Save and cancel buttons of the custom-light row's rename editor (18 by 18).
+    addIconPair(rows, QStringLiteral("images/macro/sure"), QSize(36, 36), faCheck, kIconDef, kIconSel);
+    addIconPair(rows, QStringLiteral("images/macro/cancel"), QSize(36, 36), faTimes, kIconDef, kCloseSel);
 
     // The icon font itself, loaded by the soft keyboards at run time.
     rows << row(QStringLiteral("images/fontawesome-webfont.ttf"), QSize(), PictureKind::CopyFile, 0,
