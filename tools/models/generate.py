@@ -127,6 +127,9 @@ def hid_list(models):
     devs = devices(models)
     root = Element("hidList", [("hidTotalNumber", len(devs)), ("name", "HidList")])
     for m in devs:
+        # The device page sizes its picture frame from these; the design allows
+        # pictures up to 700 wide and 210 to 250 high.
+        assert m["picture"]["width"] <= 700 and 210 <= m["picture"]["height"] <= 250, (m["name"], m["picture"])
         root.add(Element("item", [
             ("hidType", "mouse" if m["kind"] == 1 else "keyboard"),
             ("addTime", m.get("addTime", "")),
