@@ -1,5 +1,6 @@
 #include "hidReportData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -300,6 +301,111 @@ std::string sentBuildDate(int year, int month, int day, int hour, int minute, in
     std::snprintf(buf, sizeof buf, "%s %2d %04d,%02d:%02d:%02d",
                   kMonths[(month >= 1 && month <= 12) ? month - 1 : 0], day, year, hour, minute, second);
     return buf;
+}
+
+
+// ---- colour stream and light synchronisation ---------------------------------
+
+int streamSideLedCount(const std::string &model)
+{
+    struct Entry
+    {
+        const char *model;
+        int leds;
+    };
+    static const Entry kLongStrips[] = {
+        {"KBD78", 49}, {"KBD96", 45}, {"KBD95", 45}, {"KBD04", 41},
+        {"KBD74", 50}, {"KBD79", 50}, {"KBD81", 50},
+    };
+    for (const Entry &e : kLongStrips)
+        if (model == e.model)
+            return e.leds;
+    return 33;
+}
+
+int streamSidePacketCount(int sideLeds)
+{
+    if (sideLeds <= 0)
+        return 0;
+    if (sideLeds > streamMaxSideLeds)
+        sideLeds = streamMaxSideLeds;
+    return (sideLeds + streamLedsPerPacket - 1) / streamLedsPerPacket;
+}
+
+int streamFrameReportCount(const std::string &model)
+{
+    return streamKeyPackets + streamSidePacketCount(streamSideLedCount(model));
+}
+
+hidReportData colourStreamPacket(colourStreamTarget target, int packetIndex, const uint8_t *rgb, int byteCount)
+{
+    hidReportData r(HID_CMD_COLOUR_STREAM);
+    const int n = std::max(0, std::min(byteCount, streamLedsPerPacket * 3));
+    r[2] = static_cast<uint8_t>(target);
+    r[4] = static_cast<uint8_t>(packetIndex);
+    r[5] = static_cast<uint8_t>(n);
+    if (rgb && n > 0)
+        std::memcpy(r.data + payloadOffset, rgb, size_t(n));
+    return r;
+}
+
+// Packets of `leds` LEDs from `rgb`: full packets of 18, then the rest.
+static void appendPackets(colourStreamTarget target, const uint8_t *rgb, int leds, colourStreamFrame *out)
+{
+    for (int first = 0, index = 0; first < leds; first += streamLedsPerPacket, ++index) {
+        const int n = std::min(streamLedsPerPacket, leds - first);
+        out->reports[out->count++] = colourStreamPacket(target, index, rgb + first * 3, n * 3);
+    }
+}
+
+void keyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb, int sideLeds, colourStreamFrame *out)
+{
+    out->count = 0;
+    appendPackets(colourStreamTarget::keys, keyRgb, streamKeyCells, out);
+    if (sideRgb)
+        appendPackets(colourStreamTarget::side, sideRgb, std::max(0, std::min(sideLeds, streamMaxSideLeds)), out);
+}
+
+hidReportData mouseColourStream(const uint8_t rgb[mouseStreamLeds * 3])
+{
+    hidReportData r(HID_CMD_MOUSE_COLOUR_STREAM);
+    r[5] = mouseStreamLeds * 3;
+    std::memcpy(r.data + payloadOffset, rgb, mouseStreamLeds * 3);
+    return r;
+}
+
+hidReportData lightSync(bool on)
+{
+    hidReportData r(HID_CMD_LIGHT_SYNC);
+    r[5] = 1;
+    r[6] = on ? 1 : 0;
+    return r;
+}
+
+bool parseColourStreamPacket(const uint8_t *report, colourStreamPacketInfo *out)
+{
+    if (!report || report[1] != HID_CMD_COLOUR_STREAM || report[2] > 1 || report[5] > streamLedsPerPacket * 3)
+        return false;
+    out->target = static_cast<colourStreamTarget>(report[2]);
+    out->packetIndex = report[4];
+    out->byteCount = report[5];
+    out->rgb = report + payloadOffset;
+    return true;
+}
+
+int streamPacketBytes(colourStreamTarget target, int packetIndex, int sideLeds)
+{
+    const int leds = target == colourStreamTarget::keys ? streamKeyCells
+                                                        : std::max(0, std::min(sideLeds, streamMaxSideLeds));
+    const int first = packetIndex * streamLedsPerPacket;
+    if (packetIndex < 0 || first >= leds)
+        return 0;
+    return std::min(streamLedsPerPacket, leds - first) * 3;
+}
+
+bool lightSyncOn(const uint8_t *report)
+{
+    return report && report[6] != 0;
 }
 
 } // namespace hidReport

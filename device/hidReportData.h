@@ -155,4 +155,66 @@ hidReportData mouseState(uint8_t buttons, uint8_t wheel);
 // The build date as a device sends it: "Mar  5 2021,10:20:30".
 std::string sentBuildDate(int year, int month, int day, int hour, int minute, int second);
 
+
+// ---- colour stream and light synchronisation ---------------------------------
+// While light synchronisation is on, the program streams computed colours:
+// 0x0F to a keyboard (132 key cells in 8 packets, then the side strip in
+// packets of 18 LEDs), 0x48 to the mouse (18 positions in one report), and
+// switches the device in and out of that mode with 0x17.
+
+enum class colourStreamTarget : uint8_t { keys = 0, side = 1 };
+
+constexpr int streamKeyCells = 132;          // 6 rows by 22 columns
+constexpr int streamLedsPerPacket = 18;      // 54 colour bytes
+constexpr int streamKeyPackets = 8;          // 7 of 18 cells, 1 of 6
+constexpr int streamMaxSideLeds = 60;
+constexpr int streamMaxSidePackets = (streamMaxSideLeds + streamLedsPerPacket - 1) / streamLedsPerPacket;
+constexpr int streamMaxFrameReports = streamKeyPackets + streamMaxSidePackets;
+constexpr int mouseStreamLeds = 18;
+
+// Side LEDs streamed for a model (the whole model name): 49, 45, 41 or 50 for
+// the models with a long strip, 33 for every other.
+int streamSideLedCount(const std::string &model);
+// Packets that carry `sideLeds` LEDs (no empty packet after a full one).
+int streamSidePacketCount(int sideLeds);
+// Reports of one keyboard frame: 8 key packets and the side packets.
+int streamFrameReportCount(const std::string &model);
+
+// One 0x0F packet: byte 2 target, byte 4 packet index, byte 5 the number of
+// colour bytes (at most 54; more are cut), the colours from byte 6.
+hidReportData colourStreamPacket(colourStreamTarget target, int packetIndex, const uint8_t *rgb, int byteCount);
+
+// The reports of one keyboard frame, in sending order. No allocation.
+struct colourStreamFrame
+{
+    hidReportData reports[streamMaxFrameReports];
+    int count = 0;
+};
+// `keyRgb` holds 132 × (red, green, blue) in row-major cell order; `sideRgb`
+// `sideLeds` × (red, green, blue). Side counts beyond 60 are cut to 60.
+void keyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb, int sideLeds, colourStreamFrame *out);
+
+// 0x48: byte 5 = 54, the 18 positions' red, green, blue from byte 6.
+hidReportData mouseColourStream(const uint8_t rgb[mouseStreamLeds * 3]);
+
+// 0x17: byte 5 = 1, byte 6 = 1 on, 0 off.
+hidReportData lightSync(bool on);
+
+// ---- their parsers (the device's side) ----
+struct colourStreamPacketInfo
+{
+    colourStreamTarget target = colourStreamTarget::keys;
+    int packetIndex = 0;
+    int byteCount = 0;
+    const uint8_t *rgb = nullptr;   // points into the report
+};
+// False when the report is not a 0x0F packet with a known target and a colour
+// byte count of at most 54.
+bool parseColourStreamPacket(const uint8_t *report, colourStreamPacketInfo *out);
+// Colour bytes that packet `packetIndex` of a target carries in a whole
+// frame (0 when the frame has no such packet).
+int streamPacketBytes(colourStreamTarget target, int packetIndex, int sideLeds);
+// The state a 0x17 report asks for (byte 6 not 0).
+bool lightSyncOn(const uint8_t *report);
+
 } // namespace hidReport
