@@ -5,6 +5,7 @@
 #include "emuSocketPath.h"
 #include "hidEmulator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -53,6 +54,60 @@ std::string timeText(int64_t wallUs)
     return out;
 }
 
+// A steady-clock time as wall-clock text ("-" for never).
+std::string steadyText(int64_t steadyNs)
+{
+    if (steadyNs == 0)
+        return "-";
+    using namespace std::chrono;
+    const int64_t nowSteady = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+    const int64_t nowWall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return timeText(nowWall - (nowSteady - steadyNs) / 1000);
+}
+
+std::string colourRows(const std::vector<uint8_t> &rgb, size_t perRow)
+{
+    std::string out;
+    char b[8];
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        std::snprintf(b, sizeof b, "%02x%02x%02x", rgb[i], rgb[i + 1], rgb[i + 2]);
+        out += (i / 3) % perRow ? " " : (i ? "\n  " : "  ");
+        out += b;
+    }
+    return out + "\n";
+}
+
+std::string lightsText(const LightState &l, bool colours)
+{
+    std::ostringstream out;
+    out << "sync " << (l.syncOn ? "on" : "off") << " since " << steadyText(l.syncChangedNs) << ", last 0x17 "
+        << steadyText(l.lastSyncNs) << " (on " << l.syncOnReports << ", off " << l.syncOffReports << ")\n"
+        << "stream reports while sync off: " << l.streamWhileSyncOff << "\n";
+    if (l.sideLeds > 0) {
+        out << "key frames: whole " << l.keyFramesWhole << ", torn " << l.keyFramesTorn << "\n"
+            << "side frames: whole " << l.sideFramesWhole << ", torn " << l.sideFramesTorn << " (" << l.sideLeds
+            << " LEDs)\n"
+            << "frames: whole " << l.framesWhole << ", last " << steadyText(l.lastSideFrameNs) << "\n"
+            << "bad packets: " << l.badPackets << "\n";
+    } else {
+        out << "mouse frames: " << l.mouseFrames << ", bad " << l.mouseBadReports << ", last "
+            << steadyText(l.lastMouseFrameNs) << "\n";
+    }
+    char cost[96];
+    std::snprintf(cost, sizeof cost, "decoding: %llu reports, %.3f ms\n",
+                  static_cast<unsigned long long>(l.decodedReports), double(l.decodeNs) / 1e6);
+    out << cost;
+    if (colours) {
+        if (!l.keyColours.empty())
+            out << "keys (6 rows of 22, rrggbb):\n" << colourRows(l.keyColours, 22);
+        if (!l.sideColours.empty())
+            out << "side:\n" << colourRows(l.sideColours, 18);
+        if (!l.mouseColours.empty())
+            out << "mouse (positions 0..17):\n" << colourRows(l.mouseColours, 18);
+    }
+    return out.str();
+}
+
 bool parseInt(const std::string &text, int *out, int base = 0)
 {
     if (text.empty())
@@ -91,6 +146,11 @@ const char *kHelp =
     "  report HEX...               inject an input report (bytes in hex)\n"
     "  dump                        received reports: time, node, bytes\n"
     "  clear                       forget the received reports\n"
+    "  counts                      reports received per command byte (hex), never capped\n"
+    "  lights [colours|reset]      colour stream and light sync: 0x17 state and its time, whole\n"
+    "                              and torn 0x0F key and side frames, 0x48 mouse frames, the\n"
+    "                              decoding time; 'colours' adds the last whole frame's colours,\n"
+    "                              'reset' sets the counters to zero\n"
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
     "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n";
@@ -180,6 +240,24 @@ std::string execute(const std::string &line)
     if (cmd == "clear") {
         clearReceived(id);
         return "ok\n";
+    }
+    if (cmd == "counts") {
+        char b[48];
+        for (const auto &c : commandCounts(id)) {
+            std::snprintf(b, sizeof b, "%02x %llu\n", c.first, static_cast<unsigned long long>(c.second));
+            out << b;
+        }
+        return out.str();
+    }
+    if (cmd == "lights") {
+        if (arg == "reset")
+            return resetLightCounters(id) ? "ok\n" : "error: no such device\n";
+        if (!arg.empty() && arg != "colours")
+            return "error: lights [colours|reset]\n";
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        return lightsText(lightState(id), arg == "colours");
     }
     if (cmd == "serial") {
         if (words.size() > 1)

@@ -4,6 +4,7 @@
 
 #include "hidEmulator.h"
 #include "emuInternal.h"
+#include "emuLights.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -37,7 +38,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
-constexpr size_t kReceivedCap = 200000;
+// About a minute of colour streaming (a few MB); the per-command counters and
+// the light decoder keep counting beyond it.
+constexpr size_t kReceivedCap = 20000;
 
 int64_t steadyNs()
 {
@@ -135,6 +138,8 @@ struct Device
     std::map<uint8_t, std::vector<Bytes>> overrides;
     std::deque<ReceivedReport> received;
     size_t receivedTotal = 0;   // also counts what the cap dropped
+    std::array<uint64_t, 256> commandCounts{};
+    LightDecoder lights;
 };
 
 struct State
@@ -298,6 +303,7 @@ int plugModel(const ModelInfo &model)
             s.nodeDescriptors[i.node] = i.descriptor;
         }
         d->serial = initialSerial(d->id);
+        d->lights.setModel(model.kind, model.name);
         s.devices[d->id] = d;
         s.lastPlugged = d->id;
     }
@@ -709,6 +715,37 @@ void clearReceived(int id)
         d->received.clear();
 }
 
+LightState lightState(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->lights.state() : LightState();
+}
+
+bool resetLightCounters(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    d->lights.resetCounters();
+    return true;
+}
+
+std::map<int, uint64_t> commandCounts(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::map<int, uint64_t> out;
+    if (auto d = findLocked(s, id))
+        for (int c = 0; c < 256; ++c)
+            if (d->commandCounts[size_t(c)])
+                out[c] = d->commandCounts[size_t(c)];
+    return out;
+}
+
 bool setFault(int id, Fault fault, int value)
 {
     State &s = state();
@@ -933,12 +970,17 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             r.wallUs = wallUs();
             r.node = d.interfaces[size_t(dev->interfaceIndex)].node;
             r.data.assign(data, data + length);
+            const int64_t writtenNs = r.steadyNs;
             d.received.push_back(std::move(r));
             ++d.receivedTotal;
             if (d.received.size() > kReceivedCap)
                 d.received.pop_front();
-            if (d.interfaces[size_t(dev->interfaceIndex)].command)
+            if (length >= 2)
+                ++d.commandCounts[data[1]];
+            if (d.interfaces[size_t(dev->interfaceIndex)].command) {
+                d.lights.feed(data, length, writtenNs);
                 answerLocked(d, data, length);
+            }
             slowUs = d.slowWritesUs;
             result = int(length);
         }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,53 @@ void clearReceived(int id);
 bool setFault(int id, Fault fault, int value);
 std::string serialNumber(int id);
 bool setSerialNumber(int id, const std::string &sn);
+
+// What a device made of the colour stream (0x0F keyboard, 0x48 mouse) and of
+// light synchronisation (0x17). Times are std::chrono::steady_clock
+// nanoseconds, 0 for never.
+struct LightState
+{
+    // 0x17
+    bool syncOn = false;
+    int64_t syncChangedNs = 0;       // the 0x17 that set the present state
+    int64_t lastSyncNs = 0;          // the last 0x17 of either value
+    uint64_t syncOnReports = 0;
+    uint64_t syncOffReports = 0;
+    uint64_t streamWhileSyncOff = 0; // 0x0F and 0x48 reports that came while sync was off
+
+    // keyboard: packets of a target arrive in order from 0; a frame is whole
+    // when its last packet arrives, torn when another packet breaks it off.
+    int sideLeds = 0;                // the side LEDs the keyboard expects
+    uint64_t keyFramesWhole = 0;
+    uint64_t keyFramesTorn = 0;
+    uint64_t sideFramesWhole = 0;
+    uint64_t sideFramesTorn = 0;
+    uint64_t framesWhole = 0;        // a whole key frame followed at once by a whole side frame
+    uint64_t badPackets = 0;         // 0x0F with an unknown target or a wrong colour byte count
+    std::vector<uint8_t> keyColours;  // the last whole key frame: 132 × red, green, blue
+    std::vector<uint8_t> sideColours; // the last whole side frame
+    int64_t lastKeyFrameNs = 0;
+    int64_t lastSideFrameNs = 0;
+    int64_t lastFrameStartNs = 0;     // first packet of the last whole frame
+
+    // mouse
+    uint64_t mouseFrames = 0;
+    uint64_t mouseBadReports = 0;
+    std::vector<uint8_t> mouseColours; // the last 0x48: 18 × red, green, blue
+    int64_t lastMouseFrameNs = 0;
+
+    // The emulator's own cost: time spent decoding these reports inside
+    // hid_write (on the caller's thread).
+    int64_t decodeNs = 0;
+    uint64_t decodedReports = 0;
+};
+
+LightState lightState(int id);
+// Counters and times back to zero; the sync state and the last colours stay.
+bool resetLightCounters(int id);
+// Reports written to the device per command byte (byte 1), since it was
+// plugged; never capped.
+std::map<int, uint64_t> commandCounts(int id);
 
 // Handles still open on a device, and calls that broke hidapi's rules
 // (a handle closed while another thread was inside a call with it, or two
