@@ -51,3 +51,8 @@ if(Python3_FOUND)
     add_test(NAME keycodes_generated_table
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/keycodes/generate.py --check)
 endif()
+
+# ---- per-thread CPU reader -----------------------------------------------------
+if(TARGET gtest_threadCpu)
+    target_link_libraries(gtest_threadCpu PRIVATE threadcpu)
+endif()
