@@ -88,6 +88,76 @@ hidReportData writeSerialNumber(const std::string &bytes)
     return r;
 }
 
+static void putLightModeFields(hidReportData &r, const hidLightModeFields &f)
+{
+    const int values[12] = {f.type,   f.brightness, f.speed,   f.red,       f.green,    f.blue,
+                            f.bgRed,  f.bgGreen,    f.bgBlue,  f.direction, f.modeType, f.openOrClose};
+    for (int i = 0; i < 12; ++i)
+        r[payloadOffset + i] = static_cast<uint8_t>(values[i] & 0xFF);
+}
+
+static hidReportData panelLightMode(uint8_t command, uint8_t length, hidLightModeFields f)
+{
+    hidReportData r(command);
+    r[5] = length;
+    if (f.type == 0)
+        f.modeType = 0;
+    putLightModeFields(r, f);
+    return r;
+}
+
+hidReportData keyboardLightMode(const hidLightModeFields &f)
+{
+    return panelLightMode(HID_CMD_KEYBOARD_LIGHT, lightModeLength, f);
+}
+
+hidReportData sideLightMode(const hidLightModeFields &f)
+{
+    return panelLightMode(HID_CMD_SIDE_LIGHT, sideLightModeLength, f);
+}
+
+hidReportData lightSwitch(bool mouse, const hidLightModeFields &f, int openOrClose)
+{
+    hidReportData r(mouse ? HID_CMD_MOUSE_ZONE_LIGHT : HID_CMD_KEYBOARD_LIGHT);
+    r[5] = lightModeLength;
+    hidLightModeFields sent = f;
+    sent.openOrClose = openOrClose;
+    putLightModeFields(r, sent);
+    return r;
+}
+
+hidReportData customColoursPacket(int slot, int packet, const uint8_t *rgb, int byteCount)
+{
+    hidReportData r(HID_CMD_CUSTOM_COLOURS);
+    r[2] = static_cast<uint8_t>(slot & 0xFF);
+    r[4] = static_cast<uint8_t>(packet & 0xFF);
+    const int maxBytes = customColourCellsPerPacket * 3;
+    const int n = !rgb || byteCount < 0 ? 0 : (byteCount > maxBytes ? maxBytes : byteCount);
+    r[5] = static_cast<uint8_t>(n);
+    if (n > 0)
+        std::memcpy(r.data + payloadOffset, rgb, static_cast<size_t>(n));
+    return r;
+}
+
+std::array<hidReportData, customColourPackets> customColourTransfer(int slot, const uint8_t *rgb)
+{
+    std::array<hidReportData, customColourPackets> out;
+    for (int p = 0; p < customColourPackets; ++p) {
+        const int first = p * customColourCellsPerPacket;
+        const int cells = std::min(customColourCellsPerPacket, customColourCells - first);
+        out[size_t(p)] = customColoursPacket(slot, p, rgb ? rgb + first * 3 : nullptr, cells * 3);
+    }
+    return out;
+}
+
+hidReportData resetProfile()
+{
+    hidReportData r(HID_CMD_RESET);
+    r[5] = 1;
+    r[6] = 1;
+    return r;
+}
+
 std::string text(const uint8_t *report)
 {
     std::string out;
@@ -406,6 +476,47 @@ int streamPacketBytes(colourStreamTarget target, int packetIndex, int sideLeds)
 bool lightSyncOn(const uint8_t *report)
 {
     return report && report[6] != 0;
+}
+
+hidLightModeFields lightModeFields(const uint8_t *report)
+{
+    hidLightModeFields f;
+    if (!report)
+        return f;
+    const uint8_t *v = report + payloadOffset;
+    f.type = v[0];
+    f.brightness = v[1];
+    f.speed = v[2];
+    f.red = v[3];
+    f.green = v[4];
+    f.blue = v[5];
+    f.bgRed = v[6];
+    f.bgGreen = v[7];
+    f.bgBlue = v[8];
+    f.direction = v[9];
+    f.modeType = v[10];
+    f.openOrClose = v[11];
+    return f;
+}
+
+bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *out)
+{
+    if (!report || report[1] != HID_CMD_CUSTOM_COLOURS)
+        return false;
+    const int packet = report[4];
+    if (packet >= customColourPackets)
+        return false;
+    const int first = packet * customColourCellsPerPacket;
+    const int expected = std::min(customColourCellsPerPacket, customColourCells - first) * 3;
+    if (report[5] != expected)
+        return false;
+    if (out) {
+        out->slot = report[2];
+        out->packet = packet;
+        out->byteCount = expected;
+        out->rgb = report + payloadOffset;
+    }
+    return true;
 }
 
 } // namespace hidReport

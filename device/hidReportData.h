@@ -85,6 +85,49 @@ struct hidIdentityFields
     std::string firmwareVersion; // field 5
 };
 
+// The twelve light values that the light-mode reports carry (bytes 6..17),
+// in the profile's attribute order; a light setting's `ledKeyboardOrSide` and
+// `ledUpdate` are never sent. Each is sent as its low byte.
+struct hidLightModeFields
+{
+    int type = 0;
+    int brightness = 0;
+    int speed = 0;
+    int red = 0, green = 0, blue = 0;
+    int bgRed = 0, bgGreen = 0, bgBlue = 0;
+    int direction = 0;
+    int modeType = 0;
+    int openOrClose = 0;   // 0 lights on, 1 lights off
+    bool operator==(const hidLightModeFields &o) const
+    {
+        return type == o.type && brightness == o.brightness && speed == o.speed && red == o.red
+               && green == o.green && blue == o.blue && bgRed == o.bgRed && bgGreen == o.bgGreen
+               && bgBlue == o.bgBlue && direction == o.direction && modeType == o.modeType
+               && openOrClose == o.openOrClose;
+    }
+};
+
+// The fields of any light record with the profile's member names (the
+// program's colorInfoData), so that the names are mapped in one place.
+template <class Light>
+hidLightModeFields lightModeFieldsOf(const Light &c)
+{
+    hidLightModeFields f;
+    f.type = c.ledType;
+    f.brightness = c.ledBrightness;
+    f.speed = c.ledSpeed;
+    f.red = c.ledModeR;
+    f.green = c.ledModeG;
+    f.blue = c.ledModeB;
+    f.bgRed = c.ledBgR;
+    f.bgGreen = c.ledBgG;
+    f.bgBlue = c.ledBgB;
+    f.direction = c.ledDirection;
+    f.modeType = c.ledModeType;
+    f.openOrClose = c.ledOpenOrClose;
+    return f;
+}
+
 namespace hidReport {
 
 constexpr uint8_t reportId = 1;
@@ -116,6 +159,34 @@ hidReportData mouseReport(uint8_t buttons, uint8_t wheel);
 // 0x16 serial number write: byte 5 = 32, bytes 6..37 the first 32 bytes of
 // the text, zero-padded.
 hidReportData writeSerialNumber(const std::string &bytes);
+
+// ---- lighting: light modes, custom key colours, reset ------------------------
+constexpr int lightModeLength = 14;        // byte 5 of 0x07 and of the switch's 0x42
+constexpr int sideLightModeLength = 13;    // byte 5 of 0x08 (twelve values follow all the same)
+constexpr int customColourCells = 132;     // the 6 by 22 key matrix, row by row
+constexpr int customColourCellsPerPacket = 18;
+constexpr int customColourPackets = 8;     // 7 of 18 cells, the last of 6
+
+// 0x07 as the lighting panel's OK sends it: byte 16 (mode type) is 0
+// whenever the effect is Static (0), else as given.
+hidReportData keyboardLightMode(const hidLightModeFields &f);
+// 0x08, the side lights: laid out as 0x07 (Static forces byte 16 to 0), but
+// byte 5 = 13.
+hidReportData sideLightMode(const hidLightModeFields &f);
+// The light switch: 0x07 for a keyboard, 0x42 (zone 0, the ring) for the
+// mouse, byte 16 the stored mode type also for Static, byte 17 `openOrClose`
+// (0 on, 1 off) in place of the stored one.
+hidReportData lightSwitch(bool mouse, const hidLightModeFields &f, int openOrClose);
+// One 0x09 packet: byte 2 the slot's low byte (-1 goes as 0xFF), byte 4 the
+// packet number, byte 5 the number of colour bytes (at most 54; more are
+// cut), the colours from byte 6.
+hidReportData customColoursPacket(int slot, int packet, const uint8_t *rgb, int byteCount);
+// The eight 0x09 packets of one whole transfer: `rgb` holds 132 × (red,
+// green, blue) in matrix order (position = row × 22 + column); packets 0..6
+// carry 18 positions each, packet 7 the last 6.
+std::array<hidReportData, customColourPackets> customColourTransfer(int slot, const uint8_t *rgb);
+// 0x14: reset the current profile (byte 5 = 1, byte 6 = 1).
+hidReportData resetProfile();
 
 // ---- parsers (device to program) --------------------------------------------
 // Text from byte 6 up to the first zero byte or byte 63 (at most 58 bytes).
@@ -216,5 +287,18 @@ bool parseColourStreamPacket(const uint8_t *report, colourStreamPacketInfo *out)
 int streamPacketBytes(colourStreamTarget target, int packetIndex, int sideLeds);
 // The state a 0x17 report asks for (byte 6 not 0).
 bool lightSyncOn(const uint8_t *report);
+// The twelve values of a 0x07, 0x08 or 0x42 light-mode report, each a byte.
+hidLightModeFields lightModeFields(const uint8_t *report);
+// One 0x09 packet as a device reads it. False when the report is no 0x09,
+// its packet number is above 7 or its colour byte count is not what that
+// packet of a whole transfer carries (54, or 18 for packet 7).
+struct customColoursPacketInfo
+{
+    uint8_t slot = 0;
+    int packet = 0;
+    int byteCount = 0;
+    const uint8_t *rgb = nullptr;   // points into the report
+};
+bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *out);
 
 } // namespace hidReport

@@ -3,6 +3,7 @@
 
 #include "emuInternal.h"
 #include "emuSocketPath.h"
+#include "emuLightSettings.h"
 #include "hidEmulator.h"
 
 #include <algorithm>
@@ -153,7 +154,11 @@ const char *kHelp =
     "                              'reset' sets the counters to zero\n"
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
-    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n";
+    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n"
+    "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
+    "                              zones, custom slots of whole 0x09 transfers, resets\n"
+    "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
+    "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
 } // namespace
 
@@ -293,6 +298,41 @@ std::string execute(const std::string &line)
                 ok = setFault(id, Fault::VanishAfterWrites, v);
         }
         return ok ? "ok\n" : "error: bad fault\n";
+    }
+    if (cmd == "lightset")
+        return lightSettingsText(lightSettings(id), arg == "colours");
+    if (cmd == "modes") {
+        LightList which;
+        if (!lightListFromName(arg, &which))
+            return "error: keys, side, ring, scroll or logo\n";
+        if (words.size() == 2) {
+            const hidLightModeList l = lightModeList(id, which);
+            out << lightListName(which) << ": speed " << l.speedMax << " brightness " << l.brightnessMax
+                << " effects";
+            for (int m : l.modes)
+                out << " " << m;
+            out << "\n";
+            return out.str();
+        }
+        hidLightModeList l;
+        if (words.size() != 5 || !parseInt(words[2], &l.speedMax, 10) || !parseInt(words[3], &l.brightnessMax, 10)
+            || l.speedMax < 0 || l.speedMax > 255 || l.brightnessMax < 0 || l.brightnessMax > 255)
+            return "error: modes LIST SPEED BRIGHT EFFECTS\n";
+        if (words[4] != "-") {
+            std::string list = words[4];
+            for (char &ch : list)
+                if (ch == ',')
+                    ch = ' ';
+            std::istringstream effects(list);
+            for (std::string e; effects >> e;) {
+                int v = 0;
+                // 0xA5 and 0x5A end a list on the wire
+                if (!parseInt(e, &v, 10) || v < 0 || v > 255 || v == hidReport::listMarkerA || v == hidReport::listMarkerB)
+                    return "error: bad effect " + e + "\n";
+                l.modes.push_back(v);
+            }
+        }
+        return setLightModeList(id, which, l) ? "ok\n" : "error: no such device\n";
     }
     return "error: unknown command " + cmd + "\n";
 }

@@ -4,6 +4,7 @@
 
 #include "hidEmulator.h"
 #include "emuInternal.h"
+#include "emuLightSettings.h"
 #include "emuLights.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
@@ -109,13 +110,8 @@ struct hid_device_
     bool nonblocking = false;
     bool closed = false;
     std::deque<hidemu::Pending> inbox;
-    // Wakes a reader of this handle: input, close or unplug.
-    std::condition_variable inputArrived;
-    // Calls inside hidapi with this handle, under the state's lock. Like
-    // hidraw, a handle takes one read and one write at once.
-    int activeReads = 0;
-    int activeWrites = 0;
-    std::wstring lastError;   // under the state's lock
+    int activeCalls = 0;   // under the state's lock
+    std::wstring lastError;
 };
 
 namespace hidemu {
@@ -145,12 +141,14 @@ struct Device
     size_t receivedTotal = 0;   // also counts what the cap dropped
     std::array<uint64_t, 256> commandCounts{};
     LightDecoder lights;
-    size_t readCalls = 0;
+    LightSettingsKeeper lightSettings;
+    std::array<hidLightModeList, 5> lightLists;   // by LightList
 };
 
 struct State
 {
     std::mutex lock;
+    std::condition_variable inputArrived;
     std::map<std::string, ModelInfo> models;
     bool modelsLoaded = false;
     std::map<int, std::shared_ptr<Device>> devices;
@@ -309,6 +307,8 @@ int plugModel(const ModelInfo &model)
         }
         d->serial = initialSerial(d->id);
         d->lights.setModel(model.kind, model.name);
+        for (int l = 0; l < 5; ++l)
+            d->lightLists[size_t(l)] = defaultLightModeList(model.kind, LightList(l));
         s.devices[d->id] = d;
         s.lastPlugged = d->id;
     }
@@ -330,10 +330,9 @@ void deliverLocked(Device &d, const Bytes &report, int delayMs)
     p.data = report;
     p.readyNs = steadyNs() + int64_t(delayMs) * 1000000;
     for (hid_device *h : d.handles)
-        if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command) {
+        if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command)
             h->inbox.push_back(p);
-            h->inputArrived.notify_all();
-        }
+    state().inputArrived.notify_all();
 }
 
 Bytes toBytes(const hidReportData &r, uint8_t reportId)
@@ -381,17 +380,17 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
     }
     case HID_CMD_LIGHT_MODE_LIST:
         if (!mouse)
-            out.push_back(hidReport::lightModeListReply(cmd, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}, 4, 4}));
+            out.push_back(hidReport::lightModeListReply(cmd, d.lightLists[size_t(LightList::Keys)]));
         break;
     case HID_CMD_SIDE_LIGHT_MODE_LIST:
         if (!mouse)
-            out.push_back(hidReport::lightModeListReply(cmd, {{0, 1, 2, 3, 4}, 4, 4}));
+            out.push_back(hidReport::lightModeListReply(cmd, d.lightLists[size_t(LightList::Side)]));
         break;
     case HID_CMD_MOUSE_LIGHT_MODE_LISTS:
         if (mouse)
-            out.push_back(hidReport::mouseLightModeListsReply(
-                {hidLightModeList{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, 4}, hidLightModeList{{0, 1, 2, 3}, 4, 4},
-                 hidLightModeList{{0, 1, 2, 3}, 4, 4}}));
+            out.push_back(hidReport::mouseLightModeListsReply({d.lightLists[size_t(LightList::MouseRing)],
+                                                               d.lightLists[size_t(LightList::MouseScroll)],
+                                                               d.lightLists[size_t(LightList::MouseLogo)]}));
         break;
     case HID_CMD_ONBOARD_KEYMAP:
     case HID_CMD_ONBOARD_MACRO:
@@ -425,19 +424,15 @@ void sendMouseStateLocked(Device &d, uint8_t wheelByte)
 
 // ---- handles -------------------------------------------------------------------
 
-// Counts the calls inside hidapi with one handle: one read and one write
-// (or other call) may run at once, a second of either kind is misuse. A
-// handle closed while a call still uses it is freed by the last call to leave.
+// Counts the calls inside hidapi with one handle. A handle closed while a
+// call still uses it is freed by that call when it leaves.
 struct CallGuard
 {
-    enum Kind { Read, Write };
     hid_device *h;
-    Kind kind;
-    CallGuard(hid_device *handle, Kind k) : h(handle), kind(k)
+    explicit CallGuard(hid_device *handle) : h(handle)
     {
         std::lock_guard<std::mutex> lock(state().lock);
-        int &active = kind == Read ? h->activeReads : h->activeWrites;
-        if (active++ > 0)
+        if (h->activeCalls++ > 0)
             ++state().misuse;
     }
     ~CallGuard()
@@ -445,9 +440,7 @@ struct CallGuard
         bool last = false;
         {
             std::lock_guard<std::mutex> lock(state().lock);
-            int &active = kind == Read ? h->activeReads : h->activeWrites;
-            --active;
-            last = h->activeReads == 0 && h->activeWrites == 0 && h->closed;
+            last = --h->activeCalls == 0 && h->closed;
         }
         if (last)
             delete h;
@@ -551,12 +544,11 @@ bool unplug(int id)
             return false;
         s.devices.erase(d->id);
         d->plugged = false;
-        for (hid_device *h : d->handles) {
+        for (hid_device *h : d->handles)
             h->inbox.clear();
-            h->inputArrived.notify_all();
-        }
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
+        s.inputArrived.notify_all();
     }
     notify(0, d);
     {
@@ -720,14 +712,6 @@ bool lastReceived(int id, ReceivedReport *out)
     return true;
 }
 
-size_t readCallCount(int id)
-{
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->readCalls : 0;
-}
-
 void clearReceived(int id)
 {
     State &s = state();
@@ -765,6 +749,35 @@ std::map<int, uint64_t> commandCounts(int id)
             if (d->commandCounts[size_t(c)])
                 out[c] = d->commandCounts[size_t(c)];
     return out;
+}
+
+LightSettings lightSettings(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->lightSettings.settings() : LightSettings();
+}
+
+bool setLightModeList(int id, LightList which, const hidLightModeList &list)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    const int i = int(which);
+    if (!d || i < 0 || i >= 5)
+        return false;
+    d->lightLists[size_t(i)] = list;
+    return true;
+}
+
+hidLightModeList lightModeList(int id, LightList which)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    const int i = int(which);
+    return d && i >= 0 && i < 5 ? d->lightLists[size_t(i)] : hidLightModeList();
 }
 
 bool setFault(int id, Fault fault, int value)
@@ -964,7 +977,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
 {
     if (!dev || !data)
         return -1;
-    CallGuard guard(dev, CallGuard::Write);
+    CallGuard guard(dev);
     State &s = state();
     int slowUs = 0;
     bool vanish = false;
@@ -1000,6 +1013,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
                 ++d.commandCounts[data[1]];
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {
                 d.lights.feed(data, length, writtenNs);
+                d.lightSettings.feed(data, length);
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;
@@ -1019,10 +1033,9 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
 {
     if (!dev || !data)
         return -1;
-    CallGuard guard(dev, CallGuard::Read);
+    CallGuard guard(dev);
     State &s = state();
     std::unique_lock<std::mutex> lock(s.lock);
-    ++dev->device->readCalls;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
         if (dev->closed || !dev->device->plugged) {
@@ -1043,9 +1056,9 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         if (!dev->inbox.empty())
             wakeAt = std::min(wakeAt, dev->inbox.front().readyNs);
         if (wakeAt == INT64_MAX)
-            dev->inputArrived.wait(lock);
+            s.inputArrived.wait(lock);
         else
-            dev->inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
+            s.inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
     }
 }
 
@@ -1060,7 +1073,7 @@ int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonbloc
 {
     if (!dev)
         return -1;
-    CallGuard guard(dev, CallGuard::Write);
+    CallGuard guard(dev);
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     dev->nonblocking = nonblock != 0;
@@ -1092,8 +1105,8 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         std::lock_guard<std::mutex> lock(s.lock);
         dev->device->handles.erase(dev);
         dev->closed = true;
-        busy = dev->activeReads > 0 || dev->activeWrites > 0;
-        dev->inputArrived.notify_all();
+        busy = dev->activeCalls > 0;
+        s.inputArrived.notify_all();
     }
     if (busy) {
         // Another thread is inside a call with this handle: count the broken
@@ -1160,12 +1173,7 @@ HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 {
     if (!dev)
         return L"Success";
-    // A copy per calling thread: the reader may set the handle's error while
-    // the writer asks for it.
-    static thread_local std::wstring text;
-    std::lock_guard<std::mutex> lock(state().lock);
-    text = dev->lastError.empty() ? std::wstring(L"Success") : dev->lastError;
-    return text.c_str();
+    return dev->lastError.empty() ? L"Success" : dev->lastError.c_str();
 }
 
 HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)

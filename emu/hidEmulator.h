@@ -13,6 +13,8 @@
 // They show up as Linux shows them: hidraw nodes with USB interface numbers
 // and report descriptors. Models come from tools/models/models.json.
 
+#include "hidReportData.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -83,9 +85,6 @@ std::vector<ReceivedReport> received(int id);
 size_t receivedCount(int id);
 bool lastReceived(int id, ReceivedReport *out);
 void clearReceived(int id);
-// Reads made on the device's handles (hid_read, hid_read_timeout), also those
-// that returned nothing: how often a program looks for input.
-size_t readCallCount(int id);
 bool setFault(int id, Fault fault, int value);
 std::string serialNumber(int id);
 bool setSerialNumber(int id, const std::string &sn);
@@ -136,6 +135,30 @@ bool resetLightCounters(int id);
 // Reports written to the device per command byte (byte 1), since it was
 // plugged; never capped.
 std::map<int, uint64_t> commandCounts(int id);
+// The lighting a device keeps from the light reports it received: what it
+// would show. A device starts with its own defaults (Wave, brightness 3,
+// speed 3, red, full colour, lights on), and a reset (0x14) brings them back.
+struct LightSettings
+{
+    hidLightModeFields keys;            // the last 0x07 (light mode or light switch)
+    hidLightModeFields side;            // the last 0x08
+    hidLightModeFields mouseZones[3];   // the last 0x42 of each zone (byte 2: 0 ring, 1 scroll, 2 logo)
+    uint64_t keyReports = 0, sideReports = 0, mouseZoneReports = 0;
+    // Custom key colours by the slot byte of their 0x09 transfer, any value
+    // kept as sent (0xFF for -1): 132 x (red, green, blue) in matrix order.
+    // A slot changes only when packets 0..7 of one slot arrived in order.
+    std::map<int, std::vector<uint8_t>> customSlots;
+    uint64_t customTransfers = 0;         // whole transfers
+    uint64_t customTransfersBroken = 0;   // cut off by a packet out of order or of another slot
+    uint64_t resets = 0;                  // 0x14 received
+};
+LightSettings lightSettings(int id);
+
+// The light mode lists a device answers (0x0A keys, 0x02 side, 0x43 the
+// mouse's three zones). Each device starts with its model's defaults.
+enum class LightList { Keys, Side, MouseRing, MouseScroll, MouseLogo };
+bool setLightModeList(int id, LightList which, const hidLightModeList &list);
+hidLightModeList lightModeList(int id, LightList which);
 
 // Handles still open on a device, and calls that broke hidapi's rules
 // (a handle closed while another thread was inside a call with it, or two
