@@ -7,7 +7,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
     libhidapi-dev libcjson-dev libtinyxml-dev
-    libudev-dev libpulse-dev libfftw3-dev
+    libudev-dev libpulse-dev libfftw3-dev pulseaudio
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk
     xvfb xauth x11-utils imagemagick

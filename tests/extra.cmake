@@ -56,3 +56,10 @@ endif()
 if(TARGET gtest_threadCpu)
     target_link_libraries(gtest_threadCpu PRIVATE threadcpu)
 endif()
+
+# ---- music input -------------------------------------------------------------
+# The capture tests start a private PulseAudio daemon and play through libpulse.
+pkg_check_modules(PULSE_TESTS REQUIRED IMPORTED_TARGET libpulse)
+if(TARGET tst_pulseLoopbackCapture)
+    target_link_libraries(tst_pulseLoopbackCapture PRIVATE PkgConfig::PULSE_TESTS)
+endif()

@@ -1,0 +1,143 @@
+// Benchmarks of the music input (not run by ctest):
+//   BM_Spectrum: one 4096-point spectrum as the GUI thread computes it per
+//     analysed buffer: window, transform and the 2047 logarithms (target
+//     under 0.5 ms);
+//   BM_Transform: the transform alone, for comparison;
+//   BM_CaptureThreadCpu: the capture thread's CPU while a 440 Hz tone plays
+//     into a private PulseAudio daemon, as a share of one core (target under
+//     1 %), read from the thread's scheduler statistics by its name.
+// Run: build/bin/bench_musicRhythm --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "DSoundCardAudioCapture.h"
+#include "FFTRealWrapper.h"
+#include "SpectrumAnalyser.h"
+#include "privatePulseServer.h"
+#include "pulseLoopbackCapture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace {
+
+QByteArray tonePcm()
+{
+    QByteArray pcm(16384, '\0');
+    auto *p = reinterpret_cast<uchar *>(pcm.data());
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int> noise(-300, 300);
+    for (int n = 0; n < 4096; ++n) {
+        const int v = int(8000 * std::sin(2 * M_PI * 440.0 * n / 44100.0)) + noise(rng);
+        qToLittleEndian<qint16>(qint16(v), p + 4 * n);
+        qToLittleEndian<qint16>(qint16(v), p + 4 * n + 2);
+    }
+    return pcm;
+}
+
+void BM_Spectrum(benchmark::State &state)
+{
+    SpectrumAnalyserThread worker;
+    const QByteArray pcm = tonePcm();
+    double sink = 0;
+    QObject::connect(&worker, &SpectrumAnalyserThread::calculationComplete,
+                     [&](const FrequencySpectrum &s) { sink += s[41].amplitude; });
+    for (auto _ : state)
+        worker.calculateSpectrum(pcm, 44100, 4);
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_Spectrum)->Unit(benchmark::kMicrosecond);
+
+void BM_Transform(benchmark::State &state)
+{
+    FFTRealWrapper fft;
+    std::vector<float> in(4096), out(4096);
+    for (int i = 0; i < 4096; ++i)
+        in[i] = float(std::sin(i * 0.1));
+    for (auto _ : state) {
+        fft.calculateFFT(out.data(), in.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Transform)->Unit(benchmark::kMicrosecond);
+
+// CPU time (ns) of this process's thread called `name`, -1 when none.
+int64_t threadCpuNs(const char *name)
+{
+    for (const QString &t : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + t + "/comm");
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile stat("/proc/self/task/" + t + "/schedstat");
+        if (stat.open(QIODevice::ReadOnly))
+            return stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void BM_CaptureThreadCpu(benchmark::State &state)
+{
+    privatePulseServer server;
+    if (!server.start({{"bench_sink", {}}})) {
+        state.SkipWithError(qPrintable("no private PulseAudio server: " + server.error()));
+        return;
+    }
+    qputenv("PULSE_SERVER", server.serverAddress());
+    pulseTestClient client(server.serverAddress());
+    if (!client.playTone(440.0, 0.25)) {
+        state.SkipWithError("cannot play the tone");
+        return;
+    }
+    DSoundCardAudioCapture capture;
+    int packets = 0;
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData,
+                     [&](const QByteArray &) { ++packets; });
+    if (capture.startCapture() != 0) {
+        state.SkipWithError("capture does not start");
+        return;
+    }
+    // The null sink's first block can take two seconds: wait for packets.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { if (packets >= 20) loop.quit(); });
+    poll.start(10);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    poll.stop();
+
+    const int seconds = int(state.range(0));
+    for (auto _ : state) {
+        const int64_t c0 = threadCpuNs(pulseLoopbackCapture::threadName);
+        const int p0 = packets;
+        const auto t0 = std::chrono::steady_clock::now();
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double wall = std::chrono::duration<double, std::nano>(
+                std::chrono::steady_clock::now() - t0).count();
+        const int64_t c1 = threadCpuNs(pulseLoopbackCapture::threadName);
+        state.counters["capture_cpu_pct"] = c0 < 0 || c1 < 0 ? -1.0 : 100.0 * double(c1 - c0) / wall;
+        state.counters["packets_per_s"] = (packets - p0) * 1e9 / wall;
+    }
+    capture.stopCapture();
+    qunsetenv("PULSE_SERVER");
+}
+BENCHMARK(BM_CaptureThreadCpu)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

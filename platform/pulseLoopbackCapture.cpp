@@ -1,0 +1,354 @@
+#include "pulseLoopbackCapture.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+struct MainloopLock
+{
+    explicit MainloopLock(pa_threaded_mainloop *m) : m(m) { pa_threaded_mainloop_lock(m); }
+    ~MainloopLock() { pa_threaded_mainloop_unlock(m); }
+    pa_threaded_mainloop *m;
+};
+
+std::string contextError(pa_context *c)
+{
+    return pa_strerror(pa_context_errno(c));
+}
+
+} // namespace
+
+pulseLoopbackCapture::pulseLoopbackCapture()
+{
+    m_pending.reserve(packetBytes * 64);
+}
+
+pulseLoopbackCapture::~pulseLoopbackCapture()
+{
+    stop();
+}
+
+bool pulseLoopbackCapture::start(int timeoutMs, std::string *error)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    stop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_phase = Phase::Connecting;
+        m_error.clear();
+        m_source.clear();
+    }
+    m_triedFallback = false;
+    m_fallbackSinkFound = false;
+    m_pending.clear();
+
+    auto giveUp = [&](const std::string &reason) {
+        stop();
+        if (error)
+            *error = reason;
+        return false;
+    };
+
+    m_mainloop = pa_threaded_mainloop_new();
+    if (!m_mainloop)
+        return giveUp("cannot create the main loop");
+    pa_threaded_mainloop_set_name(m_mainloop, threadName);
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "zelvik lighting");
+    if (!m_context)
+        return giveUp("cannot create the context");
+    pa_context_set_state_callback(m_context, &pulseLoopbackCapture::onContextState, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return giveUp(contextError(m_context));
+    if (pa_threaded_mainloop_start(m_mainloop) < 0)
+        return giveUp("cannot start the capture thread");
+
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait_until(lock, deadline, [this] { return m_phase != Phase::Connecting; });
+    if (m_phase == Phase::Recording)
+        return true;
+    const std::string reason = m_phase == Phase::Connecting
+            ? "no answer from the sound server within " + std::to_string(timeoutMs) + " ms"
+            : m_error;
+    lock.unlock();
+    return giveUp(reason);
+}
+
+void pulseLoopbackCapture::stop()
+{
+    if (!m_mainloop)
+        return;
+    m_running = false;
+    {
+        MainloopLock lock(m_mainloop);
+        dropStream();
+        if (m_context) {
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
+            // Cancels the operations still waiting for answers.
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+            m_context = nullptr;
+        }
+    }
+    // Joins the capture thread; it only waits in poll(), never on the server.
+    pa_threaded_mainloop_stop(m_mainloop);
+    pa_threaded_mainloop_free(m_mainloop);
+    m_mainloop = nullptr;
+    m_pending.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_phase = Phase::Idle;
+    m_source.clear();
+}
+
+std::string pulseLoopbackCapture::sourceName() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_source;
+}
+
+std::string pulseLoopbackCapture::defaultSinkName(int timeoutMs)
+{
+    if (!m_mainloop || !m_running)
+        return {};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+
+    struct Query
+    {
+        pulseLoopbackCapture *self;
+        bool done = false;
+        std::string name;
+    } query{this, false, {}};
+    auto onInfo = [](pa_context *, const pa_server_info *info, void *userdata) {
+        auto *q = static_cast<Query *>(userdata);
+        std::lock_guard<std::mutex> lock(q->self->m_mutex);
+        if (info && info->default_sink_name)
+            q->name = info->default_sink_name;
+        q->done = true;
+        q->self->m_changed.notify_all();
+    };
+
+    pa_operation *op = nullptr;
+    {
+        MainloopLock lock(m_mainloop);
+        if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            return {};
+        op = pa_context_get_server_info(m_context, onInfo, &query);
+    }
+    if (!op)
+        return {};
+    bool answered;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        answered = m_changed.wait_until(lock, deadline, [&] { return query.done; });
+    }
+    {
+        // After the cancel the callback can no longer run, so `query` may go.
+        MainloopLock lock(m_mainloop);
+        if (!answered)
+            pa_operation_cancel(op);
+        pa_operation_unref(op);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return query.done ? query.name : std::string();
+}
+
+void pulseLoopbackCapture::onContextState(pa_context *c, void *userdata)
+{
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    switch (pa_context_get_state(c)) {
+    case PA_CONTEXT_READY:
+        self->connectStream("@DEFAULT_MONITOR@");
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        self->fail("sound server connection: " + contextError(c));
+        break;
+    default:
+        break;
+    }
+}
+
+void pulseLoopbackCapture::connectStream(const char *source)
+{
+    dropStream();
+    const pa_sample_spec spec = {PA_SAMPLE_S16LE, uint32_t(sampleRate), uint8_t(channelCount)};
+    m_stream = pa_stream_new(m_context, "Musical rhythm", &spec, nullptr);
+    if (!m_stream) {
+        fail("cannot create the record stream: " + contextError(m_context));
+        return;
+    }
+    pa_stream_set_state_callback(m_stream, &pulseLoopbackCapture::onStreamState, this);
+    pa_stream_set_read_callback(m_stream, &pulseLoopbackCapture::onStreamRead, this);
+    // The default fragment is about 2 s; ask for 10 ms so the packets come
+    // at that rhythm.
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(packetBytes);
+    if (pa_stream_connect_record(m_stream, source, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+        onStreamState(m_stream, this);
+}
+
+void pulseLoopbackCapture::dropStream()
+{
+    if (!m_stream)
+        return;
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
+}
+
+void pulseLoopbackCapture::onStreamState(pa_stream *s, void *userdata)
+{
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    switch (pa_stream_get_state(s)) {
+    case PA_STREAM_READY: {
+        const char *device = pa_stream_get_device_name(s);
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        if (self->m_phase != Phase::Connecting)
+            return;
+        self->m_source = device ? device : "";
+        self->m_phase = Phase::Recording;
+        self->m_running = true;
+        self->m_changed.notify_all();
+        break;
+    }
+    case PA_STREAM_FAILED:
+    case PA_STREAM_UNCONNECTED: // a connect call that failed at once
+    case PA_STREAM_TERMINATED: {
+        bool connecting;
+        {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            connecting = self->m_phase == Phase::Connecting;
+        }
+        const std::string reason = "record stream: " + contextError(self->m_context);
+        // Servers that do not know "@DEFAULT_MONITOR@" get the default
+        // sink's monitor by name.
+        if (connecting && !self->m_triedFallback
+            && pa_context_get_state(self->m_context) == PA_CONTEXT_READY) {
+            self->m_triedFallback = true;
+            self->dropStream();
+            pa_operation *op = pa_context_get_server_info(
+                    self->m_context, &pulseLoopbackCapture::onServerInfoForFallback, self);
+            if (op) {
+                pa_operation_unref(op);
+                return;
+            }
+        }
+        self->fail(reason);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void pulseLoopbackCapture::onServerInfoForFallback(pa_context *c, const pa_server_info *info,
+                                                   void *userdata)
+{
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    if (!info || !info->default_sink_name || !*info->default_sink_name) {
+        self->fail("the sound server names no default sink");
+        return;
+    }
+    pa_operation *op = pa_context_get_sink_info_by_name(
+            c, info->default_sink_name, &pulseLoopbackCapture::onSinkInfoForFallback, self);
+    if (!op) {
+        self->fail("default sink: " + contextError(c));
+        return;
+    }
+    pa_operation_unref(op);
+}
+
+void pulseLoopbackCapture::onSinkInfoForFallback(pa_context *c, const pa_sink_info *info, int eol,
+                                                 void *userdata)
+{
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    if (eol < 0) {
+        self->fail("default sink: " + contextError(c));
+        return;
+    }
+    if (eol > 0) {
+        if (!self->m_fallbackSinkFound)
+            self->fail("the default sink has gone");
+        return;
+    }
+    if (self->m_fallbackSinkFound || !info->monitor_source_name)
+        return;
+    self->m_fallbackSinkFound = true;
+    self->connectStream(info->monitor_source_name);
+}
+
+void pulseLoopbackCapture::fail(const std::string &reason)
+{
+    bool ended = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_phase == Phase::Connecting) {
+            m_phase = Phase::Failed;
+            m_error = reason;
+            m_changed.notify_all();
+        } else if (m_phase == Phase::Recording) {
+            m_phase = Phase::Ended;
+            m_error = reason;
+            ended = true;
+        }
+        m_running = false;
+    }
+    m_pending.clear();
+    if (ended && m_endHandler)
+        m_endHandler(reason);
+}
+
+void pulseLoopbackCapture::onStreamRead(pa_stream *s, size_t, void *userdata)
+{
+    static_cast<pulseLoopbackCapture *>(userdata)->readAvailable(s);
+}
+
+void pulseLoopbackCapture::readAvailable(pa_stream *s)
+{
+    while (pa_stream_readable_size(s) > 0) {
+        const void *data = nullptr;
+        size_t size = 0;
+        if (pa_stream_peek(s, &data, &size) < 0) {
+            fail("record stream: " + contextError(m_context));
+            return;
+        }
+        if (size == 0)
+            break;
+        const size_t old = m_pending.size();
+        if (data) {
+            const char *bytes = static_cast<const char *>(data);
+            m_pending.insert(m_pending.end(), bytes, bytes + size);
+        } else {
+            // A hole in the record buffer: keep the rhythm with silence.
+            m_pending.resize(old + size, 0);
+        }
+        pa_stream_drop(s);
+    }
+    deliverPackets();
+}
+
+void pulseLoopbackCapture::deliverPackets()
+{
+    size_t offset = 0;
+    while (m_running && m_pending.size() - offset >= size_t(packetBytes)) {
+        if (m_packetHandler)
+            m_packetHandler(m_pending.data() + offset, packetBytes);
+        offset += packetBytes;
+    }
+    if (!m_running)
+        m_pending.clear();
+    else if (offset > 0)
+        m_pending.erase(m_pending.begin(), m_pending.begin() + offset);
+}

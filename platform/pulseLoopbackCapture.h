@@ -1,0 +1,104 @@
+#pragma once
+
+// Loopback capture of the default audio output through a PulseAudio server
+// (PulseAudio itself or PipeWire's pulse server), for the music lighting
+// effect. Records the default sink's monitor as signed 16-bit little-endian,
+// 44100 Hz, 2 channels (the server converts whatever the sink plays) and
+// hands the sound out in packets of exactly `packetBytes` (10 ms).
+//
+// The capture runs on a thread of its own (libpulse's threaded main loop,
+// named `threadName`); the handlers are called there. start(), stop() and
+// defaultSinkName() are meant for one controlling thread and never wait for
+// the server longer than they are told: a server that accepts the connection
+// and then stops answering costs at most the given time. A server is never
+// started on the program's behalf.
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct pa_context;
+struct pa_server_info;
+struct pa_sink_info;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+class pulseLoopbackCapture
+{
+public:
+    static constexpr int sampleRate = 44100;
+    static constexpr int channelCount = 2;
+    static constexpr int bytesPerFrame = 4;
+    static constexpr int packetBytes = sampleRate / 100 * bytesPerFrame; // 1764
+    static constexpr const char *threadName = "zelvik-capture";
+
+    // One packet of packetBytes bytes. Called on the capture thread.
+    using PacketHandler = std::function<void(const char *data, int size)>;
+    // A capture that was recording ended on its own (server gone, sink
+    // removed, stream killed). Called once, on the capture thread; it must
+    // not call stop() or start().
+    using EndHandler = std::function<void(const std::string &reason)>;
+
+    pulseLoopbackCapture();
+    ~pulseLoopbackCapture();
+    pulseLoopbackCapture(const pulseLoopbackCapture &) = delete;
+    pulseLoopbackCapture &operator=(const pulseLoopbackCapture &) = delete;
+
+    // Set both before start().
+    void setPacketHandler(PacketHandler handler) { m_packetHandler = std::move(handler); }
+    void setEndHandler(EndHandler handler) { m_endHandler = std::move(handler); }
+
+    // Stops a previous capture, then connects and records. True once the
+    // stream records; false, with the reason in *error, when it cannot, or
+    // when the server has not got that far within timeoutMs. Nothing stays
+    // open after a false.
+    bool start(int timeoutMs, std::string *error = nullptr);
+    // Ends the capture and joins the capture thread without waiting for the
+    // server. A partial packet is dropped.
+    void stop();
+    // Recording now: false after stop(), a failed start, or the end of the
+    // stream.
+    bool isRunning() const { return m_running.load(); }
+    // The server's default sink, asked over the capture's connection; empty
+    // when not recording or without an answer within timeoutMs.
+    std::string defaultSinkName(int timeoutMs);
+    // The source being recorded (a sink's monitor), empty when not recording.
+    std::string sourceName() const;
+
+private:
+    enum class Phase { Idle, Connecting, Recording, Failed, Ended };
+
+    static void onContextState(pa_context *c, void *self);
+    static void onStreamState(pa_stream *s, void *self);
+    static void onStreamRead(pa_stream *s, size_t nbytes, void *self);
+    static void onServerInfoForFallback(pa_context *c, const pa_server_info *info, void *self);
+    static void onSinkInfoForFallback(pa_context *c, const pa_sink_info *info, int eol, void *self);
+
+    void connectStream(const char *source);
+    void dropStream();
+    void fail(const std::string &reason);
+    void readAvailable(pa_stream *s);
+    void deliverPackets();
+
+    PacketHandler m_packetHandler;
+    EndHandler m_endHandler;
+
+    pa_threaded_mainloop *m_mainloop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    bool m_triedFallback = false;
+    bool m_fallbackSinkFound = false;
+
+    // Capture thread only (under the main loop's lock).
+    std::vector<char> m_pending;
+
+    std::atomic<bool> m_running{false};
+    mutable std::mutex m_mutex; // guards the fields below; never held while taking the main loop's lock
+    std::condition_variable m_changed;
+    Phase m_phase = Phase::Idle;
+    std::string m_error;
+    std::string m_source;
+};

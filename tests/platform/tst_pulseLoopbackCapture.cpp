@@ -1,0 +1,385 @@
+// Loopback capture against a private PulseAudio daemon with null sinks:
+// packet size and rhythm, a played tone found at its bin, the exact format
+// asked of the server, stop and start bounded with a frozen server, a killed
+// server, the default sink followed, and no server at all.
+
+#include "DSoundCardAudioCapture.h"
+#include "SpectrumAnalyser.h"
+#include "privatePulseServer.h"
+#include "pulseLoopbackCapture.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Packets as the capture thread hands them out, with their time.
+struct PacketLog
+{
+    std::mutex mutex;
+    QVector<QByteArray> packets;
+    QVector<Clock::time_point> times;
+
+    void attach(DSoundCardAudioCapture &capture)
+    {
+        QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
+                         [this](const QByteArray &p) {
+                             std::lock_guard<std::mutex> lock(mutex);
+                             packets.append(p);
+                             times.append(Clock::now());
+                         }, Qt::DirectConnection);
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return packets.size();
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        packets.clear();
+        times.clear();
+    }
+    // The last `n` packets joined.
+    QByteArray tail(int n)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QByteArray all;
+        for (int i = qMax(0, packets.size() - n); i < packets.size(); ++i)
+            all += packets[i];
+        return all;
+    }
+    bool lastIsLoud()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (packets.isEmpty())
+            return false;
+        const auto *s = reinterpret_cast<const qint16 *>(packets.last().constData());
+        int peak = 0;
+        for (int i = 0; i < packets.last().size() / 2; ++i)
+            peak = qMax(peak, qAbs(int(s[i])));
+        return peak > 4000;
+    }
+};
+
+QAudioFormat engineFormat()
+{
+    QAudioFormat f;
+    f.setSampleRate(44100);
+    f.setChannelCount(2);
+    f.setSampleSize(16);
+    f.setCodec("audio/pcm");
+    f.setByteOrder(QAudioFormat::LittleEndian);
+    f.setSampleType(QAudioFormat::SignedInt);
+    return f;
+}
+
+// The bin with the largest amplitude in the spectrum of 16384 bytes.
+int peakBin(const QByteArray &pcm)
+{
+    SpectrumAnalyser analyser;
+    int peak = -1;
+    QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged, [&](const FrequencySpectrum &s) {
+        peak = 2;
+        for (int i = 2; i <= 2048; ++i)
+            if (s[i].amplitude > s[peak].amplitude)
+                peak = i;
+    });
+    analyser.calculate(pcm.left(16384), engineFormat());
+    return peak;
+}
+
+bool captureThreadExists()
+{
+    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &t : tasks) {
+        QFile comm("/proc/self/task/" + t + "/comm");
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == pulseLoopbackCapture::threadName)
+            return true;
+    }
+    return false;
+}
+
+qint64 msSince(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+} // namespace
+
+class tst_pulseLoopbackCapture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void packetsComeEvery10ms();
+    void toneFoundAtItsBin_data();
+    void toneFoundAtItsBin();
+    void stopJoinsAtOnce();
+    void frozenServerCostsAtMost100ms();
+    void killedServerEndsTheCaptureAndARestartCapturesAgain();
+    void defaultSinkChangeIsSeen();
+    void noServerNeverSpawnsOne();
+
+private:
+    bool startServer(const QList<privatePulseServer::Sink> &sinks);
+
+    std::unique_ptr<privatePulseServer> m_server;
+    QByteArray m_savedServer;
+};
+
+void tst_pulseLoopbackCapture::initTestCase()
+{
+    m_savedServer = qgetenv("PULSE_SERVER");
+    // A first server proves that one can run here at all.
+    privatePulseServer probe;
+    if (!probe.start({{"probe", {}}}))
+        QSKIP(qPrintable("no PulseAudio server can start here: " + probe.error()));
+}
+
+void tst_pulseLoopbackCapture::init()
+{
+    m_server.reset(new privatePulseServer);
+}
+
+void tst_pulseLoopbackCapture::cleanup()
+{
+    m_server.reset();
+    if (m_savedServer.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", m_savedServer);
+}
+
+bool tst_pulseLoopbackCapture::startServer(const QList<privatePulseServer::Sink> &sinks)
+{
+    if (!m_server->start(sinks)) {
+        qWarning("private server: %s", qPrintable(m_server->error()));
+        return false;
+    }
+    qputenv("PULSE_SERVER", m_server->serverAddress());
+    return true;
+}
+
+void tst_pulseLoopbackCapture::packetsComeEvery10ms()
+{
+    QVERIFY(startServer({{"zelvik_a", {}}}));
+    DSoundCardAudioCapture capture;
+    PacketLog log;
+    log.attach(capture);
+    QCOMPARE(capture.startCapture(), 0);
+    QVERIFY(capture.isRunning());
+    QVERIFY(captureThreadExists());
+    // Silence still comes as packets.
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 120, 5000);
+    capture.stopCapture();
+
+    std::lock_guard<std::mutex> lock(log.mutex);
+    for (const QByteArray &p : log.packets)
+        QCOMPARE(p.size(), 1764);
+    // Spacing, leaving out the start-up.
+    QVector<double> gaps;
+    for (int i = 21; i < log.times.size(); ++i)
+        gaps.append(std::chrono::duration<double, std::milli>(log.times[i] - log.times[i - 1]).count());
+    std::sort(gaps.begin(), gaps.end());
+    const double median = gaps[gaps.size() / 2];
+    const double p90 = gaps[gaps.size() * 9 / 10];
+    const double rate = 1000.0 * (log.times.size() - 21)
+            / std::chrono::duration<double, std::milli>(log.times.last() - log.times[20]).count();
+    qInfo("packet spacing: median %.2f ms, p90 %.2f ms, %.1f packets/s", median, p90, rate);
+    QVERIFY2(median > 5.0 && median < 15.0, "packets not about 10 ms apart");
+    QVERIFY2(p90 < 30.0, "packets come in bursts");
+    QVERIFY(rate > 80.0 && rate < 120.0);
+}
+
+void tst_pulseLoopbackCapture::toneFoundAtItsBin_data()
+{
+    QTest::addColumn<QString>("sinkOptions");
+    QTest::newRow("sink 44100 Hz stereo s16") << QString();
+    // The server must convert: a capture in the sink's own format would put
+    // 440 Hz at bin 37.5 and read six channels as two.
+    QTest::newRow("sink 48000 Hz 6 ch float") << QString("rate=48000 channels=6 format=float32le");
+}
+
+void tst_pulseLoopbackCapture::toneFoundAtItsBin()
+{
+    QFETCH(QString, sinkOptions);
+    QVERIFY(startServer({{"zelvik_a", sinkOptions}}));
+    pulseTestClient client(m_server->serverAddress());
+    QVERIFY(client.isReady());
+    QVERIFY(client.playTone(440.0, 0.25)); // about -12 dBFS
+
+    DSoundCardAudioCapture capture;
+    PacketLog log;
+    log.attach(capture);
+    QCOMPARE(capture.startCapture(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 5000);
+    const int loudFrom = log.count();
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= loudFrom + 12, 5000);
+    const int peak = peakBin(log.tail(10));
+    qInfo("peak bin %d (440 Hz = bin 40.9)", peak);
+    QVERIFY(qAbs(peak - 41) <= 1);
+    capture.stopCapture();
+}
+
+void tst_pulseLoopbackCapture::stopJoinsAtOnce()
+{
+    QVERIFY(startServer({{"zelvik_a", {}}}));
+    pulseTestClient client(m_server->serverAddress());
+    QVERIFY(client.playTone(440.0, 0.25));
+    DSoundCardAudioCapture capture;
+    PacketLog log;
+    log.attach(capture);
+    QCOMPARE(capture.startCapture(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 10, 5000);
+
+    const auto t = Clock::now();
+    QCOMPARE(capture.stopCapture(), 0);
+    const qint64 ms = msSince(t);
+    qInfo("stop took %lld ms", ms);
+    QVERIFY(ms < 100);
+    QVERIFY(!capture.isRunning());
+    QVERIFY(!captureThreadExists());
+    const int after = log.count();
+    QTest::qWait(50); // would any packet still come?
+    QCOMPARE(log.count(), after);
+
+    // Stop twice, and start again on the same object.
+    QCOMPARE(capture.stopCapture(), 0);
+    QCOMPARE(capture.startCapture(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= after + 5, 5000);
+}
+
+void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
+{
+    QVERIFY(startServer({{"zelvik_a", {}}}));
+    DSoundCardAudioCapture capture;
+    QCOMPARE(capture.startCapture(), 0);
+
+    m_server->freeze();
+    auto t = Clock::now();
+    QVERIFY(capture.defaultOutputName().isEmpty());
+    qint64 ms = msSince(t);
+    qInfo("default sink query, frozen server: %lld ms", ms);
+    QVERIFY(ms < 100);
+
+    t = Clock::now();
+    capture.stopCapture();
+    ms = msSince(t);
+    qInfo("stop, frozen server: %lld ms", ms);
+    QVERIFY(ms < 100);
+
+    // The socket still accepts, but nothing answers.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Audio capture cannot start: no answer"));
+    t = Clock::now();
+    QCOMPARE(capture.startCapture(), -1);
+    ms = msSince(t);
+    qInfo("start, frozen server: %lld ms", ms);
+    QVERIFY(ms < 100);
+    QVERIFY(!capture.isRunning());
+    QVERIFY(!captureThreadExists());
+
+    m_server->resume();
+    QCOMPARE(capture.startCapture(), 0);
+    QCOMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+}
+
+void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgain()
+{
+    QVERIFY(startServer({{"zelvik_a", {}}}));
+    DSoundCardAudioCapture capture;
+    PacketLog log;
+    log.attach(capture);
+    QSignalSpy ended(&capture, &DSoundCardAudioCapture::sigCaptureEnded);
+    QCOMPARE(capture.startCapture(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 5000);
+
+    m_server->kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 5000);
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(capture.defaultOutputName().isEmpty());
+
+    // One line for the whole outage, however often it is tried.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Audio capture cannot start"));
+    QCOMPARE(capture.startCapture(), -1);
+    QCOMPARE(capture.startCapture(), -1);
+    QVERIFY(!capture.isRunning());
+
+    QVERIFY(m_server->restart());
+    QCOMPARE(capture.startCapture(), 0);
+    const int before = log.count();
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= before + 5, 5000);
+    capture.stopCapture();
+    QCOMPARE(ended.count(), 1); // a stop is not an end of its own
+}
+
+void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
+{
+    QVERIFY(startServer({{"zelvik_a", {}}, {"zelvik_b", {}}}));
+    pulseTestClient client(m_server->serverAddress());
+    QVERIFY(client.playTone(440.0, 0.25, "zelvik_b"));
+
+    DSoundCardAudioCapture capture;
+    PacketLog log;
+    log.attach(capture);
+    QCOMPARE(capture.startCapture(), 0);
+    QCOMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 20, 5000);
+    QVERIFY(!log.lastIsLoud()); // the tone plays elsewhere
+
+    QVERIFY(client.setDefaultSink("zelvik_b"));
+    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_b"));
+    // What the watch does on a change: restart, and the tone is heard.
+    capture.stopCapture();
+    QCOMPARE(capture.startCapture(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 3000);
+}
+
+void tst_pulseLoopbackCapture::noServerNeverSpawnsOne()
+{
+    // A client configuration that asks for autospawn, an empty runtime
+    // folder, and no server named: a spawned daemon would create its socket
+    // here.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile conf(dir.path() + "/client.conf");
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("autospawn = yes\n");
+    conf.close();
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedConf = qgetenv("PULSE_CLIENTCONFIG");
+    const QByteArray savedRuntimePath = qgetenv("PULSE_RUNTIME_PATH");
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_RUNTIME_PATH");
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    qputenv("PULSE_CLIENTCONFIG", (dir.path() + "/client.conf").toLocal8Bit());
+
+    DSoundCardAudioCapture capture;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Audio capture cannot start"));
+    const auto t = Clock::now();
+    const int result = capture.startCapture();
+    const qint64 ms = msSince(t);
+
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedConf.isNull()) qunsetenv("PULSE_CLIENTCONFIG"); else qputenv("PULSE_CLIENTCONFIG", savedConf);
+    if (!savedRuntimePath.isNull()) qputenv("PULSE_RUNTIME_PATH", savedRuntimePath);
+
+    QCOMPARE(result, -1);
+    qInfo("start without a server: %lld ms", ms);
+    QVERIFY(ms < 100);
+    QVERIFY(!capture.isRunning());
+    QTest::qWait(300); // a spawned daemon would need this long to appear
+    QVERIFY(!QFile::exists(dir.path() + "/pulse/native"));
+    QCOMPARE(capture.stopCapture(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_pulseLoopbackCapture)
+#include "tst_pulseLoopbackCapture.moc"
