@@ -5,7 +5,9 @@
 //   BM_Transform: the transform alone, for comparison;
 //   BM_CaptureThreadCpu: the capture thread's CPU while a 440 Hz tone plays
 //     into a private PulseAudio daemon, as a share of one core (target under
-//     1 %), read from the thread's scheduler statistics by its name.
+//     1 %), found by its name: `capture_cpu_pct` from the per-thread CPU
+//     reader (clock ticks), `capture_cpu_pct_ns` from the thread's scheduler
+//     statistics (nanoseconds).
 // Run: build/bin/bench_musicRhythm --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "DSoundCardAudioCapture.h"
@@ -13,6 +15,7 @@
 #include "SpectrumAnalyser.h"
 #include "privatePulseServer.h"
 #include "pulseLoopbackCapture.h"
+#include "threadCpu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +72,17 @@ void BM_Transform(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Transform)->Unit(benchmark::kMicrosecond);
+
+// Share of one core of this process's thread called `name` between two
+// snapshots of the per-thread CPU reader; -1 when there is none.
+double threadShare(const std::vector<threadcpu::ThreadTimes> &before,
+                   const std::vector<threadcpu::ThreadTimes> &after, double seconds, const char *name)
+{
+    for (const threadcpu::ThreadShare &s : threadcpu::shares(before, after, seconds))
+        if (s.name == name)
+            return s.percent;
+    return -1;
+}
 
 // CPU time (ns) of this process's thread called `name`, -1 when none.
 int64_t threadCpuNs(const char *name)
@@ -115,6 +130,7 @@ void BM_CaptureThreadCpu(benchmark::State &state)
 
     const int seconds = int(state.range(0));
     for (auto _ : state) {
+        const auto s0 = threadcpu::snapshot(getpid());
         const int64_t c0 = threadCpuNs(pulseLoopbackCapture::threadName);
         const int p0 = packets;
         const auto t0 = std::chrono::steady_clock::now();
@@ -123,13 +139,15 @@ void BM_CaptureThreadCpu(benchmark::State &state)
         const double wall = std::chrono::duration<double, std::nano>(
                 std::chrono::steady_clock::now() - t0).count();
         const int64_t c1 = threadCpuNs(pulseLoopbackCapture::threadName);
-        state.counters["capture_cpu_pct"] = c0 < 0 || c1 < 0 ? -1.0 : 100.0 * double(c1 - c0) / wall;
+        const auto s1 = threadcpu::snapshot(getpid());
+        state.counters["capture_cpu_pct"] = threadShare(s0, s1, wall / 1e9, pulseLoopbackCapture::threadName);
+        state.counters["capture_cpu_pct_ns"] = c0 < 0 || c1 < 0 ? -1.0 : 100.0 * double(c1 - c0) / wall;
         state.counters["packets_per_s"] = (packets - p0) * 1e9 / wall;
     }
     capture.stopCapture();
     qunsetenv("PULSE_SERVER");
 }
-BENCHMARK(BM_CaptureThreadCpu)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CaptureThreadCpu)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
