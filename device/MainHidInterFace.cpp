@@ -4,7 +4,6 @@
 #include "hidPathLayer.h"
 #include "hidReportData.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QMetaMethod>
 #include <QTimer>
@@ -61,36 +60,6 @@ QString hidErrorText(hid_device *handle)
 
 } // namespace
 
-// ---- Timer ------------------------------------------------------------------
-
-Timer::Timer(QObject *parent) : QObject(parent) {}
-
-Timer::~Timer()
-{
-    stop();
-}
-
-void Timer::start(int timeInterval)
-{
-    if (!m_timer) {
-        m_timer = new QTimer(this);
-        m_timer->setTimerType(Qt::PreciseTimer);
-        connect(m_timer, &QTimer::timeout, this, &Timer::sigTimeout);
-    }
-    m_timer->start(timeInterval);
-    m_timerId = static_cast<unsigned int>(m_timer->timerId());
-    m_created = true;
-}
-
-void Timer::stop()
-{
-    if (m_timerId != 0 && m_timer) {
-        m_timer->stop();
-        m_timerId = 0;
-        m_created = false;
-    }
-}
-
 // ---- construction -----------------------------------------------------------
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject *parent)
@@ -105,9 +74,6 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject 
     if (deviceName != QLatin1String("mainThread")) {
         m_shakeHandsTimer = new QTimer(this);
         connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
-        m_timer = new Timer(this);
-        connect(m_timer, &Timer::sigTimeout, this, &MainHidInterFace::onTimeout);
-        m_timer->start(1);
     }
 }
 
@@ -117,6 +83,7 @@ MainHidInterFace::~MainHidInterFace()
     // A running thread must not outlive its object.
     hidClose();
     joinWorker();
+    releaseHandle();
     dropQueue(m_commandQueue);
     dropQueue(m_lightQueue);
 }
@@ -129,6 +96,9 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
     Q_UNUSED(pid)
     if (m_isOpen)
         hidClose();
+    // A worker still ending after a close from its own thread finishes first.
+    joinWorker();
+    releaseHandle();
     {
         std::lock_guard<std::mutex> lock(m_valueLock);
         m_hidPath = path;
@@ -146,7 +116,6 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
         std::lock_guard<std::mutex> w(m_writePhaseLock);
         std::lock_guard<std::mutex> r(m_readPhaseLock);
         m_hidHandle = handle;
-        m_readPhaseNext = false;
     }
     m_isOpen = true;
     hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
@@ -174,7 +143,7 @@ int MainHidInterFace::hidWriteData(uchar *data, int length)
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
         m_commandQueue.append(block);
     }
-    wakeWorker();
+    wakeWriter();
     return 0;
 }
 
@@ -211,7 +180,7 @@ int MainHidInterFace::hidWriteLightData(uchar *data, int length)
         m_lightQueue.append(copyBlock(data));
     }
     if (batchComplete)
-        wakeWorker();
+        wakeWriter();
     return 0;
 }
 
@@ -222,19 +191,14 @@ int MainHidInterFace::hidClose()
         m_ShakeHandsRunNum = 0;
     }
     if (m_isOpen.exchange(false)) {
-        // The worker may be inside hid_read or hid_write with this handle:
-        // let its loop end before the handle goes.
-        wakeWorker();
-        joinWorker();
-        hid_device *handle = nullptr;
-        {
-            std::lock_guard<std::mutex> w(m_writePhaseLock);
-            std::lock_guard<std::mutex> r(m_readPhaseLock);
-            handle = m_hidHandle;
-            m_hidHandle = nullptr;
+        // The reader may be waiting in hid_read_timeout and the writer inside
+        // hid_write with this handle: let both end before the handle goes.
+        wakeWriter();
+        m_closeCond.notify_all();
+        if (!onWorkerThread()) {
+            joinWorker();
+            releaseHandle();
         }
-        if (handle)
-            hid_close(handle);
         {
             std::lock_guard<std::mutex> lock(m_commandQueueLock);
             dropQueue(m_commandQueue);
@@ -245,12 +209,20 @@ int MainHidInterFace::hidClose()
             m_lightQueueOpen = false;
         }
     }
-    if (m_timer && m_timer->GetIsCreateFlag()) {
-        m_timer->stop();
-        delete m_timer;
-        m_timer = nullptr;
-    }
     return 0;
+}
+
+void MainHidInterFace::releaseHandle()
+{
+    hid_device *handle = nullptr;
+    {
+        std::lock_guard<std::mutex> w(m_writePhaseLock);
+        std::lock_guard<std::mutex> r(m_readPhaseLock);
+        handle = m_hidHandle;
+        m_hidHandle = nullptr;
+    }
+    if (handle)
+        hid_close(handle);
 }
 
 void MainHidInterFace::dropQueue(QList<uchar *> &queue)
@@ -278,7 +250,7 @@ void MainHidInterFace::setLightStreamEnabled(bool enabled)
 {
     m_lightStreamEnabled = enabled;
     if (enabled)
-        wakeWorker();
+        wakeWriter();
 }
 
 void MainHidInterFace::setLightQueueMode(int mode)
@@ -323,7 +295,7 @@ QMap<QString, QString> MainHidInterFace::getFirmwareInfoMap() const
     return m_firmwareVersionMap;
 }
 
-// ---- handshake and tick (GUI thread) ----------------------------------------
+// ---- handshake (GUI thread) ----------------------------------------
 
 void MainHidInterFace::onShakeHandsRuning()
 {
@@ -337,79 +309,76 @@ void MainHidInterFace::onShakeHandsRuning()
         ++m_ShakeHandsRunNum;
 }
 
-void MainHidInterFace::onTimeout()
-{
-    if (!m_isOpen)
-        return;
-    std::lock_guard<std::mutex> lock(m_tickLock);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now != m_lastTickMs)
-        m_lastTickMs = now;
-}
+// ---- worker threads ----------------------------------------------------------------
 
-// ---- worker loop ----------------------------------------------------------------
-
-void MainHidInterFace::wakeWorker()
+void MainHidInterFace::wakeWriter()
 {
     {
-        std::lock_guard<std::mutex> lock(m_pauseLock);
-        m_wakeRequested = true;
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_writeWake = true;
     }
-    m_pauseCond.notify_one();
+    m_writeCond.notify_one();
 }
 
-void MainHidInterFace::pause()
+bool MainHidInterFace::onWorkerThread() const
 {
-    std::unique_lock<std::mutex> lock(m_pauseLock);
-    m_pauseCond.wait_for(lock, std::chrono::microseconds(kPauseMicroseconds), [this] { return m_wakeRequested; });
-    m_wakeRequested = false;
+    return QThread::currentThread() == this || std::this_thread::get_id() == m_writerId.load();
 }
 
 void MainHidInterFace::joinWorker()
 {
-    if (isRunning() && QThread::currentThread() != this)
+    if (isRunning() && !onWorkerThread())
         wait();
-    // Pairs with the loop's last release of this lock, so that the join is
+    // Pairs with the worker's last release of this lock, so that the join is
     // also visible to tools that do not see inside QThread::wait().
-    std::lock_guard<std::mutex> lock(m_pauseLock);
+    std::lock_guard<std::mutex> lock(m_wakeLock);
 }
 
+// The reader runs on this thread; the writer on a thread of its own that
+// lives exactly as long as this one.
 void MainHidInterFace::run()
 {
+    if (!m_isOpen)
+        return;
+    if (!m_hidHandle) {
+        qDebug() << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
+        return;
+    }
+    m_writerThread = std::thread([this] {
+        m_writerId = std::this_thread::get_id();
+        writerLoop();
+    });
+    readerLoop();
+    m_writerThread.join();
+    m_writerId = std::thread::id();
+    // A close asked for from one of the worker's own threads left the handle
+    // to the worker.
+    if (!m_isOpen)
+        releaseHandle();
+    std::lock_guard<std::mutex> lock(m_wakeLock);
+}
+
+void MainHidInterFace::writerLoop()
+{
     for (;;) {
-        if (!m_isOpen) {
-            std::lock_guard<std::mutex> lock(m_pauseLock);
+        {
+            std::unique_lock<std::mutex> lock(m_wakeLock);
+            m_writeCond.wait(lock, [this] { return m_writeWake || !m_isOpen; });
+            m_writeWake = false;
+        }
+        // One report per write phase, until nothing more may be written.
+        while (m_isOpen && writePhase()) {
+        }
+        if (!m_isOpen)
             return;
-        }
-        if (!m_hidHandle) {
-            qDebug() << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
-            pause();
-            continue;
-        }
-        if (m_readPhaseNext)
-            readPhase();
-        else
-            writePhase();
     }
 }
 
-void MainHidInterFace::writePhase()
+// Writes one report: the first command report, or else the next lighting
+// report of a complete batch while streaming is on. False when there was
+// nothing to write.
+bool MainHidInterFace::writePhase()
 {
-    bool commandWaiting;
-    bool lightWaiting;
-    {
-        std::lock_guard<std::mutex> lock(m_commandQueueLock);
-        commandWaiting = !m_commandQueue.isEmpty();
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_lightQueueLock);
-        lightWaiting = !m_lightQueue.isEmpty();
-    }
-    if (!commandWaiting && !lightWaiting) {
-        m_readPhaseNext = true;
-        pause();
-        return;
-    }
     QString writeError;
     {
         std::lock_guard<std::mutex> phase(m_writePhaseLock);
@@ -420,68 +389,62 @@ void MainHidInterFace::writePhase()
                 block = m_commandQueue.takeFirst();
         }
         if (block) {
-            if (m_isOpen)
-                hid_write(m_hidHandle, block, hidReportData::size);
+            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
             delete[] block;
+            if (result < 0 && m_hidHandle)
+                writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
         } else {
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
                 if (!m_lightQueue.isEmpty() && m_lightStreamEnabled && !m_lightQueueOpen)
                     block = m_lightQueue.takeFirst();
             }
-            if (block) {
-                const int result = m_isOpen ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
-                delete[] block;
-                {
-                    std::lock_guard<std::mutex> lock(m_lightQueueLock);
-                    if (m_lightQueue.size() > 30)
-                        dropQueue(m_lightQueue);
-                    if (m_lightQueueFlushRequested.exchange(false))
-                        dropQueue(m_lightQueue);
-                }
-                if (result < 0 && m_hidHandle)
-                    writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+            if (!block)
+                return false;
+            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            delete[] block;
+            {
+                std::lock_guard<std::mutex> lock(m_lightQueueLock);
+                if (m_lightQueue.size() > 30)
+                    dropQueue(m_lightQueue);
+                if (m_lightQueueFlushRequested.exchange(false))
+                    dropQueue(m_lightQueue);
             }
+            if (result < 0 && m_hidHandle)
+                writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
         }
-        m_readPhaseNext = true;
-    }
-    if (!writeError.isEmpty())
-        emit sigHidWriteErrorInfo(writeError);
-    pause();
-}
-
-void MainHidInterFace::readPhase()
-{
-    uchar block[hidReportData::size] = {};
-    int n;
-    {
-        std::lock_guard<std::mutex> phase(m_readPhaseLock);
-        n = m_isOpen ? hid_read(m_hidHandle, block, hidReportData::size) : -1;
-        m_readPhaseNext = false;
     }
     // Signals leave without the phase lock, so a receiver connected directly
     // may even close the device.
-    if (n > 0) {
-        if (block[1] == HID_CMD_SERIAL_NUMBER) {
-            qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
-            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
-                emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
+    if (!writeError.isEmpty())
+        emit sigHidWriteErrorInfo(writeError);
+    return true;
+}
+
+void MainHidInterFace::readerLoop()
+{
+    while (m_isOpen) {
+        uchar block[hidReportData::size] = {};
+        int n;
+        {
+            std::lock_guard<std::mutex> phase(m_readPhaseLock);
+            n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
         }
-        if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
-            emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
+        if (n > 0) {
+            if (block[1] == HID_CMD_SERIAL_NUMBER) {
+                qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
+                if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+                    emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
+            }
+            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
+                emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
+        } else if (n < 0) {
+            // The device is gone or the handle failed: a failed read returns
+            // at once, so wait here instead, until a close or the next try.
+            std::unique_lock<std::mutex> lock(m_wakeLock);
+            m_closeCond.wait_for(lock, std::chrono::milliseconds(kReadWaitMs), [this] { return !m_isOpen; });
+        }
     }
-    // A write that waits is not held back by the pause after a read.
-    bool writeWaiting;
-    {
-        std::lock_guard<std::mutex> lock(m_commandQueueLock);
-        writeWaiting = !m_commandQueue.isEmpty();
-    }
-    if (!writeWaiting) {
-        std::lock_guard<std::mutex> lock(m_lightQueueLock);
-        writeWaiting = !m_lightQueue.isEmpty() && !m_lightQueueOpen && m_lightStreamEnabled;
-    }
-    if (!writeWaiting)
-        pause();
 }
 
 // ---- enumeration and identity ----------------------------------------------------
@@ -508,7 +471,15 @@ QString MainHidInterFace::getDeviceInfo(QString path, int count)
     QString text;
     for (int tries = 1;; ++tries) {
         hidReportData inquiry = hidReport::identityInquiry(path.toStdString());
-        hid_write(handle, inquiry.bytes(), hidReportData::size);
+        const int written = hid_write(handle, inquiry.bytes(), hidReportData::size);
+        if (written < 0) {
+            // Nothing was asked, so nothing will answer: no need to wait.
+            const QString error = QStringLiteral("hid_write identity ERROR:[%1] %2").arg(written).arg(hidErrorText(handle));
+            DDataManager::getInstance()->writeLog(error);
+            emit sigHidWriteErrorInfo(error);
+            hid_close(handle);
+            return QStringLiteral("Keyboard Name");
+        }
         hid_set_nonblocking(handle, 1);
         QThread::msleep(250);
         std::memset(buf, 0, sizeof buf);

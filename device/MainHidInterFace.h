@@ -2,10 +2,15 @@
 
 // MainHidInterFace: the program's only owner of an open hidapi handle.
 // One object per opened device, created and owned by the device's keyboard
-// link on the GUI thread; its thread alternates one non-blocking read with one
-// write of a queued report. A second kind of object, named "mainThread", is
-// the main window's enumerator: it finds the supported devices and asks each
-// for its identity, and is never started as a thread.
+// link on the GUI thread. Started, it runs two threads on the handle (hidapi
+// allows one read and one write at once): a reader that waits in
+// hid_read_timeout and hands every input report on, and a writer that sleeps
+// until a report is queued and then writes one report per write phase,
+// command reports before lighting reports. Neither wakes while the device is
+// idle, apart from the reader's bounded wait, which lets a close end it.
+// A second kind of object, named "mainThread", is the main window's
+// enumerator: it finds the supported devices and asks each for its identity,
+// and is never started as a thread.
 
 #include "commonTypes.h"
 
@@ -20,33 +25,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 class QTimer;
 typedef struct hid_device_ hid_device;
 
 Q_DECLARE_METATYPE(hidDeviceInfoData)
-
-// The 1 ms tick that runs beside each worker.
-class Timer : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Timer(QObject *parent = nullptr);
-    ~Timer() override;
-
-public slots:
-    void start(int timeInterval);
-    void stop();
-    bool GetIsCreateFlag() const { return m_created; }
-
-signals:
-    void sigTimeout();
-
-private:
-    QTimer *m_timer = nullptr;
-    unsigned int m_timerId = 0;
-    bool m_created = false;
-};
 
 class MainHidInterFace : public QThread
 {
@@ -66,7 +50,10 @@ public:
     // the device is not open, 1 when a complete batch is waiting (the report
     // is dropped), else 0 (also when streaming is off and nothing is queued).
     int hidWriteLightData(uchar *data, int length = 64);
-    // Stops and joins the loop, then closes the handle. Always 0.
+    // Ends the reader and the writer and closes the handle. Always 0.
+    // Waits at most for a write in progress and for the reader's bounded
+    // wait (kReadWaitMs). Called from a receiver that a worker signal reaches
+    // directly, it returns at once and the worker closes the handle itself.
     int hidClose();
 
     // ---- enumeration and identity (any one thread at a time) ------------
@@ -95,7 +82,6 @@ public:
     QString hidName() const { return m_strHidName; }
     int threadIndex() const { return m_threadIndex; }
     int shakeHandsRunNum() const { return m_ShakeHandsRunNum; }
-    bool hasTickTimer() const { return m_timer != nullptr; }
 
 signals:
     void sigOpenHidSuccessful();
@@ -111,23 +97,29 @@ signals:
 
 public slots:
     void onShakeHandsRuning();
-    void onTimeout();
 
 protected:
     void run() override;
 
 private:
-    void pause();
-    void wakeWorker();
+    void wakeWriter();
     void joinWorker();
+    bool onWorkerThread() const;
+    void releaseHandle();
     void dropQueue(QList<uchar *> &queue);
-    void writePhase();
-    void readPhase();
+    void writerLoop();
+    bool writePhase();
+    void readerLoop();
     QList<hidSupportInfo> supportedList() const;
     void identifyPath(const QString &path);
     void rebuildResults(const QStringList &foundPaths);
 
-    static constexpr int kPauseMicroseconds = 100;
+public:
+    // The reader's longest wait in hid_read_timeout: the longest a close
+    // waits for it, and its only wake-up while the device is idle.
+    static constexpr int kReadWaitMs = 50;
+
+private:
     static constexpr int kIdentityTries = 3;
 
     hid_device *m_hidHandle = nullptr;
@@ -142,7 +134,6 @@ private:
     QMap<QString, QString> m_firmwareVersionMap;
     QMap<QString, hidFirmwareDateData> m_firmwareDateMap;
     QMap<QString, hidDeviceInfoData> m_deviceInfoMap;
-    Timer *m_timer = nullptr;
     int m_threadIndex = 0;
     QString m_strHidName;
     std::atomic<int> m_lightQueueMode{0};
@@ -153,18 +144,18 @@ private:
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_isAppMode{true};
     std::atomic<bool> m_lightQueueFlushRequested{false};
-    qint64 m_lastTickMs = 0;
-    bool m_readPhaseNext = false;
 
     // std::mutex rather than QMutex so that ThreadSanitizer sees every edge.
     std::mutex m_commandQueueLock;
     std::mutex m_lightQueueLock;
     std::mutex m_writePhaseLock;
     std::mutex m_readPhaseLock;
-    std::mutex m_tickLock;
-    std::mutex m_pauseLock;
-    std::condition_variable m_pauseCond;
-    bool m_wakeRequested = false;          // under m_pauseLock
+    std::mutex m_wakeLock;
+    std::condition_variable m_writeCond;   // the writer waits here for reports
+    std::condition_variable m_closeCond;   // the reader waits here after a failed read
+    bool m_writeWake = false;              // under m_wakeLock
+    std::thread m_writerThread;            // started and joined by run()
+    std::atomic<std::thread::id> m_writerId{};
     mutable std::mutex m_valueLock;        // path, serial number, model names
     mutable std::mutex m_resultLock;       // enumeration results
     std::mutex m_scanLock;                 // one enumeration at a time
@@ -173,5 +164,4 @@ private:
     QList<uchar *> m_lightQueue;
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
-    std::atomic<int> m_pendingWrites{0};   // reports the next write phase may write
 };

@@ -110,8 +110,13 @@ struct hid_device_
     bool nonblocking = false;
     bool closed = false;
     std::deque<hidemu::Pending> inbox;
-    int activeCalls = 0;   // under the state's lock
-    std::wstring lastError;
+    // Wakes a reader of this handle: input, close or unplug.
+    std::condition_variable inputArrived;
+    // Calls inside hidapi with this handle, under the state's lock. Like
+    // hidraw, a handle takes one read and one write at once.
+    int activeReads = 0;
+    int activeWrites = 0;
+    std::wstring lastError;   // under the state's lock
 };
 
 namespace hidemu {
@@ -141,6 +146,7 @@ struct Device
     size_t receivedTotal = 0;   // also counts what the cap dropped
     std::array<uint64_t, 256> commandCounts{};
     LightDecoder lights;
+    size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
     std::array<hidLightModeList, 5> lightLists;   // by LightList
 };
@@ -148,7 +154,6 @@ struct Device
 struct State
 {
     std::mutex lock;
-    std::condition_variable inputArrived;
     std::map<std::string, ModelInfo> models;
     bool modelsLoaded = false;
     std::map<int, std::shared_ptr<Device>> devices;
@@ -330,9 +335,10 @@ void deliverLocked(Device &d, const Bytes &report, int delayMs)
     p.data = report;
     p.readyNs = steadyNs() + int64_t(delayMs) * 1000000;
     for (hid_device *h : d.handles)
-        if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command)
+        if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command) {
             h->inbox.push_back(p);
-    state().inputArrived.notify_all();
+            h->inputArrived.notify_all();
+        }
 }
 
 Bytes toBytes(const hidReportData &r, uint8_t reportId)
@@ -424,15 +430,19 @@ void sendMouseStateLocked(Device &d, uint8_t wheelByte)
 
 // ---- handles -------------------------------------------------------------------
 
-// Counts the calls inside hidapi with one handle. A handle closed while a
-// call still uses it is freed by that call when it leaves.
+// Counts the calls inside hidapi with one handle: one read and one write
+// (or other call) may run at once, a second of either kind is misuse. A
+// handle closed while a call still uses it is freed by the last call to leave.
 struct CallGuard
 {
+    enum Kind { Read, Write };
     hid_device *h;
-    explicit CallGuard(hid_device *handle) : h(handle)
+    Kind kind;
+    CallGuard(hid_device *handle, Kind k) : h(handle), kind(k)
     {
         std::lock_guard<std::mutex> lock(state().lock);
-        if (h->activeCalls++ > 0)
+        int &active = kind == Read ? h->activeReads : h->activeWrites;
+        if (active++ > 0)
             ++state().misuse;
     }
     ~CallGuard()
@@ -440,7 +450,9 @@ struct CallGuard
         bool last = false;
         {
             std::lock_guard<std::mutex> lock(state().lock);
-            last = --h->activeCalls == 0 && h->closed;
+            int &active = kind == Read ? h->activeReads : h->activeWrites;
+            --active;
+            last = h->activeReads == 0 && h->activeWrites == 0 && h->closed;
         }
         if (last)
             delete h;
@@ -544,11 +556,12 @@ bool unplug(int id)
             return false;
         s.devices.erase(d->id);
         d->plugged = false;
-        for (hid_device *h : d->handles)
+        for (hid_device *h : d->handles) {
             h->inbox.clear();
+            h->inputArrived.notify_all();
+        }
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
-        s.inputArrived.notify_all();
     }
     notify(0, d);
     {
@@ -710,6 +723,14 @@ bool lastReceived(int id, ReceivedReport *out)
         return false;
     *out = d->received.back();
     return true;
+}
+
+size_t readCallCount(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->readCalls : 0;
 }
 
 void clearReceived(int id)
@@ -977,7 +998,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
 {
     if (!dev || !data)
         return -1;
-    CallGuard guard(dev);
+    CallGuard guard(dev, CallGuard::Write);
     State &s = state();
     int slowUs = 0;
     bool vanish = false;
@@ -1033,9 +1054,10 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
 {
     if (!dev || !data)
         return -1;
-    CallGuard guard(dev);
+    CallGuard guard(dev, CallGuard::Read);
     State &s = state();
     std::unique_lock<std::mutex> lock(s.lock);
+    ++dev->device->readCalls;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
         if (dev->closed || !dev->device->plugged) {
@@ -1056,9 +1078,9 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         if (!dev->inbox.empty())
             wakeAt = std::min(wakeAt, dev->inbox.front().readyNs);
         if (wakeAt == INT64_MAX)
-            s.inputArrived.wait(lock);
+            dev->inputArrived.wait(lock);
         else
-            s.inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
+            dev->inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
     }
 }
 
@@ -1073,7 +1095,7 @@ int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonbloc
 {
     if (!dev)
         return -1;
-    CallGuard guard(dev);
+    CallGuard guard(dev, CallGuard::Write);
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     dev->nonblocking = nonblock != 0;
@@ -1105,8 +1127,8 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         std::lock_guard<std::mutex> lock(s.lock);
         dev->device->handles.erase(dev);
         dev->closed = true;
-        busy = dev->activeCalls > 0;
-        s.inputArrived.notify_all();
+        busy = dev->activeReads > 0 || dev->activeWrites > 0;
+        dev->inputArrived.notify_all();
     }
     if (busy) {
         // Another thread is inside a call with this handle: count the broken
@@ -1173,7 +1195,12 @@ HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 {
     if (!dev)
         return L"Success";
-    return dev->lastError.empty() ? L"Success" : dev->lastError.c_str();
+    // A copy per calling thread: the reader may set the handle's error while
+    // the writer asks for it.
+    static thread_local std::wstring text;
+    std::lock_guard<std::mutex> lock(state().lock);
+    text = dev->lastError.empty() ? std::wstring(L"Success") : dev->lastError;
+    return text.c_str();
 }
 
 HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)

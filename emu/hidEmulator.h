@@ -85,6 +85,9 @@ std::vector<ReceivedReport> received(int id);
 size_t receivedCount(int id);
 bool lastReceived(int id, ReceivedReport *out);
 void clearReceived(int id);
+// Reads made on the device's handles (hid_read, hid_read_timeout), also those
+// that returned nothing: how often a program looks for input.
+size_t readCallCount(int id);
 bool setFault(int id, Fault fault, int value);
 std::string serialNumber(int id);
 bool setSerialNumber(int id, const std::string &sn);

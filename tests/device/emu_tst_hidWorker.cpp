@@ -27,8 +27,8 @@ private slots:
     void flushAfterNextLightWrite();
     void col06SetsReportIdInCallersBuffer();
     void closedDeviceRefusesQueueing();
-    void closeStopsTickTimer();
-    void lightWriteErrorIsReported();
+    void idleWorkerSleeps();
+    void writeErrorsAreReported();
     void closeDuringTraffic();
     void plugUnplugCyclesDuringTraffic();
     void deviceVanishesMidTransfer();
@@ -245,18 +245,31 @@ void tst_hidWorker::closedDeviceRefusesQueueing()
     QCOMPARE(hid.hidWriteData(report.bytes()), -1);
 }
 
-void tst_hidWorker::closeStopsTickTimer()
+// An open device with nothing to do costs no polling: the reader waits in
+// hid_read_timeout, the writer until a report is queued, and the GUI thread
+// runs no timer but the 700 ms handshake.
+void tst_hidWorker::idleWorkerSleeps()
 {
-    MainHidInterFace hid(3, "KBD61");
-    QVERIFY(hid.hasTickTimer());
-    QCOMPARE(hid.hidClose(), 0);   // not open: still stops the 1 ms timer
-    QVERIFY(!hid.hasTickTimer());
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QTRY_VERIFY(!receivedWith(id, 0x15).isEmpty());
+    for (QTimer *t : hid->findChildren<QTimer *>())
+        QVERIFY2(!t->isActive() || t->interval() == 700, qPrintable(QString::number(t->interval())));
+    const size_t before = hidemu::readCallCount(id);
+    QTest::qWait(500);   // an idle stretch: the reads made in it are counted
+    const size_t reads = hidemu::readCallCount(id) - before;
+    // Bounded waits of 50 ms, plus the handshake's replies; a polling loop
+    // makes thousands.
+    QVERIFY2(reads <= 500 / MainHidInterFace::kReadWaitMs + 10, qPrintable(QString::number(reads)));
+    hid->hidClose();
     MainHidInterFace enumerator(0, "mainThread");
-    QVERIFY(!enumerator.hasTickTimer());
+    QVERIFY(enumerator.findChildren<QTimer *>().isEmpty());
     QCOMPARE(enumerator.hidClose(), 0);
 }
 
-void tst_hidWorker::lightWriteErrorIsReported()
+// A refused write is reported, for command reports as for lighting reports.
+void tst_hidWorker::writeErrorsAreReported()
 {
     const int id = hidemu::plug("KBD61");
     auto hid = openWorker(id, "KBD61", false);
@@ -269,8 +282,13 @@ void tst_hidWorker::lightWriteErrorIsReported()
         hid->hidWriteLightData(light.bytes());
     hidemu::setFault(id, hidemu::Fault::RefuseWrites, 1);
     hid->start();
-    QTRY_COMPARE(errors.size(), 10);
-    QVERIFY2(errors.first().startsWith(QLatin1String("hid_write lightData ERROR:[-1] ")), qPrintable(errors.first()));
+    auto count = [&errors](const char *head) {
+        return int(std::count_if(errors.cbegin(), errors.cend(),
+                                 [head](const QString &e) { return e.startsWith(QLatin1String(head)); }));
+    };
+    QTRY_COMPARE(count("hid_write lightData ERROR:[-1] "), 10);
+    // The serial-number inquiry that the open queued is a command report.
+    QTRY_VERIFY(count("hid_write cmdData ERROR:[-1] write refused") >= 1);
     hid->hidClose();
 }
 

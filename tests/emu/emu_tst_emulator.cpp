@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <hidapi/hidapi.h>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -54,6 +56,9 @@ private slots:
     void faults();
     void receivedReportsAreTimed();
     void closingABusyHandleIsCounted();
+    void blockingReadEnds_data();
+    void blockingReadEnds();
+    void oneReadAndOneWriteAtOnce();
     void controlCommands();
     void controlToolOverSocket();
 };
@@ -263,6 +268,78 @@ void tst_emulator::closingABusyHandleIsCounted()
     hid_close(h);   // breaks hidapi's rule: the reader is inside hid_read
     reader.join();
     QCOMPARE(hidemu::misuseCount(), 1);
+}
+
+// A reader blocked without a time-out wakes at once for input, for an unplug
+// and for a close (the last breaks hidapi's rule and is counted).
+void tst_emulator::blockingReadEnds_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("misuse");
+    QTest::newRow("input") << "input" << 64 << 0;
+    QTest::newRow("unplug") << "unplug" << -1 << 0;
+    QTest::newRow("close") << "close" << -1 << 1;
+}
+
+void tst_emulator::blockingReadEnds()
+{
+    QFETCH(QString, event);
+    QFETCH(int, result);
+    QFETCH(int, misuse);
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    QVERIFY(h);
+    std::atomic<int> got{-2};
+    std::atomic<qint64> endedNs{0};
+    std::thread reader([&] {
+        uint8_t buf[64];
+        got = hid_read_timeout(h, buf, 64, -1);
+        endedNs = std::chrono::steady_clock::now().time_since_epoch().count();
+    });
+    QTest::qWait(30);   // let the reader block
+    QCOMPARE(got.load(), -2);
+    const qint64 t0 = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (event == QLatin1String("input"))
+        hidemu::press(id, 0x04);
+    else if (event == QLatin1String("unplug"))
+        hidemu::unplug(id);
+    else
+        hid_close(h);
+    reader.join();
+    QCOMPARE(got.load(), result);
+    QVERIFY2(endedNs - t0 < 100 * 1000000LL, qPrintable(QString::number((endedNs - t0) / 1000)));
+    QCOMPARE(hidemu::misuseCount(), misuse);
+    if (event != QLatin1String("close"))
+        hid_close(h);
+}
+
+// hidraw takes one read and one write on a handle at once; a second read at
+// the same time is misuse.
+void tst_emulator::oneReadAndOneWriteAtOnce()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    QVERIFY(h);
+    auto readFor = [h](int ms) {
+        return std::thread([h, ms] {
+            uint8_t buf[64];
+            while (hid_read_timeout(h, buf, 64, ms) > 0) {
+            }
+        });
+    };
+    std::thread reader = readFor(100);
+    QTest::qWait(20);
+    write(h, hidReport::inquiry(0x0A));
+    reader.join();
+    QCOMPARE(hidemu::misuseCount(), 0);
+    std::thread first = readFor(100);
+    QTest::qWait(20);
+    std::thread second = readFor(10);
+    first.join();
+    second.join();
+    QCOMPARE(hidemu::misuseCount(), 1);
+    hid_close(h);
 }
 
 void tst_emulator::controlCommands()
