@@ -274,27 +274,26 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     logLine(errorInfo);
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
-    if (!data)
+    if (data.size() < hidReportData::size)
         return;
+    const auto *report = reinterpret_cast<const unsigned char *>(data.constData());
     if (m_hidInfo.type == 1)
-        parseMouseReport(data);
+        parseMouseReport(report);
     else
-        parseKeyboardReport(data);
-    delete[] data;
+        parseKeyboardReport(report);
 }
 
-void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName)
 {
     Q_UNUSED(handle)
     Q_UNUSED(strHidName)
-    if (!data)
+    if (data.size() < hidReportData::size)
         return;
-    const std::string read = hidReport::serialNumber(data);
-    delete[] data;
+    const std::string read = hidReport::serialNumber(reinterpret_cast<const unsigned char *>(data.constData()));
     if (hidReport::serialNumberPresent(read)) {
         m_hidSN = QString::fromLatin1(read.c_str());
     } else {

@@ -147,8 +147,8 @@ signals:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
+    void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
+    void onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
     void onClearnSixkeySendBuf();
     void onThreadFinished();

@@ -5,7 +5,6 @@
 #include "hidReportData.h"
 
 #include <QDebug>
-#include <QMetaMethod>
 #include <QTimer>
 
 #include <hidapi/hidapi.h>
@@ -31,7 +30,6 @@ void registerTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        qRegisterMetaType<unsigned char *>("unsigned char*");
         qRegisterMetaType<hidStructInfo>("hidStructInfo");
         qRegisterMetaType<hidDeviceInfoData>("hidDeviceInfoData");
         qRegisterMetaType<QList<hidStructInfo>>("QList<hidStructInfo>");
@@ -431,13 +429,12 @@ void MainHidInterFace::readerLoop()
             n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
         }
         if (n > 0) {
+            const QByteArray report(reinterpret_cast<const char *>(block), hidReportData::size);
             if (block[1] == HID_CMD_SERIAL_NUMBER) {
                 qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
-                if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
-                    emit sigHidSnGetOver(this, copyBlock(block), m_strHidName);
+                emit sigHidSnGetOver(this, report, m_strHidName);
             }
-            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
-                emit sigHidDataArrived(copyBlock(block), n, m_threadIndex);
+            emit sigHidDataArrived(report, n, m_threadIndex);
         } else if (n < 0) {
             // The device is gone or the handle failed: a failed read returns
             // at once, so wait here instead, until a close or the next try.

@@ -14,6 +14,7 @@
 
 #include "commonTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -85,8 +86,13 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
+    // Every report read: the 64 bytes (zero after what was read), the byte
+    // count that the read returned, and the thread index. Each receiver gets
+    // its own shared copy; nobody frees anything.
+    void sigHidDataArrived(const QByteArray &data, int length, int threadIndex);
+    // A report read with command 0x15, before sigHidDataArrived for it: this
+    // worker, the 64 bytes and the worker's name.
+    void sigHidSnGetOver(void *handle, const QByteArray &data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
     // End of an enumeration, on the enumerating thread; carries the results
     // (device list, firmware information map, identities) so that receivers

@@ -46,10 +46,8 @@ bool tst_hidCommands::openKeyboard(const char *model)
     m_send = new DDeviceHidCmdSend(this);
     m_send->setHidInterface(m_hid);
     m_arrived.clear();
-    connect(m_hid, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *data, int, int) {
-        m_arrived << QByteArray(reinterpret_cast<char *>(data), 64);
-        delete[] data;
-    });
+    connect(m_hid, &MainHidInterFace::sigHidDataArrived, this,
+            [this](const QByteArray &data, int, int) { m_arrived << data; });
     if (m_hid->hidOpenPath(0, 0, commandPath(m_id)) != 0)
         return false;
     m_hid->start();

@@ -7,6 +7,7 @@
 #include "hidReportData.h"
 
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 using namespace emuFixture;
@@ -27,6 +28,7 @@ private slots:
     void flushAfterNextLightWrite();
     void col06SetsReportIdInCallersBuffer();
     void closedDeviceRefusesQueueing();
+    void twoReceiversOneGoneBeforeDelivery();
     void idleWorkerSleeps();
     void writeErrorsAreReported();
     void closeDuringTraffic();
@@ -65,22 +67,17 @@ void tst_hidWorker::serialInquiryIsFirstAndRepliesReachBothSignals()
     const int id = hidemu::plug("KBD61");
     QList<QByteArray> snReports;
     QList<QByteArray> dataReports;
-    QList<const void *> pointers;
     auto hid = openWorker(id, "KBD61", false);
     QVERIFY(hid);
-    connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [&](void *handle, unsigned char *data, QString name) {
+    connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [&](void *handle, const QByteArray &data, QString name) {
         QCOMPARE(handle, static_cast<void *>(hid.get()));
         QCOMPARE(name, QStringLiteral("KBD61"));
-        pointers << data;
-        snReports << QByteArray(reinterpret_cast<char *>(data), 64);
-        delete[] data;
+        snReports << data;
     });
-    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](unsigned char *data, int length, int index) {
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](const QByteArray &data, int length, int index) {
         QCOMPARE(length, 64);
         QCOMPARE(index, 1);
-        pointers << data;
-        dataReports << QByteArray(reinterpret_cast<char *>(data), 64);
-        delete[] data;
+        dataReports << data;
     });
     hid->start();
     QTRY_VERIFY(!snReports.isEmpty() && !dataReports.isEmpty());
@@ -245,6 +242,54 @@ void tst_hidWorker::closedDeviceRefusesQueueing()
     QCOMPARE(hid.hidWriteData(report.bytes()), -1);
 }
 
+// Reports carry their own storage: a second receiver, and a queued one that
+// is destroyed before its reports are delivered, neither free twice nor leak
+// (run under AddressSanitizer).
+void tst_hidWorker::twoReceiversOneGoneBeforeDelivery()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    std::atomic<int> emitted{0};
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, hid.get(),
+            [&emitted](const QByteArray &, int, int) { ++emitted; }, Qt::DirectConnection);
+    QList<QByteArray> kept;
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
+            [&kept](const QByteArray &data, int, int) { kept << data; });
+    auto *gone = new QObject;
+    int reachedGone = 0;
+    connect(hid.get(), &MainHidInterFace::sigHidDataArrived, gone, [&reachedGone](const QByteArray &, int, int) {
+        ++reachedGone;
+    });
+    connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, gone, [&reachedGone](void *, const QByteArray &, QString) {
+        ++reachedGone;
+    });
+    hid->start();
+    for (int usage = 4; usage < 8; ++usage)
+        hidemu::press(id, usage);
+    // The serial-number reply and four key states are emitted, but this
+    // thread has delivered none of them yet.
+    QDeadlineTimer deadline(5000);
+    while (emitted < 5 && !deadline.hasExpired())
+        QThread::msleep(1);
+    QCOMPARE(emitted.load(), 5);
+    delete gone;
+    QTRY_COMPARE(kept.size(), 5);
+    QCOMPARE(reachedGone, 0);
+    int serialReplies = 0;
+    QByteArray lastKeys;
+    for (const QByteArray &r : qAsConst(kept)) {
+        QCOMPARE(r.size(), 64);
+        if (r[1] == 0x15)
+            ++serialReplies;
+        else if (r[1] == 0x04)
+            lastKeys = r.mid(8, 4);
+    }
+    QCOMPARE(serialReplies, 1);
+    QCOMPARE(lastKeys, QByteArray("\x04\x05\x06\x07", 4));
+    hid->hidClose();
+}
+
 // An open device with nothing to do costs no polling: the reader waits in
 // hid_read_timeout, the writer until a report is queued, and the GUI thread
 // runs no timer but the 700 ms handshake.
@@ -321,10 +366,8 @@ void tst_hidWorker::plugUnplugCyclesDuringTraffic()
         const int id = hidemu::plug(cycle % 3 == 2 ? "MSE01" : "KBD61");
         auto hid = openWorker(id, cycle % 3 == 2 ? "MSE01" : "KBD61");
         QVERIFY(hid);
-        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
-                [](unsigned char *data, int, int) { delete[] data; });
-        connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this,
-                [](void *, unsigned char *data, QString) { delete[] data; });
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [](const QByteArray &, int, int) {});
+        connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [](void *, const QByteArray &, QString) {});
         hid->setLightStreamEnabled(true);
         hidReportData report(0x0F);
         for (int i = 0; i < 20; ++i) {

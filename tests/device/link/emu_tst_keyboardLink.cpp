@@ -474,9 +474,7 @@ void tst_keyboardLink::serialNumberThatCannotBeWritten()
     // ready and keeps no serial number, also after the light lists arrive.
     DDeviceKeyboardLink link(1);
     hidReportData reply = hidReport::serialNumberReply("");
-    unsigned char *data = new unsigned char[64];
-    std::memcpy(data, reply.data, 64);
-    link.onHidSNDataArrived(nullptr, data, QString());
+    link.onHidSNDataArrived(nullptr, QByteArray(reinterpret_cast<const char *>(reply.data), 64), QString());
     QVERIFY(link.getHidSN().isEmpty());
     for (uint8_t command : {uint8_t(0x0A), uint8_t(0x02)}) {
         hidReportData list = hidReport::lightModeListReply(command, hidLightModeList{{0, 1, 2}, 4, 4});
