@@ -322,6 +322,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &dat
 void DDeviceKeyboardLink::updateReadiness()
 {
     m_deviceInfoReady = m_keyListsReceived && !m_hidSN.isEmpty();
+    emit sigReadinessChanged();
 }
 
 void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)

@@ -143,6 +143,9 @@ signals:
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
     void sigCloseWindowForThis();
+    // The serial number or the light-mode lists arrived (or the serial was
+    // refused): isDeviceInfoReady may have changed.
+    void sigReadinessChanged();
 
 public slots:
     void onOpenHidSuccessful();

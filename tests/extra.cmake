@@ -63,3 +63,11 @@ pkg_check_modules(PULSE_TESTS REQUIRED IMPORTED_TARGET libpulse)
 if(TARGET tst_pulseLoopbackCapture)
     target_link_libraries(tst_pulseLoopbackCapture PRIVATE PkgConfig::PULSE_TESTS)
 endif()
+
+# ---- device page -------------------------------------------------------------
+# Its tests reach the page's form (ui_DDevicePage.h) through the page.
+foreach(t tst_devicePageForm emu_tst_devicePage)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()

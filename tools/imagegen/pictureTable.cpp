@@ -187,6 +187,38 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
     addIconPair(rows, QStringLiteral("images/macro/sure"), QSize(36, 36), faCheck, kIconDef, kIconSel);
     addIconPair(rows, QStringLiteral("images/macro/cancel"), QSize(36, 36), faTimes, kIconDef, kCloseSel);
 
+    // Device page: tab buttons, light-effect list, light switch, pop-up and
+    // list header buttons, device-list icons.
+    {
+        const QSize tab(56, 56);
+        addIconPair(rows, QStringLiteral("images/customMade"), tab, 0xf11c, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/led"), tab, 0xf0eb, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/capabilityDef.png"), tab, PictureKind::Glyph, 0xf0e4, kIconDef);
+        const struct { const char *base; uint glyph; } effects[] = {
+            {"Static", 0xf111}, {"Neon", 0xf0eb}, {"Breath", 0xf21e}, {"Wave", 0xf1da},
+            {"Twinkle", 0xf005}, {"Snack", 0xf0c9}, {"Radar", 0xf140}, {"Aurora", 0xf0c2},
+            {"Ripple", 0xf192}, {"SpeedRespond", 0xf0e7}, {"Reactive", 0xf0a6}, {"CustomLed", 0xf1fc},
+            {"Cross", 0xf00d}, {"Dpi", 0xf0b2}, {"MusicalRhythm", 0xf001}, {"AutoRipple", 0xf1ce},
+            {"Striation", 0xf039}, {"Fireworks", 0xf135}, {"Collision", 0xf0ec},
+        };
+        for (const auto &e : effects)
+            addIconPair(rows, QStringLiteral("images/deviceLed/") + QLatin1String(e.base), QSize(32, 32), e.glyph,
+                        kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/deviceLed/ledOn.png"), QSize(90, 52), PictureKind::Glyph, 0xf205,
+                    kIconSel);
+        rows << row(QStringLiteral("images/deviceLed/ledOff.png"), QSize(90, 52), PictureKind::Glyph, 0xf204,
+                    kIconDef);
+        addIconPair(rows, QStringLiteral("images/publicIco/combox"), QSize(20, 20), 0xf0d7, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/publicIco/dian"), QSize(40, 40), 0xf141, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/publicIco/question.png"), QSize(28, 28), PictureKind::Glyph, 0xf059,
+                    kIconDef);
+        addIconPair(rows, QStringLiteral("images/macro/download"), QSize(36, 36), 0xf019, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/macro/add"), QSize(36, 36), 0xf067, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/softKeyboardDef.png"), QSize(50, 56), PictureKind::Glyph, 0xf11c,
+                    kIconDef);
+        rows << row(QStringLiteral("images/MouseDef.png"), QSize(50, 56), PictureKind::Glyph, 0xf245, kIconDef);
+    }
+
     // The icon font itself, loaded by the soft keyboards at run time.
     rows << row(QStringLiteral("images/fontawesome-webfont.ttf"), QSize(), PictureKind::CopyFile, 0,
                 QColor(), QColor(), QColor(), fontFile);

@@ -1,5 +1,6 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "questionSeam.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "autoStart.h"
@@ -226,19 +227,19 @@ void tst_MainWidget::pageSwitchWithUnsavedLight()
     DDevicePage *device = m_window->devicePage();
     button("pushButton_Device")->click();
     QCOMPARE(int(m_window->currentPage()), int(PageDevice));
-    const int savesBefore = device->savedLightCount();
+    const int savesBefore = questionSeam::actionCount(QStringLiteral("saveLightSettings"));
 
-    device->setLightChanged(true);
-    device->setSaveTipAnswerForTest(answer);
+    device->m_isLightChanged = true;
+    questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
     button("pushButton_Home")->click();
     QCOMPARE(int(m_window->currentPage()), switched ? int(PageHome) : int(PageDevice));
     QCOMPARE(button("pushButton_Device")->isChecked(), !switched);
     QCOMPARE(pages()->currentWidget()->objectName(), switched ? QStringLiteral("page_Home") : QStringLiteral("page_Device"));
-    QCOMPARE(device->savedLightCount() - savesBefore, saves);
+    QCOMPARE(questionSeam::actionCount(QStringLiteral("saveLightSettings")) - savesBefore, saves);
     QCOMPARE(device->isLightChanged(), answer == DDevicePage::TipClosed);
 
-    device->setLightChanged(false);
-    device->setSaveTipAnswerForTest(-1);
+    device->clearLightChangedFlag();
+    questionSeam::clearAnswers();
     button("pushButton_Home")->click();
     QCOMPARE(int(m_window->currentPage()), int(PageHome));
 }
@@ -247,13 +248,13 @@ void tst_MainWidget::currentPageButtonDoesNothing()
 {
     button("pushButton_Home")->click();
     DDevicePage *device = m_window->devicePage();
-    device->setLightChanged(true);
-    device->setSaveTipAnswerForTest(DDevicePage::TipSave);
-    const int saves = device->savedLightCount();
+    device->m_isLightChanged = true;
+    questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(DDevicePage::TipSave));
+    const int asked = questionSeam::askedCount(QStringLiteral("saveLight"));
     m_window->onCurIndexChanged(PageHome);
-    QCOMPARE(device->savedLightCount(), saves);   // not even the tip
-    device->setLightChanged(false);
-    device->setSaveTipAnswerForTest(-1);
+    QCOMPARE(questionSeam::askedCount(QStringLiteral("saveLight")), asked);   // not even the tip
+    device->clearLightChangedFlag();
+    questionSeam::clearAnswers();
 
     button("pushButton_Macro")->click();
     QVERIFY(m_window->macroPage()->isCurrentPage());

@@ -1,131 +1,2278 @@
 #include "DDevicePage.h"
+#include "ui_DDevicePage.h"
 
+#include "ArrowWidget.h"
+#include "CbNotice.h"
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListPage.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
+#include "DMultimediaPage.h"
+#include "DOnboardPage.h"
+#include "DPerformancePage.h"
+#include "DResetDefaultPage.h"
+#include "DSoftKeyboardPage.h"
+#include "DTipInfoDia.h"
+#include "DmouseConfigView.h"
+#include "MainHidInterFace.h"
+#include "deviceFolderName.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
+#include "onboardExplainDia.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QButtonGroup>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+constexpr int kLightListWaitMs = 1500;
+
+QColor colourOf(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
+                  parts.value(2).trimmed().toInt(), alpha);
+}
+
+int alphaOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
+}
+
+// A font rule of the theme templates: weight 75, the size, the family.
+QString fontRule(int points, const QString &placeholder)
+{
+    return QStringLiteral("font: 75 %1pt \"%2\";").arg(points).arg(placeholder);
+}
+
+} // namespace
+
+// ---- construction ------------------------------------------------------------------
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("label_DeviceName"));
-    m_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_label);
+    ui->setupUi(this);
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->frame_24->hide();
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
+
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    m_pCbNotice = new CbNotice(this);
+    m_pCbNotice->setFontPixelSize(14);
+
+    QFont nameFont = DDataManager::getInstance()->getFont(0);
+    nameFont.setPointSize(14);
+    ui->label_ProductName->setFont(nameFont);
+    ui->label_DeviceName->setFont(nameFont);
+
+    auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
+    m_pMacroCmdPage = new DMacroCmdPage(ui->page_Macro);
+    host(ui->page_Macro, m_pMacroCmdPage);
+    m_pResetDefaultPage = new DResetDefaultPage(ui->page_Default);
+    host(ui->page_Default, m_pResetDefaultPage);
+    m_pChangeKeyPage = new DChangeKeyPage(ui->page_RemapKey);
+    host(ui->page_RemapKey, m_pChangeKeyPage);
+    m_pMouseKeyPage = new DMouseKeyPage(ui->page_Mouse);
+    host(ui->page_Mouse, m_pMouseKeyPage);
+    m_pKeyWithTextPage = new DKeyWithTextPage(ui->page_Text);
+    host(ui->page_Text, m_pKeyWithTextPage);
+    m_pKeyDisablePage = new DKeyDisablePage(ui->page_Disable);
+    host(ui->page_Disable, m_pKeyDisablePage);
+    m_pMultimediaPage = new DMultimediaPage(ui->page_Multimedia);
+    host(ui->page_Multimedia, m_pMultimediaPage);
+    m_pKeyCombinationPage = new DKeyCombinationPage(ui->page_CombinationKey);
+    host(ui->page_CombinationKey, m_pKeyCombinationPage);
+    m_pHotKeyPage = new DHotKeyPage(ui->page_Shortcuts);
+    host(ui->page_Shortcuts, m_pHotKeyPage);
+    m_pChangProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
+    host(ui->page_SwitchProfile, m_pChangProfilePage);
+    m_pKeyWithAppPage = new DKeyWithAppPage(ui->page_OpenApp);
+    host(ui->page_OpenApp, m_pKeyWithAppPage);
+
+    auto wire = [this](auto *page, bool resetPage) {
+        using P = std::remove_pointer_t<decltype(page)>;
+        if (resetPage)
+            connect(page, &P::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
+        else
+            connect(page, &P::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
+        connect(page, &P::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &P::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    };
+    wire(m_pMacroCmdPage, false);
+    wire(m_pResetDefaultPage, true);
+    wire(m_pChangeKeyPage, false);
+    wire(m_pMouseKeyPage, false);
+    wire(m_pKeyWithTextPage, false);
+    wire(m_pKeyDisablePage, false);
+    wire(m_pMultimediaPage, false);
+    wire(m_pKeyCombinationPage, false);
+    wire(m_pHotKeyPage, false);
+    wire(m_pChangProfilePage, false);
+    wire(m_pKeyWithAppPage, false);
+    connect(m_pChangeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+            &DDevicePage::onSoftKeyboardClickedKeyReset);
+    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+            &DDevicePage::onResetSoftKeyStatusToDefault);
+
+    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
+    host(ui->page_Performance, m_pPerformancePage);
+    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    host(ui->page_CustomList, m_pCustomEventListPage);
+    connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+            &DDevicePage::onKeyboardClicked);
+    m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
+    host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
+    m_pSoftKeyboardPage->loadKeyboardInfo();
+    m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    for (int dpi = 200; dpi <= 5000; dpi += 100)
+        m_dpiCodeTable.insert(dpi, dpi <= 2000 ? 4 + 7 * (dpi - 200) / 300 : 48 + 7 * (dpi - 2100) / 300);
+
+    m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    host(ui->page_MouseDpiConfig, m_pMouseConfigView);
+    connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    m_pMousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    host(ui->page_MousePerformance, m_pMousePerformanceView);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+            &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+            &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+
+    auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                        void (DDevicePage::*slot)(int)) {
+        auto *g = new QButtonGroup(this);
+        g->setObjectName(name);
+        for (const auto &b : buttons)
+            g->addButton(b.first, b.second);
+        connect(g, &QButtonGroup::idClicked, this, slot);
+        m_groups.insert(name, g);
+        return g;
+    };
+    group(QStringLiteral("mainPage"),
+          {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}},
+          &DDevicePage::onCurIndexChangedMainPage);
+    ui->pushButton_Custom->setChecked(true);
+
+    m_pLightDealMain = new lightDealMain(nullptr);
+    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->pushButton_FN->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+    // The keyboard area also changes width when the side panel opens or closes.
+    ui->stackedWidget_KeyboardArea->installEventFilter(this);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
+    });
+
+    initButtonLists();
+
+    m_pTipInfoDia = new DTipInfoDia(this);
+    connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
+
+    group(QStringLiteral("keyFunction"),
+          {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
+           {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
+           {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7}, {ui->toolButton_OpenApp, 8},
+           {ui->toolButton_Shortcuts, 9}, {ui->toolButton_SwitchProfile, 10}},
+          &DDevicePage::onCurIndexChanged_Key);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
+          &DDevicePage::onCurIndexChanged_LedSelect);
+    group(QStringLiteral("keyboardLed"),
+          {{ui->toolButton_Static, 0}, {ui->toolButton_Neon, 1}, {ui->toolButton_Breath, 2}, {ui->toolButton_Wave, 3},
+           {ui->toolButton_Twinkle, 4}, {ui->toolButton_Snack, 5}, {ui->toolButton_Radar, 6},
+           {ui->toolButton_Aurora, 7}, {ui->toolButton_Ripple, 8}, {ui->toolButton_SpeedRespond, 9},
+           {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
+           {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
+           {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
+          &DDevicePage::onCurIndexChanged_Led);
+    group(QStringLiteral("sideLed"),
+          {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
+           {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
+          &DDevicePage::onCurIndexChanged_SideLed);
+    group(QStringLiteral("scrollAndLogoLed"),
+          {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
+           {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
+          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    group(QStringLiteral("operate"),
+          {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
+           {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
+          &DDevicePage::onCurIndexChangedOperate);
+    group(QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}},
+          &DDevicePage::onCurIndexChangedSelMode);
+    group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}},
+          &DDevicePage::onCurIndexChangedOn_board);
+
+    m_pColorWheelTool = new ColorWheelTool(ui->page);
+    ui->page->layout()->addWidget(m_pColorWheelTool);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+
+    m_isLightOn = true;
+    m_pLight0x17Timer = new QTimer(this);
+    connect(m_pLight0x17Timer, &QTimer::timeout, this, &DDevicePage::onSendLight0x17Cmd);
+    ui->pushButton_Test->hide();
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
-    showDeviceName();
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this, &DDevicePage::onHookKeyboardRecviveStreamToDevice);
+
+    // Until a device is listed the keyboard area shows the tip page.
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    // The APP / on-board switch has no working slot yet: it stays hidden.
+    ui->frame_HidDeviceTypeChang->hide();
 }
 
-DDevicePage::~DDevicePage() = default;
+DDevicePage::~DDevicePage()
+{
+    // Links first: each releases its keys and joins its worker.
+    const QList<DDeviceKeyboardLink *> links = m_mapDeviceLink.values();
+    m_mapDeviceLink.clear();
+    qDeleteAll(links);
+    delete m_pLightDealMain;
+    delete m_pMouseLightDealMain;
+    if (m_pOnboardExplainArrow)
+        delete m_pOnboardExplainArrow.data();
+    delete ui;
+}
 
 void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
-    m_macroPath = QString::fromUtf8(macroPath);
-    m_xml = xml;
+    m_macroFilePath = QByteArray(macroPath ? macroPath : "");
+    m_pXmlInterface = xml;
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
 {
-    m_mainWindow = mainWindow;
+    m_pMainWidget = mainWindow;
 }
 
-void DDevicePage::rebuildPaths()
+QButtonGroup *DDevicePage::buttonGroup(const QString &name) const
 {
-    m_previousPaths = m_currentPaths;
-    m_currentPaths.clear();
-    for (const hidStructInfo &info : qAsConst(m_hidList))
-        m_currentPaths.append(QString::fromLatin1(info.hidPath));
+    return m_groups.value(name);
+}
+
+QString DDevicePage::currentHidPath() const
+{
+    return m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidPath() : QString();
+}
+
+QWidget *DDevicePage::onboardExplainPopup() const
+{
+    return m_pOnboardExplainArrow.data();
+}
+
+QWidget *DDevicePage::subPage(const QString &className) const
+{
+    const QList<QWidget *> all = {m_pMacroCmdPage, m_pResetDefaultPage, m_pChangeKeyPage, m_pMouseKeyPage,
+                                  m_pKeyWithTextPage, m_pKeyDisablePage, m_pMultimediaPage, m_pKeyCombinationPage,
+                                  m_pHotKeyPage, m_pChangProfilePage, m_pKeyWithAppPage, m_pPerformancePage,
+                                  m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
+                                  m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
+    for (QWidget *w : all) {
+        if (w && QString::fromLatin1(w->metaObject()->className()) == className)
+            return w;
+    }
+    return nullptr;
+}
+
+void DDevicePage::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(text);
+}
+
+void DDevicePage::logLater(const QString &what)
+{
+    qDebug().noquote() << "DDevicePage:" << what << "(not built yet)";
+}
+
+void DDevicePage::showNotice(const QString &text)
+{
+    m_lastNotice = text;
+    m_pCbNotice->showNoticeAt(text, getNoticePoint());
+}
+
+bool DDevicePage::isCurrentOpen() const
+{
+    return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
+}
+
+// ---- event filter, resize, toast point, help pop-up -----------------------------
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->label_currentProfileName) {
+        if (event->type() != QEvent::MouseButtonPress
+            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        if (!isCurrentOpen()) {
+            showNotice(tr("Please open hid first!"));
+            return false;
+        }
+        if (m_deviceWorkMode == 1) {
+            showNotice(tr("Currently in On-board mode, please exit first"));
+            return false;
+        }
+        ui->lightOperateFrame->hide();
+        logLine(QStringLiteral("-------------- Label [profile name] Clicked ---------------"));
+        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
+        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+        m_stopPageIndexp = 2;
+        ui->frame_Custom->show();
+        ui->pushButton_Custom->setChecked(false);
+        ui->pushButton_Led->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(true);
+        if (deviceType() == 0) {
+            if (m_pKeyboardPage) {
+                m_pKeyboardPage->setLightEditMode(false);
+                m_pKeyboardPage->setSideLightVisible(false);
+                m_pKeyboardPage->setDragSelectEnabled(false);
+                m_pKeyboardPage->clearDragSelection();
+                m_pKeyboardPage->setKeyStatusDisplay(false, true);
+            }
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+            ui->pushButton_Performance->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(200);
+        } else if (deviceType() == 1) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(240);
+        }
+        loadProfileList(0);
+        return true;
+    }
+    if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
+        updateKeyboardAreaMargins();
+    if (watched == ui->toolButton_Explain) {
+        if (event->type() == QEvent::Enter)
+            showOnboardExplain();
+        else if (event->type() == QEvent::Leave && m_pOnboardExplainArrow)
+            m_pOnboardExplainArrow->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDevicePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateKeyboardAreaMargins();
+}
+
+QPoint DDevicePage::getNoticePoint() const
+{
+    const int custom = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width();
+    return QPoint(rect().center().x() + ui->frame->width() / 2 + custom / 2, 125);
+}
+
+void DDevicePage::updateKeyboardAreaMargins()
+{
+    const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
+    ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
+
+void DDevicePage::showOnboardExplain()
+{
+    // Made once and kept: every enter shows the same pop-up again.
+    if (!m_pOnboardExplainArrow) {
+        auto *arrow = new ArrowWidget(0, nullptr);
+        arrow->setObjectName(QStringLiteral("onboardExplainArrow"));
+        auto *help = new onboardExplainDia(this);
+        help->setWindowOpacity(1.0);
+        arrow->setSize(460, 510);
+        arrow->setArrowStartX(408);
+        arrow->setCenterWidget(help);
+        m_pOnboardExplainArrow = arrow;
+    }
+    m_pArrowWidget = m_pOnboardExplainArrow;
+    QToolButton *button = ui->toolButton_Explain;
+    const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    m_pOnboardExplainArrow->move(g - QPoint(413, button->height() - 12));
+    m_pOnboardExplainArrow->show();
+}
+
+void DDevicePage::onTipInfoDiaClose()
+{
+    if (m_pMaskWidget)
+        m_pMaskWidget->hide();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_pArrowWidget)
+        m_pArrowWidget->hide();
+}
+
+// ---- save-light prompt -------------------------------------------------------------
+
+int DDevicePage::execSaveLightTipDialog()
+{
+    QString seamAnswer;
+    if (questionSeam::answerFor(QStringLiteral("saveLight"), &seamAnswer))
+        return seamAnswer.toInt();
+    if (m_pMainWidget) {
+        if (!m_pMaskWidget) {
+            m_pMaskWidget = new QWidget(m_pMainWidget);
+            m_pMaskWidget->setObjectName(QStringLiteral("widget"));
+            m_pMaskWidget->setWindowFlags(Qt::FramelessWindowHint);
+            m_pMaskWidget->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+        }
+        m_pMaskWidget->setGeometry(0, 0, m_pMainWidget->width(), m_pMainWidget->height());
+        m_pMaskWidget->show();
+    }
+    m_pTipInfoDia->changeAppTheme();
+    if (m_pMainWidget) {
+        const QRect r = m_pMainWidget->geometry();
+        m_pTipInfoDia->move(r.x() + (r.width() - m_pTipInfoDia->width()) / 2,
+                            r.y() + (r.height() - m_pTipInfoDia->height()) / 2);
+    }
+    m_pTipInfoDia->setWindowModality(Qt::WindowModal);
+    m_pTipInfoDia->clearTipInfoResult();
+    m_pTipInfoDia->exec();
+    return m_pTipInfoDia->getTipInfoResult();
+}
+
+void DDevicePage::saveLightSettings()
+{
+    questionSeam::noteAction(QStringLiteral("saveLightSettings"));
+    m_pColorWheelTool->applySettings();
+}
+
+// ---- lists and texts ---------------------------------------------------------------
+
+QList<CustomButton *> DDevicePage::keyFunctionButtons() const
+{
+    return {ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
+            ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
+            ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile};
+}
+
+QList<CustomButton *> DDevicePage::keyboardLightButtons() const
+{
+    return {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+            ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+            ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
+            ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
+            ui->toolButton_Striation, ui->toolButton_Fireworks};
+}
+
+QList<CustomButton *> DDevicePage::sideLightButtons() const
+{
+    return {ui->toolButton_SideStatic, ui->toolButton_SideNeon, ui->toolButton_SideBreath, ui->toolButton_SideWave,
+            ui->toolButton_SideCollision};
+}
+
+QList<CustomButton *> DDevicePage::mouseLightButtons() const
+{
+    return {ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+            ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI};
+}
+
+void DDevicePage::initKeyFunctionList()
+{
+    const QList<CustomButton *> buttons = keyFunctionButtons();
+    const QString captions[] = {tr("Default"), tr("Macro"), tr("Remap key"), tr("Mouse"), tr("Text"), tr("Disable"),
+                                tr("Multimedia"), tr("key combination"), tr("Launch application"), tr("Shortcuts"),
+                                tr("Switch profile")};
+    const char *icons[] = {"default", "macro", "RemapKey", "mouse", "text", "disable", "multimedia",
+                           "combinationKey", "openApp", "Shortcuts", "SwitchProfile"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(icons[i])), captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void DDevicePage::initKeyboardLightList()
+{
+    const QList<CustomButton *> buttons = keyboardLightButtons();
+    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("Wave"), tr("Twinkle"), tr("Snack"),
+                                tr("Radar"), tr("Aurora"), tr("Ripple"), tr("Speed Respond"), tr("Reactive"),
+                                tr("Custom"), tr("Cross"), tr("DPI"), tr("Musical Rhythm"), tr("Auto Ripple"),
+                                tr("Striation"), tr("Fireworks")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple",
+                           "SpeedRespond", "Reactive", "CustomLed", "Cross", "Dpi", "MusicalRhythm", "AutoRipple",
+                           "Striation", "Fireworks"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void DDevicePage::initSideLightList()
+{
+    const QList<CustomButton *> buttons = sideLightButtons();
+    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("Wave"), tr("Collision")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Collision"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void DDevicePage::initMouseScrollAndLogoLightList()
+{
+    const QList<CustomButton *> buttons = mouseLightButtons();
+    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("DPI")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Dpi"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void DDevicePage::initButtonLists()
+{
+    initKeyFunctionList();
+    initKeyboardLightList();
+    initSideLightList();
+    initMouseScrollAndLogoLightList();
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+}
+
+void DDevicePage::updateAllUI()
+{
+    ui->retranslateUi(this);
+    initButtonLists();
+    if (m_pCurrentDeviceItem) {
+        ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
+        ui->label_DeviceName->setText(m_pCurrentDeviceItem->getDeviceName());
+    }
+    if (!m_strProfileName.isEmpty())
+        ui->label_currentProfileName->setText(m_strProfileName);
+    if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
+            ->setSelected(true);
+    if (m_selectKeyboardLightType >= 0 && m_selectKeyboardLightType <= 17 && m_selectKeyboardLightType != 13)
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(m_selectKeyboardLightType))
+            ->setSelected(true);
+    if (m_selectSideLightType >= 0 && m_selectSideLightType <= 4)
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(m_selectSideLightType))
+            ->setSelected(true);
+
+    m_pMacroCmdPage->retranslate();
+    m_pResetDefaultPage->retranslate();
+    m_pChangeKeyPage->retranslate();
+    m_pMouseKeyPage->retranslate();
+    m_pKeyWithTextPage->retranslate();
+    m_pKeyDisablePage->retranslate();
+    m_pMultimediaPage->retranslate();
+    m_pKeyCombinationPage->retranslate();
+    m_pHotKeyPage->retranslate();
+    m_pChangProfilePage->retranslate();
+    m_pKeyWithAppPage->retranslate();
+    m_pPerformancePage->retranslate();
+    m_pCustomEventListPage->retranslate();
+    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+                                        m_mapSoftKeyCaption);
+    m_pColorWheelTool->retranslate();
+
+    if (deviceType() == 1 && m_pCurrentDeviceItem) {
+        if (m_pMousePage)
+            m_pMousePage->setDefaultButtonTexts();
+        QStringList codes;
+        if (m_pXmlInterface && !m_proFilePath.isEmpty())
+            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
+                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
+        m_listBindKeyDec.clear();
+        for (const QString &code : qAsConst(codes)) {
+            auto info = std::make_unique<keyFunctionInfo>();
+            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
+                                            QByteArray::number(m_currentProfileIndex).constData(),
+                                            QByteArray::number(code.toInt()).constData(), info.get());
+            m_listBindKeyDec.append(code);
+            if (QByteArray(info->keyCode) != "-1" && m_pMousePage)
+                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
+        }
+        if (m_pMouseLightPage)
+            m_pMouseLightPage->retranslate();
+        m_pMousePerformanceView->retranslate();
+        m_pMouseConfigView->retranslate();
+    }
+    if (m_deviceWorkMode == 1)
+        onCurIndexChangedOn_board(m_onboardLayerIndex == 0 ? 0 : 1);
+}
+
+// ---- theme -------------------------------------------------------------------------
+
+void DDevicePage::changeAppTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    QFont bold = data->getFont(0);
+    QFont normal = data->getFont(1);
+    Q_UNUSED(normal)
+    const themeColorData t = data->getThemeColor();
+
+    m_pCbNotice->setBackgroundColor(colourOf(t.AllBgColor, 200));
+    m_pCbNotice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    QFont toastFont(t.TextFont);
+    toastFont.setPixelSize(14);
+    toastFont.setWeight(QFont::Normal);
+    m_pCbNotice->setTextFont(toastFont);
+
+    if (!m_mapHidStructInfo.isEmpty()) {
+        for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
+            item->applyTheme();
+    }
+
+    auto one = [](QWidget *w, const QString &selector, const QString &colour) {
+        w->setStyleSheet(QStringLiteral("%1{background-color: rgb(%2);}").arg(selector, colour));
+    };
+    ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
+                                               "QFrame#frame_DeviceList{background-color: rgb(%1);}")
+                                    .arg(t.DeviceListAreaDefaultBgColor));
+    one(ui->scrollArea, QStringLiteral("QScrollArea#scrollArea"), QStringLiteral("0,0,0,1"));
+    one(ui->scrollAreaWidgetContents, QStringLiteral("QWidget#scrollAreaWidgetContents"), t.DeviceListAreaDefaultBgColor);
+    ui->label_currentProfileName->setStyleSheet(
+        QStringLiteral("QLabel#label_currentProfileName{color: rgb(%1);}").arg(t.TextDefaultColor));
+    bold.setPointSize(12);
+    ui->label_currentProfileName->setFont(bold);
+
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
+                                            "border-right: 2px solid rgb(%2);}")
+                                 .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
+    one(ui->frame_2, QStringLiteral("QFrame#frame_2"), t.DeviceCenterBgColor);
+    one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
+    one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
+    one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
+
+    ui->frame_9->setStyleSheet(QStringLiteral("QFrame#frame_9{background-color: rgb(%1);border: none;"
+                                              "border-bottom: 3px solid rgb(%2);}"
+                                              "QLabel#label_ProductName{ color: rgb(%3); }"
+                                              "QLabel#label_DeviceName{color: rgb(%4);}")
+                                   .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextDefaultColor));
+    bold.setPointSize(14);
+    ui->label_ProductName->setFont(bold);
+    ui->label_DeviceName->setFont(bold);
+
+    const QString tabRules =
+        QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);background-color: rgb(%1);"
+                       "color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
+        + QStringLiteral("}QPushButton:hover{background-color: rgb(%2, 130);}"
+                         "QPushButton:pressed{color: rgb(%4);background-color: rgb(%2);}"
+                         "QPushButton::unchecked{color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
+        + QStringLiteral("}QPushButton::checked{color: rgb(%4);background-color: rgb(%2);}");
+    const QString tabs = tabRules.arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
+                                      t.TextCheckedColor, t.TextFont);
+    ui->frame_19->setStyleSheet(tabs);
+
+    const QString checkRules =
+        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
+                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor);
+    ui->lightOperateFrame->setStyleSheet(checkRules);
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
+    bold.setPointSize(11);
+    ui->checkBox_LightSynchronize->setFont(bold);
+    ui->label_2->setFont(bold);
+
+    const QString scrollRules =
+        QStringLiteral("QScrollBar:vertical{background:transparent;width:3px;margin: 3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%);min-height: 20px;border-radius: 1px;}"
+                       "QScrollBar::handle:vertical:hover{background: rgb(%1);}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
+            .arg(t.HomeScrollBarBgColor);
+    ui->widget_4->setStyleSheet(scrollRules);
+    one(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
+    one(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"), QStringLiteral("0,0,0,1"));
+
+    if (m_selectKeyboardLightType == 11) {
+        for (DCustomLightListItem *row : qAsConst(m_listCustomLightItem))
+            row->applyThemeStyle();
+    }
+
+    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);")
+                                            .arg(t.TextCheckedColor)
+                                        + fontRule(12, t.TextFont) + QStringLiteral("}"));
+    one(ui->frame_22, QStringLiteral("QFrame#frame_22"), t.DeviceCenterBgColor);
+    ui->frame_27->setStyleSheet(
+        QStringLiteral("QFrame#frame_27{border: none;border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
+    ui->widget_profile->setStyleSheet(scrollRules);
+    one(ui->scrollArea_2, QStringLiteral("QScrollArea#scrollArea_2"), QStringLiteral("0,0,0,1"));
+    one(ui->scrollAreaWidgetContents_2, QStringLiteral("QWidget#scrollAreaWidgetContents_2"), QStringLiteral("0,0,0,1"));
+    one(ui->frame_13, QStringLiteral("QFrame#frame_13"), t.DeviceRightBgColor);
+    ui->page_profileModify->setStyleSheet(
+        (QStringLiteral("QLabel{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
+         + QStringLiteral("}QTextEdit{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
+         + QStringLiteral("background-color: rgb(%2);border: 1px solid rgb(%1);}"
+                          "QTextEdit:hover{border: 1px solid rgb(%3);}QTextEdit:pressed{border: 1px solid rgb(%3);}"))
+            .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
+    ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
+        (QStringLiteral("QLineEdit{color: rgb(%2);") + fontRule(10, QStringLiteral("%4"))
+         + QStringLiteral("background-color: rgb(%1);border: 1px solid rgb(%2);}"
+                          "QLineEdit:hover{border: 1px solid rgb(%3);}QLineEdit:pressed{border: 1px solid rgb(%3);}"))
+            .arg(t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    const QString framedRules =
+        QStringLiteral("QPushButton{%7border: 1px solid rgb(%1);background-color: rgb(%2);color: rgb(%4);")
+        + fontRule(10, QStringLiteral("%6"))
+        + QStringLiteral("}QPushButton:hover{background-color: rgb(%3, 130);border: 1px solid rgb(%5);}"
+                         "QPushButton:pressed{color: rgb(%5);background-color: rgb(%3);border: 1px solid rgb(%5);}");
+    auto framed = [&](const QString &radius) {
+        return QString(framedRules)
+            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
+                 t.TextCheckedColor, t.TextFont, radius);
+    };
+    ui->pushButton_selectAppPath->setStyleSheet(framed(QStringLiteral("border-radius:0px;")));
+    ui->frame_26->setStyleSheet(framed(QStringLiteral("border-radius:8px;")));
+
+    ui->frame_7->setStyleSheet(tabs);
+    ui->frame_ModeSelect->setStyleSheet(tabs);
+    ui->frame_Onboard->setStyleSheet(tabs);
+    ui->comboBox_OnboardProfile->setStyleSheet(
+        (QStringLiteral("QComboBox{background-color: rgb(%1);padding-left:5px ;border: 1px solid rgb(%2);")
+         + fontRule(10, QStringLiteral("%5"))
+         + QStringLiteral("color: rgb(%3);}QComboBox:hover{border: 1px solid rgb(%4);}"
+                          "QComboBox QAbstractItemView::item{height:40px;left:10px;}"
+                          "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png);width:  10px;height: 10px;}"
+                          "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
+                          "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);"
+                          "selection-background-color: rgb(255, 35, 76);}"
+                          "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
+                          "position: relative;top: 0px; right: 0px;}"
+                          "QComboBox QAbstractItemView{outline:0px;}"))
+            .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    const QString radius6 =
+        QStringLiteral("%7{border-radius: 6px;border: 1px solid rgb(%2);background-color: rgb(%1);color: rgb(%3);")
+        + fontRule(10, QStringLiteral("%6"))
+        + QStringLiteral("}%7:hover{background-color: rgb(%4, 130);border: 1px solid rgb(%5);}"
+                         "%7:pressed{color: rgb(%5);background-color: rgb(%4);border: 1px solid rgb(%5);}");
+    auto r6 = [&](const QString &cls) {
+        return QString(radius6).arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
+                                    t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls);
+    };
+    ui->pushButton_Fn1Key->setStyleSheet(r6(QStringLiteral("QPushButton")));
+    ui->toolButton_OnboardDownload->setStyleSheet(r6(QStringLiteral("QToolButton")));
+    ui->toolButton_RestoreFactorySettings->setStyleSheet(r6(QStringLiteral("QToolButton")));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
+    QFont tipFont = data->getFont(0);
+    tipFont.setPointSize(22);
+    ui->label_Tip->setFont(tipFont);
+
+    const bool bgImage = data->isBgImageUsing();
+    const QColor selected = colourOf(t.DeviceLeftAreaItemSelectedColor,
+                                     bgImage ? alphaOf(t.DeviceLeftAreaItemSelectedColor) : 255);
+    const QColor hover = colourOf(t.DeviceLeftAreaItemHoverColor, bgImage ? alphaOf(t.DeviceLeftAreaItemHoverColor) : 255);
+    const QColor normalBg = colourOf(t.DeviceLeftBgColor, 1);
+    const QColor text = colourOf(t.DeviceLeftAreaItemTextDefaultColor, 255);
+    const QColor selectedText = colourOf(t.DeviceLeftAreaItemTextSelectedColor, 255);
+    for (const QList<CustomButton *> &list :
+         {keyFunctionButtons(), keyboardLightButtons(), sideLightButtons(), mouseLightButtons()}) {
+        for (CustomButton *b : list)
+            b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
+    }
+
+    loadProfileList(0);
+
+    one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
+    m_pColorWheelTool->applyThemeStyle();
+    one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
+
+    m_pResetDefaultPage->applyTheme();
+    m_pMacroCmdPage->applyTheme();
+    m_pChangeKeyPage->applyTheme();
+    m_pMouseKeyPage->applyTheme();
+    m_pKeyWithTextPage->applyTheme();
+    m_pKeyDisablePage->applyTheme();
+    m_pMultimediaPage->applyTheme();
+    m_pKeyCombinationPage->applyTheme();
+    m_pHotKeyPage->applyTheme();
+    m_pChangProfilePage->applyTheme();
+    m_pKeyWithAppPage->applyTheme();
+    m_pPerformancePage->applyTheme();
+    m_pCustomEventListPage->applyTheme();
+    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+                                        m_mapSoftKeyCaption);
+
+    m_pSoftKeyboardPage->applyThemeStyle();
+    if (m_pOnboardPage)
+        m_pOnboardPage->applyThemeStyle();
+    if (m_pKeyboardPage)
+        m_pKeyboardPage->applyThemeStyle();
+    if (m_pMousePage) {
+        m_pMousePage->applyThemeStyle();
+        m_pMousePage->setDefaultButtonTexts();
+        QStringList codes;
+        if (m_pXmlInterface && !m_proFilePath.isEmpty())
+            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
+                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
+        m_listBindKeyDec.clear();
+        for (const QString &code : qAsConst(codes)) {
+            auto info = std::make_unique<keyFunctionInfo>();
+            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
+                                            QByteArray::number(m_currentProfileIndex).constData(),
+                                            QByteArray::number(code.toInt()).constData(), info.get());
+            m_listBindKeyDec.append(code);
+            if (QByteArray(info->keyCode) != "-1")
+                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
+        }
+    }
+    if (m_pMouseLightPage)
+        m_pMouseLightPage->applyThemeStyle();
+    m_pMousePerformanceView->applyThemeStyle();
+    m_pMouseConfigView->applyThemeStyle();
+}
+
+// ---- the lighting engines ----------------------------------------------------------
+// Every call of the page into the keyboard and mouse engines goes through these.
+
+void DDevicePage::engineSetShowOnScreen(int kind, bool on)
+{
+    Q_UNUSED(kind)
+    Q_UNUSED(on)
+}
+
+void DDevicePage::engineSetLightSynchronize(int kind, bool on)
+{
+    Q_UNUSED(kind)
+    Q_UNUSED(on)
+}
+
+void DDevicePage::engineStopAll(int kind)
+{
+    Q_UNUSED(kind)
+}
+
+void DDevicePage::engineSetHidInterface(int kind)
+{
+    Q_UNUSED(kind)
+}
+
+void DDevicePage::stopDeviceLighting()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    engineStopAll(0);
+    engineStopAll(1);
+    engineSetLightSynchronize(deviceType() == 0 ? 0 : 1, false);
+}
+
+// ---- device list ---------------------------------------------------------------------
+
+DDeviceListItem *DDevicePage::createDeviceListItem(const hidStructInfo &info)
+{
+    auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
+    item->setInfo(info.vid, info.pid, QString::fromLocal8Bit(info.hidPath), QString::fromUtf8(info.manufacturer),
+                  QString::fromUtf8(info.product), QString::fromUtf8(info.hidName), info.type,
+                  QString::fromUtf8(info.firmwareKey));
+    m_pDeviceListLayout = ui->horizontalLayout_24;
+    m_pDeviceListLayout->insertWidget(m_pDeviceListLayout->count() - 1, item);
+    connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
+    m_listDeviceItem.append(item);
+    return item;
+}
+
+void DDevicePage::clearDeviceListItems()
+{
+    m_pDeviceListLayout = ui->horizontalLayout_24;
+    if (!m_pDeviceListLayout)
+        return;
+    const int n = m_pDeviceListLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *it = m_pDeviceListLayout->takeAt(0);
+        if (QWidget *w = it->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete it;
+    }
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
-    m_hidList = list;
+    m_listHidStructInfo = list;
+    m_mapHidStructInfo.clear();
     bool built = false;
-    if (!m_hadDevices) {
-        rebuildPaths();
-        m_previousPaths = m_currentPaths;
-        if (!list.isEmpty()) {
-            m_hadDevices = true;
-            m_currentPath = QString::fromLatin1(list.first().hidPath);
-            showDeviceName();
+    if (m_isDeviceListInit || m_waitDepth > 0) {
+        m_listNewHidPath.clear();
+        for (const hidStructInfo &info : qAsConst(list)) {
+            const QString path = QString::fromLocal8Bit(info.hidPath);
+            m_mapHidStructInfo.insert(path, info);
+            if (!m_listNewHidPath.contains(path))
+                m_listNewHidPath.append(path);
+        }
+        if (m_waitDepth > 0)
+            m_pendingDeviceChange = true;
+    } else {
+        clearDeviceListItems();
+        m_listDeviceItem.clear();
+        m_mapDeviceItem.clear();
+        m_listNewHidPath.clear();
+        QList<QString> builtPaths;
+        for (const hidStructInfo &info : qAsConst(list)) {
+            const QString path = QString::fromLocal8Bit(info.hidPath);
+            // One entry, one link and one open handle per device.
+            if (m_mapDeviceItem.contains(path))
+                continue;
+            DDeviceListItem *item = createDeviceListItem(info);
+            m_mapDeviceItem.insert(path, item);
+            m_mapHidStructInfo.insert(path, info);
+            builtPaths.append(path);
+            if (!m_pendingDeviceChange)
+                m_listNewHidPath.append(path);
+            createDeviceLink(info);
+        }
+        if (!m_listDeviceItem.isEmpty()) {
+            m_isDeviceListInit = true;
+            m_listHidPath = builtPaths;
+            m_pCurrentDeviceItem = m_listDeviceItem.first();
+            m_pCurrentDeviceItem->applyTheme();
+            showCurrentDevice();
+            if (m_listDeviceItem.size() > 1 && m_pCurrentDeviceItem) {
+                for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
+                    if (item->getDeviceType() != m_pCurrentDeviceItem->getDeviceType()) {
+                        onHomePageDeviceItemClicked(item->getHidPath());
+                        break;
+                    }
+                }
+            }
+        } else {
+            showNoDevice();
         }
         built = true;
-    } else {
-        rebuildPaths();
     }
     emit sigHidDeviceListUpdate(list);
     return built;
 }
 
-void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
+QByteArray DDevicePage::profilePathFor(const QString &model, const QString &serial) const
 {
-    Q_UNUSED(hidPath)
-    if (inserted) {
-        for (const QString &path : qAsConst(m_currentPaths)) {
-            if (!m_previousPaths.contains(path) && m_currentPaths.size() == 1)
-                m_currentPath = path;
-        }
-    } else if (!m_currentPaths.contains(m_currentPath)) {
-        m_currentPath = m_currentPaths.value(0);
-    }
-    m_previousPaths = m_currentPaths;
-    showDeviceName();
+    const QString folderModel = deviceFolderName(model);
+    const QString folderSerial = deviceFolderName(serial);
+    if (folderModel.isEmpty() || folderSerial.isEmpty())
+        return QByteArray();
+    return QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + folderModel
+                             + QLatin1Char('/') + folderSerial + QStringLiteral("/zelvikProFile.xml"));
 }
 
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
+void DDevicePage::giveLinkProfilePath(DDeviceKeyboardLink *link)
 {
-    if (hidPath == m_currentPath || !m_currentPaths.contains(hidPath))
+    const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
+    if (!path.isEmpty())
+        link->setProfileReader(m_pXmlInterface, path.constData());
+}
+
+bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
+{
+    if (!link)
+        return false;
+    if (link->isLightListReceived())
+        return true;
+    QPointer<DDeviceKeyboardLink> guard(link);
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(link, &DDeviceKeyboardLink::sigReadinessChanged, &loop, [&loop, link]() {
+        if (link->isLightListReceived())
+            loop.quit();
+    });
+    connect(link, &QObject::destroyed, &loop, &QEventLoop::quit);
+    m_elapsedTimer.start();
+    timeout.start(kLightListWaitMs);
+    ++m_waitDepth;
+    loop.exec();
+    --m_waitDepth;
+    if (m_waitDepth == 0 && m_pendingDeviceChange) {
+        // Arrivals and removals that came during the wait are followed once
+        // the caller has finished with what it waited for.
+        QTimer::singleShot(0, this, [this]() {
+            if (m_waitDepth > 0 || !m_pendingDeviceChange)
+                return;
+            m_pendingDeviceChange = false;
+            if (!m_isDeviceListInit)
+                updateHidDeviceList(m_listHidStructInfo);
+            else
+                onHidDeviceInsertOrRemove(true, QString());
+        });
+    }
+    return !guard.isNull();
+}
+
+DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
+{
+    const QString path = QString::fromLocal8Bit(info.hidPath);
+    // A device has one link and one open handle: a second arrival of the same
+    // path keeps the link it has.
+    if (DDeviceKeyboardLink *existing = m_mapDeviceLink.value(path)) {
+        logLine(QStringLiteral("------------------------------------------ Link already open:") + path);
+        return existing;
+    }
+    ++m_threadIndex;
+    auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
+    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
+    connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
+    m_mapDeviceLink.insert(path, link);
+    if (m_isFirmwareUpgrading && path == m_strUpgradeHidPath) {
+        m_isFirmwareUpgrading = false;
+        link->setPresetSN(m_strUpgradeHidSN);
+    }
+    link->openHidDevice(info);
+    if (!waitForLinkReady(link))
+        return nullptr;
+    // Never a path with an empty serial: a serial that comes later gets its
+    // path then (onLinkReadinessChanged).
+    giveLinkProfilePath(link);
+    return link;
+}
+
+void DDevicePage::onLinkReadinessChanged()
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (!link || m_waitDepth > 0 || link->getHidSN().isEmpty())
         return;
-    m_currentPath = hidPath;
-    showDeviceName();
+    if (link->profilePath().isEmpty())
+        giveLinkProfilePath(link);
+    // The current device waited for its serial: load it now.
+    if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace && link->isLightListReceived())
+        onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
 }
 
-void DDevicePage::showDeviceName()
+void DDevicePage::deleteKeyboardViews()
 {
-    QString name;
-    for (const hidStructInfo &info : qAsConst(m_hidList)) {
-        if (QString::fromLatin1(info.hidPath) == m_currentPath)
-            name = QString::fromUtf8(info.hidName);
+    if (m_pKeyboardPage) {
+        for (auto &row : m_pKeyboardPage->keyButtons)
+            for (auto &cell : row)
+                cell = nullptr;
     }
-    m_label->setText(name.isEmpty() ? tr("Device not connected") : name);
+    m_pSelectKeyBut = nullptr;
+    delete m_pKeyboardPage;
+    m_pKeyboardPage = nullptr;
+    delete m_pKeyboardImagePage;
+    m_pKeyboardImagePage = nullptr;
+}
+
+void DDevicePage::deleteMouseViews()
+{
+    delete m_pMousePage;
+    m_pMousePage = nullptr;
+    delete m_pMouseLightPage;
+    m_pMouseLightPage = nullptr;
+}
+
+void DDevicePage::buildDeviceViews(const hidStructInfo &info)
+{
+    const QString model = QString::fromUtf8(info.hidName);
+    DDataManager *data = DDataManager::getInstance();
+    if (info.type == 0) {
+        delete m_pKeyboardShowWidget;
+        m_pKeyboardShowWidget = nullptr;
+        const hidListInfo listInfo = data->getHidListInfoMap().value(model);
+        m_pKeyboardShowWidget = new QWidget(ui->hidDeviceShowFrame);
+        m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
+        m_pKeyboardShowWidget->setFixedSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20);
+        m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
+        m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
+        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
+        connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
+        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
+        auto *stack = new QStackedLayout;
+        stack->setStackingMode(QStackedLayout::StackAll);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(m_pKeyboardImagePage);
+        stack->addWidget(m_pKeyboardPage);
+        m_pKeyboardShowWidget->setLayout(stack);
+        ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
+        // Keys above the picture: a child widget is restacked, not given
+        // window flags (which would make it a window of its own).
+        m_pKeyboardImagePage->lower();
+        m_pKeyboardPage->raise();
+        const int keyCount = data->getKeyNumMap().value(model);
+        m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
+        m_pKeyboardPage->setModel(model, keyCount);
+    } else if (info.type == 1) {
+        m_pMousePage = new DMousePage(ui->hidDeviceShowFrame, model);
+        connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
+        connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
+        ui->hidDeviceShowFrame->layout()->addWidget(m_pMousePage);
+        m_pMousePage->setSoftKeyButtonMap(m_mapSoftKeyCaption);
+        m_pMousePage->setXmlInterface(m_pXmlInterface);
+        m_pMousePage->loadMouseInfo(model);
+        m_pMouseLightPage = new DMouseLightPage(ui->mouseLightFrame, model);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+        ui->mouseLightFrame->layout()->addWidget(m_pMouseLightPage);
+        m_pMouseLightPage->loadMouseLightInfo(model);
+    }
+}
+
+void DDevicePage::handToKeyboardView()
+{
+    if (deviceType() == 0 && m_pKeyboardPage) {
+        m_pKeyboardPage->setProfileInfo(QFile::decodeName(m_proFilePath), QFile::decodeName(m_macroFilePath),
+                                        m_pXmlInterface);
+        m_pKeyboardPage->setProfileIndex(m_currentProfileIndex);
+        m_pKeyboardPage->setKeyNameMap(m_mapSoftKeyCaption);
+    }
 }
 
 void DDevicePage::showCurrentDevice()
 {
-    showDeviceName();
+    if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        return;
+    }
+    if (m_isDeviceShowInit)
+        return;
+    m_isDeviceShowInit = true;
+    m_isDeviceFirstShow = true;
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    m_pCurrentDeviceItem = m_listDeviceItem.first();
+    for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
+        item->setSelected(item == m_pCurrentDeviceItem);
+    deleteKeyboardViews();
+    deleteMouseViews();
+    const QString path = m_pCurrentDeviceItem->getHidPath();
+    const hidStructInfo info = m_mapHidStructInfo.value(path);
+    if (info.type == 0) {
+        delete m_pKeyboardShowWidget;
+        m_pKeyboardShowWidget = nullptr;
+    }
+    buildDeviceViews(info);
+    engineSetShowOnScreen(info.type, true);
+    engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
+    ui->label_DeviceName->setText(m_pCurrentDeviceItem->getLikeName());
+    m_currentHidStructInfo = hidStructInfo();
+    m_currentHidStructInfo = info;
+    m_pCurrentKeyboardLink = m_mapDeviceLink.value(path);
+    m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
+    onInitLoadHid(QString::fromUtf8(info.hidName), 0);
+    handToKeyboardView();
+    on_pushButton_CloseKeyCustom_clicked();
 }
 
-int DDevicePage::execSaveLightTipDialog()
+void DDevicePage::switchDeviceView(hidStructInfo info)
 {
-    if (m_tipAnswerForTest >= 0)
-        return m_tipAnswerForTest;
-    return TipClosed;
+    if (m_pCurrentDeviceItem) {
+        m_pSelectKeyBut = nullptr;
+        qDeleteAll(m_listCustomLightItem);
+        m_listCustomLightItem.clear();
+        m_pCurrentCustomLightItem = nullptr;
+        const int oldKind = m_pCurrentDeviceItem->getDeviceType();
+        if (info.type != oldKind) {
+            if (info.type == 0) {
+                engineSetLightSynchronize(0, false);
+                deleteMouseViews();
+                engineSetShowOnScreen(0, true);
+                engineSetShowOnScreen(1, false);
+            } else {
+                engineSetLightSynchronize(1, false);
+                deleteKeyboardViews();
+                engineSetShowOnScreen(0, false);
+                engineSetShowOnScreen(1, true);
+            }
+        } else if (info.type == 0) {
+            engineSetLightSynchronize(0, false);
+            deleteKeyboardViews();
+        } else {
+            engineSetLightSynchronize(1, false);
+            deleteMouseViews();
+        }
+    } else {
+        deleteKeyboardViews();
+        deleteMouseViews();
+    }
+    delete m_pKeyboardShowWidget;
+    m_pKeyboardShowWidget = nullptr;
+    buildDeviceViews(info);
+    if (!m_pCurrentDeviceItem) {
+        engineSetShowOnScreen(0, info.type == 0);
+        engineSetShowOnScreen(1, info.type == 1);
+    }
+    m_currentHidStructInfo = info;
+    const QString path = QString::fromLocal8Bit(info.hidPath);
+    m_pCurrentKeyboardLink = m_mapDeviceLink.value(path);
+    m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
+    if (m_pCurrentHidInterFace)
+        m_pCurrentHidInterFace->setLightQueueMode(info.type);
+    for (DDeviceKeyboardLink *link : qAsConst(m_mapDeviceLink)) {
+        link->setOnboardMode(0);
+        if (MainHidInterFace *hid = link->getMainHidInterFace())
+            hid->setAppMode(true);
+    }
 }
 
-void DDevicePage::saveLightSettings()
+void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
 {
-    ++m_savedLightCount;
+    const QString path = item->getHidPath();
+    for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
+        other->setSelected(other == item);
+    if (m_pSelectKeyBut) {
+        m_pSelectKeyBut->setSelectStatus(false, true);
+        m_pSelectKeyBut = nullptr;
+    }
+    switchDeviceView(m_mapHidStructInfo.value(path));
+    m_pCurrentDeviceItem = item;
+    onInitLoadHid(item->getHidName(), connectFrom);
+    // The load may have waited: the device may have gone meanwhile.
+    if (m_pCurrentDeviceItem != item)
+        return;
+    handToKeyboardView();
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(item->getProductName());
+    ui->label_DeviceName->setText(item->getLikeName());
+    engineSetShowOnScreen(item->getDeviceType(), true);
 }
 
-void DDevicePage::updateAllUI()
+void DDevicePage::onDeviceItemPressed()
 {
-    showDeviceName();
+    auto *item = qobject_cast<DDeviceListItem *>(sender());
+    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_pCurrentDeviceItem)
+        return;
+    engineSetShowOnScreen(item->getDeviceType(), false);
+    clearLightChangedFlag();
+    m_isLightPageShow = false;
+    selectDevice(item, 2);
 }
 
-void DDevicePage::changeAppTheme()
+void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    m_label->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(theme.TextDefaultColor));
+    DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
+    if (!item || item == m_pCurrentDeviceItem)
+        return;
+    m_isLightPageShow = false;
+    if (!m_isDeviceFirstShow) {
+        m_pCurrentDeviceItem = nullptr;
+        m_isDeviceFirstShow = true;
+        m_isDeviceShowInit = true;
+    }
+    engineSetShowOnScreen(item->getDeviceType(), false);
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    selectDevice(item, 1);
 }
 
-void DDevicePage::onCustomEventChangProfile(int) {}
-void DDevicePage::onMouseTriggeredDPIkey() {}
-void DDevicePage::onMouseActivatesSniperKey(bool) {}
+void DDevicePage::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
+{
+    m_isFirmwareUpgrading = upgrading;
+    m_strUpgradeHidPath = hidPath;
+    m_strUpgradeHidSN = serialNumber;
+}
+
+void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    ++m_deviceChangeCount;
+    if (m_waitDepth > 0) {
+        // Followed once the wait is over.
+        m_pendingDeviceChange = true;
+        return;
+    }
+    if (!m_isDeviceListInit) {
+        // The last device went and a new list came: build it afresh.
+        if (!m_listHidStructInfo.isEmpty() && inserted)
+            updateHidDeviceList(m_listHidStructInfo);
+        return;
+    }
+    // Every difference between the known and the new paths is followed.
+    const QList<QString> known = m_listHidPath;
+    for (const QString &path : known) {
+        if (!m_listNewHidPath.contains(path))
+            removeDevice(path);
+    }
+    const QList<QString> fresh = m_listNewHidPath;
+    for (const QString &path : fresh) {
+        if (!m_listHidPath.contains(path) && m_isDeviceListInit)
+            insertDevice(path);
+    }
+}
+
+void DDevicePage::insertDevice(const QString &path)
+{
+    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
+                           "****************************** --------------------------------------------"));
+    m_listHidPath.append(path);
+    logLine(QStringLiteral("------------------------------------------ InsertHidPath FindHidPath:") + path);
+    const hidStructInfo info = m_mapHidStructInfo.value(path);
+    DDeviceListItem *item = m_mapDeviceItem.value(path);
+    if (!item) {
+        item = createDeviceListItem(info);
+        item->applyTheme();
+        m_mapDeviceItem.insert(path, item);
+    }
+    const int changes = m_deviceChangeCount;
+    QPointer<DDeviceListItem> guard(item);
+    createDeviceLink(info);
+    if (!guard || changes != m_deviceChangeCount)
+        return;
+    if (!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1) {
+        m_isLightPageShow = false;
+        onHomePageDeviceItemClicked(path);
+    }
+}
+
+void DDevicePage::removeDevice(const QString &path)
+{
+    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
+                           "****************************** --------------------------------------------"));
+    m_listHidPath.removeAll(path);
+    logLine(QStringLiteral("------------------------------------------OutPutHidPath FindHidPath:") + path);
+    if (m_pKeyboardPage)
+        m_pKeyboardPage->hideKeyTips();
+    DDeviceListItem *item = m_mapDeviceItem.value(path);
+    const int removedKind = item ? item->getDeviceType() : 0;
+    DDeviceKeyboardLink *link = m_mapDeviceLink.take(path);
+    const bool wasCurrent = item && item == m_pCurrentDeviceItem;
+    if (wasCurrent) {
+        if (m_pSelectKeyBut) {
+            m_pSelectKeyBut->setSelectStatus(false, true);
+            m_pSelectKeyBut = nullptr;
+        }
+        m_isLightPageShow = false;
+        m_deviceWorkMode = 0;
+        on_pushButton_CloseKeyCustom_clicked();
+        on_pushButton_CloseLedCustom_clicked();
+        stopDeviceLighting();
+        m_pCurrentDeviceItem = nullptr;
+        m_pCurrentKeyboardLink = nullptr;
+        m_pCurrentHidInterFace = nullptr;
+    }
+    // The link releases the keys and joins its worker, then goes with it.
+    if (link) {
+        link->disconnect(this);
+        link->closeHidDevice();
+        link->deleteLater();
+    }
+    m_listDeviceItem.removeAll(item);
+    for (int i = ui->horizontalLayout_24->count() - 1; i >= 0; --i) {
+        QLayoutItem *it = ui->horizontalLayout_24->itemAt(i);
+        if (item && it->widget() == item) {
+            delete ui->horizontalLayout_24->takeAt(i);
+            item->setParent(nullptr);
+            item->deleteLater();
+        }
+    }
+    m_mapDeviceItem.remove(path);
+    m_mapHidStructInfo.remove(path);
+    if (m_mapDeviceItem.isEmpty()) {
+        m_isDeviceListInit = false;
+        m_isDeviceShowInit = false;
+    }
+    if (wasCurrent) {
+        QString next;
+        for (const QString &p : qAsConst(m_listNewHidPath)) {
+            if (m_mapDeviceItem.contains(p) && m_mapDeviceItem.value(p)->getDeviceType() == removedKind) {
+                next = p;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            for (const QString &p : qAsConst(m_listNewHidPath)) {
+                if (m_mapDeviceItem.contains(p)) {
+                    next = p;
+                    break;
+                }
+            }
+        }
+        if (!next.isEmpty()) {
+            onHomePageDeviceItemClicked(next);
+        } else {
+            showNoDevice();
+        }
+    } else {
+        bool kindLeft = false;
+        for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
+            kindLeft = kindLeft || other->getDeviceType() == removedKind;
+        if (!kindLeft) {
+            engineStopAll(removedKind);
+            engineSetLightSynchronize(removedKind, false);
+        }
+    }
+}
+
+void DDevicePage::showNoDevice()
+{
+    m_pCurrentHidInterFace = nullptr;
+    m_pCurrentKeyboardLink = nullptr;
+    m_pCurrentDeviceItem = nullptr;
+    m_listHidStructInfo.clear();
+    deleteKeyboardViews();
+    deleteMouseViews();
+    delete m_pKeyboardShowWidget;
+    m_pKeyboardShowWidget = nullptr;
+    m_currentHidStructInfo = hidStructInfo();
+    m_strProfileName.clear();
+    m_proFilePath.clear();
+    ui->label_currentProfileName->setText(tr("Profile 1"));
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+}
+
+// ---- loading a device ----------------------------------------------------------------
+
+bool DDevicePage::makeDeviceFolder(const QString &model, const QString &serial)
+{
+    const QString root = DDataManager::getInstance()->getUserConfigPath();
+    QDir dir(root);
+    const QString modelFolder = root + QLatin1Char('/') + model;
+    if (!QFileInfo(modelFolder).isDir() && !dir.mkpath(modelFolder))
+        return false;
+    const QString serialFolder = modelFolder + QLatin1Char('/') + serial;
+    if (!QFileInfo(serialFolder).isDir() && !dir.mkpath(serialFolder))
+        return false;
+    return QFileInfo(serialFolder).isDir();
+}
+
+QString DDevicePage::customLightDefaultFile(int keyCount)
+{
+    switch (keyCount) {
+    case 84:
+    case 98:
+    case 68:
+    case 61:
+    case 34:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyCount);
+    default:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
+    }
+}
+
+void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
+{
+    const QString model = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidName() : QString();
+    const int keyCount = m_pCurrentDeviceItem ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
+    const QByteArray source = QFile::encodeName(customLightDefaultFile(keyCount));
+    QList<customLightKeyInfo> items;
+    m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
+    if (items.isEmpty())
+        return;
+    // One write for the whole set.
+    m_pXmlInterface->addCustomLightItems(m_proFilePath.constData(), QByteArray::number(profileIndex).constData(),
+                                         QByteArray::number(customIndex).constData(), items);
+}
+
+void DDevicePage::addDefaultCustomLights(int profileIndex)
+{
+    if (!m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), "0", "Alphabets", "Using", 0);
+    addDefaultCustomLightItems(profileIndex, 0);
+    m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
+    addDefaultCustomLightItems(profileIndex, 1);
+    for (int i = 2; i < 5; ++i) {
+        const QByteArray name = tr("Custom %1").arg(i + 1).toUtf8();
+        m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), QByteArray::number(i).constData(),
+                                        name.constData(), "UnUsing", -1);
+    }
+}
+
+void DDevicePage::createProfileFile(const QString &model)
+{
+    const char *path = m_proFilePath.constData();
+    m_pXmlInterface->createXmlFile(path);
+    m_currentProfileIndex = 1;
+    const bool mouse = deviceType() == 1;
+    m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0);
+    for (int zone = 0; zone < 3; ++zone)
+        m_pXmlInterface->addLightItem(path, "1", zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    if (!mouse) {
+        addDefaultCustomLights(1);
+        if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
+            m_pXmlInterface->updateLightItem(path, "1", 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+            m_pXmlInterface->writeLightUsingIndex(path, "1", 1, 1);
+        }
+    } else {
+        const int dpis[6][4] = {{800, 255, 0, 0}, {1500, 255, 255, 0}, {2200, 0, 255, 0},
+                                {2900, 0, 255, 255}, {3600, 0, 0, 255}, {600, 128, 0, 255}};
+        for (int i = 0; i < 6; ++i)
+            m_pXmlInterface->addDpiItem(path, "1", 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2], dpis[i][3]);
+        m_pXmlInterface->writeDpiUsingIndex(path, "1", 3);
+        m_pXmlInterface->writeFunctionFeature(path, "1", 0, 2);
+    }
+    if (DDataManager::getInstance()->isSynchronize())
+        m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
+}
+
+void DDevicePage::setLightSwitchPicture()
+{
+    ui->pushButton_LightOnOff->setStyleSheet(
+        m_ledOpenOrClose == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+                              : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+}
+
+void DDevicePage::showProfileName()
+{
+    m_strProfileIndex = QString::number(m_currentProfileIndex);
+    proFileInfo info;
+    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), m_strProfileIndex.toLatin1().constData(), &info);
+    m_strProfileName = QString::fromUtf8(info.name);
+    ui->label_currentProfileName->setText(m_strProfileName);
+}
+
+void DDevicePage::showModeSwitch()
+{
+    const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
+    m_isModeSwitchWanted = m_supportOnboard && DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
+    if (m_isModeSwitchWanted) {
+        if (model == QLatin1String("KBD05")) {
+            ui->toolButton_RestoreFactorySettings->setVisible(true);
+        } else {
+            ui->pushButton_AppMode->setVisible(true);
+            ui->pushButton_OnboardMode->setVisible(true);
+            ui->toolButton_RestoreFactorySettings->setVisible(false);
+        }
+    }
+    // The switch itself stays hidden until the on-board editor is built.
+    ui->frame_HidDeviceTypeChang->hide();
+}
+
+void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
+{
+    logLine(QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
+                           "--------------------------------- 001 connectFrom:%1").arg(connectFrom));
+    DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
+    if (!link) {
+        m_pCurrentHidInterFace = nullptr;
+        return;
+    }
+    QPointer<DDeviceKeyboardLink> guard(link);
+    if (!link->isLightListReceived()) {
+        const int changes = m_deviceChangeCount;
+        waitForLinkReady(link);
+        // The device went, or another was chosen, inside the wait.
+        if (!guard || link != m_pCurrentKeyboardLink || changes != m_deviceChangeCount)
+            return;
+    }
+    logLine(QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
+                           "--------------------------------- 002"));
+    m_currentDeviceSnInfo = link->getMainHidInterFace() ? link->getMainHidInterFace()->getDeviceSN() : QString();
+    if (m_currentDeviceSnInfo.isEmpty()) {
+        m_pCurrentHidInterFace = nullptr;
+        ui->label_currentProfileName->setText(tr("Profile 1"));
+        return;
+    }
+    m_pCurrentHidInterFace = link->getMainHidInterFace();
+    logLine(QStringLiteral("------------------------- onInitLoadHid m_currentDeviceSnInfo:") + m_currentDeviceSnInfo);
+
+    // Step 5: the page back to its start state.
+    ui->frame_CustomLight->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    m_pColorWheelTool->setDeviceType(deviceType());
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->pushButton_AppMode->setChecked(true);
+    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+                       static_cast<QWidget *>(ui->toolButton_OpenApp)})
+        w->show();
+    m_selectKeyDec = -1;
+
+    if (deviceType() == 0) {
+        m_supportOnboard = m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard();
+        m_deviceWorkMode = 0;
+        link->setOnboardMode(0);
+        delete m_pOnboardPage;
+        m_pOnboardPage = nullptr;
+        ui->pushButton_Performance->show();
+        ui->pushButton_CustomList->show();
+        ui->pushButton_Performance->setChecked(true);
+        ui->pushButton_MousePerformance->hide();
+        ui->pushButton_MouseDpiConfig->hide();
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        setKeyboardAndSideLightTypeList();
+        link->setLightDealMain(m_pLightDealMain);
+        if (m_pKeyboardPage)
+            link->setKeyButtonMap(m_pKeyboardPage->getKeyButtonMap());
+        const lightModeListInfo keys = link->getKeyboardLightModeList();
+        const lightModeListInfo side = link->getSideLightModeList();
+        onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
+    } else if (deviceType() == 1) {
+        if (m_pMouseLightPage)
+            m_pMouseLightPage->applyThemeStyle();
+        m_supportOnboard = false;
+        m_deviceWorkMode = 0;
+        link->setOnboardMode(0);
+        m_isMouseLinkStatusLoaded = false;
+        m_selectMouseButIndex = 0;
+        ui->pushButton_MousePerformance->show();
+        ui->pushButton_MouseDpiConfig->show();
+        ui->pushButton_Performance->hide();
+        ui->pushButton_CustomList->hide();
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        setMouseLightTypeList();
+        link->setMouseLightDealMain(m_pMouseLightDealMain);
+    }
+
+    // Step 8: the folder <user configuration>/<model>/<serial>/.
+    const QString model = deviceFolderName(strHidName);
+    const QString serial = deviceFolderName(m_currentDeviceSnInfo);
+    if (model.isEmpty() || serial.isEmpty()) {
+        logLine(QStringLiteral("---------- *** Device [%1] not loaded: its name or serial cannot name a folder *** ----------")
+                    .arg(strHidName));
+        showNotice(tr("This device cannot be loaded: its name or serial number is not usable"));
+        m_pCurrentHidInterFace = nullptr;
+        m_proFilePath.clear();
+        return;
+    }
+    m_proFilePath = profilePathFor(model, serial);
+    if (!makeDeviceFolder(model, serial)) {
+        logLine(QStringLiteral("---------- *** Device folder could not be made: %1 *** ----------")
+                    .arg(QFile::decodeName(m_proFilePath)));
+        showNotice(tr("The device's profile folder could not be created"));
+    }
+    if (!QFileInfo(QFile::decodeName(m_proFilePath)).isFile()) {
+        createProfileFile(model);
+        if (!QFileInfo(QFile::decodeName(m_proFilePath)).isFile()) {
+            logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
+                        .arg(QFile::decodeName(m_proFilePath)));
+            showNotice(tr("The device's profile file could not be written"));
+        }
+    }
+    if (link->profilePath() != m_proFilePath)
+        link->setProfileReader(m_pXmlInterface, m_proFilePath.constData());
+
+    m_currentProfileIndex = m_pXmlInterface->readProfileIndex(m_proFilePath.constData());
+    if (m_currentProfileIndex < 1)
+        m_currentProfileIndex = 1;
+    link->setCurrentProfileIndex(m_currentProfileIndex);
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    const char *path = m_proFilePath.constData();
+
+    if (deviceType() == 0) {
+        engineSetHidInterface(0);
+        m_keyboardLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+        m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+        link->setKeyboardLedType(m_keyboardLedType);
+        m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
+        setLightSwitchPicture();
+        m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
+        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        m_pPerformancePage->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
+        m_pPerformancePage->setProfileIndex(m_currentProfileIndex);
+        m_pPerformancePage->setFilePaths(m_macroFilePath.constData(), path);
+        m_pPerformancePage->loadFeatureSettings();
+        applyKeyboardProfile(m_currentProfileIndex);
+        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+            m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
+        logLine(QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------"));
+        onCurIndexChangedMainPage(1);
+        logLine(QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------"));
+        onCurIndexChangedMainPage(0);
+        logLine(QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------"));
+    } else if (deviceType() == 1) {
+        engineSetHidInterface(1);
+        m_pMouseConfigView->setXmlInfo(path, m_pXmlInterface);
+        m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+        m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+        m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
+        link->setMouseLedType(m_mouseAroundLedType);
+        link->setMouseScrollLedType(m_mouseScrollLedType);
+        link->setMouseLogoLedType(m_mouseLogoLedType);
+        if (m_pMousePage)
+            m_pMousePage->setProfilePath(path);
+        m_pMousePerformanceView->setProfileIndex(m_currentProfileIndex);
+        m_pMouseConfigView->setProfileIndex(m_currentProfileIndex);
+        if (m_pMouseLightPage) {
+            m_pMouseLightPage->setXmlInfo(path, m_pXmlInterface);
+            m_pMouseLightPage->setProfileIndex(m_currentProfileIndex);
+        }
+        m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
+        setLightSwitchPicture();
+        m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
+        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        applyMouseProfile(m_currentProfileIndex);
+        onCurIndexChangedMainPage(1);
+        onCurIndexChangedMainPage(0);
+        m_isMouseLinkStatusLoaded = true;
+        if (m_pMouseLightPage)
+            m_pMouseLightPage->loadLightLinkStatus();
+    }
+    showProfileName();
+    showModeSwitch();
+    emit sigDeviceLoaded(QString::fromLocal8Bit(link->hidInfo().hidPath));
+}
+
+void DDevicePage::onKeyboardAlreadyLoad_Over()
+{
+    if (m_pKeyboardPage)
+        m_pKeyboardPage->hideKeyTips();
+}
+
+void DDevicePage::onSoftKeyboardAlreadyLoad()
+{
+    m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+}
+
+void DDevicePage::onMouseInfoAlreadyLoad()
+{
+    if (m_pMousePage)
+        m_pMouseConfigView->setSupportEnableXY(m_pMousePage->isSupportEnableXY() == 1);
+}
+
+// ---- navigation --------------------------------------------------------------------
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
+    if (!isCurrentOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    ui->frame_6->show();
+    ui->frame_Custom->show();
+    if (deviceType() == 0) {
+        if (selIndex == 0) {
+            m_isLightPageShow = false;
+            if (m_pKeyboardPage) {
+                for (auto &row : m_pKeyboardPage->keyButtons)
+                    for (keyboardButCustom *b : row)
+                        if (b)
+                            b->setColorRepaintEnabled(false);
+            }
+            ui->lightOperateFrame->hide();
+            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+            if (m_pKeyboardPage) {
+                m_pKeyboardPage->setLightEditMode(false);
+                m_pKeyboardPage->setSideLightVisible(false);
+            }
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+            ui->pushButton_Performance->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(200);
+            m_stopPageIndexp = 0;
+            if (m_pKeyboardPage) {
+                m_pKeyboardPage->setDragSelectEnabled(false);
+                m_pKeyboardPage->clearDragSelection();
+                m_pKeyboardPage->setKeyStatusDisplay(true, true);
+            }
+            if (m_deviceWorkMode == 0) {
+                if (m_pKeyboardPage) {
+                    const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
+                    for (auto it = keys.begin(); it != keys.end(); ++it)
+                        it.value()->setHaveCustom(m_listBindKeyDec.contains(QString::number(it.key())));
+                }
+                showModeSwitch();
+                ui->stackedWidget_Onboard->hide();
+                ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+                onCurIndexChangedOperate(1);
+                ui->pushButton_CustomList->setChecked(true);
+            } else if (m_deviceWorkMode == 1) {
+                showModeSwitch();
+                ui->frame_OnboardProfile->show();
+                ui->frame_OnboardDownload->show();
+                updateKeyboardAreaMargins();
+                ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+                ui->pushButton_SoftKeyboard->setChecked(true);
+                onCurIndexChangedOperate(2);
+            }
+            if (m_pKeyboardPage)
+                m_pKeyboardPage->raise();
+        } else {
+            if (m_pKeyboardPage) {
+                for (auto &row : m_pKeyboardPage->keyButtons)
+                    for (keyboardButCustom *b : row)
+                        if (b)
+                            b->setColorRepaintEnabled(true);
+            }
+            m_isLightPageShow = true;
+            ui->frame_HidDeviceTypeChang->hide();
+            ui->frame_OnboardProfile->hide();
+            ui->frame_OnboardDownload->hide();
+            clearLightChangedFlag();
+            if (m_pCurrentKeyboardLink) {
+                const lightModeListInfo keys = m_pCurrentKeyboardLink->getKeyboardLightModeList();
+                const lightModeListInfo side = m_pCurrentKeyboardLink->getSideLightModeList();
+                onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
+                                                             side.brightnessMax);
+            }
+            showLightPage();
+        }
+    } else if (deviceType() == 1) {
+        ui->frame_HidDeviceTypeChang->hide();
+        ui->frame_OnboardProfile->hide();
+        ui->frame_OnboardDownload->hide();
+        if (selIndex == 0) {
+            m_stopPageIndexp = 0;
+            ui->lightOperateFrame->hide();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+            ui->frame_Custom->show();
+            ui->pushButton_Custom->setChecked(true);
+            ui->pushButton_Led->setChecked(false);
+            ui->pushButton_PerformanceChang->setChecked(false);
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(240);
+        } else {
+            clearLightChangedFlag();
+            ui->lightOperateFrame->show();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_MouseLight);
+            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+            ui->frame_Custom->show();
+            ui->pushButton_Custom->setChecked(false);
+            ui->pushButton_Led->setChecked(true);
+            ui->pushButton_PerformanceChang->setChecked(false);
+            ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+            ui->frame_7->hide();
+            ui->frame_6->setMaximumHeight(100);
+            m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
+            const QByteArray key = QByteArray::number(m_currentProfileIndex);
+            m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);
+            if (m_pCurrentKeyboardLink)
+                m_pCurrentKeyboardLink->setMouseAroundLightMode(m_mouseAroundLedType);
+            updateDpiLightColors();
+            m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData());
+            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+            setLightSwitchPicture();
+            m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
+            m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
+            m_pColorWheelTool->setLightArea(0, m_mouseAroundLedType, m_ledOpenOrClose);
+            if (m_pMouseLightPage)
+                m_pMouseLightPage->loadLightLinkStatus();
+            m_stopPageIndexp = 1;
+            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+            if (m_pMouseLightPage)
+                m_pMouseLightPage->setFrameDisabled(m_ledOpenOrClose);
+        }
+    }
+}
+
+void DDevicePage::onCurIndexChangedOperate(int selIndex)
+{
+    switch (selIndex) {
+    case 0:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        break;
+    case 1:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
+        m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+                                            m_mapSoftKeyCaption);
+        break;
+    case 2:
+        m_pSoftKeyboardPage->setOperateIndex(m_selectPage == 1 ? 0 : m_selectPage == 2 ? 1 : 2);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
+        break;
+    case 3:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
+        break;
+    case 4:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+// Key-function button id to the page in use (0 macro .. 10 default).
+constexpr int kSelectPageOfId[11] = {10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7};
+} // namespace
+
+void DDevicePage::onCurIndexChanged_Key(int selIndex)
+{
+    if (!isCurrentOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    m_lastSelectPage = selIndex;
+    QWidget *const pages[11] = {ui->page_Default, ui->page_Macro, ui->page_RemapKey, ui->page_Mouse, ui->page_Text,
+                                ui->page_Disable, ui->page_Multimedia, ui->page_CombinationKey, ui->page_OpenApp,
+                                ui->page_Shortcuts, ui->page_SwitchProfile};
+    auto button = [this](int id) {
+        return qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(id));
+    };
+    auto prepare = [&](int id, int keyDec, const QString &caption, const QByteArray &file, int applyImmediately) {
+        MainHidInterFace *hid = m_pCurrentHidInterFace;
+        const char *macro = m_macroFilePath.constData();
+        switch (id) {
+        case 0:
+            m_pResetDefaultPage->setInterfaces(hid, m_pXmlInterface);
+            m_pResetDefaultPage->setCurrentKey(keyDec, caption);
+            m_pResetDefaultPage->setFilePaths(macro, file.constData());
+            m_pResetDefaultPage->setApplyImmediately(applyImmediately);
+            break;
+        case 1:
+            m_pMacroCmdPage->setInterfaces(hid, m_pXmlInterface);
+            m_pMacroCmdPage->setCurrentKey(keyDec, caption);
+            m_pMacroCmdPage->setFilePaths(macro, file.constData());
+            m_pMacroCmdPage->loadKeyFunction();
+            m_pMacroCmdPage->setApplyImmediately(applyImmediately);
+            break;
+        case 2:
+            m_pChangeKeyPage->setInterfacesAndFocus(hid, m_pXmlInterface);
+            m_pChangeKeyPage->setCurrentKey(keyDec, caption);
+            m_pChangeKeyPage->setFilePaths(macro, file.constData());
+            m_pChangeKeyPage->setKeyNameMap(m_mapSoftKeyCaption);
+            m_pChangeKeyPage->loadKeyFunction();
+            m_pSoftKeyboardPage->setOperateIndex(0);
+            m_pChangeKeyPage->setApplyImmediately(applyImmediately);
+            break;
+        case 3:
+            m_pMouseKeyPage->setInterfaces(hid, m_pXmlInterface);
+            m_pMouseKeyPage->setCurrentKey(keyDec, caption);
+            m_pMouseKeyPage->setFilePaths(macro, file.constData());
+            m_pMouseKeyPage->loadKeyFunction();
+            m_pMouseKeyPage->setDeviceType(deviceType());
+            m_pMouseKeyPage->setApplyImmediately(applyImmediately);
+            break;
+        case 4:
+            m_pKeyWithTextPage->setInterfaces(hid, m_pXmlInterface);
+            m_pKeyWithTextPage->setCurrentKey(keyDec, caption);
+            m_pKeyWithTextPage->setFilePaths(macro, file.constData());
+            m_pKeyWithTextPage->loadKeyFunction();
+            break;
+        case 5:
+            m_pKeyDisablePage->setInterfaces(hid, m_pXmlInterface);
+            m_pKeyDisablePage->setCurrentKey(keyDec, caption);
+            m_pKeyDisablePage->setFilePaths(macro, file.constData());
+            m_pKeyDisablePage->loadKeyFunction();
+            break;
+        case 6:
+            m_pMultimediaPage->setInterfaces(hid, m_pXmlInterface);
+            m_pMultimediaPage->setCurrentKey(keyDec, caption);
+            m_pMultimediaPage->setFilePaths(macro, file.constData());
+            m_pMultimediaPage->loadKeyFunction();
+            m_pMultimediaPage->setApplyImmediately(applyImmediately);
+            break;
+        case 7:
+            m_pKeyCombinationPage->setInterfacesAndFocus(hid, m_pXmlInterface);
+            m_pKeyCombinationPage->setCurrentKey(keyDec, caption);
+            m_pKeyCombinationPage->setFilePaths(macro, file.constData());
+            m_pKeyCombinationPage->setKeyNameMap(m_mapSoftKeyCaption);
+            m_pKeyCombinationPage->loadKeyFunction();
+            m_pSoftKeyboardPage->setOperateIndex(1);
+            m_pKeyCombinationPage->setApplyImmediately(applyImmediately);
+            break;
+        case 8:
+            m_pKeyWithAppPage->setInterfaces(hid, m_pXmlInterface);
+            m_pKeyWithAppPage->setCurrentKey(keyDec, caption);
+            m_pKeyWithAppPage->setFilePaths(macro, file.constData());
+            m_pKeyWithAppPage->loadKeyFunction();
+            break;
+        case 9:
+            m_pHotKeyPage->setInterfaces(hid, m_pXmlInterface);
+            m_pHotKeyPage->setCurrentKey(keyDec, caption);
+            m_pHotKeyPage->setFilePaths(macro, file.constData());
+            m_pHotKeyPage->loadKeyFunction();
+            break;
+        case 10:
+            m_pChangProfilePage->setInterfaces(hid, m_pXmlInterface);
+            m_pChangProfilePage->setCurrentKey(keyDec, caption);
+            m_pChangProfilePage->setFilePaths(macro, file.constData());
+            m_pChangProfilePage->loadKeyFunction();
+            break;
+        default:
+            break;
+        }
+    };
+
+    if (m_deviceWorkMode == 0) {
+        if (m_selectKeyDec == -1) {
+            showNotice(tr("Please select one Key first!"));
+            return;
+        }
+        if (selIndex == 2 || selIndex == 7) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
+            ui->pushButton_SoftKeyboard->setChecked(true);
+        } else if (deviceType() == 1) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+        } else {
+            onCurIndexChangedOperate(1);
+            ui->pushButton_CustomList->setChecked(true);
+        }
+        initKeyFunctionList();
+        if (selIndex < 0 || selIndex > 10)
+            return;
+        m_selectPage = kSelectPageOfId[selIndex];
+        ui->stackedWidget_Customize->setCurrentWidget(pages[selIndex]);
+        button(selIndex)->setSelected(true);
+        prepare(selIndex, m_selectKeyDec, m_strSelectKeyCharacter, m_proFilePath, 0);
+    } else if (m_deviceWorkMode == 1) {
+        if (m_onboardSelectKeyDec == -1) {
+            showNotice(tr("Please select one Key first!"));
+            return;
+        }
+        const QByteArray layerFile = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
+        initKeyFunctionList();
+        if (selIndex < 0 || selIndex > 10)
+            return;
+        m_selectPage = kSelectPageOfId[selIndex];
+        if (selIndex == 0 || selIndex == 1 || selIndex == 2 || selIndex == 3 || selIndex == 6 || selIndex == 7) {
+            ui->stackedWidget_Customize->setCurrentWidget(pages[selIndex]);
+            button(selIndex)->setSelected(true);
+            prepare(selIndex, m_onboardSelectKeyDec, selIndex == 0 ? tr("Empty") : m_strOnboardSelectKeyCharacter,
+                    layerFile, 1);
+        }
+    }
+}
+
+void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
+{
+    ui->frame_Custom->hide();
+    if (deviceType() == 0) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+    } else if (deviceType() == 1) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+    }
+    if (m_deviceWorkMode == 1)
+        updateKeyboardAreaMargins();
+}
+
+void DDevicePage::on_pushButton_CloseLedCustom_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_deviceWorkMode == 1)
+        updateKeyboardAreaMargins();
+}
+
+void DDevicePage::on_pushButton_CloseProfile_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_deviceWorkMode == 1)
+        updateKeyboardAreaMargins();
+}
+
+void DDevicePage::on_pushButton_Test_clicked() {}
+
+void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    // Until the key-function pages are built a click only selects the key.
+    QString caption = keyCharacter;
+    caption.remove(QLatin1Char('"'));
+    if (keyDec == 52)
+        caption = QStringLiteral("' \"");
+    m_selectKeyDec = keyDec;
+    m_strSelectKeyCharacter = caption;
+    if (m_pKeyboardPage) {
+        keyboardButCustom *key = m_pKeyboardPage->getKeyButtonMap().value(keyDec);
+        if (m_pSelectKeyBut && m_pSelectKeyBut != key)
+            m_pSelectKeyBut->setSelectStatus(false, true);
+        m_pSelectKeyBut = key;
+        if (key)
+            key->setSelectStatus(true, true);
+    }
+}
+
+// ---- later parts ---------------------------------------------------------------------
+
+void DDevicePage::applyKeyboardProfile(int profileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    logLater(QStringLiteral("applyKeyboardProfile %1").arg(profileIndex));
+}
+
+void DDevicePage::applyMouseProfile(int profileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    logLater(QStringLiteral("applyMouseProfile %1").arg(profileIndex));
+}
+
+void DDevicePage::showLightPage()
+{
+    m_stopPageIndexp = 1;
+    logLater(QStringLiteral("showLightPage"));
+    // Until the light page is built the light tab returns to the key tab's panel.
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+}
+
+void DDevicePage::loadProfileList(int from) { logLater(QStringLiteral("loadProfileList %1").arg(from)); }
+void DDevicePage::setKeyboardAndSideLightTypeList() { logLater(QStringLiteral("setKeyboardAndSideLightTypeList")); }
+void DDevicePage::setMouseLightTypeList() { logLater(QStringLiteral("setMouseLightTypeList")); }
+void DDevicePage::updateDpiLightColors() { logLater(QStringLiteral("updateDpiLightColors")); }
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int a, int b, int c, int d)
+{
+    logLater(QStringLiteral("onSendKeyboardAndSideLightSpeedAndBrightness %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));
+}
+
+void DDevicePage::onCustomEventChangProfile(int i) { logLater(QStringLiteral("onCustomEventChangProfile %1").arg(i)); }
+void DDevicePage::onMouseTriggeredDPIkey() { logLater(QStringLiteral("onMouseTriggeredDPIkey")); }
+void DDevicePage::onMouseActivatesSniperKey(bool set) { m_isSniperKeyActive = set; }
 void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    DDataManager::getInstance()->writeLog(QStringLiteral(
-        "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"));
+    logLine(QStringLiteral("-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"));
+    m_isOnboard0x19Ack = true;
 }
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-void DDevicePage::onRuningMouse0x47Cmd() {}
+void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
+void DDevicePage::onRuningMouse0x47Cmd() { m_isMouse0x47Ack = true; }
+void DDevicePage::onShoudUpdateKeyboard(int k) { logLater(QStringLiteral("onShoudUpdateKeyboard %1").arg(k)); }
+void DDevicePage::onKeyboardAlreadyLoad(int k) { logLater(QStringLiteral("onKeyboardAlreadyLoad %1").arg(k)); }
+void DDevicePage::onCustomKeyInfoSaveSuccessful() { showNotice(tr("Operate successful")); }
+void DDevicePage::onClickedCancel() { logLater(QStringLiteral("onClickedCancel")); }
+void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool f) { m_isChangKeyOrCombinationKeyFocusIn = f; }
+void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
+void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
+void DDevicePage::onResetoreCurrentProfile() { logLater(QStringLiteral("onResetoreCurrentProfile")); }
+void DDevicePage::onSoftKeyboardClicked(int k, QString) { logLater(QStringLiteral("onSoftKeyboardClicked %1").arg(k)); }
+void DDevicePage::onMouseDpiInfoSet() { logLater(QStringLiteral("onMouseDpiInfoSet")); }
+void DDevicePage::onResetoreMouseCurrentProfile() { logLater(QStringLiteral("onResetoreMouseCurrentProfile")); }
+void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int i)
+{
+    logLater(QStringLiteral("onCurIndexChanged_MouseRateNumIndex %1").arg(i));
+}
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString t)
+{
+    logLater(QStringLiteral("onOnboardProfileComboxCurrentIndexChanged ") + t);
+}
+void DDevicePage::onCurIndexChanged_LedSelect(int i) { logLater(QStringLiteral("onCurIndexChanged_LedSelect %1").arg(i)); }
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChanged = true;
+    m_selectKeyboardLightType = selIndex;
+    initKeyboardLightList();
+    if (selIndex >= 0 && selIndex <= 17 && !(selIndex == 13 && deviceType() == 0))
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(selIndex))->setSelected(true);
+}
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChanged = true;
+    m_selectSideLightType = selIndex;
+    initSideLightList();
+    if (selIndex >= 0 && selIndex <= 4)
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(selIndex))->setSelected(true);
+}
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChanged = true;
+    m_selectMouseLightType = selIndex;
+    initMouseScrollAndLogoLightList();
+    if (selIndex >= 0 && selIndex <= 3)
+        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("scrollAndLogoLed"))->button(selIndex))->setSelected(true);
+}
+void DDevicePage::onCurIndexChangedSelMode(int i)
+{
+    initKeyFunctionList();
+    logLater(QStringLiteral("onCurIndexChangedSelMode %1").arg(i));
+}
+void DDevicePage::onCurIndexChangedOn_board(int i)
+{
+    m_onboardSelectKeyDec = -1;
+    m_strOnboardSelectKeyCharacter.clear();
+    m_onboardLayerIndex = i;
+    logLater(QStringLiteral("onCurIndexChangedOn_board %1").arg(i));
+}
+void DDevicePage::onSendUpdataColorBuildUp(QList<double>, QList<QColor>) { logLater(QStringLiteral("onSendUpdataColorBuildUp")); }
+void DDevicePage::onInitColorOver() { logLater(QStringLiteral("onInitColorOver")); }
+void DDevicePage::onSendSetKeyboardColorData() { logLater(QStringLiteral("onSendSetKeyboardColorData")); }
+void DDevicePage::onSendSetSideColorData() { logLater(QStringLiteral("onSendSetSideColorData")); }
+void DDevicePage::onSelectKeyboardLightType(int t) { logLater(QStringLiteral("onSelectKeyboardLightType %1").arg(t)); }
+void DDevicePage::onSelectSideLightType(int t) { logLater(QStringLiteral("onSelectSideLightType %1").arg(t)); }
+void DDevicePage::onLightOpenOrCloseType(int v) { logLater(QStringLiteral("onLightOpenOrCloseType %1").arg(v)); }
+void DDevicePage::onSetLightEffectSuccessful() { clearLightChangedFlag(); }
+void DDevicePage::onLightCancelSettings(int a) { logLater(QStringLiteral("onLightCancelSettings %1").arg(a)); }
+void DDevicePage::onLightConfigHaveChanged(int w, int a)
+{
+    logLater(QStringLiteral("onLightConfigHaveChanged %1 %2").arg(w).arg(a));
+}
+void DDevicePage::onSelectMouseAroundLightType(int t) { logLater(QStringLiteral("onSelectMouseAroundLightType %1").arg(t)); }
+void DDevicePage::onSelectMouseScrollLightType(int t) { logLater(QStringLiteral("onSelectMouseScrollLightType %1").arg(t)); }
+void DDevicePage::onSelectMouseLogoLightType(int t) { logLater(QStringLiteral("onSelectMouseLogoLightType %1").arg(t)); }
+void DDevicePage::onSendSetMouseColorData(int a) { logLater(QStringLiteral("onSendSetMouseColorData %1").arg(a)); }
+void DDevicePage::onSendLight0x17Cmd() { logLater(QStringLiteral("onSendLight0x17Cmd")); }
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString index, QString name)
+{
+    logLater(QStringLiteral("onMacroListHaveChangedSendToDevice %1 %2").arg(index, name));
+}
+void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
+{
+    qDebug() << "onHookKeyboardRecviveStreamToDevice" << dataFrom << keyCode << flag;
+}
+void DDevicePage::onUpdateCustomLight() { logLater(QStringLiteral("onUpdateCustomLight")); }
+void DDevicePage::onMouseButtonClicked(int i) { logLater(QStringLiteral("onMouseButtonClicked %1").arg(i)); }
+void DDevicePage::onScrollLinkStatus(int s) { m_isScrollLink = s == 1; }
+void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
+void DDevicePage::onSelectMouseLightType(int z) { m_selectMouseLightZone = z; }
+void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
+void DDevicePage::on_pushButton_LightOnOff_clicked() { logLater(QStringLiteral("on_pushButton_LightOnOff_clicked")); }
+void DDevicePage::on_pushButton_Import_clicked() { logLater(QStringLiteral("on_pushButton_Import_clicked")); }
+void DDevicePage::on_pushButton_Add_clicked() { logLater(QStringLiteral("on_pushButton_Add_clicked")); }
+void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
+void DDevicePage::on_pushButton_OK_clicked() { logLater(QStringLiteral("on_pushButton_OK_clicked")); }
+void DDevicePage::on_checkBox_LightSynchronize_clicked() { logLater(QStringLiteral("on_checkBox_LightSynchronize_clicked")); }
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
+{
+    logLater(QStringLiteral("on_pushButton_OnboardConfigMoreOperate_clicked"));
+}
+void DDevicePage::on_pushButton_OnboardSave_clicked() { logLater(QStringLiteral("on_pushButton_OnboardSave_clicked")); }
+void DDevicePage::on_pushButton_OnboardCancel_clicked() { ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate); }
+void DDevicePage::on_pushButton_Fn1Key_clicked() { logLater(QStringLiteral("on_pushButton_Fn1Key_clicked")); }
+void DDevicePage::on_toolButton_OnboardDownload_clicked() { logLater(QStringLiteral("on_toolButton_OnboardDownload_clicked")); }
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
+{
+    logLater(QStringLiteral("on_toolButton_RestoreFactorySettings_clicked"));
+}

@@ -1,18 +1,71 @@
 #pragma once
 
+#include "WindowsHookInterface.h"
 #include "commonTypes.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
+namespace Ui {
+class DDevicePage;
+}
+
+class ArrowWidget;
+class CbNotice;
+class ColorWheelTool;
+class CustomButton;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
-class QLabel;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DOnboardPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
+class MainHidInterFace;
+class QAction;
+class QBoxLayout;
+class QButtonGroup;
+class QLayout;
+class QMenu;
+class QTimer;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
+class profileListItem;
 class xmlInterface;
 
-// The device page: holds the connected devices, relays their list to the home
-// page and hosts the views of the selected device.
+// DDevicePage: the central page of the main window. It keeps the connected
+// devices (one list entry and one keyboard link per device, the link owning
+// the device's HID worker), builds the views of the selected keyboard or
+// mouse, finds or creates the device's profile file under
+// <user configuration>/<model>/<serial>/ and hosts every sub-page of the
+// device: the key-function pages, the lighting panel, the operate panel and
+// the on-board and mouse views. Created once by the main window; everything
+// runs on the GUI thread.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -22,37 +75,102 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
+    // ---- set-up and accessors of the main window ---------------------------
     void setMacroFile(const char *macroPath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWindow);
-    QList<hidStructInfo> getHidStructInfoList() const { return m_hidList; }
-    // Stores the list; builds the device entries while the page never had one.
-    bool updateHidDeviceList(QList<hidStructInfo> list);
-    void showCurrentDevice();
-    bool isLightChanged() const { return m_lightChanged; }
-    // Marks a light effect chosen on the page and not yet saved.
-    void setLightChanged(bool changed) { m_lightChanged = changed; }
-    // Makes the save tip answer at once with the given result (tests).
-    void setSaveTipAnswerForTest(int answer) { m_tipAnswerForTest = answer; }
-    int savedLightCount() const { return m_savedLightCount; }
+    bool isLightChanged() const { return m_isLightChanged; }
+    void clearLightChangedFlag() { m_isLightChanged = false; }
+    QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_mapDeviceLink; }
     int execSaveLightTipDialog();
     void saveLightSettings();
-    void clearLightChangedFlag() { m_lightChanged = false; }
     void updateAllUI();
     void changeAppTheme();
-    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return {}; }
 
-    QString currentHidPath() const { return m_currentPath; }
-    QString macroPath() const { return m_macroPath; }
+    // ---- devices -------------------------------------------------------------
+    bool updateHidDeviceList(QList<hidStructInfo> list);
+    void showCurrentDevice();
+    void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    void stopDeviceLighting();
+
+    // ---- look ------------------------------------------------------------------
+    QPoint getNoticePoint() const;
+    QPoint noticePoint() const { return getNoticePoint(); }
+    void updateKeyboardAreaMargins();
+    void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
+    void showOnboardExplain();
+    void initButtonLists();
+    void initButtonTexts() { initButtonLists(); }
+    void initKeyFunctionList();
+    void initKeyboardLightList();
+    void initSideLightList();
+    void initMouseScrollAndLogoLightList();
+    void initKeyFunctionButtons() { initKeyFunctionList(); }
+    void initLightEffectButtons() { initKeyboardLightList(); }
+    void initSideLightButtons() { initSideLightList(); }
+    void initMouseLightButtons() { initMouseScrollAndLogoLightList(); }
+
+    // ---- profile defaults --------------------------------------------------------
+    void addDefaultCustomLights(int profileIndex);
+    void addDefaultCustomLightItems(int profileIndex, int customIndex);
+    // The custom-light default resource for a key count.
+    static QString customLightDefaultFile(int keyCount);
+
+    // ---- later parts the page already calls ------------------------------------
+    void applyKeyboardProfile(int profileIndex);
+    void applyMouseProfile(int profileIndex);
+    void showLightPage();
+    void loadProfileList(int from);
+    void updateProfileList(int from) { loadProfileList(from); }
+    void setKeyboardAndSideLightTypeList();
+    void setMouseLightTypeList();
+    void updateDpiLightColors();
+
+    // ---- state, for the main window's tests and the page's own ------------------
+    Ui::DDevicePage *form() const { return ui; }
+    DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
+    QList<DDeviceListItem *> deviceItems() const { return m_listDeviceItem; }
+    hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
+    MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
+    DDeviceKeyboardLink *currentKeyboardLink() const { return m_pCurrentKeyboardLink; }
+    keyboardPage *currentKeyboardPage() const { return m_pKeyboardPage; }
+    keyboardImagePage *currentKeyboardImagePage() const { return m_pKeyboardImagePage; }
+    DMousePage *currentMousePage() const { return m_pMousePage; }
+    DMouseLightPage *currentMouseLightPage() const { return m_pMouseLightPage; }
+    QByteArray profileFilePath() const { return m_proFilePath; }
+    QByteArray macroFilePath() const { return m_macroFilePath; }
+    QString currentProfileName() const { return m_strProfileName; }
+    int currentProfileIndex() const { return m_currentProfileIndex; }
+    int currentTab() const { return m_stopPageIndexp; }
+    int selectPage() const { return m_selectPage; }
+    int lastSelectPage() const { return m_lastSelectPage; }
+    int selectKeyDec() const { return m_selectKeyDec; }
+    bool isModeSwitchWanted() const { return m_isModeSwitchWanted; }
+    QButtonGroup *buttonGroup(const QString &name) const;
+    CbNotice *notice() const { return m_pCbNotice; }
+    QString lastNoticeText() const { return m_lastNotice; }
+    QString currentHidPath() const;
+    QWidget *onboardExplainPopup() const;
+    // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
+    QWidget *subPage(const QString &className) const;
 
 signals:
-    void sigCloseWindowForThis_DevicePage();
+    void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void sigCloseWindowForThis_DevicePage();
+    // A device finished loading (its profile name is shown); for benchmarks and tests.
+    void sigDeviceLoaded(QString hidPath);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
+    void onHomePageDeviceItemClicked(QString hidPath);
+    void onDeviceItemPressed();
+    void onInitLoadHid(QString strHidName, int connectFrom);
+
+    // key links
     void onCustomEventChangProfile(int changeProfileIndex);
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
@@ -60,23 +178,266 @@ public slots:
     void onRuningOnboard0x18Cmd();
     void onRuningMouse0x47Cmd();
 
+    // navigation
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+    void onCurIndexChanged_Key(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_Test_clicked();
+
+    // views
+    void onKeyboardAlreadyLoad_Over();
+    void onSoftKeyboardAlreadyLoad();
+    void onMouseInfoAlreadyLoad();
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onTipInfoDiaClose();
+    void onCloseMenuWidow();
+
+    // slots of later parts: each logs its call until that part is built
+    void onShoudUpdateKeyboard(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onResetoreCurrentProfile();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onMouseDpiInfoSet();
+    void onResetoreMouseCurrentProfile();
+    void onCurIndexChanged_MouseRateNumIndex(int selIndex);
+    void onOnboardProfileComboxCurrentIndexChanged(QString text);
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
+    void onInitColorOver();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSelectKeyboardLightType(int ledType);
+    void onSelectSideLightType(int ledType);
+    void onLightOpenOrCloseType(int value);
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int area);
+    void onLightConfigHaveChanged(int whatChanged, int area);
+    void onSelectMouseAroundLightType(int ledType);
+    void onSelectMouseScrollLightType(int ledType);
+    void onSelectMouseLogoLightType(int ledType);
+    void onSendSetMouseColorData(int area);
+    void onSendLight0x17Cmd();
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onUpdateCustomLight();
+    void onMouseButtonClicked(int selIndex);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int zone);
+    void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                      int sideSpeedMax, int sideBrightnessMax);
+    void on_pushButton_MoreOperate_clicked();
+    void on_pushButton_LightOnOff_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
-    void onHomePageDeviceItemClicked(QString hidPath);
+    void onLinkReadinessChanged();
 
 private:
-    void rebuildPaths();
-    void showDeviceName();
+    // The main window's test marks a light change without a device.
+    friend class tst_MainWidget;
 
-    QList<hidStructInfo> m_hidList;
-    QStringList m_previousPaths;
-    QStringList m_currentPaths;
-    QString m_currentPath;
-    bool m_hadDevices = false;
-    bool m_lightChanged = false;
-    int m_tipAnswerForTest = -1;
-    int m_savedLightCount = 0;
-    QString m_macroPath;
-    xmlInterface *m_xml = nullptr;
-    QWidget *m_mainWindow = nullptr;
-    QLabel *m_label = nullptr;
+    // Device list and links.
+    DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
+    DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
+    void clearDeviceListItems();
+    void switchDeviceView(hidStructInfo info);
+    void selectDevice(DDeviceListItem *item, int connectFrom);
+    void buildDeviceViews(const hidStructInfo &info);
+    void deleteKeyboardViews();
+    void deleteMouseViews();
+    void removeDevice(const QString &path);
+    void insertDevice(const QString &path);
+    void handToKeyboardView();
+    void showNoDevice();
+    // Waits (running the event loop) until the link has its light-mode
+    // lists and serial number, at most 1500 ms; false when the link went.
+    bool waitForLinkReady(DDeviceKeyboardLink *link);
+    QByteArray profilePathFor(const QString &model, const QString &serial) const;
+    void giveLinkProfilePath(DDeviceKeyboardLink *link);
+
+    // Loading.
+    bool makeDeviceFolder(const QString &model, const QString &serial);
+    void createProfileFile(const QString &model);
+    void showProfileName();
+    void showModeSwitch();
+    void setLightSwitchPicture();
+
+    // The lighting engines, all calls in one place.
+    void engineSetShowOnScreen(int kind, bool on);
+    void engineSetLightSynchronize(int kind, bool on);
+    void engineStopAll(int kind);
+    void engineSetHidInterface(int kind);
+
+    void showNotice(const QString &text);
+    void logLater(const QString &what);
+    void logLine(const QString &text) const;
+    QList<CustomButton *> keyFunctionButtons() const;
+    QList<CustomButton *> keyboardLightButtons() const;
+    QList<CustomButton *> sideLightButtons() const;
+    QList<CustomButton *> mouseLightButtons() const;
+    bool isCurrentOpen() const;
+    int deviceType() const { return m_currentHidStructInfo.type; }
+
+    Ui::DDevicePage *ui;
+    bool m_isLightPageShow = false;
+    QString m_strDesktopPath;
+    CbNotice *m_pCbNotice = nullptr;
+    int m_stopPageIndexp = -1;
+    bool m_isLightOn = true;
+    bool m_isLightChanged = false;
+    DTipInfoDia *m_pTipInfoDia = nullptr;
+    QWidget *m_pMaskWidget = nullptr;
+    QWidget *m_pMainWidget = nullptr;
+    QPointer<ArrowWidget> m_pArrowWidget;
+    QPointer<ArrowWidget> m_pOnboardExplainArrow;
+    keyboardPage *m_pKeyboardPage = nullptr;
+    keyboardImagePage *m_pKeyboardImagePage = nullptr;
+    QWidget *m_pKeyboardShowWidget = nullptr;
+    keyboardButCustom *m_pSelectKeyBut = nullptr;
+    QMap<int, QString> m_mapSoftKeyCaption;
+    QList<QString> m_listBindKeyDec;
+    QElapsedTimer m_elapsedTimer;
+    int m_selectKeyDec = -1;
+    QString m_strSelectKeyCharacter;
+    int m_selectMouseButIndex = 0;
+    QByteArray m_macroFilePath;
+    QByteArray m_proFilePath;
+    xmlInterface *m_pXmlInterface = nullptr;
+    QByteArray m_onboardProFilePath;
+    QByteArray m_onboardDefaultProFilePath;
+    QByteArray m_onboardFN1ProFilePath;
+    QBoxLayout *m_pDeviceListLayout = nullptr;
+    QLayout *m_pProfileListLayout = nullptr;
+    QLayout *m_pCustomLightListLayout = nullptr;
+    DCustomLightListItem *m_pCurrentCustomLightItem = nullptr;
+    QList<DCustomLightListItem *> m_listCustomLightItem;
+    QTimer *m_pLight0x17Timer = nullptr;
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_lastSelectPage = -1;
+    int m_selectKeyboardLightType = -1;
+    int m_selectSideLightType = -1;
+    int m_selectMouseLightType = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int m_currentProfileIndex = 1;
+    int m_keyboardLedType = 2;
+    int m_sideLedType = 2;
+    int m_ledOpenOrClose = 0;
+    int m_synchronizeStatus = 0;
+    int m_mouseAroundLedType = 2;
+    int m_mouseScrollLedType = 2;
+    int m_mouseLogoLedType = 2;
+    QString m_strProfileIndex;
+    QString m_strProfileName;
+    bool m_isProfileDeleted = false;
+    int m_threadIndex = 0;
+    bool m_isDeviceShowInit = false;
+    bool m_isDeviceFirstShow = false;
+    DMacroCmdPage *m_pMacroCmdPage = nullptr;
+    DResetDefaultPage *m_pResetDefaultPage = nullptr;
+    DChangeKeyPage *m_pChangeKeyPage = nullptr;
+    DMouseKeyPage *m_pMouseKeyPage = nullptr;
+    DKeyWithTextPage *m_pKeyWithTextPage = nullptr;
+    DKeyDisablePage *m_pKeyDisablePage = nullptr;
+    DMultimediaPage *m_pMultimediaPage = nullptr;
+    DKeyCombinationPage *m_pKeyCombinationPage = nullptr;
+    DHotKeyPage *m_pHotKeyPage = nullptr;
+    DChangProfilePage *m_pChangProfilePage = nullptr;
+    DKeyWithAppPage *m_pKeyWithAppPage = nullptr;
+    DPerformancePage *m_pPerformancePage = nullptr;
+    DCustomEventListPage *m_pCustomEventListPage = nullptr;
+    DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
+    DmouseConfigView *m_pMouseConfigView = nullptr;
+    DMousePerformanceView *m_pMousePerformanceView = nullptr;
+    ColorWheelTool *m_pColorWheelTool = nullptr;
+    lightDealMain *m_pLightDealMain = nullptr;
+    QList<DDeviceListItem *> m_listDeviceItem;
+    DDeviceListItem *m_pCurrentDeviceItem = nullptr;
+    QList<hidStructInfo> m_listHidStructInfo;
+    QMap<QString, DDeviceListItem *> m_mapDeviceItem;
+    QMap<QString, hidStructInfo> m_mapHidStructInfo;
+    bool m_isDeviceListInit = false;
+    QList<QString> m_listHidPath;
+    QList<QString> m_listNewHidPath;
+    profileListItem *m_pSelectProfileItem = nullptr;
+    QList<profileListItem *> m_listProfileItem;
+    bool m_isMouseLinkStatusLoaded = false;
+    MainHidInterFace *m_pCurrentHidInterFace = nullptr;
+    DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> m_mapDeviceLink;
+    hidStructInfo m_currentHidStructInfo;
+    DMousePage *m_pMousePage = nullptr;
+    int m_selectMouseButFunction = 1;
+    QString m_strSelectMouseButFunction;
+    QMap<int, keyFunctionInfo> m_mapMouseButtonFunction;
+    QMap<int, int> m_dpiCodeTable;
+    DMouseLightPage *m_pMouseLightPage = nullptr;
+    mouseLightDealMain *m_pMouseLightDealMain = nullptr;
+    bool m_isScrollLink = false;
+    bool m_isLogoLink = false;
+    int m_selectMouseLightZone = 0;
+    bool m_isSniperKeyActive = false;
+    bool m_isMouse0x47Ack = true;
+    bool m_supportOnboard = true;
+    int m_deviceWorkMode = 0;
+    int m_onboardLayerIndex = 0;
+    bool m_isOnboardFileReady = false;
+    DOnboardPage *m_pOnboardPage = nullptr;
+    QMap<QString, int> m_mapOnboardProfile;
+    int m_onboardProfileIndex = 1;
+    QString m_strOnboardProfileName;
+    QMenu *m_pRightClickMenu = nullptr;
+    QAction *m_pEmptyKeyAction = nullptr;
+    int m_onboardSelectKeyDec = -1;
+    QString m_strOnboardSelectKeyCharacter;
+    int m_onboardMacroSlot = -1;
+    bool m_isOnboard0x19Ack = true;
+    bool m_isOnboard0x18Ack = true;
+    keyFunctionInfo *m_onboardKeyFunctionInfo = nullptr;
+    bool m_isOnboardDownloadRun = true;
+    QByteArray m_lastOnboardData;
+    WindowsHookInterface m_hookInterface;
+    bool m_isFirmwareUpgrading = false;
+    QString m_strUpgradeHidPath;
+    QString m_strUpgradeHidSN;
+
+    // Our own bookkeeping.
+    QMap<QString, QButtonGroup *> m_groups;
+    QString m_lastNotice;
+    bool m_isModeSwitchWanted = false;
+    // Bumped by every arrival and removal, so that a wait can tell that the
+    // device list changed under it.
+    int m_deviceChangeCount = 0;
+    int m_waitDepth = 0;
+    bool m_pendingDeviceChange = false;
+    QList<QPair<bool, QString>> m_deferredChanges;
 };

@@ -1,18 +1,14 @@
 #include "DLinkagePage.h"
-
-#include <QFrame>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_DLinkagePage.h"
 
 DLinkagePage::DLinkagePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DLinkagePage)
 {
-    auto *layout = new QVBoxLayout(this);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_Linkage"));
-    auto *inner = new QVBoxLayout(frame);
-    auto *label = new QLabel(frame);
-    label->setObjectName(QStringLiteral("label_Linkage"));
-    inner->addWidget(label);
-    layout->addWidget(frame);
+    ui->setupUi(this);
+}
+
+DLinkagePage::~DLinkagePage()
+{
+    delete ui;
 }

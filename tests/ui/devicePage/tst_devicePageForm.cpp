@@ -1,0 +1,503 @@
+// The device page without devices: its form (names, classes, stacks, start
+// state), the button groups and their ids, the lists, a language change, the
+// five themes, the toast point and margins, and the pure helpers (folder
+// names, custom-light default files).
+
+#include "CbNotice.h"
+#include "CustomButton.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "appPaths.h"
+#include "deviceFolderName.h"
+#include "standInWidget.h"
+#include "ui_DDevicePage.h"
+
+#include <QButtonGroup>
+#include <QRegularExpression>
+#include <QtTest>
+
+class tst_DevicePageForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void objectsAndClasses_data();
+    void objectsAndClasses();
+    void stackOrder_data();
+    void stackOrder();
+    void groupIds_data();
+    void groupIds();
+    void startState();
+    void subPagesInTheirHosts_data();
+    void subPagesInTheirHosts();
+    void listCaptionsAndPictures();
+    void everyPictureOfTheFormExists();
+    void languageChangeRestoresSelection();
+    void themes_data();
+    void themes();
+    void noticePointAndMargins();
+    void withoutDeviceNothingOpens();
+    void folderNames_data();
+    void folderNames();
+    void customLightDefaultFiles_data();
+    void customLightDefaultFiles();
+
+private:
+    DDevicePage *m_page = nullptr;
+};
+
+void tst_DevicePageForm::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppPaths::initResources();
+    DDataManager::getInstance()->setTheme(0);
+}
+
+void tst_DevicePageForm::init()
+{
+    m_page = new DDevicePage;
+    m_page->resize(1200, 790);
+}
+
+void tst_DevicePageForm::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+}
+
+void tst_DevicePageForm::objectsAndClasses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    const QList<QPair<const char *, const char *>> rows = {
+        {"frame_10", "QFrame"}, {"frame_ConfigSelect", "QFrame"}, {"label_currentProfileName", "QLabel"},
+        {"pushButton_MoreOperate", "QPushButton"}, {"frame_DeviceList", "QWidget"}, {"scrollArea", "QScrollArea"},
+        {"scrollAreaWidgetContents", "QWidget"}, {"frame_11", "QFrame"}, {"frame", "QFrame"},
+        {"pushButton_Custom", "QPushButton"}, {"pushButton_Led", "QPushButton"},
+        {"pushButton_PerformanceChang", "QPushButton"}, {"frame_Custom", "QFrame"},
+        {"stackedWidget_CustomAll", "QStackedWidget"}, {"stackedWidget_KeyboardArea", "QStackedWidget"},
+        {"toolButton_Default", "CustomButton"}, {"toolButton_OpenApp", "CustomButton"},
+        {"toolButton_Fireworks", "CustomButton"}, {"toolButton_SideCollision", "CustomButton"},
+        {"toolButton_MouseScrollAndLogoDPI", "CustomButton"}, {"pushButton_CloseKeyCustom", "QPushButton"},
+        {"stackedWidget_Customize", "QStackedWidget"}, {"frame_CustomLight", "QFrame"}, {"widget_4", "QWidget"},
+        {"scrollArea_3", "QScrollArea"}, {"scrollAreaWidgetContents_3", "QWidget"},
+        {"stackedWidget_CustomizeLight", "QStackedWidget"}, {"page", "QWidget"}, {"label_MacroGroup", "QLabel"},
+        {"pushButton_Import", "QPushButton"}, {"pushButton_Add", "QPushButton"}, {"widget_profile", "QWidget"},
+        {"textEdit_profileName", "QTextEdit"}, {"textEdit_profileLinkProgram", "QTextEdit"},
+        {"pushButton_OK", "QPushButton"}, {"pushButton_Cancel", "QPushButton"}, {"frame_9", "QFrame"},
+        {"label_ProductName", "QLabel"}, {"label_DeviceName", "QLabel"}, {"frame_HidDeviceTypeChang", "QFrame"},
+        {"stackedWidget_Onboard", "QStackedWidget"}, {"comboBox_OnboardProfile", "QComboBox"},
+        {"lineEdit_OnboardModifyProfileName", "QLineEdit"}, {"toolButton_Explain", "QToolButton"},
+        {"frame_OnboardProfile", "QFrame"}, {"pushButton_Fn1Key", "QPushButton"},
+        {"checkBox_LightSynchronize", "QCheckBox"}, {"hidDeviceShowFrame", "QWidget"},
+        {"mouseLightFrame", "QWidget"}, {"onboardFrame", "QFrame"}, {"label_LogMsg", "QLabel"},
+        {"toolButton_RestoreFactorySettings", "QToolButton"}, {"toolButton_OnboardDownload", "QToolButton"},
+        {"stackedWidget_Tool", "QStackedWidget"}, {"label_2", "QLabel"}, {"pushButton_LightOnOff", "QPushButton"},
+        {"frame_30", "QFrame"}, {"label_Tip", "QLabel"}, {"pushButton_Test", "QPushButton"},
+        {"pushButton_FN", "QPushButton"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.first) << QString::fromLatin1(r.first) << QString::fromLatin1(r.second);
+}
+
+void tst_DevicePageForm::objectsAndClasses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QObject *o = m_page->findChild<QObject *>(name);
+    QVERIFY2(o, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
+}
+
+void tst_DevicePageForm::stackOrder_data()
+{
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("side panel") << "stackedWidget_CustomAll"
+                                << QStringList{"page_CustomKey", "page_CustomLed", "page_ProfileOperate"};
+    QTest::newRow("key functions") << "stackedWidget_Customize"
+                                   << QStringList{"page_Default", "page_Macro", "page_RemapKey", "page_Mouse",
+                                                  "page_Text", "page_Disable", "page_Multimedia",
+                                                  "page_CombinationKey", "page_Shortcuts", "page_SwitchProfile",
+                                                  "page_OpenApp"};
+    QTest::newRow("effects") << "stackedWidget"
+                             << QStringList{"page_KeyboardLed", "page_SideLed", "page_MouseScrollAndLogo"};
+    QTest::newRow("keyboard area") << "stackedWidget_KeyboardArea" << QStringList{"page_KeyboardShow", "page_TipShow"};
+    QTest::newRow("device views") << "stackedWidget_DeviceChang"
+                                  << QStringList{"page_deviceShow", "page_MouseLight", "page_Onboard"};
+    QTest::newRow("tools") << "stackedWidget_Tool"
+                           << QStringList{"page_Performance", "page_CustomList", "page_SoftKeyboard",
+                                          "page_LightOffOrOpen", "page_MousePerformance", "page_MouseDpiConfig"};
+}
+
+void tst_DevicePageForm::stackOrder()
+{
+    QFETCH(QString, stack);
+    QFETCH(QStringList, pages);
+    auto *s = m_page->findChild<QStackedWidget *>(stack);
+    QVERIFY(s);
+    QStringList names;
+    for (int i = 0; i < s->count(); ++i)
+        names << s->widget(i)->objectName();
+    QCOMPARE(names, pages);
+}
+
+void tst_DevicePageForm::groupIds_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("screenOrder");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("key functions: the last three on screen are 9, 10, 8")
+        << "keyFunction"
+        << QStringList{"toolButton_Default", "toolButton_Macro", "toolButton_RemapKey", "toolButton_Mouse",
+                       "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
+                       "toolButton_Shortcuts", "toolButton_SwitchProfile", "toolButton_OpenApp"}
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8};
+    QTest::newRow("operate: the last three on screen are 3, 4, 2")
+        << "operate"
+        << QStringList{"pushButton_Performance", "pushButton_CustomList", "pushButton_MousePerformance",
+                       "pushButton_MouseDpiConfig", "pushButton_SoftKeyboard"}
+        << QList<int>{0, 1, 3, 4, 2};
+    QTest::newRow("effects")
+        << "keyboardLed"
+        << QStringList{"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
+                       "toolButton_Twinkle", "toolButton_Snack", "toolButton_Radar", "toolButton_AutoRipple",
+                       "toolButton_Striation", "toolButton_Aurora", "toolButton_Ripple", "toolButton_Reactive",
+                       "toolButton_Cross", "toolButton_MouseDPI", "toolButton_Fireworks", "toolButton_SpeedRespond",
+                       "toolButton_MusicalRhythm", "toolButton_CustomLed"}
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 15, 16, 7, 8, 10, 12, 13, 17, 9, 14, 11};
+    QTest::newRow("side") << "sideLed"
+                          << QStringList{"toolButton_SideStatic", "toolButton_SideNeon", "toolButton_SideBreath",
+                                         "toolButton_SideWave", "toolButton_SideCollision"}
+                          << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("scroll and logo") << "scrollAndLogoLed"
+                                     << QStringList{"toolButton_MouseScrollAndLogoStatic",
+                                                    "toolButton_MouseScrollAndLogoNeon",
+                                                    "toolButton_MouseScrollAndLogoBreath",
+                                                    "toolButton_MouseScrollAndLogoDPI"}
+                                     << QList<int>{0, 1, 2, 3};
+    QTest::newRow("tabs") << "mainPage"
+                          << QStringList{"pushButton_Custom", "pushButton_Led", "pushButton_PerformanceChang"}
+                          << QList<int>{0, 1, 2};
+    QTest::newRow("light area") << "ledSelect" << QStringList{"pushButton_KeyboardLed", "pushButton_SideLed"}
+                                << QList<int>{0, 1};
+    QTest::newRow("mode") << "workMode" << QStringList{"pushButton_AppMode", "pushButton_OnboardMode"}
+                          << QList<int>{0, 1};
+    QTest::newRow("layer") << "onboardLayer" << QStringList{"pushButton_Default", "pushButton_FN1"}
+                           << QList<int>{0, 1};
+}
+
+void tst_DevicePageForm::groupIds()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, screenOrder);
+    QFETCH(QList<int>, ids);
+    QButtonGroup *g = m_page->buttonGroup(group);
+    QVERIFY(g);
+    QCOMPARE(g->buttons().size(), screenOrder.size());
+    for (int i = 0; i < screenOrder.size(); ++i) {
+        auto *b = m_page->findChild<QAbstractButton *>(screenOrder.at(i));
+        QVERIFY2(b, qPrintable(screenOrder.at(i)));
+        QCOMPARE(g->id(b), ids.at(i));
+    }
+    // Screen order is the layout order.
+    QWidget *first = m_page->findChild<QWidget *>(screenOrder.first());
+    QLayout *layout = first->parentWidget()->layout();
+    int last = -1;
+    for (const QString &name : screenOrder) {
+        const int at = layout->indexOf(m_page->findChild<QWidget *>(name));
+        QVERIFY2(at > last, qPrintable(name));
+        last = at;
+    }
+}
+
+void tst_DevicePageForm::startState()
+{
+    Ui::DDevicePage *ui = m_page->form();
+    QVERIFY(ui->frame_Custom->isHidden());
+    QVERIFY(ui->pushButton_MoreOperate->isHidden());
+    QVERIFY(ui->pushButton_PerformanceChang->isHidden());
+    QVERIFY(ui->frame_24->isHidden());
+    QVERIFY(ui->stackedWidget_Onboard->isHidden());
+    QVERIFY(ui->frame_OnboardProfile->isHidden());
+    QVERIFY(ui->frame_OnboardDownload->isHidden());
+    QVERIFY(ui->pushButton_FN->isHidden());
+    QVERIFY(ui->pushButton_Test->isHidden());
+    QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
+    QVERIFY(!ui->checkBox_LightSynchronize->isChecked());
+    QVERIFY(ui->pushButton_Custom->isChecked());
+    QVERIFY(ui->pushButton_KeyboardLed->isChecked());
+    QVERIFY(ui->pushButton_AppMode->isChecked());
+    QVERIFY(ui->pushButton_Default->isChecked());
+    QVERIFY(ui->pushButton_Performance->isChecked());
+    QCOMPARE(ui->stackedWidget_Customize->currentWidget(), ui->page_Default);
+    QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
+    QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_Performance);
+    QCOMPARE(ui->label_Tip->text(), QStringLiteral("Device not connected"));
+    QCOMPARE(ui->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+    for (CustomButton *b : m_page->findChildren<CustomButton *>())
+        QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
+    QCOMPARE(ui->pushButton_Import->toolTip(), QStringLiteral("Import"));
+    QCOMPARE(ui->pushButton_Add->toolTip(), QStringLiteral("Add"));
+    QCOMPARE(ui->frame_10->maximumHeight(), 35);
+    QCOMPARE(ui->frame->maximumWidth(), 45);
+    QCOMPARE(ui->frame_30->size(), QSize(160, 160));
+    QCOMPARE(m_page->currentTab(), -1);
+    QCOMPARE(m_page->getHidStructInfoList().size(), 0);
+}
+
+void tst_DevicePageForm::subPagesInTheirHosts_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("className");
+    const QList<QPair<const char *, const char *>> rows = {
+        {"page_Default", "DResetDefaultPage"}, {"page_Macro", "DMacroCmdPage"}, {"page_RemapKey", "DChangeKeyPage"},
+        {"page_Mouse", "DMouseKeyPage"}, {"page_Text", "DKeyWithTextPage"}, {"page_Disable", "DKeyDisablePage"},
+        {"page_Multimedia", "DMultimediaPage"}, {"page_CombinationKey", "DKeyCombinationPage"},
+        {"page_Shortcuts", "DHotKeyPage"}, {"page_SwitchProfile", "DChangProfilePage"},
+        {"page_OpenApp", "DKeyWithAppPage"}, {"page_Performance", "DPerformancePage"},
+        {"page_CustomList", "DCustomEventListPage"}, {"page_SoftKeyboard", "DSoftKeyboardPage"},
+        {"page_MousePerformance", "DMousePerformanceView"}, {"page_MouseDpiConfig", "DmouseConfigView"},
+        {"page", "ColorWheelTool"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.first) << QString::fromLatin1(r.first) << QString::fromLatin1(r.second);
+}
+
+void tst_DevicePageForm::subPagesInTheirHosts()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, className);
+    QWidget *h = m_page->findChild<QWidget *>(host);
+    QWidget *sub = m_page->subPage(className);
+    QVERIFY2(sub, qPrintable(className));
+    QCOMPARE(sub->parentWidget(), h);
+    QVERIFY(h->layout()->indexOf(sub) >= 0);
+}
+
+void tst_DevicePageForm::listCaptionsAndPictures()
+{
+    Ui::DDevicePage *ui = m_page->form();
+    QCOMPARE(ui->toolButton_CombinationKey->caption(), QStringLiteral("key combination"));
+    QCOMPARE(ui->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
+    QCOMPARE(ui->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
+    QCOMPARE(ui->toolButton_MouseDPI->caption(), QStringLiteral("DPI"));
+    QCOMPARE(ui->toolButton_MouseDPI->iconPath(), QStringLiteral(":/images/deviceLed/DpiDef.png"));
+    QCOMPARE(ui->toolButton_SideCollision->iconPath(), QStringLiteral(":/images/deviceLed/CollisionDef.png"));
+    QCOMPARE(ui->toolButton_MouseScrollAndLogoDPI->caption(), QStringLiteral("DPI"));
+    // The form's own button texts are never what the buttons show.
+    QCOMPARE(ui->toolButton_Default->text(), QStringLiteral("1"));
+    QCOMPARE(ui->toolButton_Default->caption(), QStringLiteral("Default"));
+    // Only three effect buttons are not checkable.
+    QVERIFY(!ui->toolButton_AutoRipple->isCheckable());
+    QVERIFY(!ui->toolButton_Fireworks->isCheckable());
+    QVERIFY(ui->toolButton_Static->isCheckable());
+}
+
+void tst_DevicePageForm::everyPictureOfTheFormExists()
+{
+    static const QRegularExpression url(QStringLiteral("url\\((:/images/[^)]+)\\)"));
+    QStringList pictures;
+    for (QWidget *w : m_page->findChildren<QWidget *>()) {
+        auto it = url.globalMatch(w->styleSheet());
+        while (it.hasNext())
+            pictures << it.next().captured(1);
+    }
+    for (CustomButton *b : m_page->findChildren<CustomButton *>())
+        pictures << b->iconPath() << CustomButton::selectedIconPath(b->iconPath());
+    pictures << QStringLiteral(":/images/deviceLed/ledOff.png") << QStringLiteral(":/images/publicIco/comboxSel.png");
+    pictures.removeDuplicates();
+    QVERIFY(pictures.size() > 40);
+    for (const QString &p : qAsConst(pictures))
+        QVERIFY2(!QImage(p).isNull(), qPrintable(p));
+}
+
+void tst_DevicePageForm::languageChangeRestoresSelection()
+{
+    Ui::DDevicePage *ui = m_page->form();
+    m_page->onCurIndexChanged_Led(3);
+    m_page->onCurIndexChanged_SideLed(2);
+    m_page->onCurIndexChanged_ScrollAndLogoLed(1);
+    ui->label_ProductName->setText(QStringLiteral("changed"));
+    m_page->updateAllUI();
+    QVERIFY(ui->toolButton_Wave->isSelected());
+    QVERIFY(ui->toolButton_SideBreath->isSelected());
+    QVERIFY(!ui->toolButton_MouseScrollAndLogoNeon->isSelected());
+    QCOMPARE(ui->label_ProductName->text(), QStringLiteral("Product"));   // no device: the form's text
+    QCOMPARE(ui->label_DeviceName->text(), QStringLiteral("Keyboard Name"));
+    int selected = 0;
+    for (CustomButton *b : m_page->findChildren<CustomButton *>())
+        selected += b->isSelected() ? 1 : 0;
+    QCOMPARE(selected, 2);
+    // The DPI button is never marked.
+    m_page->onCurIndexChanged_Led(13);
+    m_page->updateAllUI();
+    QVERIFY(!ui->toolButton_MouseDPI->isSelected());
+    QVERIFY(!ui->toolButton_Wave->isSelected());
+}
+
+void tst_DevicePageForm::themes_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(qPrintable(QString::number(i))) << i;
+}
+
+void tst_DevicePageForm::themes()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->setTheme(theme);
+    const themeColorData t = data->getThemeColor();
+    m_page->changeAppTheme();
+    Ui::DDevicePage *ui = m_page->form();
+    const QList<QPair<QWidget *, QString>> sheets = {
+        {ui->frame_2, QStringLiteral("QFrame#frame_2{background-color: rgb(%1);}").arg(t.DeviceCenterBgColor)},
+        {ui->frame_13, QStringLiteral("QFrame#frame_13{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
+        {ui->frame_3, QStringLiteral("QFrame#frame_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
+        {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgb(0,0,0,1);}")},
+        {ui->scrollAreaWidgetContents,
+         QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceListAreaDefaultBgColor)},
+        {ui->label_Tip, QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},
+    };
+    for (const auto &s : sheets)
+        QCOMPARE(s.first->styleSheet(), s.second);
+    const QList<QPair<QWidget *, QString>> contains = {
+        {ui->frame, QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
+        {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
+        {ui->frame_19, QStringLiteral("background-color: rgb(%1, 130);").arg(t.DeviceControlHoverColor)},
+        {ui->frame_7, QStringLiteral("font: 75 12pt \"%1\";").arg(t.TextFont)},
+        {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
+        {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
+        {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
+        {ui->frame_26, QStringLiteral("border-radius:8px;")},
+        {ui->lightOperateFrame, QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
+        {ui->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
+    };
+    for (const auto &c : contains)
+        QVERIFY2(c.first->styleSheet().contains(c.second), qPrintable(c.first->objectName()));
+    // Sheets that stay from the form.
+    QVERIFY(ui->pushButton_Custom->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
+    QVERIFY(ui->frame_30->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
+    QCOMPARE(ui->label_Tip->font().pointSize(), 22);
+    data->setTheme(0);
+}
+
+void tst_DevicePageForm::noticePointAndMargins()
+{
+    Ui::DDevicePage *ui = m_page->form();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QPoint p = m_page->getNoticePoint();
+    QCOMPARE(p.y(), 125);
+    QCOMPARE(p.x(), m_page->rect().center().x() + ui->frame->width() / 2);
+    ui->frame_Custom->show();
+    QCoreApplication::processEvents();
+    p = m_page->noticePoint();
+    QCOMPARE(p.x(), m_page->rect().center().x() + ui->frame->width() / 2 + ui->frame_Custom->width() / 2);
+
+    // The two rows follow the keyboard area's width; below 760 pixels the
+    // left margin is negative, which the layout reads as its style default.
+    m_page->resize(1600, 790);
+    QCoreApplication::processEvents();
+    int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    QVERIFY(left > 0);
+    QCOMPARE(ui->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
+    QCOMPARE(ui->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
+    m_page->resize(900, 790);
+    QCoreApplication::processEvents();
+    QVERIFY(ui->stackedWidget_KeyboardArea->width() < 760);
+    QVERIFY(ui->horizontalLayout_32->contentsMargins().left() != left);
+    QCOMPARE(ui->horizontalLayout_35->contentsMargins().right(), 36);
+}
+
+void tst_DevicePageForm::withoutDeviceNothingOpens()
+{
+    Ui::DDevicePage *ui = m_page->form();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QWidget *label = ui->label_currentProfileName;
+    const QWidget *before = ui->stackedWidget_CustomAll->currentWidget();
+
+    QTest::mousePress(label, Qt::RightButton);
+    QVERIFY(m_page->lastNoticeText().isEmpty());
+    QTest::mousePress(label, Qt::LeftButton);
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please open hid first!"));
+    QCOMPARE(ui->stackedWidget_CustomAll->currentWidget(), before);
+    QCOMPARE(m_page->currentTab(), -1);
+
+    // Tabs and key functions answer the same and change nothing.
+    ui->toolButton_RemapKey->click();
+    QCOMPARE(m_page->lastSelectPage(), -1);
+    ui->pushButton_Led->click();
+    QVERIFY(ui->frame_Custom->isHidden());
+
+    // The three relay signals reach the page; unknown paths change nothing.
+    emit m_page->sigHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw99"));
+    QVERIFY(m_page->currentDeviceItem() == nullptr);
+    QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
+
+    // The help pop-up is made once and reused.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QWidget *popup = m_page->onboardExplainPopup();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->size(), QSize(460, 510));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+    QVERIFY(!popup->isVisible());
+    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QCOMPARE(m_page->onboardExplainPopup(), popup);
+    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+}
+
+void tst_DevicePageForm::folderNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("model") << "KBD61" << "KBD61";
+    QTest::newRow("serial") << "A1B2C3D4E5F60718293A4B5C6D7E8F90" << "A1B2C3D4E5F60718293A4B5C6D7E8F90";
+    QTest::newRow("spaces and dots inside") << "KBD 61.v2" << "KBD 61.v2";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("dot dot") << ".." << "";
+    QTest::newRow("slash") << "../../etc" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("newline") << "ab\ncd" << "";
+    QTest::newRow("nul") << QString::fromLatin1("ab\0cd", 5) << "";
+    QTest::newRow("delete") << QString::fromLatin1("ab\x7f") << "";
+    QTest::newRow("escape") << QString::fromLatin1("\x1b[2J") << "";
+}
+
+void tst_DevicePageForm::folderNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folder);
+    QCOMPARE(deviceFolderName(text), folder);
+}
+
+void tst_DevicePageForm::customLightDefaultFiles_data()
+{
+    QTest::addColumn<int>("keyCount");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("84") << 84 << ":/images/configDir/customLightDefaultConfig_84.xml";
+    QTest::newRow("98") << 98 << ":/images/configDir/customLightDefaultConfig_98.xml";
+    QTest::newRow("68") << 68 << ":/images/configDir/customLightDefaultConfig_68.xml";
+    QTest::newRow("61") << 61 << ":/images/configDir/customLightDefaultConfig_61.xml";
+    QTest::newRow("34") << 34 << ":/images/configDir/customLightDefaultConfig_34.xml";
+    QTest::newRow("104") << 104 << ":/images/configDir/customLightDefaultConfig.xml";
+    QTest::newRow("none") << 0 << ":/images/configDir/customLightDefaultConfig.xml";
+}
+
+void tst_DevicePageForm::customLightDefaultFiles()
+{
+    QFETCH(int, keyCount);
+    QFETCH(QString, file);
+    QCOMPARE(DDevicePage::customLightDefaultFile(keyCount), file);
+    QVERIFY(QFile::exists(file));
+}
+
+QTEST_MAIN(tst_DevicePageForm)
+#include "tst_devicePageForm.moc"

@@ -1,0 +1,6 @@
+#include "onboardExplainDia.h"
+
+onboardExplainDia::onboardExplainDia(QWidget *parent)
+    : standInWidget(QStringLiteral("onboardExplainDia"), parent)
+{
+}

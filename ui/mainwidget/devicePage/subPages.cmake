@@ -1,0 +1,31 @@
+# The sub-pages the device page hosts: key-function pages, mouse views,
+# on-board views and pop-ups, PC profile rows, the save-light prompt.
+set(_sub ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(appcore PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
+target_sources(appcore PRIVATE
+    ${_sub}/standInWidget.cpp ${_sub}/standInWidget.h
+    ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
+    ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
+    ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h
+    ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h
+    ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h
+    ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h
+    ${_sub}/keyFunction/DHotKeyPage.cpp ${_sub}/keyFunction/DHotKeyPage.h
+    ${_sub}/keyFunction/DKeyCombinationPage.cpp ${_sub}/keyFunction/DKeyCombinationPage.h
+    ${_sub}/keyFunction/DKeyDisablePage.cpp ${_sub}/keyFunction/DKeyDisablePage.h
+    ${_sub}/keyFunction/DKeyWithAppPage.cpp ${_sub}/keyFunction/DKeyWithAppPage.h
+    ${_sub}/keyFunction/DKeyWithTextPage.cpp ${_sub}/keyFunction/DKeyWithTextPage.h
+    ${_sub}/keyFunction/DMacroCmdPage.cpp ${_sub}/keyFunction/DMacroCmdPage.h
+    ${_sub}/keyFunction/DMouseKeyPage.cpp ${_sub}/keyFunction/DMouseKeyPage.h
+    ${_sub}/keyFunction/DMultimediaPage.cpp ${_sub}/keyFunction/DMultimediaPage.h
+    ${_sub}/keyFunction/DPerformancePage.cpp ${_sub}/keyFunction/DPerformancePage.h
+    ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h
+    ${_sub}/mouse/DMouseLightPage.cpp ${_sub}/mouse/DMouseLightPage.h
+    ${_sub}/mouse/DMousePage.cpp ${_sub}/mouse/DMousePage.h
+    ${_sub}/mouse/DMousePerformanceView.cpp ${_sub}/mouse/DMousePerformanceView.h
+    ${_sub}/mouse/DmouseConfigView.cpp ${_sub}/mouse/DmouseConfigView.h
+    ${_sub}/onboard/DOnboardPage.cpp ${_sub}/onboard/DOnboardPage.h
+    ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h
+    ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h
+    ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h
+)
