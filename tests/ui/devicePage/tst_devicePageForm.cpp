@@ -368,7 +368,7 @@ void tst_DevicePageForm::themes()
         {ui->frame, QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
         {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
         {ui->frame_19, QStringLiteral("background-color: rgb(%1, 130);").arg(t.DeviceControlHoverColor)},
-        {ui->frame_7, QStringLiteral("font: 75 12pt \"%1\";").arg(t.TextFont)},
+        {ui->frame_7, QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
         {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
         {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
         {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},

@@ -72,10 +72,11 @@ int alphaOf(const QString &text)
     return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
 }
 
-// A font rule of the theme templates: weight 75, the size, the family.
+// A font rule of the theme templates: bold (a bare 75 would be read as a
+// nearly thin CSS weight), the size, the family.
 QString fontRule(int points, const QString &placeholder)
 {
-    return QStringLiteral("font: 75 %1pt \"%2\";").arg(points).arg(placeholder);
+    return QStringLiteral("font: bold %1pt \"%2\";").arg(points).arg(placeholder);
 }
 
 } // namespace
