@@ -97,7 +97,7 @@ void DAppllication::initApplication()
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
         qWarning("Preferences file was damaged; kept as %s", qPrintable(aside));
-    m_settings = new QSettings(prefsPath, QSettings::IniFormat);
+    m_settings = new QSettings(prefsPath, PreferencesFile::format());
 
     int language = systemLanguage;
     if (QDir(userConfig).exists() && m_settings->contains(QStringLiteral("Language/selectLanguageIndex"))) {
@@ -235,7 +235,7 @@ void DAppllication::onLoginFinished(bool bok)
     setActivationWindow(m_mainWidget);
 
     QSettings prefs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"),
-                    QSettings::IniFormat);
+                    PreferencesFile::format());
     const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QStringLiteral("AutoUp"))) {

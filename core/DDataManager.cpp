@@ -52,7 +52,7 @@ DDataManager::DDataManager()
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
         writeLog(QStringLiteral("Preferences file was damaged; kept as %1, starting with defaults").arg(aside));
-    QSettings prefs(prefsPath, QSettings::IniFormat);
+    QSettings prefs(prefsPath, PreferencesFile::format());
 
     int themeIndex = 0;
     if (prefs.contains(QStringLiteral("Theme/selectThemeIndex"))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 // Guards the user's ini files against being rewritten from a damaged copy:
@@ -11,5 +12,13 @@ namespace PreferencesFile {
 // "<iniPath>.corrupt-<yyyyMMdd-hhmmss>" so that a fresh file can take its place,
 // and returns the new name; returns an empty string otherwise.
 QString setAsideIfCorrupt(const QString &iniPath);
+
+// The format for every ini file the program rewrites: the text of Qt's
+// IniFormat, read and written the same way, but saved whole or not at all.
+// With QSettings::IniFormat a save that fails in its last buffered bytes (a
+// full disk, a file-size limit) goes unnoticed and the shortened file replaces
+// the old one; with this format such a save fails (status() AccessError, a
+// warning) and the old file stays as it was.
+QSettings::Format format();
 
 } // namespace PreferencesFile

@@ -1,5 +1,6 @@
 #include "xmlInterface.h"
 
+#include "safeFile.h"
 #include "xmlText.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cstring>
 #include <atomic>
 #include <cstdio>
@@ -368,6 +369,139 @@ int nestingDepth(const char *p, const char *end)
     return maxDepth;
 }
 
+// True when the bytes are well-formed UTF-8 (no stray continuation byte, no
+// cut or overlong sequence, no surrogate, nothing above U+10FFFF). The parser
+// steps over a lead byte's whole sequence without looking, so a lone lead
+// byte before a closing quote would swallow the quote.
+bool isUtf8(const char *s, size_t len, size_t *badAt = nullptr)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(s);
+    size_t i = 0;
+    while (i < len) {
+        const unsigned char c = p[i];
+        size_t n = 0;
+        unsigned cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            if (badAt)
+                *badAt = i;
+            return false;
+        }
+        if (len - i <= n) { // cut short
+            if (badAt)
+                *badAt = i;
+            return false;
+        }
+        for (size_t k = 1; k <= n; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) {
+                if (badAt)
+                    *badAt = i;
+                return false;
+            }
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            if (badAt)
+                *badAt = i;
+            return false;
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+// The text with every byte that does not start a well-formed UTF-8 character
+// replaced by U+FFFD.
+std::string repairedUtf8(const char *s)
+{
+    std::string out;
+    if (!s)
+        return out;
+    const size_t len = std::strlen(s);
+    size_t i = 0;
+    while (i < len) {
+        size_t bad = len - i;
+        if (isUtf8(s + i, len - i, &bad)) {
+            out.append(s + i, len - i);
+            break;
+        }
+        out.append(s + i, bad);
+        out.append("\xEF\xBF\xBD");
+        i += bad + 1;
+        // The rest of a broken sequence is continuation bytes: one mark is enough.
+        while (i < len && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return out;
+}
+
+bool needsRepair(const char *s)
+{
+    return s && !isUtf8(s, std::strlen(s));
+}
+
+// Replaces the bytes that are not UTF-8 in every name, value and text of the
+// tree; returns how many strings changed.
+int repairTree(TiXmlNode *node)
+{
+    int changed = 0;
+    for (TiXmlNode *n = node->FirstChild(); n;) {
+        TiXmlNode *next = n->NextSibling();
+        if (TiXmlDeclaration *decl = n->ToDeclaration()) {
+            if (needsRepair(decl->Version()) || needsRepair(decl->Encoding()) || needsRepair(decl->Standalone())) {
+                TiXmlDeclaration fixed(repairedUtf8(decl->Version()).c_str(), repairedUtf8(decl->Encoding()).c_str(),
+                                       repairedUtf8(decl->Standalone()).c_str());
+                node->ReplaceChild(n, fixed);
+                ++changed;
+            }
+            n = next;
+            continue;
+        }
+        if (needsRepair(n->Value())) {
+            n->SetValue(repairedUtf8(n->Value()).c_str());
+            ++changed;
+        }
+        if (TiXmlElement *e = n->ToElement()) {
+            for (TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+                if (needsRepair(a->Name())) {
+                    a->SetName(repairedUtf8(a->Name()).c_str());
+                    ++changed;
+                }
+                if (needsRepair(a->Value())) {
+                    a->SetValue(repairedUtf8(a->Value()).c_str());
+                    ++changed;
+                }
+            }
+        }
+        changed += repairTree(n);
+        n = next;
+    }
+    return changed;
+}
+
+void printDocument(const TiXmlDocument &doc, bool bom, std::string *out)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\n");
+    doc.Accept(&printer);
+    out->clear();
+    if (bom)
+        out->append("\xEF\xBB\xBF");
+    out->append(printer.CStr(), printer.Size());
+}
+
 } // namespace
 
 struct xmlInterface::Private
@@ -389,6 +523,9 @@ struct xmlInterface::Private
 
     // The document at the path, from the cache while the file is unchanged.
     Entry load(const char *path);
+    // Parses a file's bytes into entry (doc, bom, state); false with the
+    // problem when they are not a document the store can use.
+    static bool parseText(const std::string &text, Entry *entry, QString *problem);
     // The root element, or null when the file is missing, empty or unparsable;
     // a writer's refusal to touch an unparsable file is logged.
     TiXmlElement *root(const char *path, Entry *entry, const char *writer = nullptr);
@@ -400,6 +537,50 @@ struct xmlInterface::Private
     // Appends the copy to the target's root and saves the target.
     bool appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy, const char *writer);
 };
+
+bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QString *problem)
+{
+    size_t start = 0;
+    entry->bom = false;
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF
+        && static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+        entry->bom = true;
+        start = 3;
+    }
+    // Line ends CR LF and CR become LF, as the parser expects.
+    std::string body;
+    body.reserve(text.size() - start);
+    for (size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            body.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            body.push_back(c);
+        }
+    }
+    if (body.find('\0') != std::string::npos) {
+        *problem = QStringLiteral("it holds NUL bytes");
+    } else if (body.find_first_not_of(" \t\n") == std::string::npos) {
+        entry->state = NoRoot; // empty file
+    } else if (nestingDepth(body.data(), body.data() + body.size()) > kMaxDepth) {
+        *problem = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDepth);
+    } else {
+        auto doc = std::make_shared<TiXmlDocument>();
+        doc->Parse(body.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        if (doc->Error()) {
+            *problem = QStringLiteral("%1 (line %2, column %3)")
+                           .arg(QString::fromUtf8(doc->ErrorDesc()))
+                           .arg(doc->ErrorRow())
+                           .arg(doc->ErrorCol());
+        } else {
+            entry->doc = doc;
+            entry->state = doc->RootElement() ? Ok : NoRoot;
+        }
+    }
+    return problem->isEmpty();
+}
 
 xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
 {
@@ -425,7 +606,14 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
     } else {
         FILE *f = std::fopen(path, "rb");
         if (!f) {
-            return entry; // unreadable now: treat as missing, do not cache
+            // It is there but cannot be read: never treated as missing, so
+            // nothing writes a new file over it. Not cached, it may come back.
+            const int err = errno;
+            storeLog(QStringLiteral("XML store: %1 cannot be opened: %2; it is left as it is")
+                         .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(err))));
+            cache.erase(key);
+            entry.state = Corrupt;
+            return entry;
         }
         text.resize(static_cast<size_t>(stamp.size));
         const size_t got = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), f);
@@ -443,46 +631,8 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
         }
     }
 
-    if (problem.isEmpty()) {
-        size_t start = 0;
-        if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF
-            && static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-            entry.bom = true;
-            start = 3;
-        }
-        // Line ends CR LF and CR become LF, as the parser expects.
-        std::string body;
-        body.reserve(text.size() - start);
-        for (size_t i = start; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '\r') {
-                body.push_back('\n');
-                if (i + 1 < text.size() && text[i + 1] == '\n')
-                    ++i;
-            } else {
-                body.push_back(c);
-            }
-        }
-        if (body.find('\0') != std::string::npos) {
-            problem = QStringLiteral("it holds NUL bytes");
-        } else if (body.find_first_not_of(" \t\n") == std::string::npos) {
-            entry.state = NoRoot; // empty file
-        } else if (nestingDepth(body.data(), body.data() + body.size()) > kMaxDepth) {
-            problem = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDepth);
-        } else {
-            auto doc = std::make_shared<TiXmlDocument>();
-            doc->Parse(body.c_str(), nullptr, TIXML_ENCODING_UTF8);
-            if (doc->Error()) {
-                problem = QStringLiteral("%1 (line %2, column %3)")
-                              .arg(QString::fromUtf8(doc->ErrorDesc()))
-                              .arg(doc->ErrorRow())
-                              .arg(doc->ErrorCol());
-            } else {
-                entry.doc = doc;
-                entry.state = doc->RootElement() ? Ok : NoRoot;
-            }
-        }
-    }
+    if (problem.isEmpty())
+        parseText(text, &entry, &problem);
     if (!problem.isEmpty()) {
         entry.state = Corrupt;
         entry.doc.reset();
@@ -519,25 +669,32 @@ TiXmlElement *xmlInterface::Private::root(const char *path, Entry *entry, const 
 
 bool xmlInterface::Private::save(const char *path, const Entry &entry)
 {
-    TiXmlPrinter printer;
-    printer.SetIndent("    ");
-    printer.SetLineBreak("\n");
-    entry.doc->Accept(&printer);
-
     const QString fileName = QFile::decodeName(path);
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && entry.bom)
-        ok = file.write("\xEF\xBB\xBF", 3) == 3;
-    if (ok)
-        ok = file.write(printer.CStr(), static_cast<qint64>(printer.Size())) == static_cast<qint64>(printer.Size());
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
+    std::string bytes;
+    printDocument(*entry.doc, entry.bom, &bytes);
+    // Bytes that are not UTF-8 (they can come in with a file another program
+    // wrote) would print as a file the parser cannot read: they are replaced.
+    if (!isUtf8(bytes.data(), bytes.size())) {
+        const int repaired = repairTree(entry.doc.get());
+        printDocument(*entry.doc, entry.bom, &bytes);
+        storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
+                     .arg(fileName)
+                     .arg(repaired));
+    }
+    // Never save what cannot be read back.
+    Entry check;
+    QString problem;
+    if (!parseText(bytes, &check, &problem) || check.state != Ok) {
+        storeLog(QStringLiteral("XML store: saving %1 refused, the printed document would not read back: %2")
+                     .arg(fileName, problem.isEmpty() ? QStringLiteral("no root element") : problem));
+        cache.erase(path);
+        return false;
+    }
 
-    if (!ok) {
-        storeLog(QStringLiteral("XML store: saving %1 failed: %2").arg(fileName, file.errorString()));
+    QString error;
+    if (!SafeFile::writeFile(path, bytes.data(), bytes.size(), &error)) {
+        storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
+                     .arg(fileName, error));
         cache.erase(path);
         return false;
     }
@@ -574,10 +731,29 @@ void xmlInterface::clearCache()
 
 // ---- The profile file as a whole ----
 
-void xmlInterface::createXmlFile(const char *path)
+xmlInterface::FileStatus xmlInterface::fileStatus(const char *path)
 {
+    STORE_LOCK;
+    switch (d->load(path).state) {
+    case Private::Ok: return FileOk;
+    case Private::NoRoot: return FileEmpty;
+    case Private::Corrupt: return FileUnreadable;
+    case Private::Missing: break;
+    }
+    return FileMissing;
+}
+
+bool xmlInterface::createXmlFile(const char *path)
+{
+    return createXmlFile(path, nullptr);
+}
+
+bool xmlInterface::createXmlFile(const char *path, QString *keptAs)
+{
+    if (keptAs)
+        keptAs->clear();
     if (!path)
-        return;
+        return false;
     STORE_LOCK;
     Private::Entry old = d->load(path);
     if (old.state == Private::Corrupt) {
@@ -593,10 +769,12 @@ void xmlInterface::createXmlFile(const char *path)
         if (!QFile::rename(info.filePath(), aside)) {
             storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside; not replaced")
                          .arg(info.filePath()));
-            return;
+            return false;
         }
-        storeLog(QStringLiteral("XML store: %1 could not be parsed; kept as %2 and a new file was created")
+        storeLog(QStringLiteral("XML store: %1 could not be read; kept as %2 and a new file is created")
                      .arg(info.filePath(), aside));
+        if (keptAs)
+            *keptAs = aside;
         d->cache.erase(path);
     }
 
@@ -607,7 +785,7 @@ void xmlInterface::createXmlFile(const char *path)
     auto *root = new TiXmlElement("Parameters");
     root->SetAttribute("profileIndex", 1);
     entry.doc->LinkEndChild(root);
-    d->save(path, entry);
+    return d->save(path, entry);
 }
 
 int xmlInterface::readProfileIndex(const char *path)
@@ -617,25 +795,25 @@ int xmlInterface::readProfileIndex(const char *path)
     return intAttribute(d->root(path, &e), "profileIndex", 1);
 }
 
-void xmlInterface::writeProfileIndex(const char *path, int index)
+bool xmlInterface::writeProfileIndex(const char *path, int index)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "writeProfileIndex");
     if (!root)
-        return;
+        return false;
     root->SetAttribute("profileIndex", index);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::addProfile(const char *path, const char *index, const char *name, const char *appName,
+bool xmlInterface::addProfile(const char *path, const char *index, const char *name, const char *appName,
                               const char *appIco, int kind)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "addProfile");
     if (!root)
-        return;
+        return false;
     TiXmlElement config("config");
     config.SetAttribute("index", orEmpty(index));
     config.SetAttribute("name", orEmpty(name));
@@ -667,7 +845,7 @@ void xmlInterface::addProfile(const char *path, const char *index, const char *n
     config.InsertEndChild(TiXmlElement("bindMacro"));
 
     root->InsertEndChild(config);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 void xmlInterface::readProfileList(const char *path, xmlIndexList *list)
@@ -710,58 +888,58 @@ void xmlInterface::readProfileInfo(const char *path, const char *key, proFileInf
     readText(profile, "proFileAppIco", info->proFileAppIco);
 }
 
-void xmlInterface::updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
+bool xmlInterface::updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
                                      const char *appIco)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "updateProfileInfo"), key);
     if (!profile)
-        return;
+        return false;
     profile->SetAttribute("name", orEmpty(name));
     profile->SetAttribute("proFileAppName", orEmpty(appName));
     profile->SetAttribute("proFileAppIco", orEmpty(appIco));
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::updateProfileInfo(const char *path, const char *key, const char *, const char *name,
+bool xmlInterface::updateProfileInfo(const char *path, const char *key, const char *, const char *name,
                                      const char *appName, const char *appIco)
 {
-    updateProfileInfo(path, key, name, appName, appIco);
+    return updateProfileInfo(path, key, name, appName, appIco);
 }
 
-void xmlInterface::deleteElementByValue(const char *path, const char *key)
+bool xmlInterface::deleteElementByValue(const char *path, const char *key)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "deleteElementByValue");
     if (!root)
-        return;
+        return false;
     if (TiXmlElement *element = keyedElement(root, key))
         root->RemoveChild(element);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::deleteElementByValue(const char *path, const char *key, const char *)
+bool xmlInterface::deleteElementByValue(const char *path, const char *key, const char *)
 {
-    deleteElementByValue(path, key);
+    return deleteElementByValue(path, key);
 }
 
-void xmlInterface::renameElement(const char *path, const char *key, const char *newName)
+bool xmlInterface::renameElement(const char *path, const char *key, const char *newName)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "renameElement");
     if (!root)
-        return;
+        return false;
     if (TiXmlElement *element = keyedElement(root, key))
         element->SetAttribute("name", orEmpty(newName));
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::renameElement(const char *path, const char *key, const char *, const char *newName)
+bool xmlInterface::renameElement(const char *path, const char *key, const char *, const char *newName)
 {
-    renameElement(path, key, newName);
+    return renameElement(path, key, newName);
 }
 
 std::shared_ptr<TiXmlElement> xmlInterface::findElementByValue(const char *path, const char *key)
@@ -841,7 +1019,7 @@ bool xmlInterface::Private::appendCopy(const char *targetPath, std::unique_ptr<T
 
 // ---- Key bindings and bound macro copies ----
 
-void xmlInterface::addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
+bool xmlInterface::addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
                                  const char *operateType, const char *repeatNum, const char *mode,
                                  const char *value)
 {
@@ -849,7 +1027,7 @@ void xmlInterface::addKeyBinding(const char *path, const char *key, const char *
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addKeyBinding"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *macro = child(profile, "macro")) {
         TiXmlElement item("item");
         item.SetAttribute("keyCode", orEmpty(keyCode));
@@ -860,20 +1038,20 @@ void xmlInterface::addKeyBinding(const char *path, const char *key, const char *
         item.SetAttribute("Value", orEmpty(value));
         macro->InsertEndChild(item);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::deleteKeyBinding(const char *path, const char *key, const char *keyCode)
+bool xmlInterface::deleteKeyBinding(const char *path, const char *key, const char *keyCode)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteKeyBinding"), key);
     if (!profile)
-        return;
+        return false;
     TiXmlElement *macro = child(profile, "macro");
     if (TiXmlElement *item = childWithAttribute(macro, "keyCode", keyCode))
         macro->RemoveChild(item);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 void xmlInterface::readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info)
@@ -934,14 +1112,14 @@ int xmlInterface::countMacroBindings(const char *path, const char *key, const ch
     return countMacroBindings(path, key, macroNumber);
 }
 
-void xmlInterface::writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
+bool xmlInterface::writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
                                   const char *macroNumber, const char *macroName)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "writeBindMacro"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *bind = child(profile, "bindMacro")) {
         auto *macro = new TiXmlElement("macro");
         macro->SetAttribute("index", orEmpty(macroNumber));
@@ -949,25 +1127,25 @@ void xmlInterface::writeBindMacro(const char *path, const char *key, const QList
         appendEvents(macro, events);
         bind->LinkEndChild(macro);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey)
+bool xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteBindMacro"), key);
     if (!profile)
-        return;
+        return false;
     TiXmlElement *bind = child(profile, "bindMacro");
     if (TiXmlElement *macro = childWithAttribute(bind, "index", macroKey))
         bind->RemoveChild(macro);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *)
+bool xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *)
 {
-    deleteBindMacro(path, key, macroKey);
+    return deleteBindMacro(path, key, macroKey);
 }
 
 void xmlInterface::readBindMacroItems(const char *path, const char *key, const char *macroKey,
@@ -987,29 +1165,29 @@ void xmlInterface::readBindMacroItems(const char *path, const char *key, const c
 
 // ---- Light settings ----
 
-void xmlInterface::addLightItem(const char *path, const char *key, const colorInfoData &data)
+bool xmlInterface::addLightItem(const char *path, const char *key, const colorInfoData &data)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addLightItem"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *zone = lightElement(profile, data.ledKeyboardOrSide)) {
         TiXmlElement item("item");
         setLightAttributes(&item, data);
         zone->InsertEndChild(item);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType,
+bool xmlInterface::addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType,
                                 int ledBrightness, int ledSpeed, int ledModeR, int ledModeG, int ledModeB,
                                 int ledBgR, int ledBgG, int ledBgB, int ledDirection, int ledModeType,
                                 int ledOpenOrClose, int ledUpdate)
 {
     const colorInfoData c{ledKeyboardOrSide, ledType, ledBrightness, ledSpeed, ledModeR, ledModeG, ledModeB,
                           ledBgR, ledBgG, ledBgB, ledDirection, ledModeType, ledOpenOrClose, ledUpdate};
-    addLightItem(path, key, c);
+    return addLightItem(path, key, c);
 }
 
 bool xmlInterface::readLightItem(const char *path, const char *key, int zone, int effect, colorInfoData *data)
@@ -1038,27 +1216,27 @@ bool xmlInterface::readLightItem(const char *path, const char *key, int zone, in
     return true;
 }
 
-void xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect,
+bool xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect,
                                    const colorInfoData &data)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "updateLightItem"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *item = childWithNumber(lightElement(profile, zone), "ledType", effect))
         setLightAttributes(item, data);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
+bool xmlInterface::updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
                                    int ledType, int ledBrightness, int ledSpeed, int ledModeR, int ledModeG,
                                    int ledModeB, int ledBgR, int ledBgG, int ledBgB, int ledDirection,
                                    int ledModeType, int ledOpenOrClose, int ledUpdate)
 {
     const colorInfoData c{ledKeyboardOrSide, ledType, ledBrightness, ledSpeed, ledModeR, ledModeG, ledModeB,
                           ledBgR, ledBgG, ledBgB, ledDirection, ledModeType, ledOpenOrClose, ledUpdate};
-    updateLightItem(path, key, zone, effect, c);
+    return updateLightItem(path, key, zone, effect, c);
 }
 
 bool xmlInterface::hasLightItem(const char *path, const char *key, int zone, int effect)
@@ -1068,16 +1246,16 @@ bool xmlInterface::hasLightItem(const char *path, const char *key, int zone, int
     return childWithNumber(lightElement(keyedElement(d->root(path, &e), key), zone), "ledType", effect) != nullptr;
 }
 
-void xmlInterface::writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value)
+bool xmlInterface::writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *light = lightElement(keyedElement(d->root(path, &e, "writeLightItemOpenOrClose"), key), zone);
     if (!light)
-        return;
+        return false;
     if (TiXmlElement *item = childWithNumber(light, "ledType", effect))
         item->SetAttribute("ledOpenOrClose", value);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 namespace {
@@ -1093,10 +1271,10 @@ int zoneAttribute(TiXmlElement *root, const char *key, int zone, const char *nam
     Private::Entry e;                                                                                    \
     TiXmlElement *profile = keyedElement(d->root(path, &e, opName), key);                                \
     if (!profile)                                                                                        \
-        return;                                                                                          \
+        return false;                                                                                    \
     if (TiXmlElement *light = lightElement(profile, zoneExpr))                                           \
         light->SetAttribute(attrName, value);                                                            \
-    d->save(path, e);
+    return d->save(path, e);
 
 int xmlInterface::readLightOpenOrClose(const char *path, const char *key)
 {
@@ -1105,7 +1283,7 @@ int xmlInterface::readLightOpenOrClose(const char *path, const char *key)
     return zoneAttribute(d->root(path, &e), key, 0, "ledOpenOrClose", 0);
 }
 
-void xmlInterface::writeLightOpenOrClose(const char *path, const char *key, int value)
+bool xmlInterface::writeLightOpenOrClose(const char *path, const char *key, int value)
 {
     ZONE_WRITER("writeLightOpenOrClose", 0, "ledOpenOrClose")
 }
@@ -1117,7 +1295,7 @@ int xmlInterface::readSynchronizeStatus(const char *path, const char *key)
     return zoneAttribute(d->root(path, &e), key, 0, "SynchronizeStatus", 0);
 }
 
-void xmlInterface::writeSynchronizeStatus(const char *path, const char *key, int value)
+bool xmlInterface::writeSynchronizeStatus(const char *path, const char *key, int value)
 {
     ZONE_WRITER("writeSynchronizeStatus", 0, "SynchronizeStatus")
 }
@@ -1129,7 +1307,7 @@ int xmlInterface::readLightUsingIndex(const char *path, const char *key, int zon
     return zoneAttribute(d->root(path, &e), key, zone, "usingIndex", 1);
 }
 
-void xmlInterface::writeLightUsingIndex(const char *path, const char *key, int zone, int value)
+bool xmlInterface::writeLightUsingIndex(const char *path, const char *key, int zone, int value)
 {
     ZONE_WRITER("writeLightUsingIndex", zone, "usingIndex")
 }
@@ -1141,20 +1319,20 @@ int xmlInterface::readLightLinkStatus(const char *path, const char *key, int zon
     return zoneAttribute(d->root(path, &e), key, zone, "linkStatus", 0);
 }
 
-void xmlInterface::writeLightLinkStatus(const char *path, const char *key, int zone, int value)
+bool xmlInterface::writeLightLinkStatus(const char *path, const char *key, int zone, int value)
 {
     ZONE_WRITER("writeLightLinkStatus", zone, "linkStatus")
 }
 
 // ---- Colour swatches ----
 
-void xmlInterface::addCustomColor(const char *path, const char *key, const customColorInfo &info)
+bool xmlInterface::addCustomColor(const char *path, const char *key, const customColorInfo &info)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomColor"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *colors = child(profile, "customColor")) {
         TiXmlElement item("item");
         item.SetAttribute("index", info.index);
@@ -1165,13 +1343,13 @@ void xmlInterface::addCustomColor(const char *path, const char *key, const custo
         item.SetAttribute("transparentNum", info.transparentNum);
         colors->InsertEndChild(item);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR,
+bool xmlInterface::addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR,
                                   int colorG, int colorB, int transparentNum)
 {
-    addCustomColor(path, key, customColorInfo{index, actionStatus, colorR, colorG, colorB, transparentNum});
+    return addCustomColor(path, key, customColorInfo{index, actionStatus, colorR, colorG, colorB, transparentNum});
 }
 
 void xmlInterface::readCustomColors(const char *path, const char *key, QList<customColorInfo> *list)
@@ -1193,29 +1371,29 @@ void xmlInterface::readCustomColors(const char *path, const char *key, QList<cus
     }
 }
 
-void xmlInterface::deleteCustomColor(const char *path, const char *key, const char *index)
+bool xmlInterface::deleteCustomColor(const char *path, const char *key, const char *index)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteCustomColor"), key);
     if (!profile)
-        return;
+        return false;
     TiXmlElement *colors = child(profile, "customColor");
     if (TiXmlElement *item = childWithAttribute(colors, "index", index))
         colors->RemoveChild(item);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 // ---- Custom lights ----
 
-void xmlInterface::addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
+bool xmlInterface::addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
                                   const char *isUsing, int usingFlagIndex)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomLight"), profileIndex);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *lights = child(profile, "customLight")) {
         TiXmlElement led("customLed");
         led.SetAttribute("index", orEmpty(index));
@@ -1224,44 +1402,44 @@ void xmlInterface::addCustomLight(const char *path, const char *profileIndex, co
         led.SetAttribute("usingFlagIndex", usingFlagIndex);
         lights->InsertEndChild(led);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
+bool xmlInterface::addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
                                       const customLightKeyInfo &item)
 {
-    addCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>{item});
+    return addCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>{item});
 }
 
-void xmlInterface::addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+bool xmlInterface::addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                                        const QList<customLightKeyInfo> &items)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addCustomLightItem"), profileIndex);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
         for (const customLightKeyInfo &item : items)
             appendCustomLightItem(led, item);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+bool xmlInterface::replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                                            const QList<customLightKeyInfo> &items)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "replaceCustomLightItems"), profileIndex);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
         removeChildElements(led);
         for (const customLightKeyInfo &item : items)
             appendCustomLightItem(led, item);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 void xmlInterface::readCustomLightList(const char *path, const char *profileIndex, QList<customLightInfo> *list)
@@ -1290,32 +1468,32 @@ void xmlInterface::readCustomLightItems(const char *path, const char *profileInd
     readCustomLightKeys(childWithAttribute(lights, "index", customIndex), list);
 }
 
-void xmlInterface::renameCustomLight(const char *path, const char *profileIndex, const char *customIndex,
+bool xmlInterface::renameCustomLight(const char *path, const char *profileIndex, const char *customIndex,
                                      const char *name)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "renameCustomLight"), profileIndex);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex))
         led->SetAttribute("name", orEmpty(name));
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
+bool xmlInterface::setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
                                        const char *isUsing, int usingFlagIndex)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "setCustomLightUsing"), profileIndex);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *led = childWithAttribute(child(profile, "customLight"), "index", customIndex)) {
         led->SetAttribute("isUsing", orEmpty(isUsing));
         led->SetAttribute("usingFlagIndex", usingFlagIndex);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 int xmlInterface::findUsingCustomLight(const char *path, const char *profileIndex)
@@ -1335,28 +1513,28 @@ int xmlInterface::findUsingCustomLight(const char *path, const char *profileInde
     return -1;
 }
 
-void xmlInterface::clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex)
+bool xmlInterface::clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex)
 {
-    replaceCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>());
+    return replaceCustomLightItems(path, profileIndex, customIndex, QList<customLightKeyInfo>());
 }
 
 // ---- DPI levels ----
 
-void xmlInterface::writeDpiUsingIndex(const char *path, const char *key, int value)
+bool xmlInterface::writeDpiUsingIndex(const char *path, const char *key, int value)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "writeDpiUsingIndex"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *dpi = child(profile, "dpi"))
         dpi->SetAttribute("usingIndex", value);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::setDpiUsingIndex(const char *path, const char *key, int value)
+bool xmlInterface::setDpiUsingIndex(const char *path, const char *key, int value)
 {
-    writeDpiUsingIndex(path, key, value);
+    return writeDpiUsingIndex(path, key, value);
 }
 
 int xmlInterface::readDpiUsingIndex(const char *path, const char *key)
@@ -1366,25 +1544,25 @@ int xmlInterface::readDpiUsingIndex(const char *path, const char *key)
     return intAttribute(child(keyedElement(d->root(path, &e), key), "dpi"), "usingIndex", 1);
 }
 
-void xmlInterface::addDpiItem(const char *path, const char *key, const dpiItemInfo &item)
+bool xmlInterface::addDpiItem(const char *path, const char *key, const dpiItemInfo &item)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "addDpiItem"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *dpi = child(profile, "dpi")) {
         TiXmlElement element("item");
         setDpiAttributes(&element, item);
         dpi->InsertEndChild(element);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX,
+bool xmlInterface::addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX,
                               int dpiY, int dpiColorR, int dpiColorG, int dpiColorB)
 {
-    addDpiItem(path, key, dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
+    return addDpiItem(path, key, dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
 }
 
 void xmlInterface::readDpiItems(const char *path, const char *key, QList<dpiItemInfo> *list)
@@ -1408,35 +1586,35 @@ void xmlInterface::readDpiItems(const char *path, const char *key, QList<dpiItem
     }
 }
 
-void xmlInterface::updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item)
+bool xmlInterface::updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "updateDpiItem"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *element = childWithNumber(child(profile, "dpi"), "index", level))
         setDpiAttributes(element, item);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index,
+bool xmlInterface::updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index,
                                  int isXY, int dpiX, int dpiY, int dpiColorR, int dpiColorG, int dpiColorB)
 {
-    updateDpiItem(path, key, level,
-                  dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
+    return updateDpiItem(path, key, level,
+                         dpiItemInfo{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB});
 }
 
 // ---- Feature switches ----
 
-void xmlInterface::writeFunctionSetting(const char *path, const char *key, const char *feature1,
+bool xmlInterface::writeFunctionSetting(const char *path, const char *key, const char *feature1,
                                         const char *feature2, const char *feature3, const char *feature4)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "writeFunctionSetting"), key);
     if (!profile)
-        return;
+        return false;
     if (TiXmlElement *function = child(profile, "function")) {
         TiXmlElement *old = function->FirstChildElement();
         TiXmlElement setting("Setting");
@@ -1448,7 +1626,7 @@ void xmlInterface::writeFunctionSetting(const char *path, const char *key, const
         if (old)
             function->RemoveChild(old);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 void xmlInterface::readFunctionSetting(const char *path, const char *key, functionSettingInfo *info)
@@ -1495,35 +1673,35 @@ int xmlInterface::readFunctionFeature(const char *path, const char *key, int n)
     return intAttribute(childHavingAttribute(function, name), name, 0);
 }
 
-void xmlInterface::writeFunctionFeature(const char *path, const char *key, int n, int value)
+bool xmlInterface::writeFunctionFeature(const char *path, const char *key, int n, int value)
 {
     const char *name = featureName(n);
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *profile = keyedElement(d->root(path, &e, "writeFunctionFeature"), key);
     if (!profile)
-        return;
+        return false;
     if (name) {
         if (TiXmlElement *setting = childHavingAttribute(child(profile, "function"), name))
             setting->SetAttribute(name, value);
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 // ---- The macro file ----
 
-void xmlInterface::addMacro(const char *path, const char *index, const char *name)
+bool xmlInterface::addMacro(const char *path, const char *index, const char *name)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "addMacro");
     if (!root)
-        return;
+        return false;
     TiXmlElement macro("macro");
     macro.SetAttribute("index", orEmpty(index));
     macro.SetAttribute("name", orEmpty(name));
     root->InsertEndChild(macro);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 void xmlInterface::readMacroList(const char *path, xmlIndexList *list)
@@ -1564,21 +1742,21 @@ void xmlInterface::readMacroInfo(const char *path, const char *key, macroNameInf
     readText(macro, "name", info->name);
 }
 
-void xmlInterface::writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key)
+bool xmlInterface::writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "writeMacroItems");
     if (!root)
-        return;
+        return false;
     if (TiXmlElement *macro = keyedElement(root, key))
         appendEvents(macro, events);
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events)
+bool xmlInterface::writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events)
 {
-    writeMacroItems(path, events, key);
+    return writeMacroItems(path, events, key);
 }
 
 void xmlInterface::readMacroItems(const char *path, const char *key, QList<macroEventInfo> *events)
@@ -1600,15 +1778,15 @@ QList<macroEventInfo> xmlInterface::readMacroItems(const char *path, const char 
     return events;
 }
 
-void xmlInterface::deleteMacroItemsByMark(const char *path, const char *key, const char *mark)
+bool xmlInterface::deleteMacroItemsByMark(const char *path, const char *key, const char *mark)
 {
     if (!mark || !*mark)
-        return;
+        return false;
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "deleteMacroItemsByMark");
     if (!root)
-        return;
+        return false;
     if (TiXmlElement *macro = keyedElement(root, key)) {
         TiXmlElement *item = macro->FirstChildElement();
         while (item) {
@@ -1618,34 +1796,34 @@ void xmlInterface::deleteMacroItemsByMark(const char *path, const char *key, con
             item = next;
         }
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
+bool xmlInterface::modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
                                    const macroEventInfo &event)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "modifyMacroItem");
     if (!root)
-        return;
+        return false;
     if (TiXmlElement *item = eventWithMark(keyedElement(root, key), mark, secondHalf)) {
         item->SetAttribute("delay", xmlText::bounded(event.delay));
         item->SetAttribute("type", xmlText::bounded(event.type));
         item->SetAttribute("keyCode", xmlText::bounded(event.keyCode));
         item->SetAttribute("codeName", xmlText::bounded(event.codeName));
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
-void xmlInterface::moveMacroItem(const char *path, const char *key, const char *mark, int direction,
+bool xmlInterface::moveMacroItem(const char *path, const char *key, const char *mark, int direction,
                                  bool secondHalf)
 {
     STORE_LOCK;
     Private::Entry e;
     TiXmlElement *root = d->root(path, &e, "moveMacroItem");
     if (!root)
-        return;
+        return false;
     TiXmlElement *macro = keyedElement(root, key);
     if (TiXmlElement *item = eventWithMark(macro, mark, secondHalf)) {
         if (direction == 1) {
@@ -1658,7 +1836,7 @@ void xmlInterface::moveMacroItem(const char *path, const char *key, const char *
             macro->RemoveChild(item);
         }
     }
-    d->save(path, e);
+    return d->save(path, e);
 }
 
 // ---- Device lists and custom-light defaults ----

@@ -32,8 +32,18 @@ typedef QList<QPair<QString, QString>> xmlIndexList;
 // Profiles, macros, on-board entries and bound macro copies are found by their
 // `index` attribute. A file that cannot be parsed reads as empty and is never
 // written over: writers log a line and leave it alone; createXmlFile moves it
-// aside under a dated name before it writes the new file. Saving goes through a
-// temporary file in the same folder that is renamed over the old file.
+// aside under a dated name before it writes the new file. fileStatus() tells
+// an unreadable file from a missing or empty one.
+//
+// Saving goes through a new file in the same folder, written unbuffered and
+// checked, then renamed over the old file: a save that fails at any byte (a
+// full disk, a file-size limit, a folder in the way) leaves the old file as it
+// was and writes a log line. Bytes that are not UTF-8 are saved as U+FFFD, and
+// a document that would not parse again is never saved.
+//
+// Writers return true when they saved the file; false when they did not (the
+// file is missing, unreadable or lacks the element they change, or the save
+// failed).
 class xmlInterface : public QObject
 {
     Q_OBJECT
@@ -49,26 +59,39 @@ public:
     // Forgets every cached document (the files stay as they are).
     void clearCache();
 
+    // What a path holds, as the store sees it.
+    enum FileStatus {
+        FileOk,         // a document with a root element
+        FileMissing,    // no regular file at the path
+        FileEmpty,      // a file without any element (empty, or only a declaration or comments)
+        FileUnreadable, // a file that cannot be opened or parsed: readers see nothing, writers leave it alone
+    };
+    FileStatus fileStatus(const char *path);
+
     // ---- The profile file as a whole ----
     // Writes a new document with an empty root `Parameters` profileIndex="1".
-    void createXmlFile(const char *path);
+    // An unreadable file at the path is first renamed to
+    // "<name>-unreadable-<yyyyMMdd-hhmmss>.<suffix>" (keptAs receives that path;
+    // it is left empty when nothing was moved). False when nothing was written.
+    bool createXmlFile(const char *path);
+    bool createXmlFile(const char *path, QString *keptAs);
     int readProfileIndex(const char *path);
-    void writeProfileIndex(const char *path, int index);
+    bool writeProfileIndex(const char *path, int index);
     // kind 1 (mouse) adds linkStatus="0" to light1 and light2.
-    void addProfile(const char *path, const char *index, const char *name, const char *appName,
+    bool addProfile(const char *path, const char *index, const char *name, const char *appName,
                     const char *appIco, int kind);
     // Profiles in byte order of their index text ("1", "10", "2").
     void readProfileList(const char *path, xmlIndexList *list);
     void readProfileList(const char *path, QMap<QString, QString> *map);
     void readProfileInfo(const char *path, const char *key, proFileInfo *info);
-    void updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
+    bool updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
                            const char *appIco);
-    void updateProfileInfo(const char *path, const char *key, const char *oldName, const char *name,
+    bool updateProfileInfo(const char *path, const char *key, const char *oldName, const char *name,
                            const char *appName, const char *appIco);
-    void deleteElementByValue(const char *path, const char *key);
-    void deleteElementByValue(const char *path, const char *key, const char *unused);
-    void renameElement(const char *path, const char *key, const char *newName);
-    void renameElement(const char *path, const char *key, const char *oldName, const char *newName);
+    bool deleteElementByValue(const char *path, const char *key);
+    bool deleteElementByValue(const char *path, const char *key, const char *unused);
+    bool renameElement(const char *path, const char *key, const char *newName);
+    bool renameElement(const char *path, const char *key, const char *oldName, const char *newName);
     // A copy of the keyed element, or null when the file or the element is missing.
     std::shared_ptr<TiXmlElement> findElementByValue(const char *path, const char *key);
     // Appends a copy of the source's profile to the target; with bump its index is key + 1.
@@ -81,111 +104,111 @@ public:
                               const char *name);
 
     // ---- Key bindings and bound macro copies ----
-    void addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
+    bool addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
                        const char *operateType, const char *repeatNum, const char *mode, const char *value);
-    void deleteKeyBinding(const char *path, const char *key, const char *keyCode);
+    bool deleteKeyBinding(const char *path, const char *key, const char *keyCode);
     void readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info);
     void readBoundKeyCodes(const char *path, const char *key, QStringList *keyCodes);
     bool hasKeyBinding(const char *path, const char *key, const char *keyCode);
     // Items with operateType "1" whose Value equals the macro number; -1 without profile.
     int countMacroBindings(const char *path, const char *key, const char *macroNumber);
     int countMacroBindings(const char *path, const char *key, const char *type, const char *macroNumber);
-    void writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
+    bool writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
                         const char *macroNumber, const char *macroName);
-    void deleteBindMacro(const char *path, const char *key, const char *macroKey);
-    void deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *name);
+    bool deleteBindMacro(const char *path, const char *key, const char *macroKey);
+    bool deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *name);
     void readBindMacroItems(const char *path, const char *key, const char *macroKey,
                             QList<macroEventInfo> *events);
     void readBindMacroItems(const char *path, const char *key, const char *macroKey, const char *name,
                             QList<macroEventInfo> *events);
 
     // ---- Light settings (zone 0..2 selects light0..light2) ----
-    void addLightItem(const char *path, const char *key, const colorInfoData &data);
-    void addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType, int ledBrightness,
+    bool addLightItem(const char *path, const char *key, const colorInfoData &data);
+    bool addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType, int ledBrightness,
                       int ledSpeed, int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
                       int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
     bool readLightItem(const char *path, const char *key, int zone, int effect, colorInfoData *data);
-    void updateLightItem(const char *path, const char *key, int zone, int effect, const colorInfoData &data);
-    void updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
+    bool updateLightItem(const char *path, const char *key, int zone, int effect, const colorInfoData &data);
+    bool updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
                          int ledType, int ledBrightness, int ledSpeed, int ledModeR, int ledModeG, int ledModeB,
                          int ledBgR, int ledBgG, int ledBgB, int ledDirection, int ledModeType,
                          int ledOpenOrClose, int ledUpdate);
     bool hasLightItem(const char *path, const char *key, int zone, int effect);
-    void writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value);
+    bool writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value);
     // 0 lights on, 1 lights off.
     int readLightOpenOrClose(const char *path, const char *key);
-    void writeLightOpenOrClose(const char *path, const char *key, int value);
+    bool writeLightOpenOrClose(const char *path, const char *key, int value);
     int readSynchronizeStatus(const char *path, const char *key);
-    void writeSynchronizeStatus(const char *path, const char *key, int value);
+    bool writeSynchronizeStatus(const char *path, const char *key, int value);
     int readLightUsingIndex(const char *path, const char *key, int zone);
-    void writeLightUsingIndex(const char *path, const char *key, int zone, int value);
+    bool writeLightUsingIndex(const char *path, const char *key, int zone, int value);
     int readLightLinkStatus(const char *path, const char *key, int zone);
-    void writeLightLinkStatus(const char *path, const char *key, int zone, int value);
+    bool writeLightLinkStatus(const char *path, const char *key, int zone, int value);
 
     // ---- Colour swatches ----
-    void addCustomColor(const char *path, const char *key, const customColorInfo &info);
-    void addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR, int colorG,
+    bool addCustomColor(const char *path, const char *key, const customColorInfo &info);
+    bool addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR, int colorG,
                         int colorB, int transparentNum);
     void readCustomColors(const char *path, const char *key, QList<customColorInfo> *list);
-    void deleteCustomColor(const char *path, const char *key, const char *index);
+    bool deleteCustomColor(const char *path, const char *key, const char *index);
 
     // ---- Custom lights ----
-    void addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
+    bool addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
                         const char *isUsing, int usingFlagIndex);
-    void addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
+    bool addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
                             const customLightKeyInfo &item);
     // Appends all keys with one save.
-    void addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+    bool addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                              const QList<customLightKeyInfo> &items);
     // Replaces the keys of one custom light with one save.
-    void replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+    bool replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                                  const QList<customLightKeyInfo> &items);
     void readCustomLightList(const char *path, const char *profileIndex, QList<customLightInfo> *list);
     void readCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                               QList<customLightKeyInfo> *list);
-    void renameCustomLight(const char *path, const char *profileIndex, const char *customIndex, const char *name);
-    void setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
+    bool renameCustomLight(const char *path, const char *profileIndex, const char *customIndex, const char *name);
+    bool setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
                              const char *isUsing, int usingFlagIndex);
     int findUsingCustomLight(const char *path, const char *profileIndex);
-    void clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex);
+    bool clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex);
 
     // ---- DPI levels ----
-    void writeDpiUsingIndex(const char *path, const char *key, int value);
-    void setDpiUsingIndex(const char *path, const char *key, int value);
+    bool writeDpiUsingIndex(const char *path, const char *key, int value);
+    bool setDpiUsingIndex(const char *path, const char *key, int value);
     int readDpiUsingIndex(const char *path, const char *key);
-    void addDpiItem(const char *path, const char *key, const dpiItemInfo &item);
-    void addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX, int dpiY,
+    bool addDpiItem(const char *path, const char *key, const dpiItemInfo &item);
+    bool addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX, int dpiY,
                     int dpiColorR, int dpiColorG, int dpiColorB);
     void readDpiItems(const char *path, const char *key, QList<dpiItemInfo> *list);
-    void updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item);
-    void updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index, int isXY,
+    bool updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item);
+    bool updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index, int isXY,
                        int dpiX, int dpiY, int dpiColorR, int dpiColorG, int dpiColorB);
 
     // ---- Feature switches ----
-    void writeFunctionSetting(const char *path, const char *key, const char *feature1, const char *feature2,
+    bool writeFunctionSetting(const char *path, const char *key, const char *feature1, const char *feature2,
                               const char *feature3, const char *feature4);
     void readFunctionSetting(const char *path, const char *key, functionSettingInfo *info);
     int readFunctionFeature(const char *path, const char *key, int n);
-    void writeFunctionFeature(const char *path, const char *key, int n, int value);
+    bool writeFunctionFeature(const char *path, const char *key, int n, int value);
 
     // ---- The macro file ----
-    void addMacro(const char *path, const char *index, const char *name);
+    bool addMacro(const char *path, const char *index, const char *name);
     // Macros in ascending numeric order of their index.
     void readMacroList(const char *path, xmlIndexList *list);
     xmlIndexList readMacroList(const char *path);
     void readMacroInfo(const char *path, const char *key, macroNameInfo *info);
-    void writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key);
-    void writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events);
+    bool writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key);
+    bool writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events);
     void readMacroItems(const char *path, const char *key, QList<macroEventInfo> *events);
     void readMacroItems(const char *path, const char *key, const char *name, QList<macroEventInfo> *events);
     QList<macroEventInfo> readMacroItems(const char *path, const char *key);
     // Removes both events of the press whose `mark` equals the mark; an empty mark removes nothing.
-    void deleteMacroItemsByMark(const char *path, const char *key, const char *mark);
+    bool deleteMacroItemsByMark(const char *path, const char *key, const char *mark);
     // Changes delay, type, keyCode and codeName of the first (or second) event with the mark.
-    void modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
+    bool modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
                          const macroEventInfo &event);
     // direction 1 up, 0 down.
-    void moveMacroItem(const char *path, const char *key, const char *mark, int direction, bool secondHalf);
+    bool moveMacroItem(const char *path, const char *key, const char *mark, int direction, bool secondHalf);
 
     // ---- Device lists and custom-light defaults (read only) ----
     void readHidList(const char *path, QList<hidListInfo> *list);

@@ -1,10 +1,11 @@
 #include "autoStart.h"
 
+#include "safeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace AutoStart {
@@ -49,9 +50,6 @@ bool setEnabled(bool enable, const QString &executablePath, const QString &displ
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString exe = executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath;
     const QString name = displayName.isEmpty() ? programName() : displayName;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
@@ -60,8 +58,13 @@ bool setEnabled(bool enable, const QString &executablePath, const QString &displ
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(name, execLine(exe), programName());
-    file.write(entry.toUtf8());
-    return file.commit();
+    // Whole or not at all: a half-written entry would start nothing, or worse.
+    QString error;
+    if (!SafeFile::writeFile(path, entry.toUtf8(), &error)) {
+        qWarning("Cannot write the autostart entry %s: %s", qPrintable(path), qPrintable(error));
+        return false;
+    }
+    return true;
 }
 
 bool isEnabled()

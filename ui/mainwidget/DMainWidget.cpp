@@ -10,6 +10,7 @@
 #include "MainHidInterFace.h"
 #include "appPaths.h"
 #include "autoStart.h"
+#include "preferencesFile.h"
 #include "hidDeviceEvents.h"
 #include "xmlInterface.h"
 
@@ -145,7 +146,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     loadDeviceLists();
 
     m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
-    m_settings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
     m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
 
@@ -255,7 +256,7 @@ void DMainWidget::loadDeviceLists()
 
 void DMainWidget::writeFirstRunPreferences()
 {
-    QSettings reader(m_userIniPath, QSettings::IniFormat);
+    QSettings reader(m_userIniPath, PreferencesFile::format());
     if (!reader.contains(QStringLiteral("AutoStart/isAutoStart"))) {
         m_settings->beginGroup(QStringLiteral("AutoStart"));
         m_settings->setValue(QStringLiteral("isAutoStart"), true);
@@ -622,7 +623,7 @@ void DMainWidget::on_pushButton_Max_clicked()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    QSettings prefs(m_userIniPath, QSettings::IniFormat);
+    QSettings prefs(m_userIniPath, PreferencesFile::format());
     const bool toTray = prefs.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
     // Without a tray icon a hidden window could never be brought back.
     if (toTray && m_trayIcon)

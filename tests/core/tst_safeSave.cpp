@@ -1,0 +1,413 @@
+// A failed save must leave the old file byte for byte, for every writer that
+// rewrites a user's file: the XML store, the preferences ini and the autostart
+// entry. The failures are provoked in ways that also hold for root (CI runs as
+// root, where a read-only file is still writable): a file-size limit with
+// SIGXFSZ ignored, a write that fails with ENOSPC, a path whose parent is a
+// regular file, a path that is a folder.
+
+#include "autoStart.h"
+#include "preferencesFile.h"
+#include "safeFile.h"
+#include "xmlInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <tinyxml.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+QStringList g_log;
+void collectLog(const QString &line)
+{
+    g_log << line;
+}
+
+// While it lives, no file of this process can grow past `bytes`, and going
+// past the limit fails with EFBIG instead of killing the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = m_old;
+        lim.rlim_cur = bytes;
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_old;
+    void (*m_oldSignal)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// A disk that fills after `g_room` bytes.
+size_t g_room = 0;
+ssize_t fullDiskWrite(int fd, const void *buffer, size_t count)
+{
+    if (g_room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const size_t n = std::min(count, g_room);
+    g_room -= n;
+    return ::write(fd, buffer, n);
+}
+
+customLightKeyInfo lightKey(int i)
+{
+    customLightKeyInfo key;
+    qsnprintf(key.keyCode, sizeof key.keyCode, "%d", i);
+    qsnprintf(key.codeName, sizeof key.codeName, "Key %d", i);
+    key.indexX = i % 6;
+    key.indexY = i % 21;
+    key.colorR = i % 256;
+    key.colorG = 255;
+    key.colorB = 7;
+    key.transparentNum = 100;
+    return key;
+}
+
+// Files in the folder other than the ones named: what a failed save left behind.
+QStringList leftovers(const QString &dir, const QStringList &expected)
+{
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : expected)
+        files.removeAll(name);
+    return files;
+}
+
+} // namespace
+
+class tst_safeSave : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_counter = 0;
+
+    QString newFolder()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("case%1").arg(++m_counter));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    // A profile file of about `bytes` bytes: one profile whose custom light
+    // holds as many keys as it takes.
+    static QByteArray profileFile(xmlInterface &xml, const QString &folder, int bytes)
+    {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
+        xml.createXmlFile(path);
+        xml.addProfile(path, "1", "Profile1", "", "", 0);
+        xml.addCustomLight(path, "1", "1", "Custom", "Using", 1);
+        QList<customLightKeyInfo> keys;
+        for (int i = 0; i < bytes / 100 + 1; ++i)
+            keys << lightKey(i);
+        xml.addCustomLightItems(path, "1", "1", keys);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        xmlInterface::setLogHandler(collectLog);
+    }
+
+    void cleanup()
+    {
+        SafeFile::setWriteFunction(nullptr);
+        g_log.clear();
+    }
+
+    // ---- the XML store ----
+
+    void storeSaveUnderFileSizeLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("cutBefore"); // bytes before the end at which the disk says no
+        QTest::newRow("6 KB, first byte") << 6000 << -1;
+        QTest::newRow("6 KB, middle") << 6000 << 3000;
+        QTest::newRow("6 KB, last buffered bytes") << 6000 << 10;
+        QTest::newRow("6 KB, last byte") << 6000 << 1;
+        QTest::newRow("2 MB, middle") << 2000000 << 1000000;
+        QTest::newRow("2 MB, last buffered bytes") << 2000000 << 10;
+    }
+    void storeSaveUnderFileSizeLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(int, cutBefore);
+        xmlInterface xml;
+        const QString folder = newFolder();
+        const QByteArray path = profileFile(xml, folder, size);
+        const QByteArray before = readAll(QFile::decodeName(path));
+        QVERIFY(before.size() >= size);
+
+        {
+            FileSizeLimit limit(cutBefore < 0 ? 0 : rlim_t(before.size() - cutBefore));
+            QVERIFY(limit.ok());
+            // The same size as before, so only the last bytes are past the limit.
+            QVERIFY(!xml.writeProfileIndex(path, 7));
+            QVERIFY(!xml.renameCustomLight(path, "1", "1", "Renamed"));
+        }
+        QCOMPARE(readAll(QFile::decodeName(path)), before);
+        QCOMPARE(g_log.filter(QStringLiteral("saving")).size(), 2);
+        QVERIFY(g_log.first().contains(QFile::decodeName(path)));
+        QCOMPARE(leftovers(folder, {QStringLiteral("zelvikProFile.xml")}), QStringList());
+        // What the store remembers is the file, not the change it could not save.
+        QCOMPARE(xml.readProfileIndex(path), 1);
+        QVERIFY(xml.writeProfileIndex(path, 7));
+        QCOMPARE(xmlInterface().readProfileIndex(path), 7);
+    }
+
+    void storeSaveOnFullDisk_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("full") << 0;
+        QTest::newRow("4 KB free") << 4096;
+    }
+    void storeSaveOnFullDisk()
+    {
+        QFETCH(int, room);
+        xmlInterface xml;
+        const QString folder = newFolder();
+        const QByteArray path = profileFile(xml, folder, 6000);
+        const QByteArray before = readAll(QFile::decodeName(path));
+        g_room = size_t(room);
+        SafeFile::setWriteFunction(fullDiskWrite);
+        QVERIFY(!xml.addMacro(path, "2", "x"));
+        SafeFile::setWriteFunction(nullptr);
+        QCOMPARE(readAll(QFile::decodeName(path)), before);
+        QCOMPARE(g_log.size(), 1);
+        QVERIFY(g_log.first().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        QCOMPARE(leftovers(folder, {QStringLiteral("zelvikProFile.xml")}), QStringList());
+    }
+
+    void storeSaveWhereNoFileCanBe()
+    {
+        xmlInterface xml;
+        const QString folder = newFolder();
+        writeAll(folder + QStringLiteral("/plain"), "not a folder");
+        const QByteArray underFile = QFile::encodeName(folder + QStringLiteral("/plain/zelvikProFile.xml"));
+        QVERIFY(!xml.createXmlFile(underFile));
+        QCOMPARE(xml.fileStatus(underFile), xmlInterface::FileMissing);
+        QCOMPARE(g_log.size(), 1);
+
+        QDir(folder).mkdir(QStringLiteral("isAFolder"));
+        const QByteArray folderPath = QFile::encodeName(folder + QStringLiteral("/isAFolder"));
+        QVERIFY(!xml.createXmlFile(folderPath));
+        QVERIFY(QFileInfo(QFile::decodeName(folderPath)).isDir());
+        QCOMPARE(g_log.size(), 2);
+        QCOMPARE(leftovers(folder, {QStringLiteral("plain")}), QStringList());
+    }
+
+    // Bytes that are not UTF-8 come in with files written by other programs;
+    // the store must never save a file it then cannot read.
+    void storeSavesOnlyWhatItCanRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("unquoted attribute") << QByteArray("<Parameters profileIndex=\"1\" a=x\xED b=\"1\" />");
+        QTest::newRow("attribute name") << QByteArray("<Parameters profileIndex=\"1\" a\xE2=\"x\" b=\"1\"/>");
+        QTest::newRow("element text") << QByteArray("<Parameters profileIndex=\"1\" b=\"1\">t\xC3xy</Parameters>");
+        QTest::newRow("comment") << QByteArray("<!-- \xED --><Parameters profileIndex=\"1\" b=\"1\"/>");
+        QTest::newRow("child element name") << QByteArray("<Parameters profileIndex=\"1\" b=\"1\"><x\xE0/></Parameters>");
+    }
+    void storeSavesOnlyWhatItCanRead()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = newFolder() + QStringLiteral("/zelvikProFile.xml");
+        writeAll(file, content);
+        const QByteArray path = QFile::encodeName(file);
+        xmlInterface xml;
+        QCOMPARE(xml.fileStatus(path), xmlInterface::FileOk);
+        QVERIFY(xml.writeProfileIndex(path, 2));
+
+        const QByteArray saved = readAll(file);
+        TiXmlDocument doc;
+        doc.Parse(saved.constData(), nullptr, TIXML_ENCODING_UTF8);
+        QVERIFY2(!doc.Error(), doc.ErrorDesc());
+        QCOMPARE(QString::fromUtf8(saved).toUtf8(), saved); // all of it UTF-8
+        xmlInterface fresh;
+        QCOMPARE(fresh.fileStatus(path), xmlInterface::FileOk);
+        QCOMPARE(fresh.readProfileIndex(path), 2);
+        QVERIFY(saved.contains("b=\"1\""));
+        QVERIFY(saved.contains("\xEF\xBF\xBD"));
+    }
+
+    void storeKeepsValidUtf8AsItIs()
+    {
+        const QByteArray name = "Profil \xC3\xBC \xE6\x97\xA5 \xF0\x9F\x8E\xB9";
+        xmlInterface xml;
+        const QByteArray path = QFile::encodeName(newFolder() + QStringLiteral("/p.xml"));
+        QVERIFY(xml.createXmlFile(path));
+        QVERIFY(xml.addProfile(path, "1", name, "", "", 0));
+        proFileInfo info;
+        xmlInterface().readProfileInfo(path, "1", &info);
+        QCOMPARE(QByteArray(info.name), name);
+        QVERIFY(g_log.isEmpty());
+    }
+
+    void fileStatusTellsUnreadableFromMissingAndEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing") << QByteArray() << int(xmlInterface::FileMissing);
+        QTest::newRow("empty") << QByteArray("") << int(xmlInterface::FileEmpty);
+        QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>\n") << int(xmlInterface::FileEmpty);
+        QTest::newRow("document") << QByteArray("<Parameters profileIndex=\"3\"/>") << int(xmlInterface::FileOk);
+        QTest::newRow("cut short") << QByteArray("<Parameters profileIndex=\"3\"><config index=\"1\">")
+                                   << int(xmlInterface::FileUnreadable);
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << int(xmlInterface::FileUnreadable);
+    }
+    void fileStatusTellsUnreadableFromMissingAndEmpty()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        const QString folder = newFolder();
+        const QString file = folder + QStringLiteral("/zelvikProFile.xml");
+        if (!content.isNull())
+            writeAll(file, content);
+        const QByteArray path = QFile::encodeName(file);
+        xmlInterface xml;
+        QCOMPARE(int(xml.fileStatus(path)), status);
+
+        QString keptAs;
+        QVERIFY(xml.createXmlFile(path, &keptAs));
+        QCOMPARE(xml.fileStatus(path), xmlInterface::FileOk);
+        QCOMPARE(xml.readProfileIndex(path), 1);
+        if (status == xmlInterface::FileUnreadable) {
+            QVERIFY(keptAs.startsWith(folder + QStringLiteral("/zelvikProFile-unreadable-")));
+            QCOMPARE(readAll(keptAs), content);
+        } else {
+            QVERIFY(keptAs.isEmpty());
+        }
+    }
+
+    // ---- the preferences ini ----
+
+    void preferencesSaveUnderFileSizeLimit_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("cutBefore");
+        QTest::newRow("5 KB, first byte") << 100 << -1;
+        QTest::newRow("5 KB, last buffered bytes") << 100 << 10;
+        QTest::newRow("2 MB, middle") << 9000 << 1000000;
+        QTest::newRow("2 MB, last buffered bytes") << 9000 << 10;
+    }
+    void preferencesSaveUnderFileSizeLimit()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, cutBefore);
+        const QString folder = newFolder();
+        const QString path = folder + QStringLiteral("/ZelvikConfig.ini");
+        {
+            QSettings prefs(path, PreferencesFile::format());
+            for (int i = 0; i < keys; ++i)
+                prefs.setValue(QStringLiteral("Group%1/someLongishKeyName").arg(i), QString(i % 400, QLatin1Char('v')));
+            prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 3);
+            prefs.sync();
+            QCOMPARE(prefs.status(), QSettings::NoError);
+        }
+        const QByteArray before = readAll(path);
+        QVERIFY(before.size() > keys * 25);
+        QVERIFY(keys < 1000 || before.size() > 1900000);
+        {
+            QSettings prefs(path, PreferencesFile::format());
+            QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 3);
+            FileSizeLimit limit(cutBefore < 0 ? 0 : rlim_t(before.size() - cutBefore));
+            QVERIFY(limit.ok());
+            prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 4); // same length
+            prefs.sync();
+            QCOMPARE(prefs.status(), QSettings::AccessError);
+        }
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(leftovers(folder, {QStringLiteral("ZelvikConfig.ini")}), QStringList());
+    }
+
+    // The format reads what IniFormat wrote and writes what IniFormat would.
+    void preferencesKeepTheIniText()
+    {
+        const QString folder = newFolder();
+        const QString qtPath = folder + QStringLiteral("/qt.ini");
+        const QString ourPath = folder + QStringLiteral("/ours.ini");
+        const QVariantMap values{{QStringLiteral("Language/selectLanguageIndex"), 5},
+                                 {QStringLiteral("AutoStart/isAutoStart"), true},
+                                 {QStringLiteral("General/plain"), QStringLiteral("a, b; \"c\" = d")},
+                                 {QStringLiteral("list"), QStringList{QStringLiteral("x"), QStringLiteral("y z")}},
+                                 {QStringLiteral("Names/\xC3\xBC key"), QStringLiteral("\xC3\xA9t\xC3\xA9")},
+                                 {QStringLiteral("bytes"), QByteArray("\x01\x02")}};
+        {
+            QSettings qt(qtPath, QSettings::IniFormat);
+            QSettings ours(ourPath, PreferencesFile::format());
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                qt.setValue(it.key(), it.value());
+                ours.setValue(it.key(), it.value());
+            }
+        }
+        QCOMPARE(readAll(ourPath), readAll(qtPath));
+        QSettings back(qtPath, PreferencesFile::format());
+        QCOMPARE(back.allKeys().size(), values.size());
+        QCOMPARE(back.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 5);
+        QCOMPARE(back.value(QStringLiteral("AutoStart/isAutoStart")).toBool(), true);
+        QCOMPARE(back.value(QStringLiteral("list")).toStringList(), values.value(QStringLiteral("list")).toStringList());
+        QCOMPARE(back.value(QStringLiteral("bytes")).toByteArray(), QByteArray("\x01\x02"));
+    }
+
+    // ---- the autostart entry ----
+
+    void autostartEntryUnderFileSizeLimit()
+    {
+        const QString path = AutoStart::entryPath();
+        QDir().mkpath(QFileInfo(path).path());
+        const QByteArray before = QByteArray("[Desktop Entry]\nType=Application\nName=old\n").repeated(50);
+        writeAll(path, before);
+        {
+            FileSizeLimit limit(60);
+            QVERIFY(limit.ok());
+            QVERIFY(!AutoStart::setEnabled(true, QStringLiteral("/opt/x/zelvik"), QStringLiteral("Zelvik")));
+        }
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(leftovers(QFileInfo(path).path(), {QFileInfo(path).fileName()}), QStringList());
+        QVERIFY(AutoStart::setEnabled(true, QStringLiteral("/opt/x/zelvik"), QStringLiteral("Zelvik")));
+        QVERIFY(readAll(path).contains("Exec=/opt/x/zelvik --AutoUp\n"));
+        QVERIFY(AutoStart::setEnabled(false, QString(), QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_safeSave)
+#include "tst_safeSave.moc"
