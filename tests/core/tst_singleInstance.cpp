@@ -173,7 +173,12 @@ void tst_SingleInstance::autoUpHidesOnlyWithPreference()
     }
     start(args);
     QVERIFY(waitForLog(kWindowCreated));
-    QTest::qWait(200);
+    // The line follows the window on a loaded machine too: wait for it where
+    // it is due; where it is not, give it the time it would have taken.
+    if (hidden)
+        QVERIFY(waitForLog(QStringLiteral("Started with the system:")));
+    else
+        QTest::qWait(300);
     QCOMPARE(logCount(QStringLiteral("Started with the system:")), hidden ? 1 : 0);
 }
 
