@@ -1,6 +1,11 @@
 #include "questionSeam.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 QHash<QString, QString> &answers()
@@ -51,6 +56,49 @@ int askedCount(const QString &question)
 int actionCount(const QString &action)
 {
     return counts().value(QStringLiteral("action:") + action);
+}
+
+void clearCounts()
+{
+    counts().clear();
+}
+
+QString existingDirectory(QWidget *parent, const QString &caption, const QString &startDir)
+{
+    QString answer;
+    if (answerFor(caption, &answer))
+        return answer;
+    return QFileDialog::getExistingDirectory(parent, caption, startDir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &startDir, const QString &filter)
+{
+    QString answer;
+    if (answerFor(caption, &answer))
+        return answer;
+    return QFileDialog::getOpenFileName(parent, caption, startDir, filter);
+}
+
+bool askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    QString answer;
+    if (answerFor(text, &answer))
+        return answer == QLatin1String("Yes");
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QMessageBox::tr("Yes"), QMessageBox::YesRole);
+    box.addButton(QMessageBox::tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString desktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir(desktop).exists())
+        return desktop;
+    return QDir::homePath();
 }
 
 } // namespace questionSeam

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// The seam between the program's modal questions (save-light prompt, question
-// boxes) and a person: a test answers a named question here instead, and can
-// see which questions were asked and which answered actions ran. Without an
-// answer set, the caller shows its dialog as usual.
+class QWidget;
+
+// The seam between the program's modal questions (file and folder dialogs,
+// Yes/No boxes, the save-light prompt) and a person: a test answers a named
+// question here, and can see which questions were asked and which answered
+// actions ran. Without an answer set, the dialog is shown as usual.
+// GUI thread only.
 namespace questionSeam {
 
 // Answers every later asking of `question` with `answer` until cleared.
@@ -18,5 +21,22 @@ bool answerFor(const QString &question, QString *answer);
 void noteAction(const QString &action);
 int askedCount(const QString &question);
 int actionCount(const QString &action);
+// Forgets the counts of asked questions and actions.
+void clearCounts();
+
+// The dialogs behind the seam. Each is answered by the question named in its
+// comment; an empty answer stands for Cancel.
+
+// A folder (folders only, links not resolved); question: the caption.
+QString existingDirectory(QWidget *parent, const QString &caption, const QString &startDir);
+// An existing file to open; question: the caption.
+QString openFileName(QWidget *parent, const QString &caption, const QString &startDir, const QString &filter);
+// A question box with "Yes" (the default) and "No" that only these buttons
+// close; true for Yes. Question: the text; a test answers "Yes" or "No".
+bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+
+// The user's desktop folder (XDG_DESKTOP_DIR through the user-dirs file),
+// or the home folder when that does not exist.
+QString desktopFolder();
 
 } // namespace questionSeam

@@ -470,29 +470,11 @@ void DDevicePage::onCloseMenuWidow()
 
 int DDevicePage::execSaveLightTipDialog()
 {
-    QString seamAnswer;
-    if (questionSeam::answerFor(QStringLiteral("saveLight"), &seamAnswer))
-        return seamAnswer.toInt();
-    if (m_pMainWidget) {
-        if (!m_pMaskWidget) {
-            m_pMaskWidget = new QWidget(m_pMainWidget);
-            m_pMaskWidget->setObjectName(QStringLiteral("widget"));
-            m_pMaskWidget->setWindowFlags(Qt::FramelessWindowHint);
-            m_pMaskWidget->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
-        }
-        m_pMaskWidget->setGeometry(0, 0, m_pMainWidget->width(), m_pMainWidget->height());
-        m_pMaskWidget->show();
-    }
-    m_pTipInfoDia->changeAppTheme();
-    if (m_pMainWidget) {
-        const QRect r = m_pMainWidget->geometry();
-        m_pTipInfoDia->move(r.x() + (r.width() - m_pTipInfoDia->width()) / 2,
-                            r.y() + (r.height() - m_pTipInfoDia->height()) / 2);
-    }
-    m_pTipInfoDia->setWindowModality(Qt::WindowModal);
-    m_pTipInfoDia->clearTipInfoResult();
-    m_pTipInfoDia->exec();
-    return m_pTipInfoDia->getTipInfoResult();
+    // The prompt dims the main window, centres itself on it and, however it
+    // is left (Esc too), lifts the overlay again before it returns.
+    const int result = m_pTipInfoDia->execOver(m_pMainWidget);
+    m_pMaskWidget = m_pTipInfoDia->overlay();
+    return result;
 }
 
 void DDevicePage::saveLightSettings()

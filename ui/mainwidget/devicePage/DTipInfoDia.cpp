@@ -1,83 +1,111 @@
 #include "DTipInfoDia.h"
+#include "ui_DTipInfoDia.h"
 
 #include "DDataManager.h"
+#include "questionSeam.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+namespace {
+
+// "r,g,b" of a theme colour that may carry a fourth (alpha) part.
+QString rgbOnly(const QString &colour)
+{
+    return colour.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
+}
+
+} // namespace
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::DTipInfoDia)
 {
-    setObjectName(QStringLiteral("DTipInfoDia"));
+    ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setFixedSize(450, 180);
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QHBoxLayout;
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    m_close = new QPushButton(this);
-    m_close->setObjectName(QStringLiteral("pushButton_Close"));
-    m_close->setFixedSize(16, 16);
-    m_close->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                                          "QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
-    title->addWidget(m_title);
-    title->addStretch();
-    title->addWidget(m_close);
-    layout->addLayout(title);
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("label_TipMessage"));
-    m_message->setWordWrap(true);
-    m_message->setMinimumHeight(25);
-    layout->addStretch();
-    layout->addWidget(m_message);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(30);
-    m_save = new QPushButton(this);
-    m_save->setObjectName(QStringLiteral("pushButton_SaveChanged"));
-    m_discard = new QPushButton(this);
-    m_discard->setObjectName(QStringLiteral("pushButton_Discard"));
-    for (QPushButton *b : {m_save, m_discard})
-        b->setMinimumSize(100, 30);
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_discard);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    layout->addStretch();
-    retranslate();
-    QMetaObject::connectSlotsByName(this);
+    ui->verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_2->setSpacing(0);
 }
 
-void DTipInfoDia::retranslate()
+DTipInfoDia::~DTipInfoDia()
 {
-    setWindowTitle(QStringLiteral("DTipInfoDia"));
-    m_title->setText(tr("Tip"));
-    m_message->setText(tr("Do you want to save the current light mode to the device?"));
-    m_save->setText(tr("Save"));
-    m_discard->setText(tr("Discard"));
+    delete ui;
 }
 
 void DTipInfoDia::changeAppTheme()
 {
-    retranslate();
-    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}"
-                                 "QLabel{color: rgb(%2);}"
-                                 "QPushButton#pushButton_SaveChanged,QPushButton#pushButton_Discard{"
-                                 "border: 1px solid rgb(%3); color: rgb(%2); background-color: rgb(%4);}")
-                      .arg(theme.MainWidgetBgColor, theme.TextDefaultColor, theme.DeviceBorderColor,
-                           theme.DeviceControlDefaultColor));
+    ui->retranslateUi(this);
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}").arg(t.MainWidgetBgColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2);}"
+                       "\tQLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}")
+            .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextFont));
+    ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame#frame_Bottom{background-color: rgb(%1);}").arg(t.MainWidgetBgColor));
+    ui->label_TipMessage->setStyleSheet(QStringLiteral("QLabel#label_TipMessage{color: rgb(%1); font: bold 10pt \"%2\";}")
+                                            .arg(t.TextCheckedColor, t.TextFont));
+    ui->frame_3->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); "
+                       "color: rgb(%4); font: bold 10pt \"%6\";}"
+                       "\tQPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
+                       "\tQPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}")
+            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, rgbOnly(t.DeviceControlHoverColor),
+                 t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
 }
 
+int DTipInfoDia::execOver(QWidget *mainWidget)
+{
+    QString seamAnswer;
+    if (questionSeam::answerFor(QStringLiteral("saveLight"), &seamAnswer))
+        return seamAnswer.toInt();
+    if (mainWidget) {
+        if (!m_overlay || m_overlay->parentWidget() != mainWidget) {
+            delete m_overlay;
+            m_overlay = new QWidget(mainWidget);
+            m_overlay->setObjectName(QStringLiteral("widget"));
+            m_overlay->setWindowFlags(Qt::FramelessWindowHint);
+            m_overlay->setAttribute(Qt::WA_StyledBackground);
+            m_overlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+            connect(this, &DTipInfoDia::sigTipInfoDiaClose, m_overlay.data(), &QWidget::hide);
+        }
+        m_overlay->setGeometry(0, 0, mainWidget->width(), mainWidget->height());
+        m_overlay->raise();
+        m_overlay->show();
+    }
+    changeAppTheme();
+    if (mainWidget) {
+        const QRect r = mainWidget->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    setWindowModality(Qt::WindowModal);
+    clearTipInfoResult();
+    exec();
+    return m_tipInfoResult;
+}
+
+void DTipInfoDia::reject()
+{
+    answer(TipClosed);
+}
+
+void DTipInfoDia::on_pushButton_Close_clicked()
+{
+    answer(TipClosed);
+}
+
+void DTipInfoDia::on_pushButton_SaveChanged_clicked()
+{
+    answer(TipSave);
+}
+
+void DTipInfoDia::on_pushButton_Discard_clicked()
+{
+    answer(TipDiscard);
+}
+
+// Every way out tells the page first (it lifts the overlay), then records
+// the answer and closes.
 void DTipInfoDia::answer(int result)
 {
     emit sigTipInfoDiaClose();
     m_tipInfoResult = result;
-    close();
+    done(result == TipClosed ? QDialog::Rejected : QDialog::Accepted);
 }
-
-void DTipInfoDia::on_pushButton_Close_clicked() { answer(TipClosed); }
-void DTipInfoDia::on_pushButton_SaveChanged_clicked() { answer(TipSave); }
-void DTipInfoDia::on_pushButton_Discard_clicked() { answer(TipDiscard); }

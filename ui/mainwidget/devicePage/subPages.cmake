@@ -6,7 +6,7 @@ target_sources(appcore PRIVATE
     ${_sub}/standInWidget.cpp ${_sub}/standInWidget.h
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
-    ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h
+    ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h
     ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h
     ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h
@@ -27,5 +27,5 @@ target_sources(appcore PRIVATE
     ${_sub}/onboard/DOnboardPage.cpp ${_sub}/onboard/DOnboardPage.h
     ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h
     ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h
-    ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h
+    ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
