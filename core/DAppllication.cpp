@@ -79,7 +79,26 @@ QtLinguist *DAppllication::getLinguist()
 
 bool DAppllication::setLanguage(int index)
 {
-    return getLinguist()->setLanguage(index);
+    bool loaded = false;
+    DDataManager::getInstance()->writeLog(loadLanguage(index, &loaded));
+    return loaded;
+}
+
+QString DAppllication::loadLanguage(int index, bool *loaded)
+{
+    QtLinguist *linguist = getLinguist();
+    const bool ok = linguist->setLanguage(index);
+    if (loaded)
+        *loaded = ok;
+    const QString file = linguist->translationFolder() + QLatin1Char('/') + linguist->fileNameOf(index);
+    const QString line = ok ? QStringLiteral("Language %1: translation %2 loaded").arg(index).arg(file)
+                            : QStringLiteral("Language %1: translation %2 missing or unreadable; texts stay untranslated")
+                                  .arg(index).arg(file);
+    if (ok)
+        qInfo("%s", qPrintable(line));
+    else
+        qWarning("%s", qPrintable(line));
+    return line;
 }
 
 void DAppllication::initApplication()
@@ -105,7 +124,7 @@ void DAppllication::initApplication()
         if (stored != -1)
             language = stored;
     }
-    getLinguist()->setLanguage(language);
+    m_languageLogLine = loadLanguage(language);
     m_settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -228,6 +247,8 @@ void DAppllication::onLoginFinished(bool bok)
     m_loginWidget->fadeOut();
 
     m_mainWidget = new DMainWidget;
+    if (!m_languageLogLine.isEmpty())
+        DDataManager::getInstance()->writeLog(m_languageLogLine);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 

@@ -46,6 +46,8 @@ private:
     void showLoginWidget();
     void activateMainWindow();
     void reportEarlierCrash();
+    // Loads a language and says in one line which file it took or missed.
+    QString loadLanguage(int index, bool *loaded = nullptr);
 
     DLoginWidget *m_loginWidget = nullptr;
     DMainWidget *m_mainWidget = nullptr;
@@ -56,4 +58,6 @@ private:
     QPointer<QWidget> m_activationWindow;
     bool m_guardSaysRunning = false;
     QSettings *m_settings = nullptr;
+    // The start's language line, written to the log once the log is open.
+    QString m_languageLogLine;
 };

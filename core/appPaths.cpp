@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcAppPaths, "zelvik.paths")
 
 static void initAppResourcesOnce()
 {
@@ -26,14 +29,27 @@ QString appDataPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString installedDataDir()
+{
+    // Relative to the executable first, so that a tree installed under any
+    // prefix (or moved after installing) finds its own files.
+    const QString fromBinary = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                               + QStringLiteral(APP_DATA_FROM_BIN));
+    if (QFileInfo(fromBinary).isDir())
+        return fromBinary;
+    return QStringLiteral(APP_INSTALL_DATA_DIR);
+}
+
 QString besideExecutable(const QString &relative)
 {
     const QString besideBinary = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative;
     if (QFileInfo::exists(besideBinary))
         return besideBinary;
-    const QString installed = QStringLiteral(APP_INSTALL_DATA_DIR) + QLatin1Char('/') + relative;
+    const QString installed = installedDataDir() + QLatin1Char('/') + relative;
     if (QFileInfo::exists(installed))
         return installed;
+    qCWarning(lcAppPaths).noquote() << relative << "is neither beside the program in"
+                                    << QCoreApplication::applicationDirPath() << "nor in" << installedDataDir();
     return besideBinary;
 }
 

@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk
     xvfb xauth x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -34,6 +34,12 @@ if(TARGET imagegen AND TARGET tst_pictures)
     add_dependencies(tst_pictures imagegen)
 endif()
 
+# ---- installing: standard places, validators, the installed program starts --
+# Installs under a temporary prefix with blanks (cmake --install) and runs the
+# installed program headless.
+add_test(NAME install_layout
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_install.sh ${CMAKE_BINARY_DIR})
+
 # ---- keyboard view ---------------------------------------------------------
 # The layouts and pictures generated from the model table are up to date.
 if(Python3_FOUND)

@@ -4,7 +4,8 @@
 //
 // <dir> is the tree's resources/ folder: rows named "images/..." land in
 // resources/images/ (compiled in as ":/images/..."), rows named
-// "beside/images/..." in resources/beside/images/ (copied beside the program).
+// "beside/images/..." in resources/beside/images/ (copied beside the program),
+// rows named "icons/..." in resources/icons/ (installed into the icon theme).
 // Run it through tools/gen-images.sh.
 
 #include "icoWriter.h"

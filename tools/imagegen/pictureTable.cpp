@@ -98,6 +98,11 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
         ico.icoSizes = {16, 24, 32, 48, 64, 128, 256};
         rows << ico;
     }
+    // The application-menu icon, installed into the hicolor icon theme.
+    for (int edge : {16, 24, 32, 48, 64, 128, 256}) {
+        rows << row(QStringLiteral("icons/hicolor/%1x%1/apps/zelvik.png").arg(edge), QSize(edge, edge),
+                    PictureKind::AppLogo, 0, QColor(255, 255, 255), QColor(3, 114, 226), QColor(0, 190, 255));
+    }
     rows << row(QStringLiteral("images/leftTopLogo.png"), QSize(200, 30), PictureKind::Wordmark, 0,
                 QColor(205, 205, 205), QColor(3, 114, 226), QColor(0, 190, 255), QStringLiteral("ZELVIK"));
     for (const ThemeColors &t : themes) {

@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "appPaths.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace {
@@ -61,7 +62,10 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
 
     const QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
                                                        + QStringLiteral(".png"));
-    ui->frame_DeviceLogo->setStyleSheet(QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(%1);}").arg(picture));
+    if (!QFileInfo::exists(picture))
+        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(picture));
+    // Quoted: the installed folder may hold blanks.
+    ui->frame_DeviceLogo->setStyleSheet(QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
 
     if (type == 0) {
         if (modelName == QLatin1String("KBD05"))

@@ -60,6 +60,16 @@ QString defaultIni()
     return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini");
 }
 
+// A picture shipped beside the program. A missing one is logged; its frame
+// then simply shows no picture.
+QString besidePicture(const QString &relative)
+{
+    const QString path = AppPaths::besideExecutable(relative);
+    if (!QFileInfo::exists(path))
+        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+    return path;
+}
+
 // A device list file: the copy beside the executable with the user's own
 // configuration, else the one among the resources.
 QString deviceListPath(const QString &fileName, QTemporaryDir *temp)
@@ -801,11 +811,11 @@ void DMainWidget::applyTheme(int index)
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
 
     if (data->isBgImageUsing()) {
-        const QString dir = QCoreApplication::applicationDirPath();
-        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
-                                           .arg(dir + QStringLiteral("/images/bgImageTitle_") + themeName(index) + QStringLiteral(".png")));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
-                                          .arg(dir + QStringLiteral("/images/bgImageMain_") + themeName(index) + QStringLiteral(".png")));
+        // Quoted: the installed folder may hold blanks.
+        const QString title = besidePicture(QStringLiteral("images/bgImageTitle_") + themeName(index) + QStringLiteral(".png"));
+        const QString main = besidePicture(QStringLiteral("images/bgImageMain_") + themeName(index) + QStringLiteral(".png"));
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(\"%1\");}").arg(title));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(\"%1\");}").arg(main));
     } else {
         ui->frame_Title->setStyleSheet(
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "

@@ -1,5 +1,7 @@
 #include "keyboardImagePage.h"
 
+#include "appPaths.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,8 +29,7 @@ keyboardImagePage::keyboardImagePage(QWidget *parent)
 
 QString keyboardImagePage::imagePathForModel(const QString &model)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model
-        + QStringLiteral(".png");
+    return AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + model + QStringLiteral(".png"));
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &model)

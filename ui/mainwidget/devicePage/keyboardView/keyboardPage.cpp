@@ -95,7 +95,7 @@ void keyboardPage::loadKeyboardInfo(const QString &model)
     const QString fileName = QStringLiteral("KeyInfo_") + model + QStringLiteral(".config");
     QString path;
     if (DDataManager::getInstance()->isUserConfig())
-        path = QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + fileName;
+        path = AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
     else
         path = QStringLiteral(":/images/configDir/") + fileName;
 
