@@ -1,10 +1,12 @@
 // Draws the keyboard view of every keyboard in the device list over its
 // picture and saves screen shots: assignment mode with a selected key and its
 // tip, light-edit mode with a rubber band being dragged, and the lighting
-// preview. Run on a virtual X screen:
+// preview; the soft keyboard; custom-light rows (plain, selected, in the rename
+// editor, and the editor with its buttons held down). Run on a virtual X screen:
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/keyboardViewShots <folder>
 
+#include "DCustomLightListItem.h"
 #include "DSoftKeyboardPage.h"
 #include "appPaths.h"
 #include "dragShowArea.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -100,6 +104,38 @@ int main(int argc, char *argv[])
     settle();
     save(QRect(soft.pos(), soft.size()), out + QStringLiteral("/softKeyboard.png"));
     soft.hide();
+
+    {
+        // Custom-light rows on the device page's dark list background.
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background-color: rgb(30, 30, 30);"));
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(10, 10, 10, 10);
+        QList<DCustomLightListItem *> rows;
+        const char *names[] = {"Custom light 1", "Custom light 2", "Custom light 3", "Custom light 4"};
+        for (int i = 0; i < 4; ++i) {
+            auto *row = new DCustomLightListItem(&host);
+            row->setXmlInfo(profile.constData(), &xml);
+            row->setItemInfo(QStringLiteral("1"), QString::number(i), QLatin1String(names[i]),
+                             i == 1 ? QStringLiteral("Using") : QStringLiteral("UnUsing"), i);
+            row->setSelected(i == 1);
+            layout->addWidget(row);
+            rows << row;
+        }
+        host.move(40, 40);
+        host.show();
+        settle();
+        for (int i : {2, 3})
+            mouse(rows[i], QEvent::MouseButtonDblClick, QPoint(100, 16), Qt::LeftButton, Qt::LeftButton);
+        // The last editor's buttons held down: they show their "Sel" pictures.
+        for (QPushButton *b : rows[3]->findChildren<QPushButton *>()) {
+            if (b->objectName() == QLatin1String("pushButton_Save") || b->objectName() == QLatin1String("pushButton_Cancel"))
+                b->setDown(true);
+        }
+        settle();
+        save(QRect(host.pos(), host.size()), out + QStringLiteral("/customLightRows.png"));
+        host.hide();
+    }
 
     for (const Model &model : keyboards()) {
         const int tipRoom = 130;
