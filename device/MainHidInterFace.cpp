@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "hidPathLayer.h"
 #include "hidReportData.h"
+#include "modelFacts.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -48,6 +49,15 @@ uchar *copyBlock(const uchar *src)
 void copyText(char *dst, size_t size, const QByteArray &text)
 {
     qstrncpy(dst, text.constData(), uint(size));
+}
+
+// Reports in one light batch of a keyboard model (from the model table).
+int lightBatchReports(const QString &model)
+{
+    for (const modelFacts::lightBatchSize &entry : modelFacts::lightBatchByModel)
+        if (model == QLatin1String(entry.model))
+            return entry.reports;
+    return modelFacts::lightBatchReports;
 }
 
 QString hidErrorText(hid_device *handle)
@@ -161,16 +171,8 @@ int MainHidInterFace::hidWriteLightData(uchar *data, int length)
             return 0;
         if (!m_lightQueueOpen)
             return 1;
-        int limit = 9;
-        if (m_lightQueueMode == 1) {
-            limit = 1;
-        } else {
-            static const QStringList tenModels = {
-                QStringLiteral("KBD78"), QStringLiteral("KBD96"), QStringLiteral("KBD95"), QStringLiteral("KBD04"),
-                QStringLiteral("KBD74"), QStringLiteral("KBD79"), QStringLiteral("KBD81")};
-            if (tenModels.contains(m_strHidName))
-                limit = 10;
-        }
+        // The report that makes the batch complete is still queued.
+        const int limit = (m_lightQueueMode == 1 ? 2 : lightBatchReports(m_strHidName)) - 1;
         if (m_lightQueue.size() == limit) {
             m_lightQueueOpen = false;
             batchComplete = true;

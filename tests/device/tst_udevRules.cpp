@@ -1,7 +1,11 @@
 // The udev rules file grants the seat's user every supported device of the
-// shipped device list and every bootloader the firmware upgrade looks for.
+// shipped device list and every bootloader of the model table, and nothing
+// else. (That it is what the model table generates is the staleness test's.)
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -30,8 +34,15 @@ void tst_udevRules::everySupportedAndBootloaderIdIsGranted()
         granted.insert(m.captured(1) + QLatin1Char(':') + m.captured(2));
     }
 
-    QSet<QString> wanted{QStringLiteral("0416:3f00"), QStringLiteral("0416:3f02"), QStringLiteral("0c45:6565"),
-                         QStringLiteral("0c45:4560")};
+    QFile table(QStringLiteral(APP_SOURCE_DIR "/tools/models/models.json"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QJsonArray bootloaders = QJsonDocument::fromJson(table.readAll()).object().value(QLatin1String("bootloaders")).toArray();
+    QVERIFY(!bootloaders.isEmpty());
+    QSet<QString> wanted;
+    for (const QJsonValue &b : bootloaders)
+        wanted.insert(b[QLatin1String("vid")].toString().toLower() + QLatin1Char(':')
+                      + b[QLatin1String("pid")].toString().toLower());
+    const int bootloaderCount = wanted.size();
     QFile list(QStringLiteral(APP_SOURCE_DIR "/resources/images/configDir/hidListSupport.xml"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&list);
@@ -40,9 +51,11 @@ void tst_udevRules::everySupportedAndBootloaderIdIsGranted()
             wanted.insert(xml.attributes().value(QLatin1String("Vid")).toString().toLower() + QLatin1Char(':')
                           + xml.attributes().value(QLatin1String("Pid")).toString().toLower());
     }
-    QVERIFY(wanted.size() > 4);
+    QVERIFY(wanted.size() > bootloaderCount);
     for (const QString &ids : qAsConst(wanted))
         QVERIFY2(granted.contains(ids), qPrintable(ids));
+    for (const QString &ids : qAsConst(granted))
+        QVERIFY2(wanted.contains(ids), qPrintable(ids));
 }
 
 QTEST_GUILESS_MAIN(tst_udevRules)

@@ -12,6 +12,7 @@
 #include "autoStart.h"
 #include "preferencesFile.h"
 #include "hidDeviceEvents.h"
+#include "modelFacts.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -318,10 +319,9 @@ bool DMainWidget::matchesSupported(const QString &path) const
 
 bool DMainWidget::isBootloaderPath(const QString &path)
 {
-    static const char *const pairs[][2] = { {"0416", "3f00"}, {"0416", "3f02"}, {"0C45", "6565"}, {"0C45", "4560"} };
-    for (const auto &pair : pairs) {
-        if (path.contains(QLatin1String(pair[0]), Qt::CaseInsensitive)
-            && path.contains(QLatin1String(pair[1]), Qt::CaseInsensitive))
+    for (const modelFacts::usbIds &ids : modelFacts::bootloaderIds) {
+        if (path.contains(QLatin1String(ids.vid), Qt::CaseInsensitive)
+            && path.contains(QLatin1String(ids.pid), Qt::CaseInsensitive))
             return true;
     }
     return false;

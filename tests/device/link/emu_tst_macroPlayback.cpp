@@ -249,7 +249,7 @@ void tst_macroPlayback::mouseStepsAndSkippedEvents()
     k.press(0x04);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    QTest::qWait(30);
+    QTRY_COMPARE(k.reportsWith(0x13).size(), 7);   // the last is written after the thread's end
     const QList<QByteArray> got = k.reportsWith(0x13);
     QList<QByteArray> expected{mouseReport(1, 0), mouseReport(0, 0), mouseReport(2, 0), mouseReport(0, 0),
                                mouseReport(4, 0), mouseReport(0, 0), mouseReport(0, 0)};
