@@ -77,3 +77,15 @@ foreach(t tst_devicePageForm emu_tst_devicePage)
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()
 endforeach()
+
+# ---- lighting engine ---------------------------------------------------------
+# tests/**/lighteng_tst_*.cpp link only the lighting engine library (no widget,
+# no device code): the engine computes frames on its own.
+file(GLOB_RECURSE APP_LIGHTENG_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lighteng_tst_*.cpp)
+foreach(t IN LISTS APP_LIGHTENG_TESTS)
+    get_filename_component(name ${t} NAME_WE)
+    add_executable(${name} ${t})
+    target_link_libraries(${name} PRIVATE lightengine Qt5::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endforeach()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QToolButton>
 
+#include "lightPaintTarget.h"
+
 // One key of the on-screen keyboard: a transparent, clickable overlay on the
 // keyboard picture that knows its key code, legend and place in the 6 by 22
 // lighting matrix. It paints the lighting preview (the colour the lighting
@@ -12,7 +14,7 @@
 // key, the key under the pointer) or the custom-colour editor (selected keys
 // outlined). Owned by its keyboardPage; the device page, the lighting engine
 // and the keyboard link read and set it.
-class keyboardButCustom : public QToolButton
+class keyboardButCustom : public QToolButton, public lightPaintTarget
 {
     Q_OBJECT
 public:
@@ -36,9 +38,9 @@ public:
     void setRepaintOnColor(bool on);
     void setColorRepaintEnabled(bool on) { setRepaintOnColor(on); }
     // Stores the light colour; repaints only while repaint-on-colour is set.
-    void setColor(const QColor &colour);
+    void setColor(const QColor &colour) override;
 
-    QColor getColor() const { return m_lightColor; }
+    QColor getColor() const override { return m_lightColor; }
     int getKeyDec() const { return m_keyCode; }
     QString getKeyCharacter() const { return m_legend; }
     int getRow() const { return m_row; }

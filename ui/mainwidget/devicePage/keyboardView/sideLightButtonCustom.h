@@ -4,10 +4,12 @@
 #include <QPoint>
 #include <QToolButton>
 
+#include "lightPaintTarget.h"
+
 // One LED of a keyboard's side light, drawn over the keyboard picture as a
 // soft glowing bar in the LED's current colour. The keyboard view creates one
 // per side-LED entry of the layout; the lighting engine colours them.
-class sideLightButtonCustom : public QToolButton
+class sideLightButtonCustom : public QToolButton, public lightPaintTarget
 {
     Q_OBJECT
 public:
@@ -17,12 +19,12 @@ public:
     void setPosition(int x, int y);
     void setIndexAndStatus(int index, int validStatus);
     void setRounded(bool rounded);
-    int getValidStatus() const { return m_validStatus; }
+    int getValidStatus() const override { return m_validStatus; }
     int getIndex() const { return m_index; }
     bool isRounded() const { return m_rounded; }
     QPoint getPosition() const { return m_pos; }
-    void setColor(const QColor &colour);
-    QColor getColor() const { return m_colour; }
+    void setColor(const QColor &colour) override;
+    QColor getColor() const override { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

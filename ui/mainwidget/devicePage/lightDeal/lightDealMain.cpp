@@ -1,14 +1,637 @@
 #include "lightDealMain.h"
 
+#include "lightColorFunctions.h"
+#include "lightTickers.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Frame intervals in ms by speed (index 0 is the slowest).
+const int kFiveStepIntervals[5] = {28, 25, 19, 14, 8};
+const int kTenStepIntervals[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
+constexpr int kMusicInterval = 14;
+constexpr int kMusicType = 100;
+constexpr int kCustomType = 10;
+
+int intervalFor(bool tenSteps, int speed)
+{
+    if (tenSteps)
+        return kTenStepIntervals[std::clamp(speed, 0, 9)];
+    return kFiveStepIntervals[std::clamp(speed, 0, 4)];
+}
+
+} // namespace
+
+const lightDealMain::dispatchEntry lightDealMain::kKeyDispatch[] = {
+    {0, &lightDealMain::initLed_Static, &lightDealMain::updateLed_Static},
+    {1, &lightDealMain::initLed_Breath, &lightDealMain::updateLed_Breath},
+    {2, &lightDealMain::initLed_Wave, &lightDealMain::updateLed_Wave},
+    {3, &lightDealMain::initLed_Neon, &lightDealMain::updateLed_Neon},
+    {4, &lightDealMain::initLed_Radar, &lightDealMain::updateLed_Radar},
+    {5, &lightDealMain::initLed_Snack, &lightDealMain::updateLed_Snack},
+    {6, &lightDealMain::initLed_Reactive, &lightDealMain::updateLed_Reactive},
+    {7, &lightDealMain::initLed_Aurora, &lightDealMain::updateLed_Aurora},
+    {8, &lightDealMain::initLed_Ripple, &lightDealMain::updateLed_Ripple},
+    {9, &lightDealMain::initLed_Twinkle, &lightDealMain::updateLed_Twinkle},
+    {10, &lightDealMain::initLed_Custom, &lightDealMain::updateLed_Custom},
+    {11, &lightDealMain::initLed_Cross, &lightDealMain::updateLed_Cross},
+    {12, &lightDealMain::initLed_SpeedRespond, &lightDealMain::updateLed_SpeedRespond},
+    {14, &lightDealMain::initLed_AutoRipple, &lightDealMain::updateLed_AutoRipple},
+    {15, &lightDealMain::initLed_Striation, &lightDealMain::updateLed_Striation},
+    {16, &lightDealMain::initLed_Fireworks, &lightDealMain::updateLed_Fireworks},
+    {100, &lightDealMain::initLed_MusicalRhythm, &lightDealMain::updateLed_MusicalRhythm},
+};
+
+const lightDealMain::dispatchEntry lightDealMain::kSideDispatch[] = {
+    {0, &lightDealMain::initSideLed_Static, &lightDealMain::updateSideLed_Static},
+    {1, &lightDealMain::initSideLed_Breath, &lightDealMain::updateSideLed_Breath},
+    {2, &lightDealMain::initSideLed_Wave, &lightDealMain::updateSideLed_Wave},
+    {3, &lightDealMain::initSideLed_Collision, &lightDealMain::updateSideLed_Collision},
+    {4, &lightDealMain::initSideLed_Neon, &lightDealMain::updateSideLed_Neon},
+};
+
+const lightDealMain::dispatchEntry *lightDealMain::findEntry(const dispatchEntry *table, int count, int type)
+{
+    for (int i = 0; i < count; ++i)
+        if (table[i].type == type)
+            return &table[i];
+    return nullptr;
+}
+
 lightDealMain::lightDealMain(QObject *parent)
     : QObject(parent)
 {
+    std::fill(std::begin(waveSlotRow), std::end(waveSlotRow), 255);
+    std::fill(std::begin(waveSlotCol), std::end(waveSlotCol), 255);
+
+    keyTicker = std::make_unique<updateLightMainThread>();
+    sideTicker = std::make_unique<updateLightMainThreadSide>();
+    uiTicker = std::make_unique<updateLightMainThreadUI>();
+    sendTicker = std::make_unique<sendLightUpdataThread>(this);
+    connect(keyTicker.get(), &updateLightMainThread::sigDviceUpdateAllKeyColor,
+            this, &lightDealMain::onDviceUpdateAllKeyColor);
+    connect(sideTicker.get(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide,
+            this, &lightDealMain::onDviceUpdateAllSideLightColor);
+    connect(uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
+            this, &lightDealMain::onDviceUpdateAllKeyColorUI);
+    connect(uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
+            this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
+    connect(sendTicker.get(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
+            this, &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+
+    rainbowColors = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
+                     QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
+    std::fill(std::begin(sideColors), std::end(sideColors), QColor(0, 0, 0, 0));
+
+    syncTimer = new QTimer(this);
+    syncTimer->setInterval(3000);
+    connect(syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
 }
 
-lightDealMain::~lightDealMain() = default;
+lightDealMain::~lightDealMain()
+{
+    keyEffectRunning = false;
+    sideEffectRunning = false;
+    keyTicker->stopAndJoin();
+    sideTicker->stopAndJoin();
+    uiTicker->stopAndJoin();
+    sendTicker->stopAndJoin();
+}
+
+// ---- parameters ---------------------------------------------------------------
+
+void lightDealMain::storeWorkingData(const int (&p)[14], int (&raw)[14], lightWorkingData &w, bool &fullColour)
+{
+    std::copy(std::begin(p), std::end(p), std::begin(raw));
+    fullColour = p[11] != 0;
+    auto channel = [](int v) { return std::clamp(v, 0, 255); };
+    w.type = p[1];
+    w.brightness = p[2] + 1;
+    w.speed = p[3];
+    w.red = channel(p[4]);
+    w.green = channel(p[5]);
+    w.blue = channel(p[6]);
+    w.bgRed = channel(p[7]);
+    w.bgGreen = channel(p[8]);
+    w.bgBlue = channel(p[9]);
+    w.direction = p[10];
+    if (w.direction == 6)
+        w.direction = 0;
+    else if (w.direction == 7)
+        w.direction = 1;
+    w.modeType = p[11];
+    w.onOff = p[12];
+    w.update = p[13];
+}
+
+void lightDealMain::applyKeyInterval()
+{
+    keyBrightnessStep = keyBrightnessLevels > 0 ? 160 / keyBrightnessLevels : 32;
+    if (keyTicker)
+        keyTicker->setInterval(intervalFor(keySpeedMax > 4, keyWorkingData.speed));
+}
+
+void lightDealMain::applySideInterval()
+{
+    sideBrightnessStep = sideBrightnessLevels > 0 ? 160 / sideBrightnessLevels : 32;
+    if (sideTicker)
+        sideTicker->setInterval(intervalFor(sideSpeedMax != 4, sideWorkingData.speed));
+}
+
+void lightDealMain::applyMusicDirection()
+{
+    if (keyWorkingData.type != kMusicType)
+        return;
+    if (keyTicker)
+        keyTicker->setInterval(kMusicInterval);
+    if (keyWorkingData.direction == 2)
+        musicBarsShown = true;
+    else if (keyWorkingData.direction == 3)
+        musicBarsShown = false;
+}
+
+void lightDealMain::storeKeyboardLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
+                                           int p8, int p9, int p10, int p11, int p12, int p13)
+{
+    const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
+    storeWorkingData(p, keyLightData, keyWorkingData, keyFullColour);
+    applyKeyInterval();
+    applyMusicDirection();
+}
+
+void lightDealMain::setKeyboardLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
+                                         int p8, int p9, int p10, int p11, int p12, int p13)
+{
+    const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
+    storeWorkingData(p, keyLightData, keyWorkingData, keyFullColour);
+    applyKeyInterval();
+    if (keyWorkingData.type != kCustomType) {
+        const QColor dark(0, 0, 0, 250);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                if (keyButtons[r][c])
+                    keyButtons[r][c]->setColor(dark);
+        std::fill(std::begin(keyColors), std::end(keyColors), dark);
+    }
+    applyMusicDirection();
+    initKeyboardLightMode();
+    startFrameThreads();
+    startUiThread();
+}
+
+void lightDealMain::storeSideLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
+                                       int p8, int p9, int p10, int p11, int p12, int p13)
+{
+    const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
+    storeWorkingData(p, sideLightData, sideWorkingData, sideFullColour);
+    applySideInterval();
+}
+
+void lightDealMain::setSideLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
+                                     int p8, int p9, int p10, int p11, int p12, int p13)
+{
+    storeSideLightData(p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13);
+    const QColor dark(0, 0, 0, 180);
+    for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i) {
+        if (sideButtons[i])
+            sideButtons[i]->setColor(dark);
+        sideColors[i] = dark;
+    }
+    initSideLightMode();
+}
+
+void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
+{
+    keySpeedMax = ks;
+    keyBrightnessLevels = kb + 1;
+    sideSpeedMax = ss;
+    sideBrightnessLevels = sb + 1;
+    keyLevelMap.clear();
+    for (int i = 1; i <= keyBrightnessLevels; ++i)
+        keyLevelMap.insert(i, keyBrightnessLevels + 1 - i);
+    sideLevelMap.clear();
+    for (int i = 1; i <= sideBrightnessLevels; ++i)
+        sideLevelMap.insert(i, sideBrightnessLevels + 1 - i);
+}
+
+void lightDealMain::setLayoutKeyCount(int keyCount)
+{
+    layoutKeyCount = keyCount;
+    switch (keyCount) {
+    case 61: case 62: case 63: case 65: highestKeyIndex = 74; break;
+    case 68: highestKeyIndex = 79; break;
+    case 84: highestKeyIndex = 95; break;
+    case 87: case 88: case 91: highestKeyIndex = 107; break;
+    case 98: highestKeyIndex = 113; break;
+    case 104: case 108: highestKeyIndex = 131; break;
+    default: break;
+    }
+}
+
+void lightDealMain::setModelFlag(const QString &chipName)
+{
+    chipM252 = chipName.contains(QLatin1String("M252"), Qt::CaseInsensitive);
+}
+
+void lightDealMain::setDeviceName(const QString &name) { deviceName = name; }
+void lightDealMain::setHidInterface(MainHidInterFace *hid) { hidInterface = hid; }
+void lightDealMain::setSideLightEnabled(bool on) { sideEffectEnabled = on; }
+void lightDealMain::setShowOnScreen(bool on) { showOnScreen = on; }
+
+void lightDealMain::setKeyButton(int row, int column, lightPaintTarget *button)
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return;
+    keyButtons[row][column] = button;
+}
+
+void lightDealMain::setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kColumns])
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            keyButtons[r][c] = buttons[r][c];
+}
+
+void lightDealMain::clearKeyButtons()
+{
+    for (auto &row : keyButtons)
+        std::fill(std::begin(row), std::end(row), nullptr);
+}
+
+lightPaintTarget *lightDealMain::keyButton(int row, int column) const
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return nullptr;
+    return keyButtons[row][column];
+}
+
+void lightDealMain::setSideLedButtons(const QList<lightPaintTarget *> &buttons)
+{
+    sideButtons = buttons;
+}
+
+void lightDealMain::setCustomLightFromKeys()
+{
+    initLed_Custom();
+}
+
+void lightDealMain::setCustomKeyColors(const QVector<cellColor> &cells)
+{
+    for (const cellColor &cell : cells) {
+        if (cell.row < 0 || cell.row >= kRows || cell.column < 0 || cell.column >= kColumns)
+            continue;
+        keyLightStateData s;
+        s.red = cell.colour.red();
+        s.green = cell.colour.green();
+        s.blue = cell.colour.blue();
+        s.level = 255;
+        keyState[cell.row][cell.column] = s;
+    }
+    setKeyboardLightMode(kCustomType);
+}
+
+void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
+{
+    std::fill(std::begin(keyColors), std::end(keyColors), QColor(0, 0, 0, 0));
+    qDebug() << "--------------------------------------- ************ "
+                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
+                "---------------------------------------";
+}
+
+void lightDealMain::stopAllThreads()
+{
+    if (uiTicker->isTicking())
+        stopUiThread();
+    if (keyTicker->isTicking() || sideTicker->isTicking())
+        stopFrameThreads();
+    if (sendTicker->isTicking())
+        setSendThreadRunning(false);
+}
+
+// ---- modes and tickers ------------------------------------------------------------
+
+void lightDealMain::initKeyboardLightMode()
+{
+    keyMode = keyWorkingData.type;
+    if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
+        (this->*(e->seed))();
+}
+
+void lightDealMain::initSideLightMode()
+{
+    sideMode = sideWorkingData.type;
+    if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
+        (this->*(e->seed))();
+}
+
+void lightDealMain::setKeyboardLightMode(int mode)
+{
+    keyMode = mode;
+    if (mode == kCustomType)
+        return;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const keyLightStateData &s = keyState[r][c];
+            keyColors[r * kColumns + c] = QColor(s.red, s.green, s.blue, 255);
+            if (keyButtons[r][c])
+                keyButtons[r][c]->setColor(QColor(s.red, s.green, s.blue, 0));
+        }
+    }
+}
+
+void lightDealMain::applySideLedStateColors(int mode)
+{
+    sideMode = mode;
+    for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i) {
+        const keyLightStateData &s = sideState[i];
+        const QColor c(s.red, s.green, s.blue, 0);
+        if (sideButtons[i])
+            sideButtons[i]->setColor(c);
+        sideColors[i] = c;
+    }
+}
+
+void lightDealMain::startFrameThreads()
+{
+    if (!keyTicker->isTicking()) {
+        keyEffectRunning = true;
+        keyTicker->startTicking(QThread::InheritPriority);
+    }
+    if (!sideTicker->isTicking()) {
+        sideEffectRunning = true;
+        sideTicker->startTicking(QThread::InheritPriority);
+    }
+}
+
+void lightDealMain::stopFrameThreads()
+{
+    keyEffectRunning = false;
+    sideEffectRunning = false;
+    keyTicker->stopTicking();
+    sideTicker->stopTicking();
+}
+
+void lightDealMain::startUiThread()
+{
+    if (!uiTicker->isTicking())
+        uiTicker->startTicking(QThread::InheritPriority);
+}
+
+void lightDealMain::stopUiThread()
+{
+    uiTicker->stopTicking();
+}
+
+int lightDealMain::keyFrameInterval() const { return keyTicker->interval(); }
+int lightDealMain::sideFrameInterval() const { return sideTicker->interval(); }
+bool lightDealMain::isKeyTickerRunning() const { return keyTicker->isTicking(); }
+bool lightDealMain::isSideTickerRunning() const { return sideTicker->isTicking(); }
+bool lightDealMain::isUiTickerRunning() const { return uiTicker->isTicking(); }
+bool lightDealMain::isSendTickerRunning() const { return sendTicker->isTicking(); }
+
+// ---- reactions ------------------------------------------------------------------------
+
+void lightDealMain::setWaveColorSource(std::function<int()> source)
+{
+    waveColorSource = std::move(source);
+}
 
 void lightDealMain::triggerKeyReaction(int row, int column)
 {
-    Q_UNUSED(row)
-    Q_UNUSED(column)
+    if (!keyEffectRunning)
+        return;
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return;
+    reactionRow = row;
+    reactionColumn = column;
+    const bool full = keyFullColour;
+    const lightRgb start = lightColorTable::reactivePalette[9];
+    switch (keyMode) {
+    case 12:
+        addSpeedRespondRows();
+        break;
+    case 6: {
+        keyLightStateData &s = keyState[row][column];
+        if (full) {
+            s.red = start.r;
+            s.green = start.g;
+            s.blue = start.b;
+            s.ramp = 1;
+        } else {
+            s.red = keyWorkingData.red;
+            s.green = keyWorkingData.green;
+            s.blue = keyWorkingData.blue;
+            s.ramp = 2;
+        }
+        s.level = 255;
+        s.tag = 9;
+        break;
+    }
+    case 11: {
+        auto light = [&](keyLightStateData &s) {
+            if (full) {
+                s.red = start.r;
+                s.green = start.g;
+                s.blue = start.b;
+                s.tag = 9;
+                s.ramp = 1;
+            } else {
+                s.red = keyWorkingData.red;
+                s.green = keyWorkingData.green;
+                s.blue = keyWorkingData.blue;
+                s.ramp = 2;
+            }
+            s.level = 255;
+        };
+        for (int r = 0; r < kRows; ++r)
+            light(keyState[r][column]);
+        for (int c = 0; c < kColumns; ++c)
+            light(keyState[row][c]);
+        break;
+    }
+    case 7:
+    case 8:
+    case 16: {
+        if (waveSlotNext == 0 && waveSlotCol[0] != 255)
+            break; // all twenty slots busy
+        const int slot = waveSlotNext;
+        const int drawn = waveColorSource ? waveColorSource() : waveColorRandom.next();
+        waveSlotRow[slot] = static_cast<unsigned char>(row);
+        waveSlotCol[slot] = static_cast<unsigned char>(column);
+        waveSlotColor[slot] = static_cast<unsigned char>(((drawn % 7) + 7) % 7);
+        const bool even = (keyWorkingData.direction & 1) == 0;
+        waveSlotRadius[slot] = static_cast<unsigned char>(
+            (even || keyMode == 16) ? 0 : std::max(column, 21 - column));
+        if (waveSlotNext != 0)
+            --waveSlotNext;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void lightDealMain::resetWaveSlots()
+{
+    std::fill(std::begin(waveSlotRow), std::end(waveSlotRow), 255);
+    std::fill(std::begin(waveSlotCol), std::end(waveSlotCol), 255);
+    std::fill(std::begin(waveSlotRadius), std::end(waveSlotRadius), 0);
+    waveSlotNext = 19;
+}
+
+void lightDealMain::releaseWaveSlot(unsigned char slot)
+{
+    if (slot >= kWaveSlots)
+        return;
+    for (int j = slot; j >= 1; --j) {
+        waveSlotRow[j] = waveSlotRow[j - 1];
+        waveSlotCol[j] = waveSlotCol[j - 1];
+        waveSlotRadius[j] = waveSlotRadius[j - 1];
+        waveSlotColor[j] = waveSlotColor[j - 1];
+    }
+    waveSlotRow[0] = 255;
+    waveSlotCol[0] = 255;
+    if (waveSlotNext < 19)
+        ++waveSlotNext;
+}
+
+// ---- shared colour rules --------------------------------------------------------------
+
+QColor lightDealMain::blendKeyColor(const keyLightStateData &s, const QColor &partner)
+{
+    return QColor(blendChannel(s.red, partner.red(), s.level),
+                  blendChannel(s.green, partner.green(), s.level),
+                  blendChannel(s.blue, partner.blue(), s.level));
+}
+
+QColor lightDealMain::computeKeyColor(int row, int column) const
+{
+    const keyLightStateData &s = keyState[row][column];
+    if (keyFullColour) {
+        switch (keyMode) {
+        case 5: case 6: case 7: case 11: case 15: case 16:
+            if (s.tag != 0 && s.tag != 9 && s.tag > 0 && s.tag < 9) {
+                const lightRgb p = lightColorTable::reactivePalette[(s.tag & 1) ? s.tag + 1 : s.tag];
+                return blendKeyColor(s, QColor(p.r, p.g, p.b));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return blendKeyColor(s, backgroundColor());
+}
+
+QColor lightDealMain::backgroundColor() const
+{
+    return QColor(keyWorkingData.bgRed, keyWorkingData.bgGreen, keyWorkingData.bgBlue);
+}
+
+QColor lightDealMain::configuredColor() const
+{
+    return QColor(keyWorkingData.red, keyWorkingData.green, keyWorkingData.blue);
+}
+
+bool lightDealMain::backgroundIsBlack() const
+{
+    return keyWorkingData.bgRed == 0 && keyWorkingData.bgGreen == 0 && keyWorkingData.bgBlue == 0;
+}
+
+int lightDealMain::alphaRuleA(const keyLightStateData &s) const
+{
+    return backgroundIsBlack() ? std::min(s.level, 200) : 180;
+}
+
+int lightDealMain::alphaRuleB(const keyLightStateData &s) const
+{
+    if (!backgroundIsBlack())
+        return 180;
+    return (s.tag >= 1 && s.tag <= 9) ? 180 : std::min(s.level, 200);
+}
+
+int lightDealMain::darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const
+{
+    if (levels <= 0 || map.isEmpty())
+        return 100;
+    return 100 + (map.value(std::clamp(level, 1, levels), 1) - 1) * step;
+}
+
+int lightDealMain::keyDarkenFactor() const
+{
+    return darkenFactorFor(keyLevelMap, keyBrightnessLevels, keyBrightnessStep, keyWorkingData.brightness);
+}
+
+int lightDealMain::sideDarkenFactor() const
+{
+    return darkenFactorFor(sideLevelMap, sideBrightnessLevels, sideBrightnessStep, sideWorkingData.brightness);
+}
+
+void lightDealMain::finishKey(int row, int col, QColor colour, int alpha, int darkenFactor)
+{
+    colour.setAlpha(std::clamp(alpha, 0, 255));
+    keyColors[row * kColumns + col] = darkenFactor == 100 ? colour : colour.darker(darkenFactor);
+}
+
+QColor lightDealMain::keyColor(int row, int column) const
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return QColor();
+    return keyColors[row * kColumns + column];
+}
+
+const keyLightStateData &lightDealMain::keyStateAt(int row, int column) const
+{
+    return keyState[std::clamp(row, 0, kRows - 1)][std::clamp(column, 0, kColumns - 1)];
+}
+
+const keyLightStateData &lightDealMain::sideStateAt(int index) const
+{
+    return sideState[std::clamp(index, 0, kSideLeds - 1)];
+}
+
+void lightDealMain::setAllKeyStates(const keyLightStateData &s)
+{
+    for (auto &row : keyState)
+        std::fill(std::begin(row), std::end(row), s);
+}
+
+// ---- the frame cycle ---------------------------------------------------------------------
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    if (!keyEffectRunning)
+        return;
+    if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
+        (this->*(e->frame))();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    if (!sideEffectRunning || !sideEffectEnabled)
+        return;
+    if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
+        (this->*(e->frame))();
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI()
+{
+    if (!keyEffectRunning || !showOnScreen)
+        return;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (keyButtons[r][c])
+                keyButtons[r][c]->setColor(keyColors[r * kColumns + c]);
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    if (!sideEffectRunning || !sideEffectEnabled || !showOnScreen)
+        return;
+    for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i)
+        if (sideButtons[i])
+            sideButtons[i]->setColor(sideColors[i]);
 }

@@ -1,19 +1,447 @@
 #pragma once
 
-#include <QObject>
+#include "lightColorTable.h"
+#include "lightPaintTarget.h"
 
-// The keyboard lighting engine as the keyboard link sees it: the one call
-// through which key presses drive the key-reactive effects. The device page
-// owns the engine and hands it to each link; the link only calls this.
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+class MainHidInterFace;
+class FrequencySpectrum;
+class lightMusicInput;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+class sendLightUpdataThread;
+
+// One key's (or side LED's) effect state: its own colour, its weight against
+// the partner colour, how that weight moves, a per-effect counter and a
+// spare field carried along.
+struct keyLightStateData
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int level = 0;
+    int ramp = 0; // 0 holds, 1 rises, 2 falls
+    int tag = 0;
+    int spare = 0;
+};
+
+// The working copy of one light setting (from the 14 parameters of a
+// colorInfoData, ledKeyboardOrSide left out).
+struct lightWorkingData
+{
+    int type = 0;
+    int brightness = 0; // ledBrightness + 1
+    int speed = 0;
+    int red = 0, green = 0, blue = 0;
+    int bgRed = 0, bgGreen = 0, bgBlue = 0;
+    int direction = 0; // 6 and 7 arrive as 0 and 1
+    int modeType = 1;
+    int onOff = 0;
+    int update = 0;
+};
+
+// The keyboard's software lighting engine. The device page creates one and
+// keeps it for the life of the program. It turns a light setting into the
+// effect state of the 6 by 22 key matrix (and of a side strip of up to 60
+// LEDs), advances that state on every tick of its frame tickers, copies the
+// colours onto the on-screen keys and dots every 30 ms and hands them to the
+// colour stream. Every method and slot runs on the GUI thread; the tickers
+// only sleep and emit.
+//
+// The engine needs no widget: keys and dots are lightPaintTarget pointers,
+// any of which may be null (a null cell is computed and never painted). The
+// widget lists the device page holds are accepted by the template overloads
+// below, which convert them where the widget types are known.
 class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kRows = 6;
+    static constexpr int kColumns = 22;
+    static constexpr int kCells = kRows * kColumns;
+    static constexpr int kSideLeds = 60;
+    static constexpr int kWaveSlots = 20;
+
     explicit lightDealMain(QObject *parent = nullptr);
+    // Stops and joins the four tickers.
     ~lightDealMain() override;
 
-    // Starts the reaction of the running key-reactive effect at (row, column)
-    // of the 6 by 22 matrix; the whole-board effect is given (0, 0). Does
-    // nothing while no key effect runs.
+    // ---- parameters and set-up -------------------------------------------------
+    void setKeyboardLightData(int ledKeyboardOrSide, int ledType, int ledBrightness, int ledSpeed,
+                              int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
+                              int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
+    void storeKeyboardLightData(int ledKeyboardOrSide, int ledType, int ledBrightness, int ledSpeed,
+                                int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
+                                int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
+    void setSideLightData(int ledKeyboardOrSide, int ledType, int ledBrightness, int ledSpeed,
+                          int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
+                          int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
+    void storeSideLightData(int ledKeyboardOrSide, int ledType, int ledBrightness, int ledSpeed,
+                            int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
+                            int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
+    void setSpeedAndBrightnessMax(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
+    void setLayoutKeyCount(int keyCount);
+    // The chip name ("firmware key"): a name containing "M252" selects
+    // Ripple's ring form.
+    void setModelFlag(const QString &chipName);
+    void setDeviceName(const QString &name);
+    void setHidName(const QString &name) { setDeviceName(name); }
+    void setHidInterface(MainHidInterFace *hid);
+    void setSideLightEnabled(bool on);
+    void setShowOnScreen(bool on);
+    void setKeyColorUiEnabled(bool on) { setShowOnScreen(on); }
+
+    // The key matrix (row-major); null cells are skipped.
+    void setKeyButton(int row, int column, lightPaintTarget *button);
+    void setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kColumns]);
+    template <typename Button>
+    void setKeyButtons(Button *const (&buttons)[kRows][kColumns])
+    {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                setKeyButton(r, c, buttons[r][c]);
+    }
+    void clearKeyButtons();
+    lightPaintTarget *keyButton(int row, int column) const;
+
+    // The side dots in side-LED index order (at most 60 are used).
+    void setSideLedButtons(const QList<lightPaintTarget *> &buttons);
+    template <typename Button>
+    void setSideLedButtons(const QList<Button *> &buttons)
+    {
+        QList<lightPaintTarget *> targets;
+        targets.reserve(buttons.size());
+        for (Button *b : buttons)
+            targets.append(b);
+        setSideLedButtons(targets);
+    }
+    template <typename Button>
+    void setSideLightButtonList(const QList<Button *> &buttons) { setSideLedButtons(buttons); }
+
+    // Seeds Custom from the key buttons' colours.
+    void setCustomLightFromKeys();
+    // Puts the given colours into the cells' state, then switches to Custom.
+    struct cellColor
+    {
+        int row;
+        int column;
+        QColor colour;
+    };
+    void setCustomKeyColors(const QVector<cellColor> &cells);
+    template <typename Button>
+    void setCustomKeyColors(const QList<Button *> &buttons)
+    {
+        QVector<cellColor> cells;
+        cells.reserve(buttons.size());
+        for (Button *b : buttons)
+            if (b)
+                cells.append({b->getRow(), b->getColumn(), b->getColor()});
+        setCustomKeyColors(cells);
+    }
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
+    void stopAllThreads();
+
+    // ---- mode and ticker control ---------------------------------------------------
+    void initKeyboardLightMode();
+    void initSideLightMode();
+    void setKeyboardLightMode(int mode);
+    void applySideLedStateColors(int mode);
+    void startFrameThreads();
+    void stopFrameThreads();
+    void startUiThread();
+    void stopUiThread();
+
+    // ---- music, reactions, stream ---------------------------------------------------
+    void setMusicInput(lightMusicInput *input);
+    void initMusicalRhythm(int keyCount, int bands, double lowHz, double highHz);
+    void setMusicalRhythmEnabled(bool on);
+    // A key at (row 0..5, column 0..21) went down. Places outside the matrix
+    // and presses while no key effect runs are ignored.
     virtual void triggerKeyReaction(int row, int column);
+    void setSendThreadRunning(bool on);
+    void setLightSynchronize(bool on);
+
+    // ---- shared colour rules ------------------------------------------------------------
+    static QColor blendKeyColor(const keyLightStateData &state, const QColor &partner);
+    QColor computeKeyColor(int row, int column) const;
+
+    // ---- what the frames produced and the state behind them (read-only) --------------------
+    const QColor *keyColorFrame() const { return keyColors; }
+    QColor keyColor(int row, int column) const;
+    const QColor *sideColorFrame() const { return sideColors; }
+    const keyLightStateData &keyStateAt(int row, int column) const;
+    const keyLightStateData &sideStateAt(int index) const;
+    const lightWorkingData &keyWorking() const { return keyWorkingData; }
+    const lightWorkingData &sideWorking() const { return sideWorkingData; }
+    const int *keyLightRaw() const { return keyLightData; }
+    const int *sideLightRaw() const { return sideLightData; }
+    bool isKeyFullColour() const { return keyFullColour; }
+    int currentKeyMode() const { return keyMode; }
+    int currentSideMode() const { return sideMode; }
+    int getHighestKeyIndex() const { return highestKeyIndex; }
+    int getLayoutKeyCount() const { return layoutKeyCount; }
+    bool isChipM252() const { return chipM252; }
+    QString getDeviceName() const { return deviceName; }
+    bool isShowOnScreen() const { return showOnScreen; }
+    bool isKeyEffectRunning() const { return keyEffectRunning; }
+    bool isSideEffectRunning() const { return sideEffectRunning; }
+    bool isSideEffectEnabled() const { return sideEffectEnabled; }
+    bool isMusicBarsShown() const { return musicBarsShown; }
+    int getKeyBrightnessStep() const { return keyBrightnessStep; }
+    int getSideBrightnessStep() const { return sideBrightnessStep; }
+    // The darkening factor the key frames apply (100 leaves colours alone).
+    int keyDarkenFactor() const;
+    int sideDarkenFactor() const;
+    int keyFrameInterval() const;
+    int sideFrameInterval() const;
+    bool isKeyTickerRunning() const;
+    bool isSideTickerRunning() const;
+    bool isUiTickerRunning() const;
+    bool isSendTickerRunning() const;
+    int reactionRowAt() const { return reactionRow; }
+    int reactionColumnAt() const { return reactionColumn; }
+    int waveSlotNextAt() const { return waveSlotNext; }
+    int waveSlotColumnAt(int slot) const { return waveSlotCol[slot]; }
+    int waveSlotRowAt(int slot) const { return waveSlotRow[slot]; }
+    int waveSlotRadiusAt(int slot) const { return waveSlotRadius[slot]; }
+    int waveSlotColorAt(int slot) const { return waveSlotColor[slot]; }
+    int respondRowCountAt() const { return respondRowCount; }
+
+    // The source of the wave slots' colour index (any integer; reduced
+    // modulo 7). Defaults to the engine's own generator.
+    void setWaveColorSource(std::function<int()> source);
+    // Replaces Auto Ripple's two random tables (100 entries each) until the
+    // next Auto Ripple seeding.
+    void setAutoRippleTables(const unsigned char colours[100], const unsigned char positions[100]);
+
+    // The deterministic generator behind Auto Ripple's tables (the classic
+    // linear congruential one: the same seed gives the same values everywhere).
+    struct lightRandom
+    {
+        unsigned int state = 1;
+        void seed(unsigned int s) { state = s; }
+        int next()
+        {
+            state = state * 1103515245u + 12345u;
+            return static_cast<int>((state / 65536u) % 32768u);
+        }
+    };
+
+public slots:
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
+    void onSendCaptureAudioData(const QByteArray &packet);
+    void onAudioOutputDevListChanging();
+
+public:
+    void onSendCaptureAudioData(const unsigned char *data, int dataSize);
+    void onSpectrumChanged(const FrequencySpectrum &spectrum);
+
+protected:
+    // ---- key effects: seeding and frame routines ---------------------------------------
+    void initLed_Static();
+    void updateLed_Static();
+    void initLed_Breath();
+    void updateLed_Breath();
+    void initLed_Wave();
+    void updateLed_Wave();
+    void initLed_Neon();
+    void updateLed_Neon();
+    void advanceNeonStep();
+    void initLed_Radar();
+    void updateLed_Radar();
+    void initLed_Snack();
+    void updateLed_Snack();
+    void initLed_Reactive();
+    void updateLed_Reactive();
+    void initLed_Aurora();
+    void updateLed_Aurora();
+    void initLed_Ripple();
+    void updateLed_Ripple();
+    void initLed_Twinkle();
+    void updateLed_Twinkle();
+    void initLed_Custom();
+    void updateLed_Custom();
+    void initLed_Cross();
+    void updateLed_Cross();
+    void initLed_SpeedRespond();
+    void updateLed_SpeedRespond();
+    void initLed_AutoRipple();
+    void updateLed_AutoRipple();
+    void initLed_Striation();
+    void updateLed_Striation();
+    void stepStriation();
+    void initLed_Fireworks();
+    void updateLed_Fireworks();
+    void initLed_MusicalRhythm();
+    void updateLed_MusicalRhythm();
+
+    // ---- side effects --------------------------------------------------------------------
+    void initSideLed_Static();
+    void updateSideLed_Static();
+    void initSideLed_Breath();
+    void updateSideLed_Breath();
+    void initSideLed_Wave();
+    void updateSideLed_Wave();
+    void initSideLed_Collision();
+    void updateSideLed_Collision();
+    void initSideLed_Neon();
+    void updateSideLed_Neon();
+
+    // ---- reactive and wave steps ------------------------------------------------------------
+    void addSpeedRespondRows();
+    void stepAuroraWaves();
+    void stepFireworks();
+    bool paintAuroraPair(unsigned char row, unsigned char col, unsigned char radius, bool fullColour);
+    bool paintFireworksBurst(unsigned char row, unsigned char col, unsigned char radius);
+    void paintFireworksKey(unsigned char row, unsigned char col, unsigned char radius);
+    void releaseWaveSlot(unsigned char slot);
+    void resetWaveSlots();
+    void stepRippleWaves();
+    void stepRippleWavesReverse();
+    void stepAutoRippleWaves();
+    bool paintRippleColumns(unsigned char row, unsigned char col, unsigned char radius);
+    bool paintRippleRing(unsigned char row, unsigned char col, unsigned char radius, unsigned char colour);
+    void paintRippleKey(unsigned char row, unsigned char col, unsigned char radius);
+    void paintRingKey(unsigned char row, unsigned char col, unsigned char colour, unsigned char thickness);
+    void pickAutoRippleKey();
+    void refreshRandomTables();
+
+private:
+    // Tests drive the frames by hand, without the tickers.
+    friend struct lightEngineTestAccess;
+
+    struct dispatchEntry
+    {
+        int type;
+        void (lightDealMain::*seed)();
+        void (lightDealMain::*frame)();
+    };
+    static const dispatchEntry kKeyDispatch[];
+    static const dispatchEntry kSideDispatch[];
+    static const dispatchEntry *findEntry(const dispatchEntry *table, int count, int type);
+
+    void storeWorkingData(const int (&p)[14], int (&raw)[14], lightWorkingData &working, bool &fullColour);
+    void applyKeyInterval();
+    void applySideInterval();
+    void applyMusicDirection();
+    QColor backgroundColor() const;
+    QColor configuredColor() const;
+    bool backgroundIsBlack() const;
+    void setAllKeyStates(const keyLightStateData &s);
+    // The frame tail: alpha, darkening, into keyColors.
+    void finishKey(int row, int col, QColor colour, int alpha, int darkenFactor);
+    int alphaRuleA(const keyLightStateData &s) const;
+    int alphaRuleB(const keyLightStateData &s) const;
+    void cascadeStep(keyLightStateData &s);
+    void startPaletteKey(keyLightStateData &s);
+    void frameReactiveLike(bool crossForm);
+    void frameFadeWithCascade(int singleStep, int fullStep);
+    void frameRingKeys();
+    int darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const;
+    const lightColorTable::snakePathTable &currentSnakePath() const;
+    int snakeLastIndex() const;
+    keyLightStateData &snakeHead(int pathIndex);
+
+    // ---- state (Part names) -----------------------------------------------------------------
+    lightPaintTarget *keyButtons[kRows][kColumns] = {};
+    QString deviceName;
+    int reactionRow = -10;
+    int reactionColumn = -10;
+    int keyMode = -1;
+    QColor keyColors[kCells];
+    int sideMode = -1;
+    QColor sideColors[kSideLeds];
+    int layoutKeyCount = 104;
+    QTimer *syncTimer = nullptr;
+    bool syncOn = false;
+    bool showOnScreen = true;
+    bool keyEffectRunning = false;
+    bool sideEffectRunning = false;
+    bool sideEffectEnabled = false;
+    int keyLightData[14] = {};
+    lightWorkingData keyWorkingData;
+    bool keyFullColour = false;
+    int sideLightData[14] = {};
+    lightWorkingData sideWorkingData;
+    bool sideFullColour = false;
+    int highestKeyIndex = 131;
+    std::unique_ptr<updateLightMainThread> keyTicker;
+    std::unique_ptr<updateLightMainThreadSide> sideTicker;
+    std::unique_ptr<updateLightMainThreadUI> uiTicker;
+    keyLightStateData keyState[kRows][kColumns];
+    keyLightStateData sideState[kSideLeds];
+    QList<lightPaintTarget *> sideButtons;
+    bool chipM252 = false;
+    QList<QColor> rainbowColors;
+    std::unique_ptr<sendLightUpdataThread> sendTicker;
+    bool frameBusy = false;
+    bool reportBusy = false;
+    MainHidInterFace *hidInterface = nullptr;
+    QMap<int, int> keyLevelMap;
+    QMap<int, int> sideLevelMap;
+    int keySpeedMax = 0;
+    int keyBrightnessLevels = 0;
+    int sideSpeedMax = 0;
+    int sideBrightnessLevels = 0;
+    int keyBrightnessStep = 32;
+    int sideBrightnessStep = 32;
+    // music (filled by the music effect)
+    lightMusicInput *musicInput = nullptr;
+    bool musicBarsShown = true;
+    bool musicEnabled = false;
+
+    // wave slots and reactions
+    unsigned char waveSlotNext = 19;
+    unsigned char waveSlotRow[kWaveSlots];
+    unsigned char waveSlotCol[kWaveSlots];
+    unsigned char waveSlotRadius[kWaveSlots] = {};
+    unsigned char waveSlotColor[kWaveSlots] = {};
+    int respondRowCount = 0;
+    std::function<int()> waveColorSource;
+    lightRandom waveColorRandom;
+
+    // ambient effects
+    bool pauseActive = false;
+    unsigned char pauseCount = 0;
+    lightRgb breathColors[7] = {};
+    unsigned char breathColorIndex = 0;
+    unsigned char breathColorCount = 0;
+    int snakeIndex = 0;
+    int twinkleCursor = 0;
+    int twinkleDivider = 0;
+    unsigned char stripePos[6] = {};
+    quint16 stepAccumulator = 0;
+    quint16 stepThreshold = 40;
+    quint16 auroraAccumulator = 0;
+
+    // ripple
+    quint16 rippleAccumulator = 0;
+    quint16 ringAccumulator = 0;
+    quint16 autoRippleAccumulator = 0;
+    bool randomEnabled = false;
+    bool randomReseed = false;
+    quint16 randomCounter = 0;
+    quint16 randomSeed = 3;
+    unsigned char rippleColorRand[100] = {};
+    unsigned char ripplePosRand[100] = {};
+    unsigned char rippleColorCursor = 0;
+    unsigned char ripplePosCursor = 0;
+    lightRandom rippleRandom;
 };

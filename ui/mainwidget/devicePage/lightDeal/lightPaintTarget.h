@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+// Something the lighting engines paint a colour onto: an on-screen key
+// button, a side-light dot or a mouse LED dot. The engines only know this
+// interface, so they build and run without any widget; keyboardButCustom and
+// sideLightButtonCustom implement it. The engines never own a target.
+class lightPaintTarget
+{
+public:
+    virtual ~lightPaintTarget() = default;
+
+    // Shows the colour (the target decides whether and when it repaints).
+    virtual void setColor(const QColor &colour) = 0;
+    // The colour last given to setColor, or the target's own starting colour.
+    virtual QColor getColor() const = 0;
+    // 1 when the LED exists and takes part in the running effects (side and
+    // mouse dots read it from the layout); key buttons always answer 1.
+    virtual int getValidStatus() const { return 1; }
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QThread>
+#include <atomic>
+
+// The ticker threads of the lighting engines. Each one sleeps for its
+// interval and emits one signal, for as long as its running flag is set; the
+// engine's slots then run queued on the GUI thread. The flag and the interval
+// are atomics written by the GUI thread and read by the ticker.
+class lightTickerThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit lightTickerThread(int intervalMs, int minMs, int maxMs, QObject *parent = nullptr);
+    ~lightTickerThread() override;
+
+    // The sleep between two ticks, clamped to the ticker's range.
+    void setInterval(int ms);
+    int interval() const { return m_interval.load(std::memory_order_relaxed); }
+    bool isTicking() const { return m_running.load(std::memory_order_relaxed) != 0; }
+
+    // Starts ticking unless it already ticks. A ticker that was stopped but is
+    // still in its last sleep is waited for (at most one interval) and then
+    // started again, so a start right after a stop always ticks.
+    void startTicking(QThread::Priority priority = QThread::InheritPriority);
+    // Clears the running flag: the loop ends after the sleep in progress,
+    // which may still emit nothing more.
+    void stopTicking();
+    // stopTicking, then waits until the thread has ended.
+    void stopAndJoin();
+
+protected:
+    void run() override;
+    virtual void emitTick() = 0;
+
+private:
+    std::atomic<int> m_running{0};
+    std::atomic<int> m_interval;
+    const int m_min;
+    const int m_max;
+};
+
+// Key frame ticker: 15 ms until set, 8..28 ms.
+class updateLightMainThread : public lightTickerThread
+{
+    Q_OBJECT
+public:
+    explicit updateLightMainThread(QObject *parent = nullptr) : lightTickerThread(15, 8, 28, parent) {}
+signals:
+    void sigDviceUpdateAllKeyColor();
+protected:
+    void emitTick() override { emit sigDviceUpdateAllKeyColor(); }
+};
+
+// Side frame ticker: 15 ms until set, 8..28 ms.
+class updateLightMainThreadSide : public lightTickerThread
+{
+    Q_OBJECT
+public:
+    explicit updateLightMainThreadSide(QObject *parent = nullptr) : lightTickerThread(15, 8, 28, parent) {}
+signals:
+    void sigDviceUpdateAllKeyColorSide();
+protected:
+    void emitTick() override { emit sigDviceUpdateAllKeyColorSide(); }
+};
+
+// Paint ticker: every 30 ms.
+class updateLightMainThreadUI : public lightTickerThread
+{
+    Q_OBJECT
+public:
+    explicit updateLightMainThreadUI(QObject *parent = nullptr) : lightTickerThread(30, 30, 30, parent) {}
+signals:
+    void sigDviceUpdateAllKeyColorUI();
+protected:
+    void emitTick() override { emit sigDviceUpdateAllKeyColorUI(); }
+};
+
+// Colour-stream ticker: every 30 ms. It keeps a pointer to its engine.
+class sendLightUpdataThread : public lightTickerThread
+{
+    Q_OBJECT
+public:
+    explicit sendLightUpdataThread(QObject *engine, QObject *parent = nullptr)
+        : lightTickerThread(30, 30, 30, parent), m_engine(engine) {}
+    QObject *engine() const { return m_engine; }
+signals:
+    void sigDviceUpdateAllKeyColorSendKeyboardHid();
+protected:
+    void emitTick() override { emit sigDviceUpdateAllKeyColorSendKeyboardHid(); }
+private:
+    QObject *m_engine;
+};
