@@ -178,9 +178,34 @@ int MainHidInterFace::hidWriteLightData(uchar *data, int length)
             batchComplete = true;
         }
         m_lightQueue.append(copyBlock(data));
+        if (batchComplete)
+            m_lightFrameLeft = m_lightQueue.size();
     }
     if (batchComplete)
         wakeWriter();
+    return 0;
+}
+
+int MainHidInterFace::hidWriteLightFrame(const hidReportData *reports, int count)
+{
+    if (!m_isOpen)
+        return -1;
+    if (!reports || count <= 0)
+        return 1;
+    {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        if (!m_lightStreamEnabled || !m_lightQueue.isEmpty())
+            return 1;
+        for (int i = 0; i < count; ++i) {
+            uchar *block = copyBlock(reports[i].data);
+            if (m_pathIsCol06)
+                block[0] = hidReport::reportIdCol06;
+            m_lightQueue.append(block);
+        }
+        m_lightFrameLeft = count;
+        m_lightQueueOpen = false;   // complete: the writer may take it
+    }
+    wakeWriter();
     return 0;
 }
 
@@ -207,6 +232,7 @@ int MainHidInterFace::hidClose()
             std::lock_guard<std::mutex> lock(m_lightQueueLock);
             dropQueue(m_lightQueue);
             m_lightQueueOpen = false;
+            m_lightFrameLeft = 0;
         }
     }
     return 0;
@@ -263,6 +289,7 @@ void MainHidInterFace::clearLightQueue()
 {
     std::lock_guard<std::mutex> lock(m_lightQueueLock);
     dropQueue(m_lightQueue);
+    m_lightFrameLeft = 0;
 }
 
 void MainHidInterFace::setAcceptedModelNames(const QStringList &names)
@@ -396,8 +423,11 @@ bool MainHidInterFace::writePhase()
         } else {
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
-                if (!m_lightQueue.isEmpty() && m_lightStreamEnabled && !m_lightQueueOpen)
+                if (!m_lightQueue.isEmpty() && m_lightStreamEnabled && !m_lightQueueOpen) {
                     block = m_lightQueue.takeFirst();
+                    if (m_lightFrameLeft > 0)
+                        --m_lightFrameLeft;
+                }
             }
             if (!block)
                 return false;
@@ -405,10 +435,12 @@ bool MainHidInterFace::writePhase()
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
-                if (m_lightQueue.size() > 30)
-                    dropQueue(m_lightQueue);
-                if (m_lightQueueFlushRequested.exchange(false))
-                    dropQueue(m_lightQueue);
+                // Frames are dropped whole: what waits behind the frame being
+                // written goes, that frame's rest stays.
+                if (m_lightQueue.size() > 30 || m_lightQueueFlushRequested.exchange(false)) {
+                    while (m_lightQueue.size() > m_lightFrameLeft)
+                        delete[] m_lightQueue.takeLast();
+                }
             }
             if (result < 0 && m_hidHandle)
                 writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));

@@ -29,6 +29,7 @@
 #include <thread>
 
 class QTimer;
+struct hidReportData;
 typedef struct hid_device_ hid_device;
 
 Q_DECLARE_METATYPE(hidDeviceInfoData)
@@ -51,6 +52,12 @@ public:
     // the device is not open, 1 when a complete batch is waiting (the report
     // is dropped), else 0 (also when streaming is off and nothing is queued).
     int hidWriteLightData(uchar *data, int length = 64);
+    // Offers one whole frame of lighting reports (a keyboard's 10 or 11, the
+    // mouse's 1): queued whole (0), or dropped whole (1) while streaming is
+    // off or the previous frame is still being written, so the device never
+    // gets part of a frame and at most one frame waits. -1 when the device is
+    // not open. Report ids become 6 on "col06" paths.
+    int hidWriteLightFrame(const hidReportData *reports, int count);
     // Ends the reader and the writer and closes the handle. Always 0.
     // Waits at most for a write in progress and for the reader's bounded
     // wait (kReadWaitMs). Called from a receiver that a worker signal reaches
@@ -70,6 +77,8 @@ public:
     void setLightStreamEnabled(bool enabled);
     void setLightEnable(bool enabled) { setLightStreamEnabled(enabled); }
     void setLightQueueMode(int mode);
+    // After the next lighting write, drops the lighting reports waiting
+    // behind the frame being written; that frame itself is finished.
     void requestLightQueueFlush() { m_lightQueueFlushRequested.store(true); }
     // Drops every lighting report waiting.
     void clearLightQueue();
@@ -169,5 +178,6 @@ private:
     QList<uchar *> m_commandQueue;
     QList<uchar *> m_lightQueue;
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
+    int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
 };
