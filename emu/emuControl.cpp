@@ -155,6 +155,7 @@ const char *kHelp =
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
     "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n"
+    "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
@@ -274,6 +275,20 @@ std::string execute(const std::string &line)
         if (!onOff(arg, &on))
             return "error: on or off\n";
         return setWinKeyFilter(id, on) ? "ok\n" : "error: no such device\n";
+    }
+    if (cmd == "late") {
+        int command = 0;
+        int ms = 0;
+        const std::string value = words.size() > 2 ? words[2] : std::string();
+        if (!parseInt(arg, &command, 16) || command < 0 || command > 255)
+            return "error: bad command\n";
+        if (value == "never")
+            ms = -1;
+        else if (value == "off")
+            ms = 0;
+        else if (!parseInt(value, &ms) || ms < 0)
+            return "error: MS, never or off\n";
+        return delayAnswer(id, uint8_t(command), ms) ? "ok\n" : "error: no such device\n";
     }
     if (cmd == "fault") {
         const std::string value = words.size() > 2 ? words[2] : std::string();

@@ -142,6 +142,7 @@ struct Device
     int vanishAfterWrites = -1;
     bool silent = false;
     std::map<uint8_t, std::vector<Bytes>> overrides;
+    std::map<uint8_t, int> commandDelays;   // ms before the answer; -1 never
     std::deque<ReceivedReport> received;
     size_t receivedTotal = 0;   // also counts what the cap dropped
     std::array<uint64_t, 256> commandCounts{};
@@ -355,10 +356,17 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
         return;
     const uint8_t cmd = data[1];
     const uint8_t reportId = data[0] ? data[0] : hidReport::reportId;
+    int delayMs = d.slowAnswersMs;
+    const auto late = d.commandDelays.find(cmd);
+    if (late != d.commandDelays.end()) {
+        if (late->second < 0)
+            return;   // this command is never answered (its side effects neither)
+        delayMs += late->second;
+    }
     auto over = d.overrides.find(cmd);
     if (over != d.overrides.end()) {
         for (const Bytes &b : over->second)
-            deliverLocked(d, b, d.slowAnswersMs);
+            deliverLocked(d, b, delayMs);
         return;
     }
     std::vector<hidReportData> out;
@@ -411,7 +419,7 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
         break;
     }
     for (const hidReportData &r : out)
-        deliverLocked(d, toBytes(r, reportId), d.slowAnswersMs);
+        deliverLocked(d, toBytes(r, reportId), delayMs);
 }
 
 void sendKeyStateLocked(Device &d)
@@ -684,6 +692,20 @@ bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8
     if (!d)
         return false;
     d->overrides[command] = reports;
+    return true;
+}
+
+bool delayAnswer(int id, uint8_t command, int delayMs)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return false;
+    if (delayMs == 0)
+        d->commandDelays.erase(command);
+    else
+        d->commandDelays[command] = delayMs < 0 ? -1 : delayMs;
     return true;
 }
 

@@ -79,6 +79,10 @@ bool inject(int id, const std::vector<uint8_t> &report);
 // empty list: no answer). Used to make a device answer garbage.
 bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8_t>> &reports);
 bool setWinKeyFilter(int id, bool on);
+// Answers one command delayMs later than usual, or never (-1); 0 ends it.
+// The serial number (0x15) and the light-mode lists (0x0A, 0x02, 0x43) are
+// the usual choices: a device slow or silent about one question only.
+bool delayAnswer(int id, uint8_t command, int delayMs);
 
 std::vector<ReceivedReport> received(int id);
 // Cheap checks for benchmarks: how many reports arrived, and the last one.

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 namespace Ui {
 class DDevicePage;
 }
@@ -49,6 +51,7 @@ class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
+class QTemporaryFile;
 class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
@@ -286,6 +289,7 @@ private:
 
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
+    QByteArray readableCopyOf(const QString &resource);
     void createProfileFile(const QString &model);
     void showProfileName();
     void showModeSwitch();
@@ -432,6 +436,7 @@ private:
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;
+    QMap<QString, std::shared_ptr<QTemporaryFile>> m_resourceCopies;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Bumped by every arrival and removal, so that a wait can tell that the
