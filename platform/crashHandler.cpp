@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstring>
@@ -17,10 +18,16 @@ namespace {
 constexpr int kPathMax = 4096;
 char g_appDataPath[kPathMax];
 char g_dumpFolder[kPathMax];
+// Where the crash notice for the next start goes: beside the preferences (the
+// application-data folder, which the program could make at start even when the
+// dump folder cannot be), else the runtime folder.
+char g_markers[2][kPathMax];
 long g_utcOffsetSeconds = 0;
 const int kSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
 alignas(16) char g_altStack[64 * 1024];
-const char kMarkerName[] = ".unreported";
+const char kMarkerName[] = ".unreportedCrash";
+// Where earlier versions left the marker.
+const char kOldMarkerName[] = ".unreported";
 
 // --- async-signal-safe helpers -------------------------------------------------
 
@@ -198,16 +205,19 @@ void writeDump(int sig)
         ::close(fd);
     }
 
-    // Leave the dump's name for the next start, which tells the user.
-    char marker[kPathMax];
-    used = safeAppend(marker, 0, sizeof(marker), g_dumpFolder);
-    used = safeAppend(marker, used, sizeof(marker), "/");
-    safeAppend(marker, used, sizeof(marker), kMarkerName);
-    const int mfd = ::open(marker, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (mfd >= 0) {
+    // Leave the dump's name for the next start, which tells the user; also
+    // when the dump itself could not be written.
+    for (const char *marker : g_markers) {
+        if (!marker[0])
+            continue;
+        const int mfd = ::open(marker, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (mfd < 0)
+            continue;
         safePuts(mfd, stamp);
         safePuts(mfd, ".dmp");
+        ::fsync(mfd);
         ::close(mfd);
+        break;
     }
 }
 
@@ -247,16 +257,28 @@ void install()
     action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     for (int sig : kSignals)
         ::sigaction(sig, &action, nullptr);
+
+    // A write past the file-size limit fails with EFBIG, so the save that
+    // made it fails whole and is logged, instead of the program being killed.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void setAppDataPath(const QString &appDataPath)
 {
     const QByteArray base = appDataPath.toUtf8();
     const QByteArray dump = base + "/dump";
-    if (dump.size() >= kPathMax)
+    const QByteArray marker = base + "/" + kMarkerName;
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QByteArrayLiteral("/tmp");
+    const QByteArray fallback = runtime + "/" + QFileInfo(appDataPath).fileName().toUtf8() + "-"
+                                + QByteArray::number(static_cast<qulonglong>(::getuid())) + kMarkerName;
+    if (marker.size() >= kPathMax || fallback.size() >= kPathMax)
         return;
     std::memcpy(g_appDataPath, base.constData(), static_cast<size_t>(base.size()) + 1);
     std::memcpy(g_dumpFolder, dump.constData(), static_cast<size_t>(dump.size()) + 1);
+    std::memcpy(g_markers[0], marker.constData(), static_cast<size_t>(marker.size()) + 1);
+    std::memcpy(g_markers[1], fallback.constData(), static_cast<size_t>(fallback.size()) + 1);
 }
 
 QString dumpFolder()
@@ -264,17 +286,39 @@ QString dumpFolder()
     return QString::fromUtf8(g_dumpFolder);
 }
 
-QString takeUnreportedDump()
+QStringList markerPaths()
 {
     if (!g_dumpFolder[0])
-        return QString();
-    QFile marker(dumpFolder() + QLatin1Char('/') + QLatin1String(kMarkerName));
-    if (!marker.open(QIODevice::ReadOnly))
-        return QString();
-    const QString name = QString::fromUtf8(marker.readAll()).trimmed();
-    marker.close();
-    marker.remove();
-    return name.isEmpty() ? QStringLiteral("?") : name;
+        return {};
+    return {QString::fromUtf8(g_markers[0]), QString::fromUtf8(g_markers[1]),
+            dumpFolder() + QLatin1Char('/') + QLatin1String(kOldMarkerName)};
+}
+
+QString takeUnreportedDump()
+{
+    // Every marker is consumed, and only a marker that could be removed is
+    // reported: a crash is told once, never at every start.
+    QString name;
+    for (const QString &path : markerPaths()) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        const QString taken = path + QStringLiteral(".taken");
+        QFile::remove(taken);
+        if (!QFile::rename(path, taken)) {
+            qWarning("Cannot take the crash notice %s", qPrintable(path));
+            continue;
+        }
+        QFile marker(taken);
+        QString text;
+        if (marker.open(QIODevice::ReadOnly)) {
+            text = QString::fromUtf8(marker.readAll()).trimmed();
+            marker.close();
+        }
+        marker.remove();
+        if (name.isEmpty())
+            name = text.isEmpty() ? QStringLiteral("?") : text;
+    }
+    return name;
 }
 
 } // namespace CrashHandler

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Fatal-signal handler (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) that writes
 // "<yyyy_MM_dd_hh_mm_ss>.dmp" into the dump folder with async-signal-safe code
@@ -12,14 +13,22 @@ namespace CrashHandler {
 // Installs the handlers; call first thing in main().
 void install();
 
-// The dump folder becomes appDataPath + "/dump". Call once the application's
-// names are set (Qt's standard locations depend on them).
+// The dump folder becomes appDataPath + "/dump". The crash notice for the next
+// start goes to appDataPath + "/.unreportedCrash" (or, when that cannot be
+// written, to the runtime folder), so it is left even when the dump folder
+// cannot be made. Call once the application's names are set (Qt's standard
+// locations depend on them).
 void setAppDataPath(const QString &appDataPath);
 
 QString dumpFolder();
 
 // The file name of a dump that a crash of an earlier run left and that has not
-// been reported yet, removing the marker; empty when there is none.
+// been reported yet ("?" when the notice names none), consuming the notice;
+// empty when there is none.
 QString takeUnreportedDump();
+
+// Where a crash leaves its notice, in the order tried (the last one is where
+// earlier versions left it; it is only read).
+QStringList markerPaths();
 
 } // namespace CrashHandler

@@ -15,16 +15,20 @@ class tst_CrashHandler : public QObject
 private slots:
     void leavesOneDumpAndDiesBySignal_data();
     void leavesOneDumpAndDiesBySignal();
+    void dumpFolderThatCannotBeMadeStillDies_data();
     void dumpFolderThatCannotBeMadeStillDies();
 };
 
 enum class Crash { RaiseSegv, NullWrite, Abort, RaiseFpe, RaiseIll, RaiseBus };
 
-static void crashNow(Crash how)
+// A real fault, not one the compiler or the sanitizers can see coming: the
+// pointer is volatile, and UndefinedBehaviorSanitizer, which would stop the
+// child at the null write, is off here.
+__attribute__((no_sanitize_undefined)) static void crashNow(Crash how)
 {
     switch (how) {
     case Crash::RaiseSegv: raise(SIGSEGV); break;
-    case Crash::NullWrite: { volatile int *p = nullptr; *p = 1; break; }
+    case Crash::NullWrite: { volatile int *volatile p = nullptr; *p = 1; break; }
     case Crash::Abort: abort();
     case Crash::RaiseFpe: raise(SIGFPE); break;
     case Crash::RaiseIll: raise(SIGILL); break;
@@ -98,11 +102,23 @@ void tst_CrashHandler::leavesOneDumpAndDiesBySignal()
     QVERIFY(CrashHandler::takeUnreportedDump().isEmpty());
 }
 
+void tst_CrashHandler::dumpFolderThatCannotBeMadeStillDies_data()
+{
+    QTest::addColumn<QString>("blocked"); // made a regular file
+    QTest::addColumn<QString>("appData"); // relative to the temporary folder
+    QTest::newRow("dump folder is a file") << "dump" << "";
+    QTest::newRow("application folder under a file") << "plain" << "plain/zelvik";
+}
+
 void tst_CrashHandler::dumpFolderThatCannotBeMadeStillDies()
 {
-    QTemporaryDir appData;
-    // A file where the dump folder should go.
-    QFile blocker(appData.path() + QStringLiteral("/dump"));
+    QFETCH(QString, blocked);
+    QFETCH(QString, appData);
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString appDataPath = appData.isEmpty() ? dir.path() : dir.filePath(appData);
+    QFile blocker(dir.filePath(blocked));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
@@ -110,14 +126,23 @@ void tst_CrashHandler::dumpFolderThatCannotBeMadeStillDies()
     QVERIFY(child >= 0);
     if (child == 0) {
         CrashHandler::install();
-        CrashHandler::setAppDataPath(appData.path());
+        CrashHandler::setAppDataPath(appDataPath);
         crashNow(Crash::NullWrite);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(WTERMSIG(status), SIGSEGV);
-    QVERIFY(QFileInfo(appData.path() + QStringLiteral("/dump")).isFile());
+    QVERIFY(QFileInfo(dir.filePath(blocked)).isFile());
+
+    // No dump, but the next start still tells the user, once.
+    CrashHandler::setAppDataPath(appDataPath);
+    const QString name = CrashHandler::takeUnreportedDump();
+    QVERIFY2(name.endsWith(QStringLiteral(".dmp")), qPrintable(name));
+    QVERIFY(CrashHandler::takeUnreportedDump().isEmpty());
+    for (const QString &marker : CrashHandler::markerPaths())
+        QVERIFY2(!QFileInfo::exists(marker) && !QFileInfo::exists(marker + QStringLiteral(".taken")),
+                 qPrintable(marker));
 }
 
 QTEST_GUILESS_MAIN(tst_CrashHandler)
