@@ -219,6 +219,29 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    // No more device events, and a rescan thread, which uses the enumerator,
+    // ends before anything goes.
+    delete m_deviceEvents;
+    m_deviceEvents = nullptr;
+    if (m_scanThread.joinable())
+        m_scanThread.join();
+    // The pages hold the store and the links that play macros from it: they go
+    // before the store. The window owns the store, the enumerator and the
+    // preferences object.
+    delete m_devicePage;
+    m_devicePage = nullptr;
+    delete m_macroPage;
+    m_macroPage = nullptr;
+    delete m_homePage;
+    m_homePage = nullptr;
+    delete m_linkagePage;
+    m_linkagePage = nullptr;
+    delete m_enumerator;
+    m_enumerator = nullptr;
+    delete m_settings;
+    m_settings = nullptr;
+    delete m_xml;
+    m_xml = nullptr;
     delete ui;
 }
 
@@ -374,21 +397,27 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 
 void DMainWidget::startRescan(hidListScanType type)
 {
-    if (m_scanRunning || m_enumerator->isGettingHidList()) {
-        // Scanned again when the running scan is done.
+    if (m_scanRunning) {
+        // Scanned again, as this change, when the running scan is done; the
+        // running scan keeps its own type.
         m_changeDuringScan = true;
-        m_scanType = type;
+        m_changeType = type;
         return;
     }
+    // The last scan has sent its list; its thread is at its end.
+    if (m_scanThread.joinable())
+        m_scanThread.join();
     m_scanType = type;
+    m_rescanPending = true;
     m_scanRunning = true;
-    std::thread([this] { rescanHidList(); }).detach();
+    // The thread gets what it needs by value and touches no state of the window.
+    MainHidInterFace *enumerator = m_enumerator;
+    m_scanThread = std::thread([enumerator, type] { enumerator->getHidList(type); });
 }
 
 void DMainWidget::rescanHidList()
 {
-    m_rescanPending = true;
-    m_enumerator->getHidList(m_scanType);
+    startRescan(m_scanType);
 }
 
 void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
@@ -401,23 +430,27 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
                                               .arg(hidList.size())
                                               .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
                                               .arg(found.join(QStringLiteral(", "))));
+    // Classified by the scan that ran (the first scan, inside the constructor,
+    // is no rescan).
+    const bool rescan = m_rescanPending;
+    const hidListScanType ran = m_scanType;
+    m_rescanPending = false;
     const bool built = m_devicePage->updateHidDeviceList(hidList);
-    if (!built && m_rescanPending) {
-        if (m_scanType == ScanAdded)
+    if (!built && rescan) {
+        if (ran == ScanAdded)
             m_devicePage->onHidDeviceInsertOrRemove(true, QStringLiteral("hidPath"));
-        else if (m_scanType == ScanRemoved)
+        else if (ran == ScanRemoved)
             m_devicePage->onHidDeviceInsertOrRemove(false, QStringLiteral("hidPath"));
-        m_rescanPending = false;
     }
     if (DDataManager::getInstance()->isVersionChanged())
         checkFirmwareUpgrade(0);
 
     // The first scan runs inside the constructor and clears the flag itself.
-    if (m_scanType != ScanAll || m_rescanPending)
+    if (rescan)
         m_scanRunning = false;
     if (m_changeDuringScan && !m_scanRunning) {
         m_changeDuringScan = false;
-        startRescan(m_scanType);
+        startRescan(m_changeType);
     }
 }
 

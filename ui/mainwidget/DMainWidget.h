@@ -9,6 +9,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <thread>
+
 namespace Ui {
 class DMainWidget;
 }
@@ -159,8 +161,12 @@ private:
     bool m_settleArrived = false;
     bool m_settleRemoved = false;
     QString m_settlePath;
+    // Only the GUI thread reads or writes these; a rescan thread gets its type
+    // and the enumerator by value, and the window joins it before it goes.
     bool m_scanRunning = false;
     bool m_changeDuringScan = false;
+    hidListScanType m_changeType = ScanAll; // of the change remembered during a scan
+    std::thread m_scanThread;
 
     // Firmware upgrade state.
     QStringList m_upgradeList;

@@ -22,6 +22,7 @@ private slots:
     void cardsFollowPlugAndUnplug();
     void noDeviceLeftShowsTip();
     void plugStormEndsWithPresentDevices();
+    void windowClosesDuringAPlugStorm();
 
 private:
     int cardCount() const;
@@ -50,6 +51,7 @@ void tst_HomeDevices::initTestCase()
 void tst_HomeDevices::cleanupTestCase()
 {
     delete m_window;
+    m_window = nullptr;
     hidemu::unplugAll();
 }
 
@@ -124,6 +126,33 @@ void tst_HomeDevices::plugStormEndsWithPresentDevices()
     QVERIFY(QString::fromLatin1(list.at(0).hidPath) != QString::fromLatin1(list.at(1).hidPath));
     for (const hidStructInfo &info : list)
         QVERIFY2(QString::fromUtf8(info.hidName) != QLatin1String("Hid Name"), info.hidPath);
+}
+
+// Forty plug and unplug events a second while the window goes: no rescan
+// thread may outlive it (run under the sanitizers to see a use after free).
+void tst_HomeDevices::windowClosesDuringAPlugStorm()
+{
+    delete m_window;
+    m_window = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        auto *window = new DMainWidget;
+        window->show();
+        QElapsedTimer timer;
+        timer.start();
+        int i = 0;
+        // Past the 300 ms settling, so rescans run while the window goes.
+        while (timer.elapsed() < 400 + 50 * round) {
+            const int id = hidemu::plug(i++ % 2 ? "KBD61" : "MSE01");
+            QTest::qWait(12);
+            hidemu::unplug(id);
+            QTest::qWait(12);
+        }
+        hidemu::plug("KBD70");
+        QTest::qWait(310);
+        delete window;
+        QTest::qWait(50);
+        hidemu::unplugAll();
+    }
 }
 
 QTEST_MAIN(tst_HomeDevices)
