@@ -179,6 +179,9 @@ void DDeviceKeyboardLink::closeHidDevice()
 {
     const bool held = isAnythingHeld();
     releaseAllHeldKeys();
+    // Every playback thread this link started has ended before it returns
+    // (they stop at once when asked): none reads the store after a close.
+    waitForMacroThreads();
     if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
         // Let the worker write the emptied reports before the handle goes.
         if (held)
@@ -254,11 +257,21 @@ int DDeviceKeyboardLink::temporaryMask(int kind) const
 
 int DDeviceKeyboardLink::runningMacroCount() const
 {
+    // A thread asked to stop counts until its run has ended: it may still be
+    // reading the store.
     int n = 0;
     for (playMacroThread *t : m_allMacroThreads)
-        if (!t->isStopRequested() && !t->isFinished())
+        if (t->isRunning())
             ++n;
     return n;
+}
+
+void DDeviceKeyboardLink::waitForMacroThreads()
+{
+    for (playMacroThread *t : qAsConst(m_allMacroThreads)) {
+        t->requestStop();
+        t->wait();
+    }
 }
 
 // ---- slots of the worker ----------------------------------------------------------

@@ -97,6 +97,7 @@ public:
     // of the mouse's button byte (kind 0) whose function the program performs.
     int temporaryMask(int kind) const;
     int heldKeyCount() const { return m_heldActions.size(); }
+    // Playback threads whose run has not ended, those asked to stop included.
     int runningMacroCount() const;
     // Macro threads not yet freed (running, or stopped and still ending).
     int macroThreadCount() const { return m_allMacroThreads.size(); }
@@ -198,6 +199,8 @@ private:
     void rebuildMouseSendBuf();
     void changeButtonHold(int bits, int delta);
     void stopAllMacros();
+    // Asks every playback thread to stop and waits until each has ended.
+    void waitForMacroThreads();
     void forgetMacroThread(playMacroThread *thread);
     void logLine(const QString &text) const;
     bool isKeyboard() const { return m_hidInfo.type == 0; }

@@ -24,14 +24,41 @@ macroEventInfo macroEvent(const char *type, int code, const char *how, int delay
     return e;
 }
 
-// 0x04 reports holding the usage.
+// How often the usage went down in the 0x04 reports: a report holding it after
+// one that did not. (Other reports written while a macro holds the key, such
+// as the one for releasing the trigger, hold it too and are not counted.)
 int reportsHolding(const openedLink &k, uint8_t usage)
 {
     int n = 0;
-    for (const QByteArray &r : k.reportsWith(0x04))
-        if (r.indexOf(char(usage), 8) >= 8)
+    bool held = false;
+    for (const QByteArray &r : k.reportsWith(0x04)) {
+        const bool now = r.indexOf(char(usage), 8) >= 8;
+        if (now && !held)
             ++n;
+        held = now;
+    }
     return n;
+}
+
+// Waits until no 0x04 report has come for 100 ms (at most 3 s): the reports
+// of a macro that has ended may still be on their way on a loaded machine.
+void settle(const openedLink &k)
+{
+    QElapsedTimer total;
+    total.start();
+    int last = -1;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (total.elapsed() < 3000) {
+        const int now = k.reportsWith(0x04).size();
+        if (now != last) {
+            last = now;
+            quiet.restart();
+        } else if (quiet.elapsed() >= 100) {
+            return;
+        }
+        QTest::qWait(10);
+    }
 }
 
 } // namespace
@@ -52,6 +79,7 @@ private slots:
     void holdPlaysWhileHeld();
     void stoppingDoesNotWaitForALongDelay();
     void secondHoldPressReplacesTheFirst();
+    void closingWaitsForPlayback();
     void emptyToggleMacroDoesNotSpin();
     void mouseStepsAndSkippedEvents();
     void finishedThreadsAreFreed();
@@ -112,34 +140,40 @@ void tst_macroPlayback::onceAndCount()
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     QTest::qWait(50);
-    QCOMPARE(reportsHolding(k, 8), passes);
-    QCOMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
-    QVERIFY(!k.reportsWith(0x13).isEmpty());   // every end releases the mouse too
+    // The reports may still be on their way to the device on a loaded machine.
+    QTRY_COMPARE(reportsHolding(k, 8), passes);
+    QTRY_COMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
+    QTRY_VERIFY(!k.reportsWith(0x13).isEmpty());   // every end releases the mouse too
 }
 
+// Measured where the program decides the delay, on the playback thread's own
+// clock: when a report reaches the device also depends on the HID worker, which
+// a loaded machine can hold back for a few milliseconds either side.
 void tst_macroPlayback::shortDelayPlaysAsTenMs()
 {
-    openedLink k;
-    QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 3), macroEvent("key", 8, "up", 3)}, "1", "M1");
-    k.bind(0x04, 1, "1", 1, 1);
-    k.press(0x04);
-    QTRY_COMPARE(reportsHolding(k, 8), 1);
-    QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    const auto got = emuFixture::receivedWith(k.id, 0x04);
-    int64_t trigger = 0, down = 0, up = 0;
-    for (const auto &r : got) {
-        if (!trigger)
-            trigger = r.steadyNs;
-        else if (!down && r.data[8] == 8)
-            down = r.steadyNs;
-        else if (down && !up && r.data[8] == 0)
-            up = r.steadyNs;
-    }
-    QVERIFY(down && up);
-    QVERIFY2(down - trigger >= 9000000, qPrintable(QString::number(down - trigger)));
-    QVERIFY2(up - down >= 9000000, qPrintable(QString::number(up - down)));
+    QTemporaryDir dir;
+    xmlInterface xml;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
+    xml.createXmlFile(path.constData());
+    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    xml.writeBindMacro(path.constData(), "1", {macroEvent("key", 8, "down", 3), macroEvent("key", 8, "up", 3)}, "1",
+                       "M1");
+    playMacroThread thread(nullptr);
+    thread.setMacroSource(&xml, path.constData(), 1);
+    QMutex lock;
+    QList<qint64> sentNs;
+    QElapsedTimer clock;
+    connect(&thread, &playMacroThread::sigPlayMacroKeyDecSend, [&](int, int, int) {
+        QMutexLocker locked(&lock);
+        sentNs << clock.nsecsElapsed();
+    });
+    clock.start();
+    thread.setPlayControl(playMacroThread::PlayOnce, 1, 1, 1);
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(sentNs.size(), 2);
+    // The wait before each event is 10 ms, never the 3 the macro asks for.
+    QVERIFY2(sentNs[0] >= 9500000, qPrintable(QString::number(sentNs[0])));
+    QVERIFY2(sentNs[1] - sentNs[0] >= 9500000, qPrintable(QString::number(sentNs[1] - sentNs[0])));
 }
 
 void tst_macroPlayback::toggleStartsAndStops()
@@ -156,7 +190,7 @@ void tst_macroPlayback::toggleStartsAndStops()
     k.press(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     k.release(0x04);
-    QTest::qWait(30);
+    settle(k);
     const int played = reportsHolding(k, 8);
     QTest::qWait(60);
     QCOMPARE(reportsHolding(k, 8), played);
@@ -174,7 +208,7 @@ void tst_macroPlayback::holdPlaysWhileHeld()
     QTRY_VERIFY(reportsHolding(k, 8) >= 3);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    QTest::qWait(30);
+    settle(k);
     const int played = reportsHolding(k, 8);
     QTest::qWait(60);
     QCOMPARE(reportsHolding(k, 8), played);
@@ -202,9 +236,10 @@ void tst_macroPlayback::stoppingDoesNotWaitForALongDelay()
 
 void tst_macroPlayback::secondHoldPressReplacesTheFirst()
 {
-    DDeviceKeyboardLink link(1);
-    xmlInterface xml;
+    // The store is declared first, so it goes after the link and its threads.
     QTemporaryDir dir;
+    xmlInterface xml;
+    DDeviceKeyboardLink link(1);
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
     xml.createXmlFile(path.constData());
     xml.addProfile(path.constData(), "1", "P", "", "", 0);
@@ -212,16 +247,36 @@ void tst_macroPlayback::secondHoldPressReplacesTheFirst()
     // Macro 7 does not exist: the loop runs empty passes until stopped.
     link.playMacro(4, 1, 7, 0x04, 1);
     link.playMacro(4, 1, 7, 0x04, 1);
-    QCOMPARE(link.runningMacroCount(), 1);
+    // The first is asked to stop and ends; the second plays on.
+    QTRY_COMPARE(link.runningMacroCount(), 1);
     link.playMacro(4, 1, 7, 0x04, 0);
     QTRY_COMPARE(link.runningMacroCount(), 0);
 }
 
+// Closing a link waits for every playback thread it started, also one that
+// was asked to stop and is still on its way out: none reads the store after.
+void tst_macroPlayback::closingWaitsForPlayback()
+{
+    QTemporaryDir dir;
+    xmlInterface xml;
+    DDeviceKeyboardLink link(1);
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
+    xml.createXmlFile(path.constData());
+    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    link.setProfileReader(&xml, path.constData());
+    for (int code = 4; code < 8; ++code)
+        link.playMacro(code == 4 ? 3 : 4, 1, 7, code, 1);   // macro 7 does not exist: empty passes
+    link.playMacro(4, 1, 7, 0x05, 1);                       // replaces the one of 0x05
+    QCOMPARE(link.macroThreadCount(), 5);
+    link.closeHidDevice();
+    QCOMPARE(link.runningMacroCount(), 0);
+}
+
 void tst_macroPlayback::emptyToggleMacroDoesNotSpin()
 {
-    DDeviceKeyboardLink link(1);
-    xmlInterface xml;
     QTemporaryDir dir;
+    xmlInterface xml;
+    DDeviceKeyboardLink link(1);
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
     xml.createXmlFile(path.constData());
     xml.addProfile(path.constData(), "1", "P", "", "", 0);
@@ -249,11 +304,9 @@ void tst_macroPlayback::mouseStepsAndSkippedEvents()
     k.press(0x04);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    QTRY_COMPARE(k.reportsWith(0x13).size(), 7);   // the last is written after the thread's end
-    const QList<QByteArray> got = k.reportsWith(0x13);
-    QList<QByteArray> expected{mouseReport(1, 0), mouseReport(0, 0), mouseReport(2, 0), mouseReport(0, 0),
-                               mouseReport(4, 0), mouseReport(0, 0), mouseReport(0, 0)};
-    QCOMPARE(got, expected);
+    const QList<QByteArray> expected{mouseReport(1, 0), mouseReport(0, 0), mouseReport(2, 0), mouseReport(0, 0),
+                                     mouseReport(4, 0), mouseReport(0, 0), mouseReport(0, 0)};
+    QTRY_COMPARE(k.reportsWith(0x13), expected);
     QCOMPARE(reportsHolding(k, 9), 0);
 }
 
