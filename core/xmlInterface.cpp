@@ -20,6 +20,7 @@
 #include <cstring>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -515,10 +516,23 @@ struct xmlInterface::Private
         State state = Missing;
         FileStamp stamp;
         unsigned long long lastUse = 0;
+        // What the file at `stamp` holds, as a hash of its bytes, so that a
+        // save that would write the same bytes again can be skipped.
+        bool diskHashKnown = false;
+        size_t diskHash = 0;
+    };
+
+    // A batch of writes to one path: nesting depth, and whether a writer
+    // changed the cached document since the batch began.
+    struct Batch
+    {
+        int depth = 0;
+        bool dirty = false;
     };
 
     QMutex mutex;
     std::unordered_map<std::string, Entry> cache;
+    std::unordered_map<std::string, Batch> batches;
     unsigned long long useCounter = 0;
 
     // The document at the path, from the cache while the file is unchanged.
@@ -529,8 +543,14 @@ struct xmlInterface::Private
     // The root element, or null when the file is missing, empty or unparsable;
     // a writer's refusal to touch an unparsable file is logged.
     TiXmlElement *root(const char *path, Entry *entry, const char *writer = nullptr);
-    // Prints the document and replaces the file through a temporary file.
+    // Prints the document and replaces the file through a temporary file;
+    // inside a batch of the path it only keeps the changed document cached.
     bool save(const char *path, const Entry &entry);
+    // The write itself, skipped when the file already holds the same bytes.
+    bool saveNow(const char *path, const Entry &entry);
+    // The cached document of a path inside a batch, whatever the file on disk
+    // does meanwhile; null outside a batch or when nothing is cached.
+    const Entry *pinned(const char *path);
     void remember(const std::string &path, const Entry &entry);
     // A deep copy of the keyed element of the file, or null.
     std::unique_ptr<TiXmlElement> cloneKeyed(const char *path, const char *key);
@@ -584,6 +604,8 @@ bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QSt
 
 xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
 {
+    if (const Entry *kept = pinned(path))
+        return *kept;
     Entry entry;
     FileStamp stamp;
     if (!statFile(path, &stamp)) {
@@ -633,6 +655,8 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
 
     if (problem.isEmpty())
         parseText(text, &entry, &problem);
+    entry.diskHash = std::hash<std::string>()(text);
+    entry.diskHashKnown = true;
     if (!problem.isEmpty()) {
         entry.state = Corrupt;
         entry.doc.reset();
@@ -649,11 +673,15 @@ void xmlInterface::Private::remember(const std::string &path, const Entry &entry
     slot = entry;
     slot.lastUse = ++useCounter;
     while (cache.size() > kMaxCachedDocuments) {
-        auto oldest = cache.begin();
+        auto oldest = cache.end();
         for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (it->second.lastUse < oldest->second.lastUse)
+            if (batches.count(it->first))
+                continue;   // a batch's document stays until its save
+            if (oldest == cache.end() || it->second.lastUse < oldest->second.lastUse)
                 oldest = it;
         }
+        if (oldest == cache.end())
+            break;
         cache.erase(oldest);
     }
 }
@@ -667,11 +695,39 @@ TiXmlElement *xmlInterface::Private::root(const char *path, Entry *entry, const 
     return entry->state == Ok ? entry->doc->RootElement() : nullptr;
 }
 
+const xmlInterface::Private::Entry *xmlInterface::Private::pinned(const char *path)
+{
+    if (!path || batches.empty() || !batches.count(path))
+        return nullptr;
+    auto it = cache.find(path);
+    return it == cache.end() ? nullptr : &it->second;
+}
+
 bool xmlInterface::Private::save(const char *path, const Entry &entry)
+{
+    auto batch = path ? batches.find(path) : batches.end();
+    if (batch == batches.end())
+        return saveNow(path, entry);
+    batch->second.dirty = true;
+    Entry &slot = cache[path];
+    const unsigned long long lastUse = slot.lastUse;
+    slot = entry;
+    slot.lastUse = lastUse;
+    return true;
+}
+
+bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
 {
     const QString fileName = QFile::decodeName(path);
     std::string bytes;
     printDocument(*entry.doc, entry.bom, &bytes);
+    // The file still holds exactly these bytes: nothing to write.
+    FileStamp onDisk;
+    if (entry.diskHashKnown && statFile(path, &onDisk) && onDisk == entry.stamp
+        && onDisk.size == static_cast<off_t>(bytes.size()) && entry.diskHash == std::hash<std::string>()(bytes)) {
+        remember(path, entry);
+        return true;
+    }
     // Bytes that are not UTF-8 (they can come in with a file another program
     // wrote) would print as a file the parser cannot read: they are replaced.
     if (!isUtf8(bytes.data(), bytes.size())) {
@@ -699,6 +755,8 @@ bool xmlInterface::Private::save(const char *path, const Entry &entry)
         return false;
     }
     Entry saved = entry;
+    saved.diskHash = std::hash<std::string>()(bytes);
+    saved.diskHashKnown = true;
     if (statFile(path, &saved.stamp))
         remember(path, saved);
     else
@@ -728,6 +786,67 @@ void xmlInterface::clearCache()
 }
 
 #define STORE_LOCK QMutexLocker storeLock(&d->mutex)
+
+// ---- Batched writes ----
+
+void xmlInterface::beginBatch(const char *path)
+{
+    if (!path)
+        return;
+    STORE_LOCK;
+    Private::Batch &b = d->batches[path];
+    if (b.depth++ == 0) {
+        b.dirty = false;
+        // The document the batch edits is the file as it is now.
+        d->load(path);
+    }
+}
+
+bool xmlInterface::endBatch(const char *path)
+{
+    if (!path)
+        return false;
+    STORE_LOCK;
+    auto it = d->batches.find(path);
+    if (it == d->batches.end())
+        return false;
+    if (--it->second.depth > 0)
+        return true;
+    const bool dirty = it->second.dirty;
+    d->batches.erase(it);
+    if (!dirty)
+        return true;
+    auto cached = d->cache.find(path);
+    if (cached == d->cache.end() || !cached->second.doc)
+        return false;
+    const Private::Entry entry = cached->second;
+    return d->saveNow(path, entry);
+}
+
+xmlBatchScope::xmlBatchScope(xmlInterface *store, const char *path)
+    : m_store(store)
+    , m_path(path ? path : "")
+{
+    if (m_store && path)
+        m_store->beginBatch(m_path.c_str());
+    else
+        m_store = nullptr;
+}
+
+xmlBatchScope::~xmlBatchScope()
+{
+    commit();
+}
+
+bool xmlBatchScope::commit()
+{
+    if (!m_store)
+        return m_result;
+    xmlInterface *store = m_store;
+    m_store = nullptr;
+    m_result = store->endBatch(m_path.c_str());
+    return m_result;
+}
 
 // ---- The profile file as a whole ----
 

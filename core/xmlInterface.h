@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class TiXmlElement;
 
@@ -44,6 +45,25 @@ typedef QList<QPair<QString, QString>> xmlIndexList;
 // Writers return true when they saved the file; false when they did not (the
 // file is missing, unreadable or lacks the element they change, or the save
 // failed).
+class xmlInterface;
+
+// Writes to one file inside the scope are saved once, at its end (or at
+// commit, which tells whether that save succeeded). Scopes of one path nest.
+class xmlBatchScope
+{
+public:
+    xmlBatchScope(xmlInterface *store, const char *path);
+    ~xmlBatchScope();
+    xmlBatchScope(const xmlBatchScope &) = delete;
+    xmlBatchScope &operator=(const xmlBatchScope &) = delete;
+    bool commit();
+
+private:
+    xmlInterface *m_store;
+    std::string m_path;
+    bool m_result = false;
+};
+
 class xmlInterface : public QObject
 {
     Q_OBJECT
@@ -58,6 +78,16 @@ public:
 
     // Forgets every cached document (the files stay as they are).
     void clearCache();
+
+    // ---- Batched writes (see xmlBatchScope) ----
+    // Between beginBatch and endBatch of a path, writers to that path change
+    // only its cached document (and return true when they changed it), and
+    // readers see those changes; the file is not read again meanwhile. The
+    // end of the outermost batch saves the document once when a writer
+    // changed it. endBatch is false when that save failed: the file keeps
+    // its previous content and the batch's changes are dropped.
+    void beginBatch(const char *path);
+    bool endBatch(const char *path);
 
     // What a path holds, as the store sees it.
     enum FileStatus {

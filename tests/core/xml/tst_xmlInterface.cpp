@@ -301,13 +301,13 @@ private slots:
         QCOMPARE(QByteArray(none.operateType), QByteArray("-1"));
     }
 
-    void deletingMissingBindingStillSaves()
+    void deletingMissingBindingWritesNothing()
     {
         const QByteArray path = newProfileFile();
         const QString file = QFile::decodeName(path);
         const ino_t before = inodeOf(file);
-        m_xml.deleteKeyBinding(path, "1", "77");
-        QVERIFY(inodeOf(file) != before); // rewritten through a new file
+        QVERIFY(m_xml.deleteKeyBinding(path, "1", "77"));
+        QCOMPARE(inodeOf(file), before); // the same bytes are not written again
     }
 
     void longTextBindingRoundTrip()
