@@ -1,0 +1,127 @@
+// The keyboard lighting engine end to end: key presses on an emulated KBD70
+// reach the engine through the real keyboard link, and the engine's frames
+// reach the keys of an offscreen keyboard view.
+
+#include "../../device/link/linkTestFixture.h"
+
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+
+#include <QtTest>
+
+using namespace linkFixture;
+
+class tst_lightEngineKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reactiveLightsThePressedKey();
+    void speedRespondReactsToPressAndRelease();
+    void keyWithoutMatrixPlaceChangesNothing();
+
+private:
+    struct bench
+    {
+        openedLink k;
+        keyboardPage page;
+        lightDealMain engine;
+    };
+    // Opens the link on an emulated KBD70, loads its view and wires the
+    // engine as the device page does.
+    bool setUp(bench &b, int mode, int direction = 0);
+    static int litCells(const lightDealMain &engine);
+};
+
+void tst_lightEngineKeyboard::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+bool tst_lightEngineKeyboard::setUp(bench &b, int mode, int direction)
+{
+    if (!b.k.open("KBD70"))
+        return false;
+    b.page.setModel(QStringLiteral("KBD70"));
+    b.page.resize(700, 220);
+    b.engine.setKeyButtons(b.page.keyButtons);
+    b.engine.setDeviceName(QStringLiteral("KBD70"));
+    b.engine.setLayoutKeyCount(b.page.getKeyButtonMap().size());
+    b.engine.setModelFlag(QStringLiteral("M252"));
+    b.engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    b.k.link->setLightDealMain(&b.engine);
+    b.k.link->setKeyButtonMap(b.page.getKeyButtonMap());
+    b.k.link->setKeyLightMode(mode);
+    b.engine.setKeyboardLightData(0, mode, 4, 4, 255, 0, 0, 0, 0, 0, direction, 0, 1, 0);
+    return true;
+}
+
+int tst_lightEngineKeyboard::litCells(const lightDealMain &engine)
+{
+    int n = 0;
+    for (int r = 0; r < lightDealMain::kRows; ++r)
+        for (int c = 0; c < lightDealMain::kColumns; ++c)
+            n += engine.keyStateAt(r, c).level > 0;
+    return n;
+}
+
+void tst_lightEngineKeyboard::reactiveLightsThePressedKey()
+{
+    bench b;
+    QVERIFY(setUp(b, 6));
+    keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
+    QVERIFY(a);
+    QCOMPARE(a->getRow(), 3);
+    QCOMPARE(a->getColumn(), 1);
+    keyboardButCustom *s = b.page.getKeyButtonMap().value(0x16);
+    b.k.press(0x04);
+    QCOMPARE(b.engine.reactionRowAt(), 3);
+    QCOMPARE(b.engine.reactionColumnAt(), 1);
+    // The paint ticker copies the fading red onto the key's button.
+    QTRY_VERIFY(a->getColor().red() > 100 && a->getColor().alpha() > 100);
+    QCOMPARE(a->getColor().green(), 0);
+    QCOMPARE(s->getColor().red(), 0);
+    QCOMPARE(litCells(b.engine), 1);
+    b.k.release(0x04);
+    // It fades out to the background within 128 frames of 8 ms.
+    QTRY_COMPARE_WITH_TIMEOUT(b.engine.keyStateAt(3, 1).level, 0, 5000);
+    QTRY_COMPARE(a->getColor().red(), 0);
+}
+
+void tst_lightEngineKeyboard::speedRespondReactsToPressAndRelease()
+{
+    bench b;
+    QVERIFY(setUp(b, 12));
+    b.k.press(0x04);
+    QCOMPARE(b.engine.respondRowCountAt(), 1);
+    b.k.release(0x04);
+    // The release came long before row 5 fell to 120 (6 frames of 8 ms).
+    QVERIFY(b.engine.respondRowCountAt() >= 1);
+    const int afterRelease = b.engine.respondRowCountAt();
+    keyboardButCustom *space = b.page.getKeyButtonMap().value(0x2C);
+    QCOMPARE(space->getRow(), 5);
+    QTRY_VERIFY(space->getColor().red() > 0);
+    if (afterRelease == 2) {
+        keyboardButCustom *z = b.page.getKeyButtonMap().value(0x1D);
+        QTRY_VERIFY(z->getColor().red() > 0);
+    }
+    // Typing stops: the rows go out.
+    QTRY_COMPARE_WITH_TIMEOUT(b.engine.respondRowCountAt(), 0, 5000);
+}
+
+void tst_lightEngineKeyboard::keyWithoutMatrixPlaceChangesNothing()
+{
+    bench b;
+    QVERIFY(setUp(b, 6));
+    QVERIFY(!b.page.getKeyButtonMap().contains(0x68)); // F13: not on this keyboard
+    b.k.press(0x68);
+    b.k.release(0x68);
+    QTest::qWait(50); // a few paint ticks
+    QCOMPARE(b.engine.reactionRowAt(), -10);
+    QCOMPARE(litCells(b.engine), 0);
+}
+
+QTEST_MAIN(tst_lightEngineKeyboard)
+#include "emu_tst_lightEngineKeyboard.moc"
