@@ -1,0 +1,163 @@
+// Frame cost of the keyboard lighting engine: every key effect over all 132
+// cells, in both colour modes, with the wave slots kept full where an effect
+// uses them, and the seeding of each effect separately. Heap allocations are
+// counted by replacing the global operator new: a frame must make none.
+//
+//   build/bin/bench_lightEngine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "lightDealMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void *operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &t) noexcept
+{
+    return operator new(size, t);
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+
+// The engine's seeding and frame routines, reached the way its tests reach
+// them: without tickers, by calling the frame slot directly.
+struct lightEngineTestAccess
+{
+    static void setKeyRunning(lightDealMain &e, bool on) { e.keyEffectRunning = on; }
+};
+
+namespace {
+
+struct effectCase
+{
+    int type;
+    bool ring; // Ripple on a ring chip
+    const char *name;
+};
+
+const effectCase kEffects[] = {
+    {0, false, "Static"},        {1, false, "Breath"},      {2, false, "Wave"},
+    {3, false, "Neon"},          {4, false, "Radar"},       {5, false, "Snack"},
+    {6, false, "Reactive"},      {7, false, "Aurora"},      {8, false, "RippleColumns"},
+    {8, true, "RippleRing"},     {9, false, "Twinkle"},     {10, false, "Custom"},
+    {11, false, "Cross"},        {12, false, "SpeedRespond"}, {14, false, "AutoRipple"},
+    {15, false, "Striation"},    {16, false, "Fireworks"},
+};
+
+bool usesWaveSlots(int type)
+{
+    return type == 7 || type == 8 || type == 16;
+}
+
+bool reactsToPresses(int type)
+{
+    return type == 6 || type == 11 || type == 12;
+}
+
+void applyEffect(lightDealMain &e, const effectCase &c, int modeType)
+{
+    e.setModelFlag(c.ring ? QStringLiteral("M252") : QStringLiteral("N76E"));
+    // Brightness below the top, so every key is darkened too.
+    e.storeKeyboardLightData(0, c.type, 2, 4, 255, 64, 0, 0, 0, 40, 2, modeType, 1, 0);
+    e.initKeyboardLightMode();
+    lightEngineTestAccess::setKeyRunning(e, true);
+}
+
+// Presses keys until every free wave slot is taken.
+void fillWaveSlots(lightDealMain &e, int &press)
+{
+    while (e.waveSlotNextAt() != 0 || e.waveSlotColumnAt(0) == 255) {
+        e.triggerKeyReaction(press % 6, (press * 7) % 22);
+        ++press;
+    }
+}
+
+void BM_keyFrame(benchmark::State &state)
+{
+    const effectCase &c = kEffects[state.range(0)];
+    const int modeType = int(state.range(1));
+    lightDealMain e;
+    e.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    e.setLayoutKeyCount(104);
+    applyEffect(e, c, modeType);
+    int press = 0;
+    // Warm up: run the effect into its busy state.
+    for (int i = 0; i < 200; ++i) {
+        if (usesWaveSlots(c.type))
+            fillWaveSlots(e, press);
+        e.onDviceUpdateAllKeyColor();
+    }
+    // The counter must see allocations, or a zero below would mean nothing.
+    const long long probe = g_allocations.load();
+    delete new int(1);
+    if (g_allocations.load() == probe) {
+        state.SkipWithError("operator new is not counted");
+        return;
+    }
+    long long frames = 0;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        if (usesWaveSlots(c.type))
+            fillWaveSlots(e, press);
+        else if (reactsToPresses(c.type))
+            e.triggerKeyReaction(press % 6, (press++ * 5) % 22);
+        e.onDviceUpdateAllKeyColor();
+        benchmark::DoNotOptimize(e.keyColorFrame());
+        ++frames;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
+    state.SetLabel(std::string(c.name) + (modeType ? " full colour" : " single colour"));
+}
+
+void BM_seed(benchmark::State &state)
+{
+    const effectCase &c = kEffects[state.range(0)];
+    const int modeType = int(state.range(1));
+    lightDealMain e;
+    e.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    e.setLayoutKeyCount(104);
+    applyEffect(e, c, modeType); // the tables are built on first use
+    for (auto _ : state) {
+        e.initKeyboardLightMode();
+        benchmark::DoNotOptimize(e.keyColorFrame());
+    }
+    state.SetLabel(std::string(c.name) + (modeType ? " full colour" : " single colour"));
+}
+
+void effectArgs(benchmark::internal::Benchmark *b)
+{
+    for (int i = 0; i < int(std::size(kEffects)); ++i)
+        for (int modeType : {0, 1})
+            b->Args({i, modeType});
+}
+
+} // namespace
+
+BENCHMARK(BM_keyFrame)->Apply(effectArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_seed)->Apply(effectArgs)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
