@@ -1,7 +1,7 @@
 // Frame cost of the keyboard lighting engine: every key effect over all 132
 // cells, in both colour modes, with the wave slots kept full where an effect
 // uses them, and the seeding of each effect separately. Heap allocations are
-// counted by replacing the global operator new: a frame must make none.
+// counted by wrapping malloc and its kin: a frame must make none.
 //
 //   build/bin/bench_lightEngine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -13,34 +13,53 @@
 #include <cstdlib>
 #include <new>
 
+#include <QString>
+
 namespace {
 std::atomic<long long> g_allocations{0};
 }
 
-void *operator new(std::size_t size)
+// Every heap allocation of the process goes through these: operator new,
+// Qt's own containers and strings (which call malloc directly) alike.
+extern "C" {
+void *__libc_malloc(std::size_t);
+void *__libc_calloc(std::size_t, std::size_t);
+void *__libc_realloc(void *, std::size_t);
+void *__libc_memalign(std::size_t, std::size_t);
+
+void *malloc(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void *operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+void *calloc(std::size_t n, std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
+    return __libc_calloc(n, size);
 }
-void *operator new[](std::size_t size, const std::nothrow_t &t) noexcept
+void *realloc(void *p, std::size_t size)
 {
-    return operator new(size, t);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+void *memalign(std::size_t alignment, std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+void *aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return memalign(alignment, size);
+}
+int posix_memalign(void **out, std::size_t alignment, std::size_t size)
+{
+    void *p = memalign(alignment, size);
+    if (!p)
+        return 12; // ENOMEM
+    *out = p;
+    return 0;
+}
+}
 
 // The engine's seeding and frame routines, reached the way its tests reach
 // them: without tickers, by calling the frame slot directly.
@@ -112,7 +131,11 @@ void BM_keyFrame(benchmark::State &state)
     }
     // The counter must see allocations, or a zero below would mean nothing.
     const long long probe = g_allocations.load();
-    delete new int(1);
+    void *p = std::malloc(16);
+    benchmark::DoNotOptimize(p);
+    std::free(p);
+    QString text = QString::number(12345678);
+    benchmark::DoNotOptimize(text);
     if (g_allocations.load() == probe) {
         state.SkipWithError("operator new is not counted");
         return;
