@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include <QString>
 
@@ -137,7 +136,7 @@ void BM_keyFrame(benchmark::State &state)
     QString text = QString::number(12345678);
     benchmark::DoNotOptimize(text);
     if (g_allocations.load() == probe) {
-        state.SkipWithError("operator new is not counted");
+        state.SkipWithError("allocations are not counted");
         return;
     }
     long long frames = 0;
