@@ -48,7 +48,7 @@ bool tst_lightEngineKeyboard::setUp(bench &b, int mode, int direction)
     b.page.resize(700, 220);
     b.engine.setKeyButtons(b.page.keyButtons);
     b.engine.setDeviceName(QStringLiteral("KBD70"));
-    b.engine.setLayoutKeyCount(b.page.getKeyButtonMap().size());
+    b.engine.setLayoutKeyCount(98); // the device list's key count of the KBD70
     b.engine.setModelFlag(QStringLiteral("M252"));
     b.engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
     b.k.link->setLightDealMain(&b.engine);

@@ -147,14 +147,14 @@ struct classShape
 classShape shapeOf(layoutClass c)
 {
     switch (c) {
-    case layoutClass::keys21: return {18, 4, 1};
-    case layoutClass::keys34: return {0, 7, 1};
+    case layoutClass::keys21: return {0, 4, 0}; // a number pad
+    case layoutClass::keys34: return {0, 7, 0};
     case layoutClass::keys61: return {0, 15, 1};
     case layoutClass::keys63: return {0, 15, 1};
     case layoutClass::keys68: return {0, 16, 1};
     case layoutClass::keys84: return {0, 16, 0};
     case layoutClass::keys87: return {0, 18, 0};
-    case layoutClass::keys98: return {0, 19, 0};
+    case layoutClass::keys98: return {0, 20, 0}; // the number pad's last column is 19
     case layoutClass::keys104: return {0, 22, 0};
     case layoutClass::keys108: return {0, 22, 0};
     }
@@ -363,10 +363,10 @@ void buildRadar(allTables &t)
                 f.cell[r][s.firstColumn + i] = r104.cell[fanRow][resampledColumn(i, s.columns)];
         }
     }
-    // Classes that share one frame.
-    t.radar[int(layoutClass::keys63)] = t.radar[int(layoutClass::keys61)];
-    t.radar[int(layoutClass::keys68)] = t.radar[int(layoutClass::keys61)];
-    t.radar[int(layoutClass::keys98)] = t.radar[int(layoutClass::keys87)];
+    // Classes that share one frame take the widest layout's.
+    t.radar[int(layoutClass::keys61)] = t.radar[int(layoutClass::keys68)];
+    t.radar[int(layoutClass::keys63)] = t.radar[int(layoutClass::keys68)];
+    t.radar[int(layoutClass::keys87)] = t.radar[int(layoutClass::keys98)];
 }
 
 void buildLevels(allTables &t)
@@ -406,14 +406,13 @@ void buildLevels(allTables &t)
             t.radarMasks[ci][col] = kRadar104Masks[src];
         }
     }
-    // Classes that share one table.
-    for (layoutClass c : {layoutClass::keys63, layoutClass::keys68}) {
-        t.waveDiagLevels[int(c)] = t.waveDiagLevels[int(layoutClass::keys61)];
-        t.radarLevels[int(c)] = t.radarLevels[int(layoutClass::keys61)];
-        std::copy(std::begin(t.waveDiagMasks[int(layoutClass::keys61)]),
-                  std::end(t.waveDiagMasks[int(layoutClass::keys61)]), t.waveDiagMasks[int(c)]);
-        std::copy(std::begin(t.radarMasks[int(layoutClass::keys61)]),
-                  std::end(t.radarMasks[int(layoutClass::keys61)]), t.radarMasks[int(c)]);
+    // Classes that share one table take the widest layout's.
+    for (layoutClass c : {layoutClass::keys61, layoutClass::keys63}) {
+        const int from = int(layoutClass::keys68);
+        t.waveDiagLevels[int(c)] = t.waveDiagLevels[from];
+        t.radarLevels[int(c)] = t.radarLevels[from];
+        std::copy(std::begin(t.waveDiagMasks[from]), std::end(t.waveDiagMasks[from]), t.waveDiagMasks[int(c)]);
+        std::copy(std::begin(t.radarMasks[from]), std::end(t.radarMasks[from]), t.radarMasks[int(c)]);
     }
 }
 
