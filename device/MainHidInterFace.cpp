@@ -365,6 +365,14 @@ void MainHidInterFace::joinWorker()
 // lives exactly as long as this one.
 void MainHidInterFace::run()
 {
+    // Every way out releases m_wakeLock last: joinWorker() takes it after
+    // the join, so that the end of this thread is visible to tools that do
+    // not see inside QThread::wait().
+    struct LastRelease
+    {
+        std::mutex &lock;
+        ~LastRelease() { std::lock_guard<std::mutex> last(lock); }
+    } lastRelease{m_wakeLock};
     if (!m_isOpen)
         return;
     if (!m_hidHandle) {
@@ -382,7 +390,6 @@ void MainHidInterFace::run()
     // to the worker.
     if (!m_isOpen)
         releaseHandle();
-    std::lock_guard<std::mutex> lock(m_wakeLock);
 }
 
 void MainHidInterFace::writerLoop()

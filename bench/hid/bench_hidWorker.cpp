@@ -1,7 +1,8 @@
 // Benchmarks of the HID worker against an emulated keyboard (not run by ctest):
 //   queue-to-write latency (a command report queued on the GUI thread until
-//   the device has it, p50 and p99), the worker's CPU while one keyboard is
-//   open and idle, and full light batches offered every 30 ms.
+//   the device has it, p50 and p99), the CPU per open device while one or
+//   four keyboards are open and idle (the workers' threads and the GUI thread
+//   apart), and full light batches offered every 30 ms.
 // Run: build/bin/bench_hidWorker --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "DDataManager.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -102,13 +104,21 @@ void BM_QueueToWrite(benchmark::State &state)
 }
 BENCHMARK(BM_QueueToWrite)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// CPU of the threads other than the GUI thread (the worker) while the
-// keyboard is open and nothing is queued. Arg 1 runs the GUI event loop
-// as the program does (1 ms tick, 700 ms handshakes); arg 0 leaves it idle.
-void BM_IdleWorkerCpu(benchmark::State &state)
+// CPU per open, idle device: the threads other than the GUI thread (the
+// workers) and the GUI thread, each divided by the number of devices. Args:
+// devices; 1 runs the GUI event loop as the program does (handshakes every
+// 700 ms and whatever timers the worker starts), 0 leaves the GUI thread asleep.
+void BM_IdleCpuPerDevice(benchmark::State &state)
 {
-    OpenKeyboard kbd;
-    const bool eventLoop = state.range(0) != 0;
+    const int count = int(state.range(0));
+    const bool eventLoop = state.range(1) != 0;
+    std::vector<std::unique_ptr<OpenKeyboard>> keyboards;
+    for (int i = 0; i < count; ++i)
+        keyboards.emplace_back(new OpenKeyboard);
+    // Let the serial-number inquiries and their replies pass.
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
     for (auto _ : state) {
         const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double m0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -116,19 +126,26 @@ void BM_IdleWorkerCpu(benchmark::State &state)
         wall.start();
         if (eventLoop) {
             QEventLoop loop;
-            QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+            QTimer::singleShot(4000, &loop, &QEventLoop::quit);
             loop.exec();
         } else {
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            std::this_thread::sleep_for(std::chrono::seconds(4));
         }
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         const double main = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - m0;
         const double all = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0;
-        state.counters["worker_cpu_pct"] = 100.0 * (all - main) / seconds;
-        state.counters["gui_thread_cpu_pct"] = 100.0 * main / seconds;
+        state.counters["worker_cpu_pct"] = 100.0 * (all - main) / seconds / count;
+        state.counters["gui_thread_cpu_pct"] = 100.0 * main / seconds / count;
+        state.counters["both_cpu_pct"] = 100.0 * all / seconds / count;
     }
 }
-BENCHMARK(BM_IdleWorkerCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpuPerDevice)
+    ->ArgNames({"devices", "eventLoop"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A full batch (10 reports, 11 for the listed models) offered every 30 ms for
 // 3 s: refused reports, frames that did not reach the device whole, and how

@@ -8,8 +8,8 @@
 //
 // prints p50, p99 and max in microseconds for every round and the medians of
 // the rounds. The time runs from the moment the report is readable until the
-// emulated device records the program's write, so it includes the worker's
-// pauses before the read and before the write.
+// emulated device records the program's write, so it includes the wake-ups
+// of the worker's reader and writer and the hand-over to the GUI thread.
 
 #include <benchmark/benchmark.h>
 #include "realisticProfile.h"
