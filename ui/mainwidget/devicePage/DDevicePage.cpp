@@ -2229,12 +2229,8 @@ void DDevicePage::onCurIndexChangedOn_board(int i)
 }
 void DDevicePage::onSendUpdataColorBuildUp(QList<double>, QList<QColor>) { logLater(QStringLiteral("onSendUpdataColorBuildUp")); }
 void DDevicePage::onInitColorOver() { logLater(QStringLiteral("onInitColorOver")); }
-void DDevicePage::onSendSetKeyboardColorData() { logLater(QStringLiteral("onSendSetKeyboardColorData")); }
-void DDevicePage::onSendSetSideColorData() { logLater(QStringLiteral("onSendSetSideColorData")); }
 void DDevicePage::onSelectKeyboardLightType(int t) { logLater(QStringLiteral("onSelectKeyboardLightType %1").arg(t)); }
 void DDevicePage::onSelectSideLightType(int t) { logLater(QStringLiteral("onSelectSideLightType %1").arg(t)); }
-void DDevicePage::onLightOpenOrCloseType(int v) { logLater(QStringLiteral("onLightOpenOrCloseType %1").arg(v)); }
-void DDevicePage::onSetLightEffectSuccessful() { clearLightChangedFlag(); }
 void DDevicePage::onLightCancelSettings(int a) { logLater(QStringLiteral("onLightCancelSettings %1").arg(a)); }
 void DDevicePage::onLightConfigHaveChanged(int w, int a)
 {
@@ -2244,7 +2240,6 @@ void DDevicePage::onSelectMouseAroundLightType(int t) { logLater(QStringLiteral(
 void DDevicePage::onSelectMouseScrollLightType(int t) { logLater(QStringLiteral("onSelectMouseScrollLightType %1").arg(t)); }
 void DDevicePage::onSelectMouseLogoLightType(int t) { logLater(QStringLiteral("onSelectMouseLogoLightType %1").arg(t)); }
 void DDevicePage::onSendSetMouseColorData(int a) { logLater(QStringLiteral("onSendSetMouseColorData %1").arg(a)); }
-void DDevicePage::onSendLight0x17Cmd() { logLater(QStringLiteral("onSendLight0x17Cmd")); }
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString index, QString name)
 {
     logLater(QStringLiteral("onMacroListHaveChangedSendToDevice %1 %2").arg(index, name));
@@ -2259,7 +2254,6 @@ void DDevicePage::onScrollLinkStatus(int s) { m_isScrollLink = s == 1; }
 void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
 void DDevicePage::onSelectMouseLightType(int z) { m_selectMouseLightZone = z; }
 void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
-void DDevicePage::on_pushButton_LightOnOff_clicked() { logLater(QStringLiteral("on_pushButton_LightOnOff_clicked")); }
 void DDevicePage::on_pushButton_Import_clicked() { logLater(QStringLiteral("on_pushButton_Import_clicked")); }
 void DDevicePage::on_pushButton_Add_clicked() { logLater(QStringLiteral("on_pushButton_Add_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
@@ -2277,4 +2271,102 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked() { logLater(QStringLite
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
     logLater(QStringLiteral("on_toolButton_RestoreFactorySettings_clicked"));
+}
+
+// ---- light commands ---------------------------------------------------------------
+
+bool DDevicePage::sendLightReport(const hidReportData &report, const char *what)
+{
+    hidReportData copy = report;
+    if (!m_pCurrentHidInterFace || m_pCurrentHidInterFace->hidWriteData(copy.bytes(), hidReportData::size) < 0) {
+        logLine(QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)));
+        return false;
+    }
+    return true;
+}
+
+void DDevicePage::send0x07Cmd(colorInfoData colorData)
+{
+    m_lastLightReportQueued = sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led");
+    if (m_lastLightReportQueued)
+        logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType));
+}
+
+void DDevicePage::onSendSetKeyboardColorData()
+{
+    logLine(QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------"));
+    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
+    m_keyboardLedType = colorData.ledType;
+    if (colorData.ledType != LED_EFFECT_CUSTOM) {
+        if (m_isLightPageShow && m_pLightDealMain)
+            m_pLightDealMain->setKeyboardLightData(colorData.ledKeyboardOrSide, colorData.ledType,
+                                                   colorData.ledBrightness, colorData.ledSpeed, colorData.ledModeR,
+                                                   colorData.ledModeG, colorData.ledModeB, colorData.ledBgR,
+                                                   colorData.ledBgG, colorData.ledBgB, colorData.ledDirection,
+                                                   colorData.ledModeType, colorData.ledOpenOrClose,
+                                                   colorData.ledUpdate);
+        send0x07Cmd(colorData);
+        return;
+    }
+    // The custom per-key sequence comes with the custom light list.
+    logLater(QStringLiteral("onSendSetKeyboardColorData custom"));
+}
+
+void DDevicePage::onSendSetSideColorData()
+{
+    logLine(QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------"));
+    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
+    m_sideLedType = colorData.ledType;
+    m_lastLightReportQueued = sendLightReport(hidReport::sideLightMode(lightModeFieldsOf(colorData)), "Write Side Led");
+    if (m_lastLightReportQueued)
+        logLine(QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(colorData.ledType));
+}
+
+void DDevicePage::onSendLight0x17Cmd()
+{
+    sendLightReport(hidReport::lightSync(true), " Into Light Synchronous ");
+}
+
+void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
+{
+    m_isLightOn = ledOpenOrClose != 1;
+    ui->pushButton_LightOnOff->setStyleSheet(m_isLightOn
+                                                 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+                                                 : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+}
+
+// The panel's OK wrote the profile and sent the report: the change is no
+// longer pending. A report that could not be queued is not called a success.
+void DDevicePage::onSetLightEffectSuccessful()
+{
+    clearLightChangedFlag();
+    showNotice(m_lastLightReportQueued ? tr("Set light effect successfully") : tr("Please open hid first!"));
+    m_lastLightReportQueued = true;
+}
+
+void DDevicePage::on_pushButton_LightOnOff_clicked()
+{
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    const char *path = m_proFilePath.constData();
+    const int effect = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+    colorInfoData item;
+    if (m_proFilePath.isEmpty() || !m_pXmlInterface->readLightItem(path, key.constData(), 0, effect, &item))
+        return;
+    const int wasOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
+    const int newState = wasOpenOrClose == 0 ? 1 : 0;
+    onLightOpenOrCloseType(newState);
+    ui->frame_Custom->setVisible(newState == 0);
+    m_ledOpenOrClose = newState;
+    {
+        xmlBatchScope batch(m_pXmlInterface, path);
+        m_pXmlInterface->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState);
+        m_pXmlInterface->writeLightOpenOrClose(path, key.constData(), newState);
+    }
+    const bool mouse = deviceType() == 1;
+    if (mouse && m_pMouseLightPage)
+        m_pMouseLightPage->setFrameDisabled(newState);
+    if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
+        return;
+    logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
+    showNotice(newState == 0 ? tr("Open light successful") : tr("Close light successful"));
 }

@@ -2,6 +2,7 @@
 
 #include "WindowsHookInterface.h"
 #include "commonTypes.h"
+#include "hidReportData.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -233,6 +234,8 @@ public slots:
     void onSelectMouseLogoLightType(int ledType);
     void onSendSetMouseColorData(int area);
     void onSendLight0x17Cmd();
+    // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
+    void send0x07Cmd(colorInfoData colorData);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
@@ -302,6 +305,12 @@ private:
     void engineSetHidInterface(int kind);
 
     void showNotice(const QString &text);
+    // Queues one report on the current device; false (and the log line
+    // "USB serial port [<what>] Failed ...") when it could not be queued.
+    bool sendLightReport(const hidReportData &report, const char *what);
+    // Whether the last light report of a panel OK could be queued: the
+    // success toast is shown only then.
+    bool m_lastLightReportQueued = true;
     void logLater(const QString &what);
     void logLine(const QString &text) const;
     QList<CustomButton *> keyFunctionButtons() const;

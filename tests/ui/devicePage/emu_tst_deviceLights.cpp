@@ -1,0 +1,175 @@
+// The device page's light commands on an emulated KBD70: the panel's OK for
+// the keys (0x07) and the side lights (0x08), the light switch, the light
+// synchronisation report, and the toasts when the device is gone.
+
+#include "ColorWheelTool.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "MainHidInterFace.h"
+#include "ui_DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "../../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+namespace {
+
+colorInfoData light(int zone, int type, int modeType = 1)
+{
+    colorInfoData c;
+    c.ledKeyboardOrSide = zone;
+    c.ledType = type;
+    c.ledBrightness = 4;
+    c.ledSpeed = 2;
+    c.ledModeG = 128;
+    c.ledBgB = 9;
+    c.ledDirection = 1;
+    c.ledModeType = modeType;
+    return c;
+}
+
+} // namespace
+
+class tst_DeviceLights : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void keysOkSendsTheLightMode();
+    void sideOkSends0x08();
+    void lightSwitchWritesAndSends();
+    void synchronisationReport();
+    void noDeviceNoSuccessToast();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
+    QByteArray file() const { return page()->profileFilePath(); }
+    bool open() const
+    {
+        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+    xmlInterface m_xml;
+};
+
+void tst_DeviceLights::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    QVERIFY(m_kbd > 0);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    QTRY_VERIFY(open());
+    QVERIFY(panel());
+    QVERIFY(!file().isEmpty());
+}
+
+void tst_DeviceLights::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_DeviceLights::keysOkSendsTheLightMode()
+{
+    const colorInfoData neon = light(0, 3);
+    panel()->setColorInfoData(neon);
+    page()->onSendSetKeyboardColorData();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys, lightModeFieldsOf(neon));
+    page()->onSetLightEffectSuccessful();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+
+    // Static goes with byte 16 = 0 whatever the stored mode type.
+    panel()->setColorInfoData(light(0, 0, 1));
+    const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
+    page()->onSendSetKeyboardColorData();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before + 1);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 0);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.modeType, 0);
+}
+
+void tst_DeviceLights::sideOkSends0x08()
+{
+    const colorInfoData collision = light(1, 3);
+    panel()->setColorInfoData(collision);
+    page()->onSendSetSideColorData();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).side, lightModeFieldsOf(collision));
+}
+
+void tst_DeviceLights::lightSwitchWritesAndSends()
+{
+    // The item in use: Static with mode type 1, lights on.
+    const QByteArray key = QByteArray::number(1);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 0));
+    if (!m_xml.hasLightItem(file(), key, 0, 0))
+        QVERIFY(m_xml.addLightItem(file(), key, light(0, 0, 1)));
+    else
+        QVERIFY(m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1)));
+
+    const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
+    page()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before + 1);
+    hidLightModeFields sent = hidemu::lightSettings(m_kbd).keys;
+    QCOMPARE(sent.type, 0);
+    QCOMPARE(sent.modeType, 1);   // as stored, also for Static
+    QCOMPARE(sent.openOrClose, 1);
+    QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 1);
+    colorInfoData stored;
+    QVERIFY(m_xml.readLightItem(file(), key, 0, 0, &stored));
+    QCOMPARE(stored.ledOpenOrClose, 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
+    QVERIFY(page()->form()->pushButton_LightOnOff->styleSheet().contains(QStringLiteral("ledOff.png")));
+
+    page()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.openOrClose, 0);
+    QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Open light successful"));
+
+    // Without the item in use nothing changes and nothing is sent.
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 99));
+    const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
+    page()->on_pushButton_LightOnOff_clicked();
+    QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
+    QTest::qWait(50);   // a report would have reached the emulator by now
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 2));
+}
+
+void tst_DeviceLights::synchronisationReport()
+{
+    page()->onSendLight0x17Cmd();
+    QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
+}
+
+void tst_DeviceLights::noDeviceNoSuccessToast()
+{
+    hidemu::unplug(m_kbd);
+    QTRY_VERIFY(!open());
+    panel()->setColorInfoData(light(0, 3));
+    page()->onSendSetKeyboardColorData();
+    page()->onSetLightEffectSuccessful();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
+    // The next success is told again.
+    page()->onSetLightEffectSuccessful();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+}
+
+QTEST_MAIN(tst_DeviceLights)
+#include "emu_tst_deviceLights.moc"
