@@ -189,6 +189,8 @@ void tst_hidEnumeration::identityAnswers_data()
                                    << "Keyboard Name" << 600;
     QTest::newRow("vanishes on the inquiry") << std::vector<std::vector<uint8_t>>{}
                                              << int(hidemu::Fault::VanishAfterWrites) << "Keyboard Name" << 600;
+    QTest::newRow("inquiry refused") << std::vector<std::vector<uint8_t>>{} << int(hidemu::Fault::RefuseWrites)
+                                     << "Keyboard Name" << 200;
 }
 
 void tst_hidEnumeration::identityAnswers()
@@ -205,10 +207,18 @@ void tst_hidEnumeration::identityAnswers()
         hidemu::setFault(id, hidemu::Fault::Silent, 1);
     if (fault == int(hidemu::Fault::VanishAfterWrites))
         hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 0);
+    if (fault == int(hidemu::Fault::RefuseWrites))
+        hidemu::setFault(id, hidemu::Fault::RefuseWrites, 1);
+    QSignalSpy writeErrors(m_enum.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     QElapsedTimer t;
     t.start();
     QCOMPARE(m_enum->getDeviceInfo(path, 1), model);
     QVERIFY2(t.elapsed() < maxMs, qPrintable(QString::number(t.elapsed())));
+    // An inquiry that never left is reported, not waited for.
+    const bool refused = fault == int(hidemu::Fault::RefuseWrites) || fault == int(hidemu::Fault::VanishAfterWrites);
+    QCOMPARE(writeErrors.count(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(writeErrors.first().first().toString().startsWith(QLatin1String("hid_write identity ERROR:[-1] ")));
     if (!hidemu::devices().empty())
         QCOMPARE(hidemu::openHandleCount(id), 0);
 }
