@@ -3,6 +3,9 @@
 //     analysed buffer: window, transform and the 2047 logarithms (target
 //     under 0.5 ms);
 //   BM_Transform: the transform alone, for comparison;
+//   BM_BandsAndBars: one spectrum reduced to 11 band levels and drawn as
+//     bars on 104 keys (the engine's share per analysed buffer);
+//   BM_MusicFrame: one frame of the fade over the 132 cells;
 //   BM_CaptureThreadCpu: the capture thread's CPU while a 440 Hz tone plays
 //     into a private PulseAudio daemon, as a share of one core (target under
 //     1 %), found by its name: `capture_cpu_pct` from the per-thread CPU
@@ -13,6 +16,7 @@
 #include "DSoundCardAudioCapture.h"
 #include "FFTRealWrapper.h"
 #include "SpectrumAnalyser.h"
+#include "lightDealMain.h"
 #include "privatePulseServer.h"
 #include "pulseLoopbackCapture.h"
 #include "threadCpu.h"
@@ -72,6 +76,55 @@ void BM_Transform(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Transform)->Unit(benchmark::kMicrosecond);
+
+// A music engine on 104 keys with 11 bands, switched on, no audio input.
+void setUpMusicEngine(lightDealMain &engine, bool tickers)
+{
+    engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    engine.setLayoutKeyCount(104);
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    if (tickers)
+        engine.setKeyboardLightData(0, 100, 4, 2, 255, 0, 0, 0, 0, 0, 2, 1, 0, 0);
+    else
+        engine.storeKeyboardLightData(0, 100, 4, 2, 255, 0, 0, 0, 0, 0, 2, 1, 0, 0);
+    engine.initKeyboardLightMode();
+    engine.setMusicalRhythmEnabled(true);
+}
+
+void BM_BandsAndBars(benchmark::State &state)
+{
+    SpectrumAnalyserThread worker;
+    FrequencySpectrum spectrum;
+    QObject::connect(&worker, &SpectrumAnalyserThread::calculationComplete,
+                     [&](const FrequencySpectrum &s) { spectrum = s; });
+    worker.calculateSpectrum(tonePcm(), 44100, 4);
+    lightDealMain engine;
+    setUpMusicEngine(engine, false);
+    for (auto _ : state)
+        engine.onSpectrumChanged(spectrum);
+    benchmark::DoNotOptimize(engine.keyStateAt(5, 10).level);
+}
+BENCHMARK(BM_BandsAndBars)->Unit(benchmark::kMicrosecond);
+
+void BM_MusicFrame(benchmark::State &state)
+{
+    lightDealMain engine;
+    setUpMusicEngine(engine, true);
+    FrequencySpectrum spectrum(4096);
+    for (int i = 2; i <= 2048; ++i) {
+        spectrum[i].frequency = 44100.0 * i / 4096;
+        spectrum[i].amplitude = (i % 7) / 7.0;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        if (++n % 40 == 0)
+            engine.onSpectrumChanged(spectrum); // relight now and then, as the analyses do
+        engine.onDviceUpdateAllKeyColor();
+    }
+    engine.stopAllThreads();
+    benchmark::DoNotOptimize(engine.keyColor(5, 10));
+}
+BENCHMARK(BM_MusicFrame)->Unit(benchmark::kMicrosecond);
 
 // Share of one core of this process's thread called `name` between two
 // snapshots of the per-thread CPU reader; -1 when there is none.

@@ -91,7 +91,7 @@ private:
         env.remove("PULSE_SERVER");
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=-1",
+        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
                             "--use-pid-file=no", "--realtime=no", "--high-priority=no",
                             "--system=no", "--log-target=stderr", "--log-level=error",
                             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socketPath()};

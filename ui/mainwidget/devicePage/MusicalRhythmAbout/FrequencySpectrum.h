@@ -3,6 +3,8 @@
 // The spectrum handed from the analysis to the lighting engine: one element
 // per transform bin with its frequency, its amplitude scaled to 0 .. 1, the
 // phase (not computed) and whether the amplitude was clipped to 1.
+// Header-only on QtCore, so that the lighting engine can take spectra
+// without linking the analysis.
 
 #include <QMetaType>
 #include <QVector>
@@ -18,10 +20,14 @@ public:
         bool clipped = false;
     };
 
-    explicit FrequencySpectrum(int numPoints = 0);
+    explicit FrequencySpectrum(int numPoints = 0) : m_elements(qMax(0, numPoints)) {}
 
     // Every element back to frequency 0, amplitude 0, not clipped.
-    void reset();
+    void reset()
+    {
+        for (Element &e : m_elements)
+            e = Element();
+    }
     int count() const { return m_elements.count(); }
 
     Element &operator[](int index) { return m_elements[index]; }
@@ -46,4 +52,8 @@ Q_DECLARE_METATYPE(WindowFunction)
 
 // Registers "FrequencySpectrum" and "WindowFunction" for queued signals.
 // Cheap to call again.
-void registerMusicMetaTypes();
+inline void registerMusicMetaTypes()
+{
+    qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
+    qRegisterMetaType<WindowFunction>("WindowFunction");
+}

@@ -167,6 +167,21 @@ public:
     void setMusicInput(lightMusicInput *input);
     void initMusicalRhythm(int keyCount, int bands, double lowHz, double highHz);
     void setMusicalRhythmEnabled(bool on);
+    bool isMusicalRhythmEnabled() const { return musicEnabled; }
+    // Band of a spectrum frequency within [lowFrequency, highFrequency),
+    // 0 .. bands - 1.
+    int musicBandIndex(double frequency) const;
+    // Key columns of each band (padded with zeros to 22) and the band of
+    // each key column, as initMusicalRhythm spread them.
+    QList<int> musicBandColumns() const { return bandColumns; }
+    QMap<int, int> musicColumnBands() const { return columnBand; }
+    int musicBandCount() const { return bandLevels.size(); }
+    double musicBandAmplitude(int band) const { return bandLevels.value(band).amplitude; }
+    bool isMusicWatchActive() const;
+    // Empties the captured bytes and puts the counter that picks every tenth
+    // over-full packet (shared by all engines) back to 0.
+    void resetMusicBuffering();
+    int musicBufferedBytes() const { return audioBuffer.size(); }
     // A key at (row 0..5, column 0..21) went down. Places outside the matrix
     // and presses while no key effect runs are ignored.
     virtual void triggerKeyReaction(int row, int column);
@@ -341,6 +356,9 @@ private:
     void applyKeyInterval();
     void applySideInterval();
     void applyMusicDirection();
+    void drawMusicBars();
+    void lightMusicBand(int level, int firstColumn, int columnCount);
+    void restartMusicCapture();
     QColor backgroundColor() const;
     QColor configuredColor() const;
     bool backgroundIsBlack() const;
@@ -402,10 +420,26 @@ private:
     int sideBrightnessLevels = 0;
     int keyBrightnessStep = 32;
     int sideBrightnessStep = 32;
-    // music (filled by the music effect)
+    // music
+    struct musicBandLevel
+    {
+        double amplitude = 0.0;
+        bool clipped = false;
+    };
     lightMusicInput *musicInput = nullptr;
     bool musicBarsShown = true;
     bool musicEnabled = false;
+    QByteArray audioBuffer;
+    QVector<musicBandLevel> bandLevels;
+    double lowFrequency = 0.0;
+    double highFrequency = 0.0;
+    QList<int> bandColumns;
+    QMap<int, int> columnBand;
+    bool spectrumBusy = false;
+    QTimer *outputDeviceTimer = nullptr;
+    QString outputDeviceName;
+    bool outputDeviceChanged = false;
+    bool musicCaptureOutage = false;
 
     // wave slots and reactions
     unsigned char waveSlotNext = 19;

@@ -1,0 +1,65 @@
+#include "DMusicInput.h"
+
+#include "DSoundCardAudioCapture.h"
+#include "lightDealMain.h"
+
+DMusicInput *DMusicInput::attachTo(lightDealMain *engine)
+{
+    auto *input = new DMusicInput(engine);
+    engine->setMusicInput(input);
+    return input;
+}
+
+DMusicInput::DMusicInput(lightDealMain *engine)
+    : QObject(engine)
+    , audioCapture(new DSoundCardAudioCapture(this))
+{
+    registerMusicMetaTypes();
+    audioFormat.setSampleRate(44100);
+    audioFormat.setChannelCount(2);
+    audioFormat.setSampleSize(16);
+    audioFormat.setCodec(QStringLiteral("audio/pcm"));
+    audioFormat.setByteOrder(QAudioFormat::LittleEndian);
+    audioFormat.setSampleType(QAudioFormat::SignedInt);
+
+    // Packets come from the capture thread: queued onto the engine's thread.
+    connect(audioCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, engine,
+            qOverload<const QByteArray &>(&lightDealMain::onSendCaptureAudioData), Qt::QueuedConnection);
+    connect(&spectrumAnalyser, &SpectrumAnalyser::spectrumChanged, engine,
+            [engine](const FrequencySpectrum &s) { engine->onSpectrumChanged(s); });
+}
+
+DMusicInput::~DMusicInput()
+{
+    audioCapture->stopCapture();
+}
+
+int DMusicInput::startCapture()
+{
+    return audioCapture->startCapture();
+}
+
+void DMusicInput::stopCapture()
+{
+    audioCapture->stopCapture();
+}
+
+bool DMusicInput::isCapturing() const
+{
+    return audioCapture->isRunning();
+}
+
+void DMusicInput::calculate(const QByteArray &buffer)
+{
+    spectrumAnalyser.calculate(buffer, audioFormat);
+}
+
+void DMusicInput::cancelCalculation()
+{
+    spectrumAnalyser.cancelCalculation();
+}
+
+QString DMusicInput::outputDeviceName()
+{
+    return audioCapture->defaultOutputName();
+}
