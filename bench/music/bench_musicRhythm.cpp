@@ -154,6 +154,7 @@ int64_t threadCpuNs(const char *name)
 void BM_CaptureThreadCpu(benchmark::State &state)
 {
     privatePulseServer server;
+    server.setSharedMemory(state.range(1) != 0);
     if (!server.start({{"bench_sink", {}}})) {
         state.SkipWithError(qPrintable("no private PulseAudio server: " + server.error()));
         return;
@@ -166,7 +167,9 @@ void BM_CaptureThreadCpu(benchmark::State &state)
     }
     DSoundCardAudioCapture capture;
     int packets = 0;
-    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData,
+    // Queued to this thread, as the engine receives them.
+    QObject receiver;
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &receiver,
                      [&](const QByteArray &) { ++packets; });
     if (capture.startCapture() != 0) {
         state.SkipWithError("capture does not start");
@@ -200,7 +203,8 @@ void BM_CaptureThreadCpu(benchmark::State &state)
     capture.stopCapture();
     qunsetenv("PULSE_SERVER");
 }
-BENCHMARK(BM_CaptureThreadCpu)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Args: seconds per reading; shared memory (1, as desktops run) or not (0).
+BENCHMARK(BM_CaptureThreadCpu)->Args({5, 1})->Args({5, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

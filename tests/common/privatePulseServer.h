@@ -46,6 +46,10 @@ public:
         m_sinks = sinks;
         return launch();
     }
+    // Shared memory between the daemon and its clients, as desktops have it.
+    // Off by default: PulseAudio 16 logs an error for every block it sends
+    // to a second client over memfd.
+    void setSharedMemory(bool on) { m_sharedMemory = on; }
     // Starts it again after kill(), on the same socket.
     bool restart() { return launch(); }
 
@@ -91,7 +95,8 @@ private:
         env.remove("PULSE_SERVER");
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=-1",
+                            m_sharedMemory ? "--disable-shm=no" : "--disable-shm=yes",
                             "--use-pid-file=no", "--realtime=no", "--high-priority=no",
                             "--system=no", "--log-target=stderr", "--log-level=error",
                             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socketPath()};
@@ -151,6 +156,7 @@ private:
     QProcess m_process;
     QList<Sink> m_sinks;
     QString m_error;
+    bool m_sharedMemory = false;
 };
 
 // A client of the private server: plays a sine (signed 16-bit stereo,
