@@ -3,6 +3,7 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -35,16 +36,18 @@ pulseLoopbackCapture::~pulseLoopbackCapture()
     stop();
 }
 
-bool pulseLoopbackCapture::start(int timeoutMs, std::string *error)
+bool pulseLoopbackCapture::start(int timeoutMs, int connectTimeoutMs, std::string *error)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_phase = Phase::Connecting;
+        m_startReturned = false;
         m_error.clear();
         m_source.clear();
     }
+    m_connectTimeoutMs = connectTimeoutMs;
     m_triedFallback = false;
     m_fallbackSinkFound = false;
     m_pending.clear();
@@ -66,6 +69,8 @@ bool pulseLoopbackCapture::start(int timeoutMs, std::string *error)
     pa_context_set_state_callback(m_context, &pulseLoopbackCapture::onContextState, this);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return giveUp(contextError(m_context));
+    m_connectTimer = pa_context_rttime_new(m_context, pa_rtclock_now() + pa_usec_t(connectTimeoutMs) * 1000,
+                                           &pulseLoopbackCapture::onConnectTimeout, this);
     if (pa_threaded_mainloop_start(m_mainloop) < 0)
         return giveUp("cannot start the capture thread");
 
@@ -73,11 +78,36 @@ bool pulseLoopbackCapture::start(int timeoutMs, std::string *error)
     m_changed.wait_until(lock, deadline, [this] { return m_phase != Phase::Connecting; });
     if (m_phase == Phase::Recording)
         return true;
-    const std::string reason = m_phase == Phase::Connecting
-            ? "no answer from the sound server within " + std::to_string(timeoutMs) + " ms"
-            : m_error;
+    if (m_phase == Phase::Connecting) {
+        // The server is slow or stuck: let the start go on without us.
+        m_startReturned = true;
+        m_running = true;
+        return true;
+    }
+    const std::string reason = m_error;
     lock.unlock();
     return giveUp(reason);
+}
+
+bool pulseLoopbackCapture::isRecording() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_phase == Phase::Recording;
+}
+
+void pulseLoopbackCapture::onConnectTimeout(pa_mainloop_api *api, pa_time_event *e, const struct timeval *,
+                                            void *userdata)
+{
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    api->time_free(e);
+    self->m_connectTimer = nullptr;
+    bool connecting;
+    {
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        connecting = self->m_phase == Phase::Connecting;
+    }
+    if (connecting)
+        self->fail("no answer from the sound server within " + std::to_string(self->m_connectTimeoutMs) + " ms");
 }
 
 void pulseLoopbackCapture::stop()
@@ -87,6 +117,10 @@ void pulseLoopbackCapture::stop()
     m_running = false;
     {
         MainloopLock lock(m_mainloop);
+        if (m_connectTimer) {
+            pa_threaded_mainloop_get_api(m_mainloop)->time_free(m_connectTimer);
+            m_connectTimer = nullptr;
+        }
         dropStream();
         if (m_context) {
             pa_context_set_state_callback(m_context, nullptr, nullptr);
@@ -103,6 +137,7 @@ void pulseLoopbackCapture::stop()
     m_pending.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_phase = Phase::Idle;
+    m_startReturned = false;
     m_source.clear();
 }
 
@@ -114,7 +149,7 @@ std::string pulseLoopbackCapture::sourceName() const
 
 std::string pulseLoopbackCapture::defaultSinkName(int timeoutMs)
 {
-    if (!m_mainloop || !m_running)
+    if (!m_mainloop || !isRecording())
         return {};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
 
@@ -219,6 +254,7 @@ void pulseLoopbackCapture::onStreamState(pa_stream *s, void *userdata)
             return;
         self->m_source = device ? device : "";
         self->m_phase = Phase::Recording;
+        self->m_startReturned = false;
         self->m_running = true;
         self->m_changed.notify_all();
         break;
@@ -292,14 +328,17 @@ void pulseLoopbackCapture::onSinkInfoForFallback(pa_context *c, const pa_sink_in
 void pulseLoopbackCapture::fail(const std::string &reason)
 {
     bool ended = false;
+    bool recorded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_phase == Phase::Connecting) {
+        if (m_phase == Phase::Connecting && !m_startReturned) {
             m_phase = Phase::Failed;
             m_error = reason;
             m_changed.notify_all();
-        } else if (m_phase == Phase::Recording) {
+        } else if (m_phase == Phase::Connecting || m_phase == Phase::Recording) {
+            recorded = m_phase == Phase::Recording;
             m_phase = Phase::Ended;
+            m_startReturned = false;
             m_error = reason;
             ended = true;
         }
@@ -307,7 +346,7 @@ void pulseLoopbackCapture::fail(const std::string &reason)
     }
     m_pending.clear();
     if (ended && m_endHandler)
-        m_endHandler(reason);
+        m_endHandler(reason, recorded);
 }
 
 void pulseLoopbackCapture::onStreamRead(pa_stream *s, size_t, void *userdata)

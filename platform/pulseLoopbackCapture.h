@@ -10,8 +10,10 @@
 // named `threadName`); the handlers are called there. start(), stop() and
 // defaultSinkName() are meant for one controlling thread and never wait for
 // the server longer than they are told: a server that accepts the connection
-// and then stops answering costs at most the given time. A server is never
-// started on the program's behalf.
+// and then stops answering costs at most the given time. A start the server
+// has not finished by then goes on in the background and ends, through the
+// end handler, when it fails or takes longer than its connect time-out. A
+// server is never started on the program's behalf.
 
 #include <atomic>
 #include <condition_variable>
@@ -25,6 +27,8 @@ struct pa_server_info;
 struct pa_sink_info;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+struct pa_mainloop_api;
 
 class pulseLoopbackCapture
 {
@@ -37,10 +41,11 @@ public:
 
     // One packet of packetBytes bytes. Called on the capture thread.
     using PacketHandler = std::function<void(const char *data, int size)>;
-    // A capture that was recording ended on its own (server gone, sink
-    // removed, stream killed). Called once, on the capture thread; it must
-    // not call stop() or start().
-    using EndHandler = std::function<void(const std::string &reason)>;
+    // A capture ended on its own: it was recording (server gone, sink
+    // removed, stream killed; `recorded` true), or a start that went on in
+    // the background failed (`recorded` false). Called once, on the capture
+    // thread; it must not call stop() or start().
+    using EndHandler = std::function<void(const std::string &reason, bool recorded)>;
 
     pulseLoopbackCapture();
     ~pulseLoopbackCapture();
@@ -51,17 +56,19 @@ public:
     void setPacketHandler(PacketHandler handler) { m_packetHandler = std::move(handler); }
     void setEndHandler(EndHandler handler) { m_endHandler = std::move(handler); }
 
-    // Stops a previous capture, then connects and records. True once the
-    // stream records; false, with the reason in *error, when it cannot, or
-    // when the server has not got that far within timeoutMs. Nothing stays
-    // open after a false.
-    bool start(int timeoutMs, std::string *error = nullptr);
+    // Stops a previous capture, then connects and records. Waits at most
+    // timeoutMs: true when the stream records by then, or when the server is
+    // still busy with it (the start goes on, and gives up after
+    // connectTimeoutMs in all); false, with the reason in *error, when it
+    // cannot start. Nothing stays open after a false.
+    bool start(int timeoutMs, int connectTimeoutMs, std::string *error = nullptr);
     // Ends the capture and joins the capture thread without waiting for the
     // server. A partial packet is dropped.
     void stop();
-    // Recording now: false after stop(), a failed start, or the end of the
-    // stream.
+    // Recording, or starting in the background: false after stop(), a
+    // failed start, or the end of the stream.
     bool isRunning() const { return m_running.load(); }
+    bool isRecording() const;
     // The server's default sink, asked over the capture's connection; empty
     // when not recording or without an answer within timeoutMs.
     std::string defaultSinkName(int timeoutMs);
@@ -76,6 +83,7 @@ private:
     static void onStreamRead(pa_stream *s, size_t nbytes, void *self);
     static void onServerInfoForFallback(pa_context *c, const pa_server_info *info, void *self);
     static void onSinkInfoForFallback(pa_context *c, const pa_sink_info *info, int eol, void *self);
+    static void onConnectTimeout(pa_mainloop_api *api, pa_time_event *e, const struct timeval *tv, void *self);
 
     void connectStream(const char *source);
     void dropStream();
@@ -89,6 +97,8 @@ private:
     pa_threaded_mainloop *m_mainloop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
+    pa_time_event *m_connectTimer = nullptr;
+    int m_connectTimeoutMs = 0;
     bool m_triedFallback = false;
     bool m_fallbackSinkFound = false;
 
@@ -99,6 +109,7 @@ private:
     mutable std::mutex m_mutex; // guards the fields below; never held while taking the main loop's lock
     std::condition_variable m_changed;
     Phase m_phase = Phase::Idle;
+    bool m_startReturned = false; // start() has returned while connecting
     std::string m_error;
     std::string m_source;
 };

@@ -264,6 +264,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     DSoundCardAudioCapture capture;
     QCOMPARE(capture.startCapture(), 0);
 
+    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
     m_server->freeze();
     auto t = Clock::now();
     QVERIFY(capture.defaultOutputName().isEmpty());
@@ -277,19 +278,31 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     qInfo("stop, frozen server: %lld ms", ms);
     QVERIFY(ms < 100);
 
-    // The socket still accepts, but nothing answers.
+    // The socket still accepts, but nothing answers: the start returns in
+    // time, goes on in the background and gives up after its time-out.
+    QSignalSpy ended(&capture, &DSoundCardAudioCapture::sigCaptureEnded);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Audio capture cannot start: no answer"));
     t = Clock::now();
-    QCOMPARE(capture.startCapture(), -1);
+    QCOMPARE(capture.startCapture(), 0);
     ms = msSince(t);
     qInfo("start, frozen server: %lld ms", ms);
     QVERIFY(ms < 100);
-    QVERIFY(!capture.isRunning());
+    QVERIFY(capture.isRunning()); // still starting
+    QVERIFY(capture.defaultOutputName().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), DSoundCardAudioCapture::connectTimeoutMs + 3000);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(capture.stopCapture(), 0);
     QVERIFY(!captureThreadExists());
 
-    m_server->resume();
+    // A server that wakes up in time finishes the start in the background.
+    PacketLog log;
+    log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QCOMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QVERIFY(capture.isRunning());
+    m_server->resume();
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 5000);
+    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QCOMPARE(ended.count(), 1);
 }
 
 void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgain()
@@ -331,7 +344,7 @@ void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
     PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QCOMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
     QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 20, 5000);
     QVERIFY(!log.lastIsLoud()); // the tone plays elsewhere
 

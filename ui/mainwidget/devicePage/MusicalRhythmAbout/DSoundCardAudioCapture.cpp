@@ -11,10 +11,15 @@ DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
     , m_capture(new pulseLoopbackCapture)
 {
     m_capture->setPacketHandler([this](const char *data, int size) {
+        if (m_lastStartFailed.load(std::memory_order_relaxed))
+            m_lastStartFailed = false;
         emit sigSendCaptureAudioData(QByteArray(data, size));
     });
-    m_capture->setEndHandler([this](const std::string &reason) {
-        qCInfo(lcAudioCapture).noquote() << "Audio capture ended:" << QString::fromStdString(reason);
+    m_capture->setEndHandler([this](const std::string &reason, bool recorded) {
+        if (recorded)
+            qCInfo(lcAudioCapture).noquote() << "Audio capture ended:" << QString::fromStdString(reason);
+        else
+            noteStartFailure(reason);
         emit sigCaptureEnded();
     });
 }
@@ -24,18 +29,24 @@ DSoundCardAudioCapture::~DSoundCardAudioCapture()
     m_capture->stop();
 }
 
+void DSoundCardAudioCapture::noteStartFailure(const std::string &reason)
+{
+    if (!m_lastStartFailed.exchange(true))
+        qCWarning(lcAudioCapture).noquote() << "Audio capture cannot start:" << QString::fromStdString(reason);
+}
+
 int DSoundCardAudioCapture::startCapture()
 {
     std::string error;
-    if (m_capture->start(serverDeadlineMs, &error)) {
-        m_lastStartFailed = false;
-        qCDebug(lcAudioCapture).noquote() << "Audio capture records"
-                                          << QString::fromStdString(m_capture->sourceName());
+    if (m_capture->start(serverDeadlineMs, connectTimeoutMs, &error)) {
+        if (m_capture->isRecording()) {
+            m_lastStartFailed = false;
+            qCDebug(lcAudioCapture).noquote() << "Audio capture records"
+                                              << QString::fromStdString(m_capture->sourceName());
+        }
         return 0;
     }
-    if (!m_lastStartFailed)
-        qCWarning(lcAudioCapture).noquote() << "Audio capture cannot start:" << QString::fromStdString(error);
-    m_lastStartFailed = true;
+    noteStartFailure(error);
     return -1;
 }
 

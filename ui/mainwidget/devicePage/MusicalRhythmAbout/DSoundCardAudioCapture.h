@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class pulseLoopbackCapture;
@@ -20,17 +21,22 @@ class DSoundCardAudioCapture : public QObject
 public:
     // Longest time startCapture() and defaultOutputName() wait for the sound
     // server.
-    static constexpr int serverDeadlineMs = 80;
+    static constexpr int serverDeadlineMs = 50;
+    // A start the server is slow to finish goes on in the background for at
+    // most this long in all.
+    static constexpr int connectTimeoutMs = 3000;
 
     explicit DSoundCardAudioCapture(QObject *parent = nullptr);
     ~DSoundCardAudioCapture() override;
 
-    // 0 when recording, -1 when the server cannot be reached or does not
-    // answer in time (one log line per run of failures).
+    // 0 when recording, or when the server is still setting the stream up
+    // (it records shortly, or ends with sigCaptureEnded); -1 when the server
+    // cannot be reached or refuses. One log line per run of failures.
     int startCapture();
     // Always 0; the capture thread has ended when it returns.
     int stopCapture();
-    // Recording now. Clears by itself when the capture ends on its own.
+    // Recording or starting. Clears by itself when the capture ends on its
+    // own.
     bool isRunning() const;
     // The name of the output being followed (the server's default sink);
     // empty when not recording or when the server does not answer in time.
@@ -39,10 +45,14 @@ public:
 signals:
     // One captured packet, emitted on the capture thread.
     void sigSendCaptureAudioData(const QByteArray &packet);
-    // The capture ended on its own (emitted on the capture thread).
+    // The capture, or a start still going on, ended on its own (emitted on
+    // the capture thread).
     void sigCaptureEnded();
 
 private:
     std::unique_ptr<pulseLoopbackCapture> m_capture;
-    bool m_lastStartFailed = false;
+    void noteStartFailure(const std::string &reason);
+
+    // A failure has been logged and nothing has been recorded since.
+    std::atomic<bool> m_lastStartFailed{false};
 };
