@@ -209,6 +209,33 @@ int MainHidInterFace::hidWriteLightFrame(const hidReportData *reports, int count
     return 0;
 }
 
+int MainHidInterFace::offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb)
+{
+    if (!m_isOpen)
+        return -1;
+    if (!keyRgb)
+        return 1;
+    hidReport::colourStreamFrame frame;
+    hidReport::keyboardColourFrame(keyRgb, sideRgb, hidReport::streamSideLedCount(m_strHidName.toStdString()), &frame);
+    return hidWriteLightFrame(frame.reports, frame.count);
+}
+
+int MainHidInterFace::offerMouseColourFrame(const uint8_t *rgb)
+{
+    if (!m_isOpen)
+        return -1;
+    if (!rgb)
+        return 1;
+    const hidReportData report = hidReport::mouseColourStream(rgb);
+    return hidWriteLightFrame(&report, 1);
+}
+
+int MainHidInterFace::queueLightSync(bool on)
+{
+    hidReportData report = hidReport::lightSync(on);
+    return hidWriteData(report.bytes(), hidReportData::size);
+}
+
 int MainHidInterFace::hidClose()
 {
     if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {

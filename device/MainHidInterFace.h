@@ -13,6 +13,7 @@
 // and is never started as a thread.
 
 #include "commonTypes.h"
+#include "lightStreamSink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,7 +35,7 @@ typedef struct hid_device_ hid_device;
 
 Q_DECLARE_METATYPE(hidDeviceInfoData)
 
-class MainHidInterFace : public QThread
+class MainHidInterFace : public QThread, public lightStreamSink
 {
     Q_OBJECT
 public:
@@ -58,6 +59,11 @@ public:
     // gets part of a frame and at most one frame waits. -1 when the device is
     // not open. Report ids become 6 on "col06" paths.
     int hidWriteLightFrame(const hidReportData *reports, int count);
+    // The lighting engines' stream (lightStreamSink): whole frames built
+    // from colours, and 0x17 on the command queue.
+    int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb) override;
+    int offerMouseColourFrame(const uint8_t *rgb) override;
+    int queueLightSync(bool on) override;
     // Ends the reader and the writer and closes the handle. Always 0.
     // Waits at most for a write in progress and for the reader's bounded
     // wait (kReadWaitMs). Called from a receiver that a worker signal reaches

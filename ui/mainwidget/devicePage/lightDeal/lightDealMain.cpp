@@ -238,7 +238,6 @@ void lightDealMain::setModelFlag(const QString &chipName)
 }
 
 void lightDealMain::setDeviceName(const QString &name) { deviceName = name; }
-void lightDealMain::setHidInterface(MainHidInterFace *hid) { hidInterface = hid; }
 void lightDealMain::setSideLightEnabled(bool on) { sideEffectEnabled = on; }
 void lightDealMain::setShowOnScreen(bool on) { showOnScreen = on; }
 

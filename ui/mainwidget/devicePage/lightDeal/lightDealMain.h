@@ -2,6 +2,7 @@
 
 #include "lightColorTable.h"
 #include "lightPaintTarget.h"
+#include "lightStreamSink.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -98,7 +99,11 @@ public:
     void setModelFlag(const QString &chipName);
     void setDeviceName(const QString &name);
     void setHidName(const QString &name) { setDeviceName(name); }
-    void setHidInterface(MainHidInterFace *hid);
+    // The colour stream's target (the keyboard's HID worker), held weakly:
+    // once the worker is gone nothing is sent.
+    template <typename Sink>
+    void setHidInterface(Sink *hid) { hidInterface.set(hid); }
+    void setHidInterface(std::nullptr_t) { hidInterface.set(nullptr); }
     void setSideLightEnabled(bool on);
     void setShowOnScreen(bool on);
     void setKeyColorUiEnabled(bool on) { setShowOnScreen(on); }
@@ -187,6 +192,9 @@ public:
     virtual void triggerKeyReaction(int row, int column);
     void setSendThreadRunning(bool on);
     void setLightSynchronize(bool on);
+    // Offers the current colours to the stream's target as one frame.
+    void sendKeyboardColorFrame();
+    bool isSyncOn() const { return syncOn; }
 
     // ---- shared colour rules ------------------------------------------------------------
     static QColor blendKeyColor(const keyLightStateData &state, const QColor &partner);
@@ -411,7 +419,7 @@ private:
     std::unique_ptr<sendLightUpdataThread> sendTicker;
     bool frameBusy = false;
     bool reportBusy = false;
-    MainHidInterFace *hidInterface = nullptr;
+    lightStreamTarget hidInterface;
     QMap<int, int> keyLevelMap;
     QMap<int, int> sideLevelMap;
     int keySpeedMax = 0;

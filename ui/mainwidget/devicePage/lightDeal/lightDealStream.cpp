@@ -1,36 +1,84 @@
-// The colour stream to the keyboard and the light synchronisation. The
-// stream ticker and the 3000 ms synchronisation timer are the engine's; what
-// they send is filled in with the stream itself.
+// The colour stream to the keyboard and the light synchronisation. While
+// synchronisation is on, the stream ticker has the engine offer the current
+// colours (132 key cells and the side strip) every 30 ms as one whole frame,
+// and a 3000 ms timer repeats the synchronisation report.
 #include "lightDealMain.h"
 
 #include "lightTickers.h"
 
+#include <QDebug>
 #include <QTimer>
+
+namespace {
+
+// A colour as stream bytes; nothing computed yet (an invalid colour) is black.
+void putColour(uint8_t *at, const QColor &c)
+{
+    const bool valid = c.isValid();
+    at[0] = uint8_t(valid ? c.red() : 0);
+    at[1] = uint8_t(valid ? c.green() : 0);
+    at[2] = uint8_t(valid ? c.blue() : 0);
+}
+
+} // namespace
 
 void lightDealMain::setSendThreadRunning(bool on)
 {
-    if (on) {
+    // A ticker stopped but still in its last sleep is waited for before it is
+    // started again, so switching off and on within one interval leaves one
+    // ticker; a second start while it ticks does nothing.
+    if (on)
         sendTicker->startTicking(QThread::InheritPriority);
-    } else {
+    else
         sendTicker->stopTicking();
-    }
 }
 
 void lightDealMain::setLightSynchronize(bool on)
 {
-    syncOn = on;
     if (on) {
+        syncOn = true;
         onSendLightSynchronize0x17Cmd();
-        syncTimer->start();
+        syncTimer->start(3000);
     } else {
-        syncTimer->stop();
+        if (syncTimer->isActive())
+            syncTimer->stop();
+        syncOn = false;
+        onSendLightSynchronize0x17Cmd();
     }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
-    if (frameBusy || reportBusy || !hidInterface)
-        return;
+    sendKeyboardColorFrame();
 }
 
-void lightDealMain::onSendLightSynchronize0x17Cmd() {}
+void lightDealMain::sendKeyboardColorFrame()
+{
+    if (frameBusy)
+        return;
+    frameBusy = true;
+    if (lightStreamSink *hid = hidInterface.get()) {
+        uint8_t keys[kCells * 3];
+        uint8_t side[kSideLeds * 3];
+        for (int i = 0; i < kCells; ++i)
+            putColour(keys + i * 3, keyColors[i]);
+        for (int i = 0; i < kSideLeds; ++i)
+            putColour(side + i * 3, sideColors[i]);
+        // The frame is accepted or dropped whole; a drop while the previous
+        // frame is still being written is no error.
+        if (hid->offerKeyboardColourFrame(keys, side) < 0)
+            qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+    }
+    frameBusy = false;
+}
+
+void lightDealMain::onSendLightSynchronize0x17Cmd()
+{
+    lightStreamSink *hid = hidInterface.get();
+    if (!hid)
+        return;
+    if (hid->queueLightSync(syncOn) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+    else
+        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+}
