@@ -54,6 +54,7 @@ private slots:
     void fireworksBurstGeometry();
     void fireworksOddDirectionFlashesKeyOnly();
     void twentyFirstPressIgnored();
+    void waveSlotColourSource();
     void pressesOutsideTheMatrixIgnored_data();
     void pressesOutsideTheMatrixIgnored();
 
@@ -573,6 +574,23 @@ void tst_lightFrames::twentyFirstPressIgnored()
         QCOMPARE(sim.engine->waveSlotRowAt(0), 19 % 6);
         QCOMPARE(sim.engine->waveSlotNextAt(), 0);
     }
+}
+
+void tst_lightFrames::waveSlotColourSource()
+{
+    lightFrameSim sim(104, true);
+    QList<int> drawn = {10, -1, 7, 1 << 30};
+    sim.engine->setWaveColorSource([&drawn] { return drawn.takeFirst(); });
+    sim.apply({8, 4, 2, QColor(255, 0, 0), QColor(0, 0, 0), 0, 1});
+    for (int i = 0; i < 4; ++i)
+        sim.press(2, 2 + i);
+    QCOMPARE(sim.engine->waveSlotColorAt(19), 3);
+    QCOMPARE(sim.engine->waveSlotColorAt(18), 6);
+    QCOMPARE(sim.engine->waveSlotColorAt(17), 0);
+    QCOMPARE(sim.engine->waveSlotColorAt(16), (1 << 30) % 7);
+    // The ring takes its colour from the twinkle palette by that index.
+    sim.tick(4);
+    QCOMPARE(sim.own(2, 2), toColor(twinklePalette[3]));
 }
 
 void tst_lightFrames::pressesOutsideTheMatrixIgnored_data()

@@ -12,6 +12,8 @@ class lightTickerThread : public QThread
     Q_OBJECT
 public:
     explicit lightTickerThread(int intervalMs, int minMs, int maxMs, QObject *parent = nullptr);
+    // Each ticker class stops and joins its thread in its own destructor,
+    // before the part of it that emits is gone.
     ~lightTickerThread() override;
 
     // The sleep between two ticks, clamped to the ticker's range.
@@ -46,6 +48,7 @@ class updateLightMainThread : public lightTickerThread
     Q_OBJECT
 public:
     explicit updateLightMainThread(QObject *parent = nullptr) : lightTickerThread(15, 8, 28, parent) {}
+    ~updateLightMainThread() override { stopAndJoin(); }
 signals:
     void sigDviceUpdateAllKeyColor();
 protected:
@@ -58,6 +61,7 @@ class updateLightMainThreadSide : public lightTickerThread
     Q_OBJECT
 public:
     explicit updateLightMainThreadSide(QObject *parent = nullptr) : lightTickerThread(15, 8, 28, parent) {}
+    ~updateLightMainThreadSide() override { stopAndJoin(); }
 signals:
     void sigDviceUpdateAllKeyColorSide();
 protected:
@@ -70,6 +74,7 @@ class updateLightMainThreadUI : public lightTickerThread
     Q_OBJECT
 public:
     explicit updateLightMainThreadUI(QObject *parent = nullptr) : lightTickerThread(30, 30, 30, parent) {}
+    ~updateLightMainThreadUI() override { stopAndJoin(); }
 signals:
     void sigDviceUpdateAllKeyColorUI();
 protected:
@@ -83,6 +88,7 @@ class sendLightUpdataThread : public lightTickerThread
 public:
     explicit sendLightUpdataThread(QObject *engine, QObject *parent = nullptr)
         : lightTickerThread(30, 30, 30, parent), m_engine(engine) {}
+    ~sendLightUpdataThread() override { stopAndJoin(); }
     QObject *engine() const { return m_engine; }
 signals:
     void sigDviceUpdateAllKeyColorSendKeyboardHid();
