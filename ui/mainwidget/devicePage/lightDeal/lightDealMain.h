@@ -326,6 +326,9 @@ protected:
     void updateSideLed_Collision();
     void initSideLed_Neon();
     void updateSideLed_Neon();
+    // One step of the side Collision: lights LEDs pos − dist and dist; false
+    // (and nothing lit) when dist > pos.
+    bool stepSideCollision(unsigned char pos, unsigned char dist);
 
     // ---- reactive and wave steps ------------------------------------------------------------
     void addSpeedRespondRows();
@@ -349,6 +352,7 @@ protected:
 private:
     // Tests drive the frames by hand, without the tickers.
     friend struct lightEngineTestAccess;
+    friend struct lightSideTestAccess;
 
     struct dispatchEntry
     {
@@ -460,6 +464,24 @@ private:
     lightRandom waveColorRandom;
 
     // ambient effects
+    // side effects
+    lightRgb sideBreathColors[7] = {};
+    unsigned char sideBreathIndex = 0;
+    unsigned char sideBreathCount = 0;
+    unsigned char sideBreathPauseCount = 0;
+    unsigned char sideBreathFlags = 0;   // bit 0: the side Breath is pausing
+    unsigned char collisionPosition = 0;
+    unsigned char collisionSteps = 0;
+    bool collisionReverse = false;
+    unsigned char collisionStep = 7;
+    unsigned char collisionThreshold = 40;
+    quint16 collisionAccumulator = 0;
+    int sideDotCount() const;
+    bool sideDotValid(int index) const;
+    QColor sideColour() const;
+    QColor sideBackground() const;
+    void finishSideDot(int index, QColor colour, int alpha);
+
     bool pauseActive = false;
     unsigned char pauseCount = 0;
     lightRgb breathColors[7] = {};
