@@ -1,0 +1,279 @@
+// The colour stream end to end: the keyboard and mouse engines stream through
+// the real keyboard link and HID worker to emulated devices, which assemble
+// what arrives. Synchronisation is switched on and off in the device page's
+// order.
+
+#include "../../device/link/linkTestFixture.h"
+
+#include "MainHidInterFace.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
+
+#include <QtTest>
+
+using namespace linkFixture;
+
+namespace {
+
+// On: key colours cleared, lighting queue enabled, 0x17 on, stream ticker.
+void syncOn(lightDealMain &e, MainHidInterFace *hid)
+{
+    e.clearLed_WaveFullColor_TabSaveUpdateAll();
+    hid->setLightStreamEnabled(true);
+    e.setLightSynchronize(true);
+    e.setSendThreadRunning(true);
+}
+
+// Off: lighting queue disabled, stream ticker stopped, 0x17 off, queue cleared.
+void syncOff(lightDealMain &e, MainHidInterFace *hid)
+{
+    hid->setLightStreamEnabled(false);
+    e.setSendThreadRunning(false);
+    e.setLightSynchronize(false);
+    hid->clearLightQueue();
+}
+
+QByteArray keyBytes(const lightDealMain &e)
+{
+    QByteArray out;
+    for (int i = 0; i < lightDealMain::kCells; ++i) {
+        const QColor c = e.keyColorFrame()[i];
+        out.append(char(c.isValid() ? c.red() : 0)).append(char(c.isValid() ? c.green() : 0))
+            .append(char(c.isValid() ? c.blue() : 0));
+    }
+    return out;
+}
+
+QByteArray toBytes(const std::vector<uint8_t> &v)
+{
+    return QByteArray(reinterpret_cast<const char *>(v.data()), int(v.size()));
+}
+
+int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+class tst_lightStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { QCOMPARE(hidemu::misuseCount(), 0); }
+    void keyboardStreamsWholeFramesWhileSyncIsOn_data();
+    void keyboardStreamsWholeFramesWhileSyncIsOn();
+    void sendTickerStartsOnce();
+    void unplugMidStreamSendsNothingMore();
+    void mouseStreamsOneReportPerFrame();
+    void mouseButtonsDriveTheStream();
+};
+
+void tst_lightStream::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // A keyboard with a long side strip, never shipped: 11 reports a frame.
+    hidemu::ModelInfo m;
+    QVERIFY(hidemu::modelInfo("KBD70", &m));
+    m.name = "KBD78";
+    m.pid = 0x7878;
+    hidemu::addModel(m);
+    DDataManager::getInstance()->setHidSupportList(emuFixture::supportList());
+}
+
+void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<bool>("waitForRepetition");
+    QTest::newRow("KBD70") << "KBD70" << 10 << true;
+    QTest::newRow("KBD78 (added)") << "KBD78" << 11 << false;
+}
+
+void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
+{
+    QFETCH(QString, model);
+    QFETCH(int, reports);
+    QFETCH(bool, waitForRepetition);
+    openedLink k;
+    QVERIFY(k.open(model.toLatin1().constData()));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    lightDealMain engine;
+    engine.setDeviceName(model);
+    engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    engine.setHidInterface(hid);
+    engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);   // full-colour Wave, top speed
+    hidemu::resetLightCounters(k.id);
+    hidemu::clearReceived(k.id);
+
+    const int64_t switchedOn = nowNs();
+    syncOn(engine, hid);
+    QTRY_VERIFY(hidemu::lightState(k.id).syncOn);
+    QTRY_VERIFY_WITH_TIMEOUT(hidemu::lightState(k.id).framesWhole >= 8, 3000);
+    // 0x17 on came at once, before the first colour report.
+    const auto first = emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC).first();
+    QVERIFY((first.steadyNs - switchedOn) / 1000000 < 100);
+    QVERIFY(first.steadyNs < emuFixture::receivedWith(k.id, HID_CMD_COLOUR_STREAM).first().steadyNs);
+
+    // Frozen colours (frame tickers stopped): what the device decodes is
+    // what the engine holds.
+    engine.stopFrameThreads();
+    const uint64_t before = hidemu::lightState(k.id).framesWhole;
+    QTRY_VERIFY(hidemu::lightState(k.id).framesWhole >= before + 2);
+    QCOMPARE(toBytes(hidemu::lightState(k.id).keyColours), keyBytes(engine));
+
+    if (waitForRepetition) {
+        // The repetition every 3000 ms (a fixed wait: the period itself).
+        QTest::qWait(3200);
+        const auto syncs = emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC);
+        QVERIFY(syncs.size() >= 2);
+        const int64_t gapMs = (syncs[1].steadyNs - syncs[0].steadyNs) / 1000000;
+        QVERIFY2(gapMs >= 2700 && gapMs < 3500, qPrintable(QString::number(gapMs)));
+    }
+
+    syncOff(engine, hid);
+    QTest::qWait(100);   // fixed wait: nothing may follow
+    const hidemu::LightState l = hidemu::lightState(k.id);
+    QCOMPARE(l.keyFramesTorn + l.sideFramesTorn + l.badPackets, uint64_t(0));
+    QCOMPARE(l.syncOffReports, uint64_t(1));
+    QCOMPARE(l.streamWhileSyncOff, uint64_t(0));
+    QVERIFY(!l.syncOn);
+    // Every 0x0F came in whole frames, in order, before the 0x17 off.
+    const auto all = hidemu::received(k.id);
+    int colourReports = 0;
+    bool offSeen = false;
+    for (const auto &r : all) {
+        if (r.data[1] == HID_CMD_LIGHT_SYNC && r.data[6] == 0)
+            offSeen = true;
+        if (r.data[1] == HID_CMD_COLOUR_STREAM) {
+            QVERIFY(!offSeen);
+            ++colourReports;
+        }
+    }
+    QVERIFY(offSeen);
+    QVERIFY(colourReports >= int(l.framesWhole) * reports);
+    QVERIFY(colourReports < (int(l.framesWhole) + 1) * reports);
+}
+
+void tst_lightStream::sendTickerStartsOnce()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD70"));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    lightDealMain engine;
+    engine.setDeviceName(QStringLiteral("KBD70"));
+    engine.setHidInterface(hid);
+    hid->setLightStreamEnabled(true);
+    // On twice, and off and on again within one interval: one ticker.
+    engine.setSendThreadRunning(true);
+    engine.setSendThreadRunning(true);
+    QTest::qWait(10);
+    engine.setSendThreadRunning(false);
+    engine.setSendThreadRunning(true);
+    QTRY_VERIFY(hidemu::lightState(k.id).framesWhole >= 1);
+    const uint64_t start = hidemu::lightState(k.id).framesWhole;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(600);   // fixed wait: the measured span
+    const uint64_t frames = hidemu::lightState(k.id).framesWhole - start;
+    QVERIFY2(frames <= uint64_t(clock.elapsed() / 30 + 2),
+             qPrintable(QString("%1 frames in %2 ms").arg(frames).arg(clock.elapsed())));
+    QVERIFY(frames >= 3);
+    engine.setSendThreadRunning(false);
+}
+
+void tst_lightStream::unplugMidStreamSendsNothingMore()
+{
+    auto k = std::make_unique<openedLink>();
+    QVERIFY(k->open("KBD70"));
+    const int id = k->id;
+    lightDealMain engine;
+    engine.setDeviceName(QStringLiteral("KBD70"));
+    engine.setHidInterface(k->link->getMainHidInterFace());
+    engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    syncOn(engine, k->link->getMainHidInterFace());
+    QTRY_VERIFY(hidemu::lightState(id).framesWhole >= 2);
+    // The device goes; the link and its worker go with it while ticks are
+    // still queued.
+    hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 3);
+    QTRY_VERIFY(hidemu::devices().empty());
+    k.reset();
+    QTest::qWait(100);   // fixed wait: queued ticks run against nothing
+    engine.setLightSynchronize(false);
+    engine.setSendThreadRunning(false);
+    engine.stopAllThreads();
+}
+
+void tst_lightStream::mouseStreamsOneReportPerFrame()
+{
+    openedLink k;
+    QVERIFY(k.open("MSE01"));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    hid->setLightQueueMode(1);
+    mouseLightDealMain engine;
+    engine.setHidInterface(hid);
+    engine.setAroundLightData(0, 0, 3, 2, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0);
+    hidemu::clearReceived(k.id);
+    engine.clearAllLedColor();
+    hid->setLightStreamEnabled(true);
+    engine.setLightSynchronize(true);
+    engine.setSendThreadRunning(true);
+    QTRY_VERIFY(hidemu::lightState(k.id).mouseFrames >= 10);
+    engine.setSendThreadRunning(false);
+    engine.setLightSynchronize(false);
+    hid->setLightStreamEnabled(false);
+    const auto frames = emuFixture::receivedWith(k.id, HID_CMD_MOUSE_COLOUR_STREAM);
+    std::vector<int64_t> gaps;
+    for (int i = 1; i < frames.size(); ++i)
+        gaps.push_back((frames[i].steadyNs - frames[i - 1].steadyNs) / 1000000);
+    std::sort(gaps.begin(), gaps.end());
+    // Single writes about 30 ms apart (median), never pairs.
+    QVERIFY2(gaps.front() >= 10 && gaps[gaps.size() / 2] >= 25,
+             qPrintable(QString("gaps %1 .. %2 ms").arg(gaps.front()).arg(gaps.back())));
+    QCOMPARE(int(hidemu::lightState(k.id).mouseBadReports), 0);
+    QTRY_COMPARE(int(hidemu::lightState(k.id).syncOffReports), 1);
+    engine.stopAllThreads();
+}
+
+void tst_lightStream::mouseButtonsDriveTheStream()
+{
+    openedLink k;
+    QVERIFY(k.open("MSE01"));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    hid->setLightQueueMode(1);
+    mouseLightDealMain engine;
+    engine.setHidInterface(hid);
+    k.link->setMouseLightDealMain(&engine);
+    engine.setDpiColorList({Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan}, 1);
+    // Ring DPI: the DPI button moves to the next level's colour.
+    k.link->setMouseLedType(7);
+    engine.setAroundLightData(0, 7, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    hid->setLightStreamEnabled(true);
+    engine.setLightSynchronize(true);
+    engine.setSendThreadRunning(true);
+    QTRY_VERIFY(!hidemu::lightState(k.id).mouseColours.empty() && hidemu::lightState(k.id).mouseColours[0] == 255);
+    hidemu::press(k.id, 32);
+    hidemu::release(k.id, 32);
+    QTRY_COMPARE(engine.dpiColorIndexNow(), 1);
+    QTRY_VERIFY(hidemu::lightState(k.id).mouseColours[1] == 255 && hidemu::lightState(k.id).mouseColours[0] == 0);
+
+    // Ring Speed Respond: a click lights position 7 (direction 0).
+    k.link->setMouseLedType(8);
+    engine.setAroundLightData(0, 8, 3, 2, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0);
+    engine.setScrollLink(true);
+    hidemu::press(k.id, 1);
+    QTRY_VERIFY(engine.respondCountNow() >= 1);
+    // (The seeding shows every position in the zone's colour until the first
+    // frame; then only the lit one stays.)
+    QTRY_VERIFY(hidemu::lightState(k.id).mouseColours[7 * 3 + 2] > 0
+                && hidemu::lightState(k.id).mouseColours[0 * 3 + 2] == 0);
+    hidemu::release(k.id, 1);
+    engine.setSendThreadRunning(false);
+    engine.setLightSynchronize(false);
+    engine.stopAllThreads();
+}
+
+QTEST_MAIN(tst_lightStream)
+#include "emu_tst_lightStream.moc"
