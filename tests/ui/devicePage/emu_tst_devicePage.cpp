@@ -247,18 +247,18 @@ void tst_DevicePage::sameArrivalTwiceKeepsOneLink()
 
 void tst_DevicePage::lateSerialLoadsWhenItComes()
 {
-    // The device answers everything but its serial number, which comes 2.5 s
+    // The device answers everything but its serial number, which comes 4 s
     // late: the page lists it without loading it, and loads it once it comes.
     const int id = hidemu::plug("KBD70");
-    hidemu::delayAnswer(id, HID_CMD_SERIAL_NUMBER, 2500);
+    hidemu::delayAnswer(id, HID_CMD_SERIAL_NUMBER, 4000);   // longer than both waits
     QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 1, 4000);
     DDeviceKeyboardLink *link = page()->getDeviceLinkMap().value(pathOf(id));
     QVERIFY(link);
-    if (link->getHidSN().isEmpty()) {
-        QVERIFY(link->profilePath().isEmpty());   // never a path without its serial
-        QVERIFY(page()->currentHidInterFace() == nullptr);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(!link->getHidSN().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->currentDeviceItem() != nullptr, 4000);
+    QVERIFY(page()->currentHidInterFace() == nullptr);   // listed, not loaded
+    QVERIFY(link->getHidSN().isEmpty());
+    QVERIFY(link->profilePath().isEmpty());   // never a path without its serial
+    QTRY_VERIFY_WITH_TIMEOUT(!link->getHidSN().isEmpty(), 6000);
     const QByteArray file = profileOf(QStringLiteral("KBD70"), id);
     QTRY_COMPARE_WITH_TIMEOUT(link->profilePath(), file, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->profileFilePath(), file, 3000);

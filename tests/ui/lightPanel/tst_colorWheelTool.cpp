@@ -129,7 +129,7 @@ private slots:
     void constructionState();
     void editsBeforeFirstAreaEmitAndWriteNothing();
     void unboundPanelNeverWrites();
-    void tooLongProfilePathIsNotCut();
+    void longProfilePathIsUsed();
     void newEffectItemGetsDefaultDirection_data();
     void newEffectItemGetsDefaultDirection();
     void missingItemShowsDefaults();
@@ -296,18 +296,26 @@ void tst_ColorWheelTool::unboundPanelNeverWrites()
     QCOMPARE(m_saves->take(), 0);
 }
 
-void tst_ColorWheelTool::tooLongProfilePathIsNotCut()
+void tst_ColorWheelTool::longProfilePathIsUsed()
 {
-    m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", 0);
-    const QByteArray longPath = m_dir->path().toLocal8Bit() + '/' + QByteArray(300, 'a');
+    // A profile path of more than 255 bytes (nested folders) binds the panel
+    // like any other: the setting lands in that file and nowhere else.
+    const QString deep = m_dir->path() + QLatin1Char('/') + QString(100, QLatin1Char('a')) + QLatin1Char('/')
+                         + QString(100, QLatin1Char('b')) + QLatin1Char('/') + QString(100, QLatin1Char('c'));
+    QVERIFY(QDir().mkpath(deep));
+    const QByteArray longPath = QFile::encodeName(deep + QStringLiteral("/zelvikProFile.xml"));
+    QVERIFY(longPath.size() > 300);
+    QVERIFY(m_xml->createXmlFile(longPath.constData()));
+    m_xml->addProfile(longPath.constData(), "1", "Profile 1", "", "", 0);
     ColorWheelTool panel;
     panel.setProfileInfo(longPath.constData(), m_xml, 1);
     panel.setSpeedAndBrightnessMaxNum(4, 4);
     m_saves->take();
     panel.setLedType(2, 0);
     panel.applySettings();
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("zelvikProFile.xml")});
-    QCOMPARE(m_saves->take(), 0);
+    QVERIFY(m_xml->hasLightItem(longPath.constData(), "1", 0, 2));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/zelvikProFile.xml"))
+            || !m_xml->hasLightItem(m_path.constData(), "1", 0, 2));
 }
 
 void tst_ColorWheelTool::newEffectItemGetsDefaultDirection_data()

@@ -871,24 +871,32 @@ void DDevicePage::changeAppTheme()
 
 void DDevicePage::engineSetShowOnScreen(int kind, bool on)
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(on)
+    // The mouse engine gets its calls when it is built.
+    if (kind == 0)
+        m_pLightDealMain->setShowOnScreen(on);
 }
 
 void DDevicePage::engineSetLightSynchronize(int kind, bool on)
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(on)
+    if (kind == 0) {
+        if (!on)
+            m_pLightDealMain->setSendThreadRunning(false);
+        m_pLightDealMain->setLightSynchronize(on);
+    }
 }
 
 void DDevicePage::engineStopAll(int kind)
 {
-    Q_UNUSED(kind)
+    if (kind == 0) {
+        m_pLightDealMain->stopAllThreads();
+        m_pLightDealMain->setMusicalRhythmEnabled(false);
+    }
 }
 
 void DDevicePage::engineSetHidInterface(int kind)
 {
-    Q_UNUSED(kind)
+    if (kind == 0)
+        m_pLightDealMain->setHidInterface(m_pCurrentHidInterFace);
 }
 
 void DDevicePage::stopDeviceLighting()
@@ -1387,6 +1395,7 @@ void DDevicePage::removeDevice(const QString &path)
         m_pCurrentDeviceItem = nullptr;
         m_pCurrentKeyboardLink = nullptr;
         m_pCurrentHidInterFace = nullptr;
+        engineSetHidInterface(0);   // its worker goes with the link
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
@@ -1535,13 +1544,15 @@ void DDevicePage::addDefaultCustomLights(int profileIndex)
     }
 }
 
-void DDevicePage::createProfileFile(const QString &model)
+bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
 {
     const char *path = m_proFilePath.constData();
-    m_pXmlInterface->createXmlFile(path);
+    if (!m_pXmlInterface->createXmlFile(path, keptAs))
+        return false;
     m_currentProfileIndex = 1;
     const bool mouse = deviceType() == 1;
-    m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0);
+    if (!m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0))
+        return false;
     for (int zone = 0; zone < 3; ++zone)
         m_pXmlInterface->addLightItem(path, "1", zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
     if (!mouse) {
@@ -1560,6 +1571,7 @@ void DDevicePage::createProfileFile(const QString &model)
     }
     if (DDataManager::getInstance()->isSynchronize())
         m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
+    return true;
 }
 
 void DDevicePage::setLightSwitchPicture()
@@ -1690,20 +1702,44 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                     .arg(QFile::decodeName(m_proFilePath)));
         showNotice(tr("The device's profile folder could not be created"));
     }
-    if (!QFileInfo(QFile::decodeName(m_proFilePath)).isFile()) {
-        createProfileFile(model);
-        if (!QFileInfo(QFile::decodeName(m_proFilePath)).isFile()) {
+    const xmlInterface::FileStatus status = m_pXmlInterface->fileStatus(m_proFilePath.constData());
+    if (status == xmlInterface::FileUnreadable) {
+        // Kept aside under a dated name by the store; a new file takes its place.
+        logLine(QStringLiteral("---------- *** Profile file unreadable: %1 *** ----------")
+                    .arg(QFile::decodeName(m_proFilePath)));
+    }
+    if (status != xmlInterface::FileOk) {
+        QString keptAs;
+        if (!createProfileFile(model, &keptAs)) {
             logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
+        } else if (!keptAs.isEmpty()) {
+            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
+                        .arg(keptAs));
+            showNotice(tr("The profile file could not be read: it was kept aside and a new one was made"));
         }
     }
     if (link->profilePath() != m_proFilePath)
         link->setProfileReader(m_pXmlInterface, m_proFilePath.constData());
 
     m_currentProfileIndex = m_pXmlInterface->readProfileIndex(m_proFilePath.constData());
-    if (m_currentProfileIndex < 1)
-        m_currentProfileIndex = 1;
+    {
+        // A root index that names no profile: the first profile of the file.
+        xmlIndexList profiles;
+        m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+        bool named = false;
+        for (const auto &p : qAsConst(profiles))
+            named = named || p.first.toInt() == m_currentProfileIndex;
+        if (!named && !profiles.isEmpty() && profiles.first().first.toInt() > 0) {
+            logLine(QStringLiteral("---------- *** profileIndex %1 names no profile: profile %2 is used *** ----------")
+                        .arg(m_currentProfileIndex)
+                        .arg(profiles.first().first));
+            m_currentProfileIndex = profiles.first().first.toInt();
+        }
+        if (m_currentProfileIndex < 1)
+            m_currentProfileIndex = 1;
+    }
     link->setCurrentProfileIndex(m_currentProfileIndex);
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();

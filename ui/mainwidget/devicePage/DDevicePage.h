@@ -293,7 +293,9 @@ private:
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
     QByteArray readableCopyOf(const QString &resource);
-    void createProfileFile(const QString &model);
+    // False when the store could not write it; keptAs: where an unreadable
+    // file was moved.
+    bool createProfileFile(const QString &model, QString *keptAs);
     void showProfileName();
     void showModeSwitch();
     void setLightSwitchPicture();

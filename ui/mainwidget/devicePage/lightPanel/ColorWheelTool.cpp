@@ -79,8 +79,6 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ColorWheelTool)
 {
-    m_profilePath = new char[256];
-    m_profilePath[0] = '\0';
 
     ui->setupUi(this);
 
@@ -174,7 +172,6 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
 ColorWheelTool::~ColorWheelTool()
 {
     delete ui;
-    delete[] m_profilePath;
 }
 
 BasicColorArea *ColorWheelTool::basicColorArea() const
@@ -192,7 +189,7 @@ void ColorWheelTool::setDeviceType(int kind)
 
 bool ColorWheelTool::hasStore() const
 {
-    return m_xml && m_profilePath[0] != '\0';
+    return m_xml && !m_profilePath.isEmpty();
 }
 
 QByteArray ColorWheelTool::profileKey() const
@@ -204,15 +201,7 @@ void ColorWheelTool::setProfileInfo(const char *path, xmlInterface *xml, int pro
 {
     // A switch of profile ends any grouped write for the old one first.
     writePendingLiveChange();
-    // A path that does not fit is not cut short (that would name another
-    // file): the panel then stays without a profile.
-    if (path && qstrlen(path) < 256) {
-        qstrncpy(m_profilePath, path, 256);
-    } else {
-        m_profilePath[0] = '\0';
-        if (path)
-            qDebug() << "---------- *** ColorWheelTool [profile path too long] *** ----------";
-    }
+    m_profilePath = QByteArray(path ? path : "");
     m_xml = xml;
     m_profileIndex = profileIndex;
     m_ledSelMode = 0;
@@ -226,7 +215,7 @@ void ColorWheelTool::setProfileInfo(const char *path, xmlInterface *xml, int pro
     if (!hasStore())
         return;
     QList<customColorInfo> colours;
-    m_xml->readCustomColors(m_profilePath, profileKey().constData(), &colours);
+    m_xml->readCustomColors(m_profilePath.constData(), profileKey().constData(), &colours);
     for (const customColorInfo &c : qAsConst(colours))
         ui->widget_BasicColor->addCustomColor(c.index, c.colorR, c.colorG, c.colorB);
 }
@@ -403,9 +392,9 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
     LiveWriteGroup group(this);
     // The effect's item must be on disk before it is loaded.
     writePendingLiveChange();
-    if (hasStore() && !m_xml->hasLightItem(m_profilePath, profileKey().constData(), m_ledSelMode, ledType)) {
+    if (hasStore() && !m_xml->hasLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType)) {
         const int direction = m_deviceType == 0 ? defaultKeyDirection(ledType) : 0;
-        m_xml->addLightItem(m_profilePath, profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255, 0, 0, 0, 0,
+        m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255, 0, 0, 0, 0,
                             0, direction, 1, 0, 0);
     }
     loadLightConfig(m_ledSelMode);
@@ -449,7 +438,7 @@ void ColorWheelTool::loadLightConfig(int area)
     LiveWriteGroup group(this);
     colorInfoData item;
     const bool found = hasStore()
-                       && m_xml->readLightItem(m_profilePath, profileKey().constData(), area, m_ledType, &item);
+                       && m_xml->readLightItem(m_profilePath.constData(), profileKey().constData(), area, m_ledType, &item);
     if (!found) {
         resetToDefaultLight();
         emitAreaSelection(2);
@@ -634,8 +623,8 @@ void ColorWheelTool::writePendingLiveChange()
     if (!hasStore())
         return;
     const QByteArray key = profileKey();
-    if (m_xml->hasLightItem(m_profilePath, key.constData(), m_pendingZone, m_pendingType)) {
-        m_xml->updateLightItem(m_profilePath, key.constData(), m_pendingZone, m_pendingType, m_pendingRecord);
+    if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType)) {
+        m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType, m_pendingRecord);
         qDebug().noquote() << "------------------- isHave == true ------------------ m_ledSelMode" << m_pendingZone
                            << " m_ledType:" << m_pendingType;
     } else {
@@ -688,10 +677,10 @@ void ColorWheelTool::saveLightConfig()
     m_lightRecord = recordFromWorkingValues();
     if (hasStore()) {
         const QByteArray key = profileKey();
-        if (m_xml->hasLightItem(m_profilePath, key.constData(), m_ledSelMode, m_ledType))
-            m_xml->updateLightItem(m_profilePath, key.constData(), m_ledSelMode, m_ledType, m_lightRecord);
+        if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_ledSelMode, m_ledType))
+            m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_ledSelMode, m_ledType, m_lightRecord);
         else
-            m_xml->addLightItem(m_profilePath, key.constData(), m_lightRecord);
+            m_xml->addLightItem(m_profilePath.constData(), key.constData(), m_lightRecord);
     }
     qDebug() << "------------------- Light Config Save OK ------------------";
 }
@@ -713,7 +702,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigSendSetMouseColorData(m_ledSelMode);
     }
     if (hasStore())
-        m_xml->writeLightUsingIndex(m_profilePath, profileKey().constData(), m_ledSelMode, m_lightRecord.ledType);
+        m_xml->writeLightUsingIndex(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, m_lightRecord.ledType);
     emit sigSetLightEffectSuccessful();
 }
 
@@ -952,13 +941,13 @@ void ColorWheelTool::onAddColor(int addIndex)
     if (!ui->widget_BasicColor->addCustomColor(addIndex, r, g, b))
         return;
     if (hasStore())
-        m_xml->addCustomColor(m_profilePath, profileKey().constData(), addIndex, 1, r, g, b, 128);
+        m_xml->addCustomColor(m_profilePath.constData(), profileKey().constData(), addIndex, 1, r, g, b, 128);
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)
 {
     if (hasStore())
-        m_xml->deleteCustomColor(m_profilePath, profileKey().constData(), QByteArray::number(delIndex).constData());
+        m_xml->deleteCustomColor(m_profilePath.constData(), profileKey().constData(), QByteArray::number(delIndex).constData());
 }
 
 void ColorWheelTool::clearCustomColors()

@@ -3,6 +3,7 @@
 #include "ColorBuildUpToolArea.h"
 #include "commonTypes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -40,9 +41,8 @@ public:
     // 0 keyboard, 1 mouse.
     void setDeviceType(int kind);
     int deviceType() const { return m_deviceType; }
-    // Binds the panel to a profile: file path (at most 255 bytes; a longer one
-    // leaves the panel unbound),
-    // the shared XML store and the profile's index; reloads the custom swatches.
+    // Binds the panel to a profile: file path (any length), the shared XML
+    // store and the profile's index; reloads the custom swatches.
     void setProfileInfo(const char *path, xmlInterface *xml, int profileIndex);
 
     void setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
@@ -187,7 +187,7 @@ private:
     int m_editG = 0;
     int m_editB = 0;
     bool m_wheelPressed = false;
-    char *m_profilePath = nullptr;   // 256 bytes, zero-terminated
+    QByteArray m_profilePath;        // any length, local 8-bit encoding
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
     int m_lastEntryValue = 0;

@@ -1,0 +1,252 @@
+// The device page's profile file against emulated devices, page alone: the
+// defaults by model name and by key count (models that ship no layout come
+// from a test model table and are never shipped), an unreadable file kept
+// aside, a root index naming no profile, names that cannot be folders, and a
+// folder that cannot be made.
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "hidEmulator.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+#include "../../device/emuDeviceFixture.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const char *const kSerial = "ZLVTEST0123456789ABCDEFGHIJKLMNO";
+} // namespace
+
+class tst_DevicePageFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void sideDefaultByModel_data();
+    void sideDefaultByModel();
+    void customDefaultsByKeyCount_data();
+    void customDefaultsByKeyCount();
+    void unreadableFileKeptAside();
+    void rootIndexNamingNoProfile();
+    void unsafeModelNameIsListedNotLoaded();
+    void folderThatCannotBeMade();
+
+private:
+    // Plugs an emulated device of `model` and shows it on a new page.
+    void showDevice(const QString &model, int keyCount = 0,
+                    const std::function<void(const QByteArray &file)> &before = {});
+    QByteArray profileFile(const QString &model) const;
+    QByteArray copyOf(const QString &name);
+
+    QTemporaryDir m_home;
+    xmlInterface m_xml;
+    DDevicePage *m_page = nullptr;
+    int m_id = -1;
+    QString m_model;
+};
+
+void tst_DevicePageFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DDataManager::getInstance();
+    QDir().mkpath(DDataManager::getInstance()->getUserConfigPath());
+    // The test model table: keyboards named by rule, never shipped.
+    hidemu::ModelInfo base;
+    QVERIFY(hidemu::modelInfo("KBD70", &base));
+    for (const char *name : {"KBD74", "KBD79", "KBD05"}) {
+        hidemu::ModelInfo m = base;
+        m.name = name;
+        hidemu::addModel(m);
+    }
+}
+
+void tst_DevicePageFiles::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    hidemu::unplugAll();
+    // Every case starts without profile files.
+    QDir config(DDataManager::getInstance()->getUserConfigPath());
+    for (const QString &name : config.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
+        QFileInfo(config.filePath(name)).isDir() ? QDir(config.filePath(name)).removeRecursively()
+                                                 : QFile::remove(config.filePath(name));
+    m_xml.clearCache();
+}
+
+void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
+                                     const std::function<void(const QByteArray &file)> &before)
+{
+    m_model = model;
+    DDataManager *data = DDataManager::getInstance();
+    QMap<QString, int> keys = data->getKeyNumMap();
+    keys.insert(model, keyCount);
+    data->setKeyNumMap(keys);
+    m_id = hidemu::plug(model.toStdString());
+    QVERIFY(m_id > 0);
+    // A known serial, so that the file can be prepared before the page looks.
+    QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
+    if (before)
+        before(profileFile(model));
+    hidemu::ModelInfo m;
+    hidemu::modelInfo(model.toStdString(), &m);
+    hidStructInfo info;
+    info.vid = m.vid;
+    info.pid = m.pid;
+    qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(m_id)).constData(), sizeof info.hidPath);
+    qstrncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName);
+    info.type = m.kind;
+    m_page = new DDevicePage;
+    m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
+    QVERIFY(m_page->updateHidDeviceList({info}));
+}
+
+QByteArray tst_DevicePageFiles::profileFile(const QString &model) const
+{
+    return QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + model
+                             + QLatin1Char('/') + QLatin1String(kSerial) + QStringLiteral("/zelvikProFile.xml"));
+}
+
+QByteArray tst_DevicePageFiles::copyOf(const QString &name)
+{
+    const QString target = m_home.filePath(name);
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(":/images/configDir/") + name, target);
+    return QFile::encodeName(target);
+}
+
+void tst_DevicePageFiles::sideDefaultByModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("sideType");
+    QTest::newRow("KBD74") << "KBD74" << 1;
+    QTest::newRow("KBD79") << "KBD79" << 1;
+    QTest::newRow("KBD70") << "KBD70" << 2;
+}
+
+void tst_DevicePageFiles::sideDefaultByModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, sideType);
+    showDevice(model, 98);
+    const QByteArray file = profileFile(model);
+    QCOMPARE(m_page->profileFilePath(), file);
+    QCOMPARE(m_xml.readLightUsingIndex(file.constData(), "1", 1), sideType);
+    colorInfoData side;
+    QVERIFY(m_xml.readLightItem(file.constData(), "1", 1, 2, &side) || m_xml.readLightItem(file.constData(), "1", 1, 1, &side));
+    QCOMPARE(side.ledType, sideType);
+    QCOMPARE(m_xml.readLightUsingIndex(file.constData(), "1", 0), 2);
+}
+
+void tst_DevicePageFiles::customDefaultsByKeyCount_data()
+{
+    QTest::addColumn<int>("keyCount");
+    QTest::addColumn<QString>("defaults");
+    QTest::newRow("84") << 84 << "customLightDefaultConfig_84.xml";
+    QTest::newRow("61") << 61 << "customLightDefaultConfig_61.xml";
+    QTest::newRow("34") << 34 << "customLightDefaultConfig_34.xml";
+    QTest::newRow("other") << 104 << "customLightDefaultConfig.xml";
+}
+
+void tst_DevicePageFiles::customDefaultsByKeyCount()
+{
+    QFETCH(int, keyCount);
+    QFETCH(QString, defaults);
+    showDevice(QStringLiteral("KBD74"), keyCount);
+    const QByteArray file = profileFile(QStringLiteral("KBD74"));
+    const QByteArray source = copyOf(defaults);
+    for (const char *set : {"0", "1"}) {
+        QList<customLightKeyInfo> expected, written;
+        m_xml.readDefaultCustomLightItems(source.constData(), set, &expected);
+        m_xml.readCustomLightItems(file.constData(), "1", set, &written);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(written.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(written.at(i).indexX, expected.at(i).indexX);
+            QCOMPARE(written.at(i).indexY, expected.at(i).indexY);
+            QCOMPARE(written.at(i).colorR, expected.at(i).colorR);
+        }
+    }
+}
+
+void tst_DevicePageFiles::unreadableFileKeptAside()
+{
+    const QByteArray garbage("<Parameters profileIndex=\"1\"><config index=\"1\" name=\"Mine\"");
+    showDevice(QStringLiteral("KBD70"), 98, [&](const QByteArray &file) {
+        QDir().mkpath(QFileInfo(QFile::decodeName(file)).path());
+        QFile f(QFile::decodeName(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    });
+    const QByteArray file = profileFile(QStringLiteral("KBD70"));
+    // A new file with the defaults, the old one kept aside whole, and the user told.
+    QCOMPARE(m_xml.fileStatus(file.constData()), xmlInterface::FileOk);
+    QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(m_page->lastNoticeText(),
+             QStringLiteral("The profile file could not be read: it was kept aside and a new one was made"));
+    const QDir folder(QFileInfo(QFile::decodeName(file)).path());
+    const QStringList aside = folder.entryList({QStringLiteral("zelvikProFile-unreadable-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(folder.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), garbage);
+}
+
+void tst_DevicePageFiles::rootIndexNamingNoProfile()
+{
+    showDevice(QStringLiteral("KBD70"), 98, [&](const QByteArray &file) {
+        QDir().mkpath(QFileInfo(QFile::decodeName(file)).path());
+        QVERIFY(m_xml.createXmlFile(file.constData()));
+        m_xml.addProfile(file.constData(), "3", "Third", "", "", 0);
+        m_xml.addProfile(file.constData(), "5", "Fifth", "", "", 0);
+        QVERIFY(m_xml.writeProfileIndex(file.constData(), 7));
+    });
+    QCOMPARE(m_page->currentProfileIndex(), 3);
+    QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Third"));
+    QCOMPARE(m_page->currentKeyboardLink()->currentProfileIndex(), 3);
+    // The existing file is used as it is: nothing was added to it.
+    xmlIndexList profiles;
+    m_xml.readProfileList(profileFile(QStringLiteral("KBD70")).constData(), &profiles);
+    QCOMPARE(profiles.size(), 2);
+}
+
+void tst_DevicePageFiles::unsafeModelNameIsListedNotLoaded()
+{
+    // A model name that would climb out of the user configuration folder.
+    hidemu::ModelInfo m;
+    QVERIFY(hidemu::modelInfo("KBD70", &m));
+    m.name = "..";
+    hidemu::addModel(m);
+    showDevice(QStringLiteral(".."), 98);
+    QCOMPARE(m_page->deviceItems().size(), 1);
+    QVERIFY(m_page->profileFilePath().isEmpty());
+    QVERIFY(m_page->currentHidInterFace() == nullptr);
+    QCOMPARE(m_page->lastNoticeText(),
+             QStringLiteral("This device cannot be loaded: its name or serial number is not usable"));
+    const QDir config(DDataManager::getInstance()->getUserConfigPath());
+    QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("../") + QLatin1String(kSerial))));
+    QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("zelvikProFile.xml"))));
+}
+
+void tst_DevicePageFiles::folderThatCannotBeMade()
+{
+    // A regular file where the model's folder should be (holds for root too).
+    const QString modelFolder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD79");
+    {
+        QFile f(modelFolder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    showDevice(QStringLiteral("KBD79"), 98);
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The device's profile file could not be written"));
+    QVERIFY(QFileInfo(modelFolder).isFile());
+    // The page stands: the device is listed and shown.
+    QCOMPARE(m_page->deviceItems().size(), 1);
+    QFile::remove(modelFolder);
+}
+
+QTEST_MAIN(tst_DevicePageFiles)
+#include "emu_tst_devicePageFiles.moc"
