@@ -92,3 +92,7 @@ endforeach()
 if(TARGET tst_musicInputEngine)
     target_link_libraries(tst_musicInputEngine PRIVATE PkgConfig::PULSE_TESTS)
 endif()
+
+# Screen shots of the device page against emulated devices (not a test).
+add_executable(devicePageShots ${CMAKE_SOURCE_DIR}/tools/devicePageShots.cpp)
+target_link_libraries(devicePageShots PRIVATE appcore zelvik-hidemu)

@@ -142,6 +142,7 @@ public:
     DMousePage *currentMousePage() const { return m_pMousePage; }
     DMouseLightPage *currentMouseLightPage() const { return m_pMouseLightPage; }
     QByteArray profileFilePath() const { return m_proFilePath; }
+    xmlInterface *xmlStore() const { return m_pXmlInterface; }
     QByteArray macroFilePath() const { return m_macroFilePath; }
     QString currentProfileName() const { return m_strProfileName; }
     int currentProfileIndex() const { return m_currentProfileIndex; }

@@ -1,0 +1,109 @@
+// Home-card click to the device page showing that device and its profile name,
+// through the main window, with two emulated KBD70 whose profile files are the
+// realistic 2 MB file. Cold: the XML store's cache is cleared before each click;
+// warm: it is not. Each click switches to the other keyboard. Prints median and
+// p99 in milliseconds per kind (and per round, median over rounds):
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_cardClick [clicks=40] [rounds=3]
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "realisticProfile.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int clicks = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    DMainWidget::setExitFunction([](int) {});
+
+    // Two KBD70 with known serials and the realistic file as their profiles.
+    const char *serials[2] = {"ZLVBENCH0000000000000000000000AA", "ZLVBENCH0000000000000000000000BB"};
+    const QString config = DDataManager::getInstance()->getUserConfigPath();
+    int ids[2];
+    for (int i = 0; i < 2; ++i) {
+        ids[i] = hidemu::plug("KBD70");
+        hidemu::setSerialNumber(ids[i], serials[i]);
+        const QString folder = config + QStringLiteral("/KBD70/") + QLatin1String(serials[i]);
+        QDir().mkpath(folder);
+        writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
+    }
+    auto *window = new DMainWidget;
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().size() != 2) {
+        std::fprintf(stderr, "bench_cardClick: %d devices listed, 2 expected\n", int(page->deviceItems().size()));
+        return 1;
+    }
+    const QString paths[2] = {page->deviceItems().at(0)->getHidPath(), page->deviceItems().at(1)->getHidPath()};
+    proFileInfo info;
+    page->xmlStore()->readProfileInfo(page->profileFilePath().constData(), "1", &info);
+
+    std::vector<double> coldMedians, coldP99s, warmMedians, warmP99s;
+    for (int round = 0; round < rounds; ++round) {
+        for (bool cold : {true, false}) {
+            std::vector<double> ms;
+            int target = page->currentHidPath() == paths[0] ? 1 : 0;
+            for (int n = 0; n < clicks; ++n) {
+                if (cold)
+                    page->xmlStore()->clearCache();
+                QElapsedTimer t;
+                t.start();
+                emit window->homePage()->sigHomePage(paths[target]);
+                app.processEvents();
+                const double elapsed = t.nsecsElapsed() / 1e6;
+                if (page->currentHidPath() != paths[target]
+                    || page->form()->label_currentProfileName->text().isEmpty()) {
+                    std::fprintf(stderr, "bench_cardClick: the click did not show its device\n");
+                    return 1;
+                }
+                ms.push_back(elapsed);
+                target = 1 - target;
+            }
+            const double med = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
+            std::printf("round %d %-4s median_ms %.1f p99_ms %.1f (%d clicks)\n", round + 1, cold ? "cold" : "warm",
+                        med, p99, clicks);
+            (cold ? coldMedians : warmMedians).push_back(med);
+            (cold ? coldP99s : warmP99s).push_back(p99);
+        }
+    }
+    std::printf("median of rounds: cold median_ms %.1f p99_ms %.1f; warm median_ms %.1f p99_ms %.1f\n",
+                percentile(coldMedians, 0.5), percentile(coldP99s, 0.5), percentile(warmMedians, 0.5),
+                percentile(warmP99s, 0.5));
+    std::printf("profile name shown: %s\n", info.name);
+    delete window;
+    hidemu::unplugAll();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Screen shots of the device page against emulated devices, in the Black and
+// the Light theme: the page with each shipped model shown (with all of them in
+// the device list), the tip page when no device is left, and the linkage page.
+// Run on a virtual X screen:
+//
+//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/devicePageShots <folder>
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+bool save(QWidget *w, const QString &folder, const QString &name)
+{
+    settle(300);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = w->grab().save(path);
+    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("device-page-shots");
+    QDir().mkpath(folder);
+    DMainWidget::setExitFunction([](int) {});
+
+    const QStringList models = {QStringLiteral("KBD61"), QStringLiteral("KBD70"), QStringLiteral("MSE01")};
+    for (const QString &m : models)
+        hidemu::plug(m.toStdString());
+
+    auto *window = new DMainWidget;
+    window->resize(1300, 800);
+    window->show();
+    settle(500);
+    DDevicePage *page = window->devicePage();
+    bool ok = true;
+    const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    for (const auto &theme : themes) {
+        DDataManager::getInstance()->setTheme(theme.index);
+        window->onChangAppTheme(theme.index);
+        for (DDeviceListItem *item : page->deviceItems()) {
+            emit window->homePage()->sigHomePage(item->getHidPath());
+            settle(400);
+            ok = save(window, folder, QStringLiteral("device_%1_%2").arg(QLatin1String(theme.name), item->getHidName())) && ok;
+        }
+        window->onCurIndexChanged(PageLinkage);
+        ok = save(window, folder, QStringLiteral("linkage_%1").arg(QLatin1String(theme.name))) && ok;
+        window->onCurIndexChanged(PageHome);
+    }
+    hidemu::unplugAll();
+    settle(1500);
+    for (const auto &theme : themes) {
+        DDataManager::getInstance()->setTheme(theme.index);
+        window->onChangAppTheme(theme.index);
+        window->onCurIndexChanged(PageDevice);
+        ok = save(window, folder, QStringLiteral("tip_%1").arg(QLatin1String(theme.name))) && ok;
+        window->onCurIndexChanged(PageHome);
+    }
+    delete window;
+    return ok ? 0 : 1;
+}
