@@ -871,9 +871,10 @@ void DDevicePage::changeAppTheme()
 
 void DDevicePage::engineSetShowOnScreen(int kind, bool on)
 {
-    // The mouse engine gets its calls when it is built.
     if (kind == 0)
         m_pLightDealMain->setShowOnScreen(on);
+    else if (kind == 1)
+        m_pMouseLightDealMain->setShowOnScreen(on);
 }
 
 void DDevicePage::engineSetLightSynchronize(int kind, bool on)
@@ -882,6 +883,10 @@ void DDevicePage::engineSetLightSynchronize(int kind, bool on)
         if (!on)
             m_pLightDealMain->setSendThreadRunning(false);
         m_pLightDealMain->setLightSynchronize(on);
+    } else if (kind == 1) {
+        if (!on)
+            m_pMouseLightDealMain->setSendThreadRunning(false);
+        m_pMouseLightDealMain->setLightSynchronize(on);
     }
 }
 
@@ -890,6 +895,8 @@ void DDevicePage::engineStopAll(int kind)
     if (kind == 0) {
         m_pLightDealMain->stopAllThreads();
         m_pLightDealMain->setMusicalRhythmEnabled(false);
+    } else if (kind == 1) {
+        m_pMouseLightDealMain->stopAllThreads();
     }
 }
 
@@ -897,6 +904,8 @@ void DDevicePage::engineSetHidInterface(int kind)
 {
     if (kind == 0)
         m_pLightDealMain->setHidInterface(m_pCurrentHidInterFace);
+    else if (kind == 1)
+        m_pMouseLightDealMain->setHidInterface(m_pCurrentHidInterFace);
 }
 
 void DDevicePage::stopDeviceLighting()
@@ -1396,6 +1405,7 @@ void DDevicePage::removeDevice(const QString &path)
         m_pCurrentKeyboardLink = nullptr;
         m_pCurrentHidInterFace = nullptr;
         engineSetHidInterface(0);   // its worker goes with the link
+        engineSetHidInterface(1);
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
