@@ -95,7 +95,9 @@ private:
         env.remove("PULSE_SERVER");
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=-1",
+        // A daemon whose test died without stopping it ends 20 s after its
+        // last client.
+        QStringList args = {"-n", "--daemonize=no", "--exit-idle-time=20",
                             m_sharedMemory ? "--disable-shm=no" : "--disable-shm=yes",
                             "--use-pid-file=no", "--realtime=no", "--high-priority=no",
                             "--system=no", "--log-target=stderr", "--log-level=error",
