@@ -162,6 +162,17 @@ void tst_DevicePage::cardOpensItsDevice()
     QCOMPARE(page()->currentKeyboardLink()->profilePath(), file);
     // Back on the key tab.
     QCOMPARE(page()->currentTab(), 0);
+
+    // A language change puts the device's names and the profile name back at once.
+    page()->updateAllUI();
+    QCOMPARE(ui()->label_DeviceName->text(), QStringLiteral("LineA"));
+    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    // A theme change with a device shown restyles it and keeps it.
+    for (int theme : {1, 0}) {
+        DDataManager::getInstance()->setTheme(theme);
+        m_window->onChangAppTheme(theme);
+    }
+    QCOMPARE(page()->currentKeyboardPage(), keys);
 }
 
 void tst_DevicePage::secondCardSwitchesWithItsDefaults()
