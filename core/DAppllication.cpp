@@ -63,6 +63,7 @@ DAppllication::~DAppllication()
     delete m_mainWidget;
     delete m_loginWidget;
     delete m_settings;
+    delete m_linguist;
 }
 
 DAppllication *DAppllication::getInstance()
