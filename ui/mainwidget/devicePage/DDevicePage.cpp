@@ -28,6 +28,9 @@
 #include "DResetDefaultPage.h"
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
+#include <QXmlStreamReader>
+#include "exportFileName.h"
+#include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "deviceFolderName.h"
@@ -2195,7 +2198,6 @@ void DDevicePage::showLightPage()
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
 }
 
-void DDevicePage::loadProfileList(int from) { logLater(QStringLiteral("loadProfileList %1").arg(from)); }
 void DDevicePage::setKeyboardAndSideLightTypeList() { logLater(QStringLiteral("setKeyboardAndSideLightTypeList")); }
 void DDevicePage::setMouseLightTypeList() { logLater(QStringLiteral("setMouseLightTypeList")); }
 void DDevicePage::updateDpiLightColors() { logLater(QStringLiteral("updateDpiLightColors")); }
@@ -2204,7 +2206,6 @@ void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int a, int b, int
     logLater(QStringLiteral("onSendKeyboardAndSideLightSpeedAndBrightness %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));
 }
 
-void DDevicePage::onCustomEventChangProfile(int i) { logLater(QStringLiteral("onCustomEventChangProfile %1").arg(i)); }
 void DDevicePage::onMouseTriggeredDPIkey() { logLater(QStringLiteral("onMouseTriggeredDPIkey")); }
 void DDevicePage::onMouseActivatesSniperKey(bool set) { m_isSniperKeyActive = set; }
 void DDevicePage::onRuningOnboard0x19Cmd()
@@ -2221,7 +2222,6 @@ void DDevicePage::onClickedCancel() { logLater(QStringLiteral("onClickedCancel")
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool f) { m_isChangKeyOrCombinationKeyFocusIn = f; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
-void DDevicePage::onResetoreCurrentProfile() { logLater(QStringLiteral("onResetoreCurrentProfile")); }
 void DDevicePage::onSoftKeyboardClicked(int k, QString) { logLater(QStringLiteral("onSoftKeyboardClicked %1").arg(k)); }
 void DDevicePage::onMouseDpiInfoSet() { logLater(QStringLiteral("onMouseDpiInfoSet")); }
 void DDevicePage::onResetoreMouseCurrentProfile() { logLater(QStringLiteral("onResetoreMouseCurrentProfile")); }
@@ -2415,4 +2415,244 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         return;
     logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
     showNotice(newState == 0 ? tr("Open light successful") : tr("Close light successful"));
+}
+
+// ---- PC profiles --------------------------------------------------------------------
+
+namespace {
+
+// True when the file's root element is a profile file's.
+bool isProfileDocument(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&f);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name() == QLatin1String("Parameters");
+    }
+    return false;
+}
+
+} // namespace
+
+void DDevicePage::clearProfileList()
+{
+    if (!m_pProfileListLayout)
+        return;
+    while (m_pProfileListLayout->count() > 1) {
+        QLayoutItem *item = m_pProfileListLayout->takeAt(0);
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
+void DDevicePage::loadProfileList(int from)
+{
+    if (!m_pProfileListLayout)
+        m_pProfileListLayout = ui->verticalLayout_30;
+    clearProfileList();
+    m_listProfileItem.clear();
+    m_pSelectProfileItem = nullptr;
+    if (!m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    // Index texts in byte order: "1", "10", "2", ...
+    QMap<QString, QString> profiles;
+    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+    auto *layout = static_cast<QBoxLayout *>(m_pProfileListLayout);
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
+        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+        connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
+        row->setProfileInfo(it.key(), it.value());
+        layout->insertWidget(layout->count() - 1, row);
+        m_listProfileItem.append(row);
+        if (it.key().toInt() == m_currentProfileIndex) {
+            row->setSelected(true);
+            proFileInfo info;
+            m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), it.key().toLatin1().constData(), &info);
+            ui->textEdit_profileName->setText(QString::fromUtf8(info.name));
+            ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
+        }
+    }
+    if (from == 0 && deviceType() == 0 && m_pKeyboardPage) {
+        const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
+        for (const QString &code : qAsConst(m_listBindKeyDec))
+            if (keyboardButCustom *k = keys.value(code.toInt()))
+                k->setHaveCustom(true);
+    }
+}
+
+void DDevicePage::addDefaultProfileLights(int profileIndex)
+{
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = m_proFilePath.constData();
+    xmlBatchScope batch(m_pXmlInterface, path);
+    for (int zone = 0; zone < 3; ++zone)
+        m_pXmlInterface->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
+    if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
+        // Their side strip starts with Breath.
+        if (m_pXmlInterface->hasLightItem(path, key.constData(), 1, 1))
+            m_pXmlInterface->updateLightItem(path, key.constData(), 1, 1, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        else
+            m_pXmlInterface->addLightItem(path, key.constData(), 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        m_pXmlInterface->writeLightUsingIndex(path, key.constData(), 1, 1);
+    }
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    profileListItem *row = nullptr;
+    if (m_isProfileDeleted) {
+        row = m_listProfileItem.value(0);
+        m_isProfileDeleted = false;
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == m_pSelectProfileItem)
+        return;
+    const QByteArray key = strProfileIndex.toLatin1();
+    proFileInfo info;
+    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
+    const QString name = QString::fromUtf8(info.name);
+    ui->textEdit_profileName->setText(name);
+    ui->label_currentProfileName->setText(name);
+    ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
+    const int index = strProfileIndex.toInt();
+    if (deviceType() == 0) {
+        if (m_pKeyboardPage)
+            m_pKeyboardPage->setProfileIndex(index);
+        applyKeyboardProfile(index);
+    } else {
+        applyMouseProfile(index);
+    }
+    for (profileListItem *r : qAsConst(m_listProfileItem))
+        r->setSelected(r == row);
+    m_strProfileIndex = strProfileIndex;
+    m_strProfileName = name;
+    m_pSelectProfileItem = row;
+    m_currentProfileIndex = index;
+    m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), index);
+    if (m_pCurrentKeyboardLink)
+        m_pCurrentKeyboardLink->setCurrentProfileIndex(index);
+    if (deviceType() == 0) {
+        colorInfoData keys, side;
+        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 0, m_keyboardLedType, &keys))
+            m_pColorWheelTool->setColorInfoData(keys);
+        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_sideLedType, &side)) {
+            m_pColorWheelTool->setColorInfoData(side);
+            onSendSetSideColorData();
+        }
+    }
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), questionSeam::desktopFolder());
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    QString base;
+    if (!exportFileBaseName(strProfileName, &base)) {
+        showNotice(tr("The profile name can't be used as a file name"));
+        return;
+    }
+    const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
+    const QByteArray targetPath = QFile::encodeName(target);
+    if (QFileInfo::exists(target)) {
+        // Another file of that name is never appended to or overwritten
+        // unasked: only a profile file, and only after a Yes.
+        if (!isProfileDocument(target)) {
+            showNotice(tr("Export profile failed"));
+            return;
+        }
+        if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
+            return;
+    }
+    const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
+                      && m_pXmlInterface->exportProfile(m_proFilePath.constData(), targetPath.constData(),
+                                                        strProfileIndex.toLatin1().constData(), false);
+    showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    QMap<QString, QString> profiles;
+    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+    if (profiles.size() < 2) {
+        showNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (row) {
+        m_pProfileListLayout->removeWidget(row);
+        row->deleteLater();
+        m_listProfileItem.removeAll(row);
+        if (m_pSelectProfileItem == row)
+            m_pSelectProfileItem = nullptr;
+    }
+    m_pXmlInterface->deleteElementByValue(m_proFilePath.constData(), strProfileIndex.toLatin1().constData());
+    showNotice(tr("Delete profile successful"));
+    if (strProfileIndex.toInt() == m_currentProfileIndex) {
+        m_pSelectProfileItem = nullptr;
+        profiles.clear();
+        m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+        if (!profiles.isEmpty()) {
+            m_isProfileDeleted = true;
+            onProfileItemMouseClicked(profiles.firstKey(), profiles.first());
+        }
+    }
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
+        return;
+    m_keyboardLedType = 2;
+    m_sideLedType = 2;
+    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    const char *path = m_proFilePath.constData();
+    {
+        xmlBatchScope batch(m_pXmlInterface, path);
+        proFileInfo info;
+        m_pXmlInterface->readProfileInfo(path, key.constData(), &info);
+        m_pXmlInterface->deleteElementByValue(path, key.constData());
+        m_pXmlInterface->addProfile(path, key.constData(), info.name, "", "", 0);
+        addDefaultProfileLights(m_currentProfileIndex);
+        addDefaultCustomLights(m_currentProfileIndex);
+    }
+    applyKeyboardProfile(m_currentProfileIndex);
+    if (!sendLightReport(hidReport::resetProfile(), "Reset")) {
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+    showNotice(tr("Reset the current profile successful"));
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!m_pCurrentKeyboardLink)
+        return;
+    QMap<QString, QString> profiles;
+    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+    if (!profiles.contains(QString::number(changeProfileIndex))) {
+        logLine(QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex));
+        return;
+    }
+    m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), changeProfileIndex);
+    m_pCurrentKeyboardLink->setCurrentProfileIndex(changeProfileIndex);
+    if (deviceType() == 0)
+        applyKeyboardProfile(changeProfileIndex);
+    else
+        applyMouseProfile(changeProfileIndex);
 }

@@ -145,6 +145,8 @@ public:
     xmlInterface *xmlStore() const { return m_pXmlInterface; }
     QByteArray macroFilePath() const { return m_macroFilePath; }
     QString currentProfileName() const { return m_strProfileName; }
+    // The profile rows in list order.
+    QList<profileListItem *> profileItems() const { return m_listProfileItem; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
     int currentTab() const { return m_stopPageIndexp; }
     int selectPage() const { return m_selectPage; }
@@ -177,6 +179,9 @@ public slots:
 
     // key links
     void onCustomEventChangProfile(int changeProfileIndex);
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
     void onRuningOnboard0x19Cmd();
@@ -311,6 +316,9 @@ private:
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
     bool sendLightReport(const hidReportData &report, const char *what);
+    void clearProfileList();
+    // Writes the default light of a new profile to light0..light2.
+    void addDefaultProfileLights(int profileIndex);
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;
