@@ -23,8 +23,10 @@ void lightTickerThread::startTicking(QThread::Priority priority)
         return;
     // Stopped, but possibly still in its last sleep: let that run end first,
     // or the new start would find the thread running and start nothing.
-    if (isRunning())
+    if (isRunning()) {
         wait();
+        std::lock_guard<std::mutex> joined(m_endLock);
+    }
     m_running.store(1);
     start(priority);
 }
@@ -39,6 +41,7 @@ void lightTickerThread::stopAndJoin()
 {
     stopTicking();
     wait();
+    std::lock_guard<std::mutex> joined(m_endLock);
 }
 
 void lightTickerThread::run()
@@ -49,4 +52,5 @@ void lightTickerThread::run()
             break;
         emitTick();
     }
+    std::lock_guard<std::mutex> ended(m_endLock);
 }

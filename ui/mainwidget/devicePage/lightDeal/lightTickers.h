@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 // The ticker threads of the lighting engines. Each one sleeps for its
 // interval and emits one signal, for as long as its running flag is set; the
@@ -36,6 +37,9 @@ protected:
     virtual void emitTick() = 0;
 
 private:
+    // Taken by run() as it ends and by a join after QThread::wait(), so that
+    // ThreadSanitizer (which does not see inside Qt) sees the join too.
+    std::mutex m_endLock;
     std::atomic<int> m_running{0};
     std::atomic<int> m_interval;
     const int m_min;
