@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <tinyxml.h>
 
@@ -22,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -530,7 +529,8 @@ struct xmlInterface::Private
         bool dirty = false;
     };
 
-    QMutex mutex;
+    // A std::mutex, which ThreadSanitizer sees (Debian's Qt is not instrumented).
+    std::mutex mutex;
     std::unordered_map<std::string, Entry> cache;
     std::unordered_map<std::string, Batch> batches;
     unsigned long long useCounter = 0;
@@ -781,11 +781,11 @@ void xmlInterface::setLogHandler(LogHandler handler)
 
 void xmlInterface::clearCache()
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     d->cache.clear();
 }
 
-#define STORE_LOCK QMutexLocker storeLock(&d->mutex)
+#define STORE_LOCK std::lock_guard<std::mutex> storeLock(d->mutex)
 
 // ---- Batched writes ----
 
