@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <ctime>
+#include <mutex>
 
 using namespace linkFixture;
 
@@ -160,16 +161,21 @@ void tst_macroPlayback::shortDelayPlaysAsTenMs()
                        "M1");
     playMacroThread thread(nullptr);
     thread.setMacroSource(&xml, path.constData(), 1);
-    QMutex lock;
-    QList<qint64> sentNs;
+    std::mutex lock; // not QMutex: ThreadSanitizer must see it
+    QList<qint64> sent;
     QElapsedTimer clock;
     connect(&thread, &playMacroThread::sigPlayMacroKeyDecSend, [&](int, int, int) {
-        QMutexLocker locked(&lock);
-        sentNs << clock.nsecsElapsed();
+        std::lock_guard<std::mutex> locked(lock);
+        sent << clock.nsecsElapsed();
     });
     clock.start();
     thread.setPlayControl(playMacroThread::PlayOnce, 1, 1, 1);
     QVERIFY(thread.wait(10000));
+    QList<qint64> sentNs;
+    {
+        std::lock_guard<std::mutex> locked(lock);
+        sentNs = sent;
+    }
     QCOMPARE(sentNs.size(), 2);
     // The wait before each event is 10 ms, never the 3 the macro asks for.
     QVERIFY2(sentNs[0] >= 9500000, qPrintable(QString::number(sentNs[0])));
