@@ -381,8 +381,12 @@ void tst_MainWidget::deviceChangesSettleIntoOneSignal()
     QCOMPARE(into.count(), 1);
     QCOMPARE(removed.count(), 0);
 
+    const int lists = logText().count(QStringLiteral("Device list:"));
     m_window->handleDeviceRemoval(QStringLiteral("/dev/hidraw4#VID_0416&PID_B23C&MI_02"));
     QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 2000);
+    // The device tables are set once at start and read by the rescan thread
+    // without a lock: they change back only once that scan has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(logText().count(QStringLiteral("Device list:")) > lists, 5000);
     DDataManager::getInstance()->setHidSupportList(saved);
 }
 
