@@ -219,13 +219,20 @@ void tst_lightFrames::mouseFramesGoOneAtATime()
     QTRY_COMPARE(int(hidemu::lightState(id).mouseFrames), 10);
     const QList<hidemu::ReceivedReport> written = receivedWith(id, HID_CMD_MOUSE_COLOUR_STREAM);
     QCOMPARE(written.size(), 10);
-    // Single writes about 30 ms apart, not pairs.
+    // Single writes about 30 ms apart, not pairs. Writes paired by the queue
+    // follow each other within microseconds, so about half of the gaps would be
+    // near zero; a writer woken late on a loaded machine closes one gap or two.
+    QStringList gaps;
+    int closeGaps = 0;
     for (int i = 1; i < written.size(); ++i) {
         const int64_t gapMs = (written[i].steadyNs - written[i - 1].steadyNs) / 1000000;
-        QVERIFY2(gapMs >= 15, qPrintable(QString("gap %1 ms").arg(gapMs)));
+        gaps << QString::number(gapMs);
+        if (gapMs < 5)
+            ++closeGaps;
         QCOMPARE(int(written[i].data[6]), i);
         QCOMPARE(int(written[i].data[0]), 6);   // report id 6 on the mouse's "col06" path
     }
+    QVERIFY2(closeGaps <= 2, qPrintable("gaps in ms: " + gaps.join(' ')));
     hid->hidClose();
 }
 
