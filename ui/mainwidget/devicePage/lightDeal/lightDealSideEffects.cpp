@@ -6,35 +6,12 @@
 #include "lightDealMain.h"
 
 #include "lightColorFunctions.h"
+#include "lightStateRecords.h"
 #include "lightSideWaveTables.h"
 
 #include <algorithm>
 
 namespace {
-
-keyLightStateData sideRecord(const QColor &c, int level, int ramp, int tag = 0)
-{
-    keyLightStateData s;
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-    s.level = level;
-    s.ramp = ramp;
-    s.tag = tag;
-    return s;
-}
-
-QColor stateColour(const keyLightStateData &s)
-{
-    return QColor(s.red, s.green, s.blue);
-}
-
-void setStateColour(keyLightStateData &s, const QColor &c)
-{
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-}
 
 bool isBlack(const QColor &c)
 {
@@ -85,7 +62,7 @@ void lightDealMain::finishSideDot(int i, QColor colour, int alpha)
 
 void lightDealMain::initSideLed_Static()
 {
-    std::fill(std::begin(sideState), std::end(sideState), sideRecord(sideColour(), 255, 0));
+    std::fill(std::begin(sideState), std::end(sideState), stateRecord(sideColour(), 255, 0));
     applySideLedStateColors(0);
 }
 
@@ -100,7 +77,7 @@ void lightDealMain::updateSideLed_Static()
 
 void lightDealMain::initSideLed_Neon()
 {
-    const keyLightStateData s = sideFullColour ? sideRecord(QColor(255, 0, 0), 255, 0) : sideRecord(sideColour(), 0, 1);
+    const keyLightStateData s = sideFullColour ? stateRecord(QColor(255, 0, 0), 255, 0) : stateRecord(sideColour(), 0, 1);
     std::fill(std::begin(sideState), std::end(sideState), s);
     applySideLedStateColors(4);
 }
@@ -150,7 +127,7 @@ void lightDealMain::initSideLed_Breath()
         sideBreathColors[1] = {uchar(second.red()), uchar(second.green()), uchar(second.blue())};
         sideBreathCount = 2;
     }
-    std::fill(std::begin(sideState), std::end(sideState), sideRecord(toColor(sideBreathColors[0]), 255, 2));
+    std::fill(std::begin(sideState), std::end(sideState), stateRecord(toColor(sideBreathColors[0]), 255, 2));
     applySideLedStateColors(1);
 }
 
@@ -162,7 +139,7 @@ void lightDealMain::updateSideLed_Breath()
         sideBreathPauseCount = 0;
         sideBreathFlags &= ~1u;
         sideBreathIndex = sideBreathIndex + 1 >= sideBreathCount ? 0 : sideBreathIndex + 1;
-        std::fill(std::begin(sideState), std::end(sideState), sideRecord(toColor(sideBreathColors[sideBreathIndex]), 0, 1));
+        std::fill(std::begin(sideState), std::end(sideState), stateRecord(toColor(sideBreathColors[sideBreathIndex]), 0, 1));
         return;
     }
     const bool bgBlack = isBlack(sideBackground());
@@ -190,7 +167,7 @@ void lightDealMain::initSideLed_Wave()
     const int direction = sideWorkingData.direction;
     const QColor colour = sideColour();
     const QColor bg = sideBackground();
-    std::fill(std::begin(sideState), std::end(sideState), sideRecord(QColor(0, 0, 0), 0, 0));
+    std::fill(std::begin(sideState), std::end(sideState), stateRecord(QColor(0, 0, 0), 0, 0));
     int v = 0;
     int ramp = 1;
     for (int d = 0; d < sideDotCount(); ++d) {
@@ -204,7 +181,7 @@ void lightDealMain::initSideLed_Wave()
                     c = toColor(table.colours[v]);
                 ++v;
             }
-            s = sideRecord(c, 255, 1);
+            s = stateRecord(c, 255, 1);
             continue;
         }
         int level = 0;
@@ -220,7 +197,7 @@ void lightDealMain::initSideLed_Wave()
             ramp = d <= table.fallingUpTo ? 2 : 1;
             ++v;
         }
-        s = sideRecord(sideBlend(colour, level, bg), level, ramp);
+        s = stateRecord(sideBlend(colour, level, bg), level, ramp);
         // Dots beyond the table hold at level 0 (the background).
         if (beyondTable)
             s.ramp = 0;
@@ -259,7 +236,7 @@ bool lightDealMain::stepSideCollision(unsigned char pos, unsigned char dist)
             continue;
         keyLightStateData &s = sideState[led];
         if (sideFullColour) {
-            s = sideRecord(toColor(lightColorTable::collisionPalette[7]), 255, 1, 7);
+            s = stateRecord(toColor(lightColorTable::collisionPalette[7]), 255, 1, 7);
         } else {
             setStateColour(s, sideColour());
             s.level = 255;
@@ -281,7 +258,7 @@ void lightDealMain::initSideLed_Collision()
     } else {
         collisionStep = 7;
         collisionThreshold = 40;
-        std::fill(std::begin(sideState), std::end(sideState), sideRecord(sideColour(), 0, 0));
+        std::fill(std::begin(sideState), std::end(sideState), stateRecord(sideColour(), 0, 0));
     }
     applySideLedStateColors(3);
 }

@@ -7,6 +7,7 @@
 #include "mouseLightDealMain.h"
 
 #include "lightColorFunctions.h"
+#include "lightStateRecords.h"
 
 #include <algorithm>
 
@@ -22,34 +23,10 @@ const unsigned char kTwinkleSequence[132] = {
     3, 7, 6, 7, 3, 5, 4, 1, 6, 7, 4, 7, 5, 1, 2, 4, 7, 3, 1, 3, 2, 4, 7, 6, 7, 2, 3, 6, 6, 2, 6, 4, 5,
     5, 2, 1, 0, 2, 5, 4, 6, 1, 2, 0, 6, 1, 5, 1, 3, 4, 5, 7, 6, 5, 3, 0, 4, 1, 4, 4, 0, 3, 6, 1, 2, 4};
 
-keyLightStateData record(const QColor &c, int level, int ramp, int tag = 0)
-{
-    keyLightStateData s;
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-    s.level = level;
-    s.ramp = ramp;
-    s.tag = tag;
-    return s;
-}
-
-QColor colourOf(const keyLightStateData &s)
-{
-    return QColor(s.red, s.green, s.blue);
-}
-
-void setColour(keyLightStateData &s, const QColor &c)
-{
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-}
-
 // The record's colour moved along the hue hexagon.
 void walkHue(keyLightStateData &s, bool reverse, unsigned char step)
 {
-    setColour(s, stepHueColor(colourOf(s), reverse, step));
+    setStateColour(s, stepHueColor(stateColour(s), reverse, step));
 }
 
 } // namespace
@@ -142,7 +119,7 @@ void mouseLightDealMain::onDviceUpdateMouseLogoColor()
 
 void mouseLightDealMain::initAround_Static()
 {
-    const keyLightStateData s = record(zoneColor(zones[zoneAround]), 255, 0);
+    const keyLightStateData s = stateRecord(zoneColor(zones[zoneAround]), 255, 0);
     std::fill(ledState, ledState + kPositions, s);
     paintAroundLeds(0);
 }
@@ -152,7 +129,7 @@ void mouseLightDealMain::updateAround_Static()
     const zoneState &z = zones[zoneAround];
     const int alpha = isBlack(zoneColor(z)) ? 0 : 250;
     for (int p = 0; p < dotCount(); ++p)
-        ledColors[p] = finish(z, colourOf(ledState[p]), alpha);
+        ledColors[p] = finish(z, stateColour(ledState[p]), alpha);
 }
 
 void mouseLightDealMain::breathSeed(zoneState &z)
@@ -178,7 +155,7 @@ void mouseLightDealMain::initAround_Breath()
 {
     zoneState &z = zones[zoneAround];
     breathSeed(z);
-    std::fill(ledState, ledState + kPositions, record(toColor(z.breath.colors[0]), 255, 2));
+    std::fill(ledState, ledState + kPositions, stateRecord(toColor(z.breath.colors[0]), 255, 2));
     paintAroundLeds(1);
 }
 
@@ -192,7 +169,7 @@ void mouseLightDealMain::updateAround_Breath()
         b.pauseCount = 0;
         b.setPausing(false);
         b.index = b.index + 1 >= b.count ? 0 : b.index + 1;
-        std::fill(ledState, ledState + kPositions, record(toColor(b.colors[b.index]), 0, 1));
+        std::fill(ledState, ledState + kPositions, stateRecord(toColor(b.colors[b.index]), 0, 1));
         return;
     }
     const bool bgBlack = isBlack(zoneBackground(z));
@@ -230,7 +207,7 @@ void mouseLightDealMain::initAround_Wave()
                     c = toColor(lightColorTable::mouseWavePalette[j]);
                 ++j;
             }
-            s = record(c, 255, 1);
+            s = stateRecord(c, 255, 1);
             continue;
         }
         int level = 0;
@@ -244,7 +221,7 @@ void mouseLightDealMain::initAround_Wave()
             }
             ++j;
         }
-        s = record(blend(colour, bg, level), level, ramp);
+        s = stateRecord(blend(colour, bg, level), level, ramp);
         // Valid LEDs beyond the level table hold at level 0.
         if (valid && j > 8)
             s.ramp = 0;
@@ -262,7 +239,7 @@ void mouseLightDealMain::updateAround_Wave()
         keyLightStateData &s = ledState[p];
         if (z.fullColour) {
             walkHue(s, false, 9);
-            ledColors[p] = finish(z, colourOf(s), 250);
+            ledColors[p] = finish(z, stateColour(s), 250);
             continue;
         }
         if (s.ramp == 2 && s.level < 10)
@@ -279,7 +256,7 @@ void mouseLightDealMain::updateAround_Wave()
 void mouseLightDealMain::initAround_Neon()
 {
     const zoneState &z = zones[zoneAround];
-    const keyLightStateData s = z.fullColour ? record(QColor(255, 0, 0), 255, 0) : record(zoneColor(z), 0, 1);
+    const keyLightStateData s = z.fullColour ? stateRecord(QColor(255, 0, 0), 255, 0) : stateRecord(zoneColor(z), 0, 1);
     std::fill(ledState, ledState + kPositions, s);
     paintAroundLeds(3);
 }
@@ -294,7 +271,7 @@ void mouseLightDealMain::updateAround_Neon()
         keyLightStateData &s = ledState[p];
         if (z.fullColour) {
             walkHue(s, true, 6);
-            ledColors[p] = finish(z, colourOf(s), 180);
+            ledColors[p] = finish(z, stateColour(s), 180);
             continue;
         }
         if (!b.pausing()) {
@@ -305,7 +282,7 @@ void mouseLightDealMain::updateAround_Neon()
                 b.setPausing(true);
                 s.ramp = 1;
             }
-            ledColors[p] = finish(z, blend(colourOf(s), bg, s.level), bgBlack ? s.level : 250);
+            ledColors[p] = finish(z, blend(stateColour(s), bg, s.level), bgBlack ? s.level : 250);
         }
         // The pause is counted in positions, not frames.
         if (b.pausing() && ++b.pauseCount >= 7) {
@@ -318,10 +295,10 @@ void mouseLightDealMain::updateAround_Neon()
 void mouseLightDealMain::initAround_Snack()
 {
     const zoneState &z = zones[zoneAround];
-    std::fill(ledState, ledState + kPositions, record(zoneBackground(z), 0, 0));
+    std::fill(ledState, ledState + kPositions, stateRecord(zoneBackground(z), 0, 0));
     const bool odd = z.workingData.direction % 2 != 0;
     const QColor head = z.fullColour ? toColor(lightColorTable::reactivePalette[4]) : zoneColor(z);
-    ledState[odd ? 7 : 0] = record(head, 0, 1, 4);
+    ledState[odd ? 7 : 0] = stateRecord(head, 0, 1, 4);
     snakeStep = 0;
     paintAroundLeds(4);
 }
@@ -336,29 +313,29 @@ void mouseLightDealMain::updateAround_Snack()
         if (stepLevel(s.level, 40, char(s.ramp)) != 0) {
             if (s.tag == 0) {
                 s.ramp = 0;
-                setColour(s, zoneBackground(z));
+                setStateColour(s, zoneBackground(z));
             } else {
                 if (s.tag == 4) {
                     snakeStep = snakeStep + 1 >= 8 ? 0 : snakeStep + 1;
-                    ledState[odd ? 7 - snakeStep : snakeStep] = record(headColour, 0, 1, 4);
+                    ledState[odd ? 7 - snakeStep : snakeStep] = stateRecord(headColour, 0, 1, 4);
                 }
                 s.tag -= 1;
                 if (s.tag == 0) {
                     s.ramp = 2;
                 } else {
                     if (s.tag % 2 != 0)
-                        setColour(s, z.fullColour ? toColor(lightColorTable::reactivePalette[s.tag]) : zoneColor(z));
+                        setStateColour(s, z.fullColour ? toColor(lightColorTable::reactivePalette[s.tag]) : zoneColor(z));
                     s.ramp = s.ramp == 1 ? 2 : 1;
                 }
             }
         }
-        ledColors[p] = finish(z, colourOf(s), 180);
+        ledColors[p] = finish(z, stateColour(s), 180);
     }
 }
 
 void mouseLightDealMain::initAround_Twinkle()
 {
-    std::fill(ledState, ledState + kPositions, record(zoneBackground(zones[zoneAround]), 0, 0));
+    std::fill(ledState, ledState + kPositions, stateRecord(zoneBackground(zones[zoneAround]), 0, 0));
     twinklePos = 0;
     twinkleDelay = 0;
     paintAroundLeds(6);
@@ -393,7 +370,7 @@ void mouseLightDealMain::updateAround_Twinkle()
 
 void mouseLightDealMain::initAround_DPI()
 {
-    std::fill(ledState, ledState + kPositions, record(dpiColor(), 255, 0));
+    std::fill(ledState, ledState + kPositions, stateRecord(dpiColor(), 255, 0));
     paintAroundLeds(7);
 }
 
@@ -409,7 +386,7 @@ void mouseLightDealMain::updateAround_DPI()
 void mouseLightDealMain::initAround_SpeedRespond()
 {
     const zoneState &z = zones[zoneAround];
-    std::fill(ledState, ledState + kPositions, record(z.fullColour ? QColor(0, 0, 0) : zoneColor(z), 0, 0));
+    std::fill(ledState, ledState + kPositions, stateRecord(z.fullColour ? QColor(0, 0, 0) : zoneColor(z), 0, 0));
     respondCount = 0;
     paintAroundLeds(8);
 }
@@ -428,7 +405,7 @@ void mouseLightDealMain::updateAround_SpeedRespond()
             s.ramp = 0;
             darkened = true;
         }
-        ledColors[p] = finish(z, blend(colourOf(s), bg, s.level), bgBlack ? before : 250);
+        ledColors[p] = finish(z, blend(stateColour(s), bg, s.level), bgBlack ? before : 250);
     }
     if (darkened)
         --respondCount;
@@ -438,24 +415,24 @@ void mouseLightDealMain::updateAround_SpeedRespond()
 
 void mouseLightDealMain::initSingle_Static(zoneState &z, keyLightStateData &s)
 {
-    s = record(zoneColor(z), 255, 0);
+    s = stateRecord(zoneColor(z), 255, 0);
 }
 
 void mouseLightDealMain::updateSingle_Static(const zoneState &z, const keyLightStateData &s, QColor &out)
 {
-    out = finish(z, colourOf(s), isBlack(zoneColor(z)) ? 0 : 250);
+    out = finish(z, stateColour(s), isBlack(zoneColor(z)) ? 0 : 250);
 }
 
 void mouseLightDealMain::initSingle_Neon(zoneState &z, keyLightStateData &s)
 {
-    s = z.fullColour ? record(QColor(255, 0, 0), 255, 0) : record(zoneColor(z), 0, 1);
+    s = z.fullColour ? stateRecord(QColor(255, 0, 0), 255, 0) : stateRecord(zoneColor(z), 0, 1);
 }
 
 void mouseLightDealMain::updateSingle_Neon(zoneState &z, keyLightStateData &s, QColor &out)
 {
     if (z.fullColour) {
         walkHue(s, true, 6);
-        out = finish(z, colourOf(s), 180);
+        out = finish(z, stateColour(s), 180);
         return;
     }
     breathBlock &b = z.breath;
@@ -468,7 +445,7 @@ void mouseLightDealMain::updateSingle_Neon(zoneState &z, keyLightStateData &s, Q
             s.ramp = 1;
         }
         const QColor bg = zoneBackground(z);
-        out = finish(z, blend(colourOf(s), bg, s.level), isBlack(bg) ? s.level : 250);
+        out = finish(z, blend(stateColour(s), bg, s.level), isBlack(bg) ? s.level : 250);
     }
     if (b.pausing() && ++b.pauseCount >= 7) {
         b.pauseCount = 0;
@@ -479,7 +456,7 @@ void mouseLightDealMain::updateSingle_Neon(zoneState &z, keyLightStateData &s, Q
 void mouseLightDealMain::initSingle_Breath(zoneState &z, keyLightStateData &s)
 {
     breathSeed(z);
-    s = record(toColor(z.breath.colors[0]), 255, 2);
+    s = stateRecord(toColor(z.breath.colors[0]), 255, 2);
 }
 
 void mouseLightDealMain::updateSingle_Breath(zoneState &z, keyLightStateData &s, QColor &out)
@@ -491,7 +468,7 @@ void mouseLightDealMain::updateSingle_Breath(zoneState &z, keyLightStateData &s,
         b.pauseCount = 0;
         b.setPausing(false);
         b.index = b.index + 1 >= b.count ? 0 : b.index + 1;
-        s = record(toColor(b.colors[b.index]), 0, 1);
+        s = stateRecord(toColor(b.colors[b.index]), 0, 1);
         return;
     }
     const int bound = stepLevel(s.level, 2, char(s.ramp));
@@ -508,7 +485,7 @@ void mouseLightDealMain::updateSingle_Breath(zoneState &z, keyLightStateData &s,
 void mouseLightDealMain::initSingle_DPI(zoneState &z, keyLightStateData &s)
 {
     Q_UNUSED(z)
-    s = record(dpiColor(), 255, 0);
+    s = stateRecord(dpiColor(), 255, 0);
 }
 
 void mouseLightDealMain::updateSingle_DPI(const zoneState &z, QColor &out)
