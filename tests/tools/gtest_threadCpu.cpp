@@ -95,7 +95,9 @@ TEST(threadCpu, readsThisProcessThreadByThread)
     const auto it = std::find_if(all.begin(), all.end(), [&](const ThreadTimes &t) { return t.tid == tid; });
     ASSERT_NE(it, all.end());
     EXPECT_EQ(it->name, "busyLoop");
-    EXPECT_GE(process, int64_t(it->ticks));
+    // The process line is the kernel's scaled sum of its threads' run time, the
+    // thread line a count of ticks: they can differ by a tick or two.
+    EXPECT_GE(process + 2, int64_t(it->ticks));
     EXPECT_TRUE(threadcpu::snapshot(-5).empty());
     EXPECT_EQ(threadcpu::processTicks(-5), -1);
 }
