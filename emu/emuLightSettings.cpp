@@ -128,7 +128,7 @@ hidLightModeList defaultLightModeList(int kind, LightList which)
     }
     switch (which) {
     case LightList::Keys:
-        return {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}, 4, 4};
+        return {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100}, 4, 4};
     case LightList::Side:
         return {{0, 1, 2, 3, 4}, 4, 4};
     default:

@@ -150,7 +150,7 @@ void tst_hidCommands::lightModeListsAnswered()
     for (const QByteArray &r : qAsConst(m_arrived)) {
         const hidLightModeList l = hidReport::lightModeList(reinterpret_cast<const uint8_t *>(r.constData()));
         if (r[1] == 0x0A)
-            QCOMPARE(l.modes.size(), size_t(16));
+            QCOMPARE(l.modes.size(), size_t(17));   // 16 effects and Musical Rhythm
         if (r[1] == 0x02)
             QCOMPARE(l.modes, (std::vector<int>{0, 1, 2, 3, 4}));
     }

@@ -178,7 +178,7 @@ void tst_lightSettings::modeListsPerDevice()
     };
     QCOMPARE(ask(a, HID_CMD_LIGHT_MODE_LIST), few);
     QCOMPARE(ask(a, HID_CMD_SIDE_LIGHT_MODE_LIST), (hidLightModeList{{}, 0, 0}));
-    QCOMPARE(ask(b, HID_CMD_LIGHT_MODE_LIST).modes.size(), size_t(16));   // the other keeps its defaults
+    QCOMPARE(ask(b, HID_CMD_LIGHT_MODE_LIST).modes.size(), size_t(17));   // the other keeps its defaults (16 effects and Musical Rhythm)
 
     const int mouse = hidemu::plug("MSE01");
     QVERIFY(hidemu::setLightModeList(mouse, hidemu::LightList::MouseScroll, hidLightModeList{{2}, 1, 1}));
