@@ -69,6 +69,11 @@ class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
+    // Keeps the 14 raw values of one light setting and fills its working copy:
+    // brightness one higher, colour channels clamped to 0..255, direction 6
+    // and 7 read as 0 and 1. Shared with the mouse engine's zones.
+    static void storeWorkingData(const int (&p)[14], int (&raw)[14], lightWorkingData &working, bool &fullColour);
+
     static constexpr int kRows = 6;
     static constexpr int kColumns = 22;
     static constexpr int kCells = kRows * kColumns;
@@ -364,7 +369,6 @@ private:
     static const dispatchEntry kSideDispatch[];
     static const dispatchEntry *findEntry(const dispatchEntry *table, int count, int type);
 
-    void storeWorkingData(const int (&p)[14], int (&raw)[14], lightWorkingData &working, bool &fullColour);
     void applyKeyInterval();
     void applySideInterval();
     void applyMusicDirection();

@@ -60,23 +60,8 @@ mouseLightDealMain::~mouseLightDealMain()
 
 void mouseLightDealMain::storeZone(zoneState &z, const int (&p)[14], int tickerIndex)
 {
-    std::copy(std::begin(p), std::end(p), std::begin(z.lightData));
-    z.fullColour = p[11] != 0;
-    auto channel = [](int v) { return std::clamp(v, 0, 255); };
-    lightWorkingData &w = z.workingData;
-    w.type = p[1];
-    w.brightness = p[2] + 1;
-    w.speed = p[3];
-    w.red = channel(p[4]);
-    w.green = channel(p[5]);
-    w.blue = channel(p[6]);
-    w.bgRed = channel(p[7]);
-    w.bgGreen = channel(p[8]);
-    w.bgBlue = channel(p[9]);
-    w.direction = p[10] == 6 ? 0 : p[10] == 7 ? 1 : p[10];
-    w.modeType = p[11];
-    w.onOff = p[12];
-    w.update = p[13];
+    lightDealMain::storeWorkingData(p, z.lightData, z.workingData, z.fullColour);
+    const lightWorkingData &w = z.workingData;
     // Before the mouse has reported its maxima there are no levels to divide by.
     z.brightnessStep = z.brightnessLevels > 0 ? 160 / z.brightnessLevels : 32;
     // The interval table is picked by the number of brightness levels (four
