@@ -9,6 +9,7 @@
 #include "preferencesFile.h"
 #include "safeFile.h"
 #include "xmlInterface.h"
+#include "fileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,32 +47,6 @@ void collectLog(const QString &line)
 {
     g_log << line;
 }
-
-// While it lives, no file of this process can grow past `bytes`, and going
-// past the limit fails with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    struct rlimit m_old;
-    void (*m_oldSignal)(int) = nullptr;
-    bool m_ok = false;
-};
 
 // A disk that fills after `g_room` bytes.
 size_t g_room = 0;

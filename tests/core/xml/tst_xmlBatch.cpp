@@ -3,6 +3,7 @@
 // bytes again is skipped; a failed final save leaves the file whole.
 
 #include "xmlInterface.h"
+#include "fileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,32 +39,6 @@ customLightKeyInfo key(int code, int row, int column)
     k.transparentNum = 128;
     return k;
 }
-
-// While it lives, no file of this process can grow past `bytes`; going past
-// the limit fails with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    struct rlimit m_old;
-    void (*m_oldSignal)(int) = nullptr;
-    bool m_ok = false;
-};
 
 void quiet(const QString &) {}
 
