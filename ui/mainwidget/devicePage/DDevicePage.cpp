@@ -2004,17 +2004,19 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     auto prepare = [&](int id, int keyDec, const QString &caption, const QByteArray &file, int applyImmediately) {
         MainHidInterFace *hid = m_pCurrentHidInterFace;
         const char *macro = m_macroFilePath.constData();
+        // Every key-function page gets the device, the store, the key and the files.
+        auto frame = [&](auto *page) {
+            page->setInterfaces(hid, m_pXmlInterface);
+            page->setCurrentKey(keyDec, caption);
+            page->setFilePaths(macro, file.constData());
+        };
         switch (id) {
         case 0:
-            m_pResetDefaultPage->setInterfaces(hid, m_pXmlInterface);
-            m_pResetDefaultPage->setCurrentKey(keyDec, caption);
-            m_pResetDefaultPage->setFilePaths(macro, file.constData());
+            frame(m_pResetDefaultPage);
             m_pResetDefaultPage->setApplyImmediately(applyImmediately);
             break;
         case 1:
-            m_pMacroCmdPage->setInterfaces(hid, m_pXmlInterface);
-            m_pMacroCmdPage->setCurrentKey(keyDec, caption);
-            m_pMacroCmdPage->setFilePaths(macro, file.constData());
+            frame(m_pMacroCmdPage);
             m_pMacroCmdPage->loadKeyFunction();
             m_pMacroCmdPage->setApplyImmediately(applyImmediately);
             break;
@@ -2028,29 +2030,21 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pChangeKeyPage->setApplyImmediately(applyImmediately);
             break;
         case 3:
-            m_pMouseKeyPage->setInterfaces(hid, m_pXmlInterface);
-            m_pMouseKeyPage->setCurrentKey(keyDec, caption);
-            m_pMouseKeyPage->setFilePaths(macro, file.constData());
+            frame(m_pMouseKeyPage);
             m_pMouseKeyPage->loadKeyFunction();
             m_pMouseKeyPage->setDeviceType(deviceType());
             m_pMouseKeyPage->setApplyImmediately(applyImmediately);
             break;
         case 4:
-            m_pKeyWithTextPage->setInterfaces(hid, m_pXmlInterface);
-            m_pKeyWithTextPage->setCurrentKey(keyDec, caption);
-            m_pKeyWithTextPage->setFilePaths(macro, file.constData());
+            frame(m_pKeyWithTextPage);
             m_pKeyWithTextPage->loadKeyFunction();
             break;
         case 5:
-            m_pKeyDisablePage->setInterfaces(hid, m_pXmlInterface);
-            m_pKeyDisablePage->setCurrentKey(keyDec, caption);
-            m_pKeyDisablePage->setFilePaths(macro, file.constData());
+            frame(m_pKeyDisablePage);
             m_pKeyDisablePage->loadKeyFunction();
             break;
         case 6:
-            m_pMultimediaPage->setInterfaces(hid, m_pXmlInterface);
-            m_pMultimediaPage->setCurrentKey(keyDec, caption);
-            m_pMultimediaPage->setFilePaths(macro, file.constData());
+            frame(m_pMultimediaPage);
             m_pMultimediaPage->loadKeyFunction();
             m_pMultimediaPage->setApplyImmediately(applyImmediately);
             break;
@@ -2064,21 +2058,15 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pKeyCombinationPage->setApplyImmediately(applyImmediately);
             break;
         case 8:
-            m_pKeyWithAppPage->setInterfaces(hid, m_pXmlInterface);
-            m_pKeyWithAppPage->setCurrentKey(keyDec, caption);
-            m_pKeyWithAppPage->setFilePaths(macro, file.constData());
+            frame(m_pKeyWithAppPage);
             m_pKeyWithAppPage->loadKeyFunction();
             break;
         case 9:
-            m_pHotKeyPage->setInterfaces(hid, m_pXmlInterface);
-            m_pHotKeyPage->setCurrentKey(keyDec, caption);
-            m_pHotKeyPage->setFilePaths(macro, file.constData());
+            frame(m_pHotKeyPage);
             m_pHotKeyPage->loadKeyFunction();
             break;
         case 10:
-            m_pChangProfilePage->setInterfaces(hid, m_pXmlInterface);
-            m_pChangProfilePage->setCurrentKey(keyDec, caption);
-            m_pChangProfilePage->setFilePaths(macro, file.constData());
+            frame(m_pChangProfilePage);
             m_pChangProfilePage->loadKeyFunction();
             break;
         default:
