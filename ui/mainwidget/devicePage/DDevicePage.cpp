@@ -19,6 +19,7 @@
 #include "DKeyWithTextPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
+#include "DMusicInput.h"
 #include "DMouseLightPage.h"
 #include "DMousePage.h"
 #include "DMousePerformanceView.h"
@@ -204,6 +205,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_Custom->setChecked(true);
 
     m_pLightDealMain = new lightDealMain(nullptr);
+    // The music effect's capture and analysis, owned by the engine.
+    DMusicInput::attachTo(m_pLightDealMain);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
