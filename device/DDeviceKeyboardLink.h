@@ -84,6 +84,7 @@ public:
     lightModeListInfo getMouseLogoLightModeList() const { return m_mouseLogoLightModes; }
     hidStructInfo hidInfo() const { return m_hidInfo; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
+    int keyLightMode() const { return m_keyLightMode; }
     QByteArray profilePath() const { return m_profilePath; }
 
     // ---- state, for the device page and tests -------------------------------

@@ -78,6 +78,13 @@ foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_dev
     endif()
 endforeach()
 
+# The light tab's and custom lights' tests reach the form the same way.
+foreach(t emu_tst_deviceLightTab emu_tst_deviceCustomLight)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()
+
 # ---- lighting engine ---------------------------------------------------------
 # tests/**/lighteng_tst_*.cpp link only the lighting engine library (no widget,
 # no device code): the engine computes frames on its own.

@@ -2181,21 +2181,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     logLater(QStringLiteral("applyMouseProfile %1").arg(profileIndex));
 }
 
-void DDevicePage::showLightPage()
-{
-    m_stopPageIndexp = 1;
-    logLater(QStringLiteral("showLightPage"));
-    // Until the light page is built the light tab returns to the key tab's panel.
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
-}
-
-void DDevicePage::setKeyboardAndSideLightTypeList() { logLater(QStringLiteral("setKeyboardAndSideLightTypeList")); }
-void DDevicePage::setMouseLightTypeList() { logLater(QStringLiteral("setMouseLightTypeList")); }
 void DDevicePage::updateDpiLightColors() { logLater(QStringLiteral("updateDpiLightColors")); }
-void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int a, int b, int c, int d)
-{
-    logLater(QStringLiteral("onSendKeyboardAndSideLightSpeedAndBrightness %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d));
-}
 
 void DDevicePage::onMouseTriggeredDPIkey() { logLater(QStringLiteral("onMouseTriggeredDPIkey")); }
 void DDevicePage::onMouseActivatesSniperKey(bool set) { m_isSniperKeyActive = set; }
@@ -2224,34 +2210,6 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString t)
 {
     logLater(QStringLiteral("onOnboardProfileComboxCurrentIndexChanged ") + t);
 }
-void DDevicePage::onCurIndexChanged_LedSelect(int i) { logLater(QStringLiteral("onCurIndexChanged_LedSelect %1").arg(i)); }
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    if (m_stopPageIndexp == 1)
-        m_isLightChanged = true;
-    m_selectKeyboardLightType = selIndex;
-    initKeyboardLightList();
-    if (selIndex >= 0 && selIndex <= 17 && !(selIndex == 13 && deviceType() == 0))
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(selIndex))->setSelected(true);
-}
-void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
-{
-    if (m_stopPageIndexp == 1)
-        m_isLightChanged = true;
-    m_selectSideLightType = selIndex;
-    initSideLightList();
-    if (selIndex >= 0 && selIndex <= 4)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(selIndex))->setSelected(true);
-}
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
-{
-    if (m_stopPageIndexp == 1)
-        m_isLightChanged = true;
-    m_selectMouseLightType = selIndex;
-    initMouseScrollAndLogoLightList();
-    if (selIndex >= 0 && selIndex <= 3)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("scrollAndLogoLed"))->button(selIndex))->setSelected(true);
-}
 void DDevicePage::onCurIndexChangedSelMode(int i)
 {
     initKeyFunctionList();
@@ -2263,15 +2221,6 @@ void DDevicePage::onCurIndexChangedOn_board(int i)
     m_strOnboardSelectKeyCharacter.clear();
     m_onboardLayerIndex = i;
     logLater(QStringLiteral("onCurIndexChangedOn_board %1").arg(i));
-}
-void DDevicePage::onSendUpdataColorBuildUp(QList<double>, QList<QColor>) { logLater(QStringLiteral("onSendUpdataColorBuildUp")); }
-void DDevicePage::onInitColorOver() { logLater(QStringLiteral("onInitColorOver")); }
-void DDevicePage::onSelectKeyboardLightType(int t) { logLater(QStringLiteral("onSelectKeyboardLightType %1").arg(t)); }
-void DDevicePage::onSelectSideLightType(int t) { logLater(QStringLiteral("onSelectSideLightType %1").arg(t)); }
-void DDevicePage::onLightCancelSettings(int a) { logLater(QStringLiteral("onLightCancelSettings %1").arg(a)); }
-void DDevicePage::onLightConfigHaveChanged(int w, int a)
-{
-    logLater(QStringLiteral("onLightConfigHaveChanged %1 %2").arg(w).arg(a));
 }
 void DDevicePage::onSelectMouseAroundLightType(int t) { logLater(QStringLiteral("onSelectMouseAroundLightType %1").arg(t)); }
 void DDevicePage::onSelectMouseScrollLightType(int t) { logLater(QStringLiteral("onSelectMouseScrollLightType %1").arg(t)); }
@@ -2285,7 +2234,6 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
 {
     qDebug() << "onHookKeyboardRecviveStreamToDevice" << dataFrom << keyCode << flag;
 }
-void DDevicePage::onUpdateCustomLight() { logLater(QStringLiteral("onUpdateCustomLight")); }
 void DDevicePage::onMouseButtonClicked(int i) { logLater(QStringLiteral("onMouseButtonClicked %1").arg(i)); }
 void DDevicePage::onScrollLinkStatus(int s) { m_isScrollLink = s == 1; }
 void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
@@ -2295,7 +2243,6 @@ void DDevicePage::on_pushButton_Import_clicked() { logLater(QStringLiteral("on_p
 void DDevicePage::on_pushButton_Add_clicked() { logLater(QStringLiteral("on_pushButton_Add_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
 void DDevicePage::on_pushButton_OK_clicked() { logLater(QStringLiteral("on_pushButton_OK_clicked")); }
-void DDevicePage::on_checkBox_LightSynchronize_clicked() { logLater(QStringLiteral("on_checkBox_LightSynchronize_clicked")); }
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
@@ -2308,104 +2255,6 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked() { logLater(QStringLite
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
     logLater(QStringLiteral("on_toolButton_RestoreFactorySettings_clicked"));
-}
-
-// ---- light commands ---------------------------------------------------------------
-
-bool DDevicePage::sendLightReport(const hidReportData &report, const char *what)
-{
-    hidReportData copy = report;
-    if (!m_pCurrentHidInterFace || m_pCurrentHidInterFace->hidWriteData(copy.bytes(), hidReportData::size) < 0) {
-        logLine(QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)));
-        return false;
-    }
-    return true;
-}
-
-void DDevicePage::send0x07Cmd(colorInfoData colorData)
-{
-    m_lastLightReportQueued = sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led");
-    if (m_lastLightReportQueued)
-        logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType));
-}
-
-void DDevicePage::onSendSetKeyboardColorData()
-{
-    logLine(QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------"));
-    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
-    m_keyboardLedType = colorData.ledType;
-    if (colorData.ledType != LED_EFFECT_CUSTOM) {
-        if (m_isLightPageShow && m_pLightDealMain)
-            m_pLightDealMain->setKeyboardLightData(colorData.ledKeyboardOrSide, colorData.ledType,
-                                                   colorData.ledBrightness, colorData.ledSpeed, colorData.ledModeR,
-                                                   colorData.ledModeG, colorData.ledModeB, colorData.ledBgR,
-                                                   colorData.ledBgG, colorData.ledBgB, colorData.ledDirection,
-                                                   colorData.ledModeType, colorData.ledOpenOrClose,
-                                                   colorData.ledUpdate);
-        send0x07Cmd(colorData);
-        return;
-    }
-    // The custom per-key sequence comes with the custom light list.
-    logLater(QStringLiteral("onSendSetKeyboardColorData custom"));
-}
-
-void DDevicePage::onSendSetSideColorData()
-{
-    logLine(QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------"));
-    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
-    m_sideLedType = colorData.ledType;
-    m_lastLightReportQueued = sendLightReport(hidReport::sideLightMode(lightModeFieldsOf(colorData)), "Write Side Led");
-    if (m_lastLightReportQueued)
-        logLine(QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(colorData.ledType));
-}
-
-void DDevicePage::onSendLight0x17Cmd()
-{
-    sendLightReport(hidReport::lightSync(true), " Into Light Synchronous ");
-}
-
-void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
-{
-    m_isLightOn = ledOpenOrClose != 1;
-    ui->pushButton_LightOnOff->setStyleSheet(m_isLightOn
-                                                 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-                                                 : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
-}
-
-// The panel's OK wrote the profile and sent the report: the change is no
-// longer pending. A report that could not be queued is not called a success.
-void DDevicePage::onSetLightEffectSuccessful()
-{
-    clearLightChangedFlag();
-    showNotice(m_lastLightReportQueued ? tr("Set light effect successfully") : tr("Please open hid first!"));
-    m_lastLightReportQueued = true;
-}
-
-void DDevicePage::on_pushButton_LightOnOff_clicked()
-{
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    const char *path = m_proFilePath.constData();
-    const int effect = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
-    colorInfoData item;
-    if (m_proFilePath.isEmpty() || !m_pXmlInterface->readLightItem(path, key.constData(), 0, effect, &item))
-        return;
-    const int wasOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
-    const int newState = wasOpenOrClose == 0 ? 1 : 0;
-    onLightOpenOrCloseType(newState);
-    ui->frame_Custom->setVisible(newState == 0);
-    m_ledOpenOrClose = newState;
-    {
-        xmlBatchScope batch(m_pXmlInterface, path);
-        m_pXmlInterface->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState);
-        m_pXmlInterface->writeLightOpenOrClose(path, key.constData(), newState);
-    }
-    const bool mouse = deviceType() == 1;
-    if (mouse && m_pMouseLightPage)
-        m_pMouseLightPage->setFrameDisabled(newState);
-    if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
-        return;
-    logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
-    showNotice(newState == 0 ? tr("Open light successful") : tr("Close light successful"));
 }
 
 // ---- PC profiles --------------------------------------------------------------------

@@ -130,6 +130,34 @@ public:
     void setMouseLightTypeList();
     void updateDpiLightColors();
 
+    // ---- lighting: light tab, effect buttons, custom light sets --------------
+    void setKeyboardLightTypeList();
+    void setSideLightTypeList();
+    // Marks (or unmarks) every on-screen key as carrying a key function.
+    void setAllKeysHaveCustom(bool on);
+    // The custom-light rows of the current profile, the current row selected
+    // and its set painted on the keys and given to the engine.
+    void buildCustomLightList();
+    void reloadCustomLightList() { buildCustomLightList(); }
+    void clearCustomLightListItems();
+    void clearCustomLightRows() { clearCustomLightListItems(); }
+    // Keys above the picture, or the picture above the keys, for an effect.
+    void updateKeyboardLayerOrder(int ledType);
+    void raiseKeyboardViewForLedType(int ledType) { updateKeyboardLayerOrder(ledType); }
+    // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
+    void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
+    // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
+    // pause, then the keys' 0x07.
+    void applyCustomLightSet(int slot);
+    // One 0x09 packet; false when it could not be queued.
+    bool send0x09Cmd(int slot, int packet, const QList<int> &colours);
+    QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
+    DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
+    int selectKeyboardLightType() const { return m_selectKeyboardLightType; }
+    int selectSideLightType() const { return m_selectSideLightType; }
+    lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
+    mouseLightDealMain *mouseLightEngine() const { return m_pMouseLightDealMain; }
+
     // ---- state, for the main window's tests and the page's own ------------------
     Ui::DDevicePage *form() const { return ui; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
@@ -242,6 +270,14 @@ public slots:
     void onSendLight0x17Cmd();
     // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
     void send0x07Cmd(colorInfoData colorData);
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void mouseScrollOrLogoLedType(int ledType);
+    void refreshMouseDpiColors();
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
@@ -322,6 +358,17 @@ private:
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;
+    // A panel OK the page refused (Custom without a set): no success toast.
+    bool m_lastLightRefused = false;
+    // Every key of the matrix black with the given alpha.
+    void blankAllKeys(int alpha);
+    // Paints a set's stored keys; items outside the matrix are skipped.
+    void paintCustomLightSet(const QString &setIndex, int alpha);
+    // The keys' setting for the closing 0x07 of a custom transfer: the
+    // panel's when it edits the keys, else the stored Custom item.
+    colorInfoData customKeysSetting() const;
+    void giveEngineKeyMatrix();
+    DCustomLightListItem *customRowOf(QObject *sender) const;
     void logLater(const QString &what);
     void logLine(const QString &text) const;
     QList<CustomButton *> keyFunctionButtons() const;

@@ -1,0 +1,392 @@
+// Custom per-key lighting on an emulated KBD70, through the device page:
+// choosing Custom paints the set in use, painting keys and OK store exactly
+// them and send the whole transfer, the two keyboard slots follow the Using
+// boxes, the closing light mode is always the keys', profiles without sets
+// or with stored keys outside the matrix, rename toasts, and a device that
+// goes in the middle of a transfer.
+
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "../../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QCheckBox>
+#include <QButtonGroup>
+#include <QtTest>
+
+class tst_DeviceCustomLight : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void choosingCustomPaintsTheSetInUse();
+    void paintedKeysOfAnEmptySetStoredAndSent();
+    void rowClickShowsItsSetAndSendsNothing();
+    void usingBoxesShareTheTwoSlots();
+    void closingLightModeIsTheKeys();
+    void selectedRowAndKeysShowOneSet();
+    void profileWithoutSetsRefuses();
+    void renameToasts();
+    void deviceGoneMidTransfer();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    Ui::DDevicePage *ui() const { return page()->form(); }
+    ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
+    keyboardPage *keys() const { return page()->currentKeyboardPage(); }
+    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray profileKey() const { return QByteArray::number(page()->currentProfileIndex()); }
+    QAbstractButton *groupButton(const char *group, int id) const
+    {
+        return page()->buttonGroup(QLatin1String(group))->button(id);
+    }
+    DCustomLightListItem *row(const QString &index) const
+    {
+        for (DCustomLightListItem *r : page()->customLightItems())
+            if (r->getIndex() == index)
+                return r;
+        return nullptr;
+    }
+    // The light-mode and custom-colour reports among a device's counters (the
+    // handshake goes on meanwhile).
+    static std::pair<uint64_t, uint64_t> lightCommands(const std::map<int, uint64_t> &counts)
+    {
+        auto at = [&](int c) { return counts.count(c) ? counts.at(c) : uint64_t(0); };
+        return {at(0x07), at(0x09)};
+    }
+    void clickUsing(DCustomLightListItem *r) { r->findChild<QCheckBox *>()->click(); }
+    // Whether the keys show exactly the set's stored items (with alpha), every
+    // other key black.
+    bool keysShow(const QByteArray &set, int alpha) const;
+    // The set's stored colours as 132 × (red, green, blue).
+    std::vector<uint8_t> storedColours(const QByteArray &set) const;
+    void openCustom()
+    {
+        groupButton("mainPage", 1)->click();
+        groupButton("ledSelect", 0)->click();
+        groupButton("keyboardLed", 11)->click();
+    }
+    bool open() const
+    {
+        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+    mutable xmlInterface m_xml;
+};
+
+bool tst_DeviceCustomLight::keysShow(const QByteArray &set, int alpha) const
+{
+    QList<customLightKeyInfo> items;
+    m_xml.readCustomLightItems(file(), profileKey(), set, &items);
+    QColor want[6][22];
+    for (auto &r : want)
+        for (QColor &c : r)
+            c = QColor(0, 0, 0, 128);
+    for (const customLightKeyInfo &i : items)
+        if (i.indexX >= 0 && i.indexX < 6 && i.indexY >= 0 && i.indexY < 22)
+            want[i.indexX][i.indexY] = QColor(i.colorR, i.colorG, i.colorB, alpha);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 22; ++c)
+            if (keys()->keyButtons[r][c]->getColor() != want[r][c]) {
+                qWarning() << "key" << r << c << keys()->keyButtons[r][c]->getColor() << "want" << want[r][c];
+                return false;
+            }
+    return true;
+}
+
+std::vector<uint8_t> tst_DeviceCustomLight::storedColours(const QByteArray &set) const
+{
+    std::vector<uint8_t> out(132 * 3, 0);
+    QList<customLightKeyInfo> items;
+    m_xml.readCustomLightItems(file(), profileKey(), set, &items);
+    for (const customLightKeyInfo &i : items) {
+        const int p = (i.indexX * 22 + i.indexY) * 3;
+        out[p] = uint8_t(i.colorR);
+        out[p + 1] = uint8_t(i.colorG);
+        out[p + 2] = uint8_t(i.colorB);
+    }
+    return out;
+}
+
+void tst_DeviceCustomLight::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    QVERIFY(m_kbd > 0);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    QTRY_VERIFY(open());
+    QVERIFY(keys());
+}
+
+void tst_DeviceCustomLight::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_DeviceCustomLight::init()
+{
+    if (open())
+        openCustom();
+}
+
+void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()
+{
+    QCOMPARE(page()->customLightItems().size(), 5);
+    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(keys()->isDragSelectEnabled());
+    QVERIFY(page()->currentCustomLightItem());
+    QCOMPARE(page()->currentCustomLightItem()->getIndex(), QStringLiteral("0"));
+    QCOMPARE(row("2")->getName(), QStringLiteral("Custom 3"));
+    QVERIFY(row("0")->isSelected() && !row("1")->isSelected());
+    QVERIFY(keysShow("0", 180));
+    // The engine runs Custom from the painted keys.
+    QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), 10);
+}
+
+void tst_DeviceCustomLight::rowClickShowsItsSetAndSendsNothing()
+{
+    const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
+    emit row("1")->sigCustomLightItemMouseClicked(QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
+    QCOMPARE(page()->currentCustomLightItem(), row("1"));
+    QVERIFY(row("1")->isSelected() && !row("0")->isSelected());
+    QVERIFY(keysShow("1", 180));
+    // The current row again: nothing changes.
+    emit row("1")->sigCustomLightItemMouseClicked(QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
+    QVERIFY(keysShow("1", 180));
+    QTest::qWait(30);
+    QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
+}
+
+// Custom 3 (empty) chosen, three keys painted, OK: the set holds exactly
+// them, eight 0x09 then the keys' 0x07 arrive, and slot 2 (a set not in use)
+// holds the colours.
+void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
+{
+    emit row("2")->sigCustomLightItemMouseClicked(QStringLiteral("2"), QStringLiteral("Custom 3"));
+    QVERIFY(keysShow("2", 180));
+    QList<QPair<int, int>> painted = {{1, 2}, {3, 5}, {4, 7}};
+    for (const auto &p : painted)
+        keys()->keyButtons[p.first][p.second]->click();
+    QCOMPARE(keys()->getSelectedKeyList().size(), 3);
+    panel()->onColorItemSelcSignal(QColor(0, 200, 40));
+    for (const auto &p : painted)
+        QCOMPARE(keys()->keyButtons[p.first][p.second]->getColor(), QColor(0, 200, 40, 180));
+
+    hidemu::clearReceived(m_kbd);
+    const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+
+    QList<customLightKeyInfo> items;
+    m_xml.readCustomLightItems(file(), profileKey(), "2", &items);
+    QCOMPARE(items.size(), 3);
+    for (const customLightKeyInfo &i : items) {
+        QVERIFY(painted.contains(qMakePair(int(i.indexX), int(i.indexY))));
+        QCOMPARE(QColor(i.colorR, i.colorG, i.colorB), QColor(0, 200, 40));
+        QCOMPARE(i.transparentNum, 128);
+        QCOMPARE(QByteArray(i.keyCode).toInt(), keys()->keyButtons[i.indexX][i.indexY]->getKeyDec());
+    }
+    QCOMPARE(m_xml.readLightUsingIndex(file(), profileKey(), 0), 10);
+
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 10);
+    const hidemu::LightSettings s = hidemu::lightSettings(m_kbd);
+    QVERIFY(s.customSlots.count(2));
+    QVERIFY(s.customSlots.at(2) == storedColours("2"));
+    // What went out: packets 0..7 of slot 2 in order, then the 0x07, nothing between.
+    QList<hidemu::ReceivedReport> sent;
+    for (const hidemu::ReceivedReport &r : hidemu::received(m_kbd))
+        if (r.data[1] == 0x09 || r.data[1] == 0x07)
+            sent.append(r);
+    QCOMPARE(sent.size(), 9);
+    for (int p = 0; p < 8; ++p) {
+        QCOMPARE(int(sent[p].data[1]), 0x09);
+        QCOMPARE(int(sent[p].data[2]), 2);
+        QCOMPARE(int(sent[p].data[4]), p);
+        QCOMPARE(int(sent[p].data[5]), p < 7 ? 54 : 18);
+    }
+    QCOMPARE(int(sent[8].data[1]), 0x07);
+    QCOMPARE(int(sent[8].data[6]), 10);
+    // The 5 ms pause lies between the last 0x09 and the 0x07.
+    QVERIFY(sent[8].steadyNs - sent[7].steadyNs >= 4 * 1000 * 1000);
+}
+
+// A third Using set takes slot 1 from the set there; unchecking sends a
+// black set to the freed slot. The file changes before the reports.
+void tst_DeviceCustomLight::usingBoxesShareTheTwoSlots()
+{
+    QVERIFY(row("0")->isUsingChecked() && row("1")->isUsingChecked() && !row("2")->isUsingChecked());
+    const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    clickUsing(row("2"));
+    QList<customLightInfo> sets;
+    m_xml.readCustomLightList(file(), profileKey(), &sets);
+    QMap<QString, QPair<QString, int>> state;
+    for (const customLightInfo &s : sets)
+        state.insert(QString::fromUtf8(s.index), qMakePair(QString::fromUtf8(s.isUsing), int(s.usingFlagIndex)));
+    QCOMPARE(state.value("0"), qMakePair(QStringLiteral("Using"), 0));
+    QCOMPARE(state.value("1"), qMakePair(QStringLiteral("UnUsing"), -1));
+    QCOMPARE(state.value("2"), qMakePair(QStringLiteral("Using"), 1));
+    QVERIFY(!row("1")->isUsingChecked() && row("2")->isUsingChecked());
+    QCOMPARE(page()->currentCustomLightItem(), row("2"));
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
+    QVERIFY(hidemu::lightSettings(m_kbd).customSlots.at(1) == storedColours("2"));
+
+    clickUsing(row("2"));
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 2);
+    QVERIFY(hidemu::lightSettings(m_kbd).customSlots.at(1) == std::vector<uint8_t>(396, 0));
+    sets.clear();
+    m_xml.readCustomLightList(file(), profileKey(), &sets);
+    for (const customLightInfo &s : sets)
+        if (QByteArray(s.index) == "2")
+            QCOMPARE(int(s.usingFlagIndex), -1);
+    // The selected row and the keys still show one set.
+    QCOMPARE(page()->currentCustomLightItem(), row("2"));
+    QVERIFY(keysShow("2", 180));
+
+    // With one set in use, the free slot is taken.
+    clickUsing(row("1"));
+    QCOMPARE(row("1")->getUsingFlagIndex(), 1);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 3);
+    QVERIFY(hidemu::lightSettings(m_kbd).customSlots.at(1) == storedColours("1"));
+}
+
+// The closing 0x07 of a transfer and the item written after it are the
+// keys' Custom, also while the panel shows the side lights.
+void tst_DeviceCustomLight::closingLightModeIsTheKeys()
+{
+    groupButton("ledSelect", 1)->click();
+    groupButton("sideLed", 3)->click();   // side Wave in the panel
+    QCOMPARE(panel()->ledSelMode(), 1);
+    QVERIFY(row("3"));
+    const uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
+    const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    clickUsing(row("3"));   // both slots taken: slot 1 changes hands
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports + 1);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 10);
+    QVERIFY(!m_xml.hasLightItem(file(), profileKey(), 1, 10));
+    groupButton("ledSelect", 0)->click();
+}
+
+// A set list whose in-use index names no set: the first row is selected and
+// its keys are the ones painted; stored keys outside the matrix are skipped.
+void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
+{
+    const QByteArray p = "7";
+    QVERIFY(m_xml.addProfile(file(), p, "Profile7", "", "", 0));
+    for (int zone = 0; zone < 3; ++zone)
+        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    QVERIFY(m_xml.addCustomLight(file(), p, "1", "One", "UnUsing", -1));
+    QVERIFY(m_xml.addCustomLight(file(), p, "2", "Two", "UnUsing", -1));
+    QList<customLightKeyInfo> items;
+    auto item = [&](int x, int y, int r) {
+        customLightKeyInfo i;
+        qstrncpy(i.keyCode, "4", sizeof i.keyCode);
+        i.indexX = x;
+        i.indexY = y;
+        i.colorR = r;
+        i.transparentNum = 128;
+        items.append(i);
+    };
+    item(0, 0, 11);
+    item(5, 21, 12);
+    item(6, 0, 13);
+    item(0, 22, 14);
+    item(-1, 3, 15);
+    item(2, -4, 16);
+    QVERIFY(m_xml.addCustomLightItems(file(), p, "1", items));
+
+    page()->applyKeyboardProfile(7);
+    page()->buildCustomLightList();
+    QCOMPARE(page()->customLightItems().size(), 2);
+    QCOMPARE(page()->currentCustomLightItem(), row("1"));
+    QCOMPARE(keys()->keyButtons[0][0]->getColor(), QColor(11, 0, 0, 180));
+    QCOMPARE(keys()->keyButtons[5][21]->getColor(), QColor(12, 0, 0, 180));
+    QVERIFY(keysShow("1", 180));
+}
+
+// No sets at all: no row; OK and Using are logged and refused, nothing is
+// sent and no success is told.
+void tst_DeviceCustomLight::profileWithoutSetsRefuses()
+{
+    const QByteArray p = "8";
+    QVERIFY(m_xml.addProfile(file(), p, "Profile8", "", "", 0));
+    for (int zone = 0; zone < 3; ++zone)
+        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    page()->applyKeyboardProfile(8);
+    openCustom();
+    QVERIFY(page()->customLightItems().isEmpty());
+    QVERIFY(!page()->currentCustomLightItem());
+    const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
+    const QString notice = page()->lastNoticeText();
+    panel()->applySettings();
+    page()->onCustomLightUsingStatus(true);
+    QTest::qWait(30);
+    QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
+    QCOMPARE(page()->lastNoticeText(), notice);
+    // Outside the light tab too.
+    groupButton("mainPage", 0)->click();
+    page()->onSendSetKeyboardColorData();
+    page()->onSetLightEffectSuccessful();
+    QTest::qWait(30);
+    QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
+    QCOMPARE(page()->lastNoticeText(), notice);
+    page()->applyKeyboardProfile(1);
+}
+
+void tst_DeviceCustomLight::renameToasts()
+{
+    emit row("2")->sigModifyCustomLightItemNameIsEmpty();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Custom light name can't be empty"));
+    emit row("2")->sigModifyCustomLightItemNameSuccess();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify custom light name successful"));
+}
+
+// The device vanishes after three packets of a transfer: the rest fails
+// quietly, the file keeps the painted set, and the page goes on.
+void tst_DeviceCustomLight::deviceGoneMidTransfer()
+{
+    emit row("4")->sigCustomLightItemMouseClicked(QStringLiteral("4"), QStringLiteral("Custom 5"));
+    keys()->keyButtons[2][2]->click();
+    panel()->onColorItemSelcSignal(QColor(1, 2, 3));
+    const QByteArray path = file();
+    const QByteArray key = profileKey();
+    QVERIFY(hidemu::setFault(m_kbd, hidemu::Fault::VanishAfterWrites, 3));
+    panel()->applySettings();
+    QTRY_VERIFY(page()->currentHidPath().isEmpty());
+    QList<customLightKeyInfo> items;
+    m_xml.readCustomLightItems(path, key, "4", &items);
+    QCOMPARE(items.size(), 1);
+    // Without a device a Using box or an OK sends nothing and does not crash.
+    page()->onCustomLightUsingStatus(true);
+    panel()->applySettings();
+    QVERIFY(!page()->lastNoticeText().isEmpty());
+}
+
+QTEST_MAIN(tst_DeviceCustomLight)
+#include "emu_tst_deviceCustomLight.moc"

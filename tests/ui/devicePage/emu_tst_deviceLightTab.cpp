@@ -1,0 +1,468 @@
+// The device page's light tab on emulated devices, through the main window:
+// effect and side buttons preview without sending, OK sends, only listed
+// effects are shown, Cancel, panel changes, the synchronisation box, the
+// save-light prompt on leaving, the mouse's light switch, and unplugging
+// while streaming.
+
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "SliderToolArea.h"
+#include "../../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+#include "DDataManager.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "questionSeam.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QtTest>
+
+class tst_DeviceLightTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void effectButtonsPreview_data();
+    void effectButtonsPreview();
+    void neonPreviewThenOkSends();
+    void keyTabLeavesTheFlag();
+    void sideButtons_data();
+    void sideButtons();
+    void sideCollisionOkSends0x08();
+    void cancelReturnsToStatic();
+    void panelChangesStoreOrRestart();
+    void pictureOrderFollowsTheEffect();
+    void engineSetUpForTheModel();
+    void syncOnStreamsOffStops();
+    void musicalRhythmKeepsCustomListAndSyncs();
+    void promptOnLeaving_data();
+    void promptOnLeaving();
+    void onlyListedEffectsShown();
+    void mouseSwitchSends0x42();
+    void unplugWhileStreaming();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    Ui::DDevicePage *ui() const { return page()->form(); }
+    ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
+    QByteArray file() const { return page()->profileFilePath(); }
+    QAbstractButton *groupButton(const char *group, int id) const
+    {
+        return page()->buttonGroup(QLatin1String(group))->button(id);
+    }
+    bool selected(const char *group, int id) const
+    {
+        return qobject_cast<CustomButton *>(groupButton(group, id))->isSelected();
+    }
+    void showDevice(int id);
+    void openLightTab() { groupButton("mainPage", 1)->click(); }
+    void openKeyTab() { groupButton("mainPage", 0)->click(); }
+    bool open() const
+    {
+        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
+    }
+    QPushButton *windowButton(const char *name) const
+    {
+        return m_window->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;      // KBD70 with its own lists
+    int m_narrow = -1;   // KBD61 with a short key list and no side light
+    int m_mouse = -1;
+    xmlInterface m_xml;
+};
+
+void tst_DeviceLightTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    m_narrow = hidemu::plug("KBD61");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_kbd > 0 && m_narrow > 0 && m_mouse > 0);
+    hidLightModeList keys;
+    keys.modes = {0, 2, 3, 13, 42};   // 13 and 42 have no button
+    keys.speedMax = 4;
+    keys.brightnessMax = 0;           // a maximum of 0 is shown, not a crash
+    QVERIFY(hidemu::setLightModeList(m_narrow, hidemu::LightList::Keys, keys));
+    hidLightModeList side;
+    side.speedMax = 2;
+    side.brightnessMax = 3;
+    QVERIFY(hidemu::setLightModeList(m_narrow, hidemu::LightList::Side, side));
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    showDevice(m_kbd);
+}
+
+void tst_DeviceLightTab::showDevice(int id)
+{
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
+    QTRY_VERIFY(open());
+    QVERIFY(!file().isEmpty());
+}
+
+void tst_DeviceLightTab::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_DeviceLightTab::init()
+{
+    if (hidemu::devices().size() == 3 && page()->currentHidPath() != emuFixture::commandPath(m_kbd))
+        showDevice(m_kbd);
+    openLightTab();
+    QCOMPARE(page()->currentTab(), 1);
+}
+
+void tst_DeviceLightTab::cleanup()
+{
+    questionSeam::clearAnswers();
+    page()->clearLightChangedFlag();
+}
+
+void tst_DeviceLightTab::effectButtonsPreview_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("effect");
+    QTest::newRow("Static") << 0 << 0;
+    QTest::newRow("Neon") << 1 << 3;
+    QTest::newRow("Twinkle") << 4 << 9;
+    QTest::newRow("Snack") << 5 << 5;
+    QTest::newRow("Radar") << 6 << 4;
+    QTest::newRow("Speed Respond") << 9 << 12;
+    QTest::newRow("Reactive") << 10 << 6;
+    QTest::newRow("Cross") << 12 << 11;
+    QTest::newRow("Fireworks") << 17 << 16;
+}
+
+// A button previews its effect in the panel and the engine, marks itself and
+// the change as pending, and sends nothing.
+void tst_DeviceLightTab::effectButtonsPreview()
+{
+    QFETCH(int, button);
+    QFETCH(int, effect);
+    const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);
+    groupButton("keyboardLed", button)->click();
+    QCOMPARE(panel()->ledType(), effect);
+    QCOMPARE(panel()->getColorInfoData().ledType, effect);
+    QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), effect);
+    QCOMPARE(page()->selectKeyboardLightType(), button);
+    for (int id = 0; id < 18; ++id)
+        QCOMPARE(selected("keyboardLed", id), id == button);
+    QVERIFY(page()->isLightChanged());
+    QTest::qWait(30);   // a report would have reached the emulator by now
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports);
+}
+
+void tst_DeviceLightTab::neonPreviewThenOkSends()
+{
+    groupButton("keyboardLed", 1)->click();
+    QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), 3);
+    QVERIFY(page()->isLightChanged());
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 3);
+    QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 3);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    QVERIFY(!page()->isLightChanged());
+}
+
+void tst_DeviceLightTab::keyTabLeavesTheFlag()
+{
+    openKeyTab();
+    page()->onCurIndexChanged_Led(1);
+    QVERIFY(!page()->isLightChanged());
+    page()->onCurIndexChanged_SideLed(2);
+    QVERIFY(!page()->isLightChanged());
+}
+
+void tst_DeviceLightTab::sideButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("effect");
+    QTest::newRow("Static") << 0 << 0;
+    QTest::newRow("Neon") << 1 << 4;
+    QTest::newRow("Breath") << 2 << 1;
+    QTest::newRow("Wave") << 3 << 2;
+    QTest::newRow("Collision") << 4 << 3;
+}
+
+void tst_DeviceLightTab::sideButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, effect);
+    groupButton("ledSelect", 1)->click();
+    QCOMPARE(panel()->ledSelMode(), 1);
+    QCOMPARE(ui()->stackedWidget->currentWidget(), ui()->page_SideLed);
+    const uint64_t sideReports = hidemu::lightSettings(m_kbd).sideReports;
+    groupButton("sideLed", button)->click();
+    QCOMPARE(panel()->ledType(), effect);
+    QCOMPARE(page()->keyboardLightEngine()->currentSideMode(), effect);
+    for (int id = 0; id < 5; ++id)
+        QCOMPARE(selected("sideLed", id), id == button);
+    QVERIFY(page()->isLightChanged());
+    QTest::qWait(30);
+    QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports);
+}
+
+void tst_DeviceLightTab::sideCollisionOkSends0x08()
+{
+    groupButton("ledSelect", 1)->click();
+    groupButton("sideLed", 4)->click();
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).side.type, 3);
+    QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 1), 3);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    // Back to the keys: the panel ends on the keys' effect.
+    groupButton("ledSelect", 0)->click();
+    QCOMPARE(panel()->ledSelMode(), 0);
+    QCOMPARE(ui()->stackedWidget->currentWidget(), ui()->page_KeyboardLed);
+}
+
+void tst_DeviceLightTab::cancelReturnsToStatic()
+{
+    groupButton("keyboardLed", 3)->click();
+    page()->clearLightChangedFlag();
+    page()->onLightCancelSettings(0);
+    QCOMPARE(panel()->ledType(), 0);
+    QVERIFY(selected("keyboardLed", 0));
+    QVERIFY(page()->isLightChanged());
+    groupButton("ledSelect", 1)->click();
+    groupButton("sideLed", 3)->click();
+    page()->onLightCancelSettings(1);
+    QCOMPARE(panel()->ledType(), 0);
+    QVERIFY(selected("sideLed", 0));
+    groupButton("ledSelect", 0)->click();
+}
+
+// Brightness and speed keep the running effect; a colour restarts it; with
+// Custom a colour paints the selected keys and speed does not.
+void tst_DeviceLightTab::panelChangesStoreOrRestart()
+{
+    groupButton("keyboardLed", 1)->click();   // Neon
+    lightDealMain *engine = page()->keyboardLightEngine();
+    QCOMPARE(engine->currentKeyMode(), 3);
+    panel()->speedSlider()->setValue(1);
+    QCOMPARE(engine->keyLightRaw()[3], 1);   // the speed is kept
+    panel()->onColorItemSelcSignal(QColor(10, 20, 30));
+    QCOMPARE(engine->keyLightRaw()[4], 10);
+
+    // Off the light tab a change reaches the engine only for Custom.
+    openKeyTab();
+    page()->onLightConfigHaveChanged(0, 0);
+    openLightTab();
+
+    groupButton("keyboardLed", 11)->click();   // Custom
+    keyboardPage *keys = page()->currentKeyboardPage();
+    keyboardButCustom *q = keys->keyButtons[2][1];
+    QVERIFY(q);
+    const QColor before = q->getColor();
+    q->click();
+    QCOMPARE(keys->getSelectedKeyList().size(), 1);
+    panel()->speedSlider()->setValue(2);
+    QCOMPARE(q->getColor(), before);
+    panel()->onColorItemSelcSignal(QColor(200, 100, 50));
+    QCOMPARE(q->getColor(), QColor(200, 100, 50, 180));
+    QCOMPARE(engine->keyStateAt(2, 1).red, 200);
+    keys->clearDragSelection();
+}
+
+void tst_DeviceLightTab::pictureOrderFollowsTheEffect()
+{
+    // The KBD70's picture is not transparent: the keys always lie on top.
+    keyboardPage *keys = page()->currentKeyboardPage();
+    QWidget *parent = keys->parentWidget();
+    auto keysOnTop = [&] {
+        const QObjectList children = parent->children();
+        return children.indexOf(keys) > children.indexOf(page()->currentKeyboardImagePage());
+    };
+    groupButton("keyboardLed", 3)->click();
+    QVERIFY(keysOnTop());
+    page()->updateKeyboardLayerOrder(2);
+    QVERIFY(keysOnTop());
+}
+
+void tst_DeviceLightTab::engineSetUpForTheModel()
+{
+    lightDealMain *engine = page()->keyboardLightEngine();
+    const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(QStringLiteral("KBD70"));
+    QVERIFY(keyCount > 0);
+    QCOMPARE(engine->getLayoutKeyCount(), keyCount);
+    QCOMPARE(engine->musicBandCount(), 11);
+    QCOMPARE(page()->currentKeyboardLink()->keyLightMode(), m_xml.readLightUsingIndex(file(), "1", 0));
+    QVERIFY(engine->keyButton(0, 0));
+}
+
+void tst_DeviceLightTab::syncOnStreamsOffStops()
+{
+    QCheckBox *box = ui()->checkBox_LightSynchronize;
+    hidemu::resetLightCounters(m_kbd);
+    box->click();
+    QVERIFY(box->isChecked());
+    QCOMPARE(m_xml.readSynchronizeStatus(file(), "1"), 1);
+    QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
+    QTRY_VERIFY(hidemu::lightState(m_kbd).keyFramesWhole >= 3);
+
+    const uint64_t offBefore = hidemu::lightState(m_kbd).syncOffReports;
+    box->click();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(m_xml.readSynchronizeStatus(file(), "1"), 0);
+    QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
+    QCOMPARE(hidemu::lightState(m_kbd).syncOffReports, offBefore + 1);
+    const hidemu::LightState stopped = hidemu::lightState(m_kbd);
+    QTest::qWait(200);   // several stream intervals: nothing may follow the 0x17
+    const hidemu::LightState later = hidemu::lightState(m_kbd);
+    QCOMPARE(later.keyFramesWhole + later.keyFramesTorn, stopped.keyFramesWhole + stopped.keyFramesTorn);
+    QCOMPARE(later.syncOnReports, stopped.syncOnReports);
+    QCOMPARE(later.streamWhileSyncOff, uint64_t(0));
+}
+
+// Musical Rhythm is a button like the others: it starts the music effect,
+// leaves the custom list and drag selection as they were, and streams with
+// the synchronisation box.
+void tst_DeviceLightTab::musicalRhythmKeepsCustomListAndSyncs()
+{
+    groupButton("keyboardLed", 11)->click();
+    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(page()->currentKeyboardPage()->isDragSelectEnabled());
+    groupButton("keyboardLed", 14)->click();
+    QCOMPARE(panel()->ledType(), 100);
+    QVERIFY(selected("keyboardLed", 14));
+    QVERIFY(page()->keyboardLightEngine()->isMusicalRhythmEnabled());
+    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(page()->currentKeyboardPage()->isDragSelectEnabled());
+
+    hidemu::resetLightCounters(m_kbd);
+    ui()->checkBox_LightSynchronize->click();
+    QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
+    ui()->checkBox_LightSynchronize->click();
+    QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
+
+    groupButton("keyboardLed", 3)->click();
+    QVERIFY(!page()->keyboardLightEngine()->isMusicalRhythmEnabled());
+    QVERIFY(ui()->frame_CustomLight->isHidden());
+    QVERIFY(!page()->currentKeyboardPage()->isDragSelectEnabled());
+}
+
+void tst_DeviceLightTab::promptOnLeaving_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<bool>("sends");
+    QTest::newRow("Close stays") << int(DDevicePage::TipClosed) << false << false;
+    QTest::newRow("Save sends and stays") << int(DDevicePage::TipSave) << false << true;
+    QTest::newRow("Discard goes home") << int(DDevicePage::TipDiscard) << true << false;
+}
+
+void tst_DeviceLightTab::promptOnLeaving()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
+    QFETCH(bool, sends);
+    windowButton("pushButton_Device")->click();
+    QVERIFY(!windowButton("pushButton_Home")->isChecked());
+    groupButton("keyboardLed", 2)->click();   // Breath, chosen and not confirmed
+    QVERIFY(page()->isLightChanged());
+    const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
+    questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
+    windowButton("pushButton_Home")->click();
+    QCOMPARE(windowButton("pushButton_Home")->isChecked(), leaves);
+    if (sends) {
+        QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, reports + 1);
+        QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 1);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
+    }
+    QCOMPARE(page()->isLightChanged(), answer == DDevicePage::TipClosed);
+    questionSeam::clearAnswers();
+    page()->clearLightChangedFlag();
+    windowButton("pushButton_Device")->click();
+}
+
+// A device that lists few effects shows only their buttons (Custom and
+// Musical Rhythm always, the mouse's DPI never), hides the side area when it
+// has no side effects, and its maxima reach the panel and the engine.
+void tst_DeviceLightTab::onlyListedEffectsShown()
+{
+    showDevice(m_narrow);
+    openLightTab();
+    const QList<int> shown = {0, 1, 3, 11, 14};   // Static, Neon, Wave; Custom, Musical Rhythm
+    for (int id = 0; id < 18; ++id)
+        QVERIFY2(groupButton("keyboardLed", id)->isHidden() != shown.contains(id), qPrintable(QString::number(id)));
+    QVERIFY(ui()->frame_19->isHidden());
+    for (int id = 0; id < 5; ++id)
+        QVERIFY(groupButton("sideLed", id)->isHidden());
+    QCOMPARE(panel()->speedSlider()->maxNum(), 4);
+    groupButton("keyboardLed", 3)->click();
+    QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), 2);
+
+    showDevice(m_kbd);
+    openLightTab();
+    const lightModeListInfo all = page()->currentKeyboardLink()->getKeyboardLightModeList();
+    for (int effect : all.lightTypeList) {
+        if (effect == 13 || effect > 16)
+            continue;
+        const int ids[] = {0, 2, 3, 1, 6, 5, 10, 7, 8, 4, 11, 12, 9};
+        const int id = effect <= 12 ? ids[effect] : effect + 1;
+        QVERIFY(!groupButton("keyboardLed", id)->isHidden());
+    }
+    QVERIFY(groupButton("keyboardLed", 13)->isHidden());
+    QVERIFY(!ui()->frame_19->isHidden());
+}
+
+void tst_DeviceLightTab::mouseSwitchSends0x42()
+{
+    showDevice(m_mouse);
+    const QString node = QString::fromStdString(hidemu::commandNode(m_mouse));
+    const uint64_t before = hidemu::lightSettings(m_mouse).mouseZoneReports;
+    page()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, before + 1);
+    const QList<hidemu::ReceivedReport> sent = emuFixture::receivedWith(m_mouse, 0x42);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(int(sent.last().data[2]), 0);
+    QCOMPARE(int(sent.last().data[17]), 1);
+    QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 1);
+    page()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 0);
+    showDevice(m_kbd);
+}
+
+void tst_DeviceLightTab::unplugWhileStreaming()
+{
+    ui()->checkBox_LightSynchronize->click();
+    QTRY_VERIFY(hidemu::lightState(m_kbd).keyFramesWhole >= 1);
+    const QString gone = emuFixture::commandPath(m_kbd);
+    const QString next = emuFixture::commandPath(m_narrow);
+    hidemu::unplug(m_kbd);
+    // The other keyboard takes its place; its profile does not synchronise.
+    QTRY_COMPARE(page()->currentHidPath(), next);
+    QVERIFY(page()->currentHidPath() != gone);
+    QTest::qWait(100);   // stream ticks after the removal find no device
+    QVERIFY(!ui()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(!page()->keyboardLightEngine()->isSyncOn());
+    QCOMPARE(hidemu::lightState(m_narrow).syncOnReports, uint64_t(0));
+}
+
+QTEST_MAIN(tst_DeviceLightTab)
+#include "emu_tst_deviceLightTab.moc"
