@@ -65,6 +65,8 @@ public:
     void setBgImageUsing(bool use) { m_bgImageUsing = use; }
     bool isVersionChanged() const { return m_versionChanged; }
     bool isSynchronize() const { return m_synchronize; }
+    // The default ini's light-synchronisation default, replaced (tests).
+    void setSynchronize(bool on) { m_synchronize = on; }
     int getCurrentAppIndexNum() const { return m_appIndexNum; }
 
     static QString preferencesFileName() { return QStringLiteral("ZelvikConfig.ini"); }

@@ -135,11 +135,19 @@ void tst_DevicePageFiles::sideDefaultByModel()
     showDevice(model, 98);
     const QByteArray file = profileFile(model);
     QCOMPARE(m_page->profileFilePath(), file);
-    QCOMPARE(m_xml.readLightUsingIndex(file.constData(), "1", 1), sideType);
-    colorInfoData side;
-    QVERIFY(m_xml.readLightItem(file.constData(), "1", 1, 2, &side) || m_xml.readLightItem(file.constData(), "1", 1, 1, &side));
-    QCOMPARE(side.ledType, sideType);
-    QCOMPARE(m_xml.readLightUsingIndex(file.constData(), "1", 0), 2);
+    // A new file, and a profile added later, agree: the side's item in use is
+    // its one item, Breath on KBD74 and KBD79, Wave elsewhere.
+    m_page->on_pushButton_Add_clicked();
+    for (const char *key : {"1", "2"}) {
+        QCOMPARE(m_xml.readLightUsingIndex(file.constData(), key, 1), sideType);
+        colorInfoData side;
+        QVERIFY(m_xml.readLightItem(file.constData(), key, 1, sideType, &side));
+        QCOMPARE(side.ledType, sideType);
+        QCOMPARE(side.ledKeyboardOrSide, 1);
+        QCOMPARE(side.ledBrightness, 3);
+        QCOMPARE(m_xml.hasLightItem(file.constData(), key, 1, 3 - sideType), false);
+        QCOMPARE(m_xml.readLightUsingIndex(file.constData(), key, 0), 2);
+    }
 }
 
 void tst_DevicePageFiles::customDefaultsByKeyCount_data()

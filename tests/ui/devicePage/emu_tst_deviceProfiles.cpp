@@ -1,19 +1,39 @@
-// The PC profile list of the device page on an emulated KBD70: rows in text
-// order, selecting, deleting, resetting (0x14), exporting through the
-// question seam, and a key switch to a profile that is gone.
+// The PC profiles of the device page on an emulated KBD70: rows in text
+// order, selecting (the profile's lights sent), deleting, resetting (0x14),
+// exporting through the question seam, key switches, applying a profile
+// (marks, Musical Rhythm, a missing light item), adding, importing and
+// renaming.
 
+#include "CustomButton.h"
+#include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DKeyWithTextPage.h"
+#include "DResetDefaultPage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "profileListItem.h"
 #include "questionSeam.h"
+#include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QtTest>
+
+namespace {
+
+// A row shows itself selected with a fixed background, not one on hover.
+bool looksSelected(profileListItem *row)
+{
+    QFrame *frame = row->findChild<QFrame *>(QStringLiteral("frame"));
+    return frame && !frame->styleSheet().contains(QStringLiteral(":hover"));
+}
+
+} // namespace
 
 class tst_DeviceProfiles : public QObject
 {
@@ -21,7 +41,11 @@ class tst_DeviceProfiles : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup() { questionSeam::clearAnswers(); }
+    void cleanup()
+    {
+        questionSeam::clearAnswers();
+        questionSeam::clearCounts();
+    }
     void tenProfilesInTextOrder();
     void selectingWritesTheIndex();
     void deletingTheCurrentSelectsTheLowest();
@@ -29,8 +53,21 @@ private slots:
     void exportIsSafeAndAsked();
     void keySwitchToAMissingProfileIsIgnored();
     void theLastProfileStays();
+    void applyingAProfile();
+    void add_data();
+    void add();
+    void addOnAMissingFile();
+    void import_data();
+    void import();
+    void importCancelledOrFull();
+    void rename_data();
+    void rename();
+    void resetWithTheDeviceClosed();
 
 private:
+    // The file holds exactly these profiles, each with the three default lights.
+    void setProfiles(const QList<int> &indexes);
+    QStringList listed() const;
     DDevicePage *page() const { return m_window->devicePage(); }
     QByteArray file() const { return page()->profileFilePath(); }
     profileListItem *row(const QString &index) const;
@@ -49,6 +86,38 @@ private:
 // The row of a profile index: a row tells its index only through its
 // signals, so each is asked through its menu's export slot (with the export
 // signal caught before the page sees it).
+void tst_DeviceProfiles::setProfiles(const QList<int> &indexes)
+{
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file(), &all);
+    for (const QString &k : all.keys())
+        QVERIFY(m_xml.deleteElementByValue(file(), k.toLatin1()));
+    for (int i : indexes) {
+        const QByteArray key = QByteArray::number(i);
+        QVERIFY(m_xml.addProfile(file(), key, "Profile" + key, "", "", 0));
+        for (int zone = 0; zone < 3; ++zone)
+            QVERIFY(m_xml.addLightItem(file(), key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
+    }
+    page()->loadProfileList(0);
+}
+
+// The indexes the rows show, in list order.
+QStringList tst_DeviceProfiles::listed() const
+{
+    QStringList order;
+    for (profileListItem *r : page()->profileItems()) {
+        const QSignalBlocker block(page());
+        QSignalSpy spy(r, &profileListItem::sigExportProfileChildList);
+        r->disconnect(page());
+        QMetaObject::invokeMethod(r, "onProfileExport", Qt::DirectConnection);
+        order << spy.value(0).value(0).toString();
+        connect(r, &profileListItem::sigExportProfileChildList, page(), &DDevicePage::onExportProfileChildList);
+        connect(r, &profileListItem::sigDeleteProfile, page(), &DDevicePage::onDeleteProfile);
+        connect(r, &profileListItem::sigProfileItemMouseClicked, page(), &DDevicePage::onProfileItemMouseClicked);
+    }
+    return order;
+}
+
 profileListItem *tst_DeviceProfiles::row(const QString &index) const
 {
     for (profileListItem *r : page()->profileItems()) {
@@ -97,6 +166,11 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
         for (int zone = 0; zone < 3; ++zone)
             m_xml.addLightItem(file(), key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
     }
+    // Profile 3: Neon in green on the keys, side Collision.
+    QVERIFY(m_xml.addLightItem(file(), "3", 0, 3, 4, 1, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "3", 0, 3));
+    QVERIFY(m_xml.addLightItem(file(), "3", 1, 3, 2, 2, 0, 0, 255, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "3", 1, 3));
     page()->loadProfileList(0);
     QStringList order;
     // Export answers nothing here: no folder, so only a toast.
@@ -112,13 +186,47 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
 
 void tst_DeviceProfiles::selectingWritesTheIndex()
 {
-    const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
+    // A key chosen before: the choice of a profile forgets it.
+    page()->onKeyboardClicked(4, QStringLiteral("A"));
+    auto *defaultPage = qobject_cast<DResetDefaultPage *>(page()->subPage(QStringLiteral("DResetDefaultPage")));
+    auto *textPage = qobject_cast<DKeyWithTextPage *>(page()->subPage(QStringLiteral("DKeyWithTextPage")));
+    QVERIFY(defaultPage && textPage);
+    defaultPage->clearCalls();
+    textPage->clearCalls();
+
+    const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);
     profileListItem *three = row(QStringLiteral("3"));
     QVERIFY(three);
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
     QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile3"));
-    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, side + 1);   // its side light
+    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile3"));
+    // Its keys' light once, its side light by the profile and again by the selection.
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, before.sideReports + 2);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
+    const hidemu::LightSettings after = hidemu::lightSettings(m_kbd);
+    QCOMPARE(after.keys.type, 3);
+    QCOMPARE(after.keys.green, 255);
+    QCOMPARE(after.side.type, 3);
+    QVERIFY(looksSelected(three));
+    const QList<profileListItem *> rows = page()->profileItems();
+    QCOMPARE(int(std::count_if(rows.begin(), rows.end(), looksSelected)), 1);
+
+    QCOMPARE(page()->selectKeyDec(), -1);
+    QCOMPARE(page()->selectPage(), 10);
+    QCOMPARE(page()->form()->stackedWidget_Customize->currentWidget(), page()->form()->page_Default);
+    QVERIFY(page()->form()->toolButton_Default->isSelected());
+    QCOMPARE(defaultPage->callsOf(QStringLiteral("setCurrentKey")).value(0),
+             (QStringList{QStringLiteral("-1"), QStringLiteral("Default")}));
+    QCOMPARE(textPage->callsOf(QStringLiteral("clearText")).size(), 1);
+    QCOMPARE(textPage->callsOf(QStringLiteral("setProfileIndex")).value(0), QStringList{QStringLiteral("3")});
+    QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(4)->isSelected());
+
+    // The selected row again: nothing happens.
+    const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
+    emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
+    QTest::qWait(50);   // a report would have reached the emulator by now
+    QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, side);
 }
 
 void tst_DeviceProfiles::deletingTheCurrentSelectsTheLowest()
@@ -212,11 +320,31 @@ void tst_DeviceProfiles::exportIsSafeAndAsked()
 void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
 {
     const int index = m_xml.readProfileIndex(file());
+    const uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     page()->onCustomEventChangProfile(42);
     QCOMPARE(m_xml.readProfileIndex(file()), index);
+    QTest::qWait(50);   // a report would have reached the emulator by now
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
+
+    // Profile 5 gets Radar; the switch sends it and writes the file, the list keeps its selection.
+    QVERIFY(m_xml.addLightItem(file(), "5", 0, 4, 3, 3, 9, 9, 9, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "5", 0, 4));
+    page()->loadProfileList(0);
+    const QStringList order = listed();
+    QList<bool> selected;
+    for (profileListItem *r : page()->profileItems())
+        selected << looksSelected(r);
+    QVERIFY(selected.contains(true));
     page()->onCustomEventChangProfile(5);
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 5);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
+    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
+    QCOMPARE(listed(), order);
+    QList<bool> still;
+    for (profileListItem *r : page()->profileItems())
+        still << looksSelected(r);
+    QCOMPARE(still, selected);
 }
 
 void tst_DeviceProfiles::theLastProfileStays()
@@ -234,6 +362,252 @@ void tst_DeviceProfiles::theLastProfileStays()
     all.clear();
     m_xml.readProfileList(file(), &all);
     QCOMPARE(all.size(), 1);
+}
+
+void tst_DeviceProfiles::applyingAProfile()
+{
+    setProfiles({1, 2, 3, 4});
+    keyboardButCustom *a = page()->currentKeyboardPage()->getKeyButtonMap().value(4);
+    QVERIFY(a);
+    QVERIFY(m_xml.addKeyBinding(file(), "2", "4", "A", "0", "1", "1", "5"));
+    // 3: Musical Rhythm, stored as not synchronised.
+    QVERIFY(m_xml.addLightItem(file(), "3", 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "3", 0, 100));
+    QVERIFY(m_xml.writeSynchronizeStatus(file(), "3", 0));
+    // 4: its keys' effect has no stored item.
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "4", 0, 7));
+
+    page()->onCustomEventChangProfile(2);
+    QVERIFY(a->isHaveCustom());
+    page()->onCustomEventChangProfile(1);
+    QVERIFY(!a->isHaveCustom());
+
+    // Musical Rhythm: streamed, so no 0x07; synchronisation on whatever is stored.
+    page()->form()->checkBox_LightSynchronize->setChecked(false);
+    uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
+    const uint64_t sideReports = hidemu::lightSettings(m_kbd).sideReports;
+    page()->onCustomEventChangProfile(3);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports + 1);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
+    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(page()->form()->toolButton_MusicalRhythm->isSelected());
+    QCOMPARE(page()->currentTab(), 0);
+
+    // No item for the effect in use: the keyboard and the box stay as they are.
+    keyReports = hidemu::lightSettings(m_kbd).keyReports;
+    page()->onCustomEventChangProfile(4);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports + 2);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
+    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QCOMPARE(m_xml.readProfileIndex(file()), 4);
+
+    // On the light tab the marks go and stay off.
+    page()->onCustomEventChangProfile(2);
+    QVERIFY(a->isHaveCustom());
+    page()->onCurIndexChangedMainPage(1);
+    page()->onCustomEventChangProfile(2);
+    QVERIFY(!a->isHaveCustom());
+    page()->onCurIndexChangedMainPage(0);
+    QVERIFY(a->isHaveCustom());
+}
+
+void tst_DeviceProfiles::add_data()
+{
+    QTest::addColumn<QList<int>>("existing");
+    QTest::addColumn<bool>("syncDefault");
+    QTest::addColumn<int>("added");   // 0: refused
+    QTest::newRow("1..9") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << false << 10;
+    QTest::newRow("ten") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << false << 0;
+    QTest::newRow("2 and 10") << QList<int>{2, 10} << false << 11;
+    QTest::newRow("9 and 10") << QList<int>{9, 10} << false << 11;
+    QTest::newRow("synchronised by default") << QList<int>{1} << true << 2;
+}
+
+void tst_DeviceProfiles::add()
+{
+    QFETCH(QList<int>, existing);
+    QFETCH(bool, syncDefault);
+    QFETCH(int, added);
+    setProfiles(existing);
+    QVERIFY(m_xml.writeProfileIndex(file(), existing.first()));
+    DDataManager::getInstance()->setSynchronize(syncDefault);
+    page()->on_pushButton_Add_clicked();
+    DDataManager::getInstance()->setSynchronize(false);
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file(), &all);
+    if (!added) {
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
+        QCOMPARE(all.size(), existing.size());
+        return;
+    }
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
+    QCOMPARE(all.size(), existing.size() + 1);
+    const QByteArray key = QByteArray::number(added);
+    QCOMPARE(all.value(QString::fromLatin1(key)), QStringLiteral("Profile%1").arg(added));
+    QVERIFY(listed().contains(QString::fromLatin1(key)));
+    // The added profile is not the current one.
+    QCOMPARE(m_xml.readProfileIndex(file()), existing.first());
+    // Its defaults: Wave on all three lights, five custom sets.
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData item;
+        QVERIFY(m_xml.readLightItem(file(), key, zone, 2, &item));
+        QCOMPARE(m_xml.readLightUsingIndex(file(), key, zone), 2);
+    }
+    QList<customLightInfo> sets;
+    m_xml.readCustomLightList(file(), key, &sets);
+    QCOMPARE(sets.size(), 5);
+    QCOMPARE(m_xml.readSynchronizeStatus(file(), key), syncDefault ? 1 : 0);
+}
+
+void tst_DeviceProfiles::addOnAMissingFile()
+{
+    const QByteArray path = file();
+    QVERIFY(QFile::remove(QFile::decodeName(path)));
+    page()->on_pushButton_Add_clicked();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
+    QMap<QString, QString> all;
+    m_xml.readProfileList(path, &all);
+    QCOMPARE(all.keys(), QStringList{QStringLiteral("1")});
+    QCOMPARE(listed(), QStringList{QStringLiteral("1")});
+    proFileInfo info;
+    m_xml.readProfileInfo(path, "1", &info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+    // The keyboard's full defaults, as a first load writes them.
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData item;
+        QVERIFY(m_xml.readLightItem(path, "1", zone, 2, &item));
+    }
+    QList<customLightInfo> sets;
+    m_xml.readCustomLightList(path, "1", &sets);
+    QCOMPARE(sets.size(), 5);
+    QList<customLightKeyInfo> keys;
+    m_xml.readCustomLightItems(path, "1", "0", &keys);
+    QVERIFY(!keys.isEmpty());
+}
+
+void tst_DeviceProfiles::import_data()
+{
+    QTest::addColumn<QByteArray>("content");   // empty: a profile exported by the page
+    QTest::addColumn<bool>("imports");
+    QByteArray twenty = "<?xml version=\"1.0\"?>\n<Parameters profileIndex=\"1\">";
+    for (int i = 1; i <= 20; ++i)
+        twenty += "<config index=\"" + QByteArray::number(i) + "\" name=\"P" + QByteArray::number(i) + "\"/>";
+    twenty += "</Parameters>\n";
+    QTest::newRow("exported") << QByteArray() << true;
+    QTest::newRow("another program's XML")
+        << QByteArray("<notes><config index=\"1\" name=\"x\"/></notes>\n") << false;
+    QTest::newRow("no XML") << QByteArray("\x01\x02 not xml at all") << false;
+    QTest::newRow("no profiles") << QByteArray("<?xml version=\"1.0\"?>\n<Parameters profileIndex=\"1\"/>\n") << false;
+    QTest::newRow("twenty profiles") << twenty << false;
+}
+
+void tst_DeviceProfiles::import()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, imports);
+    setProfiles({1, 2, 3});
+    QVERIFY(m_xml.addLightItem(file(), "2", 0, 9, 1, 1, 1, 2, 3, 0, 0, 0, 0, 1, 0, 0));
+    QTemporaryDir out;
+    QString source = out.filePath(QStringLiteral("other.xml"));
+    if (content.isEmpty()) {
+        questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
+        page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("Mine"));
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
+        source = out.filePath(QStringLiteral("Mine.xml"));
+    } else {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QFileInfo before(QFile::decodeName(file()));
+    questionSeam::setAnswer(QStringLiteral("Open profile file"), source);
+    page()->on_pushButton_Import_clicked();
+    QCOMPARE(questionSeam::askedCount(QStringLiteral("Open profile file")), 1);
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file(), &all);
+    if (!imports) {
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("Import profile failed"));
+        QCOMPARE(all.keys(), (QStringList{"1", "2", "3"}));
+        QCOMPARE(listed(), (QStringList{"1", "2", "3"}));
+        return;
+    }
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Import profile successful"));
+    QCOMPARE(all.keys(), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(listed(), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(all.value(QStringLiteral("4")), QStringLiteral("Profile2"));
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(file(), "4", 0, 9, &item));
+}
+
+void tst_DeviceProfiles::importCancelledOrFull()
+{
+    setProfiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    questionSeam::setAnswer(QStringLiteral("Open profile file"), QString());
+    page()->on_pushButton_Import_clicked();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select import file first"));
+    questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file()));
+    page()->on_pushButton_Import_clicked();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file(), &all);
+    QCOMPARE(all.size(), 10);
+}
+
+void tst_DeviceProfiles::rename_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");   // empty: refused
+    QTest::newRow("plain") << QStringLiteral("Gaming") << QStringLiteral("Gaming");
+    QTest::newRow("spaces only") << QStringLiteral("   ") << QStringLiteral("   ");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("lines") << QStringLiteral("a\nb\r\nc\u2028d") << QStringLiteral("a b c d");
+    // 31 two-byte characters fit in the 63 bytes a list keeps; a 32nd would be cut in half.
+    QTest::newRow("huge") << QString(5000, QChar(0xE9)) << QString(31, QChar(0xE9));
+}
+
+void tst_DeviceProfiles::rename()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    setProfiles({1, 2});
+    QVERIFY(m_xml.updateProfileInfo(file(), "2", "Profile2", "/opt/game/run", "game.png"));
+    QVERIFY(m_xml.writeProfileIndex(file(), 2));
+    page()->onCustomEventChangProfile(2);
+    page()->loadProfileList(0);
+    page()->form()->textEdit_profileName->setPlainText(typed);
+    page()->on_pushButton_OK_clicked();
+    proFileInfo info;
+    m_xml.readProfileInfo(file(), "2", &info);
+    if (stored.isEmpty()) {
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("Profile name can't empty"));
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile2"));
+        QCOMPARE(QByteArray(info.proFileAppIco), QByteArray("game.png"));
+        return;
+    }
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify profile info successful"));
+    QCOMPARE(QString::fromUtf8(info.name), stored);
+    QCOMPARE(QByteArray(info.proFileAppName), QByteArray("/opt/game/run"));
+    QCOMPARE(QByteArray(info.proFileAppIco), QByteArray());
+    QCOMPARE(page()->form()->label_currentProfileName->text(), stored);
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file(), &all);
+    QCOMPARE(all.value(QStringLiteral("2")), stored);
+}
+
+// Last: it closes the device. A reset whose 0x14 cannot be queued says so;
+// the file is reset all the same.
+void tst_DeviceProfiles::resetWithTheDeviceClosed()
+{
+    setProfiles({1});
+    QVERIFY(m_xml.writeProfileIndex(file(), 1));
+    page()->onCustomEventChangProfile(1);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "1", 0, 0));
+    page()->currentHidInterFace()->hidClose();
+    QVERIFY(!open());
+    questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("Yes"));
+    page()->onResetoreCurrentProfile();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
+    QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 2);
 }
 
 QTEST_MAIN(tst_DeviceProfiles)

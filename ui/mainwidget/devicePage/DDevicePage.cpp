@@ -1569,21 +1569,13 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     const bool mouse = deviceType() == 1;
     if (!m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0))
         return false;
-    for (int zone = 0; zone < 3; ++zone)
-        m_pXmlInterface->addLightItem(path, "1", zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    // The same defaults as a profile added later.
+    Q_UNUSED(model)
     if (!mouse) {
+        addDefaultProfileLights(1);
         addDefaultCustomLights(1);
-        if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
-            m_pXmlInterface->updateLightItem(path, "1", 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-            m_pXmlInterface->writeLightUsingIndex(path, "1", 1, 1);
-        }
     } else {
-        const int dpis[6][4] = {{800, 255, 0, 0}, {1500, 255, 255, 0}, {2200, 0, 255, 0},
-                                {2900, 0, 255, 255}, {3600, 0, 0, 255}, {600, 128, 0, 255}};
-        for (int i = 0; i < 6; ++i)
-            m_pXmlInterface->addDpiItem(path, "1", 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2], dpis[i][3]);
-        m_pXmlInterface->writeDpiUsingIndex(path, "1", 3);
-        m_pXmlInterface->writeFunctionFeature(path, "1", 0, 2);
+        addDefaultMouseSettings(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
         m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
@@ -2169,12 +2161,6 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 
 // ---- later parts ---------------------------------------------------------------------
 
-void DDevicePage::applyKeyboardProfile(int profileIndex)
-{
-    m_currentProfileIndex = profileIndex;
-    logLater(QStringLiteral("applyKeyboardProfile %1").arg(profileIndex));
-}
-
 void DDevicePage::applyMouseProfile(int profileIndex)
 {
     m_currentProfileIndex = profileIndex;
@@ -2239,10 +2225,7 @@ void DDevicePage::onScrollLinkStatus(int s) { m_isScrollLink = s == 1; }
 void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
 void DDevicePage::onSelectMouseLightType(int z) { m_selectMouseLightZone = z; }
 void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
-void DDevicePage::on_pushButton_Import_clicked() { logLater(QStringLiteral("on_pushButton_Import_clicked")); }
-void DDevicePage::on_pushButton_Add_clicked() { logLater(QStringLiteral("on_pushButton_Add_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
-void DDevicePage::on_pushButton_OK_clicked() { logLater(QStringLiteral("on_pushButton_OK_clicked")); }
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
@@ -2259,10 +2242,7 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 
 // ---- PC profiles --------------------------------------------------------------------
 
-namespace {
-
-// True when the file's root element is a profile file's.
-bool isProfileDocument(const QString &fileName)
+bool DDevicePage::isProfileDocument(const QString &fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
@@ -2274,8 +2254,6 @@ bool isProfileDocument(const QString &fileName)
     }
     return false;
 }
-
-} // namespace
 
 void DDevicePage::clearProfileList()
 {
@@ -2335,11 +2313,9 @@ void DDevicePage::addDefaultProfileLights(int profileIndex)
         m_pXmlInterface->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
     const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
     if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
-        // Their side strip starts with Breath.
-        if (m_pXmlInterface->hasLightItem(path, key.constData(), 1, 1))
-            m_pXmlInterface->updateLightItem(path, key.constData(), 1, 1, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-        else
-            m_pXmlInterface->addLightItem(path, key.constData(), 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        // Their side strip starts with Breath: the side's one item becomes
+        // Breath (a new file and a new or reset profile alike).
+        m_pXmlInterface->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
         m_pXmlInterface->writeLightUsingIndex(path, key.constData(), 1, 1);
     }
 }
@@ -2363,13 +2339,19 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     ui->textEdit_profileName->setText(name);
     ui->label_currentProfileName->setText(name);
     ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
+    if (m_pKeyWithTextPage)
+        m_pKeyWithTextPage->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == 0) {
         if (m_pKeyboardPage)
             m_pKeyboardPage->setProfileIndex(index);
-        applyKeyboardProfile(index);
+        // The file's current index is saved with the profile's own writes.
+        applyKeyboardProfile(index, true);
+        resetKeyFunctionSelection();
     } else {
         applyMouseProfile(index);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     }
     for (profileListItem *r : qAsConst(m_listProfileItem))
         r->setSelected(r == row);
@@ -2377,7 +2359,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     m_strProfileName = name;
     m_pSelectProfileItem = row;
     m_currentProfileIndex = index;
-    m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), index);
+    if (deviceType() != 0)
+        m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), index);
     if (m_pCurrentKeyboardLink)
         m_pCurrentKeyboardLink->setCurrentProfileIndex(index);
     if (deviceType() == 0) {
@@ -2388,7 +2371,11 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
             m_pColorWheelTool->setColorInfoData(side);
             onSendSetSideColorData();
         }
+    } else if (m_pMouseLightPage) {
+        m_pMouseLightPage->setProfileIndex(index);
+        m_pMouseLightPage->loadLightLinkStatus();
     }
+    m_pColorWheelTool->clearCustomColors();
 }
 
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
@@ -2489,10 +2476,12 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         logLine(QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex));
         return;
     }
-    m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), changeProfileIndex);
     m_pCurrentKeyboardLink->setCurrentProfileIndex(changeProfileIndex);
-    if (deviceType() == 0)
-        applyKeyboardProfile(changeProfileIndex);
-    else
+    if (deviceType() == 0) {
+        // The file's current index is saved with the profile's own writes.
+        applyKeyboardProfile(changeProfileIndex, true);
+    } else {
+        m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), changeProfileIndex);
         applyMouseProfile(changeProfileIndex);
+    }
 }

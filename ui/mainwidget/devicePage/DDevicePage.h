@@ -124,6 +124,7 @@ public:
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
+    void addDefaultMouseSettings(int profileIndex);
     void loadProfileList(int from);
     void updateProfileList(int from) { loadProfileList(from); }
     void setKeyboardAndSideLightTypeList();
@@ -355,6 +356,15 @@ private:
     void clearProfileList();
     // Writes the default light of a new profile to light0..light2.
     void addDefaultProfileLights(int profileIndex);
+    // applyKeyboardProfile that also makes the profile the file's current
+    // one, saved together with the profile's own writes.
+    void applyKeyboardProfile(int profileIndex, bool writeProfileIndex);
+    // The profile limit's toast when the file holds ten; false then.
+    bool roomForAnotherProfile();
+    // After a profile is chosen: no key selected, the Default key page.
+    void resetKeyFunctionSelection();
+    // True when the file's root element is a profile file's.
+    static bool isProfileDocument(const QString &fileName);
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;

@@ -1,0 +1,372 @@
+// The device page's PC profiles beyond the list rows: applying a keyboard
+// profile to the page, the engine and the keyboard; adding, importing and
+// renaming profiles.
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListPage.h"
+#include "DDataManager.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
+#include "DPerformancePage.h"
+#include "DResetDefaultPage.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "questionSeam.h"
+#include "utf8Text.h"
+#include "xmlInterface.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <climits>
+#include <optional>
+
+namespace {
+
+// A device keeps at most this many PC profiles.
+constexpr int kMaxProfiles = 10;
+// What a profile list reads of a name; a longer one would show cut there.
+constexpr int kProfileNameMaxBytes = 63;
+
+} // namespace
+
+// ---- applying a keyboard profile ------------------------------------------------------
+
+void DDevicePage::applyKeyboardProfile(int profileIndex)
+{
+    applyKeyboardProfile(profileIndex, false);
+}
+
+void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    if (!m_pXmlInterface || m_proFilePath.isEmpty() || !QFileInfo(QFile::decodeName(m_proFilePath)).isFile())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = m_proFilePath.constData();
+
+    // What this switch writes (the current index, the synchronisation state,
+    // a custom set) is saved once, where the first of those saves would be:
+    // after the keys' light went out and before the side light.
+    std::optional<xmlBatchScope> batch;
+    batch.emplace(m_pXmlInterface, path);
+    if (writeProfileIndex)
+        m_pXmlInterface->writeProfileIndex(path, profileIndex);
+
+    // Custom-assignment marks: the old profile's off, this one's on (not on the light tab).
+    if (m_pKeyboardPage) {
+        const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
+        for (const QString &code : qAsConst(m_listBindKeyDec))
+            if (keyboardButCustom *k = keys.value(code.toInt()))
+                k->setHaveCustom(false);
+        QStringList bound;
+        m_pXmlInterface->readBoundKeyCodes(path, key.constData(), &bound);
+        m_listBindKeyDec.clear();
+        for (const QString &code : qAsConst(bound)) {
+            m_listBindKeyDec.append(code);
+            if (m_stopPageIndexp == 0 || m_stopPageIndexp == 2)
+                if (keyboardButCustom *k = keys.value(code.toInt()))
+                    k->setHaveCustom(true);
+        }
+    }
+
+    proFileInfo info;
+    m_pXmlInterface->readProfileInfo(path, key.constData(), &info);
+    m_strProfileIndex = QString::fromLatin1(key);
+    m_strProfileName = QString::fromUtf8(info.name);
+    ui->label_currentProfileName->setText(m_strProfileName);
+
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        logLine(QStringLiteral("------------------------ *** Into CustomList *** ------------------------"));
+        m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, profileIndex, m_mapSoftKeyCaption);
+    }
+
+    m_pMacroCmdPage->setProfileIndex(profileIndex);
+    m_pChangeKeyPage->setProfileIndex(profileIndex);
+    m_pKeyCombinationPage->setProfileIndex(profileIndex);
+    m_pMultimediaPage->setProfileIndex(profileIndex);
+    m_pMouseKeyPage->setProfileIndex(profileIndex);
+    m_pKeyDisablePage->setProfileIndex(profileIndex);
+    m_pKeyWithTextPage->setProfileIndex(profileIndex);
+    m_pChangProfilePage->setProfileIndex(profileIndex);
+    m_pKeyWithAppPage->setProfileIndex(profileIndex);
+    m_pResetDefaultPage->setProfileIndex(profileIndex);
+    m_pHotKeyPage->setProfileIndex(profileIndex);
+    m_pPerformancePage->setProfileIndex(profileIndex);
+    m_pMacroCmdPage->loadKeyFunction();
+    m_pChangeKeyPage->loadKeyFunction();
+    m_pKeyCombinationPage->loadKeyFunction();
+    m_pMultimediaPage->loadKeyFunction();
+    m_pMouseKeyPage->loadKeyFunction();
+    m_pKeyDisablePage->loadKeyFunction();
+    m_pKeyWithTextPage->loadKeyFunction();
+    m_pChangProfilePage->loadKeyFunction();
+    m_pKeyWithAppPage->loadKeyFunction();
+    m_pHotKeyPage->loadKeyFunction();
+    m_pPerformancePage->loadFeatureSettings();
+
+    // The keys' light. Without a stored item for the effect in use the
+    // keyboard, the synchronisation box and the stacking stay as they are.
+    m_keyboardLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+    colorInfoData keysLight;
+    if (m_pXmlInterface->readLightItem(path, key.constData(), 0, m_keyboardLedType, &keysLight)) {
+        m_pColorWheelTool->setColorInfoData(keysLight);
+        if (m_keyboardLedType == LED_EFFECT_MUSICAL_RHYTHM) {
+            // The music effect is streamed: no 0x07, synchronisation always on.
+            if (m_stopPageIndexp != 2) {
+                onCurIndexChangedMainPage(1);
+                onCurIndexChangedMainPage(0);
+            }
+            ui->checkBox_LightSynchronize->setChecked(true);
+            onCurIndexChanged_Led(14);
+            on_checkBox_LightSynchronize_clicked();
+            ui->toolButton_MusicalRhythm->setSelected(true);
+        } else {
+            if (m_keyboardLedType == LED_EFFECT_CUSTOM)
+                buildCustomLightList();
+            if (m_pLightDealMain)
+                m_pLightDealMain->setMusicalRhythmEnabled(false);
+            onSendSetKeyboardColorData();
+            m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
+            ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+            on_checkBox_LightSynchronize_clicked();
+        }
+        updateKeyboardLayerOrder(m_keyboardLedType);
+    }
+    if (!batch->commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(profileIndex)
+                    .arg(QFile::decodeName(m_proFilePath)));
+    batch.reset();
+
+    // The side light, last: the panel ends with the side's setting when there is one.
+    m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+    colorInfoData sideLight;
+    if (m_pXmlInterface->readLightItem(path, key.constData(), 1, m_sideLedType, &sideLight)) {
+        m_pColorWheelTool->setColorInfoData(sideLight);
+        onSendSetSideColorData();
+    }
+    m_pColorWheelTool->clearCustomColors();
+}
+
+void DDevicePage::resetKeyFunctionSelection()
+{
+    ui->pushButton_Performance->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    if (m_pKeyboardPage)
+        m_pKeyboardPage->clearCurrentKey();
+    if (m_pSelectKeyBut) {
+        m_pSelectKeyBut->setSelectStatus(false, true);
+        m_pSelectKeyBut = nullptr;
+    }
+    m_pResetDefaultPage->setCurrentKey(-1, QStringLiteral("Default"));
+    m_selectKeyDec = -1;
+    m_strSelectKeyCharacter.clear();
+    initKeyFunctionList();
+    m_selectPage = 10;
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+}
+
+// ---- adding, importing, renaming ------------------------------------------------------
+
+bool DDevicePage::roomForAnotherProfile()
+{
+    QMap<QString, QString> profiles;
+    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+    if (profiles.size() < kMaxProfiles)
+        return true;
+    showNotice(tr("The number of profile has reached the maximum"));
+    return false;
+}
+
+void DDevicePage::on_pushButton_Add_clicked()
+{
+    if (!m_pXmlInterface || m_proFilePath.isEmpty()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    const char *path = m_proFilePath.constData();
+    if (m_pXmlInterface->fileStatus(path) != xmlInterface::FileOk) {
+        // No profile file (or one that cannot be read, kept aside): profile 1
+        // of the device's kind with all its defaults, as a first load makes it.
+        QString keptAs;
+        if (!createProfileFile(QString::fromUtf8(m_currentHidStructInfo.hidName), &keptAs)) {
+            logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
+                        .arg(QFile::decodeName(m_proFilePath)));
+            showNotice(tr("The device's profile file could not be written"));
+            return;
+        }
+        if (!keptAs.isEmpty())
+            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
+                        .arg(keptAs));
+        showProfileName();
+        loadProfileList(2);
+        showNotice(tr("Add profile successful"));
+        return;
+    }
+    xmlIndexList profiles;
+    m_pXmlInterface->readProfileList(path, &profiles);
+    if (profiles.size() >= kMaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    // One above the highest index as a number ({2, 10} gives 11); none gives 2.
+    qint64 highest = 1;
+    if (!profiles.isEmpty()) {
+        int at = 0;
+        highest = LLONG_MIN;
+        for (int i = 0; i < profiles.size(); ++i) {
+            const qint64 n = profiles.at(i).first.toLongLong();
+            if (n > highest) {
+                highest = n;
+                at = i;
+            }
+        }
+        qDebug() << " key:" << profiles.at(at).first << " Value:" << profiles.at(at).second;
+    }
+    if (highest >= INT_MAX) {
+        showNotice(tr("Add profile failed"));
+        return;
+    }
+    const int newIndex = int(std::max<qint64>(highest + 1, 1));
+    const QByteArray key = QByteArray::number(newIndex);
+    const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toUtf8();
+    const bool mouse = deviceType() == 1;
+    bool added = false;
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_pXmlInterface, path);
+        added = m_pXmlInterface->addProfile(path, key.constData(), name.constData(), "", "", mouse ? 1 : 0);
+        if (added) {
+            if (!mouse) {
+                addDefaultCustomLights(newIndex);
+                addDefaultProfileLights(newIndex);
+            } else {
+                addDefaultMouseSettings(newIndex);
+            }
+            if (DDataManager::getInstance()->isSynchronize())
+                m_pXmlInterface->writeSynchronizeStatus(path, key.constData(), 1);
+        }
+        saved = batch.commit();
+    }
+    if (!added || !saved) {
+        logLine(QStringLiteral("---------- *** Profile %1 could not be added: %2 *** ----------")
+                    .arg(newIndex)
+                    .arg(QFile::decodeName(m_proFilePath)));
+        showNotice(tr("Add profile failed"));
+        return;
+    }
+    loadProfileList(2);
+    showNotice(tr("Add profile successful"));
+}
+
+void DDevicePage::on_pushButton_Import_clicked()
+{
+    if (!m_pXmlInterface || m_proFilePath.isEmpty()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    const QString startFolder = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
+    const QString fileName =
+        questionSeam::openFileName(this, tr("Open profile file"), startFolder, tr("Profile files(*.xml)"));
+    if (fileName.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    if (!roomForAnotherProfile())
+        return;
+    // A profile file holds one to ten profiles; of several the one with the
+    // greatest index in text order is taken (an exported file holds one).
+    const QByteArray source = QFile::encodeName(fileName);
+    QMap<QString, QString> entries;
+    if (isProfileDocument(fileName))
+        m_pXmlInterface->readProfileList(source.constData(), &entries);
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        qDebug() << " key:" << it.key() << " Value:" << it.value();
+    if (entries.isEmpty() || entries.size() > kMaxProfiles) {
+        logLine(QStringLiteral("---------- *** Import: %1 is no profile file (%2 profiles) *** ----------")
+                    .arg(fileName)
+                    .arg(entries.size()));
+        showNotice(tr("Import profile failed"));
+        return;
+    }
+    const QByteArray key = entries.lastKey().toLatin1();
+    const QByteArray name = entries.last().toUtf8();
+    if (!m_pXmlInterface->importProfile(m_proFilePath.constData(), source.constData(), key.constData(),
+                                        name.constData())) {
+        showNotice(tr("Import profile failed"));
+        return;
+    }
+    loadProfileList(1);
+    showNotice(tr("Import profile successful"));
+}
+
+void DDevicePage::on_pushButton_OK_clicked()
+{
+    if (!m_pXmlInterface || m_proFilePath.isEmpty()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    QString newName = ui->textEdit_profileName->toPlainText();
+    if (newName.isEmpty()) {
+        showNotice(tr("Profile name can't empty"));
+        return;
+    }
+    // One line (line breaks and other control characters become spaces),
+    // cut where the profile list would cut it.
+    for (QChar &c : newName)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    QByteArray utf8 = newName.toUtf8();
+    utf8.truncate(int(utf8Text::prefixLength(utf8.constData(), size_t(utf8.size()), kProfileNameMaxBytes)));
+    newName = QString::fromUtf8(utf8);
+    // The linked program is the stored one: nothing on the page edits it.
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    proFileInfo info;
+    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
+    if (!m_pXmlInterface->updateProfileInfo(m_proFilePath.constData(), key.constData(), utf8.constData(),
+                                            info.proFileAppName, "")) {
+        showNotice(tr("Modify profile info failed"));
+        return;
+    }
+    loadProfileList(3);
+    showNotice(tr("Modify profile info successful"));
+    m_strProfileName = newName;
+    ui->label_currentProfileName->setText(newName);
+}
+
+// ---- the mouse's defaults ------------------------------------------------------------
+
+// Until the mouse settings are built: the lights of the three zones and the
+// six DPI levels a new mouse profile starts with.
+void DDevicePage::addDefaultMouseSettings(int profileIndex)
+{
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = m_proFilePath.constData();
+    xmlBatchScope batch(m_pXmlInterface, path);
+    for (int zone = 0; zone < 3; ++zone)
+        m_pXmlInterface->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    const int dpis[6][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
+                            {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
+    for (int i = 0; i < 6; ++i)
+        m_pXmlInterface->addDpiItem(path, key.constData(), 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1],
+                                    dpis[i][2], dpis[i][3]);
+    m_pXmlInterface->writeDpiUsingIndex(path, key.constData(), 3);
+    m_pXmlInterface->writeFunctionFeature(path, key.constData(), 0, 2);
+}
