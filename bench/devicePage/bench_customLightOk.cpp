@@ -1,0 +1,144 @@
+// The lighting panel's OK on Custom with all 132 keys painted, through the
+// main window, against an emulated KBD70 whose profile file is the realistic
+// 2 MB file: from the OK to the set stored and the closing 0x07 written to the
+// device (its hid_write time as the emulator records it). Every OK paints new
+// colours, so the store never skips the save. Prints median and p99 in
+// milliseconds per round, and the median over rounds:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_customLightOk [oks=30] [rounds=3]
+
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "realisticProfile.h"
+#include "xmlInterface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+int64_t steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+uint64_t lightModeReports(int id)
+{
+    const std::map<int, uint64_t> counts = hidemu::commandCounts(id);
+    return counts.count(0x07) ? counts.at(0x07) : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int oks = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    DMainWidget::setExitFunction([](int) {});
+
+    const char *serial = "ZLVBENCH0000000000000000000000CC";
+    const int id = hidemu::plug("KBD70");
+    hidemu::setSerialNumber(id, serial);
+    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
+    QDir().mkpath(folder);
+    writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
+
+    auto *window = new DMainWidget;
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().size() != 1) {
+        std::fprintf(stderr, "bench_customLightOk: no device listed\n");
+        return 1;
+    }
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    app.processEvents();
+    page->buttonGroup(QStringLiteral("mainPage"))->button(1)->click();
+    page->buttonGroup(QStringLiteral("ledSelect"))->button(0)->click();
+    page->buttonGroup(QStringLiteral("keyboardLed"))->button(11)->click();
+    keyboardPage *keys = page->currentKeyboardPage();
+    auto *panel = page->findChild<ColorWheelTool *>();
+    if (!keys || !panel || !page->currentCustomLightItem()) {
+        std::fprintf(stderr, "bench_customLightOk: Custom is not shown\n");
+        return 1;
+    }
+    std::printf("custom set %s of %d, profile file %s\n", qPrintable(page->currentCustomLightItem()->getName()),
+                int(page->customLightItems().size()), page->profileFilePath().constData());
+
+    int shade = 1;
+    std::vector<double> medians, p99s;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> ms;
+        for (int n = 0; n < oks; ++n) {
+            // All 132 places painted, in a colour the set does not hold yet.
+            shade = shade % 250 + 1;
+            for (auto &row : keys->keyButtons)
+                for (keyboardButCustom *b : row)
+                    if (b)
+                        b->setColor(QColor(shade, 255 - shade, 7, 180));
+            app.processEvents();
+            const uint64_t before = lightModeReports(id);
+            const int64_t start = steadyNow();
+            panel->applySettings();
+            QElapsedTimer wait;
+            wait.start();
+            while (lightModeReports(id) == before && wait.elapsed() < 2000)
+                app.processEvents(QEventLoop::AllEvents, 1);
+            hidemu::ReceivedReport last;
+            if (lightModeReports(id) == before || !hidemu::lastReceived(id, &last)) {
+                std::fprintf(stderr, "bench_customLightOk: no 0x07 arrived\n");
+                return 1;
+            }
+            // The last report may be a later handshake: take the last 0x07.
+            int64_t at = 0;
+            for (const hidemu::ReceivedReport &r : hidemu::received(id))
+                if (r.data.size() > 6 && r.data[1] == 0x07 && r.steadyNs >= start)
+                    at = r.steadyNs;
+            ms.push_back((at - start) / 1e6);
+            hidemu::clearReceived(id);
+        }
+        const double med = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
+        std::printf("round %d median_ms %.1f p99_ms %.1f (%d OKs)\n", round + 1, med, p99, oks);
+        medians.push_back(med);
+        p99s.push_back(p99);
+    }
+    QList<customLightKeyInfo> items;
+    page->xmlStore()->readCustomLightItems(page->profileFilePath().constData(),
+                                           QByteArray::number(page->currentProfileIndex()).constData(),
+                                           page->currentCustomLightItem()->getIndex().toLatin1().constData(), &items);
+    std::printf("median of rounds: median_ms %.1f p99_ms %.1f; keys stored %d\n", percentile(medians, 0.5),
+                percentile(p99s, 0.5), int(items.size()));
+    delete window;
+    hidemu::unplugAll();
+    return 0;
+}
