@@ -103,3 +103,7 @@ endif()
 # Screen shots of the device page against emulated devices (not a test).
 add_executable(devicePageShots ${CMAKE_SOURCE_DIR}/tools/devicePageShots.cpp)
 target_link_libraries(devicePageShots PRIVATE appcore zelvik-hidemu)
+
+# Screen shots of the light tab and the custom lights (not a test).
+add_executable(lightTabShots ${CMAKE_SOURCE_DIR}/tools/lightTabShots.cpp)
+target_link_libraries(lightTabShots PRIVATE appcore zelvik-hidemu)

@@ -357,7 +357,9 @@ void tst_DevicePageForm::themes()
         {ui->frame_2, QStringLiteral("QFrame#frame_2{background-color: rgb(%1);}").arg(t.DeviceCenterBgColor)},
         {ui->frame_13, QStringLiteral("QFrame#frame_13{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
         {ui->frame_3, QStringLiteral("QFrame#frame_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
-        {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgb(0,0,0,1);}")},
+        // "0,0,0,1": an alpha of 1 in 255, written as a fraction (rgb() with
+        // four numbers would be no colour, and rgba() with 1 opaque).
+        {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
         {ui->scrollAreaWidgetContents,
          QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceListAreaDefaultBgColor)},
         {ui->label_Tip, QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},

@@ -672,7 +672,17 @@ void DDevicePage::changeAppTheme()
     }
 
     auto one = [](QWidget *w, const QString &selector, const QString &colour) {
-        w->setStyleSheet(QStringLiteral("%1{background-color: rgb(%2);}").arg(selector, colour));
+        // A colour with an alpha part of 0..255 ("0,0,0,1": nearly
+        // transparent) goes as rgba() with the alpha as a fraction: rgb()
+        // with four numbers is no colour to Qt, and an alpha of 1 would be
+        // read as opaque.
+        const QStringList parts = colour.split(QLatin1Char(','));
+        const QString value =
+            parts.size() < 4 ? QStringLiteral("rgb(%1)").arg(colour)
+                             : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                   .arg(parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed(),
+                                        QString::number(qBound(0, parts.at(3).trimmed().toInt(), 255) / 255.0, 'f', 3));
+        w->setStyleSheet(QStringLiteral("%1{background-color: %2;}").arg(selector, value));
     };
     ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
                                                "QFrame#frame_DeviceList{background-color: rgb(%1);}")

@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -716,6 +717,8 @@ void DDevicePage::clearCustomLightListItems()
 
 void DDevicePage::buildCustomLightList()
 {
+    // The list takes the height the effect buttons leave.
+    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     blankAllKeys(128);
     clearCustomLightListItems();
     if (!m_pXmlInterface || m_proFilePath.isEmpty())
@@ -757,6 +760,11 @@ void DDevicePage::buildCustomLightList()
         paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
     giveEngineKeyMatrix();
     m_pLightDealMain->setCustomLightFromKeys();
+    // Once the rows are laid out, the selected one is scrolled into view.
+    QTimer::singleShot(0, this, [this]() {
+        if (m_pCurrentCustomLightItem)
+            ui->scrollArea_3->ensureWidgetVisible(m_pCurrentCustomLightItem);
+    });
 }
 
 DCustomLightListItem *DDevicePage::customRowOf(QObject *from) const

@@ -133,9 +133,15 @@ void DCustomLightListItem::readThemeColours()
 
 static QString rgbText(const QString &colour)
 {
-    // Four numbers carry an alpha part.
-    return colour.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)").arg(colour)
-                                                : QStringLiteral("rgb(%1)").arg(colour);
+    // Four numbers carry an alpha part of 0..255; style sheets read an alpha
+    // of 1 or less as a fraction, so it is written as one ("0,0,0,1" stays
+    // nearly transparent instead of turning opaque black).
+    const QStringList parts = colour.split(QLatin1Char(','));
+    if (parts.size() < 4)
+        return QStringLiteral("rgb(%1)").arg(colour);
+    const double alpha = qBound(0, parts.at(3).trimmed().toInt(), 255) / 255.0;
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed(), QString::number(alpha, 'f', 3));
 }
 
 void DCustomLightListItem::applyStyles()
