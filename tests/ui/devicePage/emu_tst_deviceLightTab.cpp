@@ -20,6 +20,7 @@
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
+#include "mouseLightDealMain.h"
 #include "questionSeam.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -52,6 +53,8 @@ private slots:
     void promptOnLeaving();
     void onlyListedEffectsShown();
     void mouseSwitchSends0x42();
+    void mouseEffectButtons_data();
+    void mouseEffectButtons();
     void unplugWhileStreaming();
 
 private:
@@ -445,6 +448,38 @@ void tst_DeviceLightTab::mouseSwitchSends0x42()
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 1);
     page()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 0);
+    showDevice(m_kbd);
+}
+
+void tst_DeviceLightTab::mouseEffectButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("effect");
+    QTest::newRow("Neon") << 1 << 3;
+    QTest::newRow("Twinkle") << 4 << 6;
+    QTest::newRow("Snack") << 5 << 4;
+    QTest::newRow("Reactive") << 10 << 5;
+    QTest::newRow("Speed Respond") << 9 << 8;
+}
+
+// On the mouse the effect buttons choose the ring's effects, previewed in
+// the mouse engine; nothing is sent until OK.
+void tst_DeviceLightTab::mouseEffectButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, effect);
+    showDevice(m_mouse);
+    openLightTab();
+    QCOMPARE(page()->currentTab(), 1);
+    const uint64_t zoneReports = hidemu::lightSettings(m_mouse).mouseZoneReports;
+    page()->onCurIndexChanged_Led(button);
+    QCOMPARE(panel()->ledSelMode(), 0);
+    QCOMPARE(panel()->ledType(), effect);
+    QCOMPARE(page()->mouseLightEngine()->zone(0).mode, effect);
+    QVERIFY(page()->isLightChanged());
+    QTest::qWait(30);
+    QCOMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, zoneReports);
+    page()->clearLightChangedFlag();
     showDevice(m_kbd);
 }
 
