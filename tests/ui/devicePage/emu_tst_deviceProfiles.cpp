@@ -392,6 +392,8 @@ void tst_DeviceProfiles::applyingAProfile()
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
     QVERIFY(page()->form()->toolButton_MusicalRhythm->isSelected());
     QCOMPARE(page()->currentTab(), 0);
+    QCOMPARE(m_xml.readSynchronizeStatus(file(), "3"), 1);
+    QCOMPARE(m_xml.readProfileIndex(file()), 3);
 
     // No item for the effect in use: the keyboard and the box stay as they are.
     keyReports = hidemu::lightSettings(m_kbd).keyReports;
@@ -400,6 +402,26 @@ void tst_DeviceProfiles::applyingAProfile()
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
     QCOMPARE(m_xml.readProfileIndex(file()), 4);
+
+    // Custom: the set in use goes to its slot (eight 0x09) before the 0x07.
+    page()->addDefaultCustomLights(4);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), "4", 0, 10));
+    QVERIFY(m_xml.addLightItem(file(), "4", 0, 10, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
+    const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);
+    page()->onCustomEventChangProfile(4);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 10);
+    QCOMPARE(hidemu::lightSettings(m_kbd).customTransfers, before.customTransfers + 1);
+
+    // Synchronised as stored: on for 1, off again for a profile with 0.
+    QVERIFY(m_xml.writeSynchronizeStatus(file(), "1", 1));
+    page()->onCustomEventChangProfile(1);
+    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
+    page()->onCustomEventChangProfile(2);
+    QVERIFY(!page()->form()->checkBox_LightSynchronize->isChecked());
+    QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
+    QCOMPARE(m_xml.readSynchronizeStatus(file(), "1"), 1);
 
     // On the light tab the marks go and stay off.
     page()->onCustomEventChangProfile(2);

@@ -137,7 +137,9 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
             on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelected(true);
         } else {
-            if (m_keyboardLedType == LED_EFFECT_CUSTOM)
+            // Custom: the rows of this profile first (outside the light tab
+            // the keys' OK rebuilds them itself).
+            if (m_keyboardLedType == LED_EFFECT_CUSTOM && m_isLightPageShow)
                 buildCustomLightList();
             if (m_pLightDealMain)
                 m_pLightDealMain->setMusicalRhythmEnabled(false);

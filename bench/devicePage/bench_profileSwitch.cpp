@@ -1,0 +1,223 @@
+// PC profile switch on an emulated KBD70 whose profile file is the realistic
+// 2 MB file, through the main window: a click on a profile row, and a bound
+// key (F1, bound in every profile to a switch to the next one) pressed on the
+// emulated keyboard. Measured from the click or the press to the last light
+// report of the switch at hid_write (0x07, 0x08 or 0x09); for a synchronised
+// or Musical Rhythm profile to its first 0x17 instead when that comes later.
+// The ten profiles have varied effects: Wave, Custom (twice), Neon, Static,
+// Snake, Reactive, Breath, Wave synchronised and Musical Rhythm. Prints median
+// and p99 in milliseconds per way and per kind of profile (and, apart, to the
+// switch's first light report), per round and the median over rounds:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3]
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "profileListItem.h"
+#include "realisticProfile.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Keys' effect of each profile (1..10), whether it is synchronised, and its name for the figures.
+struct ProfileKind
+{
+    int effect;
+    bool sync;
+    const char *kind;
+};
+const ProfileKind kProfiles[10] = {{2, false, "plain"},  {10, false, "custom"}, {3, false, "plain"},
+                                   {0, false, "plain"},  {10, false, "custom"}, {5, false, "plain"},
+                                   {6, false, "plain"},  {1, false, "plain"},   {2, true, "synced"},
+                                   {100, false, "music"}};
+constexpr int kSwitchKey = 58;   // F1
+
+// Runs the event loop for ms milliseconds.
+void settle(QApplication &app, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        app.processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(500);
+    }
+}
+
+// From t0 to the switch's last light report (see the file comment); -1 when
+// none came. *firstMs: to its first light report.
+double switchMs(int device, int64_t t0, bool streamed, double *firstMs)
+{
+    int64_t last = -1;
+    int64_t first = -1;
+    int64_t firstSync = -1;
+    for (const hidemu::ReceivedReport &r : hidemu::received(device)) {
+        if (r.steadyNs < t0 || r.data.size() < 2)
+            continue;
+        const uint8_t command = r.data[1];
+        if (command == 0x07 || command == 0x08 || command == 0x09) {
+            last = std::max(last, r.steadyNs);
+            if (first < 0 || r.steadyNs < first)
+                first = r.steadyNs;
+        }
+        if (command == 0x17 && firstSync < 0 && r.data.size() > 6 && r.data[6] == 1)
+            firstSync = r.steadyNs;
+    }
+    if (streamed && firstSync > last)
+        last = firstSync;
+    *firstMs = first < 0 ? -1 : (first - t0) / 1e6;
+    return last < 0 ? -1 : (last - t0) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int switches = argc > 1 ? std::max(10, atoi(argv[1])) : 60;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    DMainWidget::setExitFunction([](int) {});
+
+    const char *serial = "ZLVBENCH0000000000000000000000CC";
+    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
+    writeRealisticProfile(path.constData());
+    {
+        xmlInterface xml;
+        xmlBatchScope batch(&xml, path.constData());
+        for (int p = 1; p <= kRealisticProfileCount; ++p) {
+            const QByteArray key = QByteArray::number(p);
+            const ProfileKind &k = kProfiles[p - 1];
+            if (k.effect == 100)
+                xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+            xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect);
+            xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5);
+            xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0);
+            xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData());
+            xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
+                              "1", "1", QByteArray::number(p % kRealisticProfileCount + 1).constData());
+        }
+        if (!batch.commit()) {
+            std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
+            return 1;
+        }
+    }
+    const int device = hidemu::plug("KBD70");
+    hidemu::setSerialNumber(device, serial);
+
+    auto *window = new DMainWidget;
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->profileFilePath() != path) {
+        std::fprintf(stderr, "bench_profileSwitch: the emulated KBD70 did not load its profile file\n");
+        return 1;
+    }
+    settle(app, 300);
+
+    // Rows in list order: "1", "10", "2", ... "9".
+    page->loadProfileList(0);
+    std::map<int, profileListItem *> rowOf;
+    {
+        QStringList texts;
+        for (int p = 1; p <= kRealisticProfileCount; ++p)
+            texts << QString::number(p);
+        std::sort(texts.begin(), texts.end());
+        const QList<profileListItem *> rows = page->profileItems();
+        for (int i = 0; i < rows.size() && i < texts.size(); ++i)
+            rowOf[texts.at(i).toInt()] = rows.at(i);
+    }
+
+    std::map<std::string, std::vector<double>> roundMedians, roundP99s;
+    for (int round = 0; round < rounds; ++round) {
+        for (const char *way : {"row", "key"}) {
+            std::map<std::string, std::vector<double>> ms;
+            std::vector<double> all, firsts;
+            int current = page->currentProfileIndex();
+            for (int n = 0; n < switches; ++n) {
+                const int target = current % kRealisticProfileCount + 1;
+                const ProfileKind &k = kProfiles[target - 1];
+                hidemu::clearReceived(device);
+                const int64_t t0 = nowNs();
+                if (way[0] == 'r') {
+                    profileListItem *row = rowOf[target];
+                    emit row->sigProfileItemMouseClicked(QString::number(target), QStringLiteral("Profile%1").arg(target));
+                } else {
+                    hidemu::press(device, kSwitchKey);
+                }
+                settle(app, k.effect == 100 || k.sync ? 250 : 120);
+                if (way[0] == 'k') {
+                    hidemu::release(device, kSwitchKey);
+                    settle(app, 20);
+                }
+                if (page->currentProfileIndex() != target) {
+                    std::fprintf(stderr, "bench_profileSwitch: %s switch to %d did not happen (at %d)\n", way, target,
+                                 page->currentProfileIndex());
+                    return 1;
+                }
+                double firstMs = 0;
+                const double t = switchMs(device, t0, k.effect == 100 || k.sync, &firstMs);
+                if (t < 0) {
+                    std::fprintf(stderr, "bench_profileSwitch: %s switch to %d sent no light report\n", way, target);
+                    return 1;
+                }
+                ms[k.kind].push_back(t);
+                all.push_back(t);
+                firsts.push_back(firstMs);
+                current = target;
+            }
+            ms["all"] = all;
+            ms["(first report)"] = firsts;
+            for (const auto &entry : ms) {
+                const double med = percentile(entry.second, 0.5), p99 = percentile(entry.second, 0.99);
+                std::printf("round %d %s %-14s median_ms %.1f p99_ms %.1f (%zu switches)\n", round + 1, way,
+                            entry.first.c_str(), med, p99, entry.second.size());
+                const std::string name = std::string(way) + " " + entry.first;
+                roundMedians[name].push_back(med);
+                roundP99s[name].push_back(p99);
+            }
+        }
+    }
+    std::printf("median of rounds:\n");
+    for (const auto &entry : roundMedians)
+        std::printf("  %-18s median_ms %.1f p99_ms %.1f\n", entry.first.c_str(), percentile(entry.second, 0.5),
+                    percentile(roundP99s[entry.first], 0.5));
+    delete window;
+    hidemu::unplugAll();
+    return 0;
+}
