@@ -68,6 +68,7 @@ private:
     // The file holds exactly these profiles, each with the three default lights.
     void setProfiles(const QList<int> &indexes);
     QStringList listed() const;
+    bool switchByKey(int profile);
     DDevicePage *page() const { return m_window->devicePage(); }
     QByteArray file() const { return page()->profileFilePath(); }
     profileListItem *row(const QString &index) const;
@@ -150,6 +151,8 @@ void tst_DeviceProfiles::initTestCase()
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(open());
     QVERIFY(!file().isEmpty());
+    // The load's own lights have arrived before any test counts reports.
+    QTRY_VERIFY(hidemu::lightSettings(m_kbd).sideReports >= 1);
 }
 
 void tst_DeviceProfiles::cleanupTestCase()
@@ -364,6 +367,15 @@ void tst_DeviceProfiles::theLastProfileStays()
     QCOMPARE(all.size(), 1);
 }
 
+// A key switch to a profile with a side light, until its 0x08 (the last
+// report of the switch) reached the keyboard.
+bool tst_DeviceProfiles::switchByKey(int profile)
+{
+    const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
+    page()->onCustomEventChangProfile(profile);
+    return QTest::qWaitFor([&] { return hidemu::lightSettings(m_kbd).sideReports == side + 1; });
+}
+
 void tst_DeviceProfiles::applyingAProfile()
 {
     setProfiles({1, 2, 3, 4});
@@ -377,17 +389,15 @@ void tst_DeviceProfiles::applyingAProfile()
     // 4: its keys' effect has no stored item.
     QVERIFY(m_xml.writeLightUsingIndex(file(), "4", 0, 7));
 
-    page()->onCustomEventChangProfile(2);
+    QVERIFY(switchByKey(2));
     QVERIFY(a->isHaveCustom());
-    page()->onCustomEventChangProfile(1);
+    QVERIFY(switchByKey(1));
     QVERIFY(!a->isHaveCustom());
 
     // Musical Rhythm: streamed, so no 0x07; synchronisation on whatever is stored.
     page()->form()->checkBox_LightSynchronize->setChecked(false);
     uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
-    const uint64_t sideReports = hidemu::lightSettings(m_kbd).sideReports;
-    page()->onCustomEventChangProfile(3);
-    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports + 1);
+    QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
     QVERIFY(page()->form()->toolButton_MusicalRhythm->isSelected());
@@ -397,8 +407,7 @@ void tst_DeviceProfiles::applyingAProfile()
 
     // No item for the effect in use: the keyboard and the box stay as they are.
     keyReports = hidemu::lightSettings(m_kbd).keyReports;
-    page()->onCustomEventChangProfile(4);
-    QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports + 2);
+    QVERIFY(switchByKey(4));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
     QCOMPARE(m_xml.readProfileIndex(file()), 4);
@@ -408,26 +417,25 @@ void tst_DeviceProfiles::applyingAProfile()
     QVERIFY(m_xml.writeLightUsingIndex(file(), "4", 0, 10));
     QVERIFY(m_xml.addLightItem(file(), "4", 0, 10, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);
-    page()->onCustomEventChangProfile(4);
-    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
+    QVERIFY(switchByKey(4));
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
     QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 10);
     QCOMPARE(hidemu::lightSettings(m_kbd).customTransfers, before.customTransfers + 1);
 
     // Synchronised as stored: on for 1, off again for a profile with 0.
     QVERIFY(m_xml.writeSynchronizeStatus(file(), "1", 1));
-    page()->onCustomEventChangProfile(1);
+    QVERIFY(switchByKey(1));
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
     QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
-    page()->onCustomEventChangProfile(2);
+    QVERIFY(switchByKey(2));
     QVERIFY(!page()->form()->checkBox_LightSynchronize->isChecked());
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
     QCOMPARE(m_xml.readSynchronizeStatus(file(), "1"), 1);
 
     // On the light tab the marks go and stay off.
-    page()->onCustomEventChangProfile(2);
     QVERIFY(a->isHaveCustom());
     page()->onCurIndexChangedMainPage(1);
-    page()->onCustomEventChangProfile(2);
+    QVERIFY(switchByKey(2));
     QVERIFY(!a->isHaveCustom());
     page()->onCurIndexChangedMainPage(0);
     QVERIFY(a->isHaveCustom());
