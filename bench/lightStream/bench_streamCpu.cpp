@@ -94,11 +94,15 @@ int main(int argc, char **argv)
                     double(l1.framesWhole - l0.framesWhole) / elapsed,
                     static_cast<unsigned long long>(l1.keyFramesTorn + l1.sideFramesTorn));
         std::map<std::string, double> sums;
+        double runSum = 0;
+        std::printf("  %8s %8s  %7s  thread\n", "ticks", "on CPU", "tid");
         for (const auto &s : threadcpu::shares(before, after, elapsed)) {
-            if (s.percent >= 0.01)
-                std::printf("  %6.2f %%  %7d  %s\n", s.percent, s.tid, s.name.c_str());
+            if (s.percent >= 0.01 || s.runPercent >= 0.01)
+                std::printf("  %6.2f %% %6.3f %%  %7d  %s\n", s.percent, s.runPercent, s.tid, s.name.c_str());
             sums[s.name] += s.percent;
+            runSum += std::max(0.0, s.runPercent);
         }
+        std::printf("  threads' time on a CPU (schedstat): %.2f %%\n", runSum);
         for (const auto &e : sums)
             byName[e.first].push_back(e.second);
         std::fflush(stdout);

@@ -64,6 +64,33 @@ TEST(threadCpu, sharesBetweenSnapshots)
     EXPECT_EQ(threadcpu::median({}), 0);
 }
 
+TEST(threadCpu, schedulerNanoseconds)
+{
+    int64_t ns = 7;
+    EXPECT_TRUE(threadcpu::parseSchedstatLine("123456789 2000 31\n", &ns));
+    EXPECT_EQ(ns, 123456789);
+    EXPECT_TRUE(threadcpu::parseSchedstatLine("5", &ns));
+    EXPECT_EQ(ns, 5);
+    for (const char *bad : {"", "x 1 2", "12x 1 2", "-4 1 2"}) {
+        ns = 7;
+        EXPECT_FALSE(threadcpu::parseSchedstatLine(bad, &ns)) << bad;
+        EXPECT_EQ(ns, 7);
+    }
+    // Known on both sides: a share; unknown on either: -1.
+    const std::vector<ThreadTimes> before{{1, "ticker", 0, 1000000000}, {2, "old", 0, -1}};
+    const std::vector<ThreadTimes> after{{1, "ticker", 0, 1500000000}, {2, "old", 0, 10}, {3, "new", 0, 200000000}};
+    const auto s = threadcpu::shares(before, after, 2.0);
+    ASSERT_EQ(s.size(), 3u);
+    for (const auto &t : s) {
+        if (t.tid == 1)
+            EXPECT_NEAR(t.runPercent, 25.0, 1e-9);
+        else if (t.tid == 2)
+            EXPECT_EQ(t.runPercent, -1);
+        else
+            EXPECT_NEAR(t.runPercent, 10.0, 1e-9);   // started in between: from 0
+    }
+}
+
 TEST(threadCpu, readsThisProcessThreadByThread)
 {
     std::atomic<bool> stop{false};
@@ -95,6 +122,10 @@ TEST(threadCpu, readsThisProcessThreadByThread)
     const auto it = std::find_if(all.begin(), all.end(), [&](const ThreadTimes &t) { return t.tid == tid; });
     ASSERT_NE(it, all.end());
     EXPECT_EQ(it->name, "busyLoop");
+    // Where the kernel keeps scheduler statistics, the busy thread has their
+    // time on a CPU too, of the order of its ticks.
+    if (it->runNs >= 0)
+        EXPECT_GE(it->runNs, int64_t(it->ticks) * 1000000000 / threadcpu::ticksPerSecond() / 2);
     // The process line is the kernel's scaled sum of its threads' run time, the
     // thread line a count of ticks: they can differ by a tick or two.
     EXPECT_GE(process + 2, int64_t(it->ticks));

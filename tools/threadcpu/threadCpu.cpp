@@ -42,6 +42,16 @@ bool parseStatLine(const std::string &line, ThreadTimes *out)
     return true;
 }
 
+bool parseSchedstatLine(const std::string &line, int64_t *runNs)
+{
+    char *end = nullptr;
+    const long long v = std::strtoll(line.c_str(), &end, 10);
+    if (end == line.c_str() || v < 0 || (*end != ' ' && *end != '\0' && *end != '\n'))
+        return false;
+    *runNs = v;
+    return true;
+}
+
 std::vector<ThreadTimes> snapshot(int pid)
 {
     std::vector<ThreadTimes> out;
@@ -55,8 +65,12 @@ std::vector<ThreadTimes> snapshot(int pid)
         std::ifstream in(dir + "/" + e->d_name + "/stat");
         std::string line;
         ThreadTimes t;
-        if (std::getline(in, line) && parseStatLine(line, &t))
-            out.push_back(t);
+        if (!std::getline(in, line) || !parseStatLine(line, &t))
+            continue;
+        std::ifstream sched(dir + "/" + e->d_name + "/schedstat");
+        if (std::getline(sched, line) && !parseSchedstatLine(line, &t.runNs))
+            t.runNs = -1;
+        out.push_back(t);
     }
     closedir(d);
     return out;
@@ -82,8 +96,11 @@ std::vector<ThreadShare> shares(const std::vector<ThreadTimes> &before, const st
                                 double seconds)
 {
     std::map<int, uint64_t> start;
-    for (const ThreadTimes &t : before)
+    std::map<int, int64_t> startNs;
+    for (const ThreadTimes &t : before) {
         start[t.tid] = t.ticks;
+        startNs[t.tid] = t.runNs;
+    }
     std::vector<ThreadShare> out;
     for (const ThreadTimes &t : after) {
         const auto it = start.find(t.tid);
@@ -92,6 +109,10 @@ std::vector<ThreadShare> shares(const std::vector<ThreadTimes> &before, const st
         s.tid = t.tid;
         s.name = t.name;
         s.percent = seconds > 0 ? 100.0 * double(t.ticks - from) / double(ticksPerSecond()) / seconds : 0;
+        const auto ns = startNs.find(t.tid);
+        const int64_t fromNs = ns == startNs.end() ? 0 : ns->second;
+        if (seconds > 0 && t.runNs >= 0 && fromNs >= 0)
+            s.runPercent = 100.0 * double(t.runNs - std::min(fromNs, t.runNs)) / 1e9 / seconds;
         out.push_back(s);
     }
     std::stable_sort(out.begin(), out.end(),

@@ -21,6 +21,7 @@ private slots:
     void reactiveLightsThePressedKey();
     void speedRespondReactsToPressAndRelease();
     void keyWithoutMatrixPlaceChangesNothing();
+    void paintsOnlyWhileTheViewIsShown();
 
 private:
     struct bench
@@ -46,6 +47,8 @@ bool tst_lightEngineKeyboard::setUp(bench &b, int mode, int direction)
         return false;
     b.page.setModel(QStringLiteral("KBD70"));
     b.page.resize(700, 220);
+    // The engine paints only onto a view that is shown.
+    b.page.show();
     b.engine.setKeyButtons(b.page.keyButtons);
     b.engine.setDeviceName(QStringLiteral("KBD70"));
     b.engine.setLayoutKeyCount(98); // the device list's key count of the KBD70
@@ -121,6 +124,27 @@ void tst_lightEngineKeyboard::keyWithoutMatrixPlaceChangesNothing()
     QTest::qWait(50); // a few paint ticks
     QCOMPARE(b.engine.reactionRowAt(), -10);
     QCOMPARE(litCells(b.engine), 0);
+}
+
+void tst_lightEngineKeyboard::paintsOnlyWhileTheViewIsShown()
+{
+    // Hidden to the tray or behind another page, the view's keys get hide
+    // events: the frame and paint tickers stop, the effect keeps running.
+    bench b;
+    QVERIFY(setUp(b, 2));
+    QTRY_VERIFY(b.engine.isPainting());
+    QVERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
+    b.page.hide();
+    QTRY_VERIFY(!b.engine.isPainting());
+    QVERIFY(!b.engine.isKeyTickerRunning() && !b.engine.isUiTickerRunning());
+    QVERIFY(b.engine.isKeyEffectRunning());
+    keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
+    const QColor painted = a->getColor();
+    QTest::qWait(100);   // fixed wait: a few paint periods in which nothing may be painted
+    QCOMPARE(a->getColor(), painted);
+    b.page.show();
+    QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
+    QTRY_VERIFY(a->getColor() != painted);
 }
 
 QTEST_MAIN(tst_lightEngineKeyboard)

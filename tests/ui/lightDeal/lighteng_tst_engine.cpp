@@ -1,6 +1,7 @@
 // The keyboard lighting engine's parameters, modes, tickers and tables. This
 // target links only the engine library.
 
+#include "lightColorFunctions.h"
 #include "lightColorTable.h"
 #include "lightDealMain.h"
 #include "lightFrameSim.h"
@@ -44,6 +45,8 @@ private slots:
     void tickerPeriods_data();
     void tickerPeriods();
     void destructorJoinsTickers();
+    void tickersRunOnlyWithWork();
+    void unpaintedEffectMovesWithTheStream();
 
     // tables
     void tablesTellingRows();
@@ -61,6 +64,30 @@ void store(lightDealMain &e, int type, int brightness, int speed, int direction 
 void storeSide(lightDealMain &e, int type, int brightness, int speed)
 {
     e.storeSideLightData(1, type, brightness, speed, 255, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+}
+
+// Records the keyboard frames the engine streams, in place of the HID worker.
+class keyFrameRecorder : public QObject, public lightStreamSink
+{
+public:
+    int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *) override
+    {
+        frames << QColor(keyRgb[0], keyRgb[1], keyRgb[2]);
+        return 0;
+    }
+    int offerMouseColourFrame(const uint8_t *) override { return 1; }
+    int queueLightSync(bool) override { return 0; }
+    QList<QColor> frames; // cell (0, 0) of each frame
+};
+
+// Frames of full-colour Wave (9 along the hue hexagon each) from one colour
+// to the other; -1 when it is not reached.
+int waveFramesBetween(QColor from, const QColor &to)
+{
+    for (int n = 0; n < 400; ++n, from = stepHueColor(from, false, 9))
+        if (from == to)
+            return n;
+    return -1;
 }
 
 } // namespace
@@ -457,12 +484,76 @@ void tst_lightEngine::destructorJoinsTickers()
         for (lightTickerThread *t : {lightEngineTestAccess::keyTicker(*e), lightEngineTestAccess::sideTicker(*e),
                                      lightEngineTestAccess::uiTicker(*e), lightEngineTestAccess::sendTicker(*e)})
             connect(t, &QThread::finished, t, [&finished] { ++finished; }, Qt::DirectConnection);
+        e->setSideLightEnabled(true); // the side ticker runs only for a side strip
         e->setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
         e->setSendThreadRunning(true);
         QVERIFY(e->isSendTickerRunning());
         e.reset(); // stops and joins all four
         QCOMPARE(finished.load(), 4 * (i + 1));
     }
+}
+
+void tst_lightEngine::tickersRunOnlyWithWork()
+{
+    lightDealMain e;
+    e.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    e.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+    // No side strip: no side ticker.
+    QVERIFY(e.isKeyTickerRunning() && e.isUiTickerRunning());
+    QVERIFY(!e.isSideTickerRunning());
+    e.setSideLightEnabled(true);
+    QVERIFY(e.isSideTickerRunning());
+    // Nothing painted: no frame or paint ticker, the effects still run.
+    e.setShowOnScreen(false);
+    QVERIFY(!e.isPainting());
+    QVERIFY(!e.isKeyTickerRunning() && !e.isSideTickerRunning() && !e.isUiTickerRunning());
+    QVERIFY(e.isKeyEffectRunning() && e.isSideEffectRunning());
+    e.setShowOnScreen(true);
+    QVERIFY(e.isKeyTickerRunning() && e.isSideTickerRunning() && e.isUiTickerRunning());
+    e.setSideLightEnabled(false);
+    QVERIFY(!e.isSideTickerRunning() && e.isKeyTickerRunning());
+    // Stopped while unpainted: started again, nothing ticks.
+    e.setShowOnScreen(false);
+    e.stopAllThreads();
+    QVERIFY(!e.isKeyEffectRunning());
+    e.setShowOnScreen(true);
+    QVERIFY(!e.isKeyTickerRunning() && !e.isUiTickerRunning());
+}
+
+void tst_lightEngine::unpaintedEffectMovesWithTheStream()
+{
+    // Hidden, the key ticker stops and each stream tick runs the frames that
+    // fell due: full-colour Wave at 8 ms moves about 30 / 8 frames between
+    // two streamed frames. A loaded machine stretches the gaps (at most 8
+    // frames are run at once), so only the median is bounded below.
+    keyFrameRecorder sink;
+    lightDealMain e;
+    e.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    e.setShowOnScreen(false);
+    e.setHidInterface(&sink);
+    e.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+    QCOMPARE(e.keyFrameInterval(), 8);
+    QVERIFY(!e.isKeyTickerRunning());
+    e.setSendThreadRunning(true);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY(sink.frames.size() >= 12);
+    e.setSendThreadRunning(false);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(!e.isKeyTickerRunning());
+    std::vector<int> steps;
+    int total = 0;
+    for (int i = 1; i < sink.frames.size(); ++i) {
+        const int n = waveFramesBetween(sink.frames[i - 1], sink.frames[i]);
+        QVERIFY2(n >= 0, qPrintable(QString("frame %1 is no Wave step of the one before").arg(i)));
+        steps.push_back(n);
+        total += n;
+    }
+    std::sort(steps.begin(), steps.end());
+    const QString figures = QString("%1 frames in %2 ms over %3 streamed, median %4")
+                                .arg(total).arg(elapsed).arg(sink.frames.size()).arg(steps[steps.size() / 2]);
+    QVERIFY2(total <= elapsed / 8 + 2, qPrintable(figures));
+    QVERIFY2(steps[steps.size() / 2] >= 3 && steps.back() <= 8, qPrintable(figures));
 }
 
 // ---- tables --------------------------------------------------------------------------------------

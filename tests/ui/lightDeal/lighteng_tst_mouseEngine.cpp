@@ -109,6 +109,7 @@ private slots:
     void snackMovesItsHead_data();
     void snackMovesItsHead();
     void zoneTickersTickAtTheirIntervals();
+    void unpaintedZonesMoveWithTheStream();
 };
 
 void tst_mouseLightDealMain::intervalsAndDarkening_data()
@@ -644,6 +645,45 @@ void tst_mouseLightDealMain::zoneTickersTickAtTheirIntervals()
     const QColor before = e.ledColorAt(0);
     e.onDviceUpdateMouseAroundColor();
     QCOMPARE(e.ledColorAt(0), before);
+}
+
+void tst_mouseLightDealMain::unpaintedZonesMoveWithTheStream()
+{
+    // Nothing painted: no zone or paint ticker; each stream tick runs the
+    // ring's frames that fell due (full-colour Wave, 8 ms: several per tick).
+    recordingSink sink;
+    mouseLightDealMain e;
+    e.setSpeedAndBrightnessMax(4, 3, 4, 3, 4, 3);
+    e.setShowOnScreen(false);
+    e.setHidInterface(&sink);
+    params p = ofType(2);
+    p.modeType = 1;
+    p.speed = 4;
+    apply(e, 0, p);
+    QVERIFY(!e.isPainting());
+    QVERIFY(!e.isZoneTickerRunning(0) && !e.isZoneTickerRunning(1) && !e.isUiTickerRunning());
+    e.setSendThreadRunning(true);
+    QTRY_VERIFY(sink.frames.size() >= 6);
+    e.setSendThreadRunning(false);
+    QVERIFY(!e.isZoneTickerRunning(0));
+    std::vector<int> steps;
+    for (int i = 1; i < sink.frames.size(); ++i) {
+        auto colourAt0 = [&](int k) {
+            const auto *b = reinterpret_cast<const uchar *>(sink.frames[k].constData());
+            return QColor(b[0], b[1], b[2]);
+        };
+        QColor c = colourAt0(i - 1);
+        int n = 0;
+        for (; c != colourAt0(i) && n < 400; ++n)
+            c = stepHueColor(c, false, 9);
+        QVERIFY(n < 400);
+        steps.push_back(n);
+    }
+    std::sort(steps.begin(), steps.end());
+    QVERIFY2(steps[steps.size() / 2] >= 3 && steps.back() <= 8, qPrintable(QString::number(steps[steps.size() / 2])));
+    e.setShowOnScreen(true);
+    QVERIFY(e.isZoneTickerRunning(0) && e.isUiTickerRunning());
+    e.stopAllThreads();
 }
 
 QTEST_MAIN(tst_mouseLightDealMain)

@@ -1,12 +1,14 @@
 #include "lightDealMain.h"
 
 #include "lightColorFunctions.h"
+#include "lightPaintWatch.h"
 #include "lightTickers.h"
 
 #include <QDebug>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -16,6 +18,16 @@ const int kTenStepIntervals[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
 constexpr int kMusicInterval = 14;
 constexpr int kMusicType = 100;
 constexpr int kCustomType = 10;
+
+// Frames run by one stream tick at most: after a stall the effect goes on
+// from where it was instead of replaying the time it missed.
+constexpr qint64 kMaxDueFrames = 8;
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 int intervalFor(bool tenSteps, int speed)
 {
@@ -90,6 +102,9 @@ lightDealMain::lightDealMain(QObject *parent)
     syncTimer = new QTimer(this);
     syncTimer->setInterval(3000);
     connect(syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
+
+    paintWatch = new lightPaintWatch(this);
+    connect(paintWatch, &lightPaintWatch::shownChanged, this, [this] { updateTickers(); });
 }
 
 lightDealMain::~lightDealMain()
@@ -238,14 +253,29 @@ void lightDealMain::setModelFlag(const QString &chipName)
 }
 
 void lightDealMain::setDeviceName(const QString &name) { deviceName = name; }
-void lightDealMain::setSideLightEnabled(bool on) { sideEffectEnabled = on; }
-void lightDealMain::setShowOnScreen(bool on) { showOnScreen = on; }
+void lightDealMain::setSideLightEnabled(bool on)
+{
+    sideEffectEnabled = on;
+    updateTickers();
+}
+
+void lightDealMain::setShowOnScreen(bool on)
+{
+    showOnScreen = on;
+    updateTickers();
+}
+
+bool lightDealMain::isPainting() const
+{
+    return showOnScreen && paintWatch->anyShown();
+}
 
 void lightDealMain::setKeyButton(int row, int column, lightPaintTarget *button)
 {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return;
     keyButtons[row][column] = button;
+    paintWatch->watch(button);
 }
 
 void lightDealMain::setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kColumns])
@@ -253,12 +283,25 @@ void lightDealMain::setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kCol
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             keyButtons[r][c] = buttons[r][c];
+    rewatchPaintTargets();
 }
 
 void lightDealMain::clearKeyButtons()
 {
     for (auto &row : keyButtons)
         std::fill(std::begin(row), std::end(row), nullptr);
+    rewatchPaintTargets();
+}
+
+void lightDealMain::rewatchPaintTargets()
+{
+    paintWatch->clear();
+    for (auto &row : keyButtons)
+        for (lightPaintTarget *button : row)
+            paintWatch->watch(button);
+    for (lightPaintTarget *dot : qAsConst(sideButtons))
+        paintWatch->watch(dot);
+    updateTickers();
 }
 
 lightPaintTarget *lightDealMain::keyButton(int row, int column) const
@@ -271,6 +314,7 @@ lightPaintTarget *lightDealMain::keyButton(int row, int column) const
 void lightDealMain::setSideLedButtons(const QList<lightPaintTarget *> &buttons)
 {
     sideButtons = buttons;
+    rewatchPaintTargets();
 }
 
 void lightDealMain::setCustomLightFromKeys()
@@ -303,10 +347,10 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 
 void lightDealMain::stopAllThreads()
 {
-    if (uiTicker->isTicking())
-        stopUiThread();
-    if (keyTicker->isTicking() || sideTicker->isTicking())
-        stopFrameThreads();
+    // The frame tickers may be stopped already while nothing is painted, with
+    // their effects still running through the stream: end those too.
+    stopUiThread();
+    stopFrameThreads();
     if (sendTicker->isTicking())
         setSendThreadRunning(false);
 }
@@ -356,33 +400,75 @@ void lightDealMain::applySideLedStateColors(int mode)
 
 void lightDealMain::startFrameThreads()
 {
-    if (!keyTicker->isTicking()) {
-        keyEffectRunning = true;
-        keyTicker->startTicking(QThread::InheritPriority);
-    }
-    if (!sideTicker->isTicking()) {
-        sideEffectRunning = true;
-        sideTicker->startTicking(QThread::InheritPriority);
-    }
+    keyEffectRunning = true;
+    sideEffectRunning = true;
+    updateTickers();
 }
 
 void lightDealMain::stopFrameThreads()
 {
     keyEffectRunning = false;
     sideEffectRunning = false;
-    keyTicker->stopTicking();
-    sideTicker->stopTicking();
+    updateTickers();
 }
 
 void lightDealMain::startUiThread()
 {
-    if (!uiTicker->isTicking())
-        uiTicker->startTicking(QThread::InheritPriority);
+    uiWanted = true;
+    updateTickers();
 }
 
 void lightDealMain::stopUiThread()
 {
-    uiTicker->stopTicking();
+    uiWanted = false;
+    updateTickers();
+}
+
+// A ticker with nothing to do does not run: the key ticker only while the
+// key effect runs and is painted, the side ticker only while there is also a
+// side strip, the paint ticker only while it was asked for and something is
+// painted. Effects that run unpainted are moved on by the stream's ticks.
+void lightDealMain::updateTickers()
+{
+    const bool painting = isPainting();
+    const bool sideRuns = sideEffectRunning && sideEffectEnabled;
+    auto drive = [](lightTickerThread *ticker, bool on) {
+        if (on && !ticker->isTicking())
+            ticker->startTicking(QThread::InheritPriority);
+        else if (!on && ticker->isTicking())
+            ticker->stopTicking();
+    };
+    drive(keyTicker.get(), keyEffectRunning && painting);
+    drive(sideTicker.get(), sideRuns && painting);
+    drive(uiTicker.get(), uiWanted && painting && (keyEffectRunning || sideRuns));
+
+    const qint64 now = steadyNs();
+    const bool keyByStream = keyEffectRunning && !painting;
+    if (keyByStream && !keyFramesByStream)
+        keyFramesDueNs = now;
+    keyFramesByStream = keyByStream;
+    const bool sideByStream = sideRuns && !painting;
+    if (sideByStream && !sideFramesByStream)
+        sideFramesDueNs = now;
+    sideFramesByStream = sideByStream;
+}
+
+void lightDealMain::runDueFrames()
+{
+    const qint64 now = steadyNs();
+    auto run = [now](qint64 &last, int intervalMs, auto frame) {
+        const qint64 step = qint64(std::max(1, intervalMs)) * 1000000;
+        const qint64 due = (now - last) / step;
+        if (due <= 0)
+            return;
+        last += due * step;
+        for (qint64 i = 0; i < std::min(due, kMaxDueFrames); ++i)
+            frame();
+    };
+    if (keyFramesByStream)
+        run(keyFramesDueNs, keyTicker->interval(), [this] { onDviceUpdateAllKeyColor(); });
+    if (sideFramesByStream)
+        run(sideFramesDueNs, sideTicker->interval(), [this] { onDviceUpdateAllSideLightColor(); });
 }
 
 int lightDealMain::keyFrameInterval() const { return keyTicker->interval(); }

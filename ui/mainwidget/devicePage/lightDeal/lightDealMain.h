@@ -16,6 +16,7 @@
 #include <memory>
 
 class QTimer;
+class lightPaintWatch;
 class MainHidInterFace;
 class FrequencySpectrum;
 class lightMusicInput;
@@ -238,6 +239,11 @@ public:
     bool isSideTickerRunning() const;
     bool isUiTickerRunning() const;
     bool isSendTickerRunning() const;
+    // Whether frames are painted now: showOnScreen, and some key button or
+    // side dot is a shown widget (or no target is a widget at all). While
+    // nothing is painted the frame and paint tickers stop; the stream's
+    // ticks then run the frames that fell due since the last one.
+    bool isPainting() const;
     int reactionRowAt() const { return reactionRow; }
     int reactionColumnAt() const { return reactionColumn; }
     int waveSlotNextAt() const { return waveSlotNext; }
@@ -371,6 +377,13 @@ private:
 
     void applyKeyInterval();
     void applySideInterval();
+    // Starts or stops the frame and paint tickers by what there is to do.
+    void updateTickers();
+    // On a stream tick while the frame tickers are stopped: runs the key and
+    // side frames that fell due since the last, so the stream shows the
+    // effect at the speed its tickers would have run it.
+    void runDueFrames();
+    void rewatchPaintTargets();
     void applyMusicDirection();
     void drawMusicBars();
     void lightMusicBand(int level, int firstColumn, int columnCount);
@@ -425,6 +438,12 @@ private:
     bool chipM252 = false;
     QList<QColor> rainbowColors;
     std::unique_ptr<sendLightUpdataThread> sendTicker;
+    lightPaintWatch *paintWatch = nullptr;
+    bool uiWanted = false;              // the paint ticker was asked for
+    bool keyFramesByStream = false;     // key frames run by the stream's ticks
+    bool sideFramesByStream = false;
+    qint64 keyFramesDueNs = 0;          // steady clock of the last frame so run
+    qint64 sideFramesDueNs = 0;
     bool frameBusy = false;
     bool reportBusy = false;
     lightStreamTarget hidInterface;

@@ -27,10 +27,16 @@ void lightDealMain::setSendThreadRunning(bool on)
     // A ticker stopped but still in its last sleep is waited for before it is
     // started again, so switching off and on within one interval leaves one
     // ticker; a second start while it ticks does nothing.
-    if (on)
+    if (on) {
+        // Unpainted effects move from here on, not from when they stopped.
+        if (!sendTicker->isTicking()) {
+            keyFramesByStream = sideFramesByStream = false;
+            updateTickers();
+        }
         sendTicker->startTicking(QThread::InheritPriority);
-    else
+    } else {
         sendTicker->stopTicking();
+    }
 }
 
 void lightDealMain::setLightSynchronize(bool on)
@@ -49,6 +55,7 @@ void lightDealMain::setLightSynchronize(bool on)
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
+    runDueFrames();
     sendKeyboardColorFrame();
 }
 

@@ -1,12 +1,14 @@
 #include "mouseLightDealMain.h"
 
 #include "lightColorFunctions.h"
+#include "lightPaintWatch.h"
 #include "mouseLightTickers.h"
 
 #include <QDebug>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -14,6 +16,15 @@ namespace {
 // as the keyboard engine's.
 const int kFiveStepIntervals[5] = {28, 25, 19, 14, 8};
 const int kTenStepIntervals[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
+// Frames of a zone run by one stream tick at most (after a stall the effect
+// goes on instead of replaying the time it missed).
+constexpr qint64 kMaxDueFrames = 8;
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -43,6 +54,9 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     syncTimer = new QTimer(this);
     syncTimer->setInterval(3000);
     connect(syncTimer, &QTimer::timeout, this, &mouseLightDealMain::onSendLightSynchronize0x17Cmd);
+
+    paintWatch = new lightPaintWatch(this);
+    connect(paintWatch, &lightPaintWatch::shownChanged, this, [this] { updateTickers(); });
 }
 
 mouseLightDealMain::~mouseLightDealMain()
@@ -140,6 +154,21 @@ void mouseLightDealMain::setSpeedAndBrightnessMax(int as, int ab, int ss, int sb
 void mouseLightDealMain::setLedButtons(const QList<lightPaintTarget *> &buttons)
 {
     ledButtons = buttons;
+    paintWatch->clear();
+    for (lightPaintTarget *dot : buttons)
+        paintWatch->watch(dot);
+    updateTickers();
+}
+
+void mouseLightDealMain::setShowOnScreen(bool on)
+{
+    showOnScreen = on;
+    updateTickers();
+}
+
+bool mouseLightDealMain::isPainting() const
+{
+    return showOnScreen && paintWatch->anyShown();
 }
 
 void mouseLightDealMain::setDpiColorList(const QList<QColor> &colors, int usingIndex)
@@ -202,37 +231,89 @@ void mouseLightDealMain::clearAllLedColor()
 
 void mouseLightDealMain::startAllThreads()
 {
-    lightTickerThread *tickers[3] = {aroundTicker.get(), scrollTicker.get(), logoTicker.get()};
-    for (int i = 0; i < 3; ++i) {
-        if (!tickers[i]->isTicking()) {
-            zones[i].running = true;
-            tickers[i]->startTicking(QThread::InheritPriority);
-        }
-    }
-    if (!uiTicker->isTicking())
-        uiTicker->startTicking(QThread::InheritPriority);
+    for (zoneState &z : zones)
+        z.running = true;
+    uiWanted = true;
+    updateTickers();
 }
 
 void mouseLightDealMain::stopAllThreads()
 {
     for (zoneState &z : zones)
         z.running = false;
-    aroundTicker->stopTicking();
-    scrollTicker->stopTicking();
-    logoTicker->stopTicking();
-    uiTicker->stopTicking();
+    uiWanted = false;
+    updateTickers();
     if (sendTicker->isTicking())
         setSendThreadRunning(false);
+}
+
+// A ticker with nothing to do does not run: the zone tickers and the paint
+// ticker only while the effects run and are painted. Effects that run
+// unpainted are moved on by the stream's ticks.
+void mouseLightDealMain::updateTickers()
+{
+    const bool painting = isPainting();
+    lightTickerThread *tickers[3] = {aroundTicker.get(), scrollTicker.get(), logoTicker.get()};
+    auto drive = [](lightTickerThread *ticker, bool on) {
+        if (on && !ticker->isTicking())
+            ticker->startTicking(QThread::InheritPriority);
+        else if (!on && ticker->isTicking())
+            ticker->stopTicking();
+    };
+    bool anyRunning = false;
+    for (int i = 0; i < 3; ++i) {
+        drive(tickers[i], zones[i].running && painting);
+        anyRunning = anyRunning || zones[i].running;
+    }
+    drive(uiTicker.get(), uiWanted && painting && zones[zoneAround].running);
+
+    const bool byStream = anyRunning && !painting;
+    if (byStream && !framesByStream) {
+        const qint64 now = steadyNs();
+        std::fill(std::begin(zoneFramesDueNs), std::end(zoneFramesDueNs), now);
+    }
+    framesByStream = byStream;
+}
+
+void mouseLightDealMain::runDueFrames()
+{
+    if (!framesByStream)
+        return;
+    const qint64 now = steadyNs();
+    const lightTickerThread *tickers[3] = {aroundTicker.get(), scrollTicker.get(), logoTicker.get()};
+    for (int i = 0; i < 3; ++i) {
+        if (!zones[i].running)
+            continue;
+        const qint64 step = qint64(std::max(1, tickers[i]->interval())) * 1000000;
+        const qint64 due = (now - zoneFramesDueNs[i]) / step;
+        if (due <= 0)
+            continue;
+        zoneFramesDueNs[i] += due * step;
+        for (qint64 k = 0; k < std::min(due, kMaxDueFrames); ++k) {
+            if (i == zoneAround)
+                onDviceUpdateMouseAroundColor();
+            else if (i == zoneScroll)
+                onDviceUpdateMouseScrollColor();
+            else
+                onDviceUpdateMouseLogoColor();
+        }
+    }
 }
 
 void mouseLightDealMain::setSendThreadRunning(bool on)
 {
     // The ticker's own start waits out a run that is still in its last
     // sleep, so switching off and on within one interval leaves one ticker.
-    if (on)
+    if (on) {
+        // Unpainted effects move from here on, not from when they stopped.
+        if (!sendTicker->isTicking()) {
+            framesByStream = false;
+            updateTickers();
+        }
         sendTicker->startTicking(QThread::InheritPriority);
-    else
+    } else {
         sendTicker->stopTicking();
+    }
 }
 
 void mouseLightDealMain::setLightSynchronize(bool on)
@@ -301,6 +382,7 @@ void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
     if (frameBusy)
         return;
     frameBusy = true;
+    runDueFrames();
     uint8_t rgb[kPositions * 3];
     outputBytes(rgb);
     sendMouseColorReport(0, 0, rgb, int(sizeof rgb));

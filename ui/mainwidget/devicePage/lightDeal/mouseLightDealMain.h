@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTimer;
+class lightPaintWatch;
 class updateLightMainThreadAround;
 class updateLightMainThreadScroll;
 class updateLightMainThreadLogo;
@@ -122,7 +123,7 @@ public:
     template <typename Sink>
     void setHidInterface(Sink *hid) { hidInterface.set(hid); }
     void setHidInterface(std::nullptr_t) { hidInterface.set(nullptr); }
-    void setShowOnScreen(bool on) { showOnScreen = on; }
+    void setShowOnScreen(bool on);
     void setColorUiEnabled(bool on) { setShowOnScreen(on); }
     void setScrollLink(bool linked) { scrollLinked = linked; }
     void setLogoLink(bool linked) { logoLinked = linked; }
@@ -164,6 +165,11 @@ public:
     bool isSendTickerRunning() const;
     bool isZoneTickerRunning(int index) const;
     bool isUiTickerRunning() const;
+    // Whether frames are painted now: showOnScreen, and some dot is a shown
+    // widget (or no dot is a widget at all). While nothing is painted the
+    // zone and paint tickers stop; the stream's ticks then run the zone
+    // frames that fell due since the last one.
+    bool isPainting() const;
 
 public slots:
     void onDviceUpdateMouseAllColorUIAround();
@@ -229,6 +235,11 @@ private:
     QColor dpiColor() const;
     void breathSeed(zoneState &z);
     int respondTail() const;
+    // Starts or stops the zone and paint tickers by what there is to do.
+    void updateTickers();
+    // On a stream tick while the zone tickers are stopped: the zone frames
+    // that fell due since the last.
+    void runDueFrames();
 
     // ---- state --------------------------------------------------------------------------------
     QTimer *syncTimer = nullptr;
@@ -256,4 +267,8 @@ private:
     lightStreamTarget hidInterface;
     bool frameBusy = false;
     bool reportBusy = false;
+    lightPaintWatch *paintWatch = nullptr;
+    bool uiWanted = false;              // the paint ticker was asked for
+    bool framesByStream = false;        // zone frames run by the stream's ticks
+    qint64 zoneFramesDueNs[3] = {};     // steady clock of the last frame so run
 };
