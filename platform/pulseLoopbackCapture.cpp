@@ -7,6 +7,7 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -27,8 +28,8 @@ std::string contextError(pa_context *c)
 } // namespace
 
 pulseLoopbackCapture::pulseLoopbackCapture()
+    : m_assembler(packetBytes)
 {
-    m_pending.reserve(packetBytes * 64);
 }
 
 pulseLoopbackCapture::~pulseLoopbackCapture()
@@ -50,7 +51,7 @@ bool pulseLoopbackCapture::start(int timeoutMs, int connectTimeoutMs, std::strin
     m_connectTimeoutMs = connectTimeoutMs;
     m_triedFallback = false;
     m_fallbackSinkFound = false;
-    m_pending.clear();
+    m_assembler.clear();
 
     auto giveUp = [&](const std::string &reason) {
         stop();
@@ -134,7 +135,7 @@ void pulseLoopbackCapture::stop()
     pa_threaded_mainloop_stop(m_mainloop);
     pa_threaded_mainloop_free(m_mainloop);
     m_mainloop = nullptr;
-    m_pending.clear();
+    m_assembler.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_phase = Phase::Idle;
     m_startReturned = false;
@@ -344,19 +345,21 @@ void pulseLoopbackCapture::fail(const std::string &reason)
         }
         m_running = false;
     }
-    m_pending.clear();
+    m_assembler.clear();
     if (ended && m_endHandler)
         m_endHandler(reason, recorded);
 }
 
-void pulseLoopbackCapture::onStreamRead(pa_stream *s, size_t, void *userdata)
+void pulseLoopbackCapture::onStreamRead(pa_stream *s, size_t nbytes, void *userdata)
 {
-    static_cast<pulseLoopbackCapture *>(userdata)->readAvailable(s);
+    static_cast<pulseLoopbackCapture *>(userdata)->readAvailable(s, nbytes);
 }
 
-void pulseLoopbackCapture::readAvailable(pa_stream *s)
+void pulseLoopbackCapture::readAvailable(pa_stream *s, size_t nbytes)
 {
-    while (pa_stream_readable_size(s) > 0) {
+    // `nbytes` is all the stream holds: nothing arrives while this runs on
+    // the capture thread, so no further size query is needed.
+    while (nbytes > 0) {
         const void *data = nullptr;
         size_t size = 0;
         if (pa_stream_peek(s, &data, &size) < 0) {
@@ -365,29 +368,56 @@ void pulseLoopbackCapture::readAvailable(pa_stream *s)
         }
         if (size == 0)
             break;
-        const size_t old = m_pending.size();
-        if (data) {
-            const char *bytes = static_cast<const char *>(data);
-            m_pending.insert(m_pending.end(), bytes, bytes + size);
-        } else {
-            // A hole in the record buffer: keep the rhythm with silence.
-            m_pending.resize(old + size, 0);
-        }
+        // A hole in the record buffer (no data) keeps the rhythm with silence.
+        if (m_running)
+            m_assembler.push(static_cast<const char *>(data), size, [this](const char *packet, int n) {
+                if (m_packetHandler)
+                    m_packetHandler(packet, n);
+                return m_running.load();
+            });
         pa_stream_drop(s);
-    }
-    deliverPackets();
-}
-
-void pulseLoopbackCapture::deliverPackets()
-{
-    size_t offset = 0;
-    while (m_running && m_pending.size() - offset >= size_t(packetBytes)) {
-        if (m_packetHandler)
-            m_packetHandler(m_pending.data() + offset, packetBytes);
-        offset += packetBytes;
+        nbytes -= std::min(size, nbytes);
     }
     if (!m_running)
+        m_assembler.clear();
+}
+
+pulsePacketAssembler::pulsePacketAssembler(int packetBytes)
+    : m_packetBytes(size_t(std::max(packetBytes, 1)))
+    , m_silence(m_packetBytes, 0)
+{
+    m_pending.reserve(m_packetBytes);
+}
+
+bool pulsePacketAssembler::push(const char *data, size_t size, const Deliver &deliver)
+{
+    auto append = [this](const char *from, size_t n) {
+        if (from)
+            m_pending.insert(m_pending.end(), from, from + n);
+        else
+            m_pending.resize(m_pending.size() + n, 0);
+    };
+    size_t offset = 0;
+    // First complete the packet a previous piece began.
+    if (!m_pending.empty()) {
+        const size_t take = std::min(size, m_packetBytes - m_pending.size());
+        append(data, take);
+        offset = take;
+        if (m_pending.size() < m_packetBytes)
+            return true;
+        const bool goOn = deliver(m_pending.data(), int(m_packetBytes));
         m_pending.clear();
-    else if (offset > 0)
-        m_pending.erase(m_pending.begin(), m_pending.begin() + offset);
+        if (!goOn)
+            return false;
+    }
+    // Whole packets straight from the piece, without a copy.
+    while (size - offset >= m_packetBytes) {
+        const bool goOn = deliver(data ? data + offset : m_silence.data(), int(m_packetBytes));
+        offset += m_packetBytes;
+        if (!goOn)
+            return false;
+    }
+    if (offset < size)
+        append(data ? data + offset : nullptr, size - offset);
+    return true;
 }

@@ -30,6 +30,33 @@ struct pa_threaded_mainloop;
 struct pa_time_event;
 struct pa_mainloop_api;
 
+// Cuts a recorded stream, which the server hands out in pieces of any size,
+// into packets of exactly one size. Owned by the capture; used on its thread.
+class pulsePacketAssembler
+{
+public:
+    // Takes one packet; returns false to stop handing out more.
+    using Deliver = std::function<bool(const char *packet, int size)>;
+
+    explicit pulsePacketAssembler(int packetBytes);
+
+    // Appends one piece (null `data`: a hole of `size` bytes, read as
+    // silence) and hands out every packet it completes, in order. Whole
+    // packets inside the piece are handed out in place, without a copy.
+    // False when `deliver` stopped it; what the piece held beyond the last
+    // packet handed out is then dropped.
+    bool push(const char *data, size_t size, const Deliver &deliver);
+    // Drops the start of a packet (a stop, an end, a new stream).
+    void clear() { m_pending.clear(); }
+    // Bytes of the next packet already held, always fewer than a packet.
+    size_t pendingBytes() const { return m_pending.size(); }
+
+private:
+    size_t m_packetBytes;
+    std::vector<char> m_pending;
+    std::vector<char> m_silence;
+};
+
 class pulseLoopbackCapture
 {
 public:
@@ -88,8 +115,7 @@ private:
     void connectStream(const char *source);
     void dropStream();
     void fail(const std::string &reason);
-    void readAvailable(pa_stream *s);
-    void deliverPackets();
+    void readAvailable(pa_stream *s, size_t nbytes);
 
     PacketHandler m_packetHandler;
     EndHandler m_endHandler;
@@ -103,7 +129,7 @@ private:
     bool m_fallbackSinkFound = false;
 
     // Capture thread only (under the main loop's lock).
-    std::vector<char> m_pending;
+    pulsePacketAssembler m_assembler;
 
     std::atomic<bool> m_running{false};
     mutable std::mutex m_mutex; // guards the fields below; never held while taking the main loop's lock

@@ -10,7 +10,9 @@
 //     into a private PulseAudio daemon, as a share of one core (target under
 //     1 %), found by its name: `capture_cpu_pct` from the per-thread CPU
 //     reader (clock ticks), `capture_cpu_pct_ns` from the thread's scheduler
-//     statistics (nanoseconds).
+//     statistics (nanoseconds), `capture_runs_per_s` how often it was
+//     scheduled; the program's path, and the PulseAudio layer alone for
+//     comparison.
 // Run: build/bin/bench_musicRhythm --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "DSoundCardAudioCapture.h"
@@ -30,7 +32,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <random>
 #include <unistd.h>
@@ -137,19 +141,76 @@ double threadShare(const std::vector<threadcpu::ThreadTimes> &before,
     return -1;
 }
 
-// CPU time (ns) of this process's thread called `name`, -1 when none.
-int64_t threadCpuNs(const char *name)
+// A per-thread figure of this process's thread called `name`, -1 when none:
+// the CPU time in ns (schedstat), or its context switches (voluntary plus
+// involuntary: how often it ran).
+struct threadFigures
 {
+    int64_t cpuNs = -1;
+    int64_t switches = -1;
+};
+
+threadFigures threadFiguresOf(const char *name)
+{
+    threadFigures f;
     for (const QString &t : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm("/proc/self/task/" + t + "/comm");
         if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
             continue;
         QFile stat("/proc/self/task/" + t + "/schedstat");
         if (stat.open(QIODevice::ReadOnly))
-            return stat.readAll().split(' ').value(0).toLongLong();
+            f.cpuNs = stat.readAll().split(' ').value(0).toLongLong();
+        QFile status("/proc/self/task/" + t + "/status");
+        if (status.open(QIODevice::ReadOnly)) {
+            f.switches = 0;
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.contains("ctxt_switches:"))
+                    f.switches += line.split(':').value(1).trimmed().toLongLong();
+        }
+        break;
     }
-    return -1;
+    return f;
 }
+
+// The capture as the benchmark drives it: the program's path
+// (DSoundCardAudioCapture, packets queued to this thread as QByteArray) or
+// the PulseAudio layer alone with a handler that only counts.
+class captureUnderTest
+{
+public:
+    explicit captureUnderTest(bool programPath)
+    {
+        if (programPath) {
+            m_capture.reset(new DSoundCardAudioCapture);
+            QObject::connect(m_capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, &m_receiver,
+                             [this](const QByteArray &) { ++m_packets; });
+        } else {
+            m_layer.reset(new pulseLoopbackCapture);
+            m_layer->setPacketHandler([this](const char *, int) { ++m_packets; });
+        }
+    }
+    ~captureUnderTest() { stop(); }
+    bool start()
+    {
+        if (m_capture)
+            return m_capture->startCapture() == 0;
+        return m_layer->start(DSoundCardAudioCapture::serverDeadlineMs, DSoundCardAudioCapture::connectTimeoutMs);
+    }
+    void stop()
+    {
+        if (m_capture)
+            m_capture->stopCapture();
+        if (m_layer)
+            m_layer->stop();
+    }
+    int packets() const { return m_packets.load(); }
+
+private:
+    QObject m_receiver;
+    std::unique_ptr<DSoundCardAudioCapture> m_capture;
+    std::unique_ptr<pulseLoopbackCapture> m_layer;
+    std::atomic<int> m_packets{0};
+};
 
 void BM_CaptureThreadCpu(benchmark::State &state)
 {
@@ -165,20 +226,15 @@ void BM_CaptureThreadCpu(benchmark::State &state)
         state.SkipWithError("cannot play the tone");
         return;
     }
-    DSoundCardAudioCapture capture;
-    int packets = 0;
-    // Queued to this thread, as the engine receives them.
-    QObject receiver;
-    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &receiver,
-                     [&](const QByteArray &) { ++packets; });
-    if (capture.startCapture() != 0) {
+    captureUnderTest capture(state.range(2) != 0);
+    if (!capture.start()) {
         state.SkipWithError("capture does not start");
         return;
     }
     // The null sink's first block can take two seconds: wait for packets.
     QEventLoop loop;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { if (packets >= 20) loop.quit(); });
+    QObject::connect(&poll, &QTimer::timeout, [&] { if (capture.packets() >= 20) loop.quit(); });
     poll.start(10);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
@@ -187,24 +243,31 @@ void BM_CaptureThreadCpu(benchmark::State &state)
     const int seconds = int(state.range(0));
     for (auto _ : state) {
         const auto s0 = threadcpu::snapshot(getpid());
-        const int64_t c0 = threadCpuNs(pulseLoopbackCapture::threadName);
-        const int p0 = packets;
+        const threadFigures f0 = threadFiguresOf(pulseLoopbackCapture::threadName);
+        const int p0 = capture.packets();
         const auto t0 = std::chrono::steady_clock::now();
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
         const double wall = std::chrono::duration<double, std::nano>(
                 std::chrono::steady_clock::now() - t0).count();
-        const int64_t c1 = threadCpuNs(pulseLoopbackCapture::threadName);
+        const threadFigures f1 = threadFiguresOf(pulseLoopbackCapture::threadName);
         const auto s1 = threadcpu::snapshot(getpid());
         state.counters["capture_cpu_pct"] = threadShare(s0, s1, wall / 1e9, pulseLoopbackCapture::threadName);
-        state.counters["capture_cpu_pct_ns"] = c0 < 0 || c1 < 0 ? -1.0 : 100.0 * double(c1 - c0) / wall;
-        state.counters["packets_per_s"] = (packets - p0) * 1e9 / wall;
+        state.counters["capture_cpu_pct_ns"] =
+                f0.cpuNs < 0 || f1.cpuNs < 0 ? -1.0 : 100.0 * double(f1.cpuNs - f0.cpuNs) / wall;
+        state.counters["capture_runs_per_s"] =
+                f0.switches < 0 || f1.switches < 0 ? -1.0 : double(f1.switches - f0.switches) * 1e9 / wall;
+        state.counters["packets_per_s"] = (capture.packets() - p0) * 1e9 / wall;
     }
-    capture.stopCapture();
+    capture.stop();
     qunsetenv("PULSE_SERVER");
 }
-// Args: seconds per reading; shared memory (1, as desktops run) or not (0).
-BENCHMARK(BM_CaptureThreadCpu)->Args({5, 1})->Args({5, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Args: seconds per reading; shared memory (1, as desktops run) or not (0);
+// the program's path (1) or the PulseAudio layer alone (0).
+BENCHMARK(BM_CaptureThreadCpu)
+        ->ArgNames({"s", "shm", "program"})
+        ->Args({5, 1, 1})->Args({5, 0, 1})->Args({5, 1, 0})
+        ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
