@@ -107,3 +107,10 @@ target_link_libraries(devicePageShots PRIVATE appcore zelvik-hidemu)
 # Screen shots of the light tab and the custom lights (not a test).
 add_executable(lightTabShots ${CMAKE_SOURCE_DIR}/tools/lightTabShots.cpp)
 target_link_libraries(lightTabShots PRIVATE appcore zelvik-hidemu)
+
+# ---- Musical Rhythm through the window -----------------------------------------
+# Reaches the page's form, and plays its tone into a private PulseAudio daemon.
+if(TARGET emu_tst_deviceMusicRhythm)
+    set_property(TARGET emu_tst_deviceMusicRhythm APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    target_link_libraries(emu_tst_deviceMusicRhythm PRIVATE PkgConfig::PULSE_TESTS)
+endif()
