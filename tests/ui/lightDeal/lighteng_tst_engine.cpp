@@ -17,6 +17,20 @@
 
 using namespace lightColorTable;
 
+// Counts the ends of ticker threads. Connected by name, so that no slot object
+// of ours is involved: a functor connected to QThread::finished is read on the
+// ending thread and freed with the ticker on the GUI thread, ordered only by
+// QThread::wait, which ThreadSanitizer cannot see inside Qt. The count itself
+// is an atomic.
+class threadEndCounter : public QObject
+{
+    Q_OBJECT
+public:
+    std::atomic<int> ends{0};
+public slots:
+    void threadEnded() { ++ends; }
+};
+
 class tst_lightEngine : public QObject
 {
     Q_OBJECT
@@ -478,18 +492,18 @@ void tst_lightEngine::tickerPeriods()
 
 void tst_lightEngine::destructorJoinsTickers()
 {
-    std::atomic<int> finished{0};
+    threadEndCounter finished;
     for (int i = 0; i < 20; ++i) {
         auto e = std::make_unique<lightDealMain>();
         for (lightTickerThread *t : {lightEngineTestAccess::keyTicker(*e), lightEngineTestAccess::sideTicker(*e),
                                      lightEngineTestAccess::uiTicker(*e), lightEngineTestAccess::sendTicker(*e)})
-            connect(t, &QThread::finished, t, [&finished] { ++finished; }, Qt::DirectConnection);
+            connect(t, SIGNAL(finished()), &finished, SLOT(threadEnded()), Qt::DirectConnection);
         e->setSideLightEnabled(true); // the side ticker runs only for a side strip
         e->setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
         e->setSendThreadRunning(true);
         QVERIFY(e->isSendTickerRunning());
         e.reset(); // stops and joins all four
-        QCOMPARE(finished.load(), 4 * (i + 1));
+        QCOMPARE(finished.ends.load(), 4 * (i + 1));
     }
 }
 
