@@ -415,6 +415,11 @@ void DMainWidget::startRescan(hidListScanType type)
     m_scanThread = std::thread([enumerator, type] { enumerator->getHidList(type); });
 }
 
+bool DMainWidget::deviceScanBusy() const
+{
+    return m_scanRunning || m_changeDuringScan || (m_settleTimer && m_settleTimer->isActive());
+}
+
 void DMainWidget::rescanHidList()
 {
     startRescan(m_scanType);
@@ -435,6 +440,10 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
     const bool rescan = m_rescanPending;
     const hidListScanType ran = m_scanType;
     m_rescanPending = false;
+    if (rescan)
+        DDataManager::getInstance()->writeLog(ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
+                                              : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
+                                                                   : QStringLiteral("Full rescan ended"));
     const bool built = m_devicePage->updateHidDeviceList(hidList);
     if (!built && rescan) {
         if (ran == ScanAdded)

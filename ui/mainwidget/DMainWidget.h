@@ -66,6 +66,8 @@ public:
     QWidget *settingsOverlay() const { return m_overlay; }
     int firmwareRetryCount() const { return m_firmwareRetryCount; }
     QString macroFilePath() const { return m_macroPath; }
+    // A rescan runs, or a change waits to be scanned (remembered or settling).
+    bool deviceScanBusy() const;
 
     // What the device-change handling does with one arrival or removal path
     // (the native event handler's work; public for the device-event source).

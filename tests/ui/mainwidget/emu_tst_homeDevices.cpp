@@ -22,6 +22,7 @@ private slots:
     void cardsFollowPlugAndUnplug();
     void noDeviceLeftShowsTip();
     void plugStormEndsWithPresentDevices();
+    void changeDuringARescanKeepsItsOwnType();
     void windowClosesDuringAPlugStorm();
 
 private:
@@ -126,6 +127,43 @@ void tst_HomeDevices::plugStormEndsWithPresentDevices()
     QVERIFY(QString::fromLatin1(list.at(0).hidPath) != QString::fromLatin1(list.at(1).hidPath));
     for (const hidStructInfo &info : list)
         QVERIFY2(QString::fromUtf8(info.hidName) != QLatin1String("Hid Name"), info.hidPath);
+}
+
+// A removal seen while an arrival's rescan runs (the new keyboard's identity
+// alone takes 250 ms on the scan thread) is remembered: the scan that ran ends
+// as an arrival, and the removal is scanned after it as a removal.
+void tst_HomeDevices::changeDuringARescanKeepsItsOwnType()
+{
+    // The scans of the storm before are over.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+    QCOMPARE(cardCount(), 2);
+    const QString arrival = QStringLiteral("Rescan after an arrival ended");
+    const QString removal = QStringLiteral("Rescan after a removal ended");
+    const int arrivals = logText().count(arrival);
+    const int removals = logText().count(removal);
+    // Connected after the window's own receiver: the arrival's rescan has
+    // started when this runs. Gone with the scope.
+    bool fired = false;
+    bool duringScan = false;
+    QObject scope;
+    connect(m_window, &DMainWidget::sigHidDeviceConnectChanging_Into, &scope, [&]() {
+        if (fired)
+            return;
+        fired = true;
+        duringScan = m_window->deviceScanBusy();
+        emit m_window->sigHidDeviceConnectChanging_Remove(QString());
+    });
+    const int added = hidemu::plug("KBD70");
+    QVERIFY(added > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
+    QVERIFY(duringScan);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().count(removal) > removals, 5000);
+    QCOMPARE(logText().count(arrival), arrivals + 1);
+    QCOMPARE(logText().count(removal), removals + 1);
+    QVERIFY(logText().lastIndexOf(arrival) < logText().lastIndexOf(removal));
+    QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 3, 3000);
+    QVERIFY(hidemu::unplug(added));
+    QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 3000);
 }
 
 // Forty plug and unplug events a second while the window goes: no rescan
