@@ -19,6 +19,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "buildUpColorShowArea.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "questionSeam.h"
@@ -46,6 +47,7 @@ private slots:
     void cancelReturnsToStatic();
     void panelChangesStoreOrRestart();
     void pictureOrderFollowsTheEffect();
+    void gradientPreviewReachesTheKeys();
     void engineSetUpForTheModel();
     void syncOnStreamsOffStops();
     void musicalRhythmKeepsCustomListAndSyncs();
@@ -303,6 +305,16 @@ void tst_DeviceLightTab::pictureOrderFollowsTheEffect()
     QVERIFY(keysOnTop());
     page()->updateKeyboardLayerOrder(2);
     QVERIFY(keysOnTop());
+}
+
+void tst_DeviceLightTab::gradientPreviewReachesTheKeys()
+{
+    const QList<double> stops = {0.0, 0.4, 1.0};
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+    emit panel()->sigSendUpdataColorBuildUp(stops, colours);
+    buildUpColorShowArea *preview = page()->currentKeyboardPage()->colorBuildUpArea();
+    QCOMPARE(preview->positions(), stops);
+    QCOMPARE(preview->colors(), colours);
 }
 
 void tst_DeviceLightTab::engineSetUpForTheModel()
