@@ -114,3 +114,9 @@ if(TARGET emu_tst_deviceMusicRhythm)
     set_property(TARGET emu_tst_deviceMusicRhythm APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     target_link_libraries(emu_tst_deviceMusicRhythm PRIVATE PkgConfig::PULSE_TESTS)
 endif()
+
+# Screen shots of the device page running Musical Rhythm, with tones played
+# into a private PulseAudio daemon (not a test).
+add_executable(musicRhythmShots ${CMAKE_SOURCE_DIR}/tools/musicRhythmShots.cpp)
+target_include_directories(musicRhythmShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::PULSE_TESTS)

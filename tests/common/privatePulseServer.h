@@ -22,6 +22,7 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -197,8 +198,9 @@ public:
     bool isReady() const { return m_ready; }
 
     // Plays `hz` at `level` (1.0 = full scale) on both channels into `sink`
-    // (null: the default sink) until destroyed.
-    bool playTone(double hz, double level, const char *sink = nullptr)
+    // (null: the default sink) until destroyed, keeping `bufferMs` of sound
+    // queued in the server (more rides out a loaded machine without gaps).
+    bool playTone(double hz, double level, const char *sink = nullptr, int bufferMs = 50)
     {
         m_hz = hz;
         m_level = level;
@@ -209,7 +211,7 @@ public:
         pa_stream_set_write_callback(m_stream, &pulseTestClient::write, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = 4 * 441 * 5; // 50 ms
+        attr.tlength = uint32_t(4 * 441 * std::max(bufferMs, 10) / 10);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);

@@ -125,7 +125,7 @@ void tst_DeviceMusicRhythm::initTestCase()
     // About -33 dBFS: a band amplitude of about 0.47 (0.15 ln(A 1023.75)),
     // level 3, so that the bar stands below the top row and shows which end
     // it grows from.
-    QVERIFY(m_tone->playTone(480.0, 0.023));
+    QVERIFY(m_tone->playTone(480.0, 0.023, nullptr, 400));
 
     DMainWidget::setExitFunction([](int) {});
     m_kbd = hidemu::plug("KBD70");
