@@ -491,6 +491,15 @@ void tst_DeviceLightTab::mouseEffectButtons()
     QVERIFY(page()->isLightChanged());
     QTest::qWait(30);
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, zoneReports);
+    // Cancel: the ring back to Static; a scroll or logo zone back to its
+    // Static (the keyboard's side light is not the mouse's).
+    page()->onLightCancelSettings(0);
+    QCOMPARE(panel()->ledType(), 0);
+    QVERIFY(selected("keyboardLed", 0));
+    const int sideMode = page()->keyboardLightEngine()->currentSideMode();
+    page()->onLightCancelSettings(1);
+    QVERIFY(selected("scrollAndLogoLed", 0));
+    QCOMPARE(page()->keyboardLightEngine()->currentSideMode(), sideMode);
     page()->clearLightChangedFlag();
     showDevice(m_kbd);
 }
