@@ -29,7 +29,8 @@ void usage()
                  "       zelvik-threadcpu [-s SECONDS] [-n RUNS] [-w WARMUP] -- COMMAND [ARGS...]\n"
                  "Prints each thread's CPU time as a share of one core over each run of SECONDS\n"
                  "(default 30), then the medians over RUNS (default 3): the whole process (threads\n"
-                 "that ended included) and the threads summed by name. With a command, it is\n"
+                 "that ended included) and the threads summed by name. Per thread, beside the stat\n"
+                 "ticks, its time on a CPU from schedstat where the kernel keeps it. With a command, it is\n"
                  "started, left WARMUP seconds (default 5) to settle, measured, then ended (SIGTERM).\n");
 }
 
@@ -113,9 +114,14 @@ int main(int argc, char **argv)
         processPercents.push_back(process);
         std::printf("run %d: %.1f s, process %.2f %% of one core\n", run, elapsed, process);
         std::map<std::string, double> sums;
+        std::printf("  %8s %9s  %7s  thread\n", "ticks", "on CPU", "tid");
         for (const auto &s : threadcpu::shares(before, after, elapsed)) {
-            if (s.percent > 0)
-                std::printf("  %6.2f %%  %7d  %s\n", s.percent, s.tid, s.name.c_str());
+            if (s.percent > 0 || s.runPercent > 0.001) {
+                if (s.runPercent >= 0)
+                    std::printf("  %6.2f %% %7.3f %%  %7d  %s\n", s.percent, s.runPercent, s.tid, s.name.c_str());
+                else
+                    std::printf("  %6.2f %% %9s  %7d  %s\n", s.percent, "-", s.tid, s.name.c_str());
+            }
             sums[s.name] += s.percent;
         }
         for (const auto &e : sums)

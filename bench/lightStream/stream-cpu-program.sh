@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# CPU of the real program while it streams full-colour Wave at the top speed
+# to one emulated KBD70 with synchronisation on, hidden to the tray: what a
+# tray program costs for hours. Per thread and for the whole process, as the
+# median of RUNS runs of SECONDS (zelvik-threadcpu attached to the program),
+# with the emulated device's own decoding time (inside hid_write on the
+# program's writer thread) read from the emulator before and after.
+#
+#   bench/lightStream/stream-cpu-program.sh [seconds=30] [runs=3]
+#
+# The program runs on a virtual X screen with a stand-in tray
+# (zelvik-tray-stand-in), started as the session starts it ("AutoUp"), so it
+# hides its window at once; a fresh HOME holds a profile whose key light is
+# full-colour Wave at speed and brightness 4 with synchronisation on, so the
+# device page streams as soon as it has loaded the keyboard.
+# Environment: BUILD_DIR (default build).
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+seconds="${1:-30}"
+runs="${2:-3}"
+bin="$build/bin/zelvik"
+emu="$build/lib/libzelvik-hidemu.so"
+for f in "$bin" "$emu" "$build/bin/zelvik-threadcpu" "$build/bin/zelvik-hidemu-ctl" "$build/bin/zelvik-tray-stand-in"; do
+    if [ ! -x "$f" ] && [ ! -f "$f" ]; then
+        echo "stream-cpu-program: $f not found; build first" >&2
+        exit 1
+    fi
+done
+command -v Xvfb >/dev/null || { echo "stream-cpu-program: Xvfb is missing" >&2; exit 1; }
+
+sandbox="$(mktemp -d "${TMPDIR:-/tmp}/zelvik-streamcpu.XXXXXX")"
+mkdir -p "$sandbox/home" "$sandbox/runtime"
+chmod 700 "$sandbox" "$sandbox/runtime"
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$sandbox"
+}
+trap cleanup EXIT
+
+run_env=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" LD_PRELOAD="$emu" ZELVIK_HIDEMU_PLUG=KBD70)
+ctl=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" "$build/bin/zelvik-hidemu-ctl")
+
+# 1. A first start makes the preferences and the keyboard's profile file.
+"${run_env[@]}" QT_QPA_PLATFORM=offscreen "$bin" >/dev/null 2>&1 &
+first=$!
+pids+=("$first")
+profile=""
+for _ in $(seq 1 300); do
+    profile="$(find "$sandbox/home" -name zelvikProFile.xml -path '*KBD70*' 2>/dev/null | head -n 1)"
+    [ -n "$profile" ] && [ -s "$profile" ] && break
+    sleep 0.1
+done
+sleep 1
+kill "$first" 2>/dev/null || true
+wait "$first" 2>/dev/null || true
+if [ -z "$profile" ]; then
+    echo "stream-cpu-program: the program made no profile for the KBD70" >&2
+    exit 1
+fi
+# The first profile's key light: full-colour Wave, speed and brightness 4,
+# synchronised.
+sed -i -E '0,/<light0 /s/(<light0 [^>]*)SynchronizeStatus="[0-9]+"/\1SynchronizeStatus="1"/' "$profile"
+sed -i -E '0,/ledKeyboardOrSide="0"/s/ledKeyboardOrSide="0" ledType="[0-9]+" ledBrightness="[0-9]+" ledSpeed="[0-9]+"/ledKeyboardOrSide="0" ledType="2" ledBrightness="4" ledSpeed="4"/' "$profile"
+sed -i -E '0,/ledKeyboardOrSide="0"/s/(ledKeyboardOrSide="0"[^>]*)ledModeType="[0-9]+"/\1ledModeType="1"/' "$profile"
+
+# 2. A virtual screen with a tray, and the program started with the session.
+Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$sandbox/display" 2>/dev/null &
+pids+=("$!")
+display=""
+for _ in $(seq 1 100); do
+    display="$(head -n 1 "$sandbox/display" 2>/dev/null || true)"
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || { echo "stream-cpu-program: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$display" "$build/bin/zelvik-tray-stand-in" >/dev/null &
+pids+=("$!")
+sleep 0.5
+"${run_env[@]}" DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin" AutoUp >/dev/null 2>&1 &
+program=$!
+pids+=("$program")
+
+# Wait for the stream, then let it settle.
+frames() { { "${ctl[@]}" lights @1 2>/dev/null || true; } | sed -n 's/^frames: whole \([0-9]*\).*/\1/p'; }
+for _ in $(seq 1 200); do
+    n="$(frames)"
+    [ -n "$n" ] && [ "$n" -gt 30 ] && break
+    sleep 0.1
+done
+if [ -z "$(frames)" ] || [ "$(frames)" -le 30 ]; then
+    echo "stream-cpu-program: no colour stream reached the emulated KBD70" >&2
+    exit 1
+fi
+sleep 3
+grep -h "window stays" "$sandbox"/home/.local/share/zelvik/LogCollect/*_Log.txt | tail -n 1 || true
+
+decode_ms() { { "${ctl[@]}" lights @1 2>/dev/null || true; } | sed -n 's/^decoding: [0-9]* reports, \([0-9.]*\) ms.*/\1/p'; }
+d0="$(decode_ms)"; f0="$(frames)"; t0="$(date +%s.%N)"
+"$build/bin/zelvik-threadcpu" -s "$seconds" -n "$runs" "$program"
+d1="$(decode_ms)"; f1="$(frames)"; t1="$(date +%s.%N)"
+awk -v d0="$d0" -v d1="$d1" -v f0="$f0" -v f1="$f1" -v t0="$t0" -v t1="$t1" 'BEGIN {
+    s = t1 - t0
+    printf "emulated device: %.3f %% of one core decoding (not the program'"'"'s); %.1f whole frames a second\n",
+           100 * (d1 - d0) / 1000 / s, (f1 - f0) / s
+}'
+"${ctl[@]}" lights @1 2>/dev/null | grep -E "torn|while sync off"
