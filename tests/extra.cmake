@@ -120,3 +120,8 @@ endif()
 add_executable(musicRhythmShots ${CMAKE_SOURCE_DIR}/tools/musicRhythmShots.cpp)
 target_include_directories(musicRhythmShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::PULSE_TESTS)
+
+# Screen shots of the PC profile list (not a test).
+add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
+target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)

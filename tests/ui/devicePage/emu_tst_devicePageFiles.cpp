@@ -34,6 +34,7 @@ private slots:
     void rootIndexNamingNoProfile();
     void unsafeModelNameIsListedNotLoaded();
     void folderThatCannotBeMade();
+    void mouseAddGetsTheMouseDefaults();
 
 private:
     // Plugs an emulated device of `model` and shows it on a new page.
@@ -103,6 +104,27 @@ void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
     QVERIFY(m_page->updateHidDeviceList({info}));
+}
+
+void tst_DevicePageFiles::mouseAddGetsTheMouseDefaults()
+{
+    showDevice(QStringLiteral("MSE01"));
+    const QByteArray file = profileFile(QStringLiteral("MSE01"));
+    QCOMPARE(m_page->profileFilePath(), file);
+    m_page->form()->pushButton_Add->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Add profile successful"));
+    for (const char *key : {"1", "2"}) {
+        QList<dpiItemInfo> levels;
+        m_xml.readDpiItems(file.constData(), key, &levels);
+        QCOMPARE(levels.size(), 6);
+        QCOMPARE(m_xml.readDpiUsingIndex(file.constData(), key), 3);
+        for (int zone = 0; zone < 3; ++zone)
+            QVERIFY(m_xml.hasLightItem(file.constData(), key, zone, 2));
+        // No keyboard custom lights on a mouse.
+        QList<customLightInfo> sets;
+        m_xml.readCustomLightList(file.constData(), key, &sets);
+        QVERIFY(sets.isEmpty());
+    }
 }
 
 QByteArray tst_DevicePageFiles::profileFile(const QString &model) const

@@ -475,7 +475,7 @@ void tst_DeviceProfiles::add()
     setProfiles(existing);
     QVERIFY(m_xml.writeProfileIndex(file(), existing.first()));
     DDataManager::getInstance()->setSynchronize(syncDefault);
-    page()->on_pushButton_Add_clicked();
+    page()->form()->pushButton_Add->click();
     DDataManager::getInstance()->setSynchronize(false);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -507,7 +507,7 @@ void tst_DeviceProfiles::addOnAMissingFile()
 {
     const QByteArray path = file();
     QVERIFY(QFile::remove(QFile::decodeName(path)));
-    page()->on_pushButton_Add_clicked();
+    page()->form()->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(path, &all);
@@ -565,7 +565,7 @@ void tst_DeviceProfiles::import()
     }
     const QFileInfo before(QFile::decodeName(file()));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), source);
-    page()->on_pushButton_Import_clicked();
+    page()->form()->pushButton_Import->click();
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Open profile file")), 1);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -587,10 +587,10 @@ void tst_DeviceProfiles::importCancelledOrFull()
 {
     setProfiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QString());
-    page()->on_pushButton_Import_clicked();
+    page()->form()->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select import file first"));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file()));
-    page()->on_pushButton_Import_clicked();
+    page()->form()->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -619,7 +619,7 @@ void tst_DeviceProfiles::rename()
     page()->onCustomEventChangProfile(2);
     page()->loadProfileList(0);
     page()->form()->textEdit_profileName->setPlainText(typed);
-    page()->on_pushButton_OK_clicked();
+    page()->form()->pushButton_OK->click();
     proFileInfo info;
     m_xml.readProfileInfo(file(), "2", &info);
     if (stored.isEmpty()) {

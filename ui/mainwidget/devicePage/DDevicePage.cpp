@@ -2467,6 +2467,7 @@ void DDevicePage::onResetoreCurrentProfile()
         addDefaultCustomLights(m_currentProfileIndex);
     }
     applyKeyboardProfile(m_currentProfileIndex);
+    resetKeyFunctionSelection();
     if (!sendLightReport(hidReport::resetProfile(), "Reset")) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         showNotice(tr("Please open hid first!"));

@@ -1,0 +1,91 @@
+// Screen shots of the device page's PC profiles against an emulated KBD70 with
+// ten profiles (one of them with a long name), in the Black and the Light
+// theme: the profile tab with its list, the current profile selected. Run on
+// a virtual X screen:
+//
+//   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/profileListShots <folder>
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+bool save(QWidget *w, const QString &folder, const QString &name)
+{
+    settle(400);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = w->grab().save(path);
+    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("profile-list-shots");
+    QDir().mkpath(folder);
+    DMainWidget::setExitFunction([](int) {});
+    hidemu::plug("KBD70");
+
+    auto *window = new DMainWidget;
+    window->resize(1300, 960);
+    window->show();
+    settle(500);
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().isEmpty())
+        return 1;
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    settle(400);
+
+    // Nine more profiles through the page's Add, one renamed long.
+    for (int i = 2; i <= 10; ++i)
+        page->on_pushButton_Add_clicked();
+    page->xmlStore()->updateProfileInfo(page->profileFilePath().constData(), "7",
+                                        "A rather long profile name for games", "", "");
+    bool ok = page->profileItems().size() == 10;
+    const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    for (const auto &theme : themes) {
+        DDataManager::getInstance()->setTheme(theme.index);
+        window->onChangAppTheme(theme.index);
+        // The profile tab opens with a press on the profile name.
+        QLabel *name = page->form()->label_currentProfileName;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(name, &press);
+        ok = page->profileItems().size() == 10 && ok;
+        ok = save(window, folder, QStringLiteral("profiles_%1").arg(QLatin1String(theme.name))) && ok;
+    }
+    delete window;
+    hidemu::unplugAll();
+    return ok ? 0 : 1;
+}
