@@ -12,7 +12,10 @@
 //     reader (clock ticks), `capture_cpu_pct_ns` from the thread's scheduler
 //     statistics (nanoseconds), `capture_runs_per_s` how often it was
 //     scheduled; the program's path, and the PulseAudio layer alone for
-//     comparison.
+//     comparison;
+//   BM_StartStopWaits: how long the GUI thread waits in startCapture(), the
+//     watch's default-output query and stopCapture(), with an answering and
+//     with a frozen server (targets: each under 100 ms).
 // Run: build/bin/bench_musicRhythm --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "DSoundCardAudioCapture.h"
@@ -27,11 +30,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -267,6 +272,92 @@ void BM_CaptureThreadCpu(benchmark::State &state)
 BENCHMARK(BM_CaptureThreadCpu)
         ->ArgNames({"s", "shm", "program"})
         ->Args({5, 1, 1})->Args({5, 0, 1})->Args({5, 1, 0})
+        ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double maxOf(const std::vector<double> &v)
+{
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+}
+
+// What the GUI thread waits for: startCapture() until the stream records,
+// defaultOutputName() (the watch's query), stopCapture() until the capture
+// thread is joined; 20 cycles per reading, median and largest. With
+// `frozen`, the same against a server that accepts the socket and then
+// stops answering (SIGSTOP): the query and a start end at their deadline,
+// the stop joins at once.
+void BM_StartStopWaits(benchmark::State &state)
+{
+    const bool frozen = state.range(0) != 0;
+    privatePulseServer server;
+    if (!server.start({{"bench_sink", {}}})) {
+        state.SkipWithError(qPrintable("no private PulseAudio server: " + server.error()));
+        return;
+    }
+    qputenv("PULSE_SERVER", server.serverAddress());
+    DSoundCardAudioCapture capture;
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvik.audio.capture.warning=false"));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        std::vector<double> start, query, stop;
+        for (int i = 0; i < 20; ++i) {
+            if (frozen) {
+                // Recording, then the server stops answering.
+                capture.startCapture();
+                server.freeze();
+                auto t0 = Clock::now();
+                capture.defaultOutputName();
+                auto t1 = Clock::now();
+                capture.stopCapture();
+                auto t2 = Clock::now();
+                capture.startCapture();
+                auto t3 = Clock::now();
+                capture.stopCapture();
+                server.resume();
+                query.push_back(msBetween(t0, t1));
+                stop.push_back(msBetween(t1, t2));
+                start.push_back(msBetween(t2, t3));
+            } else {
+                auto t0 = Clock::now();
+                const int started = capture.startCapture();
+                auto t1 = Clock::now();
+                capture.defaultOutputName();
+                auto t2 = Clock::now();
+                capture.stopCapture();
+                auto t3 = Clock::now();
+                if (started != 0) {
+                    state.SkipWithError("capture does not start");
+                    return;
+                }
+                start.push_back(msBetween(t0, t1));
+                query.push_back(msBetween(t1, t2));
+                stop.push_back(msBetween(t2, t3));
+            }
+        }
+        state.counters["start_ms"] = medianOf(start);
+        state.counters["start_max_ms"] = maxOf(start);
+        state.counters["query_ms"] = medianOf(query);
+        state.counters["query_max_ms"] = maxOf(query);
+        state.counters["stop_ms"] = medianOf(stop);
+        state.counters["stop_max_ms"] = maxOf(stop);
+    }
+    QLoggingCategory::setFilterRules(QString());
+    qunsetenv("PULSE_SERVER");
+}
+// Arg: a frozen server (1) or an answering one (0).
+BENCHMARK(BM_StartStopWaits)->ArgName("frozen")->Arg(0)->Arg(1)
         ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
