@@ -55,6 +55,30 @@ int64_t nowNs()
                std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Stands between an engine and the worker: notes when each frame the worker
+// accepted was built.
+class timingSink : public QObject, public lightStreamSink
+{
+public:
+    explicit timingSink(MainHidInterFace *hid) : m_hid(hid) {}
+    int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb) override
+    {
+        const int64_t built = nowNs();
+        const int result = m_hid->offerKeyboardColourFrame(keyRgb, sideRgb);
+        ++offered;
+        if (result == 0)
+            acceptedAt << built;
+        return result;
+    }
+    int offerMouseColourFrame(const uint8_t *rgb) override { return m_hid->offerMouseColourFrame(rgb); }
+    int queueLightSync(bool on) override { return m_hid->queueLightSync(on); }
+    int offered = 0;
+    QList<int64_t> acceptedAt;
+
+private:
+    MainHidInterFace *m_hid;
+};
+
 } // namespace
 
 class tst_lightStream : public QObject
@@ -65,6 +89,7 @@ private slots:
     void cleanup() { QCOMPARE(hidemu::misuseCount(), 0); }
     void keyboardStreamsWholeFramesWhileSyncIsOn_data();
     void keyboardStreamsWholeFramesWhileSyncIsOn();
+    void slowKeyboardGetsFewerWholeFramesWithoutBacklog();
     void sendTickerStartsOnce();
     void unplugMidStreamSendsNothingMore();
     void mouseStreamsOneReportPerFrame();
@@ -155,6 +180,51 @@ void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
     QVERIFY(offSeen);
     QVERIFY(colourReports >= int(l.framesWhole) * reports);
     QVERIFY(colourReports < (int(l.framesWhole) + 1) * reports);
+}
+
+void tst_lightStream::slowKeyboardGetsFewerWholeFramesWithoutBacklog()
+{
+    // 5 ms a write: a frame of 10 reports takes 50 ms against a tick every
+    // 30 ms. Hidden (nothing painted), the stream's ticks also run the frames.
+    openedLink k;
+    QVERIFY(k.open("KBD70"));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    timingSink sink(hid);
+    lightDealMain engine;
+    engine.setDeviceName(QStringLiteral("KBD70"));
+    engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    engine.setShowOnScreen(false);
+    engine.setHidInterface(&sink);
+    engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    hidemu::setFault(k.id, hidemu::Fault::SlowWrites, 5000);
+    hidemu::resetLightCounters(k.id);
+    hidemu::clearReceived(k.id);
+    syncOn(engine, hid);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.acceptedAt.size() >= 12, 5000);
+    engine.setSendThreadRunning(false);
+    // The last accepted frame is written out before synchronisation goes off.
+    QTRY_COMPARE(int(hidemu::lightState(k.id).framesWhole), sink.acceptedAt.size());
+    syncOff(engine, hid);
+
+    const hidemu::LightState l = hidemu::lightState(k.id);
+    QCOMPARE(l.keyFramesTorn + l.sideFramesTorn + l.badPackets, uint64_t(0));
+    QVERIFY2(sink.acceptedAt.size() < sink.offered,
+             qPrintable(QString("%1 of %2 accepted").arg(sink.acceptedAt.size()).arg(sink.offered)));
+    QList<hidemu::ReceivedReport> written = emuFixture::receivedWith(k.id, HID_CMD_COLOUR_STREAM);
+    QCOMPARE(written.size(), sink.acceptedAt.size() * 10);
+    std::vector<int64_t> lagsMs;
+    for (int f = 0; f < sink.acceptedAt.size(); ++f) {
+        // Accepted only once the frame before was down to its last report
+        // (taken for hid_write): never more than one frame waits.
+        if (f > 0)
+            QVERIFY2(written[f * 10 - 2].steadyNs < sink.acceptedAt[f], qPrintable(QString("frame %1").arg(f)));
+        lagsMs.push_back((written[f * 10 + 9].steadyNs + 5000000 - sink.acceptedAt[f]) / 1000000);
+    }
+    // Built to written under three frame periods (the median: a loaded
+    // machine stretches single sleeps).
+    std::sort(lagsMs.begin(), lagsMs.end());
+    QVERIFY2(lagsMs[lagsMs.size() / 2] < 90,
+             qPrintable(QString("lag median %1 ms, max %2 ms").arg(lagsMs[lagsMs.size() / 2]).arg(lagsMs.back())));
 }
 
 void tst_lightStream::sendTickerStartsOnce()
