@@ -68,6 +68,7 @@ public:
     // The default ini's light-synchronisation default, replaced (tests).
     void setSynchronize(bool on) { m_synchronize = on; }
     int getCurrentAppIndexNum() const { return m_appIndexNum; }
+    void setCurrentAppIndexNum(int number) { m_appIndexNum = number; }
 
     static QString preferencesFileName() { return QStringLiteral("ZelvikConfig.ini"); }
     static QString defaultIniPath() { return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini"); }

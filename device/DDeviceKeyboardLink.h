@@ -55,6 +55,7 @@ public:
     // A change of profile stops every toggle and hold macro.
     void setCurrentProfileIndex(int index);
     void setOnboardMode(int mode);
+    int onboardMode() const { return m_onboardMode; }
     void setKeyLightMode(int mode) { m_keyLightMode = mode; }
     void setKeyboardLightMode(int mode) { setKeyLightMode(mode); }
     void setKeyboardLedType(int mode) { setKeyLightMode(mode); }

@@ -80,9 +80,11 @@ public:
     void setDeviceSN(const QString &sn);
     QString getDeviceSN() const;
     void setAppMode(bool appMode) { m_isAppMode.store(appMode); }
+    bool isAppMode() const { return m_isAppMode.load(); }
     void setLightStreamEnabled(bool enabled);
     void setLightEnable(bool enabled) { setLightStreamEnabled(enabled); }
     void setLightQueueMode(int mode);
+    int lightQueueMode() const { return m_lightQueueMode.load(); }
     // After the next lighting write, drops the lighting reports waiting
     // behind the frame being written; that frame itself is finished.
     void requestLightQueueFlush() { m_lightQueueFlushRequested.store(true); }

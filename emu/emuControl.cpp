@@ -139,7 +139,7 @@ const char *kHelp =
     "commands (a trailing @ID picks a device; the default is the one plugged last):\n"
     "  models                      models of the table\n"
     "  list                        plugged devices: ID MODEL vid:pid nodes\n"
-    "  plug MODEL                  plug a device, prints its ID\n"
+    "  plug MODEL [PORT]           plug a device (in USB socket PORT, e.g. 1-4), prints its ID\n"
     "  bootloader [VID PID]        plug a device in bootloader mode (hex ids, default 0416 3f00)\n"
     "  unplug [@ID]                unplug a device\n"
     "  press USAGE | release USAGE key usage (keyboard) or button bit (mouse)\n"
@@ -198,7 +198,7 @@ std::string execute(const std::string &line)
         return out.str();
     }
     if (cmd == "plug") {
-        const int newId = plug(arg);
+        const int newId = plug(arg, words.size() >= 3 ? words[2] : std::string());
         if (newId < 0)
             return "error: unknown model " + arg + "\n";
         out << newId << "\n";

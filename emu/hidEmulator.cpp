@@ -127,6 +127,7 @@ struct Device
     int id = 0;
     ModelInfo model;
     std::vector<Interface> interfaces;
+    std::string portChain;                  // its USB socket, "1-3"
     bool plugged = true;
     std::string serial;                     // the device's own memory
     std::set<hid_device *> handles;
@@ -298,7 +299,20 @@ void notify(int arrived, const std::shared_ptr<Device> &d)
             entry.second.first(entry.second.second, arrived, i.node.c_str(), d->model.vid, d->model.pid, i.number);
 }
 
-int plugModel(const ModelInfo &model)
+// The first free socket of the root hub of bus 1: "1-1", "1-2", ...
+std::string allocatePortLocked(State &s)
+{
+    for (int n = 1;; ++n) {
+        const std::string chain = "1-" + std::to_string(n);
+        bool used = false;
+        for (const auto &e : s.devices)
+            used = used || e.second->portChain == chain;
+        if (!used)
+            return chain;
+    }
+}
+
+int plugModel(const ModelInfo &model, const std::string &portChain = std::string())
 {
     State &s = state();
     auto d = std::make_shared<Device>();
@@ -306,6 +320,7 @@ int plugModel(const ModelInfo &model)
         std::lock_guard<std::mutex> lock(s.lock);
         d->id = s.nextId++;
         d->model = model;
+        d->portChain = portChain.empty() ? allocatePortLocked(s) : portChain;
         d->interfaces = interfacesFor(model);
         for (Interface &i : d->interfaces) {
             i.node = allocateNodeLocked(s);
@@ -537,10 +552,23 @@ void addModel(const ModelInfo &model)
 
 int plug(const std::string &name)
 {
+    return plug(name, std::string());
+}
+
+int plug(const std::string &name, const std::string &portChain)
+{
     ModelInfo m;
     if (!modelInfo(name, &m) || (m.vid == 0 && m.pid == 0))
         return -1;
-    return plugModel(m);
+    return plugModel(m, portChain);
+}
+
+std::string portChain(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->portChain : std::string();
 }
 
 int plugBootloader(uint16_t vid, uint16_t pid)
@@ -911,6 +939,34 @@ int hidemu_report_descriptor(const char *node, unsigned char *buf, int size)
     const int n = std::min(size, int(it->second.size()));
     std::memcpy(buf, it->second.data(), size_t(n));
     return n;
+}
+
+int hidemu_usb_location(const char *node, char *portChain, int size, int *interfaceNumber, unsigned short *vid,
+                        unsigned short *pid)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    const std::string wanted = node ? node : "";
+    for (const auto &e : s.devices) {
+        const Device &d = *e.second;
+        for (const Interface &i : d.interfaces) {
+            if (i.node != wanted)
+                continue;
+            if (portChain && size > 0) {
+                const size_t n = std::min(d.portChain.size(), size_t(size - 1));
+                std::memcpy(portChain, d.portChain.data(), n);
+                portChain[n] = 0;
+            }
+            if (interfaceNumber)
+                *interfaceNumber = i.number;
+            if (vid)
+                *vid = d.model.vid;
+            if (pid)
+                *pid = d.model.pid;
+            return 0;
+        }
+    }
+    return -1;
 }
 
 // ---- hidapi ----------------------------------------------------------------------------

@@ -57,8 +57,14 @@ bool modelInfo(const std::string &name, ModelInfo *out);
 // Adds or replaces a model for this process (tests).
 void addModel(const ModelInfo &model);
 
-// Plugs a device; returns its id (> 0), or -1 for an unknown model.
+// Plugs a device; returns its id (> 0), or -1 for an unknown model. Each
+// device sits in a USB socket: the first free one of bus 1 ("1-1", "1-2",
+// ...) unless a port chain is given ("1-4", "3-2.1"); the program finds it
+// through the library's hidemu_usb_location, as it reads sysfs on a real
+// system.
 int plug(const std::string &model);
+int plug(const std::string &model, const std::string &portChain);
+std::string portChain(int id);
 // Plugs a device in bootloader mode (default ids 0416:3F00).
 int plugBootloader(uint16_t vid = 0x0416, uint16_t pid = 0x3F00);
 bool unplug(int id);

@@ -72,11 +72,16 @@ endif()
 
 # ---- device page -------------------------------------------------------------
 # Its tests reach the page's form (ui_DDevicePage.h) through the page.
-foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles)
+foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles
+        emu_tst_devicePageCycles)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()
 endforeach()
+# Layouts of the test model table (models that ship none), in that test only.
+if(TARGET emu_tst_devicePageFiles)
+    target_sources(emu_tst_devicePageFiles PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/testModelLayouts.qrc)
+endif()
 
 # The light tab's and custom lights' tests reach the form the same way.
 foreach(t emu_tst_deviceLightTab emu_tst_deviceCustomLight)

@@ -35,6 +35,8 @@ private slots:
     void unsafeModelNameIsListedNotLoaded();
     void folderThatCannotBeMade();
     void mouseAddGetsTheMouseDefaults();
+    void modeSwitchByModel_data();
+    void modeSwitchByModel();
 
 private:
     // Plugs an emulated device of `model` and shows it on a new page.
@@ -59,7 +61,7 @@ void tst_DevicePageFiles::initTestCase()
     // The test model table: keyboards named by rule, never shipped.
     hidemu::ModelInfo base;
     QVERIFY(hidemu::modelInfo("KBD70", &base));
-    for (const char *name : {"KBD74", "KBD79", "KBD05"}) {
+    for (const char *name : {"KBD74", "KBD79", "KBD05", "KBD28"}) {
         hidemu::ModelInfo m = base;
         m.name = name;
         hidemu::addModel(m);
@@ -276,6 +278,53 @@ void tst_DevicePageFiles::folderThatCannotBeMade()
     // The page stands: the device is listed and shown.
     QCOMPARE(m_page->deviceItems().size(), 1);
     QFile::remove(modelFolder);
+}
+
+void tst_DevicePageFiles::modeSwitchByModel_data()
+{
+    // The layout says whether a model has the on-board mode (KBD05's comes
+    // from the test layouts); application index 789 never offers it. What a
+    // load shows and hides, from all shown and from all hidden: -1 left as it
+    // was, 0 hidden, 1 shown.
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("appIndex");
+    QTest::addColumn<bool>("wanted");
+    QTest::addColumn<int>("reset");
+    QTest::addColumn<int>("modeButtons");
+    QTest::newRow("KBD70: the mode buttons") << "KBD70" << 0 << true << 0 << 1;
+    QTest::newRow("KBD70, index 789") << "KBD70" << 789 << false << -1 << -1;
+    QTest::newRow("KBD05: the reset button") << "KBD05" << 0 << true << 1 << -1;
+    QTest::newRow("KBD05, index 789") << "KBD05" << 789 << false << -1 << -1;
+    QTest::newRow("KBD28: no on-board mode") << "KBD28" << 0 << false << -1 << -1;
+}
+
+void tst_DevicePageFiles::modeSwitchByModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, appIndex);
+    QFETCH(bool, wanted);
+    QFETCH(int, reset);
+    QFETCH(int, modeButtons);
+    DDataManager *data = DDataManager::getInstance();
+    const int before = data->getCurrentAppIndexNum();
+    data->setCurrentAppIndexNum(appIndex);
+    showDevice(model, 98);
+    QVERIFY(m_page->currentHidInterFace());
+    Ui::DDevicePage *ui = m_page->form();
+    for (bool shownBefore : {true, false}) {
+        for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_RestoreFactorySettings),
+                           static_cast<QWidget *>(ui->pushButton_AppMode),
+                           static_cast<QWidget *>(ui->pushButton_OnboardMode)})
+            w->setVisible(shownBefore);
+        m_page->onInitLoadHid(model, 2);
+        QCOMPARE(m_page->isModeSwitchWanted(), wanted);
+        QCOMPARE(!ui->toolButton_RestoreFactorySettings->isHidden(), reset < 0 ? shownBefore : reset == 1);
+        QCOMPARE(!ui->pushButton_AppMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
+        QCOMPARE(!ui->pushButton_OnboardMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
+        // The switch itself waits for the on-board editor.
+        QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());
+    }
+    data->setCurrentAppIndexNum(before);
 }
 
 QTEST_MAIN(tst_DevicePageFiles)

@@ -38,6 +38,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "onboardExplainDia.h"
@@ -298,7 +299,9 @@ DDevicePage::~DDevicePage()
     m_mapDeviceLink.clear();
     qDeleteAll(links);
     delete m_pLightDealMain;
+    m_pLightDealMain = nullptr;
     delete m_pMouseLightDealMain;
+    m_pMouseLightDealMain = nullptr;
     if (m_pOnboardExplainArrow)
         delete m_pOnboardExplainArrow.data();
     delete ui;
@@ -1094,10 +1097,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
     m_mapDeviceLink.insert(path, link);
-    if (m_isFirmwareUpgrading && path == m_strUpgradeHidPath) {
-        m_isFirmwareUpgrading = false;
-        link->setPresetSN(m_strUpgradeHidSN);
-    }
+    offerFirmwareHandBack(info, link);
     link->openHidDevice(info);
     if (!waitForLinkReady(link))
         return nullptr;
@@ -1110,6 +1110,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
 void DDevicePage::onLinkReadinessChanged()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    followFirmwareHandBack(link);
     if (!link || m_waitDepth > 0 || link->getHidSN().isEmpty())
         return;
     if (link->profilePath().isEmpty())
@@ -1121,6 +1122,12 @@ void DDevicePage::onLinkReadinessChanged()
 
 void DDevicePage::deleteKeyboardViews()
 {
+    // The engine paints the keys and dots it was given: it forgets them
+    // before they go.
+    if (m_pLightDealMain) {
+        m_pLightDealMain->clearKeyButtons();
+        m_pLightDealMain->setSideLedButtons(QList<lightPaintTarget *>());
+    }
     if (m_pKeyboardPage) {
         for (auto &row : m_pKeyboardPage->keyButtons)
             for (auto &cell : row)
@@ -1135,6 +1142,8 @@ void DDevicePage::deleteKeyboardViews()
 
 void DDevicePage::deleteMouseViews()
 {
+    if (m_pMouseLightDealMain)
+        m_pMouseLightDealMain->setLedButtons(QList<lightPaintTarget *>());
     delete m_pMousePage;
     m_pMousePage = nullptr;
     delete m_pMouseLightPage;
@@ -1171,6 +1180,9 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         const int keyCount = data->getKeyNumMap().value(model);
         m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
         m_pKeyboardPage->setModel(model, keyCount);
+        // The engine paints these keys and side dots until they are deleted.
+        m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
+        m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
     } else if (info.type == 1) {
         m_pMousePage = new DMousePage(ui->hidDeviceShowFrame, model);
         connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
@@ -1334,13 +1346,6 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     engineSetShowOnScreen(item->getDeviceType(), false);
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectDevice(item, 1);
-}
-
-void DDevicePage::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
-{
-    m_isFirmwareUpgrading = upgrading;
-    m_strUpgradeHidPath = hidPath;
-    m_strUpgradeHidSN = serialNumber;
 }
 
 void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)

@@ -3,6 +3,7 @@
 #include "WindowsHookInterface.h"
 #include "commonTypes.h"
 #include "hidReportData.h"
+#include "usbPortLocation.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -95,6 +96,9 @@ public:
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    // How long the serial waits for its device after an upgrade began (ms).
+    void setFirmwareHandBackTimeout(int ms);
+    bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
     void stopDeviceLighting();
 
     // ---- look ------------------------------------------------------------------
@@ -510,6 +514,16 @@ private:
     bool m_isFirmwareUpgrading = false;
     QString m_strUpgradeHidPath;
     QString m_strUpgradeHidSN;
+    // The firmware hand-back: where the device sat, the link of the device
+    // that came back there, the timeout.
+    usbPortLocation m_upgradeLocation;
+    QPointer<DDeviceKeyboardLink> m_pUpgradeLink;
+    QTimer *m_pFirmwareHandBackTimer = nullptr;
+    int m_firmwareHandBackTimeoutMs = 0;
+    bool isUpgradedDeviceReturning(const hidStructInfo &info) const;
+    void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
+    void followFirmwareHandBack(DDeviceKeyboardLink *link);
+    void endFirmwareHandBack(const QString &why);
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

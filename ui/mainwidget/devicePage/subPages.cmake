@@ -5,6 +5,7 @@ target_include_directories(appcore PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mo
 target_sources(appcore PRIVATE
     ${_sub}/standInWidget.cpp ${_sub}/standInWidget.h
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
+    ${_sub}/DDevicePageFirmware.cpp
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h
