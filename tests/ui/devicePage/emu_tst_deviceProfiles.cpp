@@ -343,6 +343,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
+    QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
     QList<bool> still;
     for (profileListItem *r : page()->profileItems())

@@ -2494,6 +2494,9 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     }
     m_pCurrentKeyboardLink->setCurrentProfileIndex(changeProfileIndex);
     if (deviceType() == 0) {
+        // The key tips follow the switch as they follow a row's selection.
+        if (m_pKeyboardPage)
+            m_pKeyboardPage->setProfileIndex(changeProfileIndex);
         // The file's current index is saved with the profile's own writes.
         applyKeyboardProfile(changeProfileIndex, true);
     } else {

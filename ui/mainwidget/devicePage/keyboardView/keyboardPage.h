@@ -42,6 +42,8 @@ public:
     void applyThemeStyle();
     void setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml);
     void setProfileIndex(int index);
+    // The profile whose key functions the key tips show.
+    int profileIndex() const { return m_profileIndex; }
     void setKeyNameMap(const QMap<int, QString> &map);
     void setSoftKeyButtonMap(const QMap<int, QString> &map) { setKeyNameMap(map); }
     void setLightEditMode(bool on);
