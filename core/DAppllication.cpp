@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DLoginWidget.h"
+#include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
 #include "appPaths.h"
@@ -272,8 +273,24 @@ void DAppllication::onLoginFinished(bool bok)
 
     QTimer::singleShot(0, this, &DAppllication::reportEarlierCrash);
 
-    // Start-up measurement: end as soon as the window has been shown once.
-    if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
+    // Start-up measurement: end as soon as the window has been shown once,
+    // or (ZELVIK_EXIT_AFTER_DEVICES) once the device page took its first
+    // device list, with the page's own figures.
+    if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_DEVICES")) {
+        DDevicePage *page = m_mainWidget->devicePage();
+        auto report = [page] {
+            fprintf(stderr, "startup devicePage construct_us %lld first_list_us %lld devices %d\n",
+                    static_cast<long long>(page->constructionNs() / 1000),
+                    static_cast<long long>(page->firstDeviceListNs() / 1000), page->firstDeviceListCount());
+            QCoreApplication::exit(0);
+        };
+        if (page->firstDeviceListNs() >= 0) {
+            QTimer::singleShot(0, this, report);
+        } else {
+            connect(page, &DDevicePage::sigHidDeviceListUpdate, this, [report] { QTimer::singleShot(0, report); });
+            QTimer::singleShot(10000, this, report);   // no device came
+        }
+    } else if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
         QTimer::singleShot(0, this, [] {
             QFile status(QStringLiteral("/proc/self/status"));
             if (status.open(QIODevice::ReadOnly)) {

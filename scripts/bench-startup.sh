@@ -2,6 +2,10 @@
 # Time from process start to the main window shown, and resident memory then.
 # Usage: scripts/bench-startup.sh [runs] [extra environment, e.g. LD_PRELOAD=...]
 # Runs headless (offscreen) on a private HOME; prints the median of the runs.
+# With devices plugged (emulated: LD_PRELOAD=build/lib/libzelvik-hidemu.so
+# ZELVIK_HIDEMU_PLUG=KBD61,KBD70,MSE01) it also times the start up to the
+# device page's first device list (every device opened, the shown one loaded)
+# and prints the page's share of it: its construction plus that first list.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${BUILD_DIR:-$here/build}/bin/zelvik"
@@ -20,5 +24,22 @@ for _ in $(seq "$runs"); do
     rss+=($(echo "$out" | awk '{print $3}'))
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# Start to the device page's first device list, with the page's own figures.
+dtimes=(); construct=(); firstlist=(); share=(); devices=0
+for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    out=$(env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_DEVICES=1 "$@" "$bin" 2>&1 >/dev/null | grep 'startup devicePage' || true)
+    end=$(date +%s%N)
+    devices=$(echo "$out" | awk '{print $8}')
+    [ -n "$devices" ] && [ "$devices" -gt 0 ] || break
+    total=$(( (end - start) / 1000 ))
+    c=$(echo "$out" | awk '{print $4}'); f=$(echo "$out" | awk '{print $6}')
+    dtimes+=($(( total / 1000 ))); construct+=($(( c / 1000 ))); firstlist+=($(( f / 1000 )))
+    share+=($(( (c + f) * 100 / total )))
+done
 echo "start to window shown: median $(median "${times[@]}") ms over $runs runs (min $(printf '%s\n' "${times[@]}" | sort -n | head -1), max $(printf '%s\n' "${times[@]}" | sort -n | tail -1))"
 echo "resident memory after start: median $(median "${rss[@]}") kB"
+if [ "${#dtimes[@]}" -gt 0 ]; then
+    echo "start to the device page's first device list ($devices devices): median $(median "${dtimes[@]}") ms"
+    echo "device page: construction median $(median "${construct[@]}") ms, first device list median $(median "${firstlist[@]}") ms, share of that start median $(median "${share[@]}") %"
+fi

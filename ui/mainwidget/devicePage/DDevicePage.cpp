@@ -93,6 +93,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDevicePage)
 {
+    QElapsedTimer construction;
+    construction.start();
     ui->setupUi(this);
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
@@ -290,6 +292,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     // The APP / on-board switch has no working slot yet: it stays hidden.
     ui->frame_HidDeviceTypeChang->hide();
+    m_constructionNs = construction.nsecsElapsed();
 }
 
 DDevicePage::~DDevicePage()
@@ -968,6 +971,8 @@ void DDevicePage::clearDeviceListItems()
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
+    QElapsedTimer listTimer;
+    listTimer.start();
     m_listHidStructInfo = list;
     m_mapHidStructInfo.clear();
     bool built = false;
@@ -1018,6 +1023,11 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             showNoDevice();
         }
         built = true;
+        // The first list with devices: opening them all and loading the one shown.
+        if (m_firstDeviceListNs < 0 && !m_listDeviceItem.isEmpty()) {
+            m_firstDeviceListNs = listTimer.nsecsElapsed();
+            m_firstDeviceListCount = m_listDeviceItem.size();
+        }
     }
     emit sigHidDeviceListUpdate(list);
     return built;

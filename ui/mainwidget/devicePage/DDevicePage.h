@@ -99,6 +99,11 @@ public:
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
     bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
+    // Start-up figures: the page's construction, and the first device list
+    // that had devices (every device opened, the shown one loaded); -1 until then.
+    qint64 constructionNs() const { return m_constructionNs; }
+    qint64 firstDeviceListNs() const { return m_firstDeviceListNs; }
+    int firstDeviceListCount() const { return m_firstDeviceListCount; }
     void stopDeviceLighting();
 
     // ---- look ------------------------------------------------------------------
@@ -520,6 +525,9 @@ private:
     QPointer<DDeviceKeyboardLink> m_pUpgradeLink;
     QTimer *m_pFirmwareHandBackTimer = nullptr;
     int m_firmwareHandBackTimeoutMs = 0;
+    qint64 m_constructionNs = -1;
+    qint64 m_firstDeviceListNs = -1;
+    int m_firstDeviceListCount = 0;
     bool isUpgradedDeviceReturning(const hidStructInfo &info) const;
     void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
     void followFirmwareHandBack(DDeviceKeyboardLink *link);
