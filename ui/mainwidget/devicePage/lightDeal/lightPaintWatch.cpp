@@ -36,7 +36,9 @@ void lightPaintWatch::clear()
             disconnect(object, nullptr, this, nullptr);
         }
     m_widgets.clear();
-    recheck();
+    // Targets are usually replaced (cleared, then watched again): decide once
+    // the new ones are in.
+    queueRecheck();
 }
 
 bool lightPaintWatch::computeShown() const

@@ -21,7 +21,7 @@ public:
     // Follows the target if it is a widget; null and other targets are ignored.
     // anyShown() takes it into account once the event loop has run.
     void watch(lightPaintTarget *target);
-    // Forgets every target (at once).
+    // Forgets every target; anyShown() follows once the event loop has run.
     void clear();
     // False only while every followed widget still alive is hidden.
     bool anyShown() const { return m_shown; }
