@@ -1,6 +1,7 @@
 #include "xmlInterface.h"
 
 #include "safeFile.h"
+#include "xmlReadBack.h"
 #include "xmlText.h"
 
 #include <QDateTime>
@@ -730,17 +731,30 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     }
     // Bytes that are not UTF-8 (they can come in with a file another program
     // wrote) would print as a file the parser cannot read: they are replaced.
+    bool repaired = false;
     if (!isUtf8(bytes.data(), bytes.size())) {
-        const int repaired = repairTree(entry.doc.get());
+        const int count = repairTree(entry.doc.get());
         printDocument(*entry.doc, entry.bom, &bytes);
+        repaired = true;
         storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
                      .arg(fileName)
-                     .arg(repaired));
+                     .arg(count));
     }
-    // Never save what cannot be read back.
-    Entry check;
+    // Never save what cannot be read back. The usual document is told sound
+    // by a walk of its tree; one the walk cannot vouch for, or one whose
+    // repair may have made two names alike, is parsed again from its bytes.
     QString problem;
-    if (!parseText(bytes, &check, &problem) || check.state != Ok) {
+    xmlReadBack::Verdict verdict =
+        xmlReadBack::check(*entry.doc, bytes, kMaxDepth, static_cast<size_t>(kMaxFileSize), &problem);
+    if (verdict == xmlReadBack::Verdict::Reads && repaired)
+        verdict = xmlReadBack::Verdict::Unsure;
+    if (verdict == xmlReadBack::Verdict::Unsure) {
+        Entry check;
+        problem.clear();
+        verdict = parseText(bytes, &check, &problem) && check.state == Ok ? xmlReadBack::Verdict::Reads
+                                                                          : xmlReadBack::Verdict::Refused;
+    }
+    if (verdict != xmlReadBack::Verdict::Reads) {
         storeLog(QStringLiteral("XML store: saving %1 refused, the printed document would not read back: %2")
                      .arg(fileName, problem.isEmpty() ? QStringLiteral("no root element") : problem));
         cache.erase(path);
