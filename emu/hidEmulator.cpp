@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +164,9 @@ struct State
     std::set<int> usedNodeNumbers;
     int nextId = 1;
     int lastPlugged = 0;
+    // Handles between hid_open_path and hid_close; a call with any other
+    // pointer is a use after close.
+    std::set<hid_device *> openHandles;
     std::atomic<int> misuse{0};
 
     std::mutex subscriberLock;
@@ -456,20 +460,33 @@ void sendMouseStateLocked(Device &d, uint8_t wheelByte)
 // Counts the calls inside hidapi with one handle: one read and one write
 // (or other call) may run at once, a second of either kind is misuse. A
 // handle closed while a call still uses it is freed by the last call to leave.
+// A call that comes after hid_close is misuse too: it is counted and refused
+// (false) without touching the handle, as far as the pointer is not yet
+// reused by a newer handle.
 struct CallGuard
 {
     enum Kind { Read, Write };
     hid_device *h;
     Kind kind;
+    bool open = false;
     CallGuard(hid_device *handle, Kind k) : h(handle), kind(k)
     {
         std::lock_guard<std::mutex> lock(state().lock);
+        if (!state().openHandles.count(h)) {
+            ++state().misuse;
+            std::fprintf(stderr, "hidemu: call with a closed handle\n");
+            return;
+        }
+        open = true;
         int &active = kind == Read ? h->activeReads : h->activeWrites;
         if (active++ > 0)
             ++state().misuse;
     }
+    explicit operator bool() const { return open; }
     ~CallGuard()
     {
+        if (!open)
+            return;
         bool last = false;
         {
             std::lock_guard<std::mutex> lock(state().lock);
@@ -1051,6 +1068,7 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
             h->device = e.second;
             h->interfaceIndex = int(i);
             e.second->handles.insert(h);
+            s.openHandles.insert(h);
             return h;
         }
     }
@@ -1077,6 +1095,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     if (!dev || !data)
         return -1;
     CallGuard guard(dev, CallGuard::Write);
+    if (!guard)
+        return -1;
     State &s = state();
     int slowUs = 0;
     bool vanish = false;
@@ -1128,14 +1148,21 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     return result;
 }
 
+// hid_read's wait: the handle's own mode (blocking or not).
+static const int kWaitByHandleMode = INT_MIN;
+
 int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
 {
     if (!dev || !data)
         return -1;
     CallGuard guard(dev, CallGuard::Read);
+    if (!guard)
+        return -1;
     State &s = state();
     std::unique_lock<std::mutex> lock(s.lock);
     ++dev->device->readCalls;
+    if (milliseconds == kWaitByHandleMode)
+        milliseconds = dev->nonblocking ? 0 : -1;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
         if (dev->closed || !dev->device->plugged) {
@@ -1164,9 +1191,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
 
 int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
 {
-    if (!dev)
-        return -1;
-    return hid_read_timeout(dev, data, length, dev->nonblocking ? 0 : -1);
+    return hid_read_timeout(dev, data, length, kWaitByHandleMode);
 }
 
 int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonblock)
@@ -1174,6 +1199,8 @@ int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonbloc
     if (!dev)
         return -1;
     CallGuard guard(dev, CallGuard::Write);
+    if (!guard)
+        return -1;
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     dev->nonblocking = nonblock != 0;
@@ -1203,6 +1230,11 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
     bool busy;
     {
         std::lock_guard<std::mutex> lock(s.lock);
+        if (!s.openHandles.erase(dev)) {
+            ++s.misuse;
+            std::fprintf(stderr, "hidemu: hid_close of a closed handle\n");
+            return;
+        }
         dev->device->handles.erase(dev);
         dev->closed = true;
         busy = dev->activeReads > 0 || dev->activeWrites > 0;

@@ -174,8 +174,9 @@ bool setLightModeList(int id, LightList which, const hidLightModeList &list);
 hidLightModeList lightModeList(int id, LightList which);
 
 // Handles still open on a device, and calls that broke hidapi's rules
-// (a handle closed while another thread was inside a call with it, or two
-// calls on one handle at once).
+// (a handle closed while another thread was inside a call with it, two
+// calls on one handle at once, or a read, write or close with a handle
+// already closed: refused with -1, not a crash).
 int openHandleCount(int id);
 int misuseCount();
 void resetMisuseCount();

@@ -158,7 +158,8 @@ void tst_lightFrames::slowDeviceGetsFewerWholeFrames()
     // hid_write: at most one frame is ever queued.
     const QList<hidemu::ReceivedReport> written = receivedWith(id, HID_CMD_COLOUR_STREAM);
     QCOMPARE(written.size(), acceptedAt.size() * 10);
-    std::vector<int64_t> lagsMs;
+    std::vector<double> lags;   // in the frame's own write time
+    QStringList lagsMs;
     for (int k = 0; k < acceptedAt.size(); ++k) {
         QCOMPARE(int(written[k * 10].data[4]), 0);
         QCOMPARE(int(written[k * 10 + 9].data[2]), 1);
@@ -166,13 +167,19 @@ void tst_lightFrames::slowDeviceGetsFewerWholeFrames()
             return r.steadyNs < acceptedAt[k];
         }));
         QVERIFY2(before >= k * 10 - 1, qPrintable(QString("frame %1: %2 written before").arg(k).arg(before)));
-        lagsMs.push_back((written[k * 10 + 9].steadyNs - acceptedAt[k]) / 1000000);
+        const int64_t lagNs = written[k * 10 + 9].steadyNs - acceptedAt[k];
+        const int64_t periodNs = std::max<int64_t>(written[k * 10 + 9].steadyNs - written[k * 10].steadyNs, 1);
+        lags.push_back(double(lagNs) / double(periodNs));
+        lagsMs << QString::number(lagNs / 1000000);
     }
-    // From building to the last write: under three frame periods (median,
-    // as a loaded machine stretches single sleeps).
-    std::sort(lagsMs.begin(), lagsMs.end());
-    const int64_t median = lagsMs[lagsMs.size() / 2];
-    QVERIFY2(median < 90, qPrintable(QString("lag median %1 ms, max %2 ms").arg(median).arg(lagsMs.back())));
+    // From building to the last write: under three frame periods, a period
+    // being what the device took to take that frame (a loaded machine
+    // stretches every sleep of the slow device alike; a backlog of frames
+    // would add a period each). The median, as single wakes come late.
+    std::vector<double> sorted = lags;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    QVERIFY2(median < 3.0, qPrintable(QString("lag median %1 periods; lags in ms: %2").arg(median).arg(lagsMs.join(' '))));
     hid->hidClose();
 }
 
@@ -209,30 +216,22 @@ void tst_lightFrames::mouseFramesGoOneAtATime()
     QVERIFY(hid);
     hid->setLightQueueMode(1);
     hid->setLightStreamEnabled(true);
+    // Each frame is written alone: it reaches the device before the next is
+    // offered (a queue that paired reports would hold it back for ever), and
+    // the next offer then finds the queue empty.
     uint8_t rgb[54] = {};
     for (int n = 0; n < 10; ++n) {
         rgb[0] = uint8_t(n);
         const hidReportData r = hidReport::mouseColourStream(rgb);
         QCOMPARE(hid->hidWriteLightFrame(&r, 1), 0);
-        QTest::qWait(30);   // fixed wait: the stream's beat
+        QTRY_COMPARE(int(hidemu::lightState(id).mouseFrames), n + 1);
     }
-    QTRY_COMPARE(int(hidemu::lightState(id).mouseFrames), 10);
     const QList<hidemu::ReceivedReport> written = receivedWith(id, HID_CMD_MOUSE_COLOUR_STREAM);
     QCOMPARE(written.size(), 10);
-    // Single writes about 30 ms apart, not pairs. Writes paired by the queue
-    // follow each other within microseconds, so about half of the gaps would be
-    // near zero; a writer woken late on a loaded machine closes one gap or two.
-    QStringList gaps;
-    int closeGaps = 0;
-    for (int i = 1; i < written.size(); ++i) {
-        const int64_t gapMs = (written[i].steadyNs - written[i - 1].steadyNs) / 1000000;
-        gaps << QString::number(gapMs);
-        if (gapMs < 5)
-            ++closeGaps;
+    for (int i = 0; i < written.size(); ++i) {
         QCOMPARE(int(written[i].data[6]), i);
         QCOMPARE(int(written[i].data[0]), 6);   // report id 6 on the mouse's "col06" path
     }
-    QVERIFY2(closeGaps <= 2, qPrintable("gaps in ms: " + gaps.join(' ')));
     hid->hidClose();
 }
 

@@ -11,6 +11,7 @@
 #include <hidapi/hidapi.h>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -34,6 +35,45 @@ Report readOne(hid_device *h, int timeoutMs = 200)
     return n > 0 ? Report(buf, buf + n) : Report();
 }
 
+// A read on another thread, started and then waited for until it is inside
+// hid_read_timeout (waiting there, as the emulator holds its lock from the
+// call's start until the wait). A sleep cannot promise that on a loaded
+// machine, and a close before the read starts frees the handle under it.
+class BlockedReader
+{
+public:
+    BlockedReader(int id, hid_device *h, int timeoutMs)
+    {
+        const size_t before = hidemu::readCallCount(id);
+        thread = std::thread([h, timeoutMs, result = result] {
+            uint8_t buf[64];
+            *result = hid_read_timeout(h, buf, 64, timeoutMs);
+        });
+        inside = QTest::qWaitFor([&] { return hidemu::readCallCount(id) > before; }, 10000);
+    }
+    ~BlockedReader()
+    {
+        if (thread.joinable())
+            thread.detach();   // a failed check left it blocked: it owns nothing of ours
+    }
+    // Whether the read ended within the time (joined then), and its result.
+    bool ended(int timeoutMs = 10000)
+    {
+        if (!QTest::qWaitFor([this] { return *result != kRunning; }, timeoutMs))
+            return false;
+        thread.join();
+        return true;
+    }
+    int value() const { return *result; }
+
+    static const int kRunning = -2;
+    bool inside = false;
+
+private:
+    std::shared_ptr<std::atomic<int>> result = std::make_shared<std::atomic<int>>(kRunning);
+    std::thread thread;
+};
+
 } // namespace
 
 class tst_emulator : public QObject
@@ -56,6 +96,7 @@ private slots:
     void faults();
     void receivedReportsAreTimed();
     void closingABusyHandleIsCounted();
+    void callsAfterCloseAreCounted();
     void blockingReadEnds_data();
     void blockingReadEnds();
     void oneReadAndOneWriteAtOnce();
@@ -260,18 +301,35 @@ void tst_emulator::closingABusyHandleIsCounted()
 {
     const int id = hidemu::plug("KBD61");
     hid_device *h = openCommand(id);
-    std::thread reader([h] {
-        uint8_t buf[64];
-        hid_read_timeout(h, buf, 64, 300);
-    });
-    QTest::qWait(50);
+    BlockedReader reader(id, h, 10000);
+    QVERIFY(reader.inside);
     hid_close(h);   // breaks hidapi's rule: the reader is inside hid_read
-    reader.join();
+    QVERIFY(reader.ended(5000));
     QCOMPARE(hidemu::misuseCount(), 1);
 }
 
-// A reader blocked without a time-out wakes at once for input, for an unplug
-// and for a close (the last breaks hidapi's rule and is counted).
+// A call with a handle after its hid_close (a use after free with hidapi) is
+// counted and refused, not a crash; so is a second close.
+void tst_emulator::callsAfterCloseAreCounted()
+{
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    QVERIFY(h);
+    hid_close(h);
+    uint8_t buf[64] = {};
+    QCOMPARE(hid_read_timeout(h, buf, 64, 0), -1);
+    QCOMPARE(hid_read(h, buf, 64), -1);
+    QCOMPARE(hid_write(h, hidReport::inquiry(0x0A).bytes(), 64), -1);
+    QCOMPARE(hid_set_nonblocking(h, 1), -1);
+    hid_close(h);
+    QCOMPARE(hidemu::misuseCount(), 5);
+    QCOMPARE(hidemu::readCallCount(id), size_t(0));
+    QVERIFY(hidemu::received(id).empty());
+}
+
+// A reader blocked without a time-out wakes for input, for an unplug and for
+// a close (the last breaks hidapi's rule and is counted). Without the wake it
+// would wait for ever: the deadline only has to be finite.
 void tst_emulator::blockingReadEnds_data()
 {
     QTest::addColumn<QString>("event");
@@ -290,25 +348,18 @@ void tst_emulator::blockingReadEnds()
     const int id = hidemu::plug("KBD61");
     hid_device *h = openCommand(id);
     QVERIFY(h);
-    std::atomic<int> got{-2};
-    std::atomic<qint64> endedNs{0};
-    std::thread reader([&] {
-        uint8_t buf[64];
-        got = hid_read_timeout(h, buf, 64, -1);
-        endedNs = std::chrono::steady_clock::now().time_since_epoch().count();
-    });
-    QTest::qWait(30);   // let the reader block
-    QCOMPARE(got.load(), -2);
-    const qint64 t0 = std::chrono::steady_clock::now().time_since_epoch().count();
+    BlockedReader reader(id, h, -1);
+    QVERIFY(reader.inside);
+    QTest::qWait(20);
+    QCOMPARE(reader.value(), BlockedReader::kRunning);
     if (event == QLatin1String("input"))
         hidemu::press(id, 0x04);
     else if (event == QLatin1String("unplug"))
         hidemu::unplug(id);
     else
         hid_close(h);
-    reader.join();
-    QCOMPARE(got.load(), result);
-    QVERIFY2(endedNs - t0 < 100 * 1000000LL, qPrintable(QString::number((endedNs - t0) / 1000)));
+    QVERIFY(reader.ended());
+    QCOMPARE(reader.value(), result);
     QCOMPARE(hidemu::misuseCount(), misuse);
     if (event != QLatin1String("close"))
         hid_close(h);
@@ -321,24 +372,23 @@ void tst_emulator::oneReadAndOneWriteAtOnce()
     const int id = hidemu::plug("KBD61");
     hid_device *h = openCommand(id);
     QVERIFY(h);
-    auto readFor = [h](int ms) {
-        return std::thread([h, ms] {
-            uint8_t buf[64];
-            while (hid_read_timeout(h, buf, 64, ms) > 0) {
-            }
-        });
-    };
-    std::thread reader = readFor(100);
-    QTest::qWait(20);
-    write(h, hidReport::inquiry(0x0A));
-    reader.join();
-    QCOMPARE(hidemu::misuseCount(), 0);
-    std::thread first = readFor(100);
-    QTest::qWait(20);
-    std::thread second = readFor(10);
-    first.join();
-    second.join();
+    {
+        BlockedReader reader(id, h, 10000);
+        QVERIFY(reader.inside);
+        write(h, hidReport::inquiry(0x0A));   // its answer ends the read
+        QVERIFY(reader.ended());
+        QCOMPARE(reader.value(), 64);
+        QCOMPARE(hidemu::misuseCount(), 0);
+    }
+    while (!readOne(h, 50).empty()) {
+    }
+    BlockedReader first(id, h, 10000);
+    QVERIFY(first.inside);
+    QVERIFY(readOne(h, 0).empty());   // a second read at once
     QCOMPARE(hidemu::misuseCount(), 1);
+    hidemu::press(id, 0x04);
+    QVERIFY(first.ended());
+    QCOMPARE(first.value(), 64);
     hid_close(h);
 }
 
