@@ -1,6 +1,7 @@
 #include "xmlInterface.h"
 
 #include "safeFile.h"
+#include "xmlPrint.h"
 #include "xmlReadBack.h"
 #include "xmlText.h"
 
@@ -491,16 +492,39 @@ int repairTree(TiXmlNode *node)
     return changed;
 }
 
-void printDocument(const TiXmlDocument &doc, bool bom, std::string *out)
+// A declaration whose values hold a quote, '&', '<', '>' or a control
+// character is printed as it stands and would swallow or break what follows
+// it (a lone UTF-8 lead byte in a file makes the parser read past the closing
+// quote): such a declaration is replaced by the store's own. Returns whether
+// one was.
+bool mendDeclaration(TiXmlDocument *doc)
 {
-    TiXmlPrinter printer;
-    printer.SetIndent("    ");
-    printer.SetLineBreak("\n");
-    doc.Accept(&printer);
+    bool mended = false;
+    for (TiXmlNode *n = doc->FirstChild(); n; n = n->NextSibling()) {
+        const TiXmlDeclaration *decl = n->ToDeclaration();
+        if (!decl
+            || (xmlReadBack::isPlainDeclarationValue(decl->Version())
+                && xmlReadBack::isPlainDeclarationValue(decl->Encoding())
+                && xmlReadBack::isPlainDeclarationValue(decl->Standalone())))
+            continue;
+        TiXmlNode *fixed = doc->ReplaceChild(n, TiXmlDeclaration("1.0", "UTF-8", ""));
+        if (!fixed)
+            break;
+        n = fixed;
+        mended = true;
+    }
+    return mended;
+}
+
+// sizeHint: about the size of the printed bytes (the file's last size), so
+// that the buffer is allocated once.
+void printDocument(const TiXmlDocument &doc, bool bom, std::string *out, size_t sizeHint = 0)
+{
     out->clear();
+    out->reserve(sizeHint + sizeHint / 8 + 4096);
     if (bom)
         out->append("\xEF\xBB\xBF");
-    out->append(printer.CStr(), printer.Size());
+    xmlPrintDocument(doc, out);
 }
 
 } // namespace
@@ -721,7 +745,7 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
 {
     const QString fileName = QFile::decodeName(path);
     std::string bytes;
-    printDocument(*entry.doc, entry.bom, &bytes);
+    printDocument(*entry.doc, entry.bom, &bytes, static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)));
     // The file still holds exactly these bytes: nothing to write.
     FileStamp onDisk;
     if (entry.diskHashKnown && statFile(path, &onDisk) && onDisk == entry.stamp
@@ -734,11 +758,17 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     bool repaired = false;
     if (!isUtf8(bytes.data(), bytes.size())) {
         const int count = repairTree(entry.doc.get());
-        printDocument(*entry.doc, entry.bom, &bytes);
+        printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
         repaired = true;
         storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
                      .arg(fileName)
                      .arg(count));
+    }
+    if (mendDeclaration(entry.doc.get())) {
+        printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
+        repaired = true;
+        storeLog(QStringLiteral("XML store: %1: its XML declaration would not read back; it is saved as version 1.0, UTF-8")
+                     .arg(fileName));
     }
     // Never save what cannot be read back. The usual document is told sound
     // by a walk of its tree; one the walk cannot vouch for, or one whose

@@ -35,18 +35,6 @@ bool isPlainName(const std::string &name)
     return true;
 }
 
-// The declaration is printed as it stands, unescaped: plain when its values
-// hold nothing that ends or escapes a quoted value.
-bool isPlainValue(const char *s)
-{
-    for (; s && *s; ++s) {
-        const unsigned char c = static_cast<unsigned char>(*s);
-        if (c < 0x20 || c == '"' || c == '\'' || c == '&' || c == '<' || c == '>')
-            return false;
-    }
-    return true;
-}
-
 Verdict checkElement(const TiXmlElement *e, int depth, int maxDepth, QString *problem)
 {
     if (depth > maxDepth) {
@@ -104,6 +92,17 @@ bool referencesAreWhole(const std::string &printed)
 
 } // namespace
 
+// The declaration is printed as it stands, unescaped.
+bool isPlainDeclarationValue(const char *s)
+{
+    for (; s && *s; ++s) {
+        const unsigned char c = static_cast<unsigned char>(*s);
+        if (c < 0x20 || c == '"' || c == '\'' || c == '&' || c == '<' || c == '>')
+            return false;
+    }
+    return true;
+}
+
 Verdict check(const TiXmlDocument &doc, const std::string &printed, int maxDepth, size_t maxSize, QString *problem)
 {
     problem->clear();
@@ -118,7 +117,8 @@ Verdict check(const TiXmlDocument &doc, const std::string &printed, int maxDepth
     bool hasRoot = false;
     for (const TiXmlNode *n = doc.FirstChild(); n; n = n->NextSibling()) {
         if (const TiXmlDeclaration *decl = n->ToDeclaration()) {
-            if (!isPlainValue(decl->Version()) || !isPlainValue(decl->Encoding()) || !isPlainValue(decl->Standalone()))
+            if (!isPlainDeclarationValue(decl->Version()) || !isPlainDeclarationValue(decl->Encoding())
+                || !isPlainDeclarationValue(decl->Standalone()))
                 return Verdict::Unsure;
         } else if (const TiXmlElement *e = n->ToElement()) {
             hasRoot = true;

@@ -20,6 +20,10 @@ enum class Verdict {
 
 // printed is what the printer made of doc (a byte order mark may lead).
 // Bytes that are not UTF-8 are the caller's to have repaired before.
+// True when a declaration value prints as it stands and reads back the same:
+// nothing in it ends or escapes a quoted value.
+bool isPlainDeclarationValue(const char *value);
+
 Verdict check(const TiXmlDocument &doc, const std::string &printed, int maxDepth, size_t maxSize, QString *problem);
 
 } // namespace xmlReadBack

@@ -1,6 +1,7 @@
 target_sources(appcore PRIVATE
     safeFile.cpp safeFile.h
     xmlInterface.cpp xmlInterface.h
+    xmlPrint.cpp xmlPrint.h
     xmlReadBack.cpp xmlReadBack.h
     xmlStoreLog.cpp
     xmlText.h

@@ -3,6 +3,7 @@
 // nor write over a file it cannot parse; what it saves must parse again.
 
 #include "xmlInterface.h"
+#include "xmlPrint.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -116,11 +118,34 @@ void readEverything(xmlInterface &xml, const char *path, const char *key)
     xml.findElementByValue(path, key);
 }
 
-// A saved file must be one the parser reads back without error.
+// A saved file must be one the parser reads back without error, and one the
+// store itself reads as a document (its own limits included). Saves are not
+// parsed back by the store, so this is what holds it to that.
 void checkSaved(const QByteArray &path)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8))
+    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8) || !doc.RootElement())
+        std::abort();
+    xmlInterface fresh;
+    if (fresh.fileStatus(path.constData()) != xmlInterface::FileOk)
+        std::abort();
+}
+
+// The store's printer must give TinyXML's printer's bytes for any tree.
+void checkPrinter(const uint8_t *data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    if (std::count(text.begin(), text.end(), '<') > 2000)
+        return; // the parser recurses per level; the store limits nesting before it parses
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\n");
+    doc.Accept(&printer);
+    std::string ours;
+    xmlPrintDocument(doc, &ours);
+    if (ours != printer.Str())
         std::abort();
 }
 
@@ -132,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static xmlInterface xml;
     xml.clearCache();
     writeFile(paths.input, data, size);
+    checkPrinter(data, size);
     const char *path = paths.input.constData();
 
     xmlIndexList list;

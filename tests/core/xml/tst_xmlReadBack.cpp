@@ -5,6 +5,7 @@
 // ones that reach a save from a file on disk.
 
 #include "xmlInterface.h"
+#include "xmlPrint.h"
 #include "xmlReadBack.h"
 
 #include <QFile>
@@ -38,7 +39,8 @@ TiXmlElement *profileRoot(TiXmlDocument *doc)
     return root;
 }
 
-// The bytes a save writes for the document.
+// The bytes TinyXML's printer makes of the document, as the store used to
+// write them.
 std::string printed(const TiXmlDocument &doc)
 {
     TiXmlPrinter printer;
@@ -105,6 +107,15 @@ private slots:
         const QByteArray none;
         QTest::newRow("plain profile, escaped values") << Builder([](TiXmlDocument *d) { profileRoot(d); }) << none
                                                        << false << V::Reads << true << QString();
+        QTest::newRow("text between elements") << Builder([](TiXmlDocument *d) {
+            TiXmlElement *root = profileRoot(d);
+            root->LinkEndChild(new TiXmlText("  between\x02 "));
+            auto *e = new TiXmlElement("e");
+            e->SetAttribute("v", "it's");
+            e->LinkEndChild(new TiXmlElement("f"));
+            e->LinkEndChild(new TiXmlText(std::string("nul\0inside", 10)));
+            root->LinkEndChild(e);
+        }) << none << false << V::Reads << true << QString();
         QTest::newRow("empty document") << Builder([](TiXmlDocument *) {}) << none << false << V::Refused << false
                                         << QString();
         QTest::newRow("declaration, no root")
@@ -222,23 +233,44 @@ private slots:
             QVERIFY2(said.contains(problem), qPrintable(said));
     }
 
-    // Files another program wrote, which the store reads but whose save
-    // would not read back: the save is refused and the file stays as it was.
-    void saveRefusedAndFileKept_data()
+    // The store prints in one buffer: the bytes must be TinyXML's, whatever
+    // the tree holds (the fuzz target compares them on every input too).
+    void printerMatchesTinyXml_data() { walkAgreesWithParser_data(); }
+    void printerMatchesTinyXml()
+    {
+        QFETCH(Builder, build);
+        TiXmlDocument doc;
+        build(&doc);
+        std::string ours = "kept";
+        xmlPrintDocument(doc, &ours);
+        QCOMPARE(QByteArray::fromStdString(ours), "kept" + QByteArray::fromStdString(printed(doc)));
+    }
+
+    // Files another program wrote, which the store reads but which would not
+    // read back if saved as they were parsed: the save mends what it can and
+    // refuses the rest, leaving the file as it was.
+    void saveMendsOrRefuses_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("logged");
         QTest::newRow("declaration with an escaped broken reference")
-            << QByteArray("<?xml version=\"1&amp;#xq;0\" ?>\n<Parameters profileIndex=\"1\" />\n")
-            << QStringLiteral("no root element");
+            << QByteArray("<?xml version=\"1&amp;#xq;0\" ?>\n<Parameters profileIndex=\"1\" b=\"1\" />\n") << true
+            << QStringLiteral("its XML declaration would not read back");
+        // The lone lead byte takes the closing quote with it: repaired as it
+        // was read, the version's quote would swallow the root element.
+        QTest::newRow("declaration that swallows the root once repaired")
+            << QByteArray("<?xml version=\"1.\xD5\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" b=\"1\" />\n")
+            << true << QStringLiteral("its XML declaration would not read back");
         QTest::newRow("attribute names alike once repaired")
-            << QByteArray("<Parameters profileIndex=\"1\" a\xFF=\"1\" a\xFE=\"2\" />\n")
-            << QStringLiteral("Error parsing Element");
+            << QByteArray("<Parameters profileIndex=\"1\" a\xFF=\"1\" a\xFE=\"2\" b=\"1\" />\n") << false
+            << QStringLiteral("refused, the printed document would not read back: Error parsing Element");
     }
-    void saveRefusedAndFileKept()
+    void saveMendsOrRefuses()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QString, problem);
+        QFETCH(bool, saved);
+        QFETCH(QString, logged);
         const QString file = m_dir.filePath(QStringLiteral("%1.xml").arg(QTest::currentDataTag()));
         {
             QFile f(file);
@@ -248,11 +280,18 @@ private slots:
         const QByteArray path = QFile::encodeName(file);
         xmlInterface xml;
         QCOMPARE(xml.fileStatus(path), xmlInterface::FileOk);
-        QVERIFY(!xml.writeProfileIndex(path, 2));
-        QCOMPARE(readAll(file), content);
-        QVERIFY2(!g_log.filter(QStringLiteral("refused, the printed document would not read back: ")).isEmpty(),
-                 qPrintable(g_log.join(QLatin1Char('\n'))));
-        QVERIFY2(!g_log.filter(problem).isEmpty(), qPrintable(g_log.join(QLatin1Char('\n'))));
+        QCOMPARE(xml.writeProfileIndex(path, 2), saved);
+        QVERIFY2(!g_log.filter(logged).isEmpty(), qPrintable(g_log.join(QLatin1Char('\n'))));
+        if (!saved) {
+            QCOMPARE(readAll(file), content);
+            return;
+        }
+        const QByteArray written = readAll(file);
+        QVERIFY2(parsesWithRoot(written.toStdString()), written.constData());
+        QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters "), written.constData());
+        QVERIFY(written.contains("b=\"1\""));
+        xmlInterface fresh;
+        QCOMPARE(fresh.readProfileIndex(path), 2);
     }
 };
 
