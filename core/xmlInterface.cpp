@@ -748,8 +748,14 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     printDocument(*entry.doc, entry.bom, &bytes, static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)));
     // The file still holds exactly these bytes: nothing to write.
     FileStamp onDisk;
+    bool hashKnown = false;
+    size_t hash = 0;
     if (entry.diskHashKnown && statFile(path, &onDisk) && onDisk == entry.stamp
-        && onDisk.size == static_cast<off_t>(bytes.size()) && entry.diskHash == std::hash<std::string>()(bytes)) {
+        && onDisk.size == static_cast<off_t>(bytes.size())) {
+        hash = std::hash<std::string>()(bytes);
+        hashKnown = true;
+    }
+    if (hashKnown && entry.diskHash == hash) {
         remember(path, entry);
         return true;
     }
@@ -759,6 +765,7 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     if (!isUtf8(bytes.data(), bytes.size())) {
         const int count = repairTree(entry.doc.get());
         printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
+        hashKnown = false;
         repaired = true;
         storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
                      .arg(fileName)
@@ -766,6 +773,7 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     }
     if (mendDeclaration(entry.doc.get())) {
         printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
+        hashKnown = false;
         repaired = true;
         storeLog(QStringLiteral("XML store: %1: its XML declaration would not read back; it is saved as version 1.0, UTF-8")
                      .arg(fileName));
@@ -799,7 +807,7 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
         return false;
     }
     Entry saved = entry;
-    saved.diskHash = std::hash<std::string>()(bytes);
+    saved.diskHash = hashKnown ? hash : std::hash<std::string>()(bytes);
     saved.diskHashKnown = true;
     if (statFile(path, &saved.stamp))
         remember(path, saved);
