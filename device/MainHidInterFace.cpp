@@ -150,9 +150,29 @@ int MainHidInterFace::hidWriteData(uchar *data, int length)
     {
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
         m_commandQueue.append(block);
+        ++m_commandsQueued;
     }
     wakeWriter();
     return 0;
+}
+
+bool MainHidInterFace::waitCommandsWritten(int timeoutMs)
+{
+    // The writer itself would only wait for its own deadline.
+    if (onWorkerThread())
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(qMax(0, timeoutMs));
+    std::unique_lock<std::mutex> lock(m_commandQueueLock);
+    const quint64 target = m_commandsQueued;
+    // hidClose() clears m_isOpen before it takes this lock to drop the
+    // queue and wake the waiters, so no wake is lost.
+    m_commandWritten.wait_until(lock, deadline, [&] { return !m_isOpen || m_commandsDone >= target; });
+    if (!m_isOpen || m_commandsDone < target)
+        return false;
+    // A failure already reported by an earlier wait does not fail this one.
+    const bool written = m_lastCommandFailed <= m_commandsWaitedFor;
+    m_commandsWaitedFor = qMax(m_commandsWaitedFor, target);
+    return written;
 }
 
 int MainHidInterFace::hidWriteLightData(uchar *data, int length)
@@ -254,6 +274,13 @@ int MainHidInterFace::hidClose()
         {
             std::lock_guard<std::mutex> lock(m_commandQueueLock);
             dropQueue(m_commandQueue);
+            // The dropped reports count as failed, so that the numbers
+            // still match after the next open.
+            m_commandsTaken = m_commandsQueued;
+            m_commandsDone = qMax(m_commandsDone, m_commandsTaken);
+            m_lastCommandFailed = m_commandsTaken;
+            m_commandsWaitedFor = m_commandsTaken;
+            m_commandWritten.notify_all();
         }
         {
             std::lock_guard<std::mutex> lock(m_lightQueueLock);
@@ -444,14 +471,25 @@ bool MainHidInterFace::writePhase()
     {
         std::lock_guard<std::mutex> phase(m_writePhaseLock);
         uchar *block = nullptr;
+        quint64 number = 0;
         {
             std::lock_guard<std::mutex> lock(m_commandQueueLock);
-            if (!m_commandQueue.isEmpty())
+            if (!m_commandQueue.isEmpty()) {
                 block = m_commandQueue.takeFirst();
+                number = ++m_commandsTaken;
+            }
         }
         if (block) {
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
             delete[] block;
+            {
+                std::lock_guard<std::mutex> lock(m_commandQueueLock);
+                // A close meanwhile may have counted this one already.
+                m_commandsDone = qMax(m_commandsDone, number);
+                if (result < 0)
+                    m_lastCommandFailed = qMax(m_lastCommandFailed, number);
+            }
+            m_commandWritten.notify_all();
             if (result < 0 && m_hidHandle)
                 writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
         } else {

@@ -49,6 +49,13 @@ public:
     // Queues one 64-byte command report; -1 when the device is not open.
     // Writes 6 into data[0] on "col06" paths.
     int hidWriteData(uchar *data, int length = 64);
+    // Waits until every command report queued before the call has been
+    // handed to the device. True when each one queued since the previous
+    // finished wait (or the open) was written; false when one of them
+    // failed, at the deadline, or at once when the device is closed or
+    // closes meanwhile. Time a pause the device needs after a report from
+    // here rather than from the queueing. Never call it from the worker.
+    bool waitCommandsWritten(int timeoutMs);
     // Offers one lighting report to the light queue (batch rule); -1 when
     // the device is not open, 1 when a complete batch is waiting (the report
     // is dropped), else 0 (also when streaming is off and nothing is queued).
@@ -184,6 +191,15 @@ private:
     std::mutex m_scanLock;                 // one enumeration at a time
 
     QList<uchar *> m_commandQueue;
+    // Command reports by number (1, 2, ...), under m_commandQueueLock:
+    // queued, taken by the writer, written (or failed), the last that
+    // failed or was dropped, and what waits have reported on. m_commandWritten tells the waiters.
+    quint64 m_commandsQueued = 0;
+    quint64 m_commandsTaken = 0;
+    quint64 m_commandsDone = 0;
+    quint64 m_lastCommandFailed = 0;
+    quint64 m_commandsWaitedFor = 0;       // what the last finished wait covered
+    std::condition_variable m_commandWritten;
     QList<uchar *> m_lightQueue;
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <atomic>
+#include <future>
 #include <memory>
 
 using namespace emuFixture;
@@ -34,6 +35,10 @@ private slots:
     void closeDuringTraffic();
     void plugUnplugCyclesDuringTraffic();
     void deviceVanishesMidTransfer();
+    void waitCommandsWrittenReturnsAfterTheDeviceGotThem();
+    void waitCommandsWrittenEndsAtDeadlineAndAtClose();
+    void waitCommandsWrittenFailsWhenWritesCannotBeDone_data();
+    void waitCommandsWrittenFailsWhenWritesCannotBeDone();
 
 private:
     std::unique_ptr<MainHidInterFace> openWorker(int id, const QString &name, bool start = true);
@@ -403,6 +408,113 @@ void tst_hidWorker::deviceVanishesMidTransfer()
     QVERIFY(hid->isHidOpen());   // the worker goes on until the program closes it
     QCOMPARE(hid->hidClose(), 0);
     QVERIFY(!hid->isRunning());
+}
+
+// The wait ends when the writer has handed the last report queued before it
+// to the device, not when the reports were queued.
+void tst_hidWorker::waitCommandsWrittenReturnsAfterTheDeviceGotThem()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61", false);
+    QVERIFY(hid);
+    hidemu::setFault(id, hidemu::Fault::SlowWrites, 30000);
+    for (int i = 0; i < 3; ++i) {
+        hidReportData report(0x09);
+        report.bytes()[3] = uchar(i);
+        QCOMPARE(hid->hidWriteData(report.bytes()), 0);
+    }
+    hid->start();
+    QVERIFY(hid->waitCommandsWritten(10000));
+    const QList<hidemu::ReceivedReport> got = receivedWith(id, 0x09);
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(int(got.last().data[3]), 2);
+    // Nothing queued: done at once. The numbers still match after a close
+    // dropped queued reports and the device opened again.
+    QVERIFY(hid->waitCommandsWritten(0));
+    hidReportData report(0x07);
+    for (int i = 0; i < 5; ++i)
+        hid->hidWriteData(report.bytes());
+    hid->hidClose();
+    QCOMPARE(hid->hidOpenPath(0x0416, 0xB23C, commandPath(id)), 0);
+    hid->start();
+    hid->hidWriteData(report.bytes());
+    QVERIFY(hid->waitCommandsWritten(10000));
+    QVERIFY(receivedWith(id, 0x07).size() >= 1);
+    hid->hidClose();
+}
+
+// A device that takes long for a write: the wait gives up at its deadline,
+// and a waiter is let go as soon as the device closes.
+void tst_hidWorker::waitCommandsWrittenEndsAtDeadlineAndAtClose()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QVERIFY(hid->waitCommandsWritten(10000));   // the serial-number inquiry
+    hidemu::setFault(id, hidemu::Fault::SlowWrites, 1500 * 1000);
+    hidReportData report(0x09);
+    hid->hidWriteData(report.bytes());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!hid->waitCommandsWritten(40));
+    QVERIFY(clock.elapsed() >= 39);
+    QVERIFY(clock.elapsed() < 1400);   // not until the write ended
+
+    hid->hidWriteData(report.bytes());
+    std::atomic<bool> waiting{false};
+    auto waiter = std::async(std::launch::async, [&] {
+        waiting = true;
+        return hid->waitCommandsWritten(60000);
+    });
+    QTRY_VERIFY(waiting.load());
+    QCOMPARE(hid->hidClose(), 0);
+    QCOMPARE(waiter.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    QVERIFY(!waiter.get());
+}
+
+void tst_hidWorker::waitCommandsWrittenFailsWhenWritesCannotBeDone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("refused") << "refused";
+    QTest::newRow("unplugged") << "unplugged";
+    QTest::newRow("closed") << "closed";
+    QTest::newRow("never opened") << "never opened";
+}
+
+// No wait to its deadline when nothing more can be written: a write the
+// device refuses fails the wait, as does a device that went away or a closed
+// handle.
+void tst_hidWorker::waitCommandsWrittenFailsWhenWritesCannotBeDone()
+{
+    QFETCH(QString, how);
+    hidReportData report(0x09);
+    if (how == QLatin1String("never opened")) {
+        MainHidInterFace hid(2, "KBD61");
+        QVERIFY(!hid.waitCommandsWritten(60000));
+        return;
+    }
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QVERIFY(hid->waitCommandsWritten(10000));
+    if (how == QLatin1String("refused"))
+        hidemu::setFault(id, hidemu::Fault::RefuseWrites, 1);
+    else if (how == QLatin1String("unplugged"))
+        QVERIFY(hidemu::unplug(id));
+    else
+        hid->hidClose();
+    hid->hidWriteData(report.bytes());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!hid->waitCommandsWritten(60000));
+    QVERIFY(clock.elapsed() < 30000);
+    // A failure one wait reported does not fail the next.
+    if (how == QLatin1String("refused")) {
+        hidemu::setFault(id, hidemu::Fault::RefuseWrites, 0);
+        hid->hidWriteData(report.bytes());
+        QVERIFY(hid->waitCommandsWritten(10000));
+    }
+    hid->hidClose();
 }
 
 QTEST_GUILESS_MAIN(tst_hidWorker)

@@ -199,6 +199,9 @@ void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
 
     hidemu::clearReceived(m_kbd);
     const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    // Writes that take a while: the colour reports are still being written
+    // when a pause timed from their queueing would be over.
+    hidemu::setFault(m_kbd, hidemu::Fault::SlowWrites, 3000);
     panel()->applySettings();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
@@ -215,6 +218,7 @@ void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
     QCOMPARE(m_xml.readLightUsingIndex(file(), profileKey(), 0), 10);
 
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 10);
+    hidemu::setFault(m_kbd, hidemu::Fault::SlowWrites, 0);
     const hidemu::LightSettings s = hidemu::lightSettings(m_kbd);
     QVERIFY(s.customSlots.count(2));
     QVERIFY(s.customSlots.at(2) == storedColours("2"));
@@ -232,7 +236,7 @@ void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
     }
     QCOMPARE(int(sent[8].data[1]), 0x07);
     QCOMPARE(int(sent[8].data[6]), 10);
-    // The 5 ms pause lies between the last 0x09 and the 0x07.
+    // The 5 ms pause lies between the last 0x09 reaching the device and the 0x07.
     QVERIFY(sent[8].steadyNs - sent[7].steadyNs >= 4 * 1000 * 1000);
 }
 

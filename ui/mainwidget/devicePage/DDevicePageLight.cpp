@@ -927,7 +927,11 @@ void DDevicePage::applyCustomLightSet(int slot)
             }
         }
     }
-    // The keyboard takes the colours before the light mode that shows them.
+    // The keyboard takes the colours before the light mode that shows them:
+    // it needs 5 ms after the last colour report, timed from when that report
+    // was written, not from when it was queued.
+    if (queued && m_pCurrentHidInterFace && !m_pCurrentHidInterFace->waitCommandsWritten(100))
+        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; sending the light mode anyway"));
     QThread::msleep(5);
     const colorInfoData keys = customKeysSetting();
     logLine(QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
