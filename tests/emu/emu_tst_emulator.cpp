@@ -66,7 +66,7 @@ public:
     }
     int value() const { return *result; }
 
-    static const int kRunning = -2;
+    static constexpr int kRunning = -2; // inline (constexpr): make_shared binds a reference to it
     bool inside = false;
 
 private:
