@@ -612,6 +612,10 @@ bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QSt
     } else if (nestingDepth(body.data(), body.data() + body.size()) > kMaxDepth) {
         *problem = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDepth);
     } else {
+        // The parser steps over a UTF-8 lead byte's whole length without
+        // looking: a lead byte just before the end would take it past the
+        // terminating NUL. Enough NULs behind the text stop it there.
+        body.append(4, '\0');
         auto doc = std::make_shared<TiXmlDocument>();
         doc->Parse(body.c_str(), nullptr, TIXML_ENCODING_UTF8);
         if (doc->Error()) {

@@ -168,9 +168,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray before = readFile(paths.input);
     const ino_t inode = inodeOf(paths.input);
+    // A save that would write the bytes the file holds writes nothing, so the
+    // store's own reading tells which branch applies, not a new inode.
+    const bool usable = xml.fileStatus(path) == xmlInterface::FileOk;
     xml.writeProfileIndex(path, 2);
-    if (inodeOf(paths.input) != inode) {
-        checkSaved(paths.input);
+    if (usable) {
+        if (inodeOf(paths.input) != inode)
+            checkSaved(paths.input);
         // Written means parsed: every later writer works on a sound tree.
         xml.addKeyBinding(path, firstKey.constData(), "4", "A\n<&>", "6", "1", "1", "text");
         xml.moveMacroItem(path, firstKey.constData(), "a", 1, false);
@@ -178,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         xml.writeFunctionSetting(path, firstKey.constData(), "1", "0", "1", "0");
         xml.createXmlFile(paths.target.constData());
         xml.exportProfile(path, paths.target.constData(), firstKey.constData(), true);
-        checkSaved(paths.input);
+        if (inodeOf(paths.input) != inode)
+            checkSaved(paths.input);
         checkSaved(paths.target);
     } else {
         // Unparsable, empty or without root: other writers leave it alone too.
