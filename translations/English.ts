@@ -481,6 +481,58 @@
         <source>Reset the current profile successful</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DHomeDeviceListItem</name>
