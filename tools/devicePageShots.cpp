@@ -12,6 +12,8 @@
 #include "DMainWidget.h"
 #include "hidEmulator.h"
 
+#include "shotSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,28 +21,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-namespace {
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-bool save(QWidget *w, const QString &folder, const QString &name)
-{
-    settle(300);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w->grab().save(path);
-    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-} // namespace
+using shots::save;
+using shots::settle;
 
 int main(int argc, char **argv)
 {
@@ -69,10 +51,10 @@ int main(int argc, char **argv)
         for (DDeviceListItem *item : page->deviceItems()) {
             emit window->homePage()->sigHomePage(item->getHidPath());
             settle(400);
-            ok = save(window, folder, QStringLiteral("device_%1_%2").arg(QLatin1String(theme.name), item->getHidName())) && ok;
+            ok = save(window, folder, QStringLiteral("device_%1_%2").arg(QLatin1String(theme.name), item->getHidName()), 300) && ok;
         }
         window->onCurIndexChanged(PageLinkage);
-        ok = save(window, folder, QStringLiteral("linkage_%1").arg(QLatin1String(theme.name))) && ok;
+        ok = save(window, folder, QStringLiteral("linkage_%1").arg(QLatin1String(theme.name)), 300) && ok;
         window->onCurIndexChanged(PageHome);
     }
     hidemu::unplugAll();
@@ -81,7 +63,7 @@ int main(int argc, char **argv)
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
         window->onCurIndexChanged(PageDevice);
-        ok = save(window, folder, QStringLiteral("tip_%1").arg(QLatin1String(theme.name))) && ok;
+        ok = save(window, folder, QStringLiteral("tip_%1").arg(QLatin1String(theme.name)), 300) && ok;
         window->onCurIndexChanged(PageHome);
     }
     delete window;

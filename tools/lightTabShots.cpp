@@ -17,6 +17,8 @@
 #include "keyboardPage.h"
 
 #include <QAbstractButton>
+#include "shotSupport.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -25,28 +27,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-namespace {
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-bool save(QWidget *w, const QString &folder, const QString &name)
-{
-    settle(400);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w->grab().save(path);
-    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-} // namespace
+using shots::save;
+using shots::settle;
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,8 @@
 #include "privatePulseServer.h"
 
 #include <QAbstractButton>
+#include "shotSupport.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -26,28 +28,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-bool save(QWidget *w, const QString &folder, const QString &name)
-{
-    settle(1500); // several spectra, so the bars stand
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w->grab().save(path);
-    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-} // namespace
+using shots::save;
+using shots::settle;
 
 int main(int argc, char **argv)
 {
@@ -99,7 +81,7 @@ int main(int argc, char **argv)
         button("keyboardLed", 14)->click(); // Musical Rhythm
         if (!page->keyboardLightEngine()->isMusicalRhythmEnabled())
             ok = false;
-        ok = save(window, folder, QStringLiteral("musicRhythm_%1").arg(QLatin1String(theme.name))) && ok;
+        ok = save(window, folder, QStringLiteral("musicRhythm_%1").arg(QLatin1String(theme.name)), 1500) && ok; // several spectra, so the bars stand
         button("keyboardLed", 3)->click();
     }
     delete window;

@@ -15,6 +15,8 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include "shotSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,28 +26,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-namespace {
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-bool save(QWidget *w, const QString &folder, const QString &name)
-{
-    settle(400);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w->grab().save(path);
-    qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-} // namespace
+using shots::save;
+using shots::settle;
 
 int main(int argc, char **argv)
 {
