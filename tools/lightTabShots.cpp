@@ -38,18 +38,10 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("light-tab-shots");
     QDir().mkpath(folder);
-    DMainWidget::setExitFunction([](int) {});
-    hidemu::plug("KBD70");
-
-    auto *window = new DMainWidget;
-    window->resize(1300, 960);
-    window->show();
-    settle(500);
-    DDevicePage *page = window->devicePage();
-    if (page->deviceItems().isEmpty())
+    DMainWidget *window = shots::showDevicePage("KBD70");
+    if (!window)
         return 1;
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
-    settle(400);
+    DDevicePage *page = window->devicePage();
     auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
     auto *panel = page->findChild<ColorWheelTool *>();
     bool ok = true;

@@ -2,6 +2,12 @@
 
 // What the screenshot tools share: let the window settle, then grab it.
 
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QString>
@@ -30,6 +36,26 @@ inline bool save(QWidget *w, const QString &folder, const QString &name, int set
     const bool ok = w->grab().save(path);
     qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
+}
+
+// Plugs an emulated model, shows the main window and opens that device's
+// page. Null when the device did not come up.
+inline DMainWidget *showDevicePage(const char *model)
+{
+    DMainWidget::setExitFunction([](int) {});
+    hidemu::plug(model);
+    auto *window = new DMainWidget;
+    window->resize(1300, 960);
+    window->show();
+    settle(500);
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().isEmpty()) {
+        delete window;
+        return nullptr;
+    }
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    settle(400);
+    return window;
 }
 
 } // namespace shots
