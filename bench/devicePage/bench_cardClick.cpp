@@ -6,6 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_cardClick [clicks=40] [rounds=3]
 
+#include "percentile.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DDeviceListItem.h"
@@ -26,17 +27,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
-    return v[i];
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_customLightOk [oks=30] [rounds=3]
 
+#include "percentile.h"
 #include "ColorWheelTool.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
@@ -34,13 +35,6 @@
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
-    return v[i];
-}
 
 int64_t steadyNow()
 {

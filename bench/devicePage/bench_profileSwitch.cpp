@@ -11,6 +11,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3]
 
+#include "percentile.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
@@ -35,15 +36,6 @@
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
-    return v[i];
-}
 
 int64_t nowNs()
 {

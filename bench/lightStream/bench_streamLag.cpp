@@ -11,6 +11,7 @@
 //
 //   build/bin/bench_streamLag [seconds=10] [runs=3] [writeMicroseconds=5000]
 
+#include "percentile.h"
 #include "link/linkTestFixture.h"
 
 #include "MainHidInterFace.h"
@@ -64,15 +65,6 @@ public:
 private:
     MainHidInterFace *m_hid;
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p / 100.0 * double(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 } // namespace
 
@@ -147,7 +139,7 @@ int main(int argc, char **argv)
         const uint64_t torn = (l1.keyFramesTorn + l1.sideFramesTorn) - (l0.keyFramesTorn + l0.sideFramesTorn);
         tornTotal += torn;
         worstQueued = std::max(worstQueued, queuedMost);
-        const double median = percentile(lags, 50), p99 = percentile(lags, 99),
+        const double median = percentile(lags, 0.50), p99 = percentile(lags, 0.99),
                      most = lags.empty() ? 0 : *std::max_element(lags.begin(), lags.end());
         medians.push_back(median);
         p99s.push_back(p99);
@@ -164,8 +156,8 @@ int main(int argc, char **argv)
     }
     std::printf("median of %d runs of %d s, writes of %d us: lag median %.1f ms, p99 %.1f ms, max %.1f ms "
                 "(three frames: 90 ms); %.0f %% of the frames accepted; %llu torn; at most %d frame(s) queued\n",
-                runs, seconds, writeUs, percentile(medians, 50), percentile(p99s, 50), percentile(maxima, 50),
-                percentile(acceptedShares, 50), static_cast<unsigned long long>(tornTotal), worstQueued);
+                runs, seconds, writeUs, percentile(medians, 0.50), percentile(p99s, 0.50), percentile(maxima, 0.50),
+                percentile(acceptedShares, 0.50), static_cast<unsigned long long>(tornTotal), worstQueued);
     engine.setSendThreadRunning(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();

@@ -12,6 +12,7 @@
 // of the worker's reader and writer and the hand-over to the GUI thread.
 
 #include <benchmark/benchmark.h>
+#include "percentile.h"
 #include "realisticProfile.h"
 #include "xmlInterface.h"
 
@@ -50,15 +51,6 @@ struct keyEvent
     int value;        // usage or media bit value
     const char *what;
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 double median(std::vector<double> v)
 {
