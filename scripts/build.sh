@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds the tree into build/ (or $BUILD_DIR).
+# Configures and builds the tree into build/ (or $BUILD_DIR). JOBS sets the
+# parallel jobs (default: the number of cores); ccache is used when installed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
-jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build" -j"$jobs"
