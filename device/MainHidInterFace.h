@@ -79,7 +79,11 @@ public:
 
     // ---- enumeration and identity (any one thread at a time) ------------
     // 10 rebuilds everything; 11 and 12 rescan after a device came or went.
+    // The devices to identify are asked together, and each answer is read
+    // as soon as it comes (at most kIdentityAnswerMs after the inquiry).
     void getHidList(int type);
+    // Asks one device for its identity: the model name, "Open error" or
+    // "Keyboard Name" (no usable answer in time).
     QString getDeviceInfo(QString path, int count);
 
     // ---- accessors ------------------------------------------------------
@@ -141,7 +145,15 @@ private:
     bool writePhase();
     void readerLoop();
     QList<hidSupportInfo> supportedList() const;
-    void identifyPath(const QString &path);
+    struct identityQuery;
+    void startIdentityQuery(identityQuery &q);
+    bool sendIdentityInquiry(identityQuery &q);
+    void readIdentityAnswer(identityQuery &q);
+    void finishIdentityQuery(identityQuery &q, const QString &result);
+    // Asks every path for its identity at once and applies the answers in
+    // the paths' order.
+    void identifyPaths(const QStringList &paths);
+    void applyIdentity(const QString &path, const QString &model);
     void rebuildResults(const QStringList &foundPaths);
 
 public:
@@ -151,6 +163,8 @@ public:
 
 private:
     static constexpr int kIdentityTries = 3;
+    // How long a device has to answer the identity inquiry.
+    static constexpr int kIdentityAnswerMs = 250;
 
     hid_device *m_hidHandle = nullptr;
     std::atomic<bool> m_isOpen{false};
