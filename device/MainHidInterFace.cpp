@@ -153,7 +153,12 @@ int MainHidInterFace::hidWriteData(uchar *data, int length)
         m_commandQueue.append(block);
         ++m_commandsQueued;
     }
-    wakeWriter();
+    // The reader writes what its input handler queues as soon as the
+    // handler returns (writeCommandsFromReader).
+    if (onReaderThread())
+        m_readerQueued = true;
+    else
+        wakeWriter();
     return 0;
 }
 
@@ -291,6 +296,12 @@ int MainHidInterFace::hidClose()
         }
     }
     return 0;
+}
+
+void MainHidInterFace::setInputHandler(hidInputHandler *handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlerLock);
+    m_inputHandler = handler;
 }
 
 void MainHidInterFace::releaseHandle()
@@ -463,14 +474,20 @@ void MainHidInterFace::writerLoop()
     }
 }
 
-// Writes one report: the first command report, or else the next lighting
-// report of a complete batch while streaming is on. False when there was
-// nothing to write.
-bool MainHidInterFace::writePhase()
+// Writes one report: the first command report, or else (unless only
+// commands are asked for) the next lighting report of a complete batch while
+// streaming is on. False when there was nothing to write.
+bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
 {
     QString writeError;
     {
-        std::lock_guard<std::mutex> phase(m_writePhaseLock);
+        std::unique_lock<std::mutex> phase(m_writePhaseLock, std::defer_lock);
+        if (!busy) {
+            phase.lock();
+        } else if (!phase.try_lock()) {
+            *busy = true;
+            return false;
+        }
         uchar *block = nullptr;
         quint64 number = 0;
         {
@@ -493,6 +510,8 @@ bool MainHidInterFace::writePhase()
             m_commandWritten.notify_all();
             if (result < 0 && m_hidHandle)
                 writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+        } else if (commandsOnly) {
+            return false;
         } else {
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
@@ -536,6 +555,16 @@ void MainHidInterFace::readerLoop()
             n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
         }
         if (n > 0) {
+            bool handled = false;
+            {
+                std::lock_guard<std::mutex> lock(m_handlerLock);
+                if (m_inputHandler)
+                    handled = m_inputHandler->handleInputReport(block, n);
+            }
+            if (m_readerQueued)
+                writeCommandsFromReader();
+            if (handled)
+                continue;
             const QByteArray report(reinterpret_cast<const char *>(block), hidReportData::size);
             if (block[1] == HID_CMD_SERIAL_NUMBER) {
                 qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
@@ -549,6 +578,18 @@ void MainHidInterFace::readerLoop()
             m_closeCond.wait_for(lock, std::chrono::milliseconds(kReadWaitMs), [this] { return !m_isOpen; });
         }
     }
+}
+
+void MainHidInterFace::writeCommandsFromReader()
+{
+    m_readerQueued = false;
+    // One report per write phase, as the writer writes them; a phase of the
+    // writer in progress is not waited for: the writer then takes them.
+    bool busy = false;
+    while (m_isOpen && writePhase(true, &busy)) {
+    }
+    if (busy)
+        wakeWriter();
 }
 
 // ---- enumeration and identity ----------------------------------------------------

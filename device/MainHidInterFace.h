@@ -35,6 +35,18 @@ typedef struct hid_device_ hid_device;
 
 Q_DECLARE_METATYPE(hidDeviceInfoData)
 
+// Takes the input reports of one open device on the worker's reader thread,
+// before any signal: what it answers is written by the reader itself, in
+// write phases of its own, without a hand-over to another thread.
+class hidInputHandler
+{
+public:
+    virtual ~hidInputHandler() = default;
+    // One report as read (64 bytes, zero after the `length` read). True when
+    // the report was handled in full: no sigHidDataArrived is emitted for it.
+    virtual bool handleInputReport(const unsigned char *data, int length) = 0;
+};
+
 class MainHidInterFace : public QThread, public lightStreamSink
 {
     Q_OBJECT
@@ -71,6 +83,10 @@ public:
     int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb) override;
     int offerMouseColourFrame(const uint8_t *rgb) override;
     int queueLightSync(bool on) override;
+    // The handler of the reports read (null: none, every report is
+    // signalled). Returns once a call of the previous handler in progress
+    // has returned, so the previous one may then go.
+    void setInputHandler(hidInputHandler *handler);
     // Ends the reader and the writer and closes the handle. Always 0.
     // Waits at most for a write in progress and for the reader's bounded
     // wait (kReadWaitMs). Called from a receiver that a worker signal reaches
@@ -142,8 +158,16 @@ private:
     void releaseHandle();
     void dropQueue(QList<uchar *> &queue);
     void writerLoop();
-    bool writePhase();
+    // One write phase; false when there was nothing to write. The reader's
+    // phases write command reports only, and only when no other phase runs
+    // (*busy is then set instead).
+    bool writePhase(bool commandsOnly = false, bool *busy = nullptr);
     void readerLoop();
+    // Writes the command reports the input handler queued, on the reader
+    // thread, while the writer is not in a write phase (else the writer is
+    // woken for them).
+    void writeCommandsFromReader();
+    bool onReaderThread() const { return QThread::currentThread() == this; }
     QList<hidSupportInfo> supportedList() const;
     struct identityQuery;
     void startIdentityQuery(identityQuery &q);
@@ -218,4 +242,7 @@ private:
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
+    std::mutex m_handlerLock;              // held around every call of the handler
+    hidInputHandler *m_inputHandler = nullptr;   // under m_handlerLock
+    bool m_readerQueued = false;           // the reader queued commands it has not written yet; reader thread only
 };

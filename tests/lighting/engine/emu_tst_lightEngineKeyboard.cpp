@@ -80,7 +80,8 @@ void tst_lightEngineKeyboard::reactiveLightsThePressedKey()
     QCOMPARE(a->getColumn(), 1);
     keyboardButCustom *s = b.page.getKeyButtonMap().value(0x16);
     b.k.press(0x04);
-    QCOMPARE(b.engine.reactionRowAt(), 3);
+    // The engine hears of the key on the GUI thread, after its answer.
+    QTRY_COMPARE(b.engine.reactionRowAt(), 3);
     QCOMPARE(b.engine.reactionColumnAt(), 1);
     // The paint ticker copies the fading red onto the key's button.
     QTRY_VERIFY(a->getColor().red() > 100 && a->getColor().alpha() > 100);
@@ -98,7 +99,7 @@ void tst_lightEngineKeyboard::speedRespondReactsToPressAndRelease()
     bench b;
     QVERIFY(setUp(b, 12));
     b.k.press(0x04);
-    QCOMPARE(b.engine.respondRowCountAt(), 1);
+    QTRY_COMPARE(b.engine.respondRowCountAt(), 1);
     b.k.release(0x04);
     // The release came long before row 5 fell to 120 (6 frames of 8 ms).
     QVERIFY(b.engine.respondRowCountAt() >= 1);
