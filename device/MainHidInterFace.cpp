@@ -4,6 +4,7 @@
 #include "hidPathLayer.h"
 #include "hidReportData.h"
 #include "modelFacts.h"
+#include "threadWake.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -273,6 +274,7 @@ int MainHidInterFace::hidClose()
         // hid_write with this handle: let both end before the handle goes.
         wakeWriter();
         m_closeCond.notify_all();
+        wakeReader();
         if (!onWorkerThread()) {
             joinWorker();
             releaseHandle();
@@ -418,10 +420,20 @@ bool MainHidInterFace::onWorkerThread() const
     return QThread::currentThread() == this || std::this_thread::get_id() == m_writerId.load();
 }
 
+void MainHidInterFace::wakeReader()
+{
+    std::lock_guard<std::mutex> lock(m_wakeLock);
+    if (m_readerRunning && !onReaderThread())
+        threadWake::wake(m_readerHandle);
+}
+
 void MainHidInterFace::joinWorker()
 {
+    // A wake that came just before the reader began its wait is lost: it
+    // is sent again until the thread has ended.
     if (isRunning() && !onWorkerThread())
-        wait();
+        while (!wait(10))
+            wakeReader();
     // Pairs with the worker's last release of this lock, so that the join is
     // also visible to tools that do not see inside QThread::wait().
     std::lock_guard<std::mutex> lock(m_wakeLock);
@@ -437,8 +449,18 @@ void MainHidInterFace::run()
     struct LastRelease
     {
         std::mutex &lock;
-        ~LastRelease() { std::lock_guard<std::mutex> last(lock); }
-    } lastRelease{m_wakeLock};
+        bool &readerRunning;
+        ~LastRelease()
+        {
+            std::lock_guard<std::mutex> last(lock);
+            readerRunning = false;
+        }
+    } lastRelease{m_wakeLock, m_readerRunning};
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_readerHandle = threadWake::prepareThisThread();
+        m_readerRunning = true;
+    }
     if (!m_isOpen)
         return;
     if (!m_hidHandle) {
@@ -575,7 +597,7 @@ void MainHidInterFace::readerLoop()
             // The device is gone or the handle failed: a failed read returns
             // at once, so wait here instead, until a close or the next try.
             std::unique_lock<std::mutex> lock(m_wakeLock);
-            m_closeCond.wait_for(lock, std::chrono::milliseconds(kReadWaitMs), [this] { return !m_isOpen; });
+            m_closeCond.wait_for(lock, std::chrono::milliseconds(kFailedReadPauseMs), [this] { return !m_isOpen; });
         }
     }
 }

@@ -7,7 +7,8 @@
 // hid_read_timeout and hands every input report on, and a writer that sleeps
 // until a report is queued and then writes one report per write phase,
 // command reports before lighting reports. Neither wakes while the device is
-// idle, apart from the reader's bounded wait, which lets a close end it.
+// idle, apart from the reader's long bounded wait: a close wakes the reader
+// out of its wait (threadWake) and ends it at once.
 // A second kind of object, named "mainThread", is the main window's
 // enumerator: it finds the supported devices and asks each for its identity,
 // and is never started as a thread.
@@ -25,6 +26,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <pthread.h>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -88,9 +90,9 @@ public:
     // has returned, so the previous one may then go.
     void setInputHandler(hidInputHandler *handler);
     // Ends the reader and the writer and closes the handle. Always 0.
-    // Waits at most for a write in progress and for the reader's bounded
-    // wait (kReadWaitMs). Called from a receiver that a worker signal reaches
-    // directly, it returns at once and the worker closes the handle itself.
+    // Waits for a write in progress; the reader is woken out of its wait.
+    // Called from a receiver that a worker signal reaches directly, it
+    // returns at once and the worker closes the handle itself.
     int hidClose();
 
     // ---- enumeration and identity (any one thread at a time) ------------
@@ -153,6 +155,8 @@ protected:
 
 private:
     void wakeWriter();
+    // Wakes the reader out of hid_read_timeout (it then sees the close).
+    void wakeReader();
     void joinWorker();
     bool onWorkerThread() const;
     void releaseHandle();
@@ -181,9 +185,12 @@ private:
     void rebuildResults(const QStringList &foundPaths);
 
 public:
-    // The reader's longest wait in hid_read_timeout: the longest a close
-    // waits for it, and its only wake-up while the device is idle.
-    static constexpr int kReadWaitMs = 50;
+    // The reader's longest wait in hid_read_timeout, its only wake-up while
+    // the device sends nothing (a close wakes it at once).
+    static constexpr int kReadWaitMs = 1000;
+    // The pause after a failed read (the device is gone or failing) before
+    // the next, unless a close comes first.
+    static constexpr int kFailedReadPauseMs = 50;
 
 private:
     static constexpr int kIdentityTries = 3;
@@ -222,6 +229,8 @@ private:
     std::condition_variable m_writeCond;   // the writer waits here for reports
     std::condition_variable m_closeCond;   // the reader waits here after a failed read
     bool m_writeWake = false;              // under m_wakeLock
+    pthread_t m_readerHandle{};            // under m_wakeLock, while m_readerRunning
+    bool m_readerRunning = false;          // under m_wakeLock
     std::thread m_writerThread;            // started and joined by run()
     std::atomic<std::thread::id> m_writerId{};
     mutable std::mutex m_valueLock;        // path, serial number, model names

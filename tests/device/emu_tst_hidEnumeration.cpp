@@ -273,7 +273,7 @@ void tst_hidEnumeration::devicesAskedTogether()
         const int id = hidemu::plug(models[i]);
         ids.push_back(id);
         if (answers.at(i) == QLatin1String("unplug")) {
-            hidemu::delayAnswer(id, 0x0D, 100);
+            hidemu::delayAnswer(id, 0x0D, 2000);
             unplugged = id;
         } else if (answers.at(i).toInt() != 0) {
             hidemu::delayAnswer(id, 0x0D, answers.at(i).toInt());
@@ -283,11 +283,12 @@ void tst_hidEnumeration::devicesAskedTogether()
         const std::vector<int> now = hidemu::devices();
         return std::find(now.begin(), now.end(), id) != now.end();
     };
-    // The device goes while its answer is still on the way.
+    // The device goes once it was asked, while its answer is on the way.
     std::thread remover;
     if (unplugged > 0)
         remover = std::thread([unplugged] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (int i = 0; i < 2000 && receivedWith(unplugged, 0x0D).isEmpty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             hidemu::unplug(unplugged);
         });
     m_enum->getHidList(10);
