@@ -355,6 +355,8 @@ void tst_MouseButtonDownload::badBindingsSendNothing_data()
     QTest::newRow("combination Value no pair") << 0 << QByteArray("2") << QByteArray("3;4") << 0 << unreadable;
     QTest::newRow("51 events") << 0 << QByteArray("1") << QByteArray("7") << 51
                                << QStringLiteral("The macro has more than 50 events: the mouse holds at most 50");
+    QTest::newRow("no such button") << 8 << QByteArray("0") << QByteArray("4") << 0
+                                    << QStringLiteral("Please select one Key first!");
     QTest::newRow("Default on Dpi Loop") << 1 << QByteArray("-1") << QByteArray("-1") << 0
                                          << QStringLiteral("Saved, but the mouse keeps the Dpi Loop button's last function");
 }

@@ -65,6 +65,12 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
         logLine(QStringLiteral("---------- *** [Mouse 0x47] the current device is no mouse: nothing sent *** ----------"));
         return false;
     }
+    // The slot of an unknown index would be the left button's.
+    if (buttonIndex < 0 || buttonIndex > 7) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] no button %1: nothing sent *** ----------").arg(buttonIndex));
+        showNotice(tr("Please select one Key first!"));
+        return false;
+    }
     if (isMouseButtonDownloadRunning()) {
         logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 refused: button %2 is still being sent *** ----------")
                     .arg(buttonIndex)
