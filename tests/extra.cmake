@@ -145,3 +145,6 @@ if(XVFB_RUN_PROGRAM AND TARGET zelvik-tray-stand-in AND TARGET emu_tst_settingsW
                      $<TARGET_FILE:zelvik-tray-stand-in> $<TARGET_FILE:emu_tst_settingsWindow> closeToTrayHides)
     set_tests_properties(emu_tst_settingsWindow_tray PROPERTIES ENVIRONMENT "ZELVIK_EXPECT_TRAY=1")
 endif()
+# Screen shots of the settings dialog and the firmware information (not a test).
+add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
+target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
