@@ -130,3 +130,9 @@ target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::
 add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
 target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# Screen shots of the key-function pages, the custom-event list and the
+# Windows-key options (not a test).
+add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
+target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)

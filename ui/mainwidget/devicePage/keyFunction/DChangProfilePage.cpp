@@ -49,6 +49,7 @@ void DChangProfilePage::retranslate()
 void DChangProfilePage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::plainFrames({QStringLiteral("frame_4"), QStringLiteral("frame")}));
     ui->label_2->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); font: bold 10pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont));
     ui->comboBox_Profile->setStyleSheet(keyFunctionStyle::comboBox(t));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));

@@ -70,7 +70,8 @@ void DChangeKeyPage::retranslate()
 void DChangeKeyPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor));
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_6"), QStringLiteral("frame")}));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
 

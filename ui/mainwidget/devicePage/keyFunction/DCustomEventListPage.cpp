@@ -40,14 +40,15 @@ void DCustomEventListPage::applyTheme()
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-radius: 8px; border: 0px solid rgb(%1); "
                                             "background-color: rgb(%2);}")
                                  .arg(t.DeviceBorderColor, t.DeviceBottomBgColor));
-    ui->page_NoHave->setStyleSheet(QStringLiteral("QWidget#page_NoHave{border-radius: 8px; background-color: rgba(0,0,0,1);}"));
+    ui->page_NoHave->setStyleSheet(QStringLiteral("QWidget#page_NoHave{border-radius: 8px; background: transparent;}"));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(t.TextCheckedColor));
     QFont tip = DDataManager::getInstance()->getFont(0);
     tip.setPointSize(16);
     ui->label_Tip->setFont(tip);
-    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0,0,0,1);}"));
+    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background: transparent;}"));
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgba(0,0,0,1);}"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{background: transparent;}"));
     ui->widget_4->setStyleSheet(keyFunctionStyle::thinScrollBar(t.HomeScrollBarBgColor));
 }
 

@@ -57,7 +57,8 @@ void DHotKeyPage::retranslate()
 void DHotKeyPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndRadios(t));
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_2"), QStringLiteral("frame")}));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
 

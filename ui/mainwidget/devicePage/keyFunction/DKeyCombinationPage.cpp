@@ -103,7 +103,8 @@ void DKeyCombinationPage::retranslate()
 void DKeyCombinationPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor));
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_7"), QStringLiteral("frame")}));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
 

@@ -47,6 +47,7 @@ void DKeyDisablePage::retranslate()
 void DKeyDisablePage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::plainFrames({QStringLiteral("frame_5"), QStringLiteral("frame_12"), QStringLiteral("frame")}));
     ui->label_3->setStyleSheet(
         QStringLiteral("QLabel#label_3{color: rgb(%1); font: bold 11pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont));
     ui->label_KeyChar->setStyleSheet(

@@ -50,7 +50,8 @@ void DKeyWithAppPage::retranslate()
 void DKeyWithAppPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor));
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_12"), QStringLiteral("frame")}));
     ui->pushButton_selectAppPath->setStyleSheet(keyFunctionStyle::buttonFrame(t, 0));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }

@@ -88,7 +88,8 @@ void DKeyWithTextPage::retranslate()
 void DKeyWithTextPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor));
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_10"), QStringLiteral("frame")}));
     ui->textEdit_keyText->verticalScrollBar()->setStyleSheet(keyFunctionStyle::thinScrollBar(QStringLiteral("35, 35, 35")));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }

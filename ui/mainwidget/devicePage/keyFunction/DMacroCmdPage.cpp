@@ -76,8 +76,8 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndRadios(t) + keyFunctionStyle::labelsAndEdits(t, t.MacroLeftBgColor));
-    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: rgb(0, 0, 0, 1);}"));
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t) + keyFunctionStyle::labelsAndEdits(t, t.MacroLeftBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_3"), QStringLiteral("frame_4"), QStringLiteral("frame_5"), QStringLiteral("frame")}));
     ui->comboBox_Macro->setStyleSheet(keyFunctionStyle::comboBox(t));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }

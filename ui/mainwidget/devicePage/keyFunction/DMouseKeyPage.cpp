@@ -66,7 +66,8 @@ void DMouseKeyPage::retranslate()
 void DMouseKeyPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndRadios(t));
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_9"), QStringLiteral("frame")}));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
 

@@ -64,7 +64,8 @@ void DMultimediaPage::retranslate()
 void DMultimediaPage::applyTheme()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(keyFunctionStyle::labelsAndRadios(t));
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_8"), QStringLiteral("frame")}));
     ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
 

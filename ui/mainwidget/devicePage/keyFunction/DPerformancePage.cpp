@@ -60,6 +60,13 @@ void DPerformancePage::applyTheme()
     ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{border: none; border-right: 1px solid rgb(%1);}")
                                    .arg(t.DeviceControlDefaultColor));
     ui->frame_5->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+    // The boxes keep their whole texts in the theme's font; the spacers give way.
+    for (QCheckBox *box : {ui->checkBox_disableALT_TAB, ui->checkBox_disableALT_F4, ui->checkBox_disableSHIFT_TAB,
+                           ui->checkBox_disableWindowsKey}) {
+        box->setMinimumWidth(0);
+        box->ensurePolished();
+        box->setMinimumWidth(box->sizeHint().width());
+    }
 }
 
 void DPerformancePage::loadFeatureSettings()

@@ -157,6 +157,14 @@ QString comboBox(const themeColorData &t)
         .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
 }
 
+QString plainFrames(const QStringList &names)
+{
+    QStringList selectors;
+    for (const QString &name : names)
+        selectors << QStringLiteral("QFrame#") + name;
+    return selectors.join(QStringLiteral(", ")) + QStringLiteral("{border: none; background: transparent;}");
+}
+
 QString thinScrollBar(const QString &pageColour)
 {
     return QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"

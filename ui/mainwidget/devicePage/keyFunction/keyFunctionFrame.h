@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class MainHidInterFace;
 class QAbstractButton;
@@ -92,6 +93,8 @@ QString labelsAndEdits(const themeColorData &t, const QString &editBackground);
 QString labelsAndRadios(const themeColorData &t);
 // A combo box with the theme's arrow pictures.
 QString comboBox(const themeColorData &t);
+// The page's frames without the panel border of the platform style.
+QString plainFrames(const QStringList &names);
 // The thin scroll bar of the text edits and lists.
 QString thinScrollBar(const QString &pageColour);
 
