@@ -4,6 +4,10 @@
 // reported as a success.
 
 #include "DChangProfilePage.h"
+#include "DCustomEventListItem.h"
+#include "DCustomEventListPage.h"
+#include "DCustomEventWidget.h"
+#include "DPerformancePage.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DHotKeyPage.h"
@@ -19,6 +23,7 @@
 #include "keyFunctionFixture.h"
 #include "questionSeam.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +106,11 @@ private slots:
     void launchPage();
     void switchProfilePage();
     void defaultPage();
+
+    void customEventDescriptions_data();
+    void customEventDescriptions();
+    void customEventListChips();
+    void performancePage();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -913,6 +923,132 @@ void tst_keyFunctionPages::defaultPage()
     QCOMPARE(fileBytes(m_profile), before);
     // The name shown is the key's.
     QCOMPARE(p.findChild<QLabel *>(QStringLiteral("label_KeyChar"))->text(), QStringLiteral("2@"));
+}
+
+// ---- the custom-event list -------------------------------------------------------------
+
+void tst_keyFunctionPages::customEventDescriptions_data()
+{
+    QTest::addColumn<int>("operateType");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("remap") << 0 << 1 << QByteArray("5") << "B";
+    QTest::newRow("remap unnamed") << 0 << 1 << QByteArray("999") << "";
+    QTest::newRow("macro mode 3") << 1 << 3 << QByteArray("2") << "Macro:Continous playback on/off";
+    QTest::newRow("macro mode 7") << 1 << 7 << QByteArray("2") << "Macro:";
+    QTest::newRow("combination") << 2 << 1 << QByteArray("5,4") << "L_CTRL+L_ALT+A";
+    QTest::newRow("combination unnamed key") << 2 << 1 << QByteArray("5,999") << "L_CTRL+L_ALT";
+    QTest::newRow("combination without comma") << 2 << 1 << QByteArray("5") << "L_CTRL+L_ALT";
+    QTest::newRow("combination mask 0") << 2 << 1 << QByteArray("0,4") << "A";
+    QTest::newRow("multimedia 11") << 3 << 1 << QByteArray("11") << "Browser";
+    QTest::newRow("multimedia 7") << 3 << 1 << QByteArray("7") << "";
+    QTest::newRow("mouse 3") << 4 << 1 << QByteArray("3") << "Wheel Up";
+    QTest::newRow("mouse 7") << 4 << 1 << QByteArray("7") << "";
+    QTest::newRow("disable") << 5 << 1 << QByteArray("-1") << "Disable";
+    QTest::newRow("text") << 6 << 1 << QByteArray("h\xc3\xa9llo") << QString::fromUtf8("h\xc3\xa9llo");
+    QTest::newRow("launch") << 8 << 1 << QByteArray("/usr/bin/x y") << "/usr/bin/x y";
+    QTest::newRow("shortcut 7") << 9 << 1 << QByteArray("7") << "Stick";
+    QTest::newRow("shortcut 1") << 9 << 1 << QByteArray("1") << "";
+    QTest::newRow("unknown kind") << 12 << 1 << QByteArray("1") << "Unknow";
+}
+
+void tst_keyFunctionPages::customEventDescriptions()
+{
+    QFETCH(int, operateType);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, description);
+    QCOMPARE(DCustomEventListItem::describe(operateType, mode, value, kKeyNames, QString()), description);
+}
+
+void tst_keyFunctionPages::customEventListChips()
+{
+    m_profile = makeProfileFile(m_xml, path(QStringLiteral("zelvikProFile.xml")),
+                                {{"1", "Profile1"}, {"2", "Games"}});
+    bind(4, 0, "5");
+    bind(30, 7, "2");       // to Games
+    bind(58, 6, "A text much wider than the chip's description");
+    bind(31, 7, "9");       // to a profile that is gone
+    bind(32, 1, "2", 1, 3);
+    DCustomEventListPage list;
+    list.show();
+    QSignalSpy clicked(&list, &DCustomEventListPage::sigCustomEventItemMouseClicked);
+    // No store or no path: nothing happens.
+    list.rebuildList(nullptr, m_profile.constData(), 1, kKeyNames);
+    QVERIFY(!list.currentWidget());
+    list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames);
+    QList<DCustomEventListItem *> chips = list.currentWidget()->items();
+    QCOMPARE(chips.size(), 5);
+    QCOMPARE(chips.at(0)->descriptionText(), QStringLiteral("B"));
+    QCOMPARE(chips.at(1)->descriptionText(), QStringLiteral("Profile:Games"));
+    // Too wide: cut with an ellipsis, the whole text as tool tip.
+    QVERIFY(chips.at(2)->descriptionText().endsWith(QChar(0x2026)));
+    QCOMPARE(chips.at(2)->descriptionToolTip(), QStringLiteral("A text much wider than the chip's description"));
+    // The gone profile names nothing, not the previous key's profile.
+    QCOMPARE(chips.at(3)->descriptionText(), QStringLiteral("Profile:"));
+    QVERIFY(chips.at(4)->descriptionText().startsWith(QStringLiteral("Macro:")));
+    QVERIFY(!list.isEmptyTipShown());
+    // A press of any button names the key.
+    QTest::mousePress(chips.at(1), Qt::RightButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 30);
+    QCOMPARE(clicked.at(0).at(1).toString(), QStringLiteral("K"));
+    // A rebuild from inside a chip's press (the device page does that) is safe.
+    connect(&list, &DCustomEventListPage::sigCustomEventItemMouseClicked, &list,
+            [&] { list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames); });
+    QTest::mousePress(list.currentWidget()->items().at(0), Qt::LeftButton);
+    QCOMPARE(list.currentWidget()->items().size(), 5);
+    // A profile without bindings shows the tip.
+    list.rebuildList(&m_xml, m_profile.constData(), 2, kKeyNames);
+    QTRY_VERIFY(list.isEmptyTipShown());
+}
+
+// ---- the Windows-key options page --------------------------------------------------------------
+
+void tst_keyFunctionPages::performancePage()
+{
+    DPerformancePage p;
+    QSignalSpy reset(&p, &DPerformancePage::sigResetoreCurrentProfile);
+    QSignalSpy notice(&p, &DPerformancePage::sigNotice);
+    auto box = [&](const char *name) { return p.findChild<QCheckBox *>(QLatin1String(name)); };
+    // Before a keyboard is loaded a click writes nothing and the box stays as it was.
+    box("checkBox_disableALT_F4")->click();
+    QVERIFY(!box("checkBox_disableALT_F4")->isChecked());
+    // A new profile: only the Windows key.
+    p.setInterfaces(nullptr, &m_xml);
+    p.setFilePaths(m_macro.constData(), m_profile.constData());
+    p.setProfileIndex(1);
+    p.loadFeatureSettings();
+    QVERIFY(box("checkBox_disableWindowsKey")->isChecked());
+    QVERIFY(!box("checkBox_disableALT_TAB")->isChecked());
+    box("checkBox_disableALT_F4")->click();
+    functionSettingInfo info;
+    m_xml.readFunctionSetting(m_profile.constData(), "1", &info);
+    QCOMPARE(QByteArray(info.feature1) + info.feature2 + info.feature3 + info.feature4, QByteArray("0101"));
+    // Values with blanks or no digits.
+    m_xml.writeFunctionSetting(m_profile.constData(), "2", " 1", "2", "x", "");
+    p.setProfileIndex(2);
+    p.loadFeatureSettings();
+    QVERIFY(box("checkBox_disableALT_TAB")->isChecked());
+    QVERIFY(box("checkBox_disableALT_F4")->isChecked());
+    QVERIFY(!box("checkBox_disableSHIFT_TAB")->isChecked());
+    QVERIFY(!box("checkBox_disableWindowsKey")->isChecked());
+    p.findChild<QPushButton *>(QStringLiteral("pushButton_Restore"))->click();
+    QCOMPARE(reset.count(), 1);
+    // The desktop has no keyboard settings: a notice, and the click returns.
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "NoSuchDesktop");
+    p.findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"))->click();
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    QCOMPARE(notice.count(), 1);
+    // A save that fails shows what the file holds again.
+    {
+        FileSizeLimit limit(64);
+        box("checkBox_disableSHIFT_TAB")->click();
+    }
+    QVERIFY(!box("checkBox_disableSHIFT_TAB")->isChecked());
+    QCOMPARE(notice.count(), 2);
 }
 
 QTEST_MAIN(tst_keyFunctionPages)

@@ -361,6 +361,7 @@ private:
     friend class tst_MainWidget;
     // The mouse button download's test selects a button as the mouse page will.
     friend class tst_MouseButtonDownload;
+    friend class tst_KeyFunctions;
 
     // Device list and links.
     DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
