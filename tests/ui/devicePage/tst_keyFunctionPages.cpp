@@ -876,6 +876,7 @@ void tst_keyFunctionPages::switchProfilePage()
     QCOMPARE(combo->count(), 0);
     clickOk(&p);
     QCOMPARE(spy.failure.count(), 1);
+    QCOMPARE(spy.failure.at(0).at(0).toString(), QStringLiteral("There is no profile to switch to"));
     QCOMPARE(spy.success.count(), 1);
 }
 
