@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
+#include "clipboardOwnership.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
 #include "keyboardButCustom.h"
@@ -15,6 +16,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -92,6 +94,8 @@ bool shortcutTarget(int function, shortcutKeys *out)
 
 // The press of shortcut 0 left the report alone (our own window was closed).
 const int kShortcutClosedOwnWindow = -1000;
+// The held-key id of a text sent outside a key press (sendText).
+const int kDirectTextId = -1001;
 
 } // namespace
 
@@ -1046,18 +1050,12 @@ DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const keyBindi
         }
         break;
     case KEY_OPERATE_TEXT: {
-        // The text is on the clipboard before the keyboard pastes it.
+        // The text goes on the clipboard first (GUI thread); Ctrl+V goes with
+        // the key only when a paste inserts that text.
         const QString text = QString::fromUtf8(b.value);
-        work->steps.push_back([this, epoch, text]() {
-            if (sameEpoch(epoch))
-                launcher::putTextOnClipboard(text);
+        work->steps.push_back([this, epoch, id, text, mouseButton]() {
+            pasteTextForKey(id, text, mouseButton, epoch);
         });
-        work->steps.push_back(keyStateStep([this, mouseButton]() {
-            putSixKeyLocked(kLeftControl, 1);
-            putSixKeyLocked(kUsageV, 1);
-            if (mouseButton)
-                sendSixKey();
-        }));
         if (!mouseButton)
             work->answerFollows = true;
         break;
@@ -1143,8 +1141,10 @@ void DDeviceKeyboardLink::performRelease(const heldAction &a, int id, int code, 
         }
         break;
     case KEY_OPERATE_TEXT:
-        // After the press's Ctrl+V, which the GUI thread made.
-        work->steps.push_back(keyStateStep([this, mouseButton]() {
+        // After the press's paste, which the GUI thread made.
+        work->steps.push_back(keyStateStep([this, id, mouseButton]() {
+            if (!m_textPasteHeld.remove(id))
+                return;   // no Ctrl+V went with the press
             putSixKeyLocked(kLeftControl, 0);
             putSixKeyLocked(kUsageV, 0);
             if (mouseButton)
@@ -1362,11 +1362,56 @@ void DDeviceKeyboardLink::emulateMouseKeyLocked(int function, int pressed, owner
 
 void DDeviceKeyboardLink::sendText(QString text, int pressed)
 {
-    if (pressed)
-        launcher::putTextOnClipboard(text);
-    std::lock_guard<std::mutex> lock(m_keyLock);
-    putSixKeyLocked(kLeftControl, pressed);
-    putSixKeyLocked(kUsageV, pressed);
+    quint64 epoch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        epoch = m_releaseEpoch;
+        if (!pressed) {
+            if (m_textPasteHeld.remove(kDirectTextId)) {
+                putSixKeyLocked(kLeftControl, 0);
+                putSixKeyLocked(kUsageV, 0);
+                sendSixKey();
+            }
+            return;
+        }
+    }
+    pasteTextForKey(kDirectTextId, text, true, epoch);
+}
+
+// GUI thread. A paste follows only while the clipboard holds this text: where
+// the program owns it at once, Ctrl+V is held with the key (released with it);
+// where a helper takes it later (wl-copy), Ctrl+V is tapped then. A release of
+// every key in between (a profile switch, the on-board mode) drops the paste.
+void DDeviceKeyboardLink::pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch)
+{
+    if (!sameEpoch(epoch))
+        return;
+    auto inCall = std::make_shared<bool>(true);
+    QPointer<DDeviceKeyboardLink> self(this);
+    clipboardOwnership::putTextForPaste(text, [self, inCall, id, sendNow, epoch](bool owned) {
+        if (!self)
+            return;
+        if (!owned) {
+            self->logLine(QStringLiteral("------------------------- [Text] not pasted: the clipboard does not hold the text"));
+            return;
+        }
+        std::lock_guard<std::mutex> lock(self->m_keyLock);
+        if (epoch != self->m_releaseEpoch)
+            return;
+        self->putSixKeyLocked(kLeftControl, 1);
+        self->putSixKeyLocked(kUsageV, 1);
+        if (*inCall) {
+            self->m_textPasteHeld.insert(id);
+            if (sendNow)
+                self->sendSixKey();
+            return;
+        }
+        self->sendSixKey();
+        self->putSixKeyLocked(kLeftControl, 0);
+        self->putSixKeyLocked(kUsageV, 0);
+        self->sendSixKey();
+    });
+    *inCall = false;
 }
 
 void DDeviceKeyboardLink::changeProfileByKey(int index, int pressed)
@@ -1528,6 +1573,7 @@ bool DDeviceKeyboardLink::releaseAllLocked()
     // released here: they are dropped.
     ++m_releaseEpoch;
     m_heldActions.clear();
+    m_textPasteHeld.clear();
     std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
     m_sixKeyCount = 2;
     std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);

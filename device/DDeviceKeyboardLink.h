@@ -151,6 +151,7 @@ public:
     // Holds or releases the button or wheel step a mouse function stands for.
     void holdMouseTarget(int function, int pressed);
     void sendText(QString text, int pressed);
+    void pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch);
     void changeProfileByKey(int index, int pressed);
     void launchApplication(QString path, int pressed);
     void runShortcut(int function, int pressed);
@@ -340,6 +341,9 @@ private:
     std::atomic<int> m_mouseLogoLightMode{2};
     std::atomic<int> m_onboardMode{0};
     QString m_presetSN;
+    // Text keys (by heldKeyId) whose press held Ctrl+V: the paste inserts
+    // their text (under m_keyLock).
+    QSet<int> m_textPasteHeld;
     // Held keys by heldKeyId: what their press performed (under m_keyLock).
     QHash<int, heldAction> m_heldActions;
     // Held close-window shortcuts whose press closed the program's own

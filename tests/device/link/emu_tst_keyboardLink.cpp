@@ -114,7 +114,9 @@ void tst_keyboardLink::keyFunctions_data()
     QTest::newRow("combination 5,30") << 2 << QByteArray("5,30") << keys(0x05, {30}) << none;
     QTest::newRow("combination without comma") << 2 << QByteArray("30") << keys(0, {}) << none;
     QTest::newRow("disable") << 5 << QByteArray() << keys(0, {}) << none;
-    QTest::newRow("text") << 6 << QByteArray("h\xc3\xa9llo") << keys(0x01, {0x19}) << QString::fromUtf8("h\xc3\xa9llo");
+    // The text goes on the clipboard; the offscreen platform's clipboard is
+    // nobody's, so no Ctrl+V follows (under X11 it does: x11_tst_textPaste).
+    QTest::newRow("text") << 6 << QByteArray("h\xc3\xa9llo") << keys(0, {}) << QString::fromUtf8("h\xc3\xa9llo");
     QTest::newRow("close window") << 9 << QByteArray("0") << keys(0x04, {0x3D}) << none;
     QTest::newRow("alt tab") << 9 << QByteArray("1") << keys(0x04, {0x2B}) << none;
     QTest::newRow("show desktop") << 9 << QByteArray("2") << keys(0x08, {0x07}) << none;
@@ -415,10 +417,11 @@ void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.bind(0x04, 6, "text");    // the clipboard: done on the GUI thread
+    // Whether the program's own window is active is the GUI thread's to tell:
+    // the close-window shortcut is performed there.
+    k.bind(0x04, 9, "0");
     k.bind(0x05, 0, "7");
-    QApplication::clipboard()->clear();
-    // The text key goes down and up, then a remapped key goes down, all
+    // The shortcut key goes down and up, then a remapped key goes down, all
     // before the GUI thread handles anything.
     hidemu::press(k.id, 0x04);
     hidemu::release(k.id, 0x04);
@@ -427,12 +430,11 @@ void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
     QThread::msleep(50);
     QTRY_COMPARE(k.reportsWith(0x04).size(), 3);
     const QList<QByteArray> answers = k.reportsWith(0x04);
-    // The remapped key was answered at once; the text's press and release
+    // The remapped key was answered at once; the shortcut's press and release
     // follow in their order, each with the keys held then.
     QCOMPARE(answers.at(0), keyReport(keys(0, {0x07})));
-    QCOMPARE(answers.at(1), keyReport(keys(0x01, {0x07, 0x19})));
+    QCOMPARE(answers.at(1), keyReport(keys(0x04, {0x07, 0x3D})));
     QCOMPARE(answers.at(2), keyReport(keys(0, {0x07})));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("text"));
     QCOMPARE(k.release(0x05), keyReport(keys(0, {})));
     QCOMPARE(k.link->heldKeyCount(), 0);
 }
