@@ -95,6 +95,15 @@ void tst_windowsHook::keyCodeTable_data()
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 0 << 0x0D << 0x1C << true;
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 0 << 0x6D << 0x4A << false;
     QTest::newRow("num lock") << int(Qt::Key_NumLock) << false << 0 << 0x90 << 0x45 << true;
+    // Keys no keyboard model has, which the macro editor records.
+    QTest::newRow("right windows") << 0 << false << 134 << 0x5C << 0x5C << true;
+    QTest::newRow("right windows, no native code") << int(Qt::Key_Super_R) << false << 0 << 0x5C << 0x5C << true;
+    QTest::newRow("ISO key beside left shift") << 0 << false << 94 << 0xE2 << 0x56 << false;
+    QTest::newRow("Ro") << 0 << false << 97 << 0xC1 << 0x73 << false;
+    QTest::newRow("Katakana/Hiragana") << 0 << false << 101 << 0xFF << 0x70 << false;
+    QTest::newRow("Yen") << int(Qt::Key_yen) << false << 0 << 0xFF << 0x7D << false;
+    QTest::newRow("Henkan") << 0 << false << 100 << 0xFF << 0x79 << false;
+    QTest::newRow("Muhenkan") << int(Qt::Key_Muhenkan) << false << 0 << 0xEB << 0x7B << false;
 }
 
 void tst_windowsHook::keyCodeTable()
