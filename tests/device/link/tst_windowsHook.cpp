@@ -51,6 +51,7 @@ private slots:
     void keyHeldBeforeInstallingWithUser4();
     void mouseMessages();
     void installTwiceUninstallOnce();
+    void hooksStayWhileAnotherInstanceHoldsThem();
     void registryNeverKeepsADestroyedInstance();
     void pressFlagsAndBoundedTable();
 };
@@ -262,6 +263,30 @@ void tst_windowsHook::installTwiceUninstallOnce()
     QCOMPARE(hook.uninstallHook(), 1);
     QVERIFY(!WindowsHookInterface::isHookInstalled());
     QCOMPARE(hook.uninstallHook(), 1);
+}
+
+// A page that stops capturing (a key field losing the focus) must not take
+// the hooks from another that still captures (a recording), nor make the
+// keys held meanwhile new presses again.
+void tst_windowsHook::hooksStayWhileAnotherInstanceHoldsThem()
+{
+    WindowsHookInterface recorder;
+    WindowsHookInterface field;
+    QSignalSpy spy(&field, &WindowsHookInterface::sigKeyboardRecviveStreamEX);
+    keySink sink;
+    QCOMPARE(recorder.installHook(1), 1);
+    sendKey(&sink, QEvent::KeyPress, Qt::Key_B);
+    QCOMPARE(field.installHook(1), 1);
+    QCOMPARE(WindowsHookInterface::pressedKeys(), QList<int>{0x42});
+    sendKey(&sink, QEvent::KeyPress, Qt::Key_B, 0, true);     // its repeat: no new press
+    QCOMPARE(spy.size(), 1);
+    field.uninstallHook();
+    QVERIFY(WindowsHookInterface::isHookInstalled());
+    sendKey(&sink, QEvent::KeyRelease, Qt::Key_B);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.last()[2].toInt(), 0);
+    recorder.uninstallHook();
+    QVERIFY(!WindowsHookInterface::isHookInstalled());
 }
 
 void tst_windowsHook::registryNeverKeepsADestroyedInstance()
