@@ -4,6 +4,7 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "autoStart.h"
+#include "xmlInterface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,6 +328,14 @@ void tst_MainWidget::closeButton()
 void tst_MainWidget::quitStopsRecordingFirst()
 {
     DMacroPage *macro = m_window->macroPage();
+    // A recording needs a macro to record into.
+    {
+        xmlInterface xml;
+        const QByteArray path = QFile::encodeName(m_window->macroFilePath());
+        if (xml.readMacroList(path.constData()).isEmpty())
+            QVERIFY(xml.addMacro(path.constData(), "1", "Macro1"));
+    }
+    button("pushButton_Macro")->click();
     QSignalSpy stopped(macro, &DMacroPage::sigRecordingStopped);
     macro->toggleRecording();
     QVERIFY(macro->isRecording());
@@ -336,6 +345,7 @@ void tst_MainWidget::quitStopsRecordingFirst()
     QCOMPARE(stopped.count(), 1);
     QVERIFY(!macro->isRecording());
     m_window->show();
+    button("pushButton_Home")->click();
 }
 
 void tst_MainWidget::settingsOverlayGoneAfterEsc()
