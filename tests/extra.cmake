@@ -130,3 +130,8 @@ target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::
 add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
 target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# ---- macro editor ------------------------------------------------------------
+# Screen shots of the macro page in the main window (not a test).
+add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
+target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)

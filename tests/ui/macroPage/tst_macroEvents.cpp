@@ -87,13 +87,13 @@ void tst_macroEvents::delays()
 
 void tst_macroEvents::longCaptionsAreCutBetweenCharacters()
 {
-    // 30 three-byte characters: 90 bytes for a field of 63.
-    const QString caption = QString(30, QChar(0x5909));
+    // 40 two-byte characters: 80 bytes for a field of 63; byte 63 would split one.
+    const QString caption = QString(40, QChar(0xE9));
     const macroEventInfo e = macroEvents::makeEvent(QStringLiteral("m"), 0, QStringLiteral("key"), 4, caption,
                                                     QStringLiteral("down"));
     const QByteArray stored(e.codeName);
-    QCOMPARE(stored.size(), 63);
-    QCOMPARE(QString::fromUtf8(stored), QString(21, QChar(0x5909)));
+    QCOMPARE(stored.size(), 62);
+    QCOMPARE(QString::fromUtf8(stored), QString(31, QChar(0xE9)));
     QCOMPARE(QString::fromUtf8(stored).toUtf8(), stored);   // no broken character
 }
 

@@ -223,6 +223,7 @@ void tst_macroFiles::badImportFiles_data()
     QTest::newRow("no macro") << "empty" << "The chosen file holds no macro";
     QTest::newRow("10,001 events") << "many" << "The macro holds more than 10000 events and is not imported";
     QTest::newRow("a folder") << "folder" << "The chosen file is no longer there";
+    QTest::newRow("the macro file cannot be saved") << "full" << "Import macro failed";
 }
 
 void tst_macroFiles::badImportFiles()
@@ -260,7 +261,17 @@ void tst_macroFiles::badImportFiles()
         QVERIFY(QDir().mkpath(source));
     }
     // "vanished": chosen, then gone before it is read.
-    QCOMPARE(importFile(source), notice);
+    if (kind == QLatin1String("full")) {
+        xmlInterface other;
+        QVERIFY(other.createXmlFile(sourcePath.constData()));
+        QVERIFY(other.addMacro(sourcePath.constData(), "1", "m"));
+        QVERIFY(other.writeMacroItems(sourcePath.constData(), "1", keyPair("a", 4, "A")));
+        FileSizeLimit limit(64);
+        QVERIFY(limit.ok());
+        QCOMPARE(importFile(source), notice);
+    } else {
+        QCOMPARE(importFile(source), notice);
+    }
     QCOMPARE(readFile(QFile::decodeName(f.path)), before);
     QCOMPARE(f.page->macroRows().size(), 1);
     QDir(source).removeRecursively();

@@ -4,12 +4,14 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "autoStart.h"
+#include "WindowsHookInterface.h"
 #include "xmlInterface.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void trayActions();
     void closeButton_data();
     void closeButton();
+    void keysReachTheDevicePageThroughTheMacroPage();
     void quitStopsRecordingFirst();
     void settingsOverlayGoneAfterEsc();
     void deviceChangesSettleIntoOneSignal();
@@ -323,6 +326,26 @@ void tst_MainWidget::closeButton()
     QVERIFY(!m_window->isVisible());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+// The hooks signal the macro page's hook object, made last; while another
+// page is current its keys reach the device page as HID usages.
+void tst_MainWidget::keysReachTheDevicePageThroughTheMacroPage()
+{
+    button("pushButton_Home")->click();
+    WindowsHookInterface *hook = WindowsHookInterface::registeredInstance();
+    QVERIFY(hook);
+    QCOMPARE(hook->parent(), static_cast<QObject *>(m_window->macroPage()));
+    QSignalSpy relayed(m_window->devicePage(), &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    hook->installHook(2);
+    QTest::keyPress(m_window, Qt::Key_A);
+    QTest::keyRelease(m_window, Qt::Key_A);
+    QTest::keyPress(m_window, Qt::Key_Enter, Qt::KeypadModifier);
+    hook->uninstallHook();
+    QCOMPARE(relayed.size(), 3);
+    QCOMPARE(relayed.at(0), (QVariantList{0, 4, 1}));
+    QCOMPARE(relayed.at(1), (QVariantList{0, 4, 0}));
+    QCOMPARE(relayed.at(2), (QVariantList{0, 88, 1}));
 }
 
 void tst_MainWidget::quitStopsRecordingFirst()
