@@ -114,7 +114,7 @@ QString DCatchKeyAndMouseItem::eventListStyleSheet(const themeColorData &theme)
                "DCatchKeyAndMouseItem QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}"
                "DCatchKeyAndMouseItem[look=\"hover\"] QFrame#frame, DCatchKeyAndMouseItem[look=\"selected\"] QFrame#frame"
                "{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%3);}"
-               "DCatchKeyAndMouseItem QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgb(%7);}"
+               "DCatchKeyAndMouseItem QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgba(%7);}"
                "DCatchKeyAndMouseItem QFrame#frame_3{border: none; background: transparent;}"
                "DCatchKeyAndMouseItem QLabel{color: rgb(%4); font: bold 10pt \"%6\";}"
                "DCatchKeyAndMouseItem[look=\"selected\"] QLabel#label_DelayTime,"

@@ -48,6 +48,12 @@ void DMacroListItem::setSelected(bool on)
     ui->frame_5->update();
 }
 
+void DMacroListItem::closeEditor()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    onCloseMenuWidow();
+}
+
 ArrowWidget *DMacroListItem::popup() const
 {
     return m_popup.data();

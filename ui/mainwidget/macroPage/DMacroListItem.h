@@ -33,6 +33,8 @@ public:
     // The selected look (fixed background) or the normal one (background on hover).
     void setSelected(bool on);
     bool isSelected() const;
+    // Back to the name, the editor and the pop-up closed.
+    void closeEditor();
 
     QString macroIndex() const { return m_index; }
     QString macroName() const { return m_name; }

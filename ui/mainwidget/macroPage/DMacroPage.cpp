@@ -24,8 +24,8 @@ namespace {
 
 // Height of an event row: what a row not yet built takes in the list.
 const int kEventRowHeight = 46;
-// Rows built ahead of the list's view, and at a time while scrolling.
-const int kRowsAhead = 20;
+// Rows built ahead of the list's view.
+const int kRowsAhead = 4;
 
 void pageLog(const QString &text)
 {
@@ -178,46 +178,56 @@ void DMacroPage::clearEventRows()
     updateTailSpacer();
 }
 
+DMacroListItem *DMacroPage::createMacroRow()
+{
+    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this, &DMacroPage::onModifyMacroItemNameFailed);
+    connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+    connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+    row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+    return row;
+}
+
 void DMacroPage::loadMacroList()
 {
-    clearMacroListRows();
-    m_macroListItemList.clear();
     m_currentMacroItem = nullptr;
+    m_macroListLayout = ui->verticalLayout_17;
     ensureMacroFile();
 
     xmlIndexList macros;
     if (m_xmlInterface)
         m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
+    // The rows there are take the macros in list order; only the difference
+    // is built or removed (the page is loaded each time it is shown).
+    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(false);
+    while (m_macroListItemList.size() > macros.size()) {
+        DMacroListItem *row = m_macroListItemList.takeLast();
+        m_macroListLayout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    for (int i = 0; i < macros.size(); ++i) {
+        if (i == m_macroListItemList.size())
+            m_macroListItemList.append(createMacroRow());
+        DMacroListItem *row = m_macroListItemList.at(i);
+        row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+        row->setMacroInfo(macros.at(i).first, macros.at(i).second);
+        row->closeEditor();
+        row->setSelected(i == 0);
+    }
+    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(true);
     if (macros.isEmpty()) {
         clearSelection();
         return;
     }
-    // Rows are added while the list is hidden from painting: one layout pass.
-    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(false);
-    for (const auto &macro : qAsConst(macros)) {
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this, &DMacroPage::onModifyMacroItemNameFailed);
-        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
-        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
-        row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
-        row->setMacroInfo(macro.first, macro.second);
-        m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
-        if (!m_currentMacroItem) {
-            m_currentMacroItem = row;
-            row->setSelected(true);
-            m_currentMacroIndex = macro.first;
-            m_currentMacroName = macro.second;
-        }
-        m_macroListItemList.append(row);
-    }
-    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(true);
-    DMacroListItem *first = m_currentMacroItem;
-    m_currentMacroItem = nullptr;   // so that the click below selects it afresh
+    m_currentMacroIndex = macros.first().first;
+    m_currentMacroName = macros.first().second;
     m_selectFirstMacro = true;
-    onMacroItemMouseClicked(first->macroIndex(), first->macroName());
+    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
 
 void DMacroPage::clearSelection()
@@ -343,7 +353,8 @@ void DMacroPage::buildVisibleRows()
     if (m_rowsBuilt >= m_events.size())
         return;
     const QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
-    const int viewport = qMax(ui->scrollArea_3->viewport()->height(), 600);
+    // Before the page is first laid out, a screenful.
+    const int viewport = ui->scrollArea_3->viewport()->height() > 100 ? ui->scrollArea_3->viewport()->height() : 800;
     const int bottom = bar->value() + viewport;
     ensureRows(bottom / kEventRowHeight + 1 + kRowsAhead);
 }

@@ -157,6 +157,7 @@ private:
     // ---- list and selection (DMacroPage.cpp)
     void showNotice(const QString &text);
     void clearMacroListRows();
+    DMacroListItem *createMacroRow();
     void clearEventRows();
     void updateOwnTexts();
     void emitMacroListChanged();

@@ -69,10 +69,10 @@ void DMacroPage::applyTheme()
     // Frames are drawn by their sheets: none keeps the style's panel border.
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(theme.MacroLeftBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgb(%1);}").arg(see));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1);}").arg(see));
     // The macro rows take their look from the list they are in.
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(see)
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(see)
         + DMacroListItem::macroListStyleSheet(theme));
     ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{ border:none; border-top: 2px solid rgb(%1); }")
                                    .arg(theme.MacroBorderColor));
@@ -95,10 +95,10 @@ void DMacroPage::applyTheme()
                                    .arg(theme.MacroBorderColor));
     ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}")
                                         .arg(theme.MacroCenterBgColor));
-    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{background-color: rgb(%1);}").arg(see));
+    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{background-color: rgba(%1);}").arg(see));
     // The event rows, however many, take their look from this one sheet.
     ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: rgb(%1);}").arg(see)
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: rgba(%1);}").arg(see)
         + DCatchKeyAndMouseItem::eventListStyleSheet(theme));
     ui->widget_5->setStyleSheet(scrollBarSheet(theme.HomeScrollBarBgColor));
     ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: rgb(%1);}").arg(theme.TextCheckedColor));
