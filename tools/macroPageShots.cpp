@@ -102,6 +102,7 @@ int main(int argc, char **argv)
 
         // The insert panel: a key captured for insertion, a click's properties.
         DCatchKeyAndMouseItem *click = page->eventRowAt(38);
+        settle(200);
         page->findChild<QScrollArea *>(QStringLiteral("scrollArea_3"))->ensureWidgetVisible(click);
         settle(200);
         QTest::mouseClick(click, Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
