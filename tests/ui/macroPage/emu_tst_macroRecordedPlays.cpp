@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <chrono>
+
 namespace {
 
 // The keys held in a key report (0x04): the usages of its keyboard state
@@ -121,6 +123,9 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     QVERIFY(xml.addKeyBinding(profile.constData(), profileIndex.constData(), "4", "A", "1", "1", "1", "1"));
 
     hidemu::clearReceived(m_keyboard);
+    const qint64 pressedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
     QVERIFY(hidemu::press(m_keyboard, 0x04));
     QVERIFY(hidemu::release(m_keyboard, 0x04));
 
@@ -152,12 +157,15 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     qDebug() << "held keys:" << shown.join(QLatin1Char(' '));
     // Pressing A itself sends nothing held: the report of the press is empty.
     QCOMPARE(held, (QList<QList<int>>{{}, {5}, {5, 6}, {6}, {}}));
-    // Each change at least its recorded delay after the one before (a little
-    // less is the emulator's clock against the program's).
+    // Each change no sooner than the delays up to it allow, counted from the
+    // press of A (a short delay plays as 10 ms). Counted from the press, not
+    // from the change before: a report held back on its way to the device
+    // brings the next one closer to it.
     const qint64 ms = 1000000;
-    QVERIFY2(seen[2].second - seen[1].second >= 115 * ms, qPrintable(QString::number(seen[2].second - seen[1].second)));
-    QVERIFY2(seen[3].second - seen[2].second >= 75 * ms, qPrintable(QString::number(seen[3].second - seen[2].second)));
-    QVERIFY2(seen[4].second - seen[3].second >= 145 * ms, qPrintable(QString::number(seen[4].second - seen[3].second)));
+    const QList<qint64> earliest{10, 130, 210, 360};
+    for (int i = 0; i < earliest.size(); ++i)
+        QVERIFY2(seen[i + 1].second - pressedNs >= earliest[i] * ms - ms,
+                 qPrintable(QStringLiteral("change %1 after %2 ns").arg(i + 1).arg(seen[i + 1].second - pressedNs)));
 }
 
 QTEST_MAIN(tst_macroRecordedPlays)
