@@ -165,3 +165,8 @@ endif()
 # Screen shots of the settings dialog and the firmware information (not a test).
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
 target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+
+# ---- macro editor ------------------------------------------------------------
+# Screen shots of the macro page in the main window (not a test).
+add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
+target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)

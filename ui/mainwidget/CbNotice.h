@@ -28,6 +28,9 @@ public:
     void setTextFont(const QFont &font);
     void setFontPixelSize(int pixelSize);
 
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor textColor() const { return m_textColor; }
+    QFont textFont() const { return font(); }
     // Where the toast centres itself when no point is given.
     QPoint noticeCenter() const { return m_centerPoint; }
 
