@@ -150,6 +150,9 @@ public:
     void buildCustomLightList();
     void reloadCustomLightList() { buildCustomLightList(); }
     void clearCustomLightListItems();
+    // The light effect buttons scroll on their own above the custom-light
+    // list, so that the list keeps room for a few rows in a small window.
+    void setUpLightEffectColumn();
     void clearCustomLightRows() { clearCustomLightListItems(); }
     // Keys above the picture, or the picture above the keys, for an effect.
     void updateKeyboardLayerOrder(int ledType);

@@ -23,6 +23,8 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QThread>
 #include <QTimer>
 
@@ -700,6 +702,69 @@ void DDevicePage::paintCustomLightSet(const QString &setIndex, int alpha)
     }
 }
 
+namespace {
+
+// A scroll area that asks for the whole height of its content, so that a
+// layout gives it all of that where there is room and shrinks it (it then
+// scrolls) only where there is not.
+class wholeContentScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return QSize(content.width(), content.height() + 2 * frameWidth());
+    }
+};
+
+// Rows of the custom-light list that stay visible however small the window.
+constexpr int kCustomRowsKept = 3;
+constexpr int kCustomRowHeight = 32;
+
+} // namespace
+
+void DDevicePage::setUpLightEffectColumn()
+{
+    QVBoxLayout *column = ui->verticalLayout_frame_18;
+    const int listAt = column->indexOf(ui->frame_CustomLight);
+    if (listAt <= 0)
+        return;
+    auto *scroll = new wholeContentScrollArea(ui->frame_18);
+    scroll->setObjectName(QStringLiteral("scrollArea_LightEffects"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("widget_LightEffects"));
+    buttons->setAutoFillBackground(false);
+    auto *box = new QVBoxLayout(buttons);
+    box->setSpacing(column->spacing());
+    box->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < listAt; ++i) {
+        QLayoutItem *item = column->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            box->addWidget(w);
+            delete item;
+        } else {
+            box->addItem(item);
+        }
+    }
+    box->addStretch(1);
+    scroll->setWidget(buttons);
+    column->insertWidget(0, scroll);
+    // The list takes the height the buttons leave and scrolls beyond it, and
+    // keeps a few rows; the spacer under it only fills the column while the
+    // list is hidden.
+    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    ui->frame_CustomLight->setMinimumHeight(kCustomRowsKept * kCustomRowHeight);
+    column->setStretchFactor(ui->frame_CustomLight, 1);
+    ui->verticalSpacer_6->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    column->invalidate();
+}
+
 void DDevicePage::clearCustomLightListItems()
 {
     m_pCustomLightListLayout = ui->verticalLayout_39;
@@ -717,8 +782,6 @@ void DDevicePage::clearCustomLightListItems()
 
 void DDevicePage::buildCustomLightList()
 {
-    // The list takes the height the effect buttons leave.
-    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     blankAllKeys(128);
     clearCustomLightListItems();
     if (!m_pXmlInterface || m_proFilePath.isEmpty())
