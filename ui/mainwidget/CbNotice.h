@@ -30,6 +30,9 @@ public:
 
     // Where the toast centres itself when no point is given.
     QPoint noticeCenter() const { return m_centerPoint; }
+    // A toast of its own window where no compositor runs: drawn opaque with
+    // its rounded shape as a mask.
+    bool isMaskedShape() const { return m_masked; }
 
 signals:
     void sigFinished();
@@ -45,6 +48,7 @@ private:
     void initNotice();
     void startNotice();
     void placeAndSize(const QPoint &centre);
+    int cornerRadius() const;
 
     int m_noticeHeight = 40;
     int m_holdTime = 1300;
@@ -55,4 +59,5 @@ private:
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    bool m_masked = false;
 };
