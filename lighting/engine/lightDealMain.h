@@ -273,6 +273,12 @@ public:
         }
     };
 
+signals:
+    // Musical Rhythm is on but nothing can be heard: the capture could not
+    // start or stopped (no sound server, no output). Once per switch-on,
+    // however long the outage lasts.
+    void sigMusicInputUnavailable();
+
 public slots:
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
@@ -324,6 +330,7 @@ protected:
     void initLed_Fireworks();
     void updateLed_Fireworks();
     void initLed_MusicalRhythm();
+    void tellMusicInputUnavailable();
     void updateLed_MusicalRhythm();
 
     // ---- side effects --------------------------------------------------------------------
@@ -475,6 +482,7 @@ private:
     QString outputDeviceName;
     bool outputDeviceChanged = false;
     bool musicCaptureOutage = false;
+    bool musicOutageTold = false;   // sigMusicInputUnavailable emitted since the switch-on
 
     // wave slots and reactions
     unsigned char waveSlotNext = 19;

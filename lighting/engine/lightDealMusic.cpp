@@ -128,8 +128,18 @@ void lightDealMain::resetMusicBuffering()
     musicBufferCounter = 0;
 }
 
+void lightDealMain::tellMusicInputUnavailable()
+{
+    if (musicOutageTold)
+        return;
+    musicOutageTold = true;
+    emit sigMusicInputUnavailable();
+}
+
 void lightDealMain::setMusicalRhythmEnabled(bool on)
 {
+    if (on && !musicEnabled)
+        musicOutageTold = false;
     musicEnabled = on;
     if (!outputDeviceTimer) {
         outputDeviceTimer = new QTimer(this);
@@ -148,7 +158,8 @@ void lightDealMain::setMusicalRhythmEnabled(bool on)
         audioBuffer.clear();
         if (musicInput) {
             musicInput->cancelCalculation();
-            musicInput->startCapture();
+            if (musicInput->startCapture() < 0)
+                tellMusicInputUnavailable();
         }
         return;
     }
@@ -329,6 +340,8 @@ void lightDealMain::onAudioOutputDevListChanging()
         if (musicInput->isCapturing()) {
             musicCaptureOutage = false;
             outputDeviceName.clear();
+        } else {
+            tellMusicInputUnavailable();
         }
         return;
     }

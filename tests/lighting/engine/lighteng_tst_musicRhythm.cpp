@@ -139,6 +139,7 @@ private slots:
     void lateSpectraAndPacketsAreIgnored();
     void watchRestartsAStoppedCaptureAndLogsOnce();
     void watchFollowsTheOutputDevice();
+    void nothingToHearIsToldOncePerSwitchOn();
 };
 
 void lighteng_tst_musicRhythm::bandColumns_data()
@@ -526,6 +527,40 @@ void lighteng_tst_musicRhythm::watchRestartsAStoppedCaptureAndLogsOnce()
     const int starts = m.input.starts;
     m.engine().onAudioOutputDevListChanging();
     QCOMPARE(m.input.starts, starts);
+}
+
+// With no sound server the engine says so once when the effect is switched
+// on, not again on the watch's retries, and again after the next switch-on.
+void lighteng_tst_musicRhythm::nothingToHearIsToldOncePerSwitchOn()
+{
+    fakeMusicInput input;
+    input.startFails = true;
+    lightFrameSim sim(104);
+    sim.engine->setMusicInput(&input);
+    QSignalSpy told(sim.engine.get(), &lightDealMain::sigMusicInputUnavailable);
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 1);
+    for (int i = 0; i < 3; ++i)
+        sim.engine->onAudioOutputDevListChanging();
+    QCOMPARE(told.count(), 1);
+    sim.engine->setMusicalRhythmEnabled(true);   // the same selection again
+    QCOMPARE(told.count(), 1);
+
+    sim.engine->setMusicalRhythmEnabled(false);
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 2);
+
+    // A capture that starts, then ends on its own, is told at the watch.
+    sim.engine->setMusicalRhythmEnabled(false);
+    input.startFails = false;
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 2);
+    input.capturing = false;
+    input.startFails = true;
+    sim.engine->onAudioOutputDevListChanging();
+    QCOMPARE(told.count(), 3);
+    sim.engine->setMusicalRhythmEnabled(false);
+    sim.engine->setMusicInput(nullptr);
 }
 
 void lighteng_tst_musicRhythm::watchFollowsTheOutputDevice()

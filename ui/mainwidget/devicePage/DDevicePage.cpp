@@ -210,6 +210,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pLightDealMain = new lightDealMain(nullptr);
     // The music effect's capture and analysis, owned by the engine.
     DMusicInput::attachTo(m_pLightDealMain);
+    connect(m_pLightDealMain, &lightDealMain::sigMusicInputUnavailable, this, &DDevicePage::onMusicInputUnavailable);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();

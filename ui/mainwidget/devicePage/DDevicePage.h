@@ -298,6 +298,8 @@ public slots:
     void onScrollLinkStatus(int status);
     void onLogoLinkStatus(int status);
     void onSelectMouseLightType(int zone);
+    // Musical Rhythm has nothing to listen to (no sound server or output).
+    void onMusicInputUnavailable();
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_MoreOperate_clicked();

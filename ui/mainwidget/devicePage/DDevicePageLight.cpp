@@ -516,6 +516,11 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
         b->setSelected(true);
 }
 
+void DDevicePage::onMusicInputUnavailable()
+{
+    showNotice(tr("No sound output to listen to: Musical Rhythm needs a running sound server"));
+}
+
 void DDevicePage::keyBoardLedType(int ledType)
 {
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
