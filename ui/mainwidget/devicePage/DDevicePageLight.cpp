@@ -311,7 +311,10 @@ void DDevicePage::setSideLightTypeList()
     ui->frame_19->hide();
     for (CustomButton *b : buttons)
         b->hide();
-    if (!list.lightTypeList.isEmpty()) {
+    // A model whose layout has no side strip shows no side tab, whatever
+    // side effects the device lists: there would be nothing to see on it.
+    const bool strip = m_pKeyboardPage && m_pKeyboardPage->hasSideLight();
+    if (strip && !list.lightTypeList.isEmpty()) {
         ui->frame_19->show();
         for (int effect : list.lightTypeList) {
             const int id = sideButtonOfEffect(effect);
