@@ -331,6 +331,8 @@ protected:
     void updateLed_Fireworks();
     void initLed_MusicalRhythm();
     void tellMusicInputUnavailable();
+    // Entry of the 21-key music table for each key column (see the .cpp).
+    QVector<int> rhythm21ColourIndexes() const;
     void updateLed_MusicalRhythm();
 
     // ---- side effects --------------------------------------------------------------------
