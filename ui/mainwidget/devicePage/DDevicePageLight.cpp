@@ -747,7 +747,6 @@ void DDevicePage::setUpLightEffectColumn()
     scroll->viewport()->setAutoFillBackground(false);
     auto *buttons = new QWidget;
     buttons->setObjectName(QStringLiteral("widget_LightEffects"));
-    buttons->setAutoFillBackground(false);
     auto *box = new QVBoxLayout(buttons);
     box->setSpacing(column->spacing());
     box->setContentsMargins(0, 0, 0, 0);
@@ -762,6 +761,8 @@ void DDevicePage::setUpLightEffectColumn()
     }
     box->addStretch(1);
     scroll->setWidget(buttons);
+    // The column's own background shows through (setWidget fills it).
+    buttons->setAutoFillBackground(false);
     column->insertWidget(0, scroll);
     // The list takes the height the buttons leave and scrolls beyond it, and
     // keeps a few rows; the spacer under it only fills the column while the
