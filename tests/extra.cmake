@@ -130,3 +130,8 @@ target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::
 add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
 target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# Screen shots from the X screen itself (pop-up shapes as a user sees them;
+# not a test).
+add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
+target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
