@@ -667,7 +667,6 @@ bool unplug(int id)
         // What the device keeps stays; what was said to it goes.
         d->received.clear();
         d->received.shrink_to_fit();
-        s.unpluggedUnits[d->id] = d;
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
     }
@@ -678,6 +677,9 @@ bool unplug(int id)
             s.nodeDescriptors.erase(i.node);
             s.usedNodeNumbers.erase(std::atoi(i.node.c_str() + std::strlen("/dev/hidraw")));
         }
+        // Only now can it be plugged in again: its removal has been told and
+        // its old nodes are free, so a replug never races with either.
+        s.unpluggedUnits[d->id] = d;
     }
     return true;
 }
