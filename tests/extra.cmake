@@ -170,3 +170,7 @@ target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 # Screen shots of the macro page in the main window (not a test).
 add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
 target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+# Screen shots from the X screen itself (pop-up shapes as a user sees them;
+# not a test).
+add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
+target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)

@@ -12,6 +12,7 @@ matrix places and geometry:
   resources/images/configDir/softKeyInfoNormalUS.config        soft keyboard
   resources/images/configDir/mouseInfo_MSE01.config            mouse views
   resources/beside/images/hidImages/Keyboard_<model>.png       device pictures
+  resources/beside/images/hidImages/Generic_<Keyboard|Mouse>.png  for models without one
 
 Usage:
   python3 tools/layouts/generate.py          rewrite the files
@@ -524,6 +525,9 @@ def outputs():
         if m["kind"] == 1:
             files[os.path.join(CONFIG_DIR, "mouseInfo_%s.config" % m["name"])] = mouse_layout()
             files[os.path.join(PICTURE_DIR, "Keyboard_%s.png" % m["name"])] = mouse_picture()
+    # What a device card shows for a model that ships no picture of its own.
+    files[os.path.join(PICTURE_DIR, "Generic_Keyboard.png")] = keyboard_picture(by_name[FULL_ARRANGEMENT])
+    files[os.path.join(PICTURE_DIR, "Generic_Mouse.png")] = mouse_picture()
     return files
 
 

@@ -1,9 +1,13 @@
 #include "CbNotice.h"
 
+#include "compositorCheck.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPropertyAnimation>
 #include <QScreen>
 
@@ -25,7 +29,11 @@ void CbNotice::initNotice()
         const QSize size = screen ? screen->size() : QSize();
         m_centerPoint = desktop.topLeft() + QPoint(size.width() / 2, size.height() * 2 / 3);
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-        setAttribute(Qt::WA_TranslucentBackground);
+        // Its own window: translucent corners only where a compositor shows
+        // them; elsewhere they would be black, so the shape is a mask.
+        m_masked = !compositorCheck::hasCompositor();
+        if (!m_masked)
+            setAttribute(Qt::WA_TranslucentBackground);
     }
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
@@ -46,6 +54,19 @@ void CbNotice::placeAndSize(const QPoint &centre)
     // the size the previous text fixed.
     setFixedSize(w + 36, m_noticeHeight);
     move(centre - QPoint(width() / 2, height() / 2));
+    if (m_masked) {
+        QPainterPath body;
+        body.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
+        QRegion shape;
+        for (const QPolygonF &part : body.toFillPolygons())
+            shape += QRegion(part.toPolygon(), Qt::WindingFill);
+        setMask(shape);
+    }
+}
+
+int CbNotice::cornerRadius() const
+{
+    return m_noticeHeight >= 38 ? 22 : (m_noticeHeight < 25 ? 3 : 12);
 }
 
 void CbNotice::showNotice(const QString &text)
@@ -124,7 +145,7 @@ void CbNotice::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    const int radius = m_noticeHeight >= 38 ? 22 : (m_noticeHeight < 25 ? 3 : 12);
+    const int radius = cornerRadius();
     p.setBrush(m_backgroundColor);
     p.drawRoundedRect(rect(), radius, radius);
     p.setPen(QPen(m_textColor));

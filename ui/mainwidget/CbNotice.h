@@ -33,6 +33,9 @@ public:
     QFont textFont() const { return font(); }
     // Where the toast centres itself when no point is given.
     QPoint noticeCenter() const { return m_centerPoint; }
+    // A toast of its own window where no compositor runs: drawn opaque with
+    // its rounded shape as a mask.
+    bool isMaskedShape() const { return m_masked; }
 
 signals:
     void sigFinished();
@@ -48,6 +51,7 @@ private:
     void initNotice();
     void startNotice();
     void placeAndSize(const QPoint &centre);
+    int cornerRadius() const;
 
     int m_noticeHeight = 40;
     int m_holdTime = 1300;
@@ -58,4 +62,5 @@ private:
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    bool m_masked = false;
 };

@@ -212,6 +212,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pLightDealMain = new lightDealMain(nullptr);
     // The music effect's capture and analysis, owned by the engine.
     DMusicInput::attachTo(m_pLightDealMain);
+    connect(m_pLightDealMain, &lightDealMain::sigMusicInputUnavailable, this, &DDevicePage::onMusicInputUnavailable);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
@@ -227,6 +228,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     });
 
     initButtonLists();
+    setUpLightEffectColumn();
 
     m_pTipInfoDia = new DTipInfoDia(this);
     connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
@@ -750,6 +752,8 @@ void DDevicePage::changeAppTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
             .arg(t.HomeScrollBarBgColor);
     ui->widget_4->setStyleSheet(scrollRules);
+    if (QWidget *effects = findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
+        effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
     one(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
     one(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"), QStringLiteral("0,0,0,1"));
 

@@ -151,6 +151,9 @@ public:
     void buildCustomLightList();
     void reloadCustomLightList() { buildCustomLightList(); }
     void clearCustomLightListItems();
+    // The light effect buttons scroll on their own above the custom-light
+    // list, so that the list keeps room for a few rows in a small window.
+    void setUpLightEffectColumn();
     void clearCustomLightRows() { clearCustomLightListItems(); }
     // Keys above the picture, or the picture above the keys, for an effect.
     void updateKeyboardLayerOrder(int ledType);
@@ -314,6 +317,8 @@ public slots:
     void onScrollLinkStatus(int status);
     void onLogoLinkStatus(int status);
     void onSelectMouseLightType(int zone);
+    // Musical Rhythm has nothing to listen to (no sound server or output).
+    void onMusicInputUnavailable();
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_MoreOperate_clicked();
