@@ -15,6 +15,7 @@ namespace Ui {
 class DMainWidget;
 }
 
+class CbNotice;
 class DDevicePage;
 class DHomePage;
 class DLinkagePage;
@@ -74,6 +75,9 @@ public:
     void handleDeviceArrival(const QString &path);
     void handleDeviceRemoval(const QString &path);
 
+    // The toasts of damaged files the window told, oldest first (tests).
+    QStringList toldNotices() const { return m_toldNotices; }
+
     // Process exit used by the quit path; tests replace it.
     static void setExitFunction(void (*exitFunction)(int));
 
@@ -113,9 +117,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void loadDeviceLists();
+    // Sets a damaged macro file aside (told at the first show) and makes a
+    // new one when there is none.
+    void openMacroFile();
     void writeFirstRunPreferences();
     void createTrayMenu();
     void createTrayIcon();
@@ -154,6 +162,8 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
+    CbNotice *m_pCbNotice = nullptr;
+    QStringList m_toldNotices;
     hidDeviceEvents *m_deviceEvents = nullptr;
 
     // Device changes: events of one device come in bursts; they settle for

@@ -34,7 +34,9 @@
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "damagedFiles.h"
 #include "deviceFolderName.h"
+#include "hidPathLayer.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
@@ -1735,12 +1737,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                     .arg(QFile::decodeName(m_proFilePath)));
         showNotice(tr("The device's profile folder could not be created"));
     }
+    // A damaged file is kept aside and the device gets the defaults.
+    setAsideDamagedFile(m_proFilePath);
     const xmlInterface::FileStatus status = m_pXmlInterface->fileStatus(m_proFilePath.constData());
-    if (status == xmlInterface::FileUnreadable) {
-        // Kept aside under a dated name by the store; a new file takes its place.
-        logLine(QStringLiteral("---------- *** Profile file unreadable: %1 *** ----------")
-                    .arg(QFile::decodeName(m_proFilePath)));
-    }
     if (status != xmlInterface::FileOk) {
         QString keptAs;
         if (!createProfileFile(model, &keptAs)) {
@@ -1748,11 +1747,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
         } else if (!keptAs.isEmpty()) {
-            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
-                        .arg(keptAs));
-            showNotice(tr("The profile file could not be read: it was kept aside and a new one was made"));
+            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(m_proFilePath), keptAs, false));
         }
     }
+    if (deviceType() == 0)
+        setAsideDamagedOnboardFiles();
     if (link->profilePath() != m_proFilePath)
         link->setProfileReader(m_pXmlInterface, m_proFilePath.constData());
 

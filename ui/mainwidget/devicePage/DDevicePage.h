@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -315,6 +316,8 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Shows the toasts held while the page was hidden.
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onLinkReadinessChanged();
@@ -348,6 +351,13 @@ private:
     // False when the store could not write it; keptAs: where an unreadable
     // file was moved.
     bool createProfileFile(const QString &model, QString *keptAs);
+    // A damaged file at path (unparsable, without any element, or a folder
+    // in its place) is moved aside, logged and told in a toast; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
+    // The same for the on-board files beside the profile file.
+    void setAsideDamagedOnboardFiles();
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeAfterOthers(const QString &text);
     void showProfileName();
     void showModeSwitch();
     void setLightSwitchPicture();
@@ -543,5 +553,11 @@ private:
     int m_deviceChangeCount = 0;
     int m_waitDepth = 0;
     bool m_pendingDeviceChange = false;
+    // Paths whose device left: their links are closed; the next device list
+    // removes them, and adds afresh what it finds on those paths.
+    QSet<QString> m_goneHidPaths;
+    QString m_reshowHidPath;
+    // Toasts of damaged files found while the page was hidden.
+    QStringList m_heldNotices;
     QList<QPair<bool, QString>> m_deferredChanges;
 };
