@@ -143,7 +143,10 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
                 &DDeviceKeyboardLink::onHidSNDataArrived);
         connect(m_mainHidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this,
                 &DDeviceKeyboardLink::onHidWriteErrorInfo);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidDeviceDisconnected, this,
+                &DDeviceKeyboardLink::onHidDeviceDisconnected);
     }
+    m_disconnectTold = false;
     const QString path = QString::fromLocal8Bit(info.hidPath);
     if (m_mainHidInterFace->hidOpenPath(ushort(info.vid), ushort(info.pid), path) != 0) {
         logLine(QStringLiteral("------------------------- *** Open hid device failed *** --------------------------"));
@@ -285,6 +288,17 @@ void DDeviceKeyboardLink::onOpenHidSuccessful()
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
     logLine(errorInfo);
+}
+
+void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
+{
+    if (m_disconnectTold)
+        return;
+    m_disconnectTold = true;
+    logLine(QStringLiteral("------------------------- *** Hid device disconnected, its link is closed *** --------------------------hidPath:")
+            + hidPath);
+    closeHidDevice();
+    emit sigDeviceDisconnected(hidPath);
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)

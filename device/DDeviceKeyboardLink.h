@@ -149,10 +149,15 @@ signals:
     // The serial number or the light-mode lists arrived (or the serial was
     // refused): isDeviceInfoReady may have changed.
     void sigReadinessChanged();
+    // The device went (its worker found it disconnected): the link has
+    // closed it. Once per open.
+    void sigDeviceDisconnected(QString hidPath);
 
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
+    // Releases what the link holds and closes the worker, then tells.
+    void onHidDeviceDisconnected(QString hidPath);
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -262,6 +267,7 @@ private:
     int m_mouseLogoLightMode = 2;
     int m_onboardMode = 0;
     QString m_presetSN;
+    bool m_disconnectTold = false;
     // Held keys by heldKeyId: what their press performed.
     QHash<int, heldAction> m_heldActions;
 };

@@ -80,6 +80,11 @@ public:
     // ---- enumeration and identity (any one thread at a time) ------------
     // 10 rebuilds everything; 11 and 12 rescan after a device came or went.
     void getHidList(int type);
+    // The device on this path (or its node) went: the next scan identifies
+    // whatever it finds there afresh, as a new device, even when it finds it
+    // on the same path as before. Any thread; takes effect for a scan that
+    // starts after the call (one already running keeps it for the next).
+    void forgetPath(const QString &path);
     QString getDeviceInfo(QString path, int count);
 
     // ---- accessors ------------------------------------------------------
@@ -118,6 +123,11 @@ signals:
     // worker, the 64 bytes and the worker's name.
     void sigHidSnGetOver(void *handle, const QByteArray &data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
+    // The device went: a read or write failed as a device that is no longer
+    // there fails ("device disconnected", ENODEV). Emitted once per open, on
+    // the worker, which then writes nothing more, ends and closes the handle
+    // itself; the handshake stops with it. The receiver closes the link.
+    void sigHidDeviceDisconnected(QString hidPath);
     // End of an enumeration, on the enumerating thread; carries the results
     // (device list, firmware information map, identities) so that receivers
     // on other threads need not read the enumerator while it rescans.
@@ -137,6 +147,12 @@ private:
     bool onWorkerThread() const;
     void releaseHandle();
     void dropQueue(QList<uchar *> &queue);
+    // Drops both queues after the open flag went down; waiters learn that
+    // what they waited for failed.
+    void dropQueuesAfterClose();
+    // On the worker, after a failed call: ends the worker when the failure
+    // says the device is gone (and tells once). True then.
+    bool endIfDisconnected(int errorNumber, const QString &errorText);
     void writerLoop();
     bool writePhase();
     void readerLoop();
@@ -204,4 +220,6 @@ private:
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
+    std::atomic<bool> m_disconnected{false};   // since the last open
+    QStringList m_forgottenNodes;              // under m_resultLock
 };

@@ -130,3 +130,12 @@ target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::
 add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
 target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# ---- replugging: 120 replugs through the window's 300 ms settling and the
+# identity query take about two minutes, more under the sanitizers ----------
+if(TEST emu_tst_replug)
+    set_tests_properties(emu_tst_replug PROPERTIES TIMEOUT 900)
+endif()
+if(TARGET emu_tst_replug)
+    set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()

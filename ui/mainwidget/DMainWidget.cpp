@@ -208,6 +208,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+    connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
 
     m_pCbNotice = new CbNotice(this);
     m_pCbNotice->setFontPixelSize(14);
@@ -372,10 +373,23 @@ void DMainWidget::handleDeviceArrival(const QString &path)
 void DMainWidget::handleDeviceRemoval(const QString &path)
 {
     if (matchesSupported(path)) {
+        // Its link and handle close now, whatever comes next; a device that
+        // comes back on this path is another device to the next scan.
+        m_devicePage->onDeviceLeft(path);
+        m_enumerator->forgetPath(path);
         m_settleRemoved = true;
         m_settlePath = path;
         m_settleTimer->start();
     }
+}
+
+void DMainWidget::onDeviceLinkLost(QString hidPath)
+{
+    // As a removal the system did not report (yet).
+    m_enumerator->forgetPath(hidPath);
+    m_settleRemoved = true;
+    m_settlePath = hidPath;
+    m_settleTimer->start();
 }
 
 void DMainWidget::onDeviceChangeSettled()

@@ -110,6 +110,8 @@ public slots:
     void ontheHidIntoFirmwareUpgrade();
     void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
     void onFirmwareUpgradeCheck();
+    // A link found its device gone: rescanned as a removal.
+    void onDeviceLinkLost(QString hidPath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -95,6 +95,12 @@ public:
 
     // ---- devices -------------------------------------------------------------
     bool updateHidDeviceList(QList<hidStructInfo> list);
+    // A device left (its removal was seen, or its link found it gone): the
+    // link of that path, or of that hidraw node, closes its worker and handle
+    // at once, whatever comes next; the entry and the link go with the next
+    // device list, and a device found on that path then is opened afresh.
+    // True when a link was closed now (false: none, or already told).
+    bool onDeviceLeft(const QString &hidPath);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
     // How long the serial waits for its device after an upgrade began (ms).
@@ -209,6 +215,9 @@ signals:
     void sigCloseWindowForThis_DevicePage();
     // A device finished loading (its profile name is shown); for benchmarks and tests.
     void sigDeviceLoaded(QString hidPath);
+    // A link found its device gone without a removal being seen: the
+    // device list should be scanned again. Once per link.
+    void sigDeviceRescanWanted(QString hidPath);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
