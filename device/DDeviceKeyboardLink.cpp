@@ -25,7 +25,7 @@ const int kLeftGui = 227;
 const int kUsageTab = 0x2B;
 const int kUsageF4 = 0x3D;
 const int kUsageV = 0x19;
-const int kMouseDpiButton = 32;
+const int kMouseDpiButton = MOUSE_BUTTON_DPI;
 
 // Decimal number at the start of a text; 0 when there is none.
 int leadingNumber(const QByteArray &text)
@@ -59,13 +59,13 @@ bool mouseTarget(int function, int *buttonBit, int *wheelStep)
     *buttonBit = 0;
     *wheelStep = 0;
     switch (function) {
-    case 0: *buttonBit = 1; return true;
-    case 1: *buttonBit = 4; return true;
-    case 2: *buttonBit = 2; return true;
+    case 0: *buttonBit = MOUSE_BUTTON_LEFT; return true;
+    case 1: *buttonBit = MOUSE_BUTTON_MIDDLE; return true;
+    case 2: *buttonBit = MOUSE_BUTTON_RIGHT; return true;
     case 3: *wheelStep = 1; return true;
     case 4: *wheelStep = -1; return true;
-    case 5: *buttonBit = 16; return true;
-    case 6: *buttonBit = 8; return true;
+    case 5: *buttonBit = MOUSE_BUTTON_FORWARD; return true;
+    case 6: *buttonBit = MOUSE_BUTTON_BACKWARD; return true;
     default: return false;
     }
 }
@@ -97,7 +97,8 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
     : QObject(parent),
       m_threadIndex(threadIndex),
       m_modifierUsages{224, 225, 226, 227, 228, 229, 230, 231},
-      m_mouseButtonBits{1, 2, 4, 8, 16, 32},
+      m_mouseButtonBits{MOUSE_BUTTON_LEFT, MOUSE_BUTTON_RIGHT, MOUSE_BUTTON_MIDDLE, MOUSE_BUTTON_BACKWARD,
+                        MOUSE_BUTTON_FORWARD, MOUSE_BUTTON_DPI},
       m_mediaBits{1, 2, 4, 8, 16, 32, 64, 128},
       m_mediaCodes{128, 129, 127, 153, 154, 155, 64, 128},
       m_browserBits{1, 2, 4, 8, 16, 32, 64, 128},
@@ -288,6 +289,7 @@ void DDeviceKeyboardLink::onOpenHidSuccessful()
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
     logLine(errorInfo);
+    emit sigHidWriteErrorInfo(errorInfo);
 }
 
 void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)

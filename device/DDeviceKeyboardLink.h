@@ -145,6 +145,9 @@ signals:
     void sigRuningOnboard0x19Cmd();
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
+    // A write of the device's worker failed (relayed from the worker, after
+    // the log line): a download waiting on the device fails with it.
+    void sigHidWriteErrorInfo(QString errorInfo);
     void sigCloseWindowForThis();
     // The serial number or the light-mode lists arrived (or the serial was
     // refused): isDeviceInfoReady may have changed.

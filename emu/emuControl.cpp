@@ -4,6 +4,7 @@
 #include "emuInternal.h"
 #include "emuSocketPath.h"
 #include "emuLightSettings.h"
+#include "emuMouseButtons.h"
 #include "hidEmulator.h"
 
 #include <algorithm>
@@ -158,6 +159,8 @@ const char *kHelp =
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
+    "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
+    "                              together from their chunks\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
     "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
@@ -315,6 +318,12 @@ std::string execute(const std::string &line)
                 ok = setFault(id, Fault::VanishAfterWrites, v);
         }
         return ok ? "ok\n" : "error: bad fault\n";
+    }
+    if (cmd == "buttons") {
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        return mouseButtonsText(mouseButtons(id));
     }
     if (cmd == "lightset")
         return lightSettingsText(lightSettings(id), arg == "colours");

@@ -6,6 +6,7 @@
 #include "emuInternal.h"
 #include "emuLightSettings.h"
 #include "emuLights.h"
+#include "emuMouseButtons.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -153,6 +154,7 @@ struct Device
     LightDecoder lights;
     size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
+    MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
     std::array<hidLightModeList, 5> lightLists;   // by LightList
 };
 
@@ -829,6 +831,14 @@ bool resetLightCounters(int id)
     return true;
 }
 
+MouseButtonState mouseButtons(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->mouseButtons.state() : MouseButtonState();
+}
+
 std::map<int, uint64_t> commandCounts(int id)
 {
     State &s = state();
@@ -1141,6 +1151,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {
                 d.lights.feed(data, length, writtenNs);
                 d.lightSettings.feed(data, length);
+                if (d.model.kind == 1)
+                    d.mouseButtons.feed(data, length);
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;

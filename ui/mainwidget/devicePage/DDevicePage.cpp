@@ -1110,6 +1110,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
     connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
@@ -1505,6 +1506,7 @@ void DDevicePage::removeDevice(const QString &path)
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
+        cancelDownloadsOf(link, QStringLiteral("device removed"));
         link->disconnect(this);
         link->closeHidDevice();
         link->deleteLater();
@@ -2250,6 +2252,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 
 void DDevicePage::applyMouseProfile(int profileIndex)
 {
+    cancelMouseButtonDownload(QStringLiteral("profile switched"));
     m_currentProfileIndex = profileIndex;
     logLater(QStringLiteral("applyMouseProfile %1").arg(profileIndex));
 }
@@ -2264,10 +2267,8 @@ void DDevicePage::onRuningOnboard0x19Cmd()
     m_isOnboard0x19Ack = true;
 }
 void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
-void DDevicePage::onRuningMouse0x47Cmd() { m_isMouse0x47Ack = true; }
 void DDevicePage::onShoudUpdateKeyboard(int k) { logLater(QStringLiteral("onShoudUpdateKeyboard %1").arg(k)); }
 void DDevicePage::onKeyboardAlreadyLoad(int k) { logLater(QStringLiteral("onKeyboardAlreadyLoad %1").arg(k)); }
-void DDevicePage::onCustomKeyInfoSaveSuccessful() { showNotice(tr("Operate successful")); }
 void DDevicePage::onClickedCancel() { logLater(QStringLiteral("onClickedCancel")); }
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool f) { m_isChangKeyOrCombinationKeyFocusIn = f; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
