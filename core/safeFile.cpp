@@ -81,7 +81,6 @@ bool processAlive(qint64 pid)
 
 void removeLeftoversIn(const QString &folder, int depth, QStringList *removed)
 {
-    const QByteArray local = QFile::encodeName(folder);
     QDir dir(folder);
     const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
