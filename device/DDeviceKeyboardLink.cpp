@@ -186,10 +186,12 @@ void DDeviceKeyboardLink::closeHidDevice()
     // Every playback thread this link started has ended before it returns
     // (they stop at once when asked): none reads the store after a close.
     waitForMacroThreads();
-    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
+    if (m_mainHidInterFace) {
         // Let the worker write the emptied reports before the handle goes.
-        if (held)
+        if (held && m_mainHidInterFace->isHidOpen())
             QThread::msleep(10);
+        // Also when the worker ended itself (its device went): its
+        // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
     }
 }
