@@ -57,6 +57,9 @@ public:
     // and rebuilds the theme fonts.
     void setTheme(int index);
     themeColorData getThemeColor() const { return m_themeColor; }
+    // Replaces the current colours as a theme file would (tests: colours no
+    // shipped theme has, such as an alpha part).
+    void setThemeColor(const themeColorData &colours) { m_themeColor = colours; }
     // Cuts the alpha part of "r,g,b,a" unless background pictures are on.
     QString normalizeColor(const QString &colour) const;
 

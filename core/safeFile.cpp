@@ -26,6 +26,7 @@ namespace {
 
 std::atomic<WriteFunction> g_write{nullptr};
 std::atomic<unsigned> g_counter{0};
+std::atomic<bool> g_sync{true};
 
 QString systemError(const char *what, int err)
 {
@@ -191,6 +192,11 @@ void setWriteFunction(WriteFunction function)
     g_write.store(function);
 }
 
+void setSyncToDisk(bool sync)
+{
+    g_sync.store(sync);
+}
+
 namespace {
 
 bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString *errorOut)
@@ -247,7 +253,7 @@ bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString
         // Keeping the old permissions matters less than keeping the data.
     }
     ok = writeAll(fd, data, size, error);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && g_sync.load() && ::fsync(fd) != 0) {
         *error = systemError("fsync", errno);
         ok = false;
     }
@@ -270,7 +276,7 @@ bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString
         return false;
     }
     // Make the rename itself durable (best effort).
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = g_sync.load() ? ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -139,3 +139,20 @@ endif()
 if(TARGET emu_tst_replug)
     set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 endif()
+# ---- settings ------------------------------------------------------------------
+# The settings from the main window reach the device page's form.
+if(TARGET emu_tst_settingsWindow)
+    set_property(TARGET emu_tst_settingsWindow APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()
+# Close to tray through the settings dialog, on a virtual X screen with a tray
+# (the offscreen platform has none, where the window quits instead).
+find_program(XVFB_RUN_PROGRAM xvfb-run)
+if(XVFB_RUN_PROGRAM AND TARGET zelvik-tray-stand-in AND TARGET emu_tst_settingsWindow)
+    add_test(NAME emu_tst_settingsWindow_tray
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/ui/settings/with-tray.sh
+                     $<TARGET_FILE:zelvik-tray-stand-in> $<TARGET_FILE:emu_tst_settingsWindow> closeToTrayHides)
+    set_tests_properties(emu_tst_settingsWindow_tray PROPERTIES ENVIRONMENT "ZELVIK_EXPECT_TRAY=1")
+endif()
+# Screen shots of the settings dialog and the firmware information (not a test).
+add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
+target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)

@@ -555,6 +555,32 @@
     </message>
 </context>
 <context>
+    <name>DFirwareInfoItem</name>
+    <message>
+        <source>DFirwareInfoItem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUC,01,KB,ZQ,KBD28,V1.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar 26 2020,20:50:50</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>DFirwareInfoShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>DHomeDeviceListItem</source>
@@ -707,7 +733,119 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>DSettingsDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) Zelvik. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_2020.03.17.0001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language cannot be loaded: its translation file is missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -497,8 +497,11 @@ bool DMainWidget::checkFirmwareUpgrade(int manual)
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "---------------- *** Firmware upgrade check *** ----------------";
-    checkFirmwareUpgrade(1);
+    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    if (checkFirmwareUpgrade(1))
+        return;
+    if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
+        dialog->showNoUpgradeableDevice();
 }
 
 void DMainWidget::onUpdateFirmwareWindowOpen() {}
@@ -820,16 +823,17 @@ void DMainWidget::on_pushButton_Setting_clicked()
     m_overlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
     m_overlay->show();
 
-    DSettingsDia dialog(this);
-    dialog.setFirmwareInfoMap(m_enumerator->getFirmwareInfoMap());
-    connect(&dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
-    connect(&dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
-    connect(&dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
-    connect(&dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
-    connect(&dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
-    dialog.move(pos().x() + (width() - dialog.width()) / 2, pos().y() + (height() - dialog.height()) / 2);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
+    // The dialog deletes itself when it closes (at the latest when exec returns).
+    QPointer<DSettingsDia> dialog = new DSettingsDia(this);
+    dialog->setFirmwareInfoMap(m_enumerator->getFirmwareInfoMap());
+    connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
     // However the dialog was closed (Esc included), the window is not left dimmed.
     onSettingsWindowClose();
 }

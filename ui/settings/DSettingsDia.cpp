@@ -1,28 +1,548 @@
 #include "DSettingsDia.h"
+#include "ui_DSettingsDia.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "CbNotice.h"
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "DFirwareInfoShow.h"
+#include "QtLinguist.h"
+#include "autoStart.h"
+#include "preferencesFile.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTextCodec>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kLogo = QStringLiteral(":/images/zelvikLogo.png");
+const QString kAutoStartKey = QStringLiteral("AutoStart/isAutoStart");
+const QString kMinimizeKey = QStringLiteral("MinimizeToTray/isMinimizeToTray");
+const QString kCloseKey = QStringLiteral("CloseToTray/isCloseToTray");
+const QString kBgImageKey = QStringLiteral("ThemeBgImage/BgImageIsUsing");
+const QString kLanguageKey = QStringLiteral("Language/selectLanguageIndex");
+const QString kThemeKey = QStringLiteral("Theme/selectThemeIndex");
+
+// The maker's addresses behind the about page's link (when the default ini
+// names none) and the link buttons.
+const char kCompanySite[] = "https://www.example.com/";
+const char kShopPage[] = "https://shop.example.net/";
+const char kDownloadPage[] = "https://www.example.com/down/";
+const char kFeedbackForm[] = "https://www.example.com/feedback";
+const char kSupportPage[] = "https://www.example.com/support";
+
+const QString kSimplifiedChinese = QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+const QString kTraditionalChinese = QString::fromUtf8("\xE7\xB9\x81\xE9\xAB\x94\xE4\xB8\xAD\xE6\x96\x87");
+const QString kJapanese = QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");
+
+DSettingsDia::languageLoader &customLanguageLoader()
+{
+    static DSettingsDia::languageLoader loader;
+    return loader;
+}
+
+bool loadLanguage(int index)
+{
+    if (customLanguageLoader())
+        return customLanguageLoader()(index);
+    if (DAppllication *app = DAppllication::getInstance())
+        return app->setLanguage(index);
+    // Without the application object: one translator for the process, never
+    // deleted, as the application's own would be.
+    static QtLinguist *own = new QtLinguist;
+    return own->setLanguage(index);
+}
+
+// Red, green and blue of a theme colour text ("r,g,b" or "r,g,b,a"); a
+// missing number counts as 0.
+QColor colourOf(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(part(0), part(1), part(2), alpha);
+}
+
+// "r,g,b" of a theme colour text that may carry a fourth (alpha) number.
+QString rgbOnly(const QString &text)
+{
+    return text.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
+}
+
+QVariant readSetting(const QString &iniPath, const QString &key)
+{
+    QSettings prefs(iniPath, PreferencesFile::format());
+    return prefs.contains(key) ? prefs.value(key) : QVariant();
+}
+
+// Writes value (an invalid QVariant removes the key) and syncs; false when
+// the file could not be written.
+bool writeSetting(const QString &iniPath, const QString &key, const QVariant &value)
+{
+    // A fresh object each time: a QSettings keeps the first error it met.
+    QSettings prefs(iniPath, PreferencesFile::format());
+    if (value.isValid())
+        prefs.setValue(key, value);
+    else
+        prefs.remove(key);
+    prefs.sync();
+    return prefs.status() == QSettings::NoError;
+}
+
+} // namespace
+
+void DSettingsDia::setLanguageLoader(languageLoader loader)
+{
+    customLanguageLoader() = std::move(loader);
+}
 
 DSettingsDia::DSettingsDia(QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::DSettingsDia)
 {
-    setObjectName(QStringLiteral("DSettingsDia"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    resize(700, 480);
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Settings"), this);
-    title->setObjectName(QStringLiteral("label_Title"));
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    layout->addWidget(title);
-    layout->addStretch(1);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    QMetaObject::connectSlotsByName(this);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(700, 460);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_koreanName = QString::fromUtf8("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4");
+    m_russianName = QString::fromUtf8("\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9");
+    m_spanishName = QString::fromUtf8("Espa\xC3\xB1ol");
+    m_portugueseName = QString::fromUtf8("Portugu\xC3\xAAs");
+    m_germanName = QStringLiteral("Deutsch");
+    m_italianName = QStringLiteral("Italiano");
+    m_polishName = QStringLiteral("Polski");
+    m_frenchName = QString::fromUtf8("Fran\xC3\xA7" "ais");
+    // A no-break space, the name, a space and the Arabic comma.
+    m_arabicName = QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C");
+
+    ui->frame_CompanyLogo->installEventFilter(this);
+    const QString logoSheet = QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo);
+    ui->frame_CompanyLogo->setStyleSheet(logoSheet);
+    ui->frame_LogoSet->setStyleSheet(logoSheet);
+    if (QWidget *p = parentWidget())
+        move((p->width() - width()) / 2, (p->height() - height()) / 2);
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(16);
+
+    m_userIniPath = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
+    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
+
+    ui->frame_15->hide();
+    ui->checkBox_Minimize->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+
+    {
+        QSettings prefs(m_userIniPath, PreferencesFile::format());
+        auto flag = [&prefs](const QString &key) { return prefs.contains(key) && prefs.value(key).toBool(); };
+        ui->checkBox_AutoStart->setChecked(flag(kAutoStartKey));
+        ui->checkBox_Minimize->setChecked(flag(kMinimizeKey));
+        ui->checkBox_Close->setChecked(flag(kCloseKey));
+    }
+
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+    auto *tabs = new QButtonGroup(this);
+    tabs->setExclusive(true);
+    tabs->addButton(ui->pushButton_General, 0);
+    tabs->addButton(ui->pushButton_About, 1);
+    connect(tabs, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+
+    {
+        // Filling and selecting must not reach the slots.
+        const QSignalBlocker blockLanguage(ui->comboBox_Language);
+        const QSignalBlocker blockTheme(ui->comboBox_Theme);
+        for (int index : {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7})
+            ui->comboBox_Language->addItem(languageText(index));
+        fillThemeList();
+
+        const int language = m_settings->contains(kLanguageKey) ? m_settings->value(kLanguageKey).toInt() : -1;
+        const int row = ui->comboBox_Language->findText(languageText(language >= 1 && language <= 13 ? language : 1));
+        ui->comboBox_Language->setCurrentIndex(row);
+        m_languageRow = row;
+
+        m_currentThemeIndex = m_settings->contains(kThemeKey) ? m_settings->value(kThemeKey).toInt() : 0;
+        selectThemeItem();
+    }
+
+    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->isBgImageUsing());
+    loadAboutInfo();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
+    applyThemeStyle();
+    QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
+}
+
+DSettingsDia::~DSettingsDia()
+{
+    delete m_settings;
+    delete ui;
+}
+
+void DSettingsDia::setFirmwareInfoMap(QMap<QString, QString> map)
+{
+    m_firmwareInfoMap = map;
+}
+
+QString DSettingsDia::languageText(int index) const
+{
+    switch (index) {
+    case 1: return kSimplifiedChinese;
+    case 2: return kTraditionalChinese;
+    case 3: return QStringLiteral("English");
+    case 4: return kJapanese;
+    case 5: return m_koreanName;
+    case 6: return m_russianName;
+    case 7: return m_arabicName;
+    case 8: return m_spanishName;
+    case 9: return m_portugueseName;
+    case 10: return m_germanName;
+    case 11: return m_italianName;
+    case 12: return m_polishName;
+    case 13: return m_frenchName;
+    default: return QString();
+    }
+}
+
+void DSettingsDia::fillThemeList()
+{
+    ui->comboBox_Theme->clear();
+    ui->comboBox_Theme->addItem(tr("Dark"));
+    ui->comboBox_Theme->addItem(tr("Light"));
+    if (DDataManager::getInstance()->isUserConfig())
+        ui->comboBox_Theme->addItem(tr("Other"));
+}
+
+void DSettingsDia::selectThemeItem()
+{
+    const QString text = m_currentThemeIndex == 1 ? tr("Light") : m_currentThemeIndex == 4 ? tr("Other") : tr("Dark");
+    const int row = ui->comboBox_Theme->findText(text);
+    if (row >= 0)
+        ui->comboBox_Theme->setCurrentIndex(row);
+}
+
+void DSettingsDia::showNotice(const QString &text)
+{
+    m_lastNotice = text;
+    m_notice->showNoticeAt(text, rect().center());
+}
+
+void DSettingsDia::showNoUpgradeableDevice()
+{
+    qDebug() << "--------------------------- None of them ------------------------";
+    showNotice(tr("No upgradeable devices found"));
+}
+
+bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
+{
+    const QVariant before = readSetting(m_userIniPath, key);
+    if (writeSetting(m_userIniPath, key, value))
+        return true;
+    // The file kept its former content. Qt keeps an unsaved value for every
+    // reader of the file in the process and would save it with the next
+    // change of any key: the former value goes back in its place.
+    writeSetting(m_userIniPath, key, before);
+    DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be saved in %2").arg(key, m_userIniPath));
+    return false;
+}
+
+void DSettingsDia::storeCheckBox(const QString &key, bool checked, QCheckBox *box)
+{
+    if (storeSetting(key, checked)) {
+        showNotice(tr("Set config success"));
+        return;
+    }
+    box->setChecked(!checked);
+    showNotice(tr("Set config failed"));
+}
+
+// ---- slots -----------------------------------------------------------------
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+        return;
+    }
+    loadAboutInfo();
+    ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+}
+
+void DSettingsDia::onLickActivited(QString)
+{
+    QDesktopServices::openUrl(QUrl(m_companyLink));
+}
+
+void DSettingsDia::onInstallEventFilterOpen()
+{
+    ui->frame_LogoSet->installEventFilter(this);
 }
 
 void DSettingsDia::on_pushButton_Close_clicked()
 {
     emit sigSettingsWindowClose();
     close();
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    const bool checked = ui->checkBox_AutoStart->isChecked();
+    const QVariant before = readSetting(m_userIniPath, kAutoStartKey);
+    if (!storeSetting(kAutoStartKey, checked)) {
+        ui->checkBox_AutoStart->setChecked(!checked);
+        showNotice(tr("Set config failed"));
+        return;
+    }
+    if (!AutoStart::setEnabled(checked, QCoreApplication::applicationFilePath(), m_companyName)) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Settings: the autostart entry %1 could not be %2").arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
+        // The preference follows what the system will do.
+        writeSetting(m_userIniPath, kAutoStartKey, before);
+        ui->checkBox_AutoStart->setChecked(!checked);
+        showNotice(tr("Set config failed"));
+        return;
+    }
+    showNotice(tr("Set config success"));
+}
+
+void DSettingsDia::on_checkBox_Minimize_clicked()
+{
+    storeCheckBox(kMinimizeKey, ui->checkBox_Minimize->isChecked(), ui->checkBox_Minimize);
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    storeCheckBox(kCloseKey, ui->checkBox_Close->isChecked(), ui->checkBox_Close);
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool checked = ui->checkBox_UsingBgImage->isChecked();
+    if (!storeSetting(kBgImageKey, checked)) {
+        ui->checkBox_UsingBgImage->setChecked(!checked);
+        showNotice(tr("Set config failed"));
+        return;
+    }
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageUsing(checked);
+    data->setTheme(m_currentThemeIndex);
+    applyThemeStyle();
+    emit sigChangAppTheme(m_currentThemeIndex);
+}
+
+void DSettingsDia::on_pushButton_CheckUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::on_pushButton_feedbock_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kShopPage)));
+}
+
+void DSettingsDia::on_pushButton_support_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDownloadPage)));
+}
+
+void DSettingsDia::on_pushButton_feedbock02_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kFeedbackForm)));
+}
+
+void DSettingsDia::on_pushButton_support02_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSupportPage)));
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+{
+    qDebug() << "----------------------------------------Language:" << text;
+    int index = 1;
+    const QList<QPair<QString, int>> tests = {
+        {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
+        {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},
+        {m_germanName, 10}, {m_italianName, 11}, {m_polishName, 12}, {m_frenchName, 13}};
+    for (const auto &test : tests) {
+        if (text.contains(test.first)) {
+            index = test.second;
+            break;
+        }
+    }
+    // Stored first: the next start tries this language again even when it
+    // cannot be loaded now.
+    const bool stored = storeSetting(kLanguageKey, index);
+    if (!loadLanguage(index)) {
+        const QSignalBlocker block(ui->comboBox_Language);
+        ui->comboBox_Language->setCurrentIndex(m_languageRow);
+        showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
+        return;
+    }
+    m_languageRow = ui->comboBox_Language->currentIndex();
+    {
+        const QSignalBlocker block(ui->comboBox_Theme);
+        ui->retranslateUi(this);
+        fillThemeList();
+        selectThemeItem();
+        emit sigUpdataAllUI();
+    }
+    if (!stored)
+        showNotice(tr("Set config failed"));
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
+{
+    int index = 0;
+    if (text.contains(tr("Dark")))
+        index = 0;
+    else if (text.contains(tr("Light")))
+        index = 1;
+    else if (text.contains(tr("Other")))
+        index = 4;
+    const bool stored = storeSetting(kThemeKey, index);
+    m_currentThemeIndex = index;
+    DDataManager::getInstance()->setTheme(index);
+    applyThemeStyle();
+    emit sigChangAppTheme(index);
+    if (!stored)
+        showNotice(tr("Set config failed"));
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
+}
+
+bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_CompanyLogo) {
+        return event->type() == QEvent::MouseButtonPress
+               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    }
+    if (watched == ui->frame_LogoSet) {
+        if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            showFirmwareInfo();
+            return true;
+        }
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DSettingsDia::showFirmwareInfo()
+{
+    auto *info = new DFirwareInfoShow(this);
+    info->setFirmwareInfoMap(m_firmwareInfoMap);
+    info->exec();
+}
+
+// ---- about page and theme ------------------------------------------------------
+
+void DSettingsDia::loadAboutInfo()
+{
+    QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF_8"));
+    auto text = [&defaults](const QString &key, const QString &fallback) {
+        return defaults.contains(key) ? defaults.value(key).toString() : fallback;
+    };
+    ui->label_AppVersion->setText(text(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+    m_companyName = text(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
+    ui->label_AppName->setText(m_companyName);
+    QString copyright = text(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"));
+    copyright.replace(QLatin1Char('*'), QLatin1Char(','));
+    ui->label_Copyright->setText(copyright);
+    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kCompanySite));
+    const bool showLink = defaults.contains(QStringLiteral("CompanyLinkFrame/showStatus"))
+                          && defaults.value(QStringLiteral("CompanyLinkFrame/showStatus")).toBool();
+    ui->label_Link->setVisible(showLink);
+    updateLinkLabel();
+}
+
+void DSettingsDia::updateLinkLabel()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    ui->label_Link->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    ui->label_Link->setText(
+        tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
+            .arg(m_companyName.toHtmlEscaped(), theme.TextCheckedColor, theme.TextFont));
+}
+
+void DSettingsDia::applyThemeStyle()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const themeColorData t = data->getThemeColor();
+    const QFont boldFont = data->getFont(0);
+
+    m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
+    m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    QFont noticeFont(t.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16 { border: none; border: 1px solid rgb(%1); }").arg(t.MainWidgetBorderColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
+                       " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
+            .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
+    ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
+    ui->frame_CompanyLogo->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { background-color: rgb(%1); }").arg(t.SettingsBgColor));
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4); font: bold 11pt \"%6\"; }"
+                       " QPushButton:hover { background-color: rgb(%2); }"
+                       " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); }"
+                       " QPushButton::unchecked { color: rgb(%4); font: bold 11pt \"%6\"; }"
+                       " QPushButton::checked { color: rgb(%5); background-color: rgb(%3); }")
+            .arg(t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor, t.SettingsControlSelectedBgColor,
+                 t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    ui->page_Settings->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(%4); font: bold 10pt \"%5\"; }"
+                       " QComboBox { background-color: rgb(%1); padding-left:5px ; border: 1px solid rgb(%2); font: bold 10pt \"%5\"; color: rgb(%3); }"
+                       " QComboBox:hover { border: 1px solid rgb(%4); }"
+                       " QComboBox QAbstractItemView::item { height:40px; left:10px; }"
+                       " QComboBox::down-arrow { border-image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px; }"
+                       " QComboBox::down-arrow:hover { border-image: url(:/images/publicIco/comboxDef.png); }"
+                       " QComboBox::down-arrow:on { border-image: url(:/images/publicIco/comboxSel.png); selection-background-color: rgb(255, 35, 76); }"
+                       " QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; position: relative; top: 0px; right: 0px; }"
+                       " QComboBox QAbstractItemView { outline:0px; }")
+            .arg(t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    const QString checkBoxSheet =
+        QStringLiteral("QCheckBox { color: rgb(%1); font: bold 10pt \"%3\"; }"
+                       " QCheckBox:unchecked { color: rgb(%1); font: bold 10pt \"%3\"; }"
+                       " QCheckBox:checked { color: rgb(%2); font: bold 10pt \"%3\"; }"
+                       " QCheckBox::indicator { width: 13px; height: 13px; }"
+                       " QCheckBox::indicator:unchecked { image: url(:/images/publicIco/checkBoxDef.png); }"
+                       " QCheckBox::indicator:checked { image: url(:/images/publicIco/checkBoxSel.png); }")
+            .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+    ui->frame_7->setStyleSheet(checkBoxSheet);
+    ui->checkBox_UsingBgImage->setStyleSheet(checkBoxSheet);
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName { color: rgb(%1); font: bold 16pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
+    ui->label_APP->setStyleSheet(QStringLiteral("QLabel#label_APP { color: rgb(%1); font: bold 12pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
+    ui->label_Copyright->setStyleSheet(QStringLiteral("QLabel#label_Copyright { color: rgb(%1); font: bold 10pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
+    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel#label_AppVersion { color: rgb(%1); }").arg(t.TextCheckedColor));
+    // The hover colour is the hover background at alpha 130: its own alpha
+    // (kept while background pictures are on) gives way to that one.
+    const QString buttonSheet =
+        QStringLiteral("QPushButton { border-radius:8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4); font: bold 10pt \"%6\"; }"
+                       " QPushButton:hover { background-color: rgba(%7, 130); border: 1px solid rgb(%5); }"
+                       " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
+            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
+                 t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.SettingsControlHoverBgColor));
+    for (QPushButton *b : {ui->pushButton_CheckUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
+                           ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
+        b->setStyleSheet(buttonSheet);
+
+    QFont versionFont = boldFont;
+    versionFont.setPointSize(12);
+    ui->label_AppVersion->setFont(versionFont);
+    updateLinkLabel();
 }

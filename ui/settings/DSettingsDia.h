@@ -2,17 +2,49 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QString>
+#include <QVariant>
 
-// The settings dialog: language, theme, start and tray options, about page and
-// the firmware check.
+#include <functional>
+
+namespace Ui {
+class DSettingsDia;
+}
+class CbNotice;
+class QCheckBox;
+class QSettings;
+
+// The modal settings window that the main window opens from its settings
+// button: the general page (interface language, colour theme, start with the
+// system, tray behaviour, firmware upgrade check) and the about page. Choices
+// are stored at once in the user ini (and the autostart entry) and applied at
+// once; the main window hears of them through the five signals. A left
+// double-click on the title-bar logo opens the firmware information dialog.
+// Deletes itself when closed.
 class DSettingsDia : public QDialog
 {
     Q_OBJECT
 public:
     explicit DSettingsDia(QWidget *parent = nullptr);
+    ~DSettingsDia() override;
 
-    void setFirmwareInfoMap(QMap<QString, QString> map) { m_firmwareInfoMap = map; }
+    void setFirmwareInfoMap(QMap<QString, QString> map);
     QMap<QString, QString> firmwareInfoMap() const { return m_firmwareInfoMap; }
+    // The manual firmware check found nothing to upgrade.
+    void showNoUpgradeableDevice();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The theme index the dialog works with (the ini's, until a theme is chosen).
+    int currentThemeIndex() const { return m_currentThemeIndex; }
+    // The text of the last toast shown (empty before the first).
+    QString lastNoticeText() const { return m_lastNotice; }
+
+    // How a language index is loaded and installed: the application object's
+    // setLanguage; where there is none (tests, tools), a translator of the
+    // dialogs' own. A test gives its own loader; an empty one restores that.
+    using languageLoader = std::function<bool(int)>;
+    static void setLanguageLoader(languageLoader loader);
 
 signals:
     void sigSettingsWindowClose();
@@ -21,9 +53,59 @@ signals:
     void sigChangAppTheme(int);
     void sigFirmwareUpgradeCheck();
 
-private slots:
+public slots:
+    void onCurIndexChanged(int selIndex);
+    void onLickActivited(QString str);
+    void onInstallEventFilterOpen();
     void on_pushButton_Close_clicked();
+    void on_checkBox_AutoStart_clicked();
+    void on_checkBox_Minimize_clicked();
+    void on_checkBox_Close_clicked();
+    void on_checkBox_UsingBgImage_clicked();
+    void on_pushButton_CheckUpdate_clicked();
+    void on_pushButton_feedbock_clicked();
+    void on_pushButton_support_clicked();
+    void on_pushButton_feedbock02_clicked();
+    void on_pushButton_support02_clicked();
+    void on_comboBox_Language_currentIndexChanged(QString text);
+    void on_comboBox_Theme_currentIndexChanged(QString text);
+    void on_pushButton_UpgradeCheck_clicked();
 
 private:
+    void loadAboutInfo();
+    void applyThemeStyle();
+    void showFirmwareInfo();
+    void fillThemeList();
+    void selectThemeItem();
+    QString languageText(int index) const;
+    void updateLinkLabel();
+    void showNotice(const QString &text);
+    // Stores one value in the user ini and syncs it. False when the file
+    // could not be written: the key then holds its former value again (or is
+    // absent again), also for every other reader in the program.
+    bool storeSetting(const QString &key, const QVariant &value);
+    // A check box's value stored, or put back with the failure toast.
+    void storeCheckBox(const QString &key, bool checked, QCheckBox *box);
+
+    Ui::DSettingsDia *ui;
+    QString m_koreanName;
+    QString m_russianName;
+    QString m_spanishName;
+    QString m_portugueseName;
+    QString m_germanName;
+    QString m_italianName;
+    QString m_polishName;
+    QString m_frenchName;
+    QString m_arabicName;
+    QString m_companyLink;
+    QString m_companyName;
+    QString m_userIniPath;
+    QSettings *m_settings = nullptr;
+    CbNotice *m_notice = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
+    int m_currentThemeIndex = 0;
+    // The language list's item before the current change (shown again when a
+    // language cannot be loaded).
+    int m_languageRow = 0;
+    QString m_lastNotice;
 };

@@ -1,0 +1,622 @@
+// The settings dialog on its own, on a private HOME: what it shows from the
+// user ini, what each choice stores (ini, autostart entry) and applies, what
+// it says when a file cannot be written or a language cannot be loaded, the
+// about page, the links, and the firmware information dialog.
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DFirwareInfoShow.h"
+#include "DSettingsDia.h"
+#include "QtLinguist.h"
+#include "autoStart.h"
+#include "fileSizeLimit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+const char kChildVariable[] = "ZELVIK_SETTINGS_CHILD";
+
+QString iniPath()
+{
+    return DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
+}
+
+// What a later start reads: the file itself, through a plain ini reader.
+QVariant iniValue(const QString &key)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    return ini.value(key);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeIni(const QMap<QString, QVariant> &values)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        ini.setValue(it.key(), it.value());
+}
+
+// Receives what the dialog opens through QDesktopServices.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The labels of the information dialog's rows, top to bottom.
+QStringList infoRows(DFirwareInfoShow *info)
+{
+    QStringList rows;
+    auto *layout = info->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_17"));
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QWidget *w = layout->itemAt(i)->widget())
+            rows << w->findChild<QLabel *>(QStringLiteral("label_HidInfo"))->text() + QLatin1Char('|')
+                        + w->findChild<QLabel *>(QStringLiteral("label_DataTimeInfo"))->text();
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_settingsDia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void freshStart();
+    void storedValues_data();
+    void storedValues();
+    void checkBoxesStoreAtOnce_data();
+    void checkBoxesStoreAtOnce();
+    void autostartEntryWithBlanks();
+    void autostartInChild();
+    void autostartFolderUnwritable();
+    void iniUnwritable_data();
+    void iniUnwritable();
+    void languageSwitch();
+    void languageFileMissing();
+    void themeSwitch();
+    void hoverColourWithAlpha();
+    void aboutPageAndLinks();
+    void closeButton();
+    void firmwareInfoOpensAfter500ms();
+    void firmwareInfoRows_data();
+    void firmwareInfoRows();
+    void noUpgradeableDeviceToast();
+
+private:
+    DSettingsDia *open();
+    template <typename T>
+    T *child(const char *name) const { return m_dialog->findChild<T *>(QLatin1String(name)); }
+
+    QTemporaryDir m_home;
+    QPointer<DSettingsDia> m_dialog;
+};
+
+void tst_settingsDia::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // A private HOME; the copy that autostartEntryWithBlanks starts has its own.
+    if (!qEnvironmentVariableIsSet(kChildVariable))
+        qputenv("HOME", m_home.path().toUtf8());
+    DDataManager::getInstance()->setTheme(0);
+}
+
+void tst_settingsDia::init()
+{
+    QFile::remove(iniPath());
+    const QString autostartFolder = QFileInfo(AutoStart::entryPath()).path();
+    if (QFileInfo(autostartFolder).isFile())
+        QFile::remove(autostartFolder);
+    QFile::remove(AutoStart::entryPath());
+    DSettingsDia::setLanguageLoader({});
+    DDataManager::getInstance()->setBgImageUsing(false);
+    DDataManager::getInstance()->setTheme(0);
+}
+
+void tst_settingsDia::cleanup()
+{
+    delete m_dialog;
+    DSettingsDia::setLanguageLoader({});
+}
+
+DSettingsDia *tst_settingsDia::open()
+{
+    m_dialog = new DSettingsDia;
+    m_dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_dialog))
+        qWarning("the dialog was not exposed");
+    return m_dialog;
+}
+
+void tst_settingsDia::freshStart()
+{
+    const QByteArray none = fileBytes(iniPath());
+    open();
+    QCOMPARE(m_dialog->size(), QSize(700, 460));
+    QVERIFY(m_dialog->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Settings"));
+    QVERIFY(child<QPushButton>("pushButton_General")->isChecked());
+    for (const char *box : {"checkBox_AutoStart", "checkBox_Minimize", "checkBox_Close", "checkBox_UsingBgImage"})
+        QVERIFY2(!child<QCheckBox>(box)->isChecked(), box);
+    QCOMPARE(child<QComboBox>("comboBox_Language")->currentText(), QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87"));
+    QCOMPARE(child<QComboBox>("comboBox_Language")->count(), 13);
+    QCOMPARE(child<QComboBox>("comboBox_Language")->itemText(12),
+             QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C"));
+    QCOMPARE(child<QComboBox>("comboBox_Theme")->currentText(), QStringLiteral("Dark"));
+    // Blue and Pink are never offered; Other only with the user's own configuration.
+    QStringList themes;
+    for (int i = 0; i < child<QComboBox>("comboBox_Theme")->count(); ++i)
+        themes << child<QComboBox>("comboBox_Theme")->itemText(i);
+    QCOMPARE(themes, (QStringList{QStringLiteral("Dark"), QStringLiteral("Light")}));
+    QCOMPARE(m_dialog->currentThemeIndex(), 0);
+    // The five widgets of rows that are not offered stay hidden.
+    for (const char *name : {"frame_15", "checkBox_Minimize", "frame_18", "frame_19", "checkBox_UsingBgImage"})
+        QVERIFY2(child<QWidget>(name)->isHidden(), name);
+    // Filling the lists stored nothing.
+    QCOMPARE(fileBytes(iniPath()), none);
+}
+
+void tst_settingsDia::storedValues_data()
+{
+    QTest::addColumn<QVariant>("language");
+    QTest::addColumn<QVariant>("theme");
+    QTest::addColumn<bool>("boxes");
+    QTest::addColumn<QString>("languageShown");
+    QTest::addColumn<QString>("themeShown");
+    QTest::addColumn<int>("themeIndex");
+    const QString zhSm = QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+    QTest::newRow("language 0") << QVariant(0) << QVariant(1) << true << zhSm << "Light" << 1;
+    QTest::newRow("language 14") << QVariant(14) << QVariant(0) << false << zhSm << "Dark" << 0;
+    QTest::newRow("language -1") << QVariant(-1) << QVariant() << true << zhSm << "Dark" << 0;
+    QTest::newRow("language not a number") << QVariant("x") << QVariant() << false << zhSm << "Dark" << 0;
+    QTest::newRow("German, theme 7") << QVariant(10) << QVariant(7) << false << "Deutsch" << "Dark" << 7;
+    QTest::newRow("Korean, theme 2") << QVariant(5) << QVariant(2) << false << QString::fromUtf8("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4") << "Dark" << 2;
+    QTest::newRow("Arabic, Other without user configuration")
+        << QVariant(7) << QVariant(4) << true << QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C") << "Dark" << 4;
+}
+
+void tst_settingsDia::storedValues()
+{
+    QFETCH(QVariant, language);
+    QFETCH(QVariant, theme);
+    QFETCH(bool, boxes);
+    QFETCH(QString, languageShown);
+    QFETCH(QString, themeShown);
+    QFETCH(int, themeIndex);
+    QMap<QString, QVariant> values{{QStringLiteral("Language/selectLanguageIndex"), language},
+                                   {QStringLiteral("AutoStart/isAutoStart"), boxes},
+                                   {QStringLiteral("CloseToTray/isCloseToTray"), boxes}};
+    if (theme.isValid())
+        values.insert(QStringLiteral("Theme/selectThemeIndex"), theme);
+    writeIni(values);
+    const QByteArray before = fileBytes(iniPath());
+    open();
+    QSignalSpy changed(m_dialog.data(), &DSettingsDia::sigChangAppTheme);
+    QSignalSpy retranslated(m_dialog.data(), &DSettingsDia::sigUpdataAllUI);
+    QCOMPARE(child<QComboBox>("comboBox_Language")->currentText(), languageShown);
+    QCOMPARE(child<QComboBox>("comboBox_Theme")->currentText(), themeShown);
+    QCOMPARE(m_dialog->currentThemeIndex(), themeIndex);
+    QCOMPARE(child<QCheckBox>("checkBox_AutoStart")->isChecked(), boxes);
+    QCOMPARE(child<QCheckBox>("checkBox_Close")->isChecked(), boxes);
+    QCoreApplication::processEvents();
+    // Nothing of the opening reached the slots: nothing stored, nothing switched.
+    QCOMPARE(fileBytes(iniPath()), before);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(retranslated.count(), 0);
+}
+
+void tst_settingsDia::checkBoxesStoreAtOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("autostart") << "checkBox_AutoStart" << "AutoStart/isAutoStart";
+    QTest::newRow("close to tray") << "checkBox_Close" << "CloseToTray/isCloseToTray";
+}
+
+void tst_settingsDia::checkBoxesStoreAtOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    open();
+    auto *check = m_dialog->findChild<QCheckBox *>(box);
+    const bool autostart = box == QLatin1String("checkBox_AutoStart");
+
+    check->click();
+    QVERIFY(check->isChecked());
+    QCOMPARE(iniValue(key).toString(), QStringLiteral("true"));
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+    QCOMPARE(QFileInfo::exists(AutoStart::entryPath()), autostart);
+    if (autostart) {
+        const QString entry = QString::fromUtf8(fileBytes(AutoStart::entryPath()));
+        QVERIFY2(entry.contains(QStringLiteral("\nExec=") + AutoStart::execLine(QCoreApplication::applicationFilePath()) + QLatin1Char('\n')),
+                 qPrintable(entry));
+        QVERIFY(entry.contains(QStringLiteral(" --AutoUp\n")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+            QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {AutoStart::entryPath()}), 0);
+    }
+
+    check->click();
+    QVERIFY(!check->isChecked());
+    QCOMPARE(iniValue(key).toString(), QStringLiteral("false"));
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+    QVERIFY(!QFileInfo::exists(AutoStart::entryPath()));
+    // Off again when there is no entry: nothing to remove, still stored.
+    check->click();
+    check->click();
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+}
+
+// The program in a folder whose name holds blanks: the entry's Exec quotes it.
+void tst_settingsDia::autostartEntryWithBlanks()
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        QSKIP("only in the parent");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("a folder with blanks"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString program = folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    child.setProcessEnvironment(env);
+    child.start(program, {QStringLiteral("autostartInChild")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+
+    const QString entryPath = home + QStringLiteral("/.qttest/config/autostart/") + QFileInfo(program).fileName()
+                              + QStringLiteral(".desktop");
+    const QString entry = QString::fromUtf8(fileBytes(entryPath));
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" --AutoUp\n")), qPrintable(entry));
+    if (!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+        QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {entryPath}), 0);
+}
+
+// Run by autostartEntryWithBlanks in a copy of this program.
+void tst_settingsDia::autostartInChild()
+{
+    if (!qEnvironmentVariableIsSet(kChildVariable))
+        QSKIP("only in the copy that autostartEntryWithBlanks starts");
+    open();
+    child<QCheckBox>("checkBox_AutoStart")->click();
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+    QCOMPARE(iniValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
+}
+
+void tst_settingsDia::autostartFolderUnwritable()
+{
+    // The autostart folder's place is taken by a regular file.
+    const QString folder = QFileInfo(AutoStart::entryPath()).path();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    open();
+    auto *box = child<QCheckBox>("checkBox_AutoStart");
+    box->click();
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QVERIFY(!box->isChecked());
+    // The preference says what the system does: no entry, no key.
+    QVERIFY(!iniValue(QStringLiteral("AutoStart/isAutoStart")).isValid());
+    QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains(QStringLiteral("AutoStart/isAutoStart")));
+    QVERIFY(QFileInfo(folder).isFile());
+
+    // The next start sees the same.
+    delete m_dialog;
+    open();
+    QVERIFY(!child<QCheckBox>("checkBox_AutoStart")->isChecked());
+    QFile::remove(folder);
+}
+
+void tst_settingsDia::iniUnwritable_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("autostart") << "checkBox_AutoStart" << "AutoStart/isAutoStart";
+    QTest::newRow("close to tray") << "checkBox_Close" << "CloseToTray/isCloseToTray";
+}
+
+void tst_settingsDia::iniUnwritable()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    writeIni({{key, false}, {QStringLiteral("Language/selectLanguageIndex"), 3}});
+    const QByteArray before = fileBytes(iniPath());
+    open();
+    auto *check = m_dialog->findChild<QCheckBox *>(box);
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(limit.ok());
+        check->click();
+    }
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QVERIFY(!check->isChecked());
+    QCOMPARE(fileBytes(iniPath()), before);
+    QVERIFY(!QFileInfo::exists(AutoStart::entryPath()));
+    // Every reader in the program sees the stored value, and the next change
+    // that is saved does not carry the failed one along.
+    QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value(key).toString(), QStringLiteral("false"));
+    child<QCheckBox>(box == QLatin1String("checkBox_Close") ? "checkBox_AutoStart" : "checkBox_Close")->click();
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+    QCOMPARE(iniValue(key).toString(), QStringLiteral("false"));
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+}
+
+void tst_settingsDia::languageSwitch()
+{
+    writeIni({{QStringLiteral("Theme/selectThemeIndex"), 1}});
+    open();
+    QSignalSpy retranslated(m_dialog.data(), &DSettingsDia::sigUpdataAllUI);
+    QSignalSpy themes(m_dialog.data(), &DSettingsDia::sigChangAppTheme);
+    auto *languages = child<QComboBox>("comboBox_Language");
+    auto *theme = child<QComboBox>("comboBox_Theme");
+    // The about page's texts come from the default ini.
+    child<QPushButton>("pushButton_About")->click();
+    QCOMPARE(child<QLabel>("label_AppName")->text(), QStringLiteral("Kestrovane Keyboard"));
+    child<QPushButton>("pushButton_General")->click();
+
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    QCOMPARE(retranslated.count(), 1);
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Sprache"));
+    QCOMPARE(child<QPushButton>("pushButton_UpgradeCheck")->text(), QStringLiteral("Firmware-Aktualisierung suchen"));
+    // The theme list again, translated, on the theme in use, without a switch.
+    QCOMPARE(theme->count(), 2);
+    QCOMPARE(theme->itemText(0), QStringLiteral("Dunkel"));
+    QCOMPARE(theme->currentText(), QStringLiteral("Hell"));
+    QCOMPARE(themes.count(), 0);
+    QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+    // The about texts are the form's until the about page is opened again.
+    QCOMPARE(child<QLabel>("label_AppName")->text(), QStringLiteral("Zelvik"));
+    child<QPushButton>("pushButton_About")->click();
+    QCOMPARE(child<QLabel>("label_AppName")->text(), QStringLiteral("Kestrovane Keyboard"));
+    child<QPushButton>("pushButton_General")->click();
+
+    // Theme by its translated name.
+    theme->setCurrentIndex(0);
+    QCOMPARE(themes.count(), 1);
+    QCOMPARE(themes.at(0).at(0).toInt(), 0);
+
+    languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+    QCOMPARE(retranslated.count(), 2);
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Language"));
+    QCOMPARE(theme->currentText(), QStringLiteral("Dark"));
+}
+
+void tst_settingsDia::languageFileMissing()
+{
+    QTemporaryDir empty;
+    QtLinguist linguist;
+    linguist.setTranslationFolder(empty.path());
+    DSettingsDia::setLanguageLoader([&linguist](int index) { return linguist.setLanguage(index); });
+    writeIni({{QStringLiteral("Language/selectLanguageIndex"), 3}});
+    open();
+    QSignalSpy retranslated(m_dialog.data(), &DSettingsDia::sigUpdataAllUI);
+    auto *languages = child<QComboBox>("comboBox_Language");
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    // Stored, so that the next start tries it again; the list shows the language in use.
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(m_dialog->lastNoticeText(),
+             QStringLiteral("This language cannot be loaded: its translation file is missing or damaged"));
+    QCOMPARE(retranslated.count(), 0);
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Language"));
+}
+
+void tst_settingsDia::themeSwitch()
+{
+    open();
+    QSignalSpy themes(m_dialog.data(), &DSettingsDia::sigChangAppTheme);
+    auto *theme = child<QComboBox>("comboBox_Theme");
+    theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+    QCOMPARE(themes.count(), 1);
+    QCOMPARE(themes.at(0).at(0).toInt(), 1);
+    QCOMPARE(m_dialog->currentThemeIndex(), 1);
+    QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+    QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("240,240,240"));
+    QVERIFY(child<QFrame>("frame_Bg")->styleSheet().contains(QStringLiteral("rgb(240,240,240)")));
+
+    // A theme chosen while the ini cannot be saved still applies, and says so.
+    {
+        FileSizeLimit limit(8);
+        theme->setCurrentIndex(theme->findText(QStringLiteral("Dark")));
+    }
+    QCOMPARE(themes.count(), 2);
+    QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("35,35,35"));
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+}
+
+// A theme of the user's own whose hover colour carries an alpha part (kept
+// while background pictures are on): the hovered button is drawn in it, and
+// its style sheet is one Qt reads without complaint (Qt 5.15 draws a colour
+// of five numbers all the same, warning each time the sheet is read).
+namespace {
+QStringList g_styleWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+void collectStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("QCssParser")))
+        g_styleWarnings << text;
+    g_previousHandler(type, context, text);
+}
+} // namespace
+
+void tst_settingsDia::hoverColourWithAlpha()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageUsing(true);
+    themeColorData colours = data->getThemeColor();
+    colours.SettingsControlHoverBgColor = QStringLiteral("200,0,0,77");
+    colours.SettingsControlDefaultColor = QStringLiteral("0,0,200");
+    data->setThemeColor(colours);
+    g_styleWarnings.clear();
+    g_previousHandler = qInstallMessageHandler(collectStyleWarnings);
+    open();
+    auto *button = child<QPushButton>("pushButton_UpgradeCheck");
+    QVERIFY(button->isVisible());
+    const QPoint inside(6, button->height() / 2);
+    const QColor plain = button->grab().toImage().pixelColor(inside);
+    // The pointer comes from elsewhere in the dialog onto the button.
+    QTest::mouseMove(m_dialog, QPoint(1, 1));
+    QTest::mouseMove(button, inside);
+    QVERIFY(button->underMouse());
+    const QColor hovered = button->grab().toImage().pixelColor(inside);
+    qInstallMessageHandler(g_previousHandler);
+    data->setBgImageUsing(false);
+    QVERIFY2(plain.blue() > 150 && plain.red() < 50, qPrintable(plain.name()));
+    QVERIFY2(hovered.red() >= 60, qPrintable(hovered.name(QColor::HexArgb)));
+    // The hover rule's colour: red, green and blue of the theme's, alpha 130.
+    const QStringList hoverWarnings = g_styleWarnings.filter(QStringLiteral("130"));
+    QVERIFY2(hoverWarnings.isEmpty(), qPrintable(hoverWarnings.join(QLatin1Char('\n'))));
+}
+
+void tst_settingsDia::aboutPageAndLinks()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    open();
+    child<QPushButton>("pushButton_About")->click();
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_TipInfo"));
+    QCOMPARE(child<QLabel>("label_AppVersion")->text(), QStringLiteral("V_1.04.06"));
+    QCOMPARE(child<QLabel>("label_AppName")->text(), QStringLiteral("Kestrovane Keyboard"));
+    QCOMPARE(child<QLabel>("label_Copyright")->text(), QStringLiteral("Copyright (C) Kestrovane Keyboard. All rights reserved."));
+    auto *link = child<QLabel>("label_Link");
+    QVERIFY(link->isVisible());
+    QVERIFY(link->text().contains(QStringLiteral(">Kestrovane Keyboard</span>")));
+    QVERIFY(link->text().contains(QStringLiteral("color:rgb(3,114,226)")));
+    emit link->linkActivated(QStringLiteral("Company|Kestrovane Keyboard|"));
+    m_dialog->on_pushButton_feedbock_clicked();
+    m_dialog->on_pushButton_support_clicked();
+    m_dialog->on_pushButton_feedbock02_clicked();
+    m_dialog->on_pushButton_support02_clicked();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(recorder.urls.size(), 5);
+    QCOMPARE(recorder.urls.at(0), QUrl(QStringLiteral("https://www.example.com/")));
+    QCOMPARE(recorder.urls.at(2).path(), QStringLiteral("/down/"));
+    QCOMPARE(recorder.urls.at(4).path(), QStringLiteral("/support"));
+
+    // A left press on the big logo is taken by the dialog; a right one passes.
+    auto *logo = child<QFrame>("frame_CompanyLogo");
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(m_dialog->eventFilter(logo, &left));
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QVERIFY(!m_dialog->eventFilter(logo, &right));
+}
+
+void tst_settingsDia::closeButton()
+{
+    open();
+    QSignalSpy closing(m_dialog.data(), &DSettingsDia::sigSettingsWindowClose);
+    child<QPushButton>("pushButton_Close")->click();
+    QCOMPARE(closing.count(), 1);
+    QTRY_VERIFY(m_dialog.isNull());
+}
+
+void tst_settingsDia::firmwareInfoOpensAfter500ms()
+{
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    m_dialog->setFirmwareInfoMap({{QStringLiteral("1-M25202KBZLV,KBD70"), QStringLiteral("V1.05---2021/8/20 10:30:00")}});
+    auto *logo = child<QFrame>("frame_LogoSet");
+    QVERIFY(clock.elapsed() < 450);
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QCOMPARE(m_dialog->findChildren<DFirwareInfoShow *>().size(), 0);
+
+    QTest::qWait(600 - int(clock.elapsed()));   // past the dialog's 500 ms
+    QTest::mouseDClick(logo, Qt::RightButton);
+    QCOMPARE(m_dialog->findChildren<DFirwareInfoShow *>().size(), 0);
+
+    QStringList seen;
+    QTimer::singleShot(0, m_dialog, [&] {
+        auto *info = m_dialog->findChild<DFirwareInfoShow *>();
+        if (!info)
+            return;
+        seen = infoRows(info);
+        seen << info->windowTitle() << QString::number(info->width()) + QLatin1Char('x') + QString::number(info->height());
+        info->reject();
+    });
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{QStringLiteral("M25202KBZLV,KBD70|V1.05---2021/8/20 10:30:00"),
+                                QStringLiteral("Firmware Info"), QStringLiteral("350x370")}));
+}
+
+void tst_settingsDia::firmwareInfoRows_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("empty") << QStringList() << QStringList();
+    QTest::newRow("text order: 10- before 2-")
+        << QStringList{QStringLiteral("2-NUC12101KBZLV,KBD61"), QStringLiteral("10-M25202KBZLV,KBD70")}
+        << QStringList{QStringLiteral("M25202KBZLV,KBD70|v10"), QStringLiteral("NUC12101KBZLV,KBD61|v2")};
+    QTest::newRow("after the first dash; none") << QStringList{QStringLiteral("a-b-c"), QStringLiteral("plain")}
+                                                << QStringList{QStringLiteral("b-c|va"), QStringLiteral("plain|vplain")};
+}
+
+void tst_settingsDia::firmwareInfoRows()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, rows);
+    DFirwareInfoShow info;
+    QMap<QString, QString> map;
+    for (const QString &key : keys)
+        map.insert(key, QLatin1Char('v') + key.section(QLatin1Char('-'), 0, 0));
+    // A second map replaces the first one's rows.
+    info.setFirmwareInfoMap({{QStringLiteral("9-OLD"), QStringLiteral("old")}, {QStringLiteral("8-OLDER"), QStringLiteral("older")}});
+    info.setFirmwareInfoMap(map);
+    QCOMPARE(infoRows(&info), rows);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(info.findChildren<QLabel *>(QStringLiteral("label_HidInfo")).size(), rows.size());
+}
+
+void tst_settingsDia::noUpgradeableDeviceToast()
+{
+    open();
+    QSignalSpy check(m_dialog.data(), &DSettingsDia::sigFirmwareUpgradeCheck);
+    child<QPushButton>("pushButton_UpgradeCheck")->click();
+    QCOMPARE(check.count(), 1);
+    m_dialog->showNoUpgradeableDevice();
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("No upgradeable devices found"));
+    auto *notice = m_dialog->findChild<CbNotice *>();
+    QVERIFY(notice->isVisible());
+    QVERIFY((notice->geometry().center() - m_dialog->rect().center()).manhattanLength() <= 2);
+}
+
+QTEST_MAIN(tst_settingsDia)
+#include "tst_settingsDia.moc"

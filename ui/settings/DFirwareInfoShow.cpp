@@ -1,0 +1,55 @@
+#include "DFirwareInfoShow.h"
+#include "ui_DFirwareInfoShow.h"
+
+#include "DDataManager.h"
+#include "DFirwareInfoItem.h"
+
+DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DFirwareInfoShow)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Firmware Info"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(350, 370);
+    m_rowLayout = ui->verticalLayout_17;
+
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    ui->frame_26->setStyleSheet(
+        QStringLiteral("QFrame#frame_26 { border: none; border-bottom: 2px solid rgb(%1); background-color: rgb(%2); }"
+                       "QLabel#label_10 { color: rgb(%3); font: bold 12pt \"\u5FAE\u8F6F\u96C5\u9ED1\"; }")
+            .arg(theme.SettingsBorderColor, theme.SettingsBgColor, theme.TextDefaultColor));
+    ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2 { border: none; border-top: 2px solid rgb(%1); }")
+                                   .arg(theme.SettingsBorderColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2 { background-color: rgb(%1); }").arg(theme.SettingsBgColor));
+}
+
+DFirwareInfoShow::~DFirwareInfoShow()
+{
+    delete ui;
+}
+
+void DFirwareInfoShow::clearInfoList()
+{
+    m_rowLayout = ui->verticalLayout_17;
+    const int rows = m_rowLayout->count() - 1;
+    for (int i = 0; i < rows; ++i) {
+        QLayoutItem *item = m_rowLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DFirwareInfoShow::setFirmwareInfoMap(QMap<QString, QString> map)
+{
+    clearInfoList();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        auto *row = new DFirwareInfoItem(ui->scrollAreaWidgetContents_2);
+        row->setInfo(it.key(), it.value());
+        m_rowLayout->insertWidget(m_rowLayout->count() - 1, row);
+    }
+}
