@@ -153,6 +153,10 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
         QCOMPARE(f.write(content), qint64(content.size()));
     }
 
+    // The log is kept across rows, and the dated name of an earlier row
+    // may be this row's when both run within one second: only this row's
+    // lines count.
+    const int logBefore = logText().size();
     const bool preferences = info.suffix() == QLatin1String("ini");
     if (preferences) {
         // As at start: the data manager's check, which logs through it.
@@ -181,7 +185,7 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
     // Logged once, with both paths.
     const QString line = QStringLiteral("Damaged file %1 could not be read; it was kept as %2 and defaults are used")
                              .arg(path, aside.first().filePath());
-    QTRY_COMPARE(logText().count(line), 1);
+    QTRY_COMPARE(logText().mid(logBefore).count(line), 1);
 
     // Told once, in the toast of the page that uses the file.
     const QString told = QStringLiteral("%1 was damaged and has been kept as %2; defaults are used")
