@@ -171,7 +171,10 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
                 &DDeviceKeyboardLink::onHidSNDataArrived);
         connect(m_mainHidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this,
                 &DDeviceKeyboardLink::onHidWriteErrorInfo);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidDeviceDisconnected, this,
+                &DDeviceKeyboardLink::onHidDeviceDisconnected);
     }
+    m_disconnectTold = false;
     // The command sender answers from the reader thread: it is ready before
     // the worker starts.
     m_hidCmdSend->setHidInterface(m_mainHidInterFace);
@@ -219,10 +222,12 @@ void DDeviceKeyboardLink::closeHidDevice()
     // Every playback thread this link started has ended before it returns
     // (they stop at once when asked): none reads the store after a close.
     waitForMacroThreads();
-    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
+    if (m_mainHidInterFace) {
         // Let the worker write the emptied reports before the handle goes.
-        if (held)
+        if (held && m_mainHidInterFace->isHidOpen())
             QThread::msleep(10);
+        // Also when the worker ended itself (its device went): its
+        // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
     }
 }
@@ -414,6 +419,17 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
     logLine(errorInfo);
     emit sigHidWriteErrorInfo(errorInfo);
+}
+
+void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
+{
+    if (m_disconnectTold)
+        return;
+    m_disconnectTold = true;
+    logLine(QStringLiteral("------------------------- *** Hid device disconnected, its link is closed *** --------------------------hidPath:")
+            + hidPath);
+    closeHidDevice();
+    emit sigDeviceDisconnected(hidPath);
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)

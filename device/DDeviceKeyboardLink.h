@@ -176,10 +176,15 @@ signals:
     // The serial number or the light-mode lists arrived (or the serial was
     // refused): isDeviceInfoReady may have changed.
     void sigReadinessChanged();
+    // The device went (its worker found it disconnected): the link has
+    // closed it. Once per open.
+    void sigDeviceDisconnected(QString hidPath);
 
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
+    // Releases what the link holds and closes the worker, then tells.
+    void onHidDeviceDisconnected(QString hidPath);
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -344,6 +349,7 @@ private:
     // Text keys (by heldKeyId) whose press held Ctrl+V: the paste inserts
     // their text (under m_keyLock).
     QSet<int> m_textPasteHeld;
+    bool m_disconnectTold = false;
     // Held keys by heldKeyId: what their press performed (under m_keyLock).
     QHash<int, heldAction> m_heldActions;
     // Held close-window shortcuts whose press closed the program's own

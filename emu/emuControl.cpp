@@ -158,7 +158,7 @@ const char *kHelp =
     "                              'reset' sets the counters to zero\n"
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
-    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n"
+    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles | off\n"
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
@@ -337,6 +337,8 @@ std::string execute(const std::string &line)
             ok = setFault(id, Fault::RefuseWrites, v);
         } else if (arg == "silent" && onOff(value, &v)) {
             ok = setFault(id, Fault::Silent, v);
+        } else if (arg == "deadhandles") {
+            ok = setFault(id, Fault::DeadHandles, 1);
         } else if (arg == "vanish") {
             if (value == "off")
                 ok = setFault(id, Fault::VanishAfterWrites, -1);

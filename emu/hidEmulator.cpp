@@ -141,6 +141,8 @@ struct hid_device_
     // hidraw, a handle takes one read and one write at once.
     int activeReads = 0;
     int activeWrites = 0;
+    // Fails as the handle of a device that went (Fault::DeadHandles).
+    bool dead = false;
     std::wstring lastError;   // under the state's lock
 };
 
@@ -1010,6 +1012,12 @@ bool setFault(int id, Fault fault, int value)
     case Fault::RefuseWrites: d->refuseWrites = value != 0; break;
     case Fault::VanishAfterWrites: d->vanishAfterWrites = value; break;
     case Fault::Silent: d->silent = value != 0; break;
+    case Fault::DeadHandles:
+        for (hid_device *h : d->handles) {
+            h->dead = true;
+            h->wakeReader();
+        }
+        break;
     }
     return true;
 }
@@ -1233,7 +1241,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     {
         std::lock_guard<std::mutex> lock(s.lock);
         Device &d = *dev->device;
-        if (dev->closed || dev->detached || !d.plugged) {
+        if (dev->closed || dev->detached || !d.plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }
@@ -1297,7 +1305,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         milliseconds = dev->nonblocking ? 0 : -1;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
-        if (dev->closed || dev->detached || !dev->device->plugged) {
+        if (dev->closed || dev->detached || !dev->device->plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }

@@ -48,7 +48,10 @@ enum class Fault {
     SlowWrites,         // value: microseconds each hid_write takes
     RefuseWrites,       // value: 1 on, 0 off (hid_write returns -1)
     VanishAfterWrites,  // value: n: the device goes after n more writes; -1 off
-    Silent              // value: 1 on (no answers at all), 0 off
+    Silent,             // value: 1 on (no answers at all), 0 off
+    DeadHandles         // value ignored: the handles open now fail every read and write as
+                        // those of a device that went ("device disconnected"), while the
+                        // device stays plugged (a hub's glitch); a new open works
 };
 
 // Models of the table (and any added with addModel).

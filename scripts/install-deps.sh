@@ -10,7 +10,7 @@ PACKAGES=(
     libudev-dev libpulse-dev libfftw3-dev pulseaudio
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk fonts-dejavu-core
-    xvfb xauth x11-utils imagemagick libx11-dev libxcb1-dev xdotool xclip
+    xvfb xauth x11-utils imagemagick libx11-dev xdotool xclip
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -148,6 +148,14 @@ if(XVFB_RUN)
     set_tests_properties(x11_textPaste PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 endif()
 
+# ---- replugging: 120 replugs through the window's 300 ms settling and the
+# identity query take about two minutes, more under the sanitizers ----------
+if(TEST emu_tst_replug)
+    set_tests_properties(emu_tst_replug PROPERTIES TIMEOUT 900)
+endif()
+if(TARGET emu_tst_replug)
+    set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()
 # ---- settings ------------------------------------------------------------------
 # The settings from the main window reach the device page's form.
 if(TARGET emu_tst_settingsWindow)

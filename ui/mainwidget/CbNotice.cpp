@@ -85,6 +85,15 @@ void CbNotice::showNoticeAt(const QString &text, const QPoint &centre)
     startNotice();
 }
 
+void CbNotice::queueNoticeAt(const QString &text, const QPoint &centre)
+{
+    if (m_animation->state() == QAbstractAnimation::Running) {
+        m_queue.append(qMakePair(text, centre));
+        return;
+    }
+    showNoticeAt(text, centre);
+}
+
 void CbNotice::showNoticeAgain()
 {
     hide();
@@ -138,6 +147,10 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+    if (!m_queue.isEmpty()) {
+        const QPair<QString, QPoint> next = m_queue.takeFirst();
+        showNoticeAt(next.first, next.second);
+    }
 }
 
 void CbNotice::paintEvent(QPaintEvent *)

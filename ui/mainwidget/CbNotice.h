@@ -3,6 +3,8 @@
 #include "CbNoticeInterface.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -22,6 +24,12 @@ public:
     void showNoticeAgain() override;
     void showNotice(const QString &text) override;
     void showNoticeAt(const QString &text, const QPoint &centre) override;
+
+    // Shows the text once the texts queued before it have had their time,
+    // at once when no toast is showing. A plain showNotice meanwhile cuts
+    // the toast showing short, not the queue.
+    void queueNoticeAt(const QString &text, const QPoint &centre);
+    int queuedNoticeCount() const { return m_queue.size(); }
 
     void setBackgroundColor(const QColor &colour);
     void setTextColor(const QColor &colour);
@@ -61,6 +69,7 @@ private:
     QPoint m_centerPoint;
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;
+    QList<QPair<QString, QPoint>> m_queue;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
     bool m_masked = false;
 };

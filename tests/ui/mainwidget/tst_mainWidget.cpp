@@ -320,6 +320,9 @@ void tst_MainWidget::closeButton()
     const int stops = logText().count(QStringLiteral("*** Stop collect log:"));
     button("pushButton_Close")->click();
     QCOMPARE(s_exitCalls - calls, quits ? 1 : 0);
+    // A stop line that repeats the one before (two quits in one second) is
+    // counted, and the count written before the next other line.
+    DDataManager::getInstance()->writeLog(QStringLiteral("closeButton checked"));
     QCOMPARE(logText().count(QStringLiteral("*** Stop collect log:")) - stops, quits ? 1 : 0);
     if (quits)
         QCOMPARE(s_exitCode, 0);
