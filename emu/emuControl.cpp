@@ -3,6 +3,7 @@
 
 #include "emuInternal.h"
 #include "emuSocketPath.h"
+#include "emuBootloader.h"
 #include "emuLightSettings.h"
 #include "hidEmulator.h"
 
@@ -158,6 +159,10 @@ const char *kHelp =
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
+    "  flash                       a keyboard's (or its bootloader's) flash: size, SHA-256, the\n"
+    "                              flashed version, and what the bootloader received\n"
+    "  bootfault refuse K [1|2] | noreply K | vanish K | neverenter | noreturn | off\n"
+    "                              faults of the keyboard's bootloader at block K (they stay)\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
     "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
@@ -314,6 +319,8 @@ std::string execute(const std::string &line)
         }
         return ok ? "ok\n" : "error: bad fault\n";
     }
+    if (cmd == "flash" || cmd == "bootfault")
+        return bootloaderControl(words, id);
     if (cmd == "lightset")
         return lightSettingsText(lightSettings(id), arg == "colours");
     if (cmd == "modes") {
