@@ -148,3 +148,9 @@ endif()
 # Screen shots of the settings dialog and the firmware information (not a test).
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
 target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+
+# ---- firmware upgrade ------------------------------------------------------------
+# Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
+add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
+target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
+target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)

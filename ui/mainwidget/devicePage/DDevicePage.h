@@ -96,6 +96,8 @@ public:
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    // The serial number remembered for an upgraded device (empty when none).
+    QString firmwareUpgradeSerial() const { return m_isFirmwareUpgrading ? m_strUpgradeHidSN : QString(); }
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
     bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
@@ -208,6 +210,8 @@ signals:
     void sigCloseWindowForThis_DevicePage();
     // A device finished loading (its profile name is shown); for benchmarks and tests.
     void sigDeviceLoaded(QString hidPath);
+    // The serial number hand-back of a firmware upgrade ended (why: in place, timed out).
+    void sigFirmwareHandBackEnded(QString why);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
