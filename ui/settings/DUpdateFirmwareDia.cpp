@@ -72,9 +72,11 @@ void DUpdateFirmwareDia::applyTheme()
                        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
                        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: rgb(%1); border-radius: 3px; }")
             .arg(t.HomeScrollBarBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2 { background-color: rgba(0, 0, 0, 1); }"));
+    // The rows lie on the dialog's own background in every theme.
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2 { background: transparent; border: none; }"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2 { background-color: rgba(0, 0, 0, 1); }"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2 { background: transparent; }"));
     m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
     m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
     QFont font(t.TextFont);

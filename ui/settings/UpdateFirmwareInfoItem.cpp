@@ -21,7 +21,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     const QString hoverRgb = hover.mid(0, 3).join(QLatin1Char(','));
     const QString textRgb = t.TextDefaultColor.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { border: none; border-bottom: 2px solid rgb(%1); }"
-                                               " QLabel { color: rgb(%2); font: bold 12pt \"%3\"; }")
+                                               " QLabel { color: rgb(%2); font: bold 10pt \"%3\"; }")
                                     .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));
     ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar { background-color: rgb(%1); border: none; border-radius: 6px; }"
                                                   " QProgressBar::chunk { background-color: rgb(%2); border-radius: 6px; }")
