@@ -20,6 +20,7 @@ namespace {
 
 std::atomic<WriteFunction> g_write{nullptr};
 std::atomic<unsigned> g_counter{0};
+std::atomic<bool> g_sync{true};
 
 QString systemError(const char *what, int err)
 {
@@ -65,6 +66,11 @@ void splitPath(const std::string &path, std::string *dir, std::string *name)
 void setWriteFunction(WriteFunction function)
 {
     g_write.store(function);
+}
+
+void setSyncToDisk(bool sync)
+{
+    g_sync.store(sync);
 }
 
 bool writeFile(const char *givenPath, const char *data, size_t size, QString *errorOut)
@@ -121,7 +127,7 @@ bool writeFile(const char *givenPath, const char *data, size_t size, QString *er
         // Keeping the old permissions matters less than keeping the data.
     }
     ok = writeAll(fd, data, size, error);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && g_sync.load() && ::fsync(fd) != 0) {
         *error = systemError("fsync", errno);
         ok = false;
     }
@@ -144,7 +150,7 @@ bool writeFile(const char *givenPath, const char *data, size_t size, QString *er
         return false;
     }
     // Make the rename itself durable (best effort).
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = g_sync.load() ? ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -28,4 +28,8 @@ bool writeFile(const char *path, const char *data, size_t size, QString *error =
 typedef ssize_t (*WriteFunction)(int fd, const void *buffer, size_t count);
 void setWriteFunction(WriteFunction function);
 
+// For the fuzz targets: false skips the sync to disk of the new file and of its
+// folder; the writes, the size check and the rename stay as they are.
+void setSyncToDisk(bool sync);
+
 } // namespace SafeFile

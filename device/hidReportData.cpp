@@ -578,3 +578,264 @@ hidReportData bootloaderReply(uint8_t status)
 }
 
 } // namespace hidReport
+
+// ---- mouse buttons and their assignment (0x47) --------------------------------
+
+namespace hidReport {
+
+uint8_t mouseButtonSlot(int buttonIndex)
+{
+    static const uint8_t slots[8] = {0xFF, 4, 2, 3, 1, 0, 2, 3};
+    return buttonIndex >= 0 && buttonIndex < 8 ? slots[buttonIndex] : 0xFF;
+}
+
+uint8_t mouseButtonOwnMask(int buttonIndex)
+{
+    static const uint8_t masks[8] = {MOUSE_BUTTON_LEFT,     0,
+                                     MOUSE_BUTTON_FORWARD,  MOUSE_BUTTON_BACKWARD,
+                                     MOUSE_BUTTON_RIGHT,    MOUSE_BUTTON_MIDDLE,
+                                     MOUSE_BUTTON_FORWARD,  MOUSE_BUTTON_BACKWARD};
+    return buttonIndex >= 0 && buttonIndex < 8 ? masks[buttonIndex] : 0;
+}
+
+uint8_t multimediaDeviceCode(int function)
+{
+    static const uint8_t codes[13] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20};
+    return function >= 0 && function < 13 ? codes[function] : 0;
+}
+
+hidMouseFunctionCode mouseFunctionCode(int function)
+{
+    hidMouseFunctionCode c;
+    switch (function) {
+    case 0: c.code = MOUSE_BUTTON_LEFT; break;
+    case 1: c.code = MOUSE_BUTTON_MIDDLE; break;
+    case 2: c.code = MOUSE_BUTTON_RIGHT; break;
+    case 3: c.wheel = true; c.code = 0x01; break;
+    case 4: c.wheel = true; c.code = 0xFF; break;
+    case 5: c.code = MOUSE_BUTTON_FORWARD; break;
+    case 6: c.code = MOUSE_BUTTON_BACKWARD; break;
+    default: break;   // 7 sniper and unknown functions: no button
+    }
+    return c;
+}
+
+hidCombinationKeys combinationKeys(int modifierMask, int usage)
+{
+    hidCombinationKeys k;
+    const int mask = modifierMask & 0xFF;
+    int lowest = -1;
+    for (int bit = 0; bit < 8 && lowest < 0; ++bit)
+        if (mask & (1 << bit))
+            lowest = bit;
+    int highest = -1;
+    for (int bit = 7; bit > lowest && highest < 0; --bit)
+        if (mask & (1 << bit))
+            highest = bit;
+    k.first = lowest < 0 ? 0 : uint8_t(0xE0 + lowest);
+    k.second = highest < 0 ? 0 : uint8_t(0xE0 + highest);
+    k.usage = uint8_t(usage);
+    return k;
+}
+
+uint8_t macroMouseCode(int code)
+{
+    switch (code) {
+    case 513: case 514: return MOUSE_BUTTON_LEFT;
+    case 516: case 517: return MOUSE_BUTTON_RIGHT;
+    case 519: case 520: return MOUSE_BUTTON_MIDDLE;
+    case 523: return MOUSE_BUTTON_BACKWARD;
+    case 524: return MOUSE_BUTTON_FORWARD;
+    default: return 0;   // 522 (the wheel) and unknown codes: no button
+    }
+}
+
+std::array<uint8_t, 4> macroEventBytes(const hidMacroEvent &e)
+{
+    const int delay = std::min(std::max(e.delayMs, 0), macroEventMaxDelayMs);
+    return {e.mouse ? macroMouseCode(e.code) : uint8_t(e.code),
+            uint8_t((e.down ? 0x10 : 0x00) | (e.mouse ? 0x01 : 0x00)), uint8_t(delay >> 8), uint8_t(delay & 0xFF)};
+}
+
+namespace {
+
+std::vector<uint8_t> imageWith(uint8_t function, uint8_t byte1, std::initializer_list<uint8_t> data)
+{
+    std::vector<uint8_t> image(mouseButtonImageDataOffset, 0);
+    image[0] = function;
+    image[1] = byte1;
+    image.insert(image.end(), data.begin(), data.end());
+    return image;
+}
+
+} // namespace
+
+std::vector<uint8_t> mouseButtonDisabledImage()
+{
+    return imageWith(MOUSE_FUNCTION_DISABLED, 0, {0});
+}
+
+std::vector<uint8_t> mouseButtonMaskImage(uint8_t mask)
+{
+    return imageWith(MOUSE_FUNCTION_BUTTONS, 0, {mask});
+}
+
+std::vector<uint8_t> mouseButtonMouseFunctionImage(int function)
+{
+    const hidMouseFunctionCode c = mouseFunctionCode(function);
+    return c.wheel ? imageWith(MOUSE_FUNCTION_KEY, 1, {c.code}) : mouseButtonMaskImage(c.code);
+}
+
+std::vector<uint8_t> mouseButtonKeyImage(uint8_t usage)
+{
+    return imageWith(MOUSE_FUNCTION_KEY, 2, {usage});
+}
+
+std::vector<uint8_t> mouseButtonMultimediaImage(int function)
+{
+    return imageWith(MOUSE_FUNCTION_KEY, 3, {multimediaDeviceCode(function)});
+}
+
+std::vector<uint8_t> mouseButtonCombinationImage(const hidCombinationKeys &keys)
+{
+    if (keys.second)
+        return imageWith(MOUSE_FUNCTION_COMBINATION, 3, {keys.first, keys.second, keys.usage});
+    return imageWith(MOUSE_FUNCTION_COMBINATION, 2, {keys.first, keys.usage});
+}
+
+bool mouseButtonMacroImage(int playMode, int repeat, const std::vector<hidMacroEvent> &events, std::vector<uint8_t> *out)
+{
+    if (events.size() > size_t(mouseMacroMaxEvents) || !out)
+        return false;
+    std::vector<uint8_t> image(mouseButtonImageDataOffset, 0);
+    image[0] = MOUSE_FUNCTION_MACRO;
+    image[1] = uint8_t(playMode - 1);
+    image[3] = uint8_t(events.size() * 4);
+    image[5] = uint8_t(repeat);
+    image.reserve(image.size() + events.size() * 4);
+    for (const hidMacroEvent &e : events) {
+        const std::array<uint8_t, 4> b = macroEventBytes(e);
+        image.insert(image.end(), b.begin(), b.end());
+    }
+    *out = std::move(image);
+    return true;
+}
+
+hidReportData mouseButtonReport(uint8_t slot, const std::vector<uint8_t> &image)
+{
+    hidReportData r(HID_CMD_MOUSE_BUTTONS);
+    r[2] = slot;
+    r[5] = mouseButtonSingleLength;
+    std::memcpy(r.data + payloadOffset, image.data(), std::min<size_t>(image.size(), mouseButtonSingleLength));
+    return r;
+}
+
+std::vector<hidReportData> mouseButtonMacroChunks(uint8_t slot, const std::vector<uint8_t> &image)
+{
+    std::vector<hidReportData> out;
+    const int total = int(image.size());
+    int offset = 0;
+    for (int chunk = 0; chunk < mouseMacroMaxChunks && (offset < total || chunk == 0); ++chunk) {
+        const int room = chunk == 0 ? mouseButtonImageDataOffset + mouseMacroFirstChunkEvents
+                         : chunk < mouseMacroMaxChunks - 1 ? mouseMacroChunkEvents
+                                                            : hidReportData::size - payloadOffset;
+        const int length = std::min(room, total - offset);
+        hidReportData r(HID_CMD_MOUSE_BUTTONS);
+        r[2] = slot;
+        r[4] = uint8_t(offset);
+        r[5] = uint8_t(length);
+        if (length > 0)
+            std::memcpy(r.data + payloadOffset, image.data() + offset, size_t(length));
+        out.push_back(r);
+        offset += length;
+    }
+    return out;
+}
+
+hidReportData mouseButtonMacroClosing(uint8_t slot)
+{
+    hidReportData r(HID_CMD_MOUSE_BUTTONS);
+    r[2] = slot;
+    r[3] = 0xFF;
+    r[4] = 0xFF;
+    r[5] = mouseButtonSingleLength;
+    r[6] = MOUSE_FUNCTION_MACRO;
+    return r;
+}
+
+bool parseMouseButtonReport(const uint8_t *report, mouseButtonReportInfo *out)
+{
+    if (!report || report[1] != HID_CMD_MOUSE_BUTTONS || report[5] > hidReportData::size - payloadOffset)
+        return false;
+    if (out) {
+        out->slot = report[2];
+        out->closing = report[3] == 0xFF && report[4] == 0xFF;
+        out->offset = out->closing ? 0 : report[4];
+        out->length = report[5];
+        out->bytes = report + payloadOffset;
+    }
+    return true;
+}
+
+bool mouseButtonFunction::operator==(const mouseButtonFunction &o) const
+{
+    if (kind != o.kind || code != o.code || keys != o.keys || playMode != o.playMode || repeat != o.repeat
+        || events.size() != o.events.size())
+        return false;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const event &a = events[i];
+        const event &b = o.events[i];
+        if (a.mouse != b.mouse || a.code != b.code || a.down != b.down || a.delayMs != b.delayMs)
+            return false;
+    }
+    return true;
+}
+
+mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length)
+{
+    mouseButtonFunction f;
+    if (!image || length < 1)
+        return f;
+    auto at = [&](int i) -> uint8_t { return i < length ? image[i] : 0; };
+    const int data = mouseButtonImageDataOffset;
+    switch (image[0]) {
+    case MOUSE_FUNCTION_DISABLED:
+        f.kind = mouseButtonFunction::Disabled;
+        break;
+    case MOUSE_FUNCTION_BUTTONS:
+        f.kind = mouseButtonFunction::Buttons;
+        f.code = at(data);
+        break;
+    case MOUSE_FUNCTION_KEY:
+        f.kind = at(1) == 1   ? mouseButtonFunction::Wheel
+                 : at(1) == 2 ? mouseButtonFunction::Key
+                 : at(1) == 3 ? mouseButtonFunction::Multimedia
+                              : mouseButtonFunction::Unknown;
+        f.code = at(data);
+        break;
+    case MOUSE_FUNCTION_COMBINATION:
+        f.kind = mouseButtonFunction::Combination;
+        for (int i = 0; i < at(1) && i < 3; ++i)
+            f.keys.push_back(at(data + i));
+        break;
+    case MOUSE_FUNCTION_MACRO: {
+        f.kind = mouseButtonFunction::Macro;
+        f.playMode = at(1) + 1;
+        f.repeat = at(5);
+        const int bytes = at(3);
+        for (int i = 0; i + 4 <= bytes && data + i + 4 <= length; i += 4) {
+            const uint8_t flags = at(data + i + 1);
+            f.events.push_back({(flags & 0x01) != 0, at(data + i), (flags & 0x10) != 0,
+                                at(data + i + 2) << 8 | at(data + i + 3)});
+        }
+        break;
+    }
+    default:
+        f.kind = mouseButtonFunction::Unknown;
+        f.code = image[0];
+        break;
+    }
+    return f;
+}
+
+} // namespace hidReport

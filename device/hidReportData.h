@@ -335,3 +335,144 @@ hidReportData bootloaderReply(uint8_t status);
 inline bool bootloaderReplyRefuses(const uint8_t *reply) { return reply[2] == 1 || reply[2] == 2; }
 
 } // namespace hidReport
+
+// ---- mouse buttons and their assignment (0x47) --------------------------------
+// The mouse's button bits as it reports them in byte 6 of 0x40. The masks of
+// a 0x47 mouse function, the button codes of the on-board key map and the
+// mouse codes of macro events use the same bits. The side buttons follow the
+// mouse's own 0x40 bits (forward 0x10, backward 0x08); a real mouse has not
+// confirmed that its 0x47 masks agree.
+enum mouseButtonBit : uint8_t {
+    MOUSE_BUTTON_LEFT = 0x01,
+    MOUSE_BUTTON_RIGHT = 0x02,
+    MOUSE_BUTTON_MIDDLE = 0x04,
+    MOUSE_BUTTON_BACKWARD = 0x08,
+    MOUSE_BUTTON_FORWARD = 0x10,
+    // The DPI button: an input bit of 0x40 only, never a 0x47 mask.
+    MOUSE_BUTTON_DPI = 0x20
+};
+
+// One macro event as the devices take it (4 bytes: code, flags, delay high,
+// delay low). `code` is the HID usage of a key event, or the program's mouse
+// code of a mouse event (513/514 left, 516/517 right, 519/520 middle, 523
+// backward, 524 forward, 522 the wheel).
+struct hidMacroEvent
+{
+    bool mouse = false;
+    int code = 0;
+    bool down = false;
+    int delayMs = 0;
+};
+
+// The function codes of a 0x47 assignment image (its byte 0).
+enum mouseButtonFunctionCode : uint8_t {
+    MOUSE_FUNCTION_DISABLED = 0,
+    MOUSE_FUNCTION_BUTTONS = 1,
+    MOUSE_FUNCTION_KEY = 3,        // byte 1: 1 wheel, 2 key usage, 3 multimedia
+    MOUSE_FUNCTION_COMBINATION = 4,
+    MOUSE_FUNCTION_MACRO = 5
+};
+
+// The three numbers of a key combination as the devices take it.
+struct hidCombinationKeys
+{
+    uint8_t first = 0;    // modifier usage of the lowest set bit, 0 without one
+    uint8_t second = 0;   // modifier usage of the highest other set bit, 0 without one
+    uint8_t usage = 0;    // the key
+};
+
+// A mouse function (0 left, 1 middle, 2 right, 3 wheel up, 4 wheel down,
+// 5 forward, 6 backward, 7 sniper) as the devices take it.
+struct hidMouseFunctionCode
+{
+    bool wheel = false;
+    uint8_t code = 0;     // button mask, or 0x01 up / 0xFF down for the wheel
+};
+
+namespace hidReport {
+
+constexpr int mouseButtonImageDataOffset = 8;     // image byte where a function's data starts
+constexpr int mouseButtonSingleLength = 0x3A;     // byte 5 of a single report and of the closing one
+constexpr int mouseMacroMaxEvents = 50;           // what four reports carry
+constexpr int mouseMacroMaxChunks = 4;
+constexpr int mouseMacroFirstChunkEvents = 48;    // event bytes of the first report
+constexpr int mouseMacroChunkEvents = 48;         // event bytes of reports 2 and 3
+constexpr int macroEventMaxDelayMs = 65535;
+
+// The 0x47 slot of a mouse button by its index (0 Left Click, 1 Dpi Loop,
+// 2 Forward_L, 3 Backward_L, 4 Right Click, 5 Center Click, 6 Forward_R,
+// 7 Backward_R); 0xFF for Left Click and any other index.
+uint8_t mouseButtonSlot(int buttonIndex);
+// A button's own function as a mask (Dpi Loop and unknown indexes: 0, which
+// has no encoding).
+uint8_t mouseButtonOwnMask(int buttonIndex);
+
+// The device encodings shared by the 0x47 assignment and the on-board key map.
+// Multimedia function 0..12 to its device code (0x10 .. 0x20), other: 0.
+uint8_t multimediaDeviceCode(int function);
+hidMouseFunctionCode mouseFunctionCode(int function);
+// The mask's bits 0..7 (224 + bit), the lowest first and the highest of the
+// others second; bits between them are not sent. Values are sent as bytes.
+hidCombinationKeys combinationKeys(int modifierMask, int usage);
+
+// The code byte of a macro mouse event; 0 for the wheel and unknown codes.
+uint8_t macroMouseCode(int code);
+// Always four bytes: code, 0x10 when down plus 0x01 for a mouse event, and
+// the delay big-endian, clamped to 0..65535.
+std::array<uint8_t, 4> macroEventBytes(const hidMacroEvent &e);
+
+// ---- assignment images (byte 0 the function code; data from byte 8) ----
+std::vector<uint8_t> mouseButtonDisabledImage();
+// Code 1 with a mask (a button's own function, or a mouse function's mask).
+std::vector<uint8_t> mouseButtonMaskImage(uint8_t mask);
+// A mouse function: the wheel as code 3 with byte 1 = 1, the others as code 1.
+std::vector<uint8_t> mouseButtonMouseFunctionImage(int function);
+std::vector<uint8_t> mouseButtonKeyImage(uint8_t usage);
+std::vector<uint8_t> mouseButtonMultimediaImage(int function);
+// Three keys when there is a second modifier, else two.
+std::vector<uint8_t> mouseButtonCombinationImage(const hidCombinationKeys &keys);
+// Header: play mode minus 1 (mode 1..4), 0, event byte count, 0, repeat
+// count, 0, 0; then the events. False (out untouched) for more than 50
+// events.
+bool mouseButtonMacroImage(int playMode, int repeat, const std::vector<hidMacroEvent> &events,
+                           std::vector<uint8_t> *out);
+
+// ---- reports ----
+// A non-macro image in one report: byte 2 slot, 3 and 4 zero, 5 0x3A, the
+// image from byte 6 (at most 58 bytes).
+hidReportData mouseButtonReport(uint8_t slot, const std::vector<uint8_t> &image);
+// A macro image cut into its reports: the first carries 56 bytes (function
+// code, header, 48 event bytes), the second and third 48, the fourth the
+// rest; byte 4 is the offset (0, 56, 104, 152), byte 5 the length.
+std::vector<hidReportData> mouseButtonMacroChunks(uint8_t slot, const std::vector<uint8_t> &image);
+// The report that closes a macro: slot, 0xFF, 0xFF, 0x3A, 5.
+hidReportData mouseButtonMacroClosing(uint8_t slot);
+
+// ---- the device's side ----
+struct mouseButtonReportInfo
+{
+    uint8_t slot = 0;
+    bool closing = false;           // the closing report of a macro
+    int offset = 0;                 // image offset of the carried bytes
+    int length = 0;                 // bytes carried
+    const uint8_t *bytes = nullptr; // points into the report
+};
+// False when the report is no 0x47 or carries more than 58 bytes.
+bool parseMouseButtonReport(const uint8_t *report, mouseButtonReportInfo *out);
+
+// An image as a device reads it.
+struct mouseButtonFunction
+{
+    enum Kind { Disabled, Buttons, Wheel, Key, Multimedia, Combination, Macro, Unknown };
+    Kind kind = Unknown;
+    uint8_t code = 0;                // mask, wheel byte, usage or device code
+    std::vector<uint8_t> keys;       // combination
+    int playMode = 0;                // macro: 1..4
+    int repeat = 0;
+    struct event { bool mouse; uint8_t code; bool down; int delayMs; };
+    std::vector<event> events;
+    bool operator==(const mouseButtonFunction &o) const;
+};
+mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length);
+
+} // namespace hidReport

@@ -5,6 +5,7 @@
 #include "emuSocketPath.h"
 #include "emuBootloader.h"
 #include "emuLightSettings.h"
+#include "emuMouseButtons.h"
 #include "hidEmulator.h"
 
 #include <algorithm>
@@ -163,6 +164,8 @@ const char *kHelp =
     "                              flashed version, and what the bootloader received\n"
     "  bootfault refuse K [1|2] | noreply K | vanish K | neverenter | noreturn | off\n"
     "                              faults of the keyboard's bootloader at block K (they stay)\n"
+    "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
+    "                              together from their chunks\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
     "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
@@ -321,6 +324,12 @@ std::string execute(const std::string &line)
     }
     if (cmd == "flash" || cmd == "bootfault")
         return bootloaderControl(words, id);
+    if (cmd == "buttons") {
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        return mouseButtonsText(mouseButtons(id));
+    }
     if (cmd == "lightset")
         return lightSettingsText(lightSettings(id), arg == "colours");
     if (cmd == "modes") {

@@ -167,6 +167,25 @@ struct LightSettings
 };
 LightSettings lightSettings(int id);
 
+// The button assignments a mouse keeps from the 0x47 reports it received,
+// by slot (0xFF left, 1 right, 0 middle, 2 forward, 3 backward, 4 DPI). A
+// single report sets its slot at once; a macro's chunks are put together in
+// order and set the slot when its closing report comes whole.
+struct MouseButtonSlot
+{
+    std::vector<uint8_t> image;                // the assignment as received
+    hidReport::mouseButtonFunction function;   // what the mouse makes of it
+    uint64_t assignments = 0;                  // times the slot was set
+};
+struct MouseButtonState
+{
+    std::map<int, MouseButtonSlot> bySlot;
+    uint64_t reports = 0;         // 0x47 received
+    uint64_t macrosBroken = 0;    // a chunk out of order, or a closing report before the last chunk
+    uint64_t badReports = 0;      // 0x47 that carry more than 58 bytes
+};
+MouseButtonState mouseButtons(int id);
+
 // The light mode lists a device answers (0x0A keys, 0x02 side, 0x43 the
 // mouse's three zones). Each device starts with its model's defaults.
 enum class LightList { Keys, Side, MouseRing, MouseScroll, MouseLogo };

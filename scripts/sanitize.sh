@@ -2,6 +2,13 @@
 # Builds the tree with a sanitizer into a folder of its own and runs every test
 # under it (headless), with the suppression files of the tree.
 #
+# The thread mode builds against Qt's base modules built with ThreadSanitizer
+# (scripts/qt-tsan.sh: once, into a cache folder outside the tree; the first
+# run takes an hour or more), so that Qt's own locks, atomics and event queues
+# order what they hand from thread to thread, and no suppression needs to name
+# Qt. Its planted races (tests/tsan) run first: the run fails unless the
+# sanitizer reports each of them.
+#
 #   scripts/sanitize.sh address            # AddressSanitizer with leak checking
 #   scripts/sanitize.sh undefined          # UndefinedBehaviorSanitizer
 #   scripts/sanitize.sh address,undefined  # both in one build (what CI runs)
@@ -28,7 +35,17 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_SANITIZE="$mode" "${launcher[@]}" >/dev/null
+qt=()
+if [ "$mode" = thread ]; then
+    qt_prefix="$("$here/scripts/qt-tsan.sh")"
+    qt_lib="$(find "$qt_prefix/lib" -maxdepth 2 -name 'libQt5Core.so.5' -printf '%h\n' | head -n1)"
+    qt=(-DCMAKE_PREFIX_PATH="$qt_prefix" -DQt5_DIR="$qt_lib/cmake/Qt5")
+    # A folder configured against another Qt starts afresh.
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt5_DIR:PATH=$qt_lib/cmake/Qt5\$" "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+fi
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_SANITIZE="$mode" "${launcher[@]}" "${qt[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 
@@ -40,11 +57,24 @@ built=$(date +%s)
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=30:detect_stack_use_after_return=0:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$here/emu/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$here/emu/ubsan.supp"
-export TSAN_OPTIONS="suppressions=$here/emu/tsan-qt.supp:second_deadlock_stack=1:history_size=4"
+export TSAN_OPTIONS="suppressions=$here/emu/tsan.supp:second_deadlock_stack=1:history_size=4"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600 "$@") || status=$?
+exclude=()
+if [ "$mode" = thread ]; then
+    # Every program the tests start finds the instrumented Qt (installed
+    # copies have no build path to it). Qt's own event loop in place of GLib's,
+    # which is not instrumented: its locks would be invisible.
+    export LD_LIBRARY_PATH="$qt_lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    export QT_NO_GLIB=1
+    if ! (cd "$build" && ctest --output-on-failure -L tsan_canary --timeout 120); then
+        echo "sanitize.sh thread: a planted race was not reported (see above): a suppression or the Qt build hides it" >&2
+        status=1
+    fi
+    exclude=(-LE tsan_canary)
+fi
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600 "${exclude[@]}" "$@") || status=$?
 end=$(date +%s)
 echo "sanitize.sh $mode: build $((built - start)) s, tests $((end - built)) s"
 exit $status

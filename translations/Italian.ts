@@ -533,6 +533,26 @@
         <source>Modify profile info successful</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The mouse is still receiving a button: save again when it has finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved, but the mouse keeps the Dpi Loop button&apos;s last function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro has more than 50 events: the mouse holds at most 50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This button&apos;s function cannot be sent to the mouse: its settings are not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The button&apos;s function could not be sent to the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

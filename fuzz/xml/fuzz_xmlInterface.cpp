@@ -2,17 +2,22 @@
 // every reader runs on it, then a few writers. The store must neither crash
 // nor write over a file it cannot parse; what it saves must parse again.
 
+#include "safeFile.h"
 #include "xmlInterface.h"
 #include "xmlPrint.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <tinyxml.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,10 +32,23 @@ void xmlStoreDefaultLog(const QString &)
 
 namespace {
 
+// Plain system calls: the harness's own reading and writing should cost little
+// beside the store's.
 QByteArray readFile(const QByteArray &path)
 {
-    QFile f(QFile::decodeName(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, int(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // Saves replace the file, so a save shows as a new inode.
@@ -42,17 +60,32 @@ ino_t inodeOf(const QByteArray &path)
 
 void writeFile(const QByteArray &path, const uint8_t *data, size_t size)
 {
-    FILE *f = std::fopen(path.constData(), "wb");
-    if (!f)
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         std::abort();
-    if (size && std::fwrite(data, 1, size, f) != size)
-        std::abort();
-    std::fclose(f);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0)
+            std::abort();
+        done += size_t(n);
+    }
+    ::close(fd);
+}
+
+// The files live in memory where the system offers it: the target's speed is
+// then the store's, not the disk's.
+QString tempTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
+        return shm + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
 }
 
 struct Paths
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir{tempTemplate()};
     QByteArray input;
     QByteArray target;
     Paths()
@@ -118,13 +151,43 @@ void readEverything(xmlInterface &xml, const char *path, const char *key)
     xml.findElementByValue(path, key);
 }
 
+// TinyXML steps over a UTF-8 lead byte's whole length without looking, so a
+// lead byte just before the end takes it past the terminating NUL: every text
+// handed to it gets NULs enough behind it, as the store does.
+std::string padded(std::string text)
+{
+    text.append(4, '\0');
+    return text;
+}
+
+// A file's bytes as TiXmlDocument::LoadFile gives them to the parser: line
+// ends CR LF and CR become LF.
+std::string loadText(const QByteArray &path)
+{
+    const QByteArray bytes = readFile(path);
+    std::string text;
+    text.reserve(size_t(bytes.size()));
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text.push_back('\n');
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            text.push_back(bytes[i]);
+        }
+    }
+    return text;
+}
+
 // A saved file must be one the parser reads back without error, and one the
 // store itself reads as a document (its own limits included). Saves are not
 // parsed back by the store, so this is what holds it to that.
 void checkSaved(const QByteArray &path)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8) || !doc.RootElement())
+    const std::string text = padded(loadText(path));
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error() || !doc.RootElement())
         std::abort();
     xmlInterface fresh;
     if (fresh.fileStatus(path.constData()) != xmlInterface::FileOk)
@@ -134,7 +197,7 @@ void checkSaved(const QByteArray &path)
 // The store's printer must give TinyXML's printer's bytes for any tree.
 void checkPrinter(const uint8_t *data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char *>(data), size);
+    const std::string text = padded(std::string(reinterpret_cast<const char *>(data), size));
     if (std::count(text.begin(), text.end(), '<') > 2000)
         return; // the parser recurses per level; the store limits nesting before it parses
     TiXmlDocument doc;
@@ -151,11 +214,17 @@ void checkPrinter(const uint8_t *data, size_t size)
 
 } // namespace
 
+// Saves are checked as they are written; the sync to disk only adds waiting.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    SafeFile::setSyncToDisk(false);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Paths paths;
     static xmlInterface xml;
-    xml.clearCache();
     writeFile(paths.input, data, size);
     checkPrinter(data, size);
     const char *path = paths.input.constData();
@@ -163,8 +232,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     xmlIndexList list;
     xml.readProfileList(path, &list);
     const QByteArray firstKey = list.isEmpty() ? QByteArray("1") : list.first().first.toUtf8();
-    readEverything(xml, path, firstKey.constData());
-    readEverything(xml, path, "");
+    {
+        // Every reader on the document the batch holds: the file is read and
+        // parsed once, and no reader looks at it again.
+        xmlBatchScope batch(&xml, path);
+        readEverything(xml, path, firstKey.constData());
+        readEverything(xml, path, "");
+    }
 
     const QByteArray before = readFile(paths.input);
     const ino_t inode = inodeOf(paths.input);
@@ -176,10 +250,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (inodeOf(paths.input) != inode)
             checkSaved(paths.input);
         // Written means parsed: every later writer works on a sound tree.
-        xml.addKeyBinding(path, firstKey.constData(), "4", "A\n<&>", "6", "1", "1", "text");
-        xml.moveMacroItem(path, firstKey.constData(), "a", 1, false);
-        xml.deleteMacroItemsByMark(path, firstKey.constData(), "a");
-        xml.writeFunctionSetting(path, firstKey.constData(), "1", "0", "1", "0");
+        // The page's writers run in one batch, saved once at its end.
+        {
+            xmlBatchScope batch(&xml, path);
+            xml.addKeyBinding(path, firstKey.constData(), "4", "A\n<&>", "6", "1", "1", "text");
+            xml.moveMacroItem(path, firstKey.constData(), "a", 1, false);
+            xml.deleteMacroItemsByMark(path, firstKey.constData(), "a");
+            xml.writeFunctionSetting(path, firstKey.constData(), "1", "0", "1", "0");
+        }
         xml.createXmlFile(paths.target.constData());
         xml.exportProfile(path, paths.target.constData(), firstKey.constData(), true);
         if (inodeOf(paths.input) != inode)
@@ -192,5 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (inodeOf(paths.input) != inode || readFile(paths.input) != before)
             std::abort();
     }
+    // Each input starts from an empty cache; emptied here, an input frees what
+    // it allocated, so libFuzzer's leak check only runs on a real leak.
+    xml.clearCache();
     return 0;
 }

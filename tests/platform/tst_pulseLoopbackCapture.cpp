@@ -178,8 +178,8 @@ bool tst_pulseLoopbackCapture::startServer(const QList<privatePulseServer::Sink>
 void tst_pulseLoopbackCapture::packetsComeEvery10ms()
 {
     QVERIFY(startServer({{"zelvik_a", {}}}));
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
-    PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QVERIFY(capture.isRunning());
@@ -223,8 +223,8 @@ void tst_pulseLoopbackCapture::toneFoundAtItsBin()
     QVERIFY(client.isReady());
     QVERIFY(client.playTone(440.0, 0.25)); // about -12 dBFS
 
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
-    PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 5000);
@@ -241,8 +241,8 @@ void tst_pulseLoopbackCapture::stopJoinsAtOnce()
     QVERIFY(startServer({{"zelvik_a", {}}}));
     pulseTestClient client(m_server->serverAddress());
     QVERIFY(client.playTone(440.0, 0.25));
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
-    PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 10, 5000);
@@ -267,6 +267,7 @@ void tst_pulseLoopbackCapture::stopJoinsAtOnce()
 void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
 {
     QVERIFY(startServer({{"zelvik_a", {}}}));
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
     QCOMPARE(capture.startCapture(), 0);
 
@@ -301,7 +302,6 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     QVERIFY(!captureThreadExists());
 
     // A server that wakes up in time finishes the start in the background.
-    PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QVERIFY(capture.isRunning());
@@ -314,8 +314,8 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
 void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgain()
 {
     QVERIFY(startServer({{"zelvik_a", {}}}));
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
-    PacketLog log;
     log.attach(capture);
     QSignalSpy ended(&capture, &DSoundCardAudioCapture::sigCaptureEnded);
     QCOMPARE(capture.startCapture(), 0);
@@ -346,8 +346,8 @@ void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
     pulseTestClient client(m_server->serverAddress());
     QVERIFY(client.playTone(440.0, 0.25, "zelvik_b"));
 
+    PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
-    PacketLog log;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));

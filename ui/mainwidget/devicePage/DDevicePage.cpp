@@ -1104,6 +1104,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
     m_mapDeviceLink.insert(path, link);
@@ -1440,6 +1441,7 @@ void DDevicePage::removeDevice(const QString &path)
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
+        cancelDownloadsOf(link, QStringLiteral("device removed"));
         link->disconnect(this);
         link->closeHidDevice();
         link->deleteLater();
@@ -2188,6 +2190,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 
 void DDevicePage::applyMouseProfile(int profileIndex)
 {
+    cancelMouseButtonDownload(QStringLiteral("profile switched"));
     m_currentProfileIndex = profileIndex;
     logLater(QStringLiteral("applyMouseProfile %1").arg(profileIndex));
 }
@@ -2202,10 +2205,8 @@ void DDevicePage::onRuningOnboard0x19Cmd()
     m_isOnboard0x19Ack = true;
 }
 void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
-void DDevicePage::onRuningMouse0x47Cmd() { m_isMouse0x47Ack = true; }
 void DDevicePage::onShoudUpdateKeyboard(int k) { logLater(QStringLiteral("onShoudUpdateKeyboard %1").arg(k)); }
 void DDevicePage::onKeyboardAlreadyLoad(int k) { logLater(QStringLiteral("onKeyboardAlreadyLoad %1").arg(k)); }
-void DDevicePage::onCustomKeyInfoSaveSuccessful() { showNotice(tr("Operate successful")); }
 void DDevicePage::onClickedCancel() { logLater(QStringLiteral("onClickedCancel")); }
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool f) { m_isChangKeyOrCombinationKeyFocusIn = f; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
@@ -2357,6 +2358,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     }
     if (!row || row == m_pSelectProfileItem)
         return;
+    // The selection's writes are saved once, after its last light report.
+    xmlBatchScope batch(m_pXmlInterface, m_proFilePath.constData());
     const QByteArray key = strProfileIndex.toLatin1();
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
@@ -2401,6 +2404,10 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         m_pMouseLightPage->loadLightLinkStatus();
     }
     m_pColorWheelTool->clearCustomColors();
+    if (!batch.commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(index)
+                    .arg(QFile::decodeName(m_proFilePath)));
 }
 
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)

@@ -21,6 +21,7 @@ class DDevicePage;
 }
 
 class ArrowWidget;
+class ackedReportSequence;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -201,6 +202,20 @@ public:
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
 
+    // ---- the mouse button download (0x47) ---------------------------------------
+    // Sends one button's function to the current mouse at once: the button's
+    // index 0..7 (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click,
+    // Center Click, Forward_R, Backward_R) and its binding as the profile file
+    // holds it (keyCode "-1": none, the button's own function is sent). A
+    // macro's events are read from the macro file, or given. The download runs
+    // on after the call; the toast says whether it started ("Operate
+    // successful") or why not. False when nothing was started.
+    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding);
+    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding, const QList<macroEventInfo> &macroEvents);
+    // A download is on its way: another save is refused until it ends.
+    bool isMouseButtonDownloadRunning() const;
+    ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -229,6 +244,8 @@ public slots:
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void onRuningMouse0x47Cmd();
+    // A write of a device's worker failed (relayed by its link).
+    void onHidWriteErrorInfo(QString errorInfo);
 
     // navigation
     void onCurIndexChangedMainPage(int selIndex);
@@ -322,10 +339,13 @@ protected:
 
 private slots:
     void onLinkReadinessChanged();
+    void onMouseButtonDownloadFinished(int result, const QString &reason);
 
 private:
     // The main window's test marks a light change without a device.
     friend class tst_MainWidget;
+    // The mouse button download's test selects a button as the mouse page will.
+    friend class tst_MouseButtonDownload;
 
     // Device list and links.
     DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
@@ -536,6 +556,13 @@ private:
     void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
     void followFirmwareHandBack(DDeviceKeyboardLink *link);
     void endFirmwareHandBack(const QString &why);
+
+    // The mouse button download: ends a running one (nothing more is sent)
+    // when its device goes or the profile changes.
+    void cancelMouseButtonDownload(const QString &why);
+    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
+    ackedReportSequence *m_pMouseButtonSequence = nullptr;
+    int m_mouseButtonDownloadIndex = -1;
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

@@ -1,0 +1,137 @@
+// A mouse button's macro download through the device page to an emulated
+// MSE01 that acknowledges every 0x47: a macro of 50 events (four macro
+// reports and the closing one), from the call that starts the download to
+// the download's end (the closing report acknowledged), and to the closing
+// report's hid_write as the emulator records it. USB full speed moves one
+// report a millisecond; the target is under 25 ms. Prints median and p99 in
+// milliseconds per round, and the median over rounds:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseButtonDownload [downloads=40] [rounds=3]
+
+#include "percentile.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "ackedReportSequence.h"
+#include "hidEmulator.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int64_t steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int downloads = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    DMainWidget::setExitFunction([](int) {});
+
+    const int id = hidemu::plug("MSE01");
+    auto *window = new DMainWidget;
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().size() != 1) {
+        std::fprintf(stderr, "bench_mouseButtonDownload: no device listed\n");
+        return 1;
+    }
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    QElapsedTimer open;
+    open.start();
+    while (!(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen()) && open.elapsed() < 5000)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    if (!page->currentHidInterFace() || page->currentHidStructInfo().type != 1) {
+        std::fprintf(stderr, "bench_mouseButtonDownload: the mouse is not shown\n");
+        return 1;
+    }
+
+    // Macro 1: 50 events, every kind of event the editor makes.
+    QList<macroEventInfo> events;
+    for (int i = 0; i < 50; ++i) {
+        macroEventInfo e;
+        const bool mouse = i % 5 == 4;
+        qstrncpy(e.type, mouse ? "mouse" : "key", sizeof e.type);
+        qstrncpy(e.keyCode, QByteArray::number(mouse ? 513 + (i / 5) % 2 : 4 + i % 26).constData(), sizeof e.keyCode);
+        qstrncpy(e.operateExplain, i % 2 ? "up" : "down", sizeof e.operateExplain);
+        qstrncpy(e.delay, QByteArray::number(10 + 37 * i).constData(), sizeof e.delay);
+        qstrncpy(e.codeName, "K", sizeof e.codeName);
+        events << e;
+    }
+    xmlInterface *xml = page->xmlStore();
+    xml->addMacro(page->macroFilePath().constData(), "1", "Bench");
+    xml->writeMacroItems(page->macroFilePath().constData(), "1", events);
+    keyFunctionInfo binding;
+    qstrncpy(binding.keyCode, "16", sizeof binding.keyCode);
+    qstrncpy(binding.operateType, "1", sizeof binding.operateType);
+    qstrncpy(binding.Value, "1", sizeof binding.Value);
+    qstrncpy(binding.mode, "2", sizeof binding.mode);
+    qstrncpy(binding.repeatNum, "3", sizeof binding.repeatNum);
+
+    ackedReportSequence *sequence = nullptr;
+    std::vector<double> doneMedians, doneP99s, writtenMedians;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> done, written;
+        for (int n = 0; n < downloads; ++n) {
+            hidemu::clearReceived(id);
+            app.processEvents();
+            const int64_t start = steadyNow();
+            if (!page->downloadMouseButton(2, binding)) {
+                std::fprintf(stderr, "bench_mouseButtonDownload: not started: %s\n", qPrintable(page->lastNoticeText()));
+                return 1;
+            }
+            sequence = page->mouseButtonSequence();
+            QElapsedTimer wait;
+            wait.start();
+            while (sequence->isRunning() && wait.elapsed() < 5000)
+                app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            const int64_t end = steadyNow();
+            int64_t closing = 0;
+            int reports = 0;
+            for (const hidemu::ReceivedReport &r : hidemu::received(id)) {
+                if (r.data.size() > 5 && r.data[1] == 0x47) {
+                    ++reports;
+                    if (r.data[3] == 0xFF)
+                        closing = r.steadyNs;
+                }
+            }
+            if (sequence->isRunning() || reports != 5 || !closing) {
+                std::fprintf(stderr, "bench_mouseButtonDownload: %d reports, no end\n", reports);
+                return 1;
+            }
+            done.push_back((end - start) / 1e6);
+            written.push_back((closing - start) / 1e6);
+        }
+        const double med = percentile(done, 0.5), p99 = percentile(done, 0.99), wmed = percentile(written, 0.5);
+        std::printf("round %d done_median_ms %.2f done_p99_ms %.2f closing_written_median_ms %.2f (%d downloads)\n",
+                    round + 1, med, p99, wmed, downloads);
+        doneMedians.push_back(med);
+        doneP99s.push_back(p99);
+        writtenMedians.push_back(wmed);
+    }
+    std::printf("median of rounds: done_median_ms %.2f done_p99_ms %.2f closing_written_median_ms %.2f\n",
+                percentile(doneMedians, 0.5), percentile(doneP99s, 0.5), percentile(writtenMedians, 0.5));
+    delete window;
+    hidemu::unplugAll();
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The device page's mouse button download: a saved key function goes to the
+// mouse at once as its 0x47 assignment. The bytes come from hidReportData
+// (through keyFunctionEncoding, which reads the profile's texts); the reports
+// go out through an ackedReportSequence, each waiting for the mouse's
+// acknowledgement (at most 100 ms) before the next, without blocking the
+// page. The download is cancelled when the mouse goes or its profile
+// changes, and fails when the mouse's worker refuses a write.
+
+#include "DDevicePage.h"
+
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "ackedReportSequence.h"
+#include "keyFunctionEncoding.h"
+#include "xmlInterface.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+const char *kMouseButtonLabel = "Mouse 0x47";
+
+} // namespace
+
+void DDevicePage::onCustomKeyInfoSaveSuccessful()
+{
+    // A keyboard's function takes effect on its next press (or on-board
+    // download): nothing is sent now.
+    if (deviceType() != 1 || m_selectKeyDec == -1) {
+        showNotice(tr("Operate successful"));
+        return;
+    }
+    keyFunctionInfo binding;
+    for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode, binding.Value})
+        qstrncpy(s, "-1", 3);
+    if (m_pXmlInterface && !m_proFilePath.isEmpty())
+        m_pXmlInterface->readKeyBinding(m_proFilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),
+                                        QByteArray::number(m_selectKeyDec).constData(), &binding);
+    downloadMouseButton(m_selectMouseButIndex, binding);
+}
+
+bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding)
+{
+    QList<macroEventInfo> events;
+    int type = KEY_OPERATE_NONE;
+    int macro = 0;
+    if (std::strcmp(binding.keyCode, "-1") != 0 && keyFunctionEncoding::decimalNumber(binding.operateType, &type)
+        && type == KEY_OPERATE_MACRO && keyFunctionEncoding::decimalNumber(binding.Value, &macro) && m_pXmlInterface
+        && !m_macroFilePath.isEmpty())
+        m_pXmlInterface->readMacroItems(m_macroFilePath.constData(), QByteArray::number(macro).constData(), &events);
+    return downloadMouseButton(buttonIndex, binding, events);
+}
+
+bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding,
+                                      const QList<macroEventInfo> &macroEvents)
+{
+    if (!isCurrentOpen() || !m_pCurrentKeyboardLink) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] no open device: nothing sent *** ----------"));
+        showNotice(tr("Please open hid first!"));
+        return false;
+    }
+    if (deviceType() != 1) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] the current device is no mouse: nothing sent *** ----------"));
+        return false;
+    }
+    // The slot of an unknown index would be the left button's.
+    if (buttonIndex < 0 || buttonIndex > 7) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] no button %1: nothing sent *** ----------").arg(buttonIndex));
+        showNotice(tr("Please select one Key first!"));
+        return false;
+    }
+    if (isMouseButtonDownloadRunning()) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 refused: button %2 is still being sent *** ----------")
+                    .arg(buttonIndex)
+                    .arg(m_mouseButtonDownloadIndex));
+        showNotice(tr("The mouse is still receiving a button: save again when it has finished"));
+        return false;
+    }
+
+    std::vector<uint8_t> image;
+    QString problem;
+    const keyFunctionEncoding::mouseImageStatus status =
+        keyFunctionEncoding::mouseButtonImage(buttonIndex, binding, macroEvents, &image, &problem);
+    using S = keyFunctionEncoding::mouseImageStatus;
+    if (status != S::Ok)
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1: %2 *** ----------").arg(buttonIndex).arg(problem));
+    switch (status) {
+    case S::Ok:
+    case S::OwnFunction:
+        break;
+    case S::NoEncoding:
+        showNotice(tr("Saved, but the mouse keeps the Dpi Loop button's last function"));
+        return false;
+    case S::MacroTooLong:
+        showNotice(tr("The macro has more than 50 events: the mouse holds at most 50"));
+        return false;
+    case S::UnknownFunction:
+    case S::BadValue:
+    case S::BadMacro:
+        showNotice(tr("This button's function cannot be sent to the mouse: its settings are not readable"));
+        return false;
+    }
+
+    const uint8_t slot = hidReport::mouseButtonSlot(buttonIndex);
+    QList<ackedReportSequence::step> steps;
+    if (!image.empty() && image[0] == MOUSE_FUNCTION_MACRO) {
+        for (const hidReportData &chunk : hidReport::mouseButtonMacroChunks(slot, image))
+            steps << ackedReportSequence::step::sendAwaitingAck(chunk);
+        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonMacroClosing(slot));
+    } else {
+        // Waiting for the acknowledgement of a single report too lets a
+        // refused write reach the download before it counts as done.
+        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonReport(slot, image));
+    }
+
+    if (!m_pMouseButtonSequence) {
+        m_pMouseButtonSequence = new ackedReportSequence(this);
+        m_pMouseButtonSequence->setLabel(QString::fromLatin1(kMouseButtonLabel));
+        connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
+                &DDevicePage::onMouseButtonDownloadFinished);
+    }
+    if (!m_pMouseButtonSequence->start(m_pCurrentHidInterFace, steps))
+        return false;
+    m_mouseButtonDownloadIndex = buttonIndex;
+    logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 slot %2: %3 report(s) *** ----------")
+                .arg(buttonIndex)
+                .arg(slot, 2, 16, QLatin1Char('0'))
+                .arg(steps.size()));
+    showNotice(tr("Operate successful"));
+    return true;
+}
+
+bool DDevicePage::isMouseButtonDownloadRunning() const
+{
+    return m_pMouseButtonSequence && m_pMouseButtonSequence->isRunning();
+}
+
+void DDevicePage::onRuningMouse0x47Cmd()
+{
+    m_isMouse0x47Ack = true;
+    if (!isMouseButtonDownloadRunning())
+        return;
+    // Only the mouse being written to acknowledges its download.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (!link || link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
+        m_pMouseButtonSequence->acknowledge();
+}
+
+void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (isMouseButtonDownloadRunning() && link && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
+        m_pMouseButtonSequence->writeRefused(errorInfo);
+}
+
+void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
+{
+    switch (result) {
+    case ackedReportSequence::Done:
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 sent *** ----------").arg(m_mouseButtonDownloadIndex));
+        break;
+    case ackedReportSequence::Failed:
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 failed: %2 *** ----------")
+                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(reason));
+        showNotice(tr("The button's function could not be sent to the mouse"));
+        break;
+    default:
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 cancelled: %2 *** ----------")
+                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(reason));
+        break;
+    }
+}
+
+void DDevicePage::cancelMouseButtonDownload(const QString &why)
+{
+    if (isMouseButtonDownloadRunning())
+        m_pMouseButtonSequence->cancel(why);
+}
+
+void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why)
+{
+    if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
+        m_pMouseButtonSequence->cancel(why);
+}
