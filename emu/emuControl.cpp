@@ -3,6 +3,7 @@
 
 #include "emuInternal.h"
 #include "emuSocketPath.h"
+#include "emuBootloader.h"
 #include "emuLightSettings.h"
 #include "emuMouseButtons.h"
 #include "hidEmulator.h"
@@ -162,6 +163,10 @@ const char *kHelp =
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
+    "  flash                       a keyboard's (or its bootloader's) flash: size, SHA-256, the\n"
+    "                              flashed version, and what the bootloader received\n"
+    "  bootfault refuse K [1|2] | noreply K | vanish K | neverenter | noreturn | off\n"
+    "                              faults of the keyboard's bootloader at block K (they stay)\n"
     "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
     "                              together from their chunks\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
@@ -347,6 +352,8 @@ std::string execute(const std::string &line)
         }
         return ok ? "ok\n" : "error: bad fault\n";
     }
+    if (cmd == "flash" || cmd == "bootfault")
+        return bootloaderControl(words, id);
     if (cmd == "buttons") {
         const std::vector<int> plugged = devices();
         if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())

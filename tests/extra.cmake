@@ -182,3 +182,8 @@ target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 # not a test).
 add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
 target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
+# ---- firmware upgrade ------------------------------------------------------------
+# Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
+add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
+target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
+target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
