@@ -73,7 +73,7 @@ endif()
 # ---- device page -------------------------------------------------------------
 # Its tests reach the page's form (ui_DDevicePage.h) through the page.
 foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles
-        emu_tst_devicePageCycles)
+        emu_tst_devicePageCycles emu_tst_keyFunctions)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()
@@ -148,3 +148,9 @@ endif()
 # Screen shots of the settings dialog and the firmware information (not a test).
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
 target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+
+# Screen shots of the key-function pages, the custom-event list and the
+# Windows-key options (not a test).
+add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
+target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
