@@ -25,7 +25,8 @@ void onboardExplainDia::applyThemeStyle()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     ui->frame_Bg->setStyleSheet(
-        QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}").arg(theme.TextCheckedColor, theme.TextFont));
+        QStringLiteral("QFrame{border: none;} QLabel{color: rgb(%1); font: 75 10pt \"%2\";}")
+            .arg(theme.TextCheckedColor, theme.TextFont));
     const QString title = QStringLiteral("QLabel{color: rgb(%1); font: 75 13pt \"%2\";}").arg(theme.TextCheckedColor, theme.TextFont);
     ui->label_Title01->setStyleSheet(title);
     ui->label_Title02->setStyleSheet(title);
