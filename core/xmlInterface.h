@@ -2,6 +2,7 @@
 
 #include "commonTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -138,6 +139,17 @@ public:
                        const char *operateType, const char *repeatNum, const char *mode, const char *value);
     bool deleteKeyBinding(const char *path, const char *key, const char *keyCode);
     void readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info);
+    // Every binding of the profile in file order, each text read and cut as
+    // readKeyBinding reads it into a record preset with "-1" (keyChar left out).
+    struct keyBindingText
+    {
+        QByteArray keyCode;
+        QByteArray operateType;
+        QByteArray repeatNum;
+        QByteArray mode;
+        QByteArray value;
+    };
+    void readKeyBindings(const char *path, const char *key, QList<keyBindingText> *bindings);
     void readBoundKeyCodes(const char *path, const char *key, QStringList *keyCodes);
     bool hasKeyBinding(const char *path, const char *key, const char *keyCode);
     // Items with operateType "1" whose Value equals the macro number; -1 without profile.
@@ -245,7 +257,14 @@ public:
     void readHidListSupport(const char *path, QList<hidSupportInfo> *list);
     void readDefaultCustomLightItems(const char *path, const char *index, QList<customLightKeyInfo> *list);
 
+signals:
+    // A save of the file at the path ran (on the saving thread, after the
+    // store's lock was let go): its content may have changed, or a save that
+    // failed may have dropped changes readers saw inside a batch.
+    void sigFileSaved(const QByteArray &path);
+
 private:
     struct Private;
+    class storeLock;
     std::unique_ptr<Private> d;
 };

@@ -15,12 +15,15 @@
 
 #include <cjson/cJSON.h>
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,8 +116,25 @@ struct hid_device_
     bool nonblocking = false;
     bool closed = false;
     std::deque<hidemu::Pending> inbox;
-    // Wakes a reader of this handle: input, close or unplug.
-    std::condition_variable inputArrived;
+    // Wakes a reader of this handle (input, close or unplug): an eventfd the
+    // reader polls, as hidraw's reader polls its node, so that a signal to
+    // the reading thread ends the read with -1 (EINTR) as on a real device.
+    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    hid_device_() = default;
+    hid_device_(const hid_device_ &) = delete;
+    hid_device_ &operator=(const hid_device_ &) = delete;
+    ~hid_device_()
+    {
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+    void wakeReader() const
+    {
+        const uint64_t one = 1;
+        if (wakeFd >= 0 && ::write(wakeFd, &one, sizeof one) < 0) {
+            // Full counter: the reader wakes anyway.
+        }
+    }
     // Calls inside hidapi with this handle, under the state's lock. Like
     // hidraw, a handle takes one read and one write at once.
     int activeReads = 0;
@@ -363,7 +383,7 @@ void deliverLocked(Device &d, const Bytes &report, int delayMs)
     for (hid_device *h : d.handles)
         if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command) {
             h->inbox.push_back(p);
-            h->inputArrived.notify_all();
+            h->wakeReader();
         }
 }
 
@@ -620,7 +640,7 @@ bool unplug(int id)
         d->plugged = false;
         for (hid_device *h : d->handles) {
             h->inbox.clear();
-            h->inputArrived.notify_all();
+            h->wakeReader();
         }
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
@@ -1216,10 +1236,20 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         int64_t wakeAt = deadline;
         if (!dev->inbox.empty())
             wakeAt = std::min(wakeAt, dev->inbox.front().readyNs);
-        if (wakeAt == INT64_MAX)
-            dev->inputArrived.wait(lock);
-        else
-            dev->inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
+        // Whole milliseconds, rounded up: the loop looks again when it wakes.
+        const int timeoutMs = wakeAt == INT64_MAX ? -1 : int(std::min<int64_t>((wakeAt - now + 999999) / 1000000, INT_MAX));
+        pollfd p{dev->wakeFd, POLLIN, 0};
+        lock.unlock();
+        const int polled = ::poll(&p, 1, timeoutMs);
+        const int error = errno;
+        uint64_t count;
+        while (::read(dev->wakeFd, &count, sizeof count) > 0) {
+        }
+        lock.lock();
+        if (polled < 0 && error == EINTR) {
+            setError(dev, L"Interrupted system call");
+            return -1;
+        }
     }
 }
 
@@ -1272,7 +1302,7 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         dev->device->handles.erase(dev);
         dev->closed = true;
         busy = dev->activeReads > 0 || dev->activeWrites > 0;
-        dev->inputArrived.notify_all();
+        dev->wakeReader();
     }
     if (busy) {
         // Another thread is inside a call with this handle: count the broken

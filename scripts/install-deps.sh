@@ -10,7 +10,7 @@ PACKAGES=(
     libudev-dev libpulse-dev libfftw3-dev pulseaudio
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk
-    xvfb xauth x11-utils imagemagick libx11-dev
+    xvfb xauth x11-utils imagemagick libx11-dev xdotool
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -310,10 +310,20 @@ void tst_hidWorker::idleWorkerSleeps()
     const size_t before = hidemu::readCallCount(id);
     QTest::qWait(500);   // an idle stretch: the reads made in it are counted
     const size_t reads = hidemu::readCallCount(id) - before;
-    // Bounded waits of 50 ms, plus the handshake's replies; a polling loop
+    // Long bounded waits, plus the handshake's replies; a polling loop
     // makes thousands.
     QVERIFY2(reads <= 500 / MainHidInterFace::kReadWaitMs + 10, qPrintable(QString::number(reads)));
+    // The reader's long wait does not hold a close up: the close wakes it
+    // (a silent device sends nothing that would).
+    hidemu::setFault(id, hidemu::Fault::Silent, 1);
+    const size_t waiting = hidemu::readCallCount(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hidemu::readCallCount(id) > waiting, 3 * MainHidInterFace::kReadWaitMs);
+    QElapsedTimer closing;
+    closing.start();
     hid->hidClose();
+    QVERIFY2(closing.elapsed() < MainHidInterFace::kReadWaitMs / 2, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(!hid->isRunning());
+    QCOMPARE(hidemu::openHandleCount(id), 0);
     MainHidInterFace enumerator(0, "mainThread");
     QVERIFY(enumerator.findChildren<QTimer *>().isEmpty());
     QCOMPARE(enumerator.hidClose(), 0);

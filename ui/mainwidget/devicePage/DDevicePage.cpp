@@ -2299,6 +2299,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     }
     if (!row || row == m_pSelectProfileItem)
         return;
+    // The selection's writes are saved once, after its last light report.
+    xmlBatchScope batch(m_pXmlInterface, m_proFilePath.constData());
     const QByteArray key = strProfileIndex.toLatin1();
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
@@ -2343,6 +2345,10 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         m_pMouseLightPage->loadLightLinkStatus();
     }
     m_pColorWheelTool->clearCustomColors();
+    if (!batch.commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(index)
+                    .arg(QFile::decodeName(m_proFilePath)));
 }
 
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)

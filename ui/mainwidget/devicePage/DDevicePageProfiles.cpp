@@ -34,7 +34,6 @@
 #include <QMap>
 
 #include <climits>
-#include <optional>
 
 namespace {
 
@@ -61,10 +60,9 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
     const char *path = m_proFilePath.constData();
 
     // What this switch writes (the current index, the synchronisation state,
-    // a custom set) is saved once, where the first of those saves would be:
-    // after the keys' light went out and before the side light.
-    std::optional<xmlBatchScope> batch;
-    batch.emplace(m_pXmlInterface, path);
+    // a custom set) is saved once, at its end: the keyboard gets its keys'
+    // and side light without waiting for the save of the file.
+    xmlBatchScope batch(m_pXmlInterface, path);
     if (writeProfileIndex)
         m_pXmlInterface->writeProfileIndex(path, profileIndex);
 
@@ -150,11 +148,6 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         }
         updateKeyboardLayerOrder(m_keyboardLedType);
     }
-    if (!batch->commit())
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
-                    .arg(profileIndex)
-                    .arg(QFile::decodeName(m_proFilePath)));
-    batch.reset();
 
     // The side light, last: the panel ends with the side's setting when there is one.
     m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
@@ -164,6 +157,11 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         onSendSetSideColorData();
     }
     m_pColorWheelTool->clearCustomColors();
+
+    if (!batch.commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(profileIndex)
+                    .arg(QFile::decodeName(m_proFilePath)));
 }
 
 void DDevicePage::resetKeyFunctionSelection()
