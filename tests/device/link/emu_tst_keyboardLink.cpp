@@ -430,9 +430,10 @@ void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
     QTRY_COMPARE(k.reportsWith(0x04).size(), 3);
     const QList<QByteArray> answers = k.reportsWith(0x04);
     // The remapped key was answered at once; the text's press and release
-    // follow in their order, each with the keys held then.
+    // follow in their order, each with the keys held then (no Ctrl+V: the
+    // offscreen platform's clipboard is nobody's, see keyFunctions "text").
     QCOMPARE(answers.at(0), keyReport(keys(0, {0x07})));
-    QCOMPARE(answers.at(1), keyReport(keys(0x01, {0x07, 0x19})));
+    QCOMPARE(answers.at(1), keyReport(keys(0, {0x07})));
     QCOMPARE(answers.at(2), keyReport(keys(0, {0x07})));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("text"));
     QCOMPARE(k.release(0x05), keyReport(keys(0, {})));

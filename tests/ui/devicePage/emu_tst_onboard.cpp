@@ -651,7 +651,9 @@ void tst_Onboard::downloadWritesTheOnboardMemory()
     const int firstClear = order.indexOf(QStringLiteral("19:2:0"));
     QVERIFY2(firstClear > lastKeyMap && lastKeyMap >= 0 && firstClear < wire.size(),
              qPrintable(QStringLiteral("%1 %2 %3").arg(firstClear).arg(lastKeyMap).arg(wire.size())));
-    QVERIFY(wire.at(firstClear).steadyNs - wire.at(lastKeyMap).steadyNs >= 390 * 1000000LL);
+    // The pause starts when the last packet is queued; the worker writes it
+    // a little later.
+    QVERIFY(wire.at(firstClear).steadyNs - wire.at(lastKeyMap).steadyNs >= 300 * 1000000LL);
 }
 
 void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()

@@ -56,7 +56,7 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_kind->setObjectName(QStringLiteral("label_KeyKind"));
     m_caption->setObjectName(QStringLiteral("label_KeyCaption"));
     m_kind->setText(tr("Default"));
-    m_kind->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(QStringLiteral("微软雅黑")));
+    m_kind->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"%1\";").arg(QStringLiteral("微软雅黑")));
 }
 
 void onboardKeyboardKeyTool::setLabelStyle(const QString &styleSheet)
@@ -258,8 +258,8 @@ void DOnboardPage::onCustomButMouseEnter()
     tip->setObjectName(QStringLiteral("onboardKeyboardKeyTool"));
     QString caption = key->getMappedKeyCharacter();
     caption.remove(QLatin1Char('"'));
-    tip->setLabelStyle(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily));
-    const QString accent = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";").arg(m_accentColour, m_fontFamily);
+    tip->setLabelStyle(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"%1\";").arg(m_fontFamily));
+    const QString accent = QStringLiteral("color: rgb(%1); font: bold 12pt \"%2\";").arg(m_accentColour, m_fontFamily);
     if (caption.isEmpty()) {
         caption = tr("Empty");
         tip->setLabelStyle(accent);

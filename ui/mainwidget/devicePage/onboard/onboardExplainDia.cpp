@@ -25,9 +25,9 @@ void onboardExplainDia::applyThemeStyle()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     ui->frame_Bg->setStyleSheet(
-        QStringLiteral("QFrame{border: none;} QLabel{color: rgb(%1); font: 75 10pt \"%2\";}")
+        QStringLiteral("QFrame{border: none;} QLabel{color: rgb(%1); font: bold 10pt \"%2\";}")
             .arg(theme.TextCheckedColor, theme.TextFont));
-    const QString title = QStringLiteral("QLabel{color: rgb(%1); font: 75 13pt \"%2\";}").arg(theme.TextCheckedColor, theme.TextFont);
+    const QString title = QStringLiteral("QLabel{color: rgb(%1); font: bold 13pt \"%2\";}").arg(theme.TextCheckedColor, theme.TextFont);
     ui->label_Title01->setStyleSheet(title);
     ui->label_Title02->setStyleSheet(title);
     ui->label_Title03->setStyleSheet(title);

@@ -36,7 +36,7 @@ QList<QLabel *> onboardProfileMenuToolWidget::labels() const
 void onboardProfileMenuToolWidget::applyThemeStyle()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: 75 12pt \"%5\";}"
+    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: bold 12pt \"%5\";}"
                                  "QLabel:hover{background-color: rgb(%3);}"
                                  "QLabel:pressed{background-color: rgb(%4);}")
                       .arg(theme.DeviceLeftAreaItemTextDefaultColor, theme.DeviceCenterBgColor,
