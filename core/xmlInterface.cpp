@@ -552,6 +552,8 @@ struct xmlInterface::Private
         std::shared_ptr<TiXmlDocument> doc;
         bool bom = false;
         State state = Missing;
+        // Corrupt because it could not be opened, not because of what it holds.
+        bool openFailed = false;
         FileStamp stamp;
         unsigned long long lastUse = 0;
         // What the file at `stamp` holds, as a hash of its bytes, so that a
@@ -684,6 +686,7 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
                          .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(err))));
             cache.erase(key);
             entry.state = Corrupt;
+            entry.openFailed = true;
             return entry;
         }
         text.resize(static_cast<size_t>(stamp.size));
@@ -951,6 +954,22 @@ bool xmlBatchScope::commit()
 
 // ---- The profile file as a whole ----
 
+namespace {
+
+// Something that is not a regular file stands at the path (a folder, a
+// device, a dangling link).
+bool somethingElseAt(const char *path)
+{
+    struct stat st;
+    if (!path || ::lstat(path, &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode))
+        return ::stat(path, &st) != 0 || !S_ISREG(st.st_mode);
+    return !S_ISREG(st.st_mode);
+}
+
+} // namespace
+
 xmlInterface::FileStatus xmlInterface::fileStatus(const char *path)
 {
     STORE_LOCK;
@@ -960,7 +979,34 @@ xmlInterface::FileStatus xmlInterface::fileStatus(const char *path)
     case Private::Corrupt: return FileUnreadable;
     case Private::Missing: break;
     }
-    return FileMissing;
+    return somethingElseAt(path) ? FileNotAFile : FileMissing;
+}
+
+bool xmlInterface::setAsideIfDamaged(const char *path, QString *keptAs, QString *error)
+{
+    if (keptAs)
+        keptAs->clear();
+    if (error)
+        error->clear();
+    if (!path)
+        return false;
+    STORE_LOCK;
+    const Private::Entry entry = d->load(path);
+    const bool damaged = (entry.state == Private::Corrupt && !entry.openFailed) || entry.state == Private::NoRoot
+                         || (entry.state == Private::Missing && somethingElseAt(path));
+    if (!damaged)
+        return false;
+    QString why;
+    const QString aside = SafeFile::setAside(QFile::decodeName(path), SafeFile::AsideNaming::BeforeSuffix, &why);
+    d->cache.erase(path);
+    if (aside.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (keptAs)
+        *keptAs = aside;
+    return true;
 }
 
 bool xmlInterface::createXmlFile(const char *path)
@@ -977,22 +1023,16 @@ bool xmlInterface::createXmlFile(const char *path, QString *keptAs)
     STORE_LOCK;
     Private::Entry old = d->load(path);
     if (old.state == Private::Corrupt) {
-        const QFileInfo info(QFile::decodeName(path));
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        QString aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2.%3")
-                                                .arg(info.completeBaseName(), stamp, info.suffix()));
-        for (int n = 2; QFile::exists(aside); ++n)
-            aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2-%3.%4")
-                                            .arg(info.completeBaseName(), stamp)
-                                            .arg(n)
-                                            .arg(info.suffix()));
-        if (!QFile::rename(info.filePath(), aside)) {
-            storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside; not replaced")
-                         .arg(info.filePath()));
+        const QString file = QFile::decodeName(path);
+        QString error;
+        const QString aside = SafeFile::setAside(file, SafeFile::AsideNaming::BeforeSuffix, &error);
+        if (aside.isEmpty()) {
+            storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside (%2); not replaced")
+                         .arg(file, error));
             return false;
         }
         storeLog(QStringLiteral("XML store: %1 could not be read; kept as %2 and a new file is created")
-                     .arg(info.filePath(), aside));
+                     .arg(file, aside));
         if (keptAs)
             *keptAs = aside;
         d->cache.erase(path);

@@ -96,8 +96,18 @@ public:
         FileMissing,    // no regular file at the path
         FileEmpty,      // a file without any element (empty, or only a declaration or comments)
         FileUnreadable, // a file that cannot be opened or parsed: readers see nothing, writers leave it alone
+        FileNotAFile,   // something else is at the path (a folder, a dangling link): read as missing, never written
     };
     FileStatus fileStatus(const char *path);
+    // A file the program made but can no longer use is moved out of the way:
+    // one that does not parse, one without any element (cut to 0 bytes, say),
+    // or something that is not a file (a folder) standing at the path. It is
+    // renamed "<name>-unreadable-<yyyyMMdd-hhmmss>.<suffix>" beside itself and
+    // keptAs gets that path. False when nothing there is damaged (a missing
+    // file, a sound one, one that merely cannot be opened now) or when it
+    // could not be moved (error says why). The caller reports it
+    // (DamagedFiles) and writes the defaults in its place.
+    bool setAsideIfDamaged(const char *path, QString *keptAs, QString *error = nullptr);
 
     // ---- The profile file as a whole ----
     // Writes a new document with an empty root `Parameters` profileIndex="1".

@@ -94,6 +94,8 @@ bool shortcutTarget(int function, shortcutKeys *out)
 
 // The press of shortcut 0 left the report alone (our own window was closed).
 const int kShortcutClosedOwnWindow = -1000;
+// The held-key id of a text sent outside a key press (sendText).
+const int kDirectTextId = -1001;
 
 } // namespace
 
@@ -169,7 +171,10 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
                 &DDeviceKeyboardLink::onHidSNDataArrived);
         connect(m_mainHidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this,
                 &DDeviceKeyboardLink::onHidWriteErrorInfo);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidDeviceDisconnected, this,
+                &DDeviceKeyboardLink::onHidDeviceDisconnected);
     }
+    m_disconnectTold = false;
     // The command sender answers from the reader thread: it is ready before
     // the worker starts.
     m_hidCmdSend->setHidInterface(m_mainHidInterFace);
@@ -217,10 +222,12 @@ void DDeviceKeyboardLink::closeHidDevice()
     // Every playback thread this link started has ended before it returns
     // (they stop at once when asked): none reads the store after a close.
     waitForMacroThreads();
-    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
+    if (m_mainHidInterFace) {
         // Let the worker write the emptied reports before the handle goes.
-        if (held)
+        if (held && m_mainHidInterFace->isHidOpen())
             QThread::msleep(10);
+        // Also when the worker ended itself (its device went): its
+        // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
     }
 }
@@ -412,6 +419,17 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
     logLine(errorInfo);
     emit sigHidWriteErrorInfo(errorInfo);
+}
+
+void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
+{
+    if (m_disconnectTold)
+        return;
+    m_disconnectTold = true;
+    logLine(QStringLiteral("------------------------- *** Hid device disconnected, its link is closed *** --------------------------hidPath:")
+            + hidPath);
+    closeHidDevice();
+    emit sigDeviceDisconnected(hidPath);
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)
@@ -1048,17 +1066,11 @@ DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const keyBindi
         }
         break;
     case KEY_OPERATE_TEXT: {
-        // The text goes on the clipboard, and Ctrl+V with this key only when
-        // the paste inserts it (sendText, GUI thread).
+        // The text goes on the clipboard first (GUI thread); Ctrl+V goes with
+        // the key only when a paste inserts that text.
         const QString text = QString::fromUtf8(b.value);
-        work->steps.push_back([this, epoch, text, mouseButton]() {
-            if (!sameEpoch(epoch))
-                return;
-            sendText(text, 1);
-            if (mouseButton) {
-                std::lock_guard<std::mutex> lock(m_keyLock);
-                sendSixKey();
-            }
+        work->steps.push_back([this, epoch, id, text, mouseButton]() {
+            pasteTextForKey(id, text, mouseButton, epoch);
         });
         if (!mouseButton)
             work->answerFollows = true;
@@ -1145,14 +1157,15 @@ void DDeviceKeyboardLink::performRelease(const heldAction &a, int id, int code, 
         }
         break;
     case KEY_OPERATE_TEXT:
-        // After the press's Ctrl+V, which the GUI thread made (if any).
-        work->steps.push_back([this, mouseButton]() {
-            sendText(QString(), 0);
-            if (mouseButton) {
-                std::lock_guard<std::mutex> lock(m_keyLock);
+        // After the press's paste, which the GUI thread made.
+        work->steps.push_back(keyStateStep([this, id, mouseButton]() {
+            if (!m_textPasteHeld.remove(id))
+                return;   // no Ctrl+V went with the press
+            putSixKeyLocked(kLeftControl, 0);
+            putSixKeyLocked(kUsageV, 0);
+            if (mouseButton)
                 sendSixKey();
-            }
-        });
+        }));
         if (!mouseButton)
             work->answerFollows = true;
         break;
@@ -1365,38 +1378,50 @@ void DDeviceKeyboardLink::emulateMouseKeyLocked(int function, int pressed, owner
 
 void DDeviceKeyboardLink::sendText(QString text, int pressed)
 {
-    if (!pressed) {
-        // Ctrl+V is let go only when this key's press held it.
-        if (m_textPasteHeld) {
-            m_textPasteHeld = false;
-            putSixKey(kLeftControl, 0);
-            putSixKey(kUsageV, 0);
+    quint64 epoch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        epoch = m_releaseEpoch;
+        if (!pressed) {
+            if (m_textPasteHeld.remove(kDirectTextId)) {
+                putSixKeyLocked(kLeftControl, 0);
+                putSixKeyLocked(kUsageV, 0);
+                sendSixKey();
+            }
+            return;
         }
-        return;
     }
-    // A paste follows only while the clipboard holds this text: where the
-    // program owns it at once, Ctrl+V goes with this key report; where a
-    // helper takes it later (wl-copy), Ctrl+V is tapped then.
-    m_textPasteHeld = false;
+    pasteTextForKey(kDirectTextId, text, true, epoch);
+}
+
+// GUI thread. A paste follows only while the clipboard holds this text: where
+// the program owns it at once, Ctrl+V is held with the key (released with it);
+// where a helper takes it later (wl-copy), Ctrl+V is tapped then. A release of
+// every key in between (a profile switch, the on-board mode) drops the paste.
+void DDeviceKeyboardLink::pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch)
+{
+    if (!sameEpoch(epoch))
+        return;
     auto inCall = std::make_shared<bool>(true);
-    bool *held = &m_textPasteHeld;
     QPointer<DDeviceKeyboardLink> self(this);
-    clipboardOwnership::putTextForPaste(text, [self, inCall, held](bool owned) {
+    clipboardOwnership::putTextForPaste(text, [self, inCall, id, sendNow, epoch](bool owned) {
         if (!self)
             return;
         if (!owned) {
             self->logLine(QStringLiteral("------------------------- [Text] not pasted: the clipboard does not hold the text"));
             return;
         }
-        if (*inCall) {
-            *held = true;
-            self->putSixKey(kLeftControl, 1);
-            self->putSixKey(kUsageV, 1);
-            return;
-        }
         std::lock_guard<std::mutex> lock(self->m_keyLock);
+        if (epoch != self->m_releaseEpoch)
+            return;
         self->putSixKeyLocked(kLeftControl, 1);
         self->putSixKeyLocked(kUsageV, 1);
+        if (*inCall) {
+            self->m_textPasteHeld.insert(id);
+            if (sendNow)
+                self->sendSixKey();
+            return;
+        }
         self->sendSixKey();
         self->putSixKeyLocked(kLeftControl, 0);
         self->putSixKeyLocked(kUsageV, 0);
@@ -1564,6 +1589,7 @@ bool DDeviceKeyboardLink::releaseAllLocked()
     // released here: they are dropped.
     ++m_releaseEpoch;
     m_heldActions.clear();
+    m_textPasteHeld.clear();
     std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
     m_sixKeyCount = 2;
     std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);

@@ -151,6 +151,7 @@ public:
     // Holds or releases the button or wheel step a mouse function stands for.
     void holdMouseTarget(int function, int pressed);
     void sendText(QString text, int pressed);
+    void pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch);
     void changeProfileByKey(int index, int pressed);
     void launchApplication(QString path, int pressed);
     void runShortcut(int function, int pressed);
@@ -175,10 +176,15 @@ signals:
     // The serial number or the light-mode lists arrived (or the serial was
     // refused): isDeviceInfoReady may have changed.
     void sigReadinessChanged();
+    // The device went (its worker found it disconnected): the link has
+    // closed it. Once per open.
+    void sigDeviceDisconnected(QString hidPath);
 
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
+    // Releases what the link holds and closes the worker, then tells.
+    void onHidDeviceDisconnected(QString hidPath);
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -340,9 +346,10 @@ private:
     std::atomic<int> m_mouseLogoLightMode{2};
     std::atomic<int> m_onboardMode{0};
     QString m_presetSN;
-    // The last text key's Ctrl+V went with its press (the paste inserts the
-    // text; GUI thread).
-    bool m_textPasteHeld = false;
+    // Text keys (by heldKeyId) whose press held Ctrl+V: the paste inserts
+    // their text (under m_keyLock).
+    QSet<int> m_textPasteHeld;
+    bool m_disconnectTold = false;
     // Held keys by heldKeyId: what their press performed (under m_keyLock).
     QHash<int, heldAction> m_heldActions;
     // Held close-window shortcuts whose press closed the program's own

@@ -11,6 +11,7 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +67,18 @@ QString hidErrorText(hid_device *handle)
 {
     const wchar_t *e = hid_error(handle);
     return e ? QString::fromWCharArray(e) : QString();
+}
+
+// How hidapi's hidraw backend (and the emulated devices) report a device
+// that is no longer there: ENODEV from the write or read itself, its text,
+// or the poll error that a read of an unplugged node gets.
+bool isDisconnectError(int errorNumber, const QString &text)
+{
+    if (errorNumber == ENODEV)
+        return true;
+    if (text.contains(QLatin1String("disconnected"), Qt::CaseInsensitive))
+        return true;
+    return !text.isEmpty() && text.contains(QString::fromLocal8Bit(std::strerror(ENODEV)));
 }
 
 } // namespace
@@ -127,6 +140,7 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
         std::lock_guard<std::mutex> r(m_readPhaseLock);
         m_hidHandle = handle;
     }
+    m_disconnected = false;
     m_isOpen = true;
     hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
     if (hidWriteData(inquiry.bytes(), hidReportData::size) < 0)
@@ -279,25 +293,53 @@ int MainHidInterFace::hidClose()
             joinWorker();
             releaseHandle();
         }
-        {
-            std::lock_guard<std::mutex> lock(m_commandQueueLock);
-            dropQueue(m_commandQueue);
-            // The dropped reports count as failed, so that the numbers
-            // still match after the next open.
-            m_commandsTaken = m_commandsQueued;
-            m_commandsDone = qMax(m_commandsDone, m_commandsTaken);
-            m_lastCommandFailed = m_commandsTaken;
-            m_commandsWaitedFor = m_commandsTaken;
-            m_commandWritten.notify_all();
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_lightQueueLock);
-            dropQueue(m_lightQueue);
-            m_lightQueueOpen = false;
-            m_lightFrameLeft = 0;
-        }
+        dropQueuesAfterClose();
+    } else if (!onWorkerThread()) {
+        // A worker that ended itself (its device went) may still be closing
+        // the handle: the handle is gone when this returns.
+        joinWorker();
+        releaseHandle();
     }
     return 0;
+}
+
+void MainHidInterFace::dropQueuesAfterClose()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_commandQueueLock);
+        dropQueue(m_commandQueue);
+        // The dropped reports count as failed, so that the numbers
+        // still match after the next open.
+        m_commandsTaken = m_commandsQueued;
+        m_commandsDone = qMax(m_commandsDone, m_commandsTaken);
+        m_lastCommandFailed = m_commandsTaken;
+        m_commandsWaitedFor = m_commandsTaken;
+        m_commandWritten.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        dropQueue(m_lightQueue);
+        m_lightQueueOpen = false;
+        m_lightFrameLeft = 0;
+    }
+}
+
+bool MainHidInterFace::endIfDisconnected(int errorNumber, const QString &errorText)
+{
+    if (!isDisconnectError(errorNumber, errorText))
+        return false;
+    if (m_disconnected.exchange(true))
+        return true;
+    // As a close from the worker's own thread: the loops end at their next
+    // turn and run() closes the handle; nothing more is written.
+    if (m_isOpen.exchange(false)) {
+        wakeWriter();
+        m_closeCond.notify_all();
+        wakeReader();
+        dropQueuesAfterClose();
+    }
+    emit sigHidDeviceDisconnected(hidPath());
+    return true;
 }
 
 void MainHidInterFace::setInputHandler(hidInputHandler *handler)
@@ -502,6 +544,8 @@ void MainHidInterFace::writerLoop()
 bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
 {
     QString writeError;
+    QString writeErrorText;
+    int writeErrno = 0;
     {
         std::unique_lock<std::mutex> phase(m_writePhaseLock, std::defer_lock);
         if (!busy) {
@@ -520,7 +564,9 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
             }
         }
         if (block) {
+            errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            writeErrno = errno;
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_commandQueueLock);
@@ -530,8 +576,10 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
                     m_lastCommandFailed = qMax(m_lastCommandFailed, number);
             }
             m_commandWritten.notify_all();
-            if (result < 0 && m_hidHandle)
-                writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+            if (result < 0 && m_hidHandle) {
+                writeErrorText = hidErrorText(m_hidHandle);
+                writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(writeErrorText);
+            }
         } else if (commandsOnly) {
             return false;
         } else {
@@ -545,7 +593,9 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
             }
             if (!block)
                 return false;
+            errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            writeErrno = errno;
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
@@ -556,14 +606,22 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
                         delete[] m_lightQueue.takeLast();
                 }
             }
-            if (result < 0 && m_hidHandle)
-                writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+            if (result < 0 && m_hidHandle) {
+                writeErrorText = hidErrorText(m_hidHandle);
+                writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(writeErrorText);
+            }
         }
     }
     // Signals leave without the phase lock, so a receiver connected directly
     // may even close the device.
-    if (!writeError.isEmpty())
+    if (!writeError.isEmpty()) {
+        // A device that went is told once; its writes end here.
+        if (m_disconnected)
+            return false;
         emit sigHidWriteErrorInfo(writeError);
+        if (endIfDisconnected(writeErrno, writeErrorText))
+            return false;
+    }
     return true;
 }
 
@@ -572,9 +630,15 @@ void MainHidInterFace::readerLoop()
     while (m_isOpen) {
         uchar block[hidReportData::size] = {};
         int n;
+        int readErrno = 0;
+        QString readError;
         {
             std::lock_guard<std::mutex> phase(m_readPhaseLock);
+            errno = 0;
             n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
+            readErrno = errno;
+            if (n < 0 && m_isOpen && m_hidHandle)
+                readError = hidErrorText(m_hidHandle);
         }
         if (n > 0) {
             bool handled = false;
@@ -594,8 +658,10 @@ void MainHidInterFace::readerLoop()
             }
             emit sigHidDataArrived(report, n, m_threadIndex);
         } else if (n < 0) {
-            // The device is gone or the handle failed: a failed read returns
-            // at once, so wait here instead, until a close or the next try.
+            if (endIfDisconnected(readErrno, readError))
+                return;
+            // The handle failed: a failed read returns at once, so wait
+            // here instead, until a close or the next try.
             std::unique_lock<std::mutex> lock(m_wakeLock);
             m_closeCond.wait_for(lock, std::chrono::milliseconds(kFailedReadPauseMs), [this] { return !m_isOpen; });
         }
@@ -823,7 +889,19 @@ void MainHidInterFace::rebuildResults(const QStringList &foundPaths)
     for (const hidFirmwareDateData &d : qAsConst(m_firmwareDateMap))
         m_firmwareVersionMap.insert(QString::fromLatin1(d.key), QString::fromLatin1(d.value));
     m_hidDeviceInfoList = m_deviceInfoMap.values();
-    m_knownPaths = foundPaths;
+    // A device that went while this scan ran stays unknown for the next.
+    m_knownPaths.clear();
+    for (const QString &path : foundPaths)
+        if (!m_forgottenNodes.contains(hidPathLayer::nodeFromPath(path)))
+            m_knownPaths.append(path);
+}
+
+void MainHidInterFace::forgetPath(const QString &path)
+{
+    const QString node = hidPathLayer::nodeFromPath(path);
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    if (!m_forgottenNodes.contains(node))
+        m_forgottenNodes.append(node);
 }
 
 void MainHidInterFace::getHidList(int type)
@@ -836,9 +914,21 @@ void MainHidInterFace::getHidList(int type)
         m_deviceInfoMap.clear();
     }
     QStringList known;
+    QStringList forgotten;
     {
         std::lock_guard<std::mutex> lock(m_resultLock);
         known = m_knownPaths;
+        forgotten.swap(m_forgottenNodes);
+    }
+    // A device that went is unknown, whatever path the next one on its node
+    // has: it is identified again and its record made anew.
+    for (const QString &path : QStringList(known)) {
+        if (!forgotten.contains(hidPathLayer::nodeFromPath(path)))
+            continue;
+        known.removeAll(path);
+        m_hidStructInfoMap.remove(path);
+        m_firmwareDateMap.remove(path);
+        m_deviceInfoMap.remove(path);
     }
 
     const QList<hidSupportInfo> support = supportedList();

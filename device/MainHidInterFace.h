@@ -100,6 +100,11 @@ public:
     // The devices to identify are asked together, and each answer is read
     // as soon as it comes (at most kIdentityAnswerMs after the inquiry).
     void getHidList(int type);
+    // The device on this path (or its node) went: the next scan identifies
+    // whatever it finds there afresh, as a new device, even when it finds it
+    // on the same path as before. Any thread; takes effect for a scan that
+    // starts after the call (one already running keeps it for the next).
+    void forgetPath(const QString &path);
     // Asks one device for its identity: the model name, "Open error" or
     // "Keyboard Name" (no usable answer in time).
     QString getDeviceInfo(QString path, int count);
@@ -140,6 +145,11 @@ signals:
     // worker, the 64 bytes and the worker's name.
     void sigHidSnGetOver(void *handle, const QByteArray &data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
+    // The device went: a read or write failed as a device that is no longer
+    // there fails ("device disconnected", ENODEV). Emitted once per open, on
+    // the worker, which then writes nothing more, ends and closes the handle
+    // itself; the handshake stops with it. The receiver closes the link.
+    void sigHidDeviceDisconnected(QString hidPath);
     // End of an enumeration, on the enumerating thread; carries the results
     // (device list, firmware information map, identities) so that receivers
     // on other threads need not read the enumerator while it rescans.
@@ -161,6 +171,12 @@ private:
     bool onWorkerThread() const;
     void releaseHandle();
     void dropQueue(QList<uchar *> &queue);
+    // Drops both queues after the open flag went down; waiters learn that
+    // what they waited for failed.
+    void dropQueuesAfterClose();
+    // On the worker, after a failed call: ends the worker when the failure
+    // says the device is gone (and tells once). True then.
+    bool endIfDisconnected(int errorNumber, const QString &errorText);
     void writerLoop();
     // One write phase; false when there was nothing to write. The reader's
     // phases write command reports only, and only when no other phase runs
@@ -251,6 +267,8 @@ private:
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
+    std::atomic<bool> m_disconnected{false};   // since the last open
+    QStringList m_forgottenNodes;              // under m_resultLock
     std::mutex m_handlerLock;              // held around every call of the handler
     hidInputHandler *m_inputHandler = nullptr;   // under m_handlerLock
     bool m_readerQueued = false;           // the reader queued commands it has not written yet; reader thread only

@@ -115,6 +115,9 @@ struct hid_device_
     int interfaceIndex = 0;
     bool nonblocking = false;
     bool closed = false;
+    // The device was unplugged while the handle was open: the handle stays
+    // dead, also when the same unit is plugged in again.
+    bool detached = false;
     std::deque<hidemu::Pending> inbox;
     // Wakes a reader of this handle (input, close or unplug): an eventfd the
     // reader polls, as hidraw's reader polls its node, so that a signal to
@@ -139,6 +142,8 @@ struct hid_device_
     // hidraw, a handle takes one read and one write at once.
     int activeReads = 0;
     int activeWrites = 0;
+    // Fails as the handle of a device that went (Fault::DeadHandles).
+    bool dead = false;
     std::wstring lastError;   // under the state's lock
 };
 
@@ -186,6 +191,9 @@ struct State
     std::map<std::string, ModelInfo> models;
     bool modelsLoaded = false;
     std::map<int, std::shared_ptr<Device>> devices;
+    // Units that were unplugged, with their memory, until they are plugged
+    // in again.
+    std::map<int, std::shared_ptr<Device>> unpluggedUnits;
     std::map<std::string, Bytes> nodeDescriptors;   // outlives a device until its removal is told
     std::set<int> usedNodeNumbers;
     int nextId = 1;
@@ -342,6 +350,24 @@ std::string allocatePortLocked(State &s)
     }
 }
 
+bool portInUseLocked(const State &s, const std::string &chain)
+{
+    for (const auto &e : s.devices)
+        if (e.second->portChain == chain)
+            return true;
+    return false;
+}
+
+// Gives a device that is being plugged in its hidraw nodes.
+void attachNodesLocked(State &s, Device &d)
+{
+    d.interfaces = interfacesFor(d.model);
+    for (Interface &i : d.interfaces) {
+        i.node = allocateNodeLocked(s);
+        s.nodeDescriptors[i.node] = i.descriptor;
+    }
+}
+
 int plugModel(const ModelInfo &model, const std::string &portChain = std::string())
 {
     State &s = state();
@@ -351,11 +377,7 @@ int plugModel(const ModelInfo &model, const std::string &portChain = std::string
         d->id = s.nextId++;
         d->model = model;
         d->portChain = portChain.empty() ? allocatePortLocked(s) : portChain;
-        d->interfaces = interfacesFor(model);
-        for (Interface &i : d->interfaces) {
-            i.node = allocateNodeLocked(s);
-            s.nodeDescriptors[i.node] = i.descriptor;
-        }
+        attachNodesLocked(s, *d);
         d->serial = initialSerial(d->id);
         d->lights.setModel(model.kind, model.name);
         for (int l = 0; l < 5; ++l)
@@ -555,6 +577,21 @@ std::vector<std::string> listLines()
     return out;
 }
 
+std::vector<std::string> unpluggedLines()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<std::string> out;
+    for (const auto &e : s.unpluggedUnits) {
+        const Device &d = *e.second;
+        char head[160];
+        std::snprintf(head, sizeof head, "%d %s %04x:%04x unplugged (socket %s)", d.id, d.model.name.c_str(),
+                      d.model.vid, d.model.pid, d.portChain.c_str());
+        out.push_back(head);
+    }
+    return out;
+}
+
 int lastPluggedId()
 {
     State &s = state();
@@ -563,6 +600,18 @@ int lastPluggedId()
 }
 
 // ---- public API ----------------------------------------------------------------------
+
+std::vector<std::string> pluggableModelNames()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    loadModelsLocked(s);
+    std::vector<std::string> out;
+    for (const auto &e : s.models)
+        if (e.second.vid != 0 || e.second.pid != 0)
+            out.push_back(e.first);
+    return out;
+}
 
 std::vector<std::string> modelNames()
 {
@@ -639,9 +688,14 @@ bool unplug(int id)
         s.devices.erase(d->id);
         d->plugged = false;
         for (hid_device *h : d->handles) {
+            h->detached = true;
             h->inbox.clear();
             h->wakeReader();
         }
+        d->handles.clear();
+        // What the device keeps stays; what was said to it goes.
+        d->received.clear();
+        d->received.shrink_to_fit();
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
     }
@@ -652,8 +706,55 @@ bool unplug(int id)
             s.nodeDescriptors.erase(i.node);
             s.usedNodeNumbers.erase(std::atoi(i.node.c_str() + std::strlen("/dev/hidraw")));
         }
+        // Only now can it be plugged in again: its removal has been told and
+        // its old nodes are free, so a replug never races with either.
+        s.unpluggedUnits[d->id] = d;
     }
     return true;
+}
+
+int replug(int id, const std::string &portChain)
+{
+    State &s = state();
+    std::shared_ptr<Device> d;
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        auto it = s.unpluggedUnits.find(id);
+        if (it == s.unpluggedUnits.end())
+            return -1;
+        const std::string chain = portChain.empty() ? it->second->portChain : portChain;
+        if (portInUseLocked(s, chain))
+            return -1;
+        d = it->second;
+        s.unpluggedUnits.erase(it);
+        d->portChain = chain;
+        attachNodesLocked(s, *d);
+        // A device coming back starts as it starts from power: no keys held,
+        // no colour stream under way; its memory is as it was.
+        d->modifiers = 0;
+        d->keys.clear();
+        d->buttons = 0;
+        d->lights = LightDecoder();
+        d->lights.setModel(d->model.kind, d->model.name);
+        d->receivedTotal = 0;
+        d->commandCounts.fill(0);
+        d->readCalls = 0;
+        d->plugged = true;
+        s.devices[d->id] = d;
+        s.lastPlugged = d->id;
+    }
+    notify(1, d);
+    return d->id;
+}
+
+std::vector<int> unpluggedUnits()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<int> out;
+    for (const auto &e : s.unpluggedUnits)
+        out.push_back(e.first);
+    return out;
 }
 
 void unplugAll()
@@ -930,6 +1031,12 @@ bool setFault(int id, Fault fault, int value)
     case Fault::RefuseWrites: d->refuseWrites = value != 0; break;
     case Fault::VanishAfterWrites: d->vanishAfterWrites = value; break;
     case Fault::Silent: d->silent = value != 0; break;
+    case Fault::DeadHandles:
+        for (hid_device *h : d->handles) {
+            h->dead = true;
+            h->wakeReader();
+        }
+        break;
     case Fault::DropAcks: d->dropAcks = std::max(0, value); break;
     }
     return true;
@@ -1154,7 +1261,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     {
         std::lock_guard<std::mutex> lock(s.lock);
         Device &d = *dev->device;
-        if (dev->closed || !d.plugged) {
+        if (dev->closed || dev->detached || !d.plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }
@@ -1164,6 +1271,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         }
         if (d.vanishAfterWrites == 0) {
             vanish = true;
+            d.vanishAfterWrites = -1;   // it has vanished; plugged in again it stays
             setError(dev, L"device disconnected");
         } else {
             if (d.vanishAfterWrites > 0)
@@ -1219,7 +1327,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         milliseconds = dev->nonblocking ? 0 : -1;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
-        if (dev->closed || !dev->device->plugged) {
+        if (dev->closed || dev->detached || !dev->device->plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }

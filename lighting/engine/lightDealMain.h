@@ -280,6 +280,12 @@ public:
         }
     };
 
+signals:
+    // Musical Rhythm is on but nothing can be heard: the capture could not
+    // start or stopped (no sound server, no output). Once per switch-on,
+    // however long the outage lasts.
+    void sigMusicInputUnavailable();
+
 public slots:
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
@@ -331,6 +337,9 @@ protected:
     void initLed_Fireworks();
     void updateLed_Fireworks();
     void initLed_MusicalRhythm();
+    void tellMusicInputUnavailable();
+    // Entry of the 21-key music table for each key column (see the .cpp).
+    QVector<int> rhythm21ColourIndexes() const;
     void updateLed_MusicalRhythm();
 
     // ---- side effects --------------------------------------------------------------------
@@ -494,6 +503,7 @@ private:
     QString outputDeviceName;
     bool outputDeviceChanged = false;
     bool musicCaptureOutage = false;
+    bool musicOutageTold = false;   // sigMusicInputUnavailable emitted since the switch-on
 
     // wave slots and reactions
     unsigned char waveSlotNext = 19;

@@ -60,10 +60,15 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
     m_modelName = modelName;
     m_type = type;
 
-    const QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
-                                                       + QStringLiteral(".png"));
-    if (!QFileInfo::exists(picture))
+    QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
+                                                 + QStringLiteral(".png"));
+    if (!QFileInfo::exists(picture)) {
+        // A model without a picture of its own shows the generic one of its
+        // kind rather than an empty card.
         DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(picture));
+        picture = AppPaths::besideExecutable(type == 1 ? QStringLiteral("images/hidImages/Generic_Mouse.png")
+                                                       : QStringLiteral("images/hidImages/Generic_Keyboard.png"));
+    }
     // Quoted: the installed folder may hold blanks.
     ui->frame_DeviceLogo->setStyleSheet(QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
 

@@ -417,10 +417,11 @@ void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.bind(0x04, 6, "text");    // the clipboard: done on the GUI thread
+    // Whether the program's own window is active is the GUI thread's to tell:
+    // the close-window shortcut is performed there.
+    k.bind(0x04, 9, "0");
     k.bind(0x05, 0, "7");
-    QApplication::clipboard()->clear();
-    // The text key goes down and up, then a remapped key goes down, all
+    // The shortcut key goes down and up, then a remapped key goes down, all
     // before the GUI thread handles anything.
     hidemu::press(k.id, 0x04);
     hidemu::release(k.id, 0x04);
@@ -429,13 +430,11 @@ void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
     QThread::msleep(50);
     QTRY_COMPARE(k.reportsWith(0x04).size(), 3);
     const QList<QByteArray> answers = k.reportsWith(0x04);
-    // The remapped key was answered at once; the text's press and release
-    // follow in their order, each with the keys held then (no Ctrl+V: the
-    // offscreen platform's clipboard is nobody's, see keyFunctions "text").
+    // The remapped key was answered at once; the shortcut's press and release
+    // follow in their order, each with the keys held then.
     QCOMPARE(answers.at(0), keyReport(keys(0, {0x07})));
-    QCOMPARE(answers.at(1), keyReport(keys(0, {0x07})));
+    QCOMPARE(answers.at(1), keyReport(keys(0x04, {0x07, 0x3D})));
     QCOMPARE(answers.at(2), keyReport(keys(0, {0x07})));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("text"));
     QCOMPARE(k.release(0x05), keyReport(keys(0, {})));
     QCOMPARE(k.link->heldKeyCount(), 0);
 }

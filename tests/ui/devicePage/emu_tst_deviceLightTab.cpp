@@ -417,7 +417,8 @@ void tst_DeviceLightTab::promptOnLeaving()
 
 // A device that lists few effects shows only their buttons (Custom and
 // Musical Rhythm always, the mouse's DPI never), hides the side area when it
-// has no side effects, and its maxima reach the panel and the engine.
+// has no side effects or no side strip, and its maxima reach the panel and
+// the engine.
 void tst_DeviceLightTab::onlyListedEffectsShown()
 {
     showDevice(m_narrow);
@@ -443,7 +444,10 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
         QVERIFY(!groupButton("keyboardLed", id)->isHidden());
     }
     QVERIFY(groupButton("keyboardLed", 13)->isHidden());
-    QVERIFY(!ui()->frame_19->isHidden());
+    // KBD70 lists side effects, but its layout has no side strip: no side tab.
+    QVERIFY(!page()->currentKeyboardLink()->getSideLightModeList().lightTypeList.isEmpty());
+    QVERIFY(!page()->currentKeyboardPage()->hasSideLight());
+    QVERIFY(ui()->frame_19->isHidden());
 }
 
 void tst_DeviceLightTab::mouseSwitchSends0x42()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -86,6 +87,8 @@ private slots:
     void cardsAreFilledFromTheNameMaps();
     void pictureWidthByModel_data();
     void pictureWidthByModel();
+    void modelWithoutPictureShowsTheGenericOne_data();
+    void modelWithoutPictureShowsTheGenericOne();
     void cardClickReportsThePath_data();
     void cardClickReportsThePath();
     void relayedListIsStoredAndShown();
@@ -227,6 +230,39 @@ void tst_HomePage::pictureWidthByModel()
         QCOMPARE(logo->minimumWidth(), 300);
         QCOMPARE(logo->maximumWidth(), QWIDGETSIZE_MAX);
     }
+}
+
+void tst_HomePage::modelWithoutPictureShowsTheGenericOne_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("keyboard with its own") << "KBD70" << 0 << "Keyboard_KBD70.png";
+    QTest::newRow("keyboard without") << "KBD99" << 0 << "Generic_Keyboard.png";
+    QTest::newRow("mouse without") << "MSE99" << 1 << "Generic_Mouse.png";
+}
+
+// A card for a model that ships no picture shows the generic picture of its
+// kind (a file that is there), not an empty frame.
+void tst_HomePage::modelWithoutPictureShowsTheGenericOne()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QFETCH(QString, picture);
+    DHomeDeviceListItem card;
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    const QString path = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(card.findChild<QFrame *>("frame_DeviceLogo")->styleSheet().contains(path));
+    card.resize(400, 200);
+    const QImage shot = card.grab().toImage();
+    const QFrame *logo = card.findChild<QFrame *>("frame_DeviceLogo");
+    const QRect area = logo->geometry();
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 3)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY2(colours.size() > 2, "the picture frame is empty");
 }
 
 void tst_HomePage::cardClickReportsThePath_data()

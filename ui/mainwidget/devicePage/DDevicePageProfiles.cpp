@@ -3,6 +3,7 @@
 // renaming profiles.
 
 #include "DDevicePage.h"
+#include "damagedFiles.h"
 #include "ui_DDevicePage.h"
 
 #include "ColorWheelTool.h"
@@ -202,6 +203,7 @@ void DDevicePage::on_pushButton_Add_clicked()
         return;
     }
     const char *path = m_proFilePath.constData();
+    setAsideDamagedFile(m_proFilePath);
     if (m_pXmlInterface->fileStatus(path) != xmlInterface::FileOk) {
         // No profile file (or one that cannot be read, kept aside): profile 1
         // of the device's kind with all its defaults, as a first load makes it.
@@ -213,8 +215,7 @@ void DDevicePage::on_pushButton_Add_clicked()
             return;
         }
         if (!keptAs.isEmpty())
-            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
-                        .arg(keptAs));
+            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(m_proFilePath), keptAs, false));
         showProfileName();
         loadProfileList(2);
         showNotice(tr("Add profile successful"));
