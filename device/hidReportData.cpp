@@ -519,6 +519,64 @@ bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *ou
     return true;
 }
 
+hidReportData enterBootloader()
+{
+    return hidReportData(HID_CMD_ENTER_BOOTLOADER);
+}
+
+hidReportData bootloaderBlock(int index, const uint8_t *bytes, int count, uint8_t padA, uint8_t padB)
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    count = std::max(0, std::min(count, bootloaderBlockBytes));
+    r[3] = uint8_t((index >> 8) & 0xFF);
+    r[4] = uint8_t(index & 0xFF);
+    r[5] = uint8_t(count + 2);
+    for (int i = 0; i < count; ++i)
+        r[payloadOffset + i] = uint8_t(~bytes[i]);
+    r[payloadOffset + count] = padA;
+    r[payloadOffset + count + 1] = padB;
+    return r;
+}
+
+hidReportData bootloaderEndMarker()
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    r[3] = 0xFF;
+    r[4] = 0xFF;
+    return r;
+}
+
+int bootloaderBlockCount(int imageSize)
+{
+    return imageSize <= 0 ? 0 : (imageSize + bootloaderBlockBytes - 1) / bootloaderBlockBytes;
+}
+
+bool parseBootloaderBlock(const uint8_t *report, int length, bootloaderBlockInfo *out)
+{
+    if (!report || length < hidReportData::size || report[1] != HID_CMD_BOOTLOADER_BLOCK)
+        return false;
+    *out = bootloaderBlockInfo();
+    out->index = report[3] * 256 + report[4];
+    if (out->index == bootloaderEndIndex) {
+        out->endMarker = true;
+        return true;
+    }
+    const int length5 = report[5];
+    if (length5 < 3 || length5 > bootloaderBlockBytes + 2)
+        return false;
+    out->count = length5 - 2;
+    for (int i = 0; i < out->count; ++i)
+        out->bytes[i] = uint8_t(~report[payloadOffset + i]);
+    return true;
+}
+
+hidReportData bootloaderReply(uint8_t status)
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    r[2] = status;
+    return r;
+}
+
 } // namespace hidReport
 
 // ---- mouse buttons and their assignment (0x47) --------------------------------

@@ -301,6 +301,39 @@ struct customColoursPacketInfo
 };
 bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *out);
 
+// ---- firmware upgrade ----------------------------------------------------------
+// The enter-bootloader report goes to the device's own interface; the image
+// then goes to the bootloader's interface in 64-byte 0x0C blocks, each
+// answered with one reply, and ends with the end marker (no reply).
+constexpr int bootloaderBlockBytes = 48;   // image bytes in a full block
+constexpr int bootloaderEndIndex = 0xFFFF; // the index bytes of the end marker
+
+// 01 0B, then zeros.
+hidReportData enterBootloader();
+// Block `index` (bytes 3 and 4, high byte first) carrying `count` (1..48)
+// image bytes: byte 5 = count + 2; the bytes inverted from byte 6; then the
+// two pad bytes; zeros after them.
+hidReportData bootloaderBlock(int index, const uint8_t *bytes, int count, uint8_t padA, uint8_t padB);
+// 01 0C 00 FF FF, then zeros.
+hidReportData bootloaderEndMarker();
+// Blocks of an image of imageSize bytes: 48 each, the last holding the rest.
+int bootloaderBlockCount(int imageSize);
+// One written 0x0C report as a bootloader reads it: the block's index and
+// image bytes (inverted back); endMarker is set for the end marker. False
+// for any other report, or a length byte outside 3..50.
+struct bootloaderBlockInfo
+{
+    bool endMarker = false;
+    int index = 0;
+    int count = 0;
+    uint8_t bytes[bootloaderBlockBytes] = {};
+};
+bool parseBootloaderBlock(const uint8_t *report, int length, bootloaderBlockInfo *out);
+// The bootloader's reply: byte 2 the status. 1 and 2 refuse the block.
+hidReportData bootloaderReply(uint8_t status);
+// The status of a reply read (byte 2); refused for 1 and 2.
+inline bool bootloaderReplyRefuses(const uint8_t *reply) { return reply[2] == 1 || reply[2] == 2; }
+
 } // namespace hidReport
 
 // ---- mouse buttons and their assignment (0x47) --------------------------------

@@ -3,6 +3,7 @@
 
 #include "emuInternal.h"
 #include "emuSocketPath.h"
+#include "emuBootloader.h"
 #include "emuLightSettings.h"
 #include "emuMouseButtons.h"
 #include "emuOnboard.h"
@@ -167,6 +168,10 @@ const char *kHelp =
     "  onboard                     a keyboard's on-board memory: the key-map entries that are not\n"
     "                              zero (layer: key=entry), the macro slots that hold a macro\n"
     "                              (mode, repeat, events as code+flags/delay), the counters\n"
+    "  flash                       a keyboard's (or its bootloader's) flash: size, SHA-256, the\n"
+    "                              flashed version, and what the bootloader received\n"
+    "  bootfault refuse K [1|2] | noreply K | vanish K | neverenter | noreturn | off\n"
+    "                              faults of the keyboard's bootloader at block K (they stay)\n"
     "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
     "                              together from their chunks\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
@@ -360,6 +365,8 @@ std::string execute(const std::string &line)
             return "error: no such device\n";
         return onboardFlashText(onboardFlash(id));
     }
+    if (cmd == "flash" || cmd == "bootfault")
+        return bootloaderControl(words, id);
     if (cmd == "buttons") {
         const std::vector<int> plugged = devices();
         if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())

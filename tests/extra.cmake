@@ -198,3 +198,8 @@ endif()
 add_executable(onboardShots ${CMAKE_SOURCE_DIR}/tools/onboardShots.cpp)
 target_link_libraries(onboardShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+# ---- firmware upgrade ------------------------------------------------------------
+# Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
+add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
+target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
+target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)

@@ -106,6 +106,8 @@ public:
     bool onDeviceLeft(const QString &hidPath);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    // The serial number remembered for an upgraded device (empty when none).
+    QString firmwareUpgradeSerial() const { return m_isFirmwareUpgrading ? m_strUpgradeHidSN : QString(); }
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
     bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
@@ -287,6 +289,8 @@ signals:
     // A link found its device gone without a removal being seen: the
     // device list should be scanned again. Once per link.
     void sigDeviceRescanWanted(QString hidPath);
+    // The serial number hand-back of a firmware upgrade ended (why: in place, timed out).
+    void sigFirmwareHandBackEnded(QString why);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
