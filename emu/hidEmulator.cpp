@@ -8,6 +8,7 @@
 #include "emuLightSettings.h"
 #include "emuLights.h"
 #include "emuMouseButtons.h"
+#include "emuOnboard.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -179,6 +180,9 @@ struct Device
     size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
     MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
+    OnboardFlashKeeper onboard;             // a keyboard's on-board memory
+    int dropAcks = 0;                       // acknowledgements still to drop
+    uint64_t acksDropped = 0;
     std::array<hidLightModeList, 5> lightLists;   // by LightList
     // A keyboard's firmware and the bootloader it turns into (emuBootloader.h);
     // null for the mouse and a bootloader plugged on its own (which is silent).
@@ -496,12 +500,15 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
         break;
     case HID_CMD_ONBOARD_KEYMAP:
     case HID_CMD_ONBOARD_MACRO:
-        if (!mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
-        break;
     case HID_CMD_MOUSE_BUTTONS:
-        if (mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
+        if (mouse != (cmd == HID_CMD_MOUSE_BUTTONS))
+            break;
+        if (d.dropAcks > 0) {
+            --d.dropAcks;
+            ++d.acksDropped;
+            break;
+        }
+        out.push_back(hidReport::acknowledgement(cmd));
         break;
     default:
         break;
@@ -1009,6 +1016,18 @@ bool resetLightCounters(int id)
     return true;
 }
 
+OnboardFlash onboardFlash(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return OnboardFlash();
+    OnboardFlash f = d->onboard.state();
+    f.acksDropped = d->acksDropped;
+    return f;
+}
+
 MouseButtonState mouseButtons(int id)
 {
     State &s = state();
@@ -1077,6 +1096,7 @@ bool setFault(int id, Fault fault, int value)
             h->wakeReader();
         }
         break;
+    case Fault::DropAcks: d->dropAcks = std::max(0, value); break;
     }
     return true;
 }
@@ -1341,6 +1361,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
                 d.lightSettings.feed(data, length);
                 if (d.model.kind == 1)
                     d.mouseButtons.feed(data, length);
+                else if (d.model.kind == 0)
+                    d.onboard.feed(data, length);
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;
