@@ -7,6 +7,7 @@
 #include "emuLightSettings.h"
 #include "emuLights.h"
 #include "emuMouseButtons.h"
+#include "emuMouseSettings.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -153,6 +154,7 @@ struct Device
     size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
     MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
+    MouseSettingsKeeper mouseSettings;      // the mouse's DPI levels, rate and zone links
     std::array<hidLightModeList, 5> lightLists;   // by LightList
 };
 
@@ -837,6 +839,14 @@ MouseButtonState mouseButtons(int id)
     return d ? d->mouseButtons.state() : MouseButtonState();
 }
 
+MouseSettings mouseSettings(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d && d->model.kind == 1 ? d->mouseSettings.settings() : MouseSettings();
+}
+
 std::map<int, uint64_t> commandCounts(int id)
 {
     State &s = state();
@@ -1143,8 +1153,10 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {
                 d.lights.feed(data, length, writtenNs);
                 d.lightSettings.feed(data, length);
-                if (d.model.kind == 1)
+                if (d.model.kind == 1) {
                     d.mouseButtons.feed(data, length);
+                    d.mouseSettings.feed(data, length);
+                }
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;
