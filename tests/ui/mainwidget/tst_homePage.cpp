@@ -86,6 +86,7 @@ private slots:
     void cardsAreFilledFromTheNameMaps();
     void pictureWidthByModel_data();
     void pictureWidthByModel();
+    void mouseCardKeepsThePictureAspect();
     void cardClickReportsThePath_data();
     void cardClickReportsThePath();
     void relayedListIsStoredAndShown();
@@ -227,6 +228,37 @@ void tst_HomePage::pictureWidthByModel()
         QCOMPARE(logo->minimumWidth(), 300);
         QCOMPARE(logo->maximumWidth(), QWIDGETSIZE_MAX);
     }
+}
+
+// The mouse's picture is tall (5:9): the card draws it whole in its narrow
+// frame, not stretched to the frame's shape.
+void tst_HomePage::mouseCardKeepsThePictureAspect()
+{
+    const QString file = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_MSE01.png"));
+    const QImage source(file);
+    QVERIFY2(!source.isNull(), qPrintable(file));
+    QCOMPARE(source.width() * 9, source.height() * 5);
+
+    DHomeDeviceListItem card;
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), QStringLiteral("MSE01"), 1);
+    card.resize(483, 193);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *logo = card.findChild<QFrame *>("frame_DeviceLogo");
+    const QImage drawn = logo->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The picture's own pixels: those unlike the frame's corner.
+    const QRgb background = drawn.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 12)
+                box |= QRect(x, y, 1, 1);
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.height() > drawn.height() / 2, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    // 5:9 within a few pixels of rounding and antialiasing.
+    const double ratio = double(box.width()) / box.height();
+    QVERIFY2(qAbs(ratio - 5.0 / 9.0) < 0.06,
+             qPrintable(QStringLiteral("drawn %1x%2 in %3x%4").arg(box.width()).arg(box.height()).arg(drawn.width()).arg(drawn.height())));
 }
 
 void tst_HomePage::cardClickReportsThePath_data()
