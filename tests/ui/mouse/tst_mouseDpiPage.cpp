@@ -10,6 +10,7 @@
 #include "DmouseConfigView.h"
 #include "SVColorArea.h"
 #include "appPaths.h"
+#include "fileSizeLimit.h"
 #include "mouseProfileFixture.h"
 #include "ui_DDpiConfigListItem.h"
 #include "ui_DmouseConfigView.h"
@@ -68,6 +69,7 @@ private slots:
     void noFileNoRows();
     void clickingALevel();
     void sliderDragSavesOnce();
+    void sliderDragWhoseSaveFails();
     void enableXY();
     void colourWheelRing();
     void colourEditsTakeOnlyComponents();
@@ -235,6 +237,33 @@ void tst_MouseDpiPage::sliderDragSavesOnce()
     // Keys and the wheel do not move it (steps of 0).
     QTest::keyClick(page.form()->horizontalSlider_X, Qt::Key_Right);
     QCOMPARE(page.form()->horizontalSlider_X->value(), 12);
+}
+
+// The level goes out (the signal, on which the device page reads the store)
+// before the file is written; a save that fails keeps the file, and the page
+// and the mouse get the stored level back.
+void tst_MouseDpiPage::sliderDragWhoseSaveFails()
+{
+    profileFile file(mouseFixture::defaultLevels(), 1);
+    DmouseConfigView page;
+    page.setXmlInfo(file.path.constData(), &file.xml);
+    page.reloadFromProfile();
+    QList<int> sentX;   // level 1's X as the store gives it at each signal
+    connect(&page, &DmouseConfigView::sigDpiConfigChanged, this, [&] { sentX << file.stored().at(0).dpiX; });
+    const QByteArray before = file.bytes();
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.ok());
+        page.form()->horizontalSlider_X->setSliderDown(true);
+        page.form()->horizontalSlider_X->setValue(12);
+        page.form()->horizontalSlider_X->setSliderDown(false);
+    }
+    QCOMPARE(file.bytes(), before);
+    QVERIFY(sentX.size() >= 2);
+    QCOMPARE(sentX.first(), 1200);
+    QCOMPARE(sentX.last(), 800);
+    QCOMPARE(page.rowOfLevel(1)->getDpiX(), 800);
+    QCOMPARE(page.form()->horizontalSlider_X->value(), 8);
 }
 
 void tst_MouseDpiPage::enableXY()

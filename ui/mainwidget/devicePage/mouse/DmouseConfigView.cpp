@@ -214,10 +214,28 @@ void DmouseConfigView::onDpiConfigHaveChanged()
 
 void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
 {
-    if (hasStore())
+    if (!hasStore()) {
+        emit sigDpiConfigChanged();
+        return;
+    }
+    // The level is sent from the store's copy before the file is written:
+    // the mouse does not wait for the save's sync to disk. A save that fails
+    // keeps the file as it was; the page and the mouse then get the stored
+    // levels back, so that rows, file and mouse agree.
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_store, m_profilePath.constData());
         m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), row->getIndex(),
                                row->getDpiItemInfo());
-    emit sigDpiConfigChanged();
+        emit sigDpiConfigChanged();
+        saved = batch.commit();
+    }
+    if (!saved) {
+        qCWarning(lcMouseViews) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("DPI level %1 could not be saved; the stored levels are shown and sent").arg(row->getIndex()));
+        reloadFromProfile();
+    }
 }
 
 void DmouseConfigView::switchToNextDpiLevel()
