@@ -44,10 +44,12 @@ DMousePage::DMousePage(QString model, QWidget *parent)
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(700, 210);
-    // Loaded once: painting only draws it.
+    // Loaded and scaled to its frame once: painting only copies it.
     const QString path = picturePath(model);
     if (!m_picture.load(path))
         DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+    else
+        m_picture = m_picture.scaled(pictureRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_defaultCaptions = defaultCaptions();
     m_captionFont = QFont();
     m_captionFont.setPointSize(10);
@@ -162,10 +164,8 @@ void DMousePage::paintEvent(QPaintEvent *)
     p.setPen(QPen());
     p.setBrush(m_bgColour);
     p.drawRect(-3, -3, 706, 216);
-    if (!m_picture.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(pictureRect(), m_picture);
-    }
+    if (!m_picture.isNull())
+        p.drawPixmap(pictureRect().topLeft(), m_picture);
     int dotX = 0;
     int dotY = 0;
     for (const mouseButtonLayoutInfo &listed : qAsConst(m_entries)) {
