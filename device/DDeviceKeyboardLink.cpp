@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
+#include "clipboardOwnership.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
 #include "keyboardButCustom.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -777,6 +779,8 @@ DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const readBind
         break;
     case KEY_OPERATE_TEXT:
         sendText(QString::fromUtf8(b.value), 1);
+        // Ctrl+V is held with the key only when the paste inserts the text.
+        a.number = m_textPasteHeld ? 1 : 0;
         if (mouseButton)
             sendSixKey();
         break;
@@ -833,7 +837,8 @@ void DDeviceKeyboardLink::performRelease(const heldAction &a, int code, bool mou
             sendMouseKey(a.number, 0);
         break;
     case KEY_OPERATE_TEXT:
-        sendText(QString(), 0);
+        if (a.number == 1)
+            sendText(QString(), 0);
         if (mouseButton)
             sendSixKey();
         break;
@@ -998,10 +1003,39 @@ void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
 
 void DDeviceKeyboardLink::sendText(QString text, int pressed)
 {
-    if (pressed)
-        launcher::putTextOnClipboard(text);
-    putSixKey(kLeftControl, pressed);
-    putSixKey(kUsageV, pressed);
+    if (!pressed) {
+        putSixKey(kLeftControl, 0);
+        putSixKey(kUsageV, 0);
+        return;
+    }
+    // A paste follows only while the clipboard holds this text: where the
+    // program owns it at once, Ctrl+V goes with this key report; where a
+    // helper takes it later (wl-copy), Ctrl+V is tapped then.
+    m_textPasteHeld = false;
+    auto inCall = std::make_shared<bool>(true);
+    bool *held = &m_textPasteHeld;
+    QPointer<DDeviceKeyboardLink> self(this);
+    clipboardOwnership::putTextForPaste(text, [self, inCall, held](bool owned) {
+        if (!self)
+            return;
+        if (!owned) {
+            self->logLine(QStringLiteral("------------------------- [Text] not pasted: the clipboard does not hold the text"));
+            return;
+        }
+        if (*inCall) {
+            *held = true;
+            self->putSixKey(kLeftControl, 1);
+            self->putSixKey(kUsageV, 1);
+            return;
+        }
+        self->putSixKey(kLeftControl, 1);
+        self->putSixKey(kUsageV, 1);
+        self->sendSixKey();
+        self->putSixKey(kLeftControl, 0);
+        self->putSixKey(kUsageV, 0);
+        self->sendSixKey();
+    });
+    *inCall = false;
 }
 
 void DDeviceKeyboardLink::changeProfileByKey(int index, int pressed)

@@ -265,6 +265,8 @@ private:
     int m_mouseLogoLightMode = 2;
     int m_onboardMode = 0;
     QString m_presetSN;
+    // The last text key's Ctrl+V went with its press (the paste inserts the text).
+    bool m_textPasteHeld = false;
     // Held keys by heldKeyId: what their press performed.
     QHash<int, heldAction> m_heldActions;
 };

@@ -5,12 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config
-    qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
+    qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5x11extras5-dev libxcb1-dev
     libhidapi-dev libcjson-dev libtinyxml-dev
     libudev-dev libpulse-dev libfftw3-dev pulseaudio
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk
-    xvfb xauth x11-utils imagemagick libx11-dev
+    xvfb xauth x11-utils imagemagick libx11-dev xclip
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -73,7 +73,7 @@ endif()
 # ---- device page -------------------------------------------------------------
 # Its tests reach the page's form (ui_DDevicePage.h) through the page.
 foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles
-        emu_tst_devicePageCycles)
+        emu_tst_devicePageCycles emu_tst_keyFunctions)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()
@@ -160,3 +160,20 @@ endforeach()
 # Screen shots of the mouse's pages (not a test).
 add_executable(mouseShots ${CMAKE_SOURCE_DIR}/tools/mouseShots.cpp)
 target_link_libraries(mouseShots PRIVATE appcore zelvik-hidemu)
+
+# Screen shots of the key-function pages, the custom-event list and the
+# Windows-key options (not a test).
+add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
+target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# ---- text keys on an X server --------------------------------------------------
+# The clipboard's owner matters: run on a virtual X server with the xcb platform.
+find_program(XVFB_RUN xvfb-run)
+add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
+target_link_libraries(x11_textPaste PRIVATE appcore Qt5::Test Qt5::X11Extras zelvik-hidemu)
+target_include_directories(x11_textPaste PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+if(XVFB_RUN)
+    add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
+    set_tests_properties(x11_textPaste PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+endif()

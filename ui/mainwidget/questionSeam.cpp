@@ -2,12 +2,46 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
+
+// Lets folders, executable files and desktop entries through while on.
+class programFilter : public QSortFilterProxyModel
+{
+public:
+    explicit programFilter(QObject *parent)
+        : QSortFilterProxyModel(parent)
+    {
+    }
+    void setProgramsOnly(bool on)
+    {
+        m_programsOnly = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        if (!m_programsOnly)
+            return true;
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.suffix() == QLatin1String("desktop") || (info.isFile() && info.isExecutable());
+    }
+
+private:
+    bool m_programsOnly = true;
+};
+
 QHash<QString, QString> &answers()
 {
     static QHash<QString, QString> map;
@@ -78,6 +112,27 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &sta
     if (answerFor(caption, &answer))
         return answer;
     return QFileDialog::getOpenFileName(parent, caption, startDir, filter);
+}
+
+QString openProgramFileName(QWidget *parent, const QString &caption, const QString &startDir)
+{
+    QString answer;
+    if (answerFor(caption, &answer))
+        return answer;
+    const QString programs = QFileDialog::tr("Programs and launchers (*)");
+    const QString all = QFileDialog::tr("All files (*)");
+    QFileDialog dialog(parent, caption, startDir);
+    // Qt's own dialog: the filter below needs its model.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({programs, all});
+    auto *filter = new programFilter(&dialog);
+    dialog.setProxyModel(filter);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, filter,
+                     [filter, programs](const QString &selected) { filter->setProgramsOnly(selected == programs); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 bool askYesNo(QWidget *parent, const QString &title, const QString &text)

@@ -31,6 +31,9 @@ void clearCounts();
 QString existingDirectory(QWidget *parent, const QString &caption, const QString &startDir);
 // An existing file to open; question: the caption.
 QString openFileName(QWidget *parent, const QString &caption, const QString &startDir, const QString &filter);
+// A program to start: the dialog lists folders, executable files and desktop
+// entries, or every file when the user picks "All files". Question: the caption.
+QString openProgramFileName(QWidget *parent, const QString &caption, const QString &startDir);
 // A question box with "Yes" (the default) and "No" that only these buttons
 // close; true for Yes. Question: the text; a test answers "Yes" or "No".
 bool askYesNo(QWidget *parent, const QString &title, const QString &text);

@@ -111,7 +111,9 @@ void tst_keyboardLink::keyFunctions_data()
     QTest::newRow("combination 5,30") << 2 << QByteArray("5,30") << keys(0x05, {30}) << none;
     QTest::newRow("combination without comma") << 2 << QByteArray("30") << keys(0, {}) << none;
     QTest::newRow("disable") << 5 << QByteArray() << keys(0, {}) << none;
-    QTest::newRow("text") << 6 << QByteArray("h\xc3\xa9llo") << keys(0x01, {0x19}) << QString::fromUtf8("h\xc3\xa9llo");
+    // The text goes on the clipboard; the offscreen platform's clipboard is
+    // nobody's, so no Ctrl+V follows (under X11 it does: x11_tst_textPaste).
+    QTest::newRow("text") << 6 << QByteArray("h\xc3\xa9llo") << keys(0, {}) << QString::fromUtf8("h\xc3\xa9llo");
     QTest::newRow("close window") << 9 << QByteArray("0") << keys(0x04, {0x3D}) << none;
     QTest::newRow("alt tab") << 9 << QByteArray("1") << keys(0x04, {0x2B}) << none;
     QTest::newRow("show desktop") << 9 << QByteArray("2") << keys(0x08, {0x07}) << none;

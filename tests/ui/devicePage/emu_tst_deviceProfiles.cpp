@@ -194,8 +194,6 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     auto *defaultPage = qobject_cast<DResetDefaultPage *>(page()->subPage(QStringLiteral("DResetDefaultPage")));
     auto *textPage = qobject_cast<DKeyWithTextPage *>(page()->subPage(QStringLiteral("DKeyWithTextPage")));
     QVERIFY(defaultPage && textPage);
-    defaultPage->clearCalls();
-    textPage->clearCalls();
 
     const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);
     profileListItem *three = row(QStringLiteral("3"));
@@ -219,10 +217,10 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     QCOMPARE(page()->selectPage(), 10);
     QCOMPARE(page()->form()->stackedWidget_Customize->currentWidget(), page()->form()->page_Default);
     QVERIFY(page()->form()->toolButton_Default->isSelected());
-    QCOMPARE(defaultPage->callsOf(QStringLiteral("setCurrentKey")).value(0),
-             (QStringList{QStringLiteral("-1"), QStringLiteral("Default")}));
-    QCOMPARE(textPage->callsOf(QStringLiteral("clearText")).size(), 1);
-    QCOMPARE(textPage->callsOf(QStringLiteral("setProfileIndex")).value(0), QStringList{QStringLiteral("3")});
+    QCOMPARE(defaultPage->currentKeyCode(), -1);
+    QCOMPARE(defaultPage->currentKeyName(), QStringLiteral("Default"));
+    QVERIFY(textPage->savedText().isEmpty());
+    QCOMPARE(textPage->profileIndex(), 3);
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(4)->isSelected());
 
     // The selected row again: nothing happens.

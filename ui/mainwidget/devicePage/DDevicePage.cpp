@@ -146,6 +146,7 @@ DDevicePage::DDevicePage(QWidget *parent)
             connect(page, &P::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
         connect(page, &P::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
         connect(page, &P::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+        connect(page, &P::sigCustomKeyInfoSaveFailed, this, &DDevicePage::onCustomKeyInfoSaveFailed);
     };
     wire(m_pMacroCmdPage, false);
     wire(m_pResetDefaultPage, true);
@@ -170,6 +171,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
     host(ui->page_Performance, m_pPerformancePage);
     connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    connect(m_pPerformancePage, &DPerformancePage::sigNotice, this, &DDevicePage::showNotice);
     m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
     host(ui->page_CustomList, m_pCustomEventListPage);
     connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
@@ -2171,25 +2173,6 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 
 void DDevicePage::on_pushButton_Test_clicked() {}
 
-void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
-{
-    // Until the key-function pages are built a click only selects the key.
-    QString caption = keyCharacter;
-    caption.remove(QLatin1Char('"'));
-    if (keyDec == 52)
-        caption = QStringLiteral("' \"");
-    m_selectKeyDec = keyDec;
-    m_strSelectKeyCharacter = caption;
-    if (m_pKeyboardPage) {
-        keyboardButCustom *key = m_pKeyboardPage->getKeyButtonMap().value(keyDec);
-        if (m_pSelectKeyBut && m_pSelectKeyBut != key)
-            m_pSelectKeyBut->setSelectStatus(false, true);
-        m_pSelectKeyBut = key;
-        if (key)
-            key->setSelectStatus(true, true);
-    }
-}
-
 // ---- later parts ---------------------------------------------------------------------
 
 void DDevicePage::onRuningOnboard0x19Cmd()
@@ -2198,13 +2181,8 @@ void DDevicePage::onRuningOnboard0x19Cmd()
     m_isOnboard0x19Ack = true;
 }
 void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
-void DDevicePage::onShoudUpdateKeyboard(int k) { logLater(QStringLiteral("onShoudUpdateKeyboard %1").arg(k)); }
-void DDevicePage::onKeyboardAlreadyLoad(int k) { logLater(QStringLiteral("onKeyboardAlreadyLoad %1").arg(k)); }
-void DDevicePage::onClickedCancel() { logLater(QStringLiteral("onClickedCancel")); }
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool f) { m_isChangKeyOrCombinationKeyFocusIn = f; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
-void DDevicePage::onSoftKeyboardClicked(int k, QString) { logLater(QStringLiteral("onSoftKeyboardClicked %1").arg(k)); }
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString t)
 {
     logLater(QStringLiteral("onOnboardProfileComboxCurrentIndexChanged ") + t);
@@ -2221,15 +2199,6 @@ void DDevicePage::onCurIndexChangedOn_board(int i)
     m_onboardLayerIndex = i;
     logLater(QStringLiteral("onCurIndexChangedOn_board %1").arg(i));
 }
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString index, QString name)
-{
-    logLater(QStringLiteral("onMacroListHaveChangedSendToDevice %1 %2").arg(index, name));
-}
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
-{
-    qDebug() << "onHookKeyboardRecviveStreamToDevice" << dataFrom << keyCode << flag;
-}
-void DDevicePage::onMouseButtonClicked(int i) { logLater(QStringLiteral("onMouseButtonClicked %1").arg(i)); }
 void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }

@@ -282,10 +282,12 @@ public slots:
     void onTipInfoDiaClose();
     void onCloseMenuWidow();
 
-    // slots of later parts: each logs its call until that part is built
+    // key functions (DDevicePageKeyFunctions.cpp)
     void onShoudUpdateKeyboard(int keyDec);
     void onKeyboardAlreadyLoad(int keyDec);
     void onCustomKeyInfoSaveSuccessful();
+    // A key-function page saved nothing: a toast says why.
+    void onCustomKeyInfoSaveFailed(QString message);
     void onClickedCancel();
     void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
     void onSoftKeyboardClickedKeyReset();
@@ -351,6 +353,23 @@ public slots:
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
 
+public:
+    // ---- key functions: the names a key of the on-board view shows ----------
+    // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
+    static QString getMacroModeName(const keyFunctionInfo &info);
+    // "L_CTRL+L_SHIFT+A": the mask's modifiers, then the usage's caption.
+    static QString getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions);
+    static QString getMouseFunctionName(const keyFunctionInfo &info);
+    static QString getMultimediaName(const keyFunctionInfo &info);
+    // The binding of a key in a profile of a file; keyCode "-1" without one.
+    std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+    int selectMouseButIndex() const { return m_selectMouseButIndex; }
+    int selectMouseButFunction() const { return m_selectMouseButFunction; }
+    QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
+    bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
+    QStringList boundKeyCodes() const { return m_listBindKeyDec; }
+    QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -367,6 +386,7 @@ private:
     friend class tst_MainWidget;
     // The mouse button download's test selects a button as the mouse page will.
     friend class tst_MouseButtonDownload;
+    friend class tst_KeyFunctions;
 
     // Device list and links.
     DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
@@ -417,6 +437,11 @@ private:
     bool roomForAnotherProfile();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
+    // Key functions: the page of a stored binding, the side panel, the
+    // captions of the on-board view.
+    void openPageForBinding(int operateType, bool isMouseButton);
+    void openKeyCustomPanel();
+    void showOnboardKeyCaption(int keyDec);
     // True when the file's root element is a profile file's.
     static bool isProfileDocument(const QString &fileName);
     // Whether the last light report of a panel OK could be queued: the
@@ -557,7 +582,7 @@ private:
     int m_onboardMacroSlot = -1;
     bool m_isOnboard0x19Ack = true;
     bool m_isOnboard0x18Ack = true;
-    keyFunctionInfo *m_onboardKeyFunctionInfo = nullptr;
+    std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
     bool m_isOnboardDownloadRun = true;
     QByteArray m_lastOnboardData;
     WindowsHookInterface m_hookInterface;

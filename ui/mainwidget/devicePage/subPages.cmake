@@ -8,19 +8,24 @@ target_sources(appcore PRIVATE
     ${_sub}/DDevicePageFirmware.cpp
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
-    ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h
-    ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h
-    ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h
-    ${_sub}/keyFunction/DHotKeyPage.cpp ${_sub}/keyFunction/DHotKeyPage.h
-    ${_sub}/keyFunction/DKeyCombinationPage.cpp ${_sub}/keyFunction/DKeyCombinationPage.h
-    ${_sub}/keyFunction/DKeyDisablePage.cpp ${_sub}/keyFunction/DKeyDisablePage.h
-    ${_sub}/keyFunction/DKeyWithAppPage.cpp ${_sub}/keyFunction/DKeyWithAppPage.h
-    ${_sub}/keyFunction/DKeyWithTextPage.cpp ${_sub}/keyFunction/DKeyWithTextPage.h
-    ${_sub}/keyFunction/DMacroCmdPage.cpp ${_sub}/keyFunction/DMacroCmdPage.h
-    ${_sub}/keyFunction/DMouseKeyPage.cpp ${_sub}/keyFunction/DMouseKeyPage.h
-    ${_sub}/keyFunction/DMultimediaPage.cpp ${_sub}/keyFunction/DMultimediaPage.h
-    ${_sub}/keyFunction/DPerformancePage.cpp ${_sub}/keyFunction/DPerformancePage.h
-    ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h
+    ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h ${_sub}/keyFunction/DChangProfilePage.ui
+    ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h ${_sub}/keyFunction/DChangeKeyPage.ui
+    ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h ${_sub}/keyFunction/DCustomEventListPage.ui
+    ${_sub}/keyFunction/DHotKeyPage.cpp ${_sub}/keyFunction/DHotKeyPage.h ${_sub}/keyFunction/DHotKeyPage.ui
+    ${_sub}/keyFunction/DKeyCombinationPage.cpp ${_sub}/keyFunction/DKeyCombinationPage.h ${_sub}/keyFunction/DKeyCombinationPage.ui
+    ${_sub}/keyFunction/DKeyDisablePage.cpp ${_sub}/keyFunction/DKeyDisablePage.h ${_sub}/keyFunction/DKeyDisablePage.ui
+    ${_sub}/keyFunction/DKeyWithAppPage.cpp ${_sub}/keyFunction/DKeyWithAppPage.h ${_sub}/keyFunction/DKeyWithAppPage.ui
+    ${_sub}/keyFunction/DKeyWithTextPage.cpp ${_sub}/keyFunction/DKeyWithTextPage.h ${_sub}/keyFunction/DKeyWithTextPage.ui
+    ${_sub}/keyFunction/DMacroCmdPage.cpp ${_sub}/keyFunction/DMacroCmdPage.h ${_sub}/keyFunction/DMacroCmdPage.ui
+    ${_sub}/keyFunction/DMouseKeyPage.cpp ${_sub}/keyFunction/DMouseKeyPage.h ${_sub}/keyFunction/DMouseKeyPage.ui
+    ${_sub}/keyFunction/DMultimediaPage.cpp ${_sub}/keyFunction/DMultimediaPage.h ${_sub}/keyFunction/DMultimediaPage.ui
+    ${_sub}/keyFunction/DPerformancePage.cpp ${_sub}/keyFunction/DPerformancePage.h ${_sub}/keyFunction/DPerformancePage.ui
+    ${_sub}/keyFunction/DCustomEventListItem.cpp ${_sub}/keyFunction/DCustomEventListItem.h ${_sub}/keyFunction/DCustomEventListItem.ui
+    ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
+    ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
+    ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
+    ${_sub}/DDevicePageKeyFunctions.cpp
+    ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h ${_sub}/keyFunction/DResetDefaultPage.ui
     ${_sub}/mouse/DMouseLightPage.cpp ${_sub}/mouse/DMouseLightPage.h
     ${_sub}/mouse/DMousePage.cpp ${_sub}/mouse/DMousePage.h
     ${_sub}/mouse/DMousePerformanceView.cpp ${_sub}/mouse/DMousePerformanceView.h

@@ -1,46 +1,104 @@
 #include "DChangProfilePage.h"
+#include "ui_DChangProfilePage.h"
+
+#include "DDataManager.h"
+#include "xmlInterface.h"
+
+#include <QSignalBlocker>
 
 DChangProfilePage::DChangProfilePage(QWidget *parent)
-    : standInWidget(QStringLiteral("DChangProfilePage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DChangProfilePage)
 {
+    ui->setupUi(this);
+    applyTheme();
+}
+
+DChangProfilePage::~DChangProfilePage()
+{
+    delete ui;
 }
 
 void DChangProfilePage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DChangProfilePage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DChangProfilePage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DChangProfilePage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DChangProfilePage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DChangProfilePage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
+    m_frame.profileIndex = index;
 }
 
 void DChangProfilePage::retranslate()
 {
-    record(QStringLiteral("retranslate"));
+    ui->retranslateUi(this);
 }
 
 void DChangProfilePage::applyTheme()
 {
-    record(QStringLiteral("applyTheme"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::plainFrames({QStringLiteral("frame_4"), QStringLiteral("frame")}));
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); font: bold 10pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont));
+    ui->comboBox_Profile->setStyleSheet(keyFunctionStyle::comboBox(t));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+int DChangProfilePage::chosenProfile() const
+{
+    return ui->comboBox_Profile->currentIndex() >= 0 ? ui->comboBox_Profile->currentData().toInt() : 0;
+}
+
+void DChangProfilePage::loadKeyFunction()
+{
+    const QSignalBlocker block(ui->comboBox_Profile);
+    ui->comboBox_Profile->clear();
+    m_mapProfile.clear();
+    if (m_frame.hasFiles()) {
+        // Ordered by the index as text.
+        QMap<QString, QString> profiles;
+        m_frame.xml->readProfileList(m_frame.profileFilePath.constData(), &profiles);
+        for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
+            ui->comboBox_Profile->addItem(it.value(), it.key());
+            m_mapProfile.insert(it.key().toInt(), it.value());
+        }
+    }
+    ui->comboBox_Profile->setCurrentIndex(ui->comboBox_Profile->count() > 0 ? 0 : -1);
+    const storedBinding binding = m_frame.readBinding();
+    if (binding.exists && binding.operateType == KEY_OPERATE_SWITCH_PROFILE) {
+        // By the index: two profiles may share a name.
+        const int item = ui->comboBox_Profile->findData(QString::number(keyFunctionFrame::leadingInt(binding.value)));
+        if (item >= 0)
+            ui->comboBox_Profile->setCurrentIndex(item);
+    }
+}
+
+void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(const QString &) {}
+
+void DChangProfilePage::on_pushButton_OK_clicked()
+{
+    if (m_frame.keyCode == -1)
+        return;
+    const int profile = chosenProfile();
+    if (profile <= 0) {
+        emit sigCustomKeyInfoSaveFailed(tr("There is no profile to switch to"));
+        return;
+    }
+    reportSave(this, m_frame.saveBinding(KEY_OPERATE_SWITCH_PROFILE, 1, 1, QByteArray::number(profile)), m_frame.keyCode);
+}
+
+void DChangProfilePage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
 }

@@ -1,61 +1,155 @@
 #include "DChangeKeyPage.h"
+#include "ui_DChangeKeyPage.h"
+
+#include "DDataManager.h"
+
+#include <QDebug>
+#include <QEvent>
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DChangeKeyPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DChangeKeyPage)
+    , m_hook(nullptr)
 {
+    ui->setupUi(this);
+    ui->lineEdit_changForKey->installEventFilter(this);
+    applyTheme();
+}
+
+DChangeKeyPage::~DChangeKeyPage()
+{
+    if (m_isFocusIn)
+        m_hook.uninstallHook();
+    delete ui;
 }
 
 void DChangeKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
-}
-
-void DChangeKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
-}
-
-void DChangeKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DChangeKeyPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
-}
-
-void DChangeKeyPage::setProfileIndex(int index)
-{
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DChangeKeyPage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
-}
-
-void DChangeKeyPage::retranslate()
-{
-    record(QStringLiteral("retranslate"));
-}
-
-void DChangeKeyPage::applyTheme()
-{
-    record(QStringLiteral("applyTheme"));
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DChangeKeyPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfacesAndFocus"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    setInterfaces(hid, xml);
+    ui->lineEdit_changForKey->setFocus();
+}
+
+void DChangeKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
+{
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
+}
+
+void DChangeKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
+{
+    m_frame.setFilePaths(macroPath, profilePath);
+}
+
+void DChangeKeyPage::setApplyImmediately(int applyImmediately)
+{
+    m_frame.applyImmediately = applyImmediately;
+    ui->frame->setVisible(applyImmediately != 1);
+}
+
+void DChangeKeyPage::setProfileIndex(int index)
+{
+    m_frame.profileIndex = index;
 }
 
 void DChangeKeyPage::setKeyNameMap(QMap<int, QString> map)
 {
-    record(QStringLiteral("setKeyNameMap"), {QString::number(map.size())});
+    m_keyNames = map;
+}
+
+void DChangeKeyPage::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void DChangeKeyPage::applyTheme()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_6"), QStringLiteral("frame")}));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+void DChangeKeyPage::showName(const QString &name)
+{
+    ui->lineEdit_changForKey->clear();
+    ui->lineEdit_changForKey->setMaxLength(qMax(1, name.size()));
+    ui->lineEdit_changForKey->setText(name);
+}
+
+void DChangeKeyPage::loadKeyFunction()
+{
+    m_lastUsage = -1;
+    ui->lineEdit_changForKey->clear();
+    const storedBinding binding = m_frame.readBinding();
+    if (!binding.exists || binding.operateType != KEY_OPERATE_REMAP)
+        return;
+    const int usage = keyFunctionFrame::leadingInt(binding.value);
+    if (m_keyNames.contains(usage))
+        showName(m_keyNames.value(usage));
+    ui->lineEdit_changForKey->setFocus();
+    m_isFocusIn = true;
 }
 
 void DChangeKeyPage::inputKey(int usage)
 {
-    record(QStringLiteral("inputKey"), {QString::number(usage)});
+    if (usage == m_lastUsage || !m_keyNames.contains(usage))
+        return;
+    showName(m_keyNames.value(usage));
+    m_lastUsage = usage;
+    if (m_frame.applyImmediately == 1)
+        on_pushButton_OK_clicked();
+}
+
+bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_changForKey) {
+        if (event->type() == QEvent::FocusIn) {
+            qDebug() << "------------------------------ Chang Key [FocusIn] --------------------------";
+            m_isFocusIn = true;
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+            m_hook.installHook(2);
+        } else if (event->type() == QEvent::FocusOut) {
+            qDebug() << "------------------------------ Chang Key [FocusOut] --------------------------";
+            m_isFocusIn = false;
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+            m_hook.uninstallHook();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DChangeKeyPage::on_pushButton_OK_clicked()
+{
+    if (m_lastUsage == -1 || m_frame.keyCode == -1)
+        return;
+    const bool saved = m_frame.saveBinding(KEY_OPERATE_REMAP, 1, 1, QByteArray::number(m_lastUsage));
+    if (saved)
+        m_lastUsage = -1;
+    reportSave(this, saved, m_frame.keyCode);
+}
+
+void DChangeKeyPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DChangeKeyPage::onKeyboardRecviveStreamChangeKeyPage(int, WPARAM, LPARAM)
+{
+    qDebug() << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
+}
+
+void DChangeKeyPage::onKeyboardRecviveStreamEX(int, int)
+{
+    qDebug() << "---------------------------- *** onKeyboardRecviveStreamEX [Keyboard 002] Runing *** --------------------------";
+}
+
+void DChangeKeyPage::onMouseRecviveStreamChangeKeyPage(int, WPARAM, LPARAM)
+{
+    qDebug() << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
 }

@@ -1,38 +1,84 @@
 #pragma once
 
-#include "standInWidget.h"
+#include "WindowsHookInterface.h"
+#include "keyFunctionFrame.h"
 
-#include <QList>
 #include <QMap>
 #include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DChangeKeyPage;
+}
 
 class MainHidInterFace;
 class xmlInterface;
 
-// A key-function page of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class DChangeKeyPage : public standInWidget
+// The key-function page "Remap key": the selected key takes the HID usage of
+// another key, which the user presses (on the computer's keyboard, captured
+// while the entry has the focus, or on the soft keyboard) and the device page
+// hands over through inputKey. OK stores it (operateType 0); in the on-board
+// editor (apply immediately) every captured key is stored at once. Created
+// once by the device page and hosted on page_RemapKey; GUI thread only.
+class DChangeKeyPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DChangeKeyPage(QWidget *parent = nullptr);
+    ~DChangeKeyPage() override;
 
     void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
+    // Stores both and gives the entry the keyboard focus (which captures keys).
+    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
     void setCurrentKey(int keyDec, QString keyCharacter);
     void setFilePaths(const char *macroPath, const char *profilePath);
+    // 1 hides OK and Cancel and stores every captured key; other values show them.
     void setApplyImmediately(int applyImmediately);
     void setProfileIndex(int index);
+    // HID usage to key name, from the soft keyboard's layout.
+    void setKeyNameMap(QMap<int, QString> map);
+    // Shows the key's stored target (a remap binding only) and forgets the capture.
     void loadKeyFunction();
+    // One captured key: shown when the map names it and it differs from the last.
+    void inputKey(int usage);
     void retranslate();
     void applyTheme();
-    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
-    void setKeyNameMap(QMap<int, QString> map);
-    void inputKey(int usage);
+
+    int currentKeyCode() const { return m_frame.keyCode; }
+    int profileIndex() const { return m_frame.profileIndex; }
+    // The usage captured since the last load or save, -1 when none.
+    int capturedUsage() const { return m_lastUsage; }
+    bool hasEntryFocus() const { return m_isFocusIn; }
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+    // Nothing was saved: the message says why (empty: the profile file
+    // could not be written).
+    void sigCustomKeyInfoSaveFailed(QString message);
+
+public slots:
+    // Debug traces of the capture; nothing connects them.
+    void onKeyboardRecviveStreamChangeKeyPage(int nCode, WPARAM wParam, LPARAM lParam);
+    void onKeyboardRecviveStreamEX(int keyCode, int flag);
+    void onMouseRecviveStreamChangeKeyPage(int nCode, WPARAM wParam, LPARAM lParam);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    void showName(const QString &name);
+
+    Ui::DChangeKeyPage *ui;
+    keyFunctionFrame m_frame;
+    WindowsHookInterface m_hook;
+    int m_lastUsage = -1;
+    QMap<int, QString> m_keyNames;
+    bool m_isFocusIn = false;
 };

@@ -1,21 +1,89 @@
 #include "DCustomEventListPage.h"
+#include "ui_DCustomEventListPage.h"
+
+#include "DCustomEventWidget.h"
+#include "DDataManager.h"
+#include "keyFunctionFrame.h"
 
 DCustomEventListPage::DCustomEventListPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DCustomEventListPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DCustomEventListPage)
 {
+    ui->setupUi(this);
+    setFixedSize(700, 150);
+    applyTheme();
 }
 
-void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames)
+DCustomEventListPage::~DCustomEventListPage()
 {
-    record(QStringLiteral("rebuildList"), {QString::number(xml != nullptr), QString::fromLocal8Bit(profilePath ? profilePath : ""), QString::number(profileIndex), QString::number(keyNames.size())});
+    delete ui;
+}
+
+DCustomEventWidget *DCustomEventListPage::currentWidget() const
+{
+    return m_pCustomEventWidget.data();
+}
+
+bool DCustomEventListPage::isEmptyTipShown() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_NoHave;
 }
 
 void DCustomEventListPage::retranslate()
 {
-    record(QStringLiteral("retranslate"));
+    ui->retranslateUi(this);
 }
 
 void DCustomEventListPage::applyTheme()
 {
-    record(QStringLiteral("applyTheme"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-radius: 8px; border: 0px solid rgb(%1); "
+                                            "background-color: rgb(%2);}")
+                                 .arg(t.DeviceBorderColor, t.DeviceBottomBgColor));
+    ui->page_NoHave->setStyleSheet(QStringLiteral("QWidget#page_NoHave{border-radius: 8px; background: transparent;}"));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(t.TextCheckedColor));
+    QFont tip = DDataManager::getInstance()->getFont(0);
+    tip.setPointSize(16);
+    ui->label_Tip->setFont(tip);
+    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background: transparent;}"));
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents{background: transparent;}"));
+    ui->widget_4->setStyleSheet(keyFunctionStyle::thinScrollBar(t.HomeScrollBarBgColor));
+}
+
+void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePath, int profileIndex,
+                                       QMap<int, QString> keyNames)
+{
+    if (!xml || !profilePath || !*profilePath)
+        return;
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
+    QVBoxLayout *layout = ui->verticalLayout;
+    setUpdatesEnabled(false);
+    while (layout->count() > 1) {
+        QLayoutItem *item = layout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    // The chip that asked for this refresh may be in its own event handler.
+    if (m_pCustomEventWidget) {
+        m_pCustomEventWidget->hide();
+        m_pCustomEventWidget->deleteLater();
+    }
+    auto *widget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
+    m_pCustomEventWidget = widget;
+    layout->insertWidget(layout->count() - 1, widget);
+    connect(widget, &DCustomEventWidget::sigCustomEventItemMouseClicked, this,
+            &DCustomEventListPage::sigCustomEventItemMouseClicked);
+    connect(widget, &DCustomEventWidget::sigCustomEventListIsEmpty, this, &DCustomEventListPage::onCustomEventListIsEmpty);
+    widget->loadCustomEventItems(xml, profilePath, profileIndex, keyNames);
+    setUpdatesEnabled(true);
+}
+
+void DCustomEventListPage::onCustomEventListIsEmpty()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_NoHave);
 }

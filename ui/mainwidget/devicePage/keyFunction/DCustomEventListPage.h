@@ -1,26 +1,47 @@
 #pragma once
 
-#include "standInWidget.h"
-
-#include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
+namespace Ui {
+class DCustomEventListPage;
+}
+
+class DCustomEventWidget;
+class QVBoxLayout;
 class xmlInterface;
 
-// The list of keys that have a function of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class DCustomEventListPage : public standInWidget
+// The "Custom List" panel of the device page: a chip for every key of the
+// current PC profile that has a function, in file order, or "No custom
+// features added" when there is none. A chip press selects that key as a
+// click on the on-screen key would. It only reads the profile. Created once
+// by the device page on page_CustomList; GUI thread only.
+class DCustomEventListPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DCustomEventListPage(QWidget *parent = nullptr);
+    ~DCustomEventListPage() override;
 
+    // Rebuilds the chips from the profile (nothing without a store or a path).
     void rebuildList(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
     void retranslate();
     void applyTheme();
 
+    // The chips shown now (null before the first refresh).
+    DCustomEventWidget *currentWidget() const;
+    bool isEmptyTipShown() const;
+
 signals:
     void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
+
+public slots:
+    void onCustomEventListIsEmpty();
+
+private:
+    Ui::DCustomEventListPage *ui;
+    QVBoxLayout *m_pLayout = nullptr;
+    QPointer<DCustomEventWidget> m_pCustomEventWidget;
 };

@@ -1,46 +1,155 @@
 #include "DHotKeyPage.h"
+#include "ui_DHotKeyPage.h"
+
+#include "DDataManager.h"
 
 DHotKeyPage::DHotKeyPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DHotKeyPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DHotKeyPage)
 {
+    ui->setupUi(this);
+    m_buttons.add(0, ui->radioButton_CloseWindow);
+    m_buttons.add(2, ui->radioButton_ShowDesktop);
+    m_buttons.add(3, ui->radioButton_OpenMyComputer);
+    m_buttons.add(4, ui->radioButton_LockingComputer);
+    m_buttons.add(5, ui->radioButton_Copy);
+    m_buttons.add(6, ui->radioButton_Cut);
+    m_buttons.add(7, ui->radioButton_Paste);
+    m_buttons.add(8, ui->radioButton_Find);
+    m_buttons.add(9, ui->radioButton_CreateNew);
+    m_buttons.add(10, ui->radioButton_Print);
+    m_buttons.add(11, ui->radioButton_Save);
+    applyTheme();
+}
+
+DHotKeyPage::~DHotKeyPage()
+{
+    delete ui;
 }
 
 void DHotKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DHotKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DHotKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DHotKeyPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DHotKeyPage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DHotKeyPage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
+    m_frame.profileIndex = index;
 }
 
 void DHotKeyPage::retranslate()
 {
-    record(QStringLiteral("retranslate"));
+    ui->retranslateUi(this);
 }
 
 void DHotKeyPage::applyTheme()
 {
-    record(QStringLiteral("applyTheme"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_2"), QStringLiteral("frame")}));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
 }
+
+void DHotKeyPage::loadKeyFunction()
+{
+    const storedBinding binding = m_frame.readBinding();
+    if (binding.exists && binding.operateType == KEY_OPERATE_SHORTCUT)
+        m_buttons.check(keyFunctionFrame::leadingInt(binding.value));
+    else
+        m_buttons.check(2);
+}
+
+void DHotKeyPage::saveKeyFunction(int code)
+{
+    if (m_frame.keyCode == -1)
+        return;
+    reportSave(this, m_frame.saveBinding(KEY_OPERATE_SHORTCUT, 1, 1, QByteArray::number(code)), m_frame.keyCode);
+}
+
+void DHotKeyPage::on_pushButton_OK_clicked()
+{
+    const int code = m_buttons.checkedCode();
+    if (code < 0)
+        return;
+    saveKeyFunction(code);
+}
+
+void DHotKeyPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DHotKeyPage::clickedCode()
+{
+    // A click only changes the choice; OK saves it.
+}
+
+void DHotKeyPage::on_radioButton_CloseWindow_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_ShowDesktop_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_OpenMyComputer_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_LockingComputer_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Copy_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Cut_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Paste_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Find_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_CreateNew_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Print_clicked()
+{
+    clickedCode();
+}
+
+void DHotKeyPage::on_radioButton_Save_clicked()
+{
+    clickedCode();
+}
+
+// Switching windows has no button on the page.
+void DHotKeyPage::on_radioButton_ChangWindow_clicked() {}

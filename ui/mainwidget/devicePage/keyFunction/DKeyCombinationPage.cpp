@@ -1,66 +1,239 @@
 #include "DKeyCombinationPage.h"
+#include "ui_DKeyCombinationPage.h"
+
+#include "DDataManager.h"
+
+#include <QDebug>
+#include <QEvent>
+
+namespace {
+constexpr int kFirstModifier = 224;
+constexpr int kLastModifier = 231;
+} // namespace
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DKeyCombinationPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DKeyCombinationPage)
+    , m_hook(nullptr)
 {
+    ui->setupUi(this);
+    ui->lineEdit_keyCombination->installEventFilter(this);
+    applyTheme();
+}
+
+DKeyCombinationPage::~DKeyCombinationPage()
+{
+    if (m_isFocusIn)
+        m_hook.uninstallHook();
+    delete ui;
+}
+
+QString DKeyCombinationPage::modifierCaption(int bit)
+{
+    static const char *const names[8] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
+    return bit >= 0 && bit < 8 ? QLatin1String(names[bit]) : QString();
+}
+
+QString DKeyCombinationPage::combinationText(const QByteArray &value, const QMap<int, QString> &keyNames)
+{
+    const QList<QByteArray> fields = value.split(',');
+    const int mask = keyFunctionFrame::leadingInt(fields.value(0));
+    QStringList parts;
+    for (int bit = 0; bit < 8; ++bit)
+        if (mask & (1 << bit))
+            parts << modifierCaption(bit);
+    // Without a second field there is no key to name.
+    if (fields.size() > 1) {
+        const int usage = keyFunctionFrame::leadingInt(fields.at(1));
+        if (keyNames.contains(usage))
+            parts << keyNames.value(usage);
+    }
+    return parts.join(QLatin1Char('+'));
 }
 
 void DKeyCombinationPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
-}
-
-void DKeyCombinationPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
-}
-
-void DKeyCombinationPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DKeyCombinationPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
-}
-
-void DKeyCombinationPage::setProfileIndex(int index)
-{
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DKeyCombinationPage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
-}
-
-void DKeyCombinationPage::retranslate()
-{
-    record(QStringLiteral("retranslate"));
-}
-
-void DKeyCombinationPage::applyTheme()
-{
-    record(QStringLiteral("applyTheme"));
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DKeyCombinationPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfacesAndFocus"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    setInterfaces(hid, xml);
+    ui->lineEdit_keyCombination->setFocus();
+}
+
+void DKeyCombinationPage::setCurrentKey(int keyDec, QString keyCharacter)
+{
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
+}
+
+void DKeyCombinationPage::setFilePaths(const char *macroPath, const char *profilePath)
+{
+    m_frame.setFilePaths(macroPath, profilePath);
+}
+
+void DKeyCombinationPage::setApplyImmediately(int applyImmediately)
+{
+    m_frame.applyImmediately = applyImmediately;
+    ui->frame->setVisible(applyImmediately != 1);
+}
+
+void DKeyCombinationPage::setProfileIndex(int index)
+{
+    m_frame.profileIndex = index;
 }
 
 void DKeyCombinationPage::setKeyNameMap(QMap<int, QString> map)
 {
-    record(QStringLiteral("setKeyNameMap"), {QString::number(map.size())});
+    m_keyNames = map;
 }
 
-void DKeyCombinationPage::inputKey(int usage)
+QString DKeyCombinationPage::entryText() const
 {
-    record(QStringLiteral("inputKey"), {QString::number(usage)});
+    return ui->lineEdit_keyCombination->text();
+}
+
+void DKeyCombinationPage::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void DKeyCombinationPage::applyTheme()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_7"), QStringLiteral("frame")}));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+void DKeyCombinationPage::emptyCapture()
+{
+    ui->lineEdit_keyCombination->clear();
+    m_captions.clear();
+    m_captionCount = 0;
+    m_modifierMask = 0;
+    m_keyUsage = 0;
+}
+
+void DKeyCombinationPage::showText(const QString &text)
+{
+    ui->lineEdit_keyCombination->setMaxLength(qMax(1, text.size()));
+    ui->lineEdit_keyCombination->setText(text);
 }
 
 void DKeyCombinationPage::clearKeyText()
 {
-    record(QStringLiteral("clearKeyText"));
+    ui->lineEdit_keyCombination->clear();
+}
+
+void DKeyCombinationPage::loadKeyFunction()
+{
+    emit sigSoftKeyboardClickedKeyReset();
+    emptyCapture();
+    const storedBinding binding = m_frame.readBinding();
+    if (!binding.exists || binding.operateType != KEY_OPERATE_COMBINATION)
+        return;
+    showText(combinationText(binding.value, m_keyNames));
+    ui->lineEdit_keyCombination->setFocus();
+}
+
+void DKeyCombinationPage::inputKey(int usage)
+{
+    if (!m_isCaptureOpen)
+        emptyCapture();
+    m_isCaptureOpen = true;
+    const int bit = usage >= kFirstModifier && usage <= kLastModifier ? 1 << (usage - kFirstModifier) : 0;
+    if (m_captionCount == 0 && bit == 0) {
+        // An ordinary key before any modifier.
+        emit sigSoftKeyboardClickedKeyReset();
+        return;
+    }
+    if (m_captionCount > 0 && bit == 0) {
+        // The ordinary key ends the capture, named or not.
+        m_isCaptureOpen = false;
+        if (m_keyNames.contains(usage)) {
+            m_keyUsage = usage;
+            appendKeyName(m_keyNames.value(usage));
+            m_captionCount = 0;
+            m_captions.clear();
+            emit sigSoftKeyboardClickedKeyReset();
+            if (m_frame.applyImmediately == 1)
+                on_pushButton_OK_clicked();
+        } else if (m_captionCount == 2) {
+            emit sigResetSoftKeyStatusToDefault(usage);
+        }
+        return;
+    }
+    if (m_captionCount == 2) {
+        // A third modifier is refused.
+        emit sigResetSoftKeyStatusToDefault(usage);
+        return;
+    }
+    m_modifierMask |= bit;
+    appendKeyName(modifierCaption(usage - kFirstModifier));
+}
+
+void DKeyCombinationPage::appendKeyName(QString caption)
+{
+    if (m_captions.contains(caption))
+        return;
+    m_captions.append(caption);
+    m_captionCount = m_captions.size();
+    showText(m_captions.join(QLatin1Char('+')));
+}
+
+void DKeyCombinationPage::saveKeyFunction()
+{
+    if (m_modifierMask == 0 || m_keyUsage == 0 || m_frame.keyCode == -1)
+        return;
+    const QByteArray value = QByteArray::number(m_modifierMask) + ',' + QByteArray::number(m_keyUsage);
+    const bool saved = m_frame.saveBinding(KEY_OPERATE_COMBINATION, 1, 1, value);
+    if (saved) {
+        m_modifierMask = 0;
+        m_keyUsage = 0;
+    }
+    reportSave(this, saved, m_frame.keyCode);
+    emit sigSoftKeyboardClickedKeyReset();
+}
+
+bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_keyCombination) {
+        if (event->type() == QEvent::FocusIn) {
+            qDebug() << "------------------------------ Combination Key [FocusIn] --------------------------";
+            m_isFocusIn = true;
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+            m_hook.installHook(3);
+        } else if (event->type() == QEvent::FocusOut) {
+            qDebug() << "------------------------------ Combination Key [FocusOut] --------------------------";
+            m_isFocusIn = false;
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+            m_hook.uninstallHook();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DKeyCombinationPage::on_pushButton_OK_clicked()
+{
+    saveKeyFunction();
+}
+
+void DKeyCombinationPage::on_pushButton_Cancel_clicked()
+{
+    emit sigSoftKeyboardClickedKeyReset();
+    emptyCapture();
+    emit sigClickedCancel();
+}
+
+void DKeyCombinationPage::onKeyboardRecviveStreamCombinationPage(int, WPARAM, LPARAM)
+{
+    qDebug() << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
+}
+
+void DKeyCombinationPage::onMouseRecviveStreamCombinationPage(int, WPARAM, LPARAM)
+{
+    qDebug() << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
 }

@@ -1,41 +1,103 @@
 #pragma once
 
-#include "standInWidget.h"
+#include "WindowsHookInterface.h"
+#include "keyFunctionFrame.h"
 
-#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class DKeyCombinationPage;
+}
 
 class MainHidInterFace;
 class xmlInterface;
 
-// A key-function page of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class DKeyCombinationPage : public standInWidget
+// The key-function page "key combination": one or two modifiers and one
+// ordinary key, pressed on the computer's keyboard (captured while the entry
+// has the focus) or clicked on the soft keyboard and handed over by the
+// device page through inputKey. OK stores the modifier mask and the key's
+// usage ("mask,usage", operateType 2); in the on-board editor (apply
+// immediately) a completed combination is stored at once. Created once by
+// the device page and hosted on page_CombinationKey; GUI thread only.
+class DKeyCombinationPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DKeyCombinationPage(QWidget *parent = nullptr);
+    ~DKeyCombinationPage() override;
+
+    // The caption of a modifier bit (0 L_CTRL .. 7 R_WIN).
+    static QString modifierCaption(int bit);
+    // "L_CTRL+L_ALT+A" for a stored Value "5,4": the set bits 0..7 of the mask
+    // in bit order, then the usage's name when the map has one. A Value
+    // without a comma, or with a usage the map lacks, shows the modifiers only.
+    static QString combinationText(const QByteArray &value, const QMap<int, QString> &keyNames);
 
     void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
+    // Stores both and gives the entry the keyboard focus (which captures keys).
+    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
     void setCurrentKey(int keyDec, QString keyCharacter);
     void setFilePaths(const char *macroPath, const char *profilePath);
+    // 1 hides OK and Cancel and stores a completed combination at once.
     void setApplyImmediately(int applyImmediately);
     void setProfileIndex(int index);
+    void setKeyNameMap(QMap<int, QString> map);
+    // Shows the key's stored combination; the capture starts empty.
     void loadKeyFunction();
+    void clearKeyText();
+    // One pressed key (a modifier 224..231 or an ordinary key's usage).
+    void inputKey(int usage);
+    void appendKeyName(QString caption);
+    // Stores a complete combination (a modifier and a key); nothing otherwise.
+    void saveKeyFunction();
     void retranslate();
     void applyTheme();
-    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
-    void setKeyNameMap(QMap<int, QString> map);
-    void inputKey(int usage);
-    void clearKeyText();
+
+    int currentKeyCode() const { return m_frame.keyCode; }
+    int profileIndex() const { return m_frame.profileIndex; }
+    int modifierMask() const { return m_modifierMask; }
+    int keyUsage() const { return m_keyUsage; }
+    QString entryText() const;
+    bool hasEntryFocus() const { return m_isFocusIn; }
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
     void sigSoftKeyboardClickedKeyReset();
-    void sigResetSoftKeyStatusToDefault(int keyDec);
+    void sigResetSoftKeyStatusToDefault(int charDec);
+    // Nothing was saved: the message says why (empty: the profile file
+    // could not be written).
+    void sigCustomKeyInfoSaveFailed(QString message);
+
+public slots:
+    // Debug traces of the capture; nothing connects them.
+    void onKeyboardRecviveStreamCombinationPage(int nCode, WPARAM wParam, LPARAM lParam);
+    void onMouseRecviveStreamCombinationPage(int nCode, WPARAM wParam, LPARAM lParam);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    void emptyCapture();
+    void showText(const QString &text);
+
+    Ui::DKeyCombinationPage *ui;
+    keyFunctionFrame m_frame;
+    QMap<int, QString> m_keyNames;
+    bool m_isCaptureOpen = false;
+    QStringList m_captions;
+    int m_captionCount = 0;
+    int m_modifierMask = 0;
+    int m_keyUsage = 0;
+    bool m_isFocusIn = false;
+    WindowsHookInterface m_hook;
 };

@@ -1,46 +1,107 @@
 #include "DKeyWithAppPage.h"
+#include "ui_DKeyWithAppPage.h"
+
+#include "DDataManager.h"
+#include "questionSeam.h"
+
+#include <QDebug>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DKeyWithAppPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DKeyWithAppPage)
 {
+    ui->setupUi(this);
+    ui->textEdit_appPath->setAcceptRichText(false);
+    applyTheme();
+}
+
+DKeyWithAppPage::~DKeyWithAppPage()
+{
+    delete ui;
 }
 
 void DKeyWithAppPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DKeyWithAppPage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DKeyWithAppPage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DKeyWithAppPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DKeyWithAppPage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DKeyWithAppPage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
+    m_frame.profileIndex = index;
 }
 
 void DKeyWithAppPage::retranslate()
 {
-    record(QStringLiteral("retranslate"));
+    ui->retranslateUi(this);
 }
 
 void DKeyWithAppPage::applyTheme()
 {
-    record(QStringLiteral("applyTheme"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_12"), QStringLiteral("frame")}));
+    ui->pushButton_selectAppPath->setStyleSheet(keyFunctionStyle::buttonFrame(t, 0));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+void DKeyWithAppPage::showPath(const QString &path)
+{
+    ui->textEdit_appPath->setPlainText(path);
+}
+
+void DKeyWithAppPage::loadKeyFunction()
+{
+    ui->textEdit_appPath->clear();
+    m_strAppPath.clear();
+    m_appFileInfo = QFileInfo();
+    m_pickKeyCode = -1;
+    const storedBinding binding = m_frame.readBinding();
+    if (!binding.exists || binding.operateType != KEY_OPERATE_LAUNCH)
+        return;
+    m_strAppPath = QString::fromUtf8(binding.value);
+    m_appFileInfo = QFileInfo(m_strAppPath);
+    m_pickKeyCode = m_frame.keyCode;
+    showPath(m_strAppPath);
+}
+
+void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
+{
+    qDebug() << "--------------- selectAppPath -----------------";
+    const QString path = questionSeam::openProgramFileName(this, dialogCaption(), questionSeam::desktopFolder());
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        return;
+    m_strAppPath = info.absoluteFilePath();
+    m_appFileInfo = info;
+    m_pickKeyCode = m_frame.keyCode;
+    showPath(m_strAppPath);
+}
+
+void DKeyWithAppPage::on_pushButton_OK_clicked()
+{
+    if (m_frame.keyCode == -1 || m_pickKeyCode != m_frame.keyCode || m_strAppPath.isEmpty())
+        return;
+    m_appFileInfo.refresh();
+    if (!m_appFileInfo.exists()) {
+        emit sigCustomKeyInfoSaveFailed(tr("The program no longer exists: %1").arg(m_strAppPath));
+        return;
+    }
+    reportSave(this, m_frame.saveBinding(KEY_OPERATE_LAUNCH, 1, 1, m_strAppPath.toUtf8()), m_frame.keyCode);
+}
+
+void DKeyWithAppPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
 }

@@ -1,56 +1,158 @@
 #include "DKeyWithTextPage.h"
+#include "ui_DKeyWithTextPage.h"
+
+#include "DDataManager.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DKeyWithTextPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DKeyWithTextPage)
 {
+    ui->setupUi(this);
+    ui->textEdit_keyText->setAcceptRichText(false);
+    ui->textEdit_keyText->installEventFilter(this);
+    applyTheme();
+}
+
+DKeyWithTextPage::~DKeyWithTextPage()
+{
+    delete ui;
+}
+
+QString DKeyWithTextPage::cutToCap(const QString &text, int position, int *cursor)
+{
+    const int excess = text.size() - kMaxTextUnits;
+    if (excess <= 0) {
+        if (cursor)
+            *cursor = position;
+        return text;
+    }
+    if (position < excess || position > text.size()) {
+        // The end goes: the first 5000 units, one less when the last of them
+        // would be the first half of a pair.
+        int keep = kMaxTextUnits;
+        if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+            --keep;
+        if (cursor)
+            *cursor = -1;
+        return text.left(keep);
+    }
+    int start = position - excess;
+    // The position is between two characters; the start may fall inside a pair.
+    if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+        --start;
+    if (cursor)
+        *cursor = start;
+    return text.left(start) + text.mid(position);
 }
 
 void DKeyWithTextPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DKeyWithTextPage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DKeyWithTextPage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DKeyWithTextPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DKeyWithTextPage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
-}
-
-void DKeyWithTextPage::loadKeyFunction()
-{
-    record(QStringLiteral("loadKeyFunction"));
-}
-
-void DKeyWithTextPage::retranslate()
-{
-    record(QStringLiteral("retranslate"));
-}
-
-void DKeyWithTextPage::applyTheme()
-{
-    record(QStringLiteral("applyTheme"));
-}
-
-void DKeyWithTextPage::clearStoredText()
-{
-    record(QStringLiteral("clearStoredText"));
+    m_frame.profileIndex = index;
 }
 
 void DKeyWithTextPage::clearText()
 {
-    record(QStringLiteral("clearText"));
+    m_strSavedText.clear();
+    m_savedKeyCode = -1;
+    m_savedProfileIndex = -1;
+    m_savedProfilePath.clear();
+}
+
+void DKeyWithTextPage::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void DKeyWithTextPage::applyTheme()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndEdits(t, t.DeviceRightBgColor)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_10"), QStringLiteral("frame")}));
+    ui->textEdit_keyText->verticalScrollBar()->setStyleSheet(keyFunctionStyle::thinScrollBar(QStringLiteral("35, 35, 35")));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->textEdit_keyText) {
+        if (event->type() == QEvent::FocusIn)
+            qDebug() << "------------------------------ KeyWithText [FocusIn] --------------------------";
+        else if (event->type() == QEvent::FocusOut)
+            qDebug() << "------------------------------ KeyWithText [FocusOut] --------------------------";
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DKeyWithTextPage::on_textEdit_keyText_textChanged()
+{
+    QString text = ui->textEdit_keyText->toPlainText();
+    if (text.size() <= kMaxTextUnits) {
+        m_strCurrentText = text;
+        return;
+    }
+    int cursor = -1;
+    const QString cut = cutToCap(text, ui->textEdit_keyText->textCursor().position(), &cursor);
+    // Runs this slot again, which takes the cut text as the current one.
+    ui->textEdit_keyText->setPlainText(cut);
+    if (cursor >= 0) {
+        QTextCursor c = ui->textEdit_keyText->textCursor();
+        c.setPosition(qMin(cursor, cut.size()));
+        ui->textEdit_keyText->setTextCursor(c);
+    }
+}
+
+void DKeyWithTextPage::loadKeyFunction()
+{
+    ui->textEdit_keyText->clear();
+    ui->textEdit_keyText->setFocus();
+    const storedBinding binding = m_frame.readBinding();
+    if (!binding.exists || binding.operateType != KEY_OPERATE_TEXT)
+        return;
+    // Shown as it is stored: markup stays text.
+    ui->textEdit_keyText->setPlainText(QString::fromUtf8(binding.value));
+}
+
+void DKeyWithTextPage::on_pushButton_OK_clicked()
+{
+    if (m_strCurrentText.isEmpty() || m_frame.keyCode == -1)
+        return;
+    // The same text saved for this key and profile a moment ago.
+    if (m_strCurrentText == m_strSavedText && m_savedKeyCode == m_frame.keyCode
+        && m_savedProfileIndex == m_frame.profileIndex && m_savedProfilePath == m_frame.profileFilePath)
+        return;
+    const bool saved = m_frame.saveBinding(KEY_OPERATE_TEXT, 1, 1, m_strCurrentText.toUtf8());
+    if (saved) {
+        m_strSavedText = m_strCurrentText;
+        m_savedKeyCode = m_frame.keyCode;
+        m_savedProfileIndex = m_frame.profileIndex;
+        m_savedProfilePath = m_frame.profileFilePath;
+    }
+    reportSave(this, saved, m_frame.keyCode);
+}
+
+void DKeyWithTextPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
 }

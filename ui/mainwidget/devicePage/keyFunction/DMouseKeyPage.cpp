@@ -1,51 +1,142 @@
 #include "DMouseKeyPage.h"
+#include "ui_DMouseKeyPage.h"
+
+#include "DDataManager.h"
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DMouseKeyPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DMouseKeyPage)
 {
+    ui->setupUi(this);
+    m_buttons.add(0, ui->radioButton_mouseLeft);
+    m_buttons.add(1, ui->radioButton_mouseCenter);
+    m_buttons.add(2, ui->radioButton_mouseRight);
+    m_buttons.add(3, ui->radioButton_mouseWheelUp);
+    m_buttons.add(4, ui->radioButton_mouseWheelDown);
+    m_buttons.add(5, ui->radioButton_Going);
+    m_buttons.add(6, ui->radioButton_Return);
+    m_buttons.add(7, ui->radioButton_SniperKey);
+    ui->radioButton_SniperKey->hide();
+    applyTheme();
+}
+
+DMouseKeyPage::~DMouseKeyPage()
+{
+    delete ui;
 }
 
 void DMouseKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DMouseKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DMouseKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DMouseKeyPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DMouseKeyPage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
+    m_frame.profileIndex = index;
 }
 
-void DMouseKeyPage::loadKeyFunction()
+void DMouseKeyPage::setApplyImmediately(int applyImmediately)
 {
-    record(QStringLiteral("loadKeyFunction"));
-}
-
-void DMouseKeyPage::retranslate()
-{
-    record(QStringLiteral("retranslate"));
-}
-
-void DMouseKeyPage::applyTheme()
-{
-    record(QStringLiteral("applyTheme"));
+    m_frame.applyImmediately = applyImmediately;
+    ui->frame->setVisible(applyImmediately != 1);
 }
 
 void DMouseKeyPage::setDeviceType(int deviceType)
 {
-    record(QStringLiteral("setDeviceType"), {QString::number(deviceType)});
+    ui->radioButton_SniperKey->setVisible(deviceType == 1);
+}
+
+void DMouseKeyPage::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void DMouseKeyPage::applyTheme()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_9"), QStringLiteral("frame")}));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+void DMouseKeyPage::loadKeyFunction()
+{
+    const storedBinding binding = m_frame.readBinding();
+    if (binding.exists && binding.operateType == KEY_OPERATE_MOUSE)
+        m_buttons.check(keyFunctionFrame::leadingInt(binding.value));
+    else
+        m_buttons.check(0);
+}
+
+void DMouseKeyPage::saveKeyFunction(int code)
+{
+    if (m_frame.keyCode == -1)
+        return;
+    reportSave(this, m_frame.saveBinding(KEY_OPERATE_MOUSE, 1, 1, QByteArray::number(code)), m_frame.keyCode);
+}
+
+void DMouseKeyPage::on_pushButton_OK_clicked()
+{
+    const int code = m_buttons.checkedCode();
+    if (code < 0)
+        return;
+    saveKeyFunction(code);
+}
+
+void DMouseKeyPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DMouseKeyPage::clickedCode()
+{
+    if (m_frame.applyImmediately == 1)
+        on_pushButton_OK_clicked();
+}
+
+void DMouseKeyPage::on_radioButton_mouseLeft_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_mouseCenter_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_mouseRight_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_mouseWheelUp_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_mouseWheelDown_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_Going_clicked()
+{
+    clickedCode();
+}
+
+void DMouseKeyPage::on_radioButton_Return_clicked()
+{
+    clickedCode();
 }

@@ -1,46 +1,165 @@
 #include "DMultimediaPage.h"
+#include "ui_DMultimediaPage.h"
+
+#include "DDataManager.h"
 
 DMultimediaPage::DMultimediaPage(QWidget *parent)
-    : standInWidget(QStringLiteral("DMultimediaPage"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DMultimediaPage)
 {
+    ui->setupUi(this);
+    m_buttons.add(0, ui->radioButton_volAdd);
+    m_buttons.add(1, ui->radioButton_volLower);
+    m_buttons.add(2, ui->radioButton_mute);
+    m_buttons.add(3, ui->radioButton_playOrPause);
+    m_buttons.add(4, ui->radioButton_next);
+    m_buttons.add(5, ui->radioButton_previous);
+    m_buttons.add(6, ui->radioButton_videoStop);
+    m_buttons.add(8, ui->radioButton_Player);
+    m_buttons.add(9, ui->radioButton_Calculator);
+    m_buttons.add(10, ui->radioButton_Computer);
+    m_buttons.add(11, ui->radioButton_Browser);
+    m_buttons.add(12, ui->radioButton_Email);
+    applyTheme();
+}
+
+DMultimediaPage::~DMultimediaPage()
+{
+    delete ui;
 }
 
 void DMultimediaPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
-    record(QStringLiteral("setInterfaces"), {QString::number(hid != nullptr), QString::number(xml != nullptr)});
+    m_frame.hid = hid;
+    m_frame.xml = xml;
 }
 
 void DMultimediaPage::setCurrentKey(int keyDec, QString keyCharacter)
 {
-    record(QStringLiteral("setCurrentKey"), {QString::number(keyDec), keyCharacter});
+    m_frame.keyCode = keyDec;
+    m_frame.keyName = keyCharacter;
 }
 
 void DMultimediaPage::setFilePaths(const char *macroPath, const char *profilePath)
 {
-    record(QStringLiteral("setFilePaths"), {QString::fromLocal8Bit(macroPath ? macroPath : ""), QString::fromLocal8Bit(profilePath ? profilePath : "")});
-}
-
-void DMultimediaPage::setApplyImmediately(int applyImmediately)
-{
-    record(QStringLiteral("setApplyImmediately"), {QString::number(applyImmediately)});
+    m_frame.setFilePaths(macroPath, profilePath);
 }
 
 void DMultimediaPage::setProfileIndex(int index)
 {
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
+    m_frame.profileIndex = index;
 }
 
-void DMultimediaPage::loadKeyFunction()
+void DMultimediaPage::setApplyImmediately(int applyImmediately)
 {
-    record(QStringLiteral("loadKeyFunction"));
+    m_frame.applyImmediately = applyImmediately;
+    ui->frame->setVisible(applyImmediately != 1);
 }
 
 void DMultimediaPage::retranslate()
 {
-    record(QStringLiteral("retranslate"));
+    ui->retranslateUi(this);
 }
 
 void DMultimediaPage::applyTheme()
 {
-    record(QStringLiteral("applyTheme"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(keyFunctionStyle::labelsAndRadios(t)
+                  + keyFunctionStyle::plainFrames({QStringLiteral("frame_8"), QStringLiteral("frame")}));
+    ui->frame->setStyleSheet(keyFunctionStyle::buttonFrame(t));
+}
+
+void DMultimediaPage::loadKeyFunction()
+{
+    const storedBinding binding = m_frame.readBinding();
+    if (binding.exists && binding.operateType == KEY_OPERATE_MULTIMEDIA)
+        m_buttons.check(keyFunctionFrame::leadingInt(binding.value));
+    else
+        m_buttons.check(3);
+}
+
+void DMultimediaPage::saveKeyFunction(int code)
+{
+    if (m_frame.keyCode == -1)
+        return;
+    reportSave(this, m_frame.saveBinding(KEY_OPERATE_MULTIMEDIA, 1, 1, QByteArray::number(code)), m_frame.keyCode);
+}
+
+void DMultimediaPage::on_pushButton_OK_clicked()
+{
+    const int code = m_buttons.checkedCode();
+    if (code < 0)
+        return;
+    saveKeyFunction(code);
+}
+
+void DMultimediaPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DMultimediaPage::clickedCode()
+{
+    if (m_frame.applyImmediately == 1)
+        on_pushButton_OK_clicked();
+}
+
+void DMultimediaPage::on_radioButton_volAdd_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_volLower_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_mute_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_playOrPause_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_next_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_previous_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_videoStop_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_Player_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_Calculator_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_Computer_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_Browser_clicked()
+{
+    clickedCode();
+}
+
+void DMultimediaPage::on_radioButton_Email_clicked()
+{
+    clickedCode();
 }

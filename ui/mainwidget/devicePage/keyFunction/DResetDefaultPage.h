@@ -1,34 +1,57 @@
 #pragma once
 
-#include "standInWidget.h"
+#include "keyFunctionFrame.h"
 
-#include <QList>
-#include <QMap>
 #include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DResetDefaultPage;
+}
 
 class MainHidInterFace;
 class xmlInterface;
 
-// A key-function page of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class DResetDefaultPage : public standInWidget
+// The key-function page "Default": OK gives the selected key its own
+// function back by removing its binding from the profile (and the profile's
+// copy of a macro that only this key used). The device page creates it once
+// and hosts it on page_Default; GUI thread only.
+class DResetDefaultPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
+    ~DResetDefaultPage() override;
 
     void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
+    // Stores the key and shows its name.
     void setCurrentKey(int keyDec, QString keyCharacter);
     void setFilePaths(const char *macroPath, const char *profilePath);
+    // Stored only: the page always saves on OK.
     void setApplyImmediately(int applyImmediately);
     void setProfileIndex(int index);
-    void loadKeyFunction();
+    // The page looks the same whatever the key's binding is.
+    void loadKeyFunction() {}
     void retranslate();
     void applyTheme();
 
+    int currentKeyCode() const { return m_frame.keyCode; }
+    QString currentKeyName() const { return m_frame.keyName; }
+    int profileIndex() const { return m_frame.profileIndex; }
+
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+    // Nothing was saved: the message says why (empty: the profile file
+    // could not be written).
+    void sigCustomKeyInfoSaveFailed(QString message);
+
+private slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    Ui::DResetDefaultPage *ui;
+    keyFunctionFrame m_frame;
 };

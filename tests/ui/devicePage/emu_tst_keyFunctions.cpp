@@ -1,0 +1,688 @@
+// Key functions end to end, through the main window, on an emulated KBD70
+// opened from its card: a key is picked on the on-screen keyboard, its
+// function chosen on its page and saved with OK, and the key pressed on the
+// device; the reports the program answers with are what the function asks.
+// Also the device page's own key-function rules: captions of picked keys,
+// the shared mouse-button codes, the on-board FN1 rule, the names on the
+// on-board view and the refresh of a bound macro's copy.
+
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListItem.h"
+#include "DCustomEventListPage.h"
+#include "DCustomEventWidget.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMacroPage.h"
+#include "DMainWidget.h"
+#include "DMousePage.h"
+#include "DSoftKeyboardPage.h"
+#include "MainHidInterFace.h"
+#include "../../device/link/linkTestFixture.h"
+#include "hidEmulator.h"
+#include "fileSizeLimit.h"
+#include "keyFunctionFixture.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "questionSeam.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace linkFixture;
+
+class tst_KeyFunctions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void remapFromTheSoftKeyboard();
+    void remapAndCombinationFromCapturedKeys();
+    void macroModes_data();
+    void macroModes();
+    void multimediaCodes_data();
+    void multimediaCodes();
+    void mouseCodes_data();
+    void mouseCodes();
+    void shortcutCodes_data();
+    void shortcutCodes();
+    void disableAndText();
+    void launchLeavesAMarker();
+    void switchProfileAppliesIt();
+    void altF4Switch();
+    void failedSaveToastsAndMarksNothing();
+
+    void pickedKeyCaptions_data();
+    void pickedKeyCaptions();
+    void customListChipSelectsItsKey();
+    void nameTables_data();
+    void nameTables();
+    void onboardCaptionsAndTheFn1Rule();
+    void editedMacroRefreshesTheCurrentProfileOnly();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    Ui::DDevicePage *ui() const { return page()->form(); }
+    QByteArray profile() const { return page()->profileFilePath(); }
+    template <typename T>
+    T *sub(const char *name) const
+    {
+        return qobject_cast<T *>(page()->subPage(QLatin1String(name)));
+    }
+    // A click on the on-screen key, then on the key-function button.
+    void pick(int usage);
+    void choose(int id) { page()->buttonGroup(QStringLiteral("keyFunction"))->button(id)->click(); }
+    void ok(QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click(); }
+    QByteArray press(int usage) { return answer(0x04, [&] { hidemu::press(m_kbd, usage); }); }
+    QByteArray release(int usage) { return answer(0x04, [&] { hidemu::release(m_kbd, usage); }); }
+    template <typename Input>
+    QByteArray answer(uint8_t command, Input input)
+    {
+        const int before = emuFixture::receivedWith(m_kbd, command).size();
+        input();
+        QElapsedTimer t;
+        t.start();
+        while (emuFixture::receivedWith(m_kbd, command).size() <= before && t.elapsed() < 3000)
+            QTest::qWait(1);
+        const auto got = emuFixture::receivedWith(m_kbd, command);
+        return got.size() > before ? bytes(got[before].data) : QByteArray();
+    }
+    std::unique_ptr<keyFunctionInfo> binding(int key, int profileIndex = 1)
+    {
+        return page()->readBindingOf(profile(), profileIndex, key);
+    }
+    QByteArray sixKeys(std::initializer_list<uint8_t> usages, uint8_t modifiers = 0) const
+    {
+        return keyReport(keys(modifiers, usages));
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+    int m_mouse = -1;
+    xmlInterface m_xml;
+};
+
+void tst_KeyFunctions::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_kbd > 0 && m_mouse > 0);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QApplication::setActiveWindow(m_window);
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    QTRY_VERIFY(!profile().isEmpty());
+    QVERIFY(page()->currentKeyboardPage());
+    // Macro 1: A down after 40 ms, A up 150 ms later.
+    const QByteArray macros = page()->macroFilePath();
+    m_xml.addMacro(macros.constData(), "1", "Macro1");
+    m_xml.writeMacroItems(macros.constData(),
+                          {keyFunctionFixture::keyEvent(4, 40, true, "1"), keyFunctionFixture::keyEvent(4, 150, false, "1")},
+                          "1");
+}
+
+void tst_KeyFunctions::init()
+{
+    if (page()->currentHidPath() != emuFixture::commandPath(m_kbd)) {
+        emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
+        QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    }
+    page()->onCurIndexChangedMainPage(0);
+    questionSeam::clearAnswers();
+}
+
+void tst_KeyFunctions::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_KeyFunctions::pick(int usage)
+{
+    keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
+    QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(usage)));
+    key->click();
+    QCOMPARE(page()->selectKeyDec(), usage);
+}
+
+// ---- remap and combination ---------------------------------------------------------------
+
+void tst_KeyFunctions::remapFromTheSoftKeyboard()
+{
+    pick(4);
+    choose(2);
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_RemapKey);
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_SoftKeyboard);
+    auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    auto *soft = sub<DSoftKeyboardPage>("DSoftKeyboardPage");
+    emit soft->sigSoftKeyboardClicked(5, QStringLiteral("B"));
+    QCOMPARE(remap->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
+    ok(remap);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(4)->isHaveCustom());
+    QVERIFY(page()->boundKeyCodes().contains(QStringLiteral("4")));
+    QCOMPARE(press(4), sixKeys({0x05}));
+    QCOMPARE(release(4), sixKeys({}));
+
+    // The combination from the soft keyboard: L_CTRL, L_ALT, then "1!".
+    pick(5);
+    choose(7);
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
+    for (int k : {224, 226, 30})
+        emit soft->sigSoftKeyboardClicked(k, QString());
+    QCOMPARE(combination->entryText(), QStringLiteral("L_CTRL+L_ALT+1!"));
+    ok(combination);
+    QCOMPARE(QByteArray(binding(5)->Value), QByteArray("5,30"));
+    QCOMPARE(press(5), sixKeys({30}, 0x05));
+    QCOMPARE(release(5), sixKeys({}));
+}
+
+void tst_KeyFunctions::remapAndCombinationFromCapturedKeys()
+{
+    // Keys captured by the hooks come through the macro page's relay.
+    DMacroPage *macroPage = m_window->macroPage();
+    pick(6);
+    choose(2);
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
+    emit macroPage->sigHookKeyboardRecviveStream(0, 7, 1);
+    emit macroPage->sigHookKeyboardRecviveStream(0, 7, 0);
+    QCOMPARE(remap->capturedUsage(), 7);
+    // A release, or a press while the light tab is shown, reaches nothing.
+    emit macroPage->sigHookKeyboardRecviveStream(0, 8, 0);
+    QCOMPARE(remap->capturedUsage(), 7);
+    ok(remap);
+    QCOMPARE(press(6), sixKeys({7}));
+    QCOMPARE(release(6), sixKeys({}));
+
+    pick(7);
+    choose(7);
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    for (int k : {225, 224, 11})
+        emit macroPage->sigHookKeyboardRecviveStream(0, k, 1);
+    auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
+    QCOMPARE(combination->entryText(), QStringLiteral("L_SHIFT+L_CTRL+H"));
+    ok(combination);
+    QCOMPARE(QByteArray(binding(7)->Value), QByteArray("3,11"));
+    QCOMPARE(press(7), sixKeys({11}, 0x03));
+    QCOMPARE(release(7), sixKeys({}));
+}
+
+// ---- macros -------------------------------------------------------------------------------
+
+void tst_KeyFunctions::macroModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("once") << 1;
+    QTest::newRow("three times") << 2;
+    QTest::newRow("on until the next press") << 3;
+    QTest::newRow("while held") << 4;
+}
+
+void tst_KeyFunctions::macroModes()
+{
+    QFETCH(int, mode);
+    const int key = 8 + mode;
+    pick(key);
+    choose(1);
+    auto *macro = sub<DMacroCmdPage>("DMacroCmdPage");
+    const char *radios[4] = {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
+                             "radioButton_playWhellKeyPress"};
+    macro->findChild<QRadioButton *>(QLatin1String(radios[mode - 1]))->click();
+    if (mode == 2)
+        macro->findChild<QLineEdit *>(QStringLiteral("lineEdit_playMany"))->setText(QStringLiteral("3"));
+    ok(macro);
+    QCOMPARE(QByteArray(binding(key)->mode), QByteArray::number(mode));
+
+    hidemu::clearReceived(m_kbd);
+    hidemu::press(m_kbd, key);
+    if (mode != 4)
+        hidemu::release(m_kbd, key);
+    // The times A went down and up in the reports the program wrote.
+    auto edges = [&]() {
+        QList<QPair<bool, qint64>> out;
+        bool down = false;
+        for (const auto &r : emuFixture::receivedWith(m_kbd, 0x04)) {
+            const bool a = std::find(r.data.begin() + 8, r.data.begin() + 14, 0x04) != r.data.begin() + 14;
+            if (a != down)
+                out << qMakePair(a, qint64(r.steadyNs));
+            down = a;
+        }
+        return out;
+    };
+    const int passes = mode == 2 ? 3 : mode == 1 ? 1 : 2;
+    QTRY_VERIFY_WITH_TIMEOUT(edges().size() >= 2 * passes, 5000);
+    if (mode == 3) {
+        hidemu::press(m_kbd, key);
+        hidemu::release(m_kbd, key);
+    }
+    if (mode == 4)
+        hidemu::release(m_kbd, key);
+    QTest::qWait(400);   // a pass still running ends within its 190 ms of delays
+    const auto played = edges();
+    // Passes of A down, then A up 150 ms later (less the writes' slack on a busy machine);
+    // a pass stopped by the key lets A go at once.
+    QVERIFY(played.size() % 2 == 0);
+    const int whole = mode >= 3 ? played.size() - 2 : played.size();
+    for (int i = 0; i + 1 < whole; i += 2) {
+        QVERIFY2(played[i + 1].second - played[i].second >= 120'000'000,
+                 qPrintable(QString::number((played[i + 1].second - played[i].second) / 1000000)));
+    }
+    if (mode == 1)
+        QCOMPARE(played.size(), 2);
+    if (mode == 2)
+        QCOMPARE(played.size(), 6);
+    // Stopped: nothing more comes.
+    const int settled = played.size();
+    QTest::qWait(500);   // more than two passes' worth of time
+    QCOMPARE(edges().size(), settled);
+}
+
+// ---- code pages ---------------------------------------------------------------------------
+
+void tst_KeyFunctions::multimediaCodes_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("media");
+    QTest::addColumn<int>("browser");
+    QTest::addColumn<int>("tools");
+    QTest::newRow("volume up") << "volAdd" << 0x01 << 0 << 0;
+    QTest::newRow("volume down") << "volLower" << 0x02 << 0 << 0;
+    QTest::newRow("mute") << "mute" << 0x04 << 0 << 0;
+    QTest::newRow("play") << "playOrPause" << 0x08 << 0 << 0;
+    QTest::newRow("next") << "next" << 0x10 << 0 << 0;
+    QTest::newRow("previous") << "previous" << 0x20 << 0 << 0;
+    QTest::newRow("stop") << "videoStop" << 0x40 << 0 << 0;
+    QTest::newRow("player") << "Player" << 0 << 0 << 0x01;
+    QTest::newRow("calculator") << "Calculator" << 0 << 0 << 0x04;
+    QTest::newRow("computer") << "Computer" << 0 << 0 << 0x10;
+    QTest::newRow("browser") << "Browser" << 0 << 0x08 << 0;
+    QTest::newRow("email") << "Email" << 0 << 0x01 << 0;
+}
+
+void tst_KeyFunctions::multimediaCodes()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, media);
+    QFETCH(int, browser);
+    QFETCH(int, tools);
+    pick(0x1E);
+    choose(6);
+    QWidget *p = ui()->page_Multimedia;
+    p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
+    ok(p);
+    QCOMPARE(answer(0x06, [&] { hidemu::press(m_kbd, 0x1E); }), multimediaReport(uint8_t(media), uint8_t(browser), uint8_t(tools)));
+    QCOMPARE(answer(0x06, [&] { hidemu::release(m_kbd, 0x1E); }), multimediaReport(0, 0, 0));
+}
+
+void tst_KeyFunctions::mouseCodes_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("wheel");
+    QTest::newRow("left") << "mouseLeft" << 1 << 0;
+    QTest::newRow("middle") << "mouseCenter" << 4 << 0;
+    QTest::newRow("right") << "mouseRight" << 2 << 0;
+    QTest::newRow("wheel up") << "mouseWheelUp" << 0 << 0x01;
+    QTest::newRow("wheel down") << "mouseWheelDown" << 0 << 0xFF;
+    QTest::newRow("forward") << "Going" << 16 << 0;
+    QTest::newRow("back") << "Return" << 8 << 0;
+}
+
+void tst_KeyFunctions::mouseCodes()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, buttons);
+    QFETCH(int, wheel);
+    pick(0x1F);
+    choose(3);
+    QWidget *p = ui()->page_Mouse;
+    QVERIFY(!p->findChild<QRadioButton *>(QStringLiteral("radioButton_SniperKey"))->isVisible());
+    p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
+    ok(p);
+    QCOMPARE(answer(0x13, [&] { hidemu::press(m_kbd, 0x1F); }), mouseReport(uint8_t(buttons), uint8_t(wheel)));
+    QCOMPARE(answer(0x13, [&] { hidemu::release(m_kbd, 0x1F); }), mouseReport(0, 0));
+}
+
+void tst_KeyFunctions::shortcutCodes_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QByteArray>("pressed");
+    QTest::newRow("show desktop") << "ShowDesktop" << keys(0x08, {0x07});
+    QTest::newRow("open my computer") << "OpenMyComputer" << keys(0x08, {0x08});
+    QTest::newRow("lock") << "LockingComputer" << keys(0x08, {0x0F});
+    QTest::newRow("copy") << "Copy" << keys(0x01, {0x06});
+    QTest::newRow("cut") << "Cut" << keys(0x01, {0x1B});
+    QTest::newRow("paste") << "Paste" << keys(0x01, {0x19});
+    QTest::newRow("find") << "Find" << keys(0x01, {0x09});
+    QTest::newRow("new") << "CreateNew" << keys(0x01, {0x11});
+    QTest::newRow("print") << "Print" << keys(0x01, {0x13});
+    QTest::newRow("save") << "Save" << keys(0x01, {0x16});
+}
+
+void tst_KeyFunctions::shortcutCodes()
+{
+    QFETCH(QString, radio);
+    QFETCH(QByteArray, pressed);
+    pick(0x20);
+    choose(9);
+    QWidget *p = ui()->page_Shortcuts;
+    p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
+    ok(p);
+    QCOMPARE(press(0x20), keyReport(pressed));
+    QCOMPARE(release(0x20), sixKeys({}));
+}
+
+// ---- disable, text, launch, profile switch, Windows-key switches -----------------------------
+
+void tst_KeyFunctions::disableAndText()
+{
+    pick(0x21);
+    choose(5);
+    ok(ui()->page_Disable);
+    QCOMPARE(QByteArray(binding(0x21)->operateType), QByteArray("5"));
+    // Pressed with an unbound key: only that key reaches the computer.
+    const hidReportData both = hidReport::rawKeyState(0, {0x21, 0x2F});
+    const hidReportData none = hidReport::rawKeyState(0, {});
+    QCOMPARE(answer(0x04, [&] { hidemu::inject(m_kbd, std::vector<uint8_t>(both.data, both.data + 64)); }), sixKeys({0x2F}));
+    QCOMPARE(answer(0x04, [&] { hidemu::inject(m_kbd, std::vector<uint8_t>(none.data, none.data + 64)); }), sixKeys({}));
+
+    pick(0x22);
+    choose(4);
+    auto *text = sub<DKeyWithTextPage>("DKeyWithTextPage");
+    const QString words = QStringLiteral("Grüße,\nzwei Zeilen \U0001F600");
+    text->findChild<QTextEdit *>()->setPlainText(words);
+    ok(text);
+    QCOMPARE(QString::fromUtf8(binding(0x22)->Value), words);
+    QGuiApplication::clipboard()->clear();
+    // The offscreen clipboard is nobody's: the text is put there, no Ctrl+V follows.
+    QCOMPARE(press(0x22), sixKeys({}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), words);
+    release(0x22);
+}
+
+void tst_KeyFunctions::launchLeavesAMarker()
+{
+    const QString folder = m_home.filePath(QStringLiteral("my tools; \"quoted\" dir"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString script = folder + QStringLiteral("/leave marker.sh");
+    QFile f(script);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n: > \"${0%/*}/marker\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    pick(0x23);
+    choose(8);
+    auto *launch = sub<DKeyWithAppPage>("DKeyWithAppPage");
+    questionSeam::setAnswer(DKeyWithAppPage::dialogCaption(), script);
+    launch->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
+    ok(launch);
+    QCOMPARE(QString::fromUtf8(binding(0x23)->Value), script);
+    hidemu::press(m_kbd, 0x23);
+    hidemu::release(m_kbd, 0x23);
+    QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/marker")));
+}
+
+void tst_KeyFunctions::switchProfileAppliesIt()
+{
+    page()->on_pushButton_Add_clicked();
+    pick(0x24);
+    choose(10);
+    auto *switcher = sub<DChangProfilePage>("DChangProfilePage");
+    auto *combo = switcher->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->findData(QStringLiteral("2")));
+    ok(switcher);
+    QCOMPARE(QByteArray(binding(0x24)->Value), QByteArray("2"));
+    hidemu::press(m_kbd, 0x24);
+    hidemu::release(m_kbd, 0x24);
+    QTRY_COMPARE(page()->currentProfileIndex(), 2);
+    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 2);
+    QCOMPARE(m_xml.readProfileIndex(profile().constData()), 2);
+    page()->onCustomEventChangProfile(1);
+    QCOMPARE(page()->currentProfileIndex(), 1);
+}
+
+void tst_KeyFunctions::altF4Switch()
+{
+    QVERIFY(hidemu::setWinKeyFilter(m_kbd, true));
+    QTRY_VERIFY_WITH_TIMEOUT(page()->currentKeyboardLink()->isWinKeyOptionsActive(), 3000);
+    page()->onCurIndexChangedOperate(0);
+    auto *box = ui()->page_Performance->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"));
+    auto altF4 = [&]() {
+        const hidReportData down = hidReport::rawKeyState(0x04, {0x3D});
+        const QByteArray answered = answer(0x04, [&] { hidemu::inject(m_kbd, std::vector<uint8_t>(down.data, down.data + 64)); });
+        const hidReportData up = hidReport::rawKeyState(0, {});
+        answer(0x04, [&] { hidemu::inject(m_kbd, std::vector<uint8_t>(up.data, up.data + 64)); });
+        return answered;
+    };
+    if (box->isChecked())
+        box->click();
+    QCOMPARE(altF4(), sixKeys({0x3D}, 0x04));
+    box->click();
+    QVERIFY(box->isChecked());
+    functionSettingInfo info;
+    m_xml.readFunctionSetting(profile().constData(), "1", &info);
+    QCOMPARE(QByteArray(info.feature2), QByteArray("1"));
+    QCOMPARE(altF4(), sixKeys({}, 0x04));
+    box->click();
+    QCOMPARE(altF4(), sixKeys({0x3D}, 0x04));
+    QVERIFY(hidemu::setWinKeyFilter(m_kbd, false));
+}
+
+void tst_KeyFunctions::failedSaveToastsAndMarksNothing()
+{
+    // The profile file cannot grow to its new size: the save fails.
+    pick(0x25);
+    choose(5);
+    const QByteArray before = keyFunctionFixture::fileBytes(profile());
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        ok(ui()->page_Disable);
+    }
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The key function could not be saved: the profile file could not be written"));
+    QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(0x25)->isHaveCustom());
+    QVERIFY(!page()->boundKeyCodes().contains(QStringLiteral("37")));
+    QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
+}
+
+// ---- the device page's rules ------------------------------------------------------------------
+
+void tst_KeyFunctions::pickedKeyCaptions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("quote key") << 52 << "anything" << "' \"";
+    QTest::newRow("double quotes removed") << 53 << "\"~`\"" << "~`";
+    QTest::newRow("plain") << 4 << "A" << "A";
+}
+
+void tst_KeyFunctions::pickedKeyCaptions()
+{
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    QFETCH(QString, stored);
+    page()->onKeyboardClicked(key, caption);
+    QCOMPARE(page()->selectKeyCharacter(), stored);
+    // The caption goes into the binding's keyChar.
+    choose(5);
+    ok(ui()->page_Disable);
+    QCOMPARE(QString::fromUtf8(binding(key)->keyChar), stored);
+    // Clicking it again keeps it selected; the disable page is shown for it.
+    page()->onKeyboardClicked(key, caption);
+    QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isSelected());
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    choose(0);
+    ok(ui()->page_Default);
+    QCOMPARE(QByteArray(binding(key)->keyCode), QByteArray("-1"));
+    QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isHaveCustom());
+}
+
+void tst_KeyFunctions::customListChipSelectsItsKey()
+{
+    pick(0x26);
+    choose(5);
+    ok(ui()->page_Disable);
+    page()->onCurIndexChangedOperate(1);
+    auto *list = sub<DCustomEventListPage>("DCustomEventListPage");
+    DCustomEventListItem *chip = nullptr;
+    for (DCustomEventListItem *item : list->currentWidget()->items())
+        if (item->keyCode() == 0x26)
+            chip = item;
+    QVERIFY(chip);
+    QCOMPARE(chip->descriptionText(), QStringLiteral("Disable"));
+    // A right press on the chip selects the key and opens its page; the
+    // list is rebuilt under the chip without harm.
+    QTest::mousePress(chip, Qt::RightButton);
+    QCOMPARE(page()->selectKeyDec(), 0x26);
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
+}
+
+void tst_KeyFunctions::nameTables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("macro mode 3") << "macro" << QByteArray("3") << QByteArray("1") << "Continous playback on/off";
+    QTest::newRow("macro mode 0") << "macro" << QByteArray("0") << QByteArray("1") << "";
+    QTest::newRow("combination 5,4") << "combination" << QByteArray("1") << QByteArray("5,4") << "L_CTRL+L_ALT+A";
+    QTest::newRow("combination 0,4") << "combination" << QByteArray("1") << QByteArray("0,4") << "A";
+    QTest::newRow("combination 3,0") << "combination" << QByteArray("1") << QByteArray("3,0") << "L_CTRL+L_SHIFT";
+    QTest::newRow("combination without comma") << "combination" << QByteArray("1") << QByteArray("5") << "L_CTRL+L_ALT";
+    QTest::newRow("mouse 3") << "mouse" << QByteArray("1") << QByteArray("3") << "Scroll Up";
+    QTest::newRow("mouse 7") << "mouse" << QByteArray("1") << QByteArray("7") << "Sniper Key";
+    QTest::newRow("mouse 9") << "mouse" << QByteArray("1") << QByteArray("9") << "Unknow";
+    QTest::newRow("multimedia 12") << "multimedia" << QByteArray("1") << QByteArray("12") << "Email";
+    QTest::newRow("multimedia 7") << "multimedia" << QByteArray("1") << QByteArray("7") << "Unknow";
+}
+
+void tst_KeyFunctions::nameTables()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, name);
+    keyFunctionInfo info;
+    qstrncpy(info.mode, mode.constData(), sizeof info.mode);
+    qstrncpy(info.Value, value.constData(), sizeof info.Value);
+    QString got;
+    if (table == QLatin1String("macro"))
+        got = DDevicePage::getMacroModeName(info);
+    else if (table == QLatin1String("combination"))
+        got = DDevicePage::getKeyCombinationName(info, page()->keyCaptionMap());
+    else if (table == QLatin1String("mouse"))
+        got = DDevicePage::getMouseFunctionName(info);
+    else
+        got = DDevicePage::getMultimediaName(info);
+    QCOMPARE(got, name);
+}
+
+void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
+{
+    // The two layer files of an on-board profile 1; key 251 is FN1 on both.
+    const QByteArray defaultLayer = QFile::encodeName(m_home.filePath(QStringLiteral("OnboardDefaultProFile.xml")));
+    const QByteArray fn1Layer = QFile::encodeName(m_home.filePath(QStringLiteral("OnboardFN1ProFile.xml")));
+    for (const QByteArray &file : {defaultLayer, fn1Layer}) {
+        keyFunctionFixture::makeProfileFile(m_xml, QFile::decodeName(file), {{"1", "Profile1"}});
+        QVERIFY(m_xml.addKeyBinding(file.constData(), "1", "251", "FN1", "0", "1", "1", "-20"));
+    }
+    page()->m_onboardDefaultProFilePath = defaultLayer;
+    page()->m_onboardFN1ProFilePath = fn1Layer;
+    page()->m_onboardProfileIndex = 1;
+    page()->m_deviceWorkMode = 1;
+    auto has251 = [&](const QByteArray &file) {
+        auto b = page()->readBindingOf(file, 1, 251);
+        return QByteArray(b->keyCode) == "251";
+    };
+    // Saved again as FN1 on the default layer: both keep it.
+    page()->m_onboardLayerIndex = 0;
+    page()->onShoudUpdateKeyboard(251);
+    QVERIFY(has251(defaultLayer) && has251(fn1Layer));
+    // A remap on the default layer: the FN1 layer loses its FN1.
+    m_xml.deleteKeyBinding(defaultLayer.constData(), "1", "251");
+    m_xml.addKeyBinding(defaultLayer.constData(), "1", "251", "FN1", "0", "1", "1", "227");
+    page()->onShoudUpdateKeyboard(251);
+    QVERIFY(!has251(fn1Layer));
+    QCOMPARE(page()->m_onboardKeyFunctionInfo ? QByteArray(page()->m_onboardKeyFunctionInfo->Value) : QByteArray(),
+             QByteArray("227"));
+    // Back to FN1 on both, then reset to Default on the FN1 layer: the default layer loses it.
+    m_xml.deleteKeyBinding(defaultLayer.constData(), "1", "251");
+    m_xml.addKeyBinding(defaultLayer.constData(), "1", "251", "FN1", "0", "1", "1", "-20");
+    m_xml.addKeyBinding(fn1Layer.constData(), "1", "251", "FN1", "0", "1", "1", "-20");
+    page()->m_onboardLayerIndex = 1;
+    m_xml.deleteKeyBinding(fn1Layer.constData(), "1", "251");
+    page()->onKeyboardAlreadyLoad(251);
+    QVERIFY(!has251(defaultLayer));
+    page()->m_deviceWorkMode = 0;
+    page()->m_onboardLayerIndex = 0;
+}
+
+void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()
+{
+    const QByteArray macros = page()->macroFilePath();
+    // Macro 3 unused: the profile file stays byte for byte.
+    m_xml.addMacro(macros.constData(), "3", "Macro3");
+    m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3");
+    const QByteArray before = keyFunctionFixture::fileBytes(profile());
+    emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Macro3"));
+    QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
+
+    // Two keys of profile 1 and one of profile 2 bound to macro 3.
+    auto *macro = sub<DMacroCmdPage>("DMacroCmdPage");
+    for (int key : {0x2D, 0x2E}) {
+        pick(key);
+        choose(1);
+        auto *combo = macro->findChild<QComboBox *>();
+        combo->setCurrentIndex(combo->findData(QStringLiteral("3")));
+        ok(macro);
+    }
+    m_xml.addKeyBinding(profile().constData(), "2", "45", "K", "1", "1", "1", "3");
+    m_xml.writeBindMacro(profile().constData(), "2", {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3", "Macro3");
+    // The macro gets a second event; its copy in profile 1 follows, once.
+    m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, false, "1")}, "3");
+    emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Renamed"));
+    QList<macroEventInfo> one, two;
+    m_xml.readBindMacroItems(profile().constData(), "1", "3", &one);
+    m_xml.readBindMacroItems(profile().constData(), "2", "3", &two);
+    QCOMPARE(one.size(), 2);
+    QCOMPARE(two.size(), 1);
+    const QByteArray after = keyFunctionFixture::fileBytes(profile());
+    QCOMPARE(after.count("<macro index=\"3\" name=\"Renamed\""), 1);
+    QCOMPARE(after.count("<macro index=\"3\" name=\"Macro3\""), 1);
+}
+
+QTEST_MAIN(tst_KeyFunctions)
+#include "emu_tst_keyFunctions.moc"

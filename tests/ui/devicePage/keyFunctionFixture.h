@@ -1,0 +1,69 @@
+#pragma once
+
+// Profile and macro files for the key-function pages' tests, written through
+// the store as the program writes them.
+
+#include "commonTypes.h"
+#include "xmlInterface.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace keyFunctionFixture {
+
+inline macroEventInfo keyEvent(int usage, int delay, bool down, const QByteArray &mark)
+{
+    macroEventInfo e;
+    qstrncpy(e.mark, mark.constData(), sizeof e.mark);
+    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
+    qstrncpy(e.type, "key", sizeof e.type);
+    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
+    qstrncpy(e.codeName, "K", sizeof e.codeName);
+    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
+    return e;
+}
+
+// A profile file with the given profiles (index, name).
+inline QByteArray makeProfileFile(xmlInterface &xml, const QString &path,
+                                  const QList<QPair<QByteArray, QByteArray>> &profiles = {{"1", "Profile1"},
+                                                                                           {"2", "Profile2"}})
+{
+    const QByteArray file = QFile::encodeName(path);
+    QFile::remove(path);
+    xml.createXmlFile(file.constData());
+    for (const auto &p : profiles)
+        xml.addProfile(file.constData(), p.first.constData(), p.second.constData(), "", "", 0);
+    return file;
+}
+
+// A macro file; each macro (index, name) gets two events per usage listed.
+inline QByteArray makeMacroFile(xmlInterface &xml, const QString &path,
+                                const QList<QPair<QByteArray, QList<int>>> &macros)
+{
+    const QByteArray file = QFile::encodeName(path);
+    QFile::remove(path);
+    xml.createXmlFile(file.constData());
+    for (const auto &m : macros) {
+        xml.addMacro(file.constData(), m.first.constData(), ("Macro" + m.first).constData());
+        QList<macroEventInfo> events;
+        int mark = 0;
+        for (int usage : m.second) {
+            const QByteArray tag = QByteArray::number(++mark);
+            events << keyEvent(usage, 10, true, tag) << keyEvent(usage, 10, false, tag);
+        }
+        xml.writeMacroItems(file.constData(), events, m.first.constData());
+    }
+    return file;
+}
+
+inline QByteArray fileBytes(const QByteArray &path)
+{
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace keyFunctionFixture

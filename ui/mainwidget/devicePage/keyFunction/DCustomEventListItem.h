@@ -1,0 +1,71 @@
+#pragma once
+
+#include "commonTypes.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DCustomEventListItem;
+}
+
+struct themeColorData;
+
+// One chip of the custom-event list: the bound key's name on the left and a
+// short description of its function on the right, each cut with an ellipsis
+// (the whole text as tool tip) when too wide. A press with any mouse button
+// selects the key on the device page. Created by DCustomEventWidget; GUI
+// thread only.
+class DCustomEventListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kKeyWidth = 54;
+    static constexpr int kDescriptionWidth = 130;
+
+    explicit DCustomEventListItem(QWidget *parent = nullptr);
+    ~DCustomEventListItem() override;
+
+    // The description of a binding (operateType, mode and Value as stored).
+    static QString describe(int operateType, int mode, const QByteArray &value, const QMap<int, QString> &keyNames,
+                            const QString &profileName);
+    // The chips' look, set once on the widget that holds them.
+    static QString chipStyleSheet(const themeColorData &t);
+    // The font the chips' labels are drawn with.
+    static QFont chipFont(const themeColorData &t);
+
+    void setProfileName(QString name) { m_profileName = name; }
+    void setKeyFunctionInfo(QMap<int, QString> keyNames, const keyFunctionInfo &binding);
+    // The same with the labels' font given (the list passes the theme's).
+    void setKeyFunctionInfo(const QMap<int, QString> &keyNames, const keyFunctionInfo &binding, const QFont &font);
+
+    int keyCode() const { return m_keyCode; }
+    QString keyName() const { return m_keyName; }
+    QString keyText() const;
+    QString descriptionText() const;
+    QString descriptionToolTip() const;
+    QString keyToolTip() const;
+
+signals:
+    void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The text elided to the width with the font; sets m_isElided when cut.
+    QString elide(const QFont &font, const QString &text, int width);
+
+    Ui::DCustomEventListItem *ui;
+    int m_operateType = -1;
+    int m_mode = 0;
+    QByteArray m_value;
+    QMap<int, QString> m_keyNames;
+    bool m_isElided = false;
+    int m_keyCode = -1;
+    QString m_keyName;
+    QString m_profileName;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DCustomEventWidget;
+}
+
+class DCustomEventListItem;
+class FlowLayout;
+class xmlInterface;
+struct keyFunctionInfo;
+
+// The scrolled content of the custom-event list: the chips of one profile's
+// bound keys in file order, laid out like words in a paragraph. The list
+// page builds a new one on every refresh; GUI thread only.
+class DCustomEventWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DCustomEventWidget(QWidget *parent = nullptr);
+    ~DCustomEventWidget() override;
+
+    // One chip per bound key of the profile; sigCustomEventListIsEmpty when
+    // the profile binds no key, nothing when the file does not exist.
+    void loadCustomEventItems(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
+    void addEventItem(const keyFunctionInfo &binding);
+    QList<DCustomEventListItem *> items() const { return m_items; }
+
+signals:
+    void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
+    void sigCustomEventListIsEmpty();
+
+private:
+    Ui::DCustomEventWidget *ui;
+    FlowLayout *m_flowLayout = nullptr;
+    QMap<int, QString> m_keyNames;
+    QString profileName;
+    QFont m_font;
+    QList<DCustomEventListItem *> m_items;
+};
