@@ -82,6 +82,7 @@ private slots:
     // polling-rate page
     void rateSlider();
     void mouseSettingsButton();
+    void mouseSettingsOfTheDesktop();
 
 private:
     mouseFixture::profileFile *m_file = nullptr;
@@ -490,6 +491,43 @@ void tst_MouseViews::mouseSettingsButton()
     QCOMPARE(notice.count(), 1);
     QCOMPARE(notice.at(0).at(0).toString(), QStringLiteral("This desktop's mouse settings could not be opened"));
     DMousePerformanceView::setMouseSettingsOpener(nullptr);
+}
+
+// The desktop's own mouse settings: the program of the desktop named by
+// XDG_CURRENT_DESKTOP is found on PATH and started on its own; the click
+// returns at once. A desktop without one gets a toast.
+void tst_MouseViews::mouseSettingsOfTheDesktop()
+{
+    QTemporaryDir bin;
+    const QString marker = bin.filePath(QStringLiteral("started"));
+    QFile stub(bin.filePath(QStringLiteral("xfce4-mouse-settings")));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nsleep 5\n").arg(marker).toUtf8());
+    stub.close();
+    stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    const QByteArray oldDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+
+    DMousePerformanceView view;
+    QSignalSpy notice(&view, &DMousePerformanceView::sigNotice);
+    QElapsedTimer timer;
+    timer.start();
+    view.form()->pushButton_MouseProperties->click();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY(QFile::exists(marker));
+    QCOMPARE(notice.count(), 0);
+
+    qputenv("XDG_CURRENT_DESKTOP", "NoSuchDesktop");
+    view.form()->pushButton_MouseProperties->click();
+    QCOMPARE(notice.count(), 1);
+
+    qputenv("PATH", oldPath);
+    if (oldDesktop.isNull())
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    else
+        qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
 }
 
 QTEST_MAIN(tst_MouseViews)

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "DmouseConfigView.h"   // lcMouseViews
+#include "desktopSettings.h"
 #include "mouseViewTheme.h"
 
 #include <QDebug>
@@ -12,9 +13,16 @@ using mouseViewTheme::css;
 
 namespace {
 
+// The running desktop's mouse settings (by XDG_CURRENT_DESKTOP), started
+// detached.
+bool openDesktopMouseSettings(QString *started)
+{
+    return desktopSettings::open(desktopSettings::Mouse, started);
+}
+
 DMousePerformanceView::settingsOpener &opener()
 {
-    static DMousePerformanceView::settingsOpener o;
+    static DMousePerformanceView::settingsOpener o = openDesktopMouseSettings;
     return o;
 }
 
@@ -22,7 +30,7 @@ DMousePerformanceView::settingsOpener &opener()
 
 void DMousePerformanceView::setMouseSettingsOpener(settingsOpener o)
 {
-    opener() = std::move(o);
+    opener() = o ? std::move(o) : settingsOpener(openDesktopMouseSettings);
 }
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)

@@ -21,8 +21,8 @@ public:
     ~DMousePerformanceView() override;
 
     // Opens the desktop's mouse settings without waiting for them; true when
-    // something was started (`started` names it). The default opens the
-    // running desktop's mouse panel.
+    // something was started (`started` names it). The default (also after
+    // a null opener) opens the running desktop's mouse panel.
     using settingsOpener = std::function<bool(QString *started)>;
     static void setMouseSettingsOpener(settingsOpener opener);
 
