@@ -113,6 +113,9 @@ if [ ! -f "$build/.zelvik-configured" ]; then
 fi
 cd "$build"
 log "building with $jobs jobs (log: $build/build.log)"
+# A build cut short (a killed session) can leave empty objects that make
+# would take as up to date; drop them so they are compiled again.
+find . -name "*.o" -size 0 -delete
 nice -n 10 make -j"$jobs" >build.log 2>&1 || {
     tail -40 build.log >&2
     exit 1
