@@ -17,6 +17,11 @@ int main(int argc, char *argv[])
     // run the program through XWayland unless the user says otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Every window is painted by Qt's raster engine; nothing uses OpenGL. The
+    // xcb platform then need not load the system's GL driver at start (with
+    // Mesa's, half of the program's resident memory).
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
     DAppllication app(QStringLiteral("KestrovaneKeyboard1.0.0.0"), argc, argv, alreadyRunning);

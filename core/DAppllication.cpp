@@ -6,6 +6,7 @@
 #include "DMainWidget.h"
 #include "QtLinguist.h"
 #include "appPaths.h"
+#include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "crashHandler.h"
 #include "singleInstanceGuard.h"
@@ -116,8 +117,11 @@ void DAppllication::initApplication()
     // own check) rather than rewritten from what the parser made of it.
     const QString prefsPath = userConfig + QStringLiteral("/ZelvikConfig.ini");
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
-    if (!aside.isEmpty())
+    if (!aside.isEmpty()) {
+        // Logged once the log is open, shown by the main window.
+        DamagedFiles::report(prefsPath, aside, true);
         qWarning("Preferences file was damaged; kept as %s", qPrintable(aside));
+    }
     m_settings = new QSettings(prefsPath, PreferencesFile::format());
 
     int language = systemLanguage;

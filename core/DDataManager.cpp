@@ -2,7 +2,9 @@
 
 #include "LogCollectClass.h"
 #include "appPaths.h"
+#include "damagedFiles.h"
 #include "preferencesFile.h"
+#include "safeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +23,9 @@ DDataManager *DDataManager::getInstance()
         instance = new DDataManager;
     return instance;
 }
+
+// The data folder, UserConfig, a model's folder and a device's folder.
+static const int kSweepDepth = 3;
 
 static bool ensureFolder(const QString &path)
 {
@@ -47,11 +52,20 @@ DDataManager::DDataManager()
              + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
     if (!appDataOk || !userConfigOk)
         qWarning("Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
+    // Damaged files found before the log was open (the preferences) are
+    // logged now.
+    DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(line); });
+
+    // Saves cut short by a crash or a kill left their temporary files; a
+    // failed save sweeps its own folder again.
+    SafeFile::setSweptFolders({m_appDataPath});
+    for (const QString &left : SafeFile::removeLeftovers(m_appDataPath, kSweepDepth))
+        writeLog(QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
 
     const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
-        writeLog(QStringLiteral("Preferences file was damaged; kept as %1, starting with defaults").arg(aside));
+        DamagedFiles::report(prefsPath, aside, true);
     QSettings prefs(prefsPath, PreferencesFile::format());
 
     int themeIndex = 0;
@@ -106,6 +120,7 @@ DDataManager::DDataManager()
 
 DDataManager::~DDataManager()
 {
+    DamagedFiles::detachLog(this);
     delete m_log;
 }
 

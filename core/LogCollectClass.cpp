@@ -2,6 +2,7 @@
 
 #include "utf8Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -14,6 +15,8 @@ LogCollectClass::~LogCollectClass()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_file) {
+        if (m_enabled)
+            writeRepeatCountLocked();
         fclose(m_file);
         m_file = nullptr;
     }
@@ -44,19 +47,20 @@ int LogCollectClass::openLog(const char *dir, bool enable)
         fputs("The file can not be opened.\n", stdout);
         return openFailed;
     }
-    if (m_file)
+    if (m_file) {
+        writeRepeatCountLocked();
         fclose(m_file);
+    }
     m_file = file;
     m_path = QString::fromUtf8(path);
     m_enabled = enable;
+    m_haveLastText = false;
+    m_repeats = 0;
     return 0;
 }
 
-void LogCollectClass::writeLine(const char *text)
+void LogCollectClass::writeStampedLocked(const std::string &text, const char *suffix)
 {
-    if (!text)
-        text = "";
-
     const time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
@@ -76,15 +80,53 @@ void LogCollectClass::writeLine(const char *text)
     used += stampLength;
     memcpy(line + used, "__", 2);
     used += 2;
-    const size_t room = maxLineBytes - used - 1;   // keep one byte for "\n"
-    const size_t textLength = utf8Text::prefixLength(text, strlen(text), room);
-    memcpy(line + used, text, textLength);
+    const size_t suffixLength = suffix ? strlen(suffix) : 0;
+    size_t room = maxLineBytes - used - 1;   // keep one byte for "\n"
+    room = suffixLength < room ? room - suffixLength : 0;
+    const size_t textLength = utf8Text::prefixLength(text.data(), text.size(), room);
+    memcpy(line + used, text.data(), textLength);
     used += textLength;
+    if (suffixLength > 0) {
+        const size_t fit = std::min(suffixLength, size_t(maxLineBytes) - used - 1);
+        memcpy(line + used, suffix, fit);
+        used += fit;
+    }
     line[used++] = '\n';
+    fwrite(line, 1, used, m_file);
+    fflush(m_file);
+}
+
+void LogCollectClass::writeRepeatCountLocked()
+{
+    if (!m_haveLastText || m_repeats <= 0)
+        return;
+    char suffix[64];
+    snprintf(suffix, sizeof suffix, " ... repeated %lld times", m_repeats);
+    writeStampedLocked(m_lastText, suffix);
+    m_repeats = 0;
+    m_lastReport = std::chrono::steady_clock::now();
+}
+
+void LogCollectClass::writeLine(const char *text)
+{
+    if (!text)
+        text = "";
+    std::string body(text);
 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_enabled || !m_file)
         return;
-    fwrite(line, 1, used, m_file);
-    fflush(m_file);
+    const auto now = std::chrono::steady_clock::now();
+    if (m_haveLastText && body == m_lastText) {
+        ++m_repeats;
+        if (now - m_lastReport >= std::chrono::milliseconds(repeatReportMs))
+            writeRepeatCountLocked();
+        return;
+    }
+    writeRepeatCountLocked();
+    writeStampedLocked(body, nullptr);
+    m_lastText.swap(body);
+    m_haveLastText = true;
+    m_repeats = 0;
+    m_lastReport = now;
 }

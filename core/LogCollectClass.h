@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 // Appends time-stamped lines to one dated text file per run
 // ("<Y>-<M>-<D>_Log.txt" in the log folder). Owned by DDataManager.
 // Every line is flushed at once, lines from several threads never interleave,
 // and over-long texts are cut so that a line never exceeds maxLineBytes.
+//
+// A line that repeats the one before it is written once and then counted:
+// while it keeps coming, "<text> ... repeated N times" is written at most once
+// a second, and the count left over is written before the next other line
+// (or when the log closes). A device that fails hundreds of times a second
+// therefore adds about one line a second, not hundreds.
 class LogCollectClass : public QObject
 {
     Q_OBJECT
@@ -16,6 +24,7 @@ public:
     static constexpr int maxStampBytes = 127;
     static constexpr int maxLineBytes = 511;   // stamp, "__", text and "\n"
     static constexpr int openFailed = 201;
+    static constexpr int repeatReportMs = 1000;
 
     explicit LogCollectClass(QObject *parent = nullptr);
     ~LogCollectClass() override;
@@ -30,8 +39,18 @@ public:
     QString filePath() const { return m_path; }
 
 private:
+    // Under m_mutex: one line with the current time stamp, the text cut to
+    // fit after it and the suffix kept whole.
+    void writeStampedLocked(const std::string &text, const char *suffix);
+    void writeRepeatCountLocked();
+
     bool m_enabled = false;
     FILE *m_file = nullptr;
     QString m_path;
     std::mutex m_mutex;
+    // The last text written and how often it came again since its last report.
+    std::string m_lastText;
+    bool m_haveLastText = false;
+    long long m_repeats = 0;
+    std::chrono::steady_clock::time_point m_lastReport;
 };

@@ -6,39 +6,13 @@
 #include <QSettings>
 #include <QFileDevice>
 #include <QTemporaryDir>
+#include <QMutex>
+#include <QSet>
 #include <QTextCodec>
 
 #include "safeFile.h"
 
 namespace PreferencesFile {
-
-static bool looksCorrupt(const QString &iniPath)
-{
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.contains('\0'))
-        return true;
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0)
-        return true;
-    QSettings probe(iniPath, QSettings::IniFormat);
-    return probe.status() != QSettings::NoError;
-}
-
-QString setAsideIfCorrupt(const QString &iniPath)
-{
-    if (!QFileInfo::exists(iniPath) || !looksCorrupt(iniPath))
-        return QString();
-    const QString aside = iniPath + QStringLiteral(".corrupt-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (!QFile::rename(iniPath, aside))
-        return QString();
-    return aside;
-}
 
 namespace {
 
@@ -49,6 +23,83 @@ struct Scratch
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("settings.ini")); }
 };
+
+enum class Verdict { Sound, Damaged, CannotTell };
+
+// Judges the bytes alone, on a scratch copy: a QSettings on the file itself
+// would share Qt's cached state with the program's other QSettings of that
+// file, and its first sync would try to save what they have set (and fail,
+// on a full disk), which says nothing about the file.
+Verdict judge(const QString &iniPath)
+{
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Verdict::CannotTell;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Verdict::CannotTell;
+    file.close();
+    if (bytes.contains('\0'))
+        return Verdict::Damaged;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        return Verdict::Damaged;
+    Scratch scratch;
+    QString error;
+    if (!scratch.dir.isValid() || !SafeFile::writeFile(scratch.path(), bytes, &error))
+        return Verdict::CannotTell;
+    QSettings probe(scratch.path(), QSettings::IniFormat);
+    return probe.status() == QSettings::NoError ? Verdict::Sound : Verdict::Damaged;
+}
+
+QMutex g_unreadLock;
+// Files whose text could not be read for a reason that says nothing about
+// them (no room for the scratch copy): they are not saved over, since the
+// save would hold only the values set since.
+QSet<QString> g_unread;
+
+QString canonical(const QString &path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+void markUnread(QIODevice &device, bool unread)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file)
+        return;
+    QMutexLocker lock(&g_unreadLock);
+    if (unread)
+        g_unread.insert(canonical(file->fileName()));
+    else
+        g_unread.remove(canonical(file->fileName()));
+}
+
+bool wasUnread(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file)
+        return false;
+    QMutexLocker lock(&g_unreadLock);
+    return g_unread.contains(canonical(file->fileName()));
+}
+
+} // namespace
+
+QString setAsideIfCorrupt(const QString &iniPath)
+{
+    if (!QFileInfo::exists(iniPath) || judge(iniPath) != Verdict::Damaged)
+        return QString();
+    QString error;
+    const QString aside = SafeFile::setAside(iniPath, SafeFile::AsideNaming::AfterName, &error);
+    if (aside.isEmpty())
+        qWarning("Preferences file %s is damaged and cannot be moved aside: %s", qPrintable(iniPath), qPrintable(error));
+    return aside;
+}
+
+namespace {
 
 bool sameValue(const QVariant &a, const QVariant &b)
 {
@@ -67,11 +118,13 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     QString error;
     if (!scratch.dir.isValid() || !SafeFile::writeFile(scratch.path(), bytes, &error)) {
         qWarning("Preferences: cannot read through a scratch file: %s", qPrintable(error));
+        markUnread(device, true);
         return false;
     }
     QSettings ini(scratch.path(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return false;
+    markUnread(device, false);
     for (const QString &key : ini.allKeys())
         map.insert(key, ini.value(key));
     return true;
@@ -79,6 +132,10 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    if (wasUnread(device)) {
+        qWarning("Preferences: the file could not be read, so it is not saved over");
+        return false;
+    }
     Scratch scratch;
     if (!scratch.dir.isValid()) {
         qWarning("Preferences: no scratch folder, nothing saved");

@@ -1,11 +1,17 @@
 #include "safeFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +67,125 @@ void splitPath(const std::string &path, std::string *dir, std::string *name)
     }
 }
 
+QMutex g_sweptLock;
+QStringList g_sweptFolders;
+
+// True while a process with this number runs (or may: one we cannot signal).
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    if (pid == ::getpid())
+        return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void removeLeftoversIn(const QString &folder, int depth, QStringList *removed)
+{
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            if (depth > 0)
+                removeLeftoversIn(entry.filePath(), depth - 1, removed);
+            continue;
+        }
+        qint64 pid = 0;
+        if (!isTemporaryName(entry.fileName(), &pid) || processAlive(pid))
+            continue;
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (::unlink(path.constData()) == 0)
+            removed->append(entry.filePath());
+    }
+}
+
+// After a failed save: the leftovers beside the file, when it lies in a
+// data folder.
+void sweepAfterFailure(const std::string &dir)
+{
+    QStringList folders;
+    {
+        QMutexLocker lock(&g_sweptLock);
+        folders = g_sweptFolders;
+    }
+    const QString folder = QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(dir)));
+    for (const QString &root : qAsConst(folders)) {
+        const QString clean = QDir::cleanPath(root);
+        if (folder == clean || folder.startsWith(clean + QLatin1Char('/'))) {
+            removeLeftovers(folder, 0);
+            return;
+        }
+    }
+}
+
 } // namespace
+
+QString setAside(const QString &path, AsideNaming naming, QString *error)
+{
+    QString scratch;
+    if (!error)
+        error = &scratch;
+    error->clear();
+    const QByteArray from = QFile::encodeName(path);
+    struct stat st;
+    if (path.isEmpty() || ::lstat(from.constData(), &st) != 0) {
+        *error = QStringLiteral("nothing is there");
+        return QString();
+    }
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString when = n == 1 ? stamp : QStringLiteral("%1-%2").arg(stamp).arg(n);
+        QString name;
+        if (naming == AsideNaming::AfterName || info.suffix().isEmpty() || info.completeBaseName().isEmpty())
+            name = naming == AsideNaming::AfterName ? QStringLiteral("%1.corrupt-%2").arg(info.fileName(), when)
+                                                   : QStringLiteral("%1-unreadable-%2").arg(info.fileName(), when);
+        else
+            name = QStringLiteral("%1-unreadable-%2.%3").arg(info.completeBaseName(), when, info.suffix());
+        const QString target = info.dir().filePath(name);
+        const QByteArray to = QFile::encodeName(target);
+        struct stat taken;
+        if (::lstat(to.constData(), &taken) == 0)
+            continue;
+        if (::rename(from.constData(), to.constData()) != 0) {
+            *error = systemError("rename", errno);
+            return QString();
+        }
+        return target;
+    }
+    *error = QStringLiteral("no free name");
+    return QString();
+}
+
+bool isTemporaryName(const QString &fileName, qint64 *pid)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.tmp$"));
+    const QRegularExpressionMatch m = shape.match(fileName);
+    if (!m.hasMatch())
+        return false;
+    if (pid)
+        *pid = m.captured(1).toLongLong();
+    return true;
+}
+
+QStringList removeLeftovers(const QString &folder, int depth)
+{
+    QStringList removed;
+    if (!folder.isEmpty())
+        removeLeftoversIn(folder, depth, &removed);
+    return removed;
+}
+
+void setSweptFolders(const QStringList &folders)
+{
+    QMutexLocker lock(&g_sweptLock);
+    g_sweptFolders = folders;
+}
 
 void setWriteFunction(WriteFunction function)
 {
@@ -73,7 +197,9 @@ void setSyncToDisk(bool sync)
     g_sync.store(sync);
 }
 
-bool writeFile(const char *givenPath, const char *data, size_t size, QString *errorOut)
+namespace {
+
+bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString *errorOut)
 {
     QString scratch;
     QString *error = errorOut ? errorOut : &scratch;
@@ -156,6 +282,22 @@ bool writeFile(const char *givenPath, const char *data, size_t size, QString *er
         ::close(dirFd);
     }
     return true;
+}
+
+} // namespace
+
+bool writeFile(const char *path, const char *data, size_t size, QString *error)
+{
+    if (writeFileOnce(path, data, size, error))
+        return true;
+    if (path && *path) {
+        // Room that saves cut short by a crash still hold may be what this
+        // one lacked.
+        std::string dir, name;
+        splitPath(path, &dir, &name);
+        sweepAfterFailure(dir);
+    }
+    return false;
 }
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error)

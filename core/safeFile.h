@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -22,6 +23,35 @@ namespace SafeFile {
 // A symbolic link at path is followed: its target is replaced.
 bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 bool writeFile(const char *path, const char *data, size_t size, QString *error = nullptr);
+
+// How setAside names what it moves.
+enum class AsideNaming {
+    BeforeSuffix, // "<base>-unreadable-<yyyyMMdd-hhmmss>.<suffix>" (XML files keep their suffix)
+    AfterName     // "<name>.corrupt-<yyyyMMdd-hhmmss>" (ini files)
+};
+
+// Moves what is at path (a file, a folder, a link: anything) out of the way
+// under a dated name beside it, never over an existing entry (a "-2", "-3"
+// ... is added to the time when needed). Returns the new path; empty when
+// nothing is at the path or it could not be renamed (error says why).
+QString setAside(const QString &path, AsideNaming naming, QString *error = nullptr);
+
+// The temporary file of a save is "<folder>/.<name>.<pid>.<n>.<random>.tmp".
+// True when fileName (without folder) has that shape; pid gets the number of
+// the process that made it.
+bool isTemporaryName(const QString &fileName, qint64 *pid = nullptr);
+
+// Removes the temporary files that saves left in folder, and in its
+// sub-folders down to depth levels, when the process that made them has
+// ended (a save cut short by a crash or a kill). Only regular files of that
+// shape owned by this user go; links are not followed. Returns the paths
+// removed.
+QStringList removeLeftovers(const QString &folder, int depth);
+
+// Folders whose leftovers a failed save also sweeps, one level deep: the
+// folder of the file it failed to write, when that lies in one of these (the
+// program's data folders). Empty by default.
+void setSweptFolders(const QStringList &folders);
 
 // For tests: every write of the data goes through this function in place of
 // ::write (nullptr restores it). It may fail with errno set, or write less.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <atomic>
 #include <cstdio>
@@ -49,6 +50,9 @@ const long long kMaxFileSize = 64LL * 1024 * 1024;
 const int kMaxDepth = 128;
 // Parsed documents kept at a time.
 const size_t kMaxCachedDocuments = 8;
+// A print buffer up to this size is kept from one save to the next whatever
+// the file; a larger one only while the files saved need most of it.
+const size_t kMaxKeptPrintBuffer = 8 * 1024 * 1024;
 
 struct FileStamp
 {
@@ -380,6 +384,16 @@ bool isUtf8(const char *s, size_t len, size_t *badAt = nullptr)
     const unsigned char *p = reinterpret_cast<const unsigned char *>(s);
     size_t i = 0;
     while (i < len) {
+        // Runs of ASCII, the usual content, eight bytes at a time.
+        while (len - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= len)
+            break;
         const unsigned char c = p[i];
         size_t n = 0;
         unsigned cp = 0;
@@ -538,6 +552,8 @@ struct xmlInterface::Private
         std::shared_ptr<TiXmlDocument> doc;
         bool bom = false;
         State state = Missing;
+        // Corrupt because it could not be opened, not because of what it holds.
+        bool openFailed = false;
         FileStamp stamp;
         unsigned long long lastUse = 0;
         // What the file at `stamp` holds, as a hash of its bytes, so that a
@@ -559,6 +575,12 @@ struct xmlInterface::Private
     std::unordered_map<std::string, Entry> cache;
     std::unordered_map<std::string, Batch> batches;
     unsigned long long useCounter = 0;
+    // The printed bytes of the last save: the next save prints into the same
+    // memory instead of allocating the file's size again.
+    std::string printBuffer;
+    // Files written (or given up) since the store's lock was taken; they are
+    // announced once the lock is released.
+    std::vector<std::string> savedPaths;
 
     // The document at the path, from the cache while the file is unchanged.
     Entry load(const char *path);
@@ -664,6 +686,7 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
                          .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(err))));
             cache.erase(key);
             entry.state = Corrupt;
+            entry.openFailed = true;
             return entry;
         }
         text.resize(static_cast<size_t>(stamp.size));
@@ -748,7 +771,11 @@ bool xmlInterface::Private::save(const char *path, const Entry &entry)
 bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
 {
     const QString fileName = QFile::decodeName(path);
-    std::string bytes;
+    savedPaths.emplace_back(path);
+    std::string &bytes = printBuffer;
+    // A buffer far larger than this file (one big file saved once) is let go.
+    if (bytes.capacity() > kMaxKeptPrintBuffer && bytes.capacity() / 4 > static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)))
+        std::string().swap(bytes);
     printDocument(*entry.doc, entry.bom, &bytes, static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)));
     // The file still holds exactly these bytes: nothing to write.
     FileStamp onDisk;
@@ -841,7 +868,28 @@ void xmlInterface::clearCache()
     d->cache.clear();
 }
 
-#define STORE_LOCK std::lock_guard<std::mutex> storeLock(d->mutex)
+// The store's lock for one operation; files it saved are announced
+// (sigFileSaved) after it is released, so that receivers may call the store.
+class xmlInterface::storeLock
+{
+public:
+    explicit storeLock(xmlInterface *store) : m_store(store) { m_store->d->mutex.lock(); }
+    ~storeLock()
+    {
+        std::vector<std::string> saved;
+        saved.swap(m_store->d->savedPaths);
+        m_store->d->mutex.unlock();
+        for (const std::string &path : saved)
+            emit m_store->sigFileSaved(QByteArray::fromStdString(path));
+    }
+    storeLock(const storeLock &) = delete;
+    storeLock &operator=(const storeLock &) = delete;
+
+private:
+    xmlInterface *m_store;
+};
+
+#define STORE_LOCK storeLock storeLockGuard(this)
 
 // ---- Batched writes ----
 
@@ -912,6 +960,22 @@ bool xmlBatchScope::commit()
 
 // ---- The profile file as a whole ----
 
+namespace {
+
+// Something that is not a regular file stands at the path (a folder, a
+// device, a dangling link).
+bool somethingElseAt(const char *path)
+{
+    struct stat st;
+    if (!path || ::lstat(path, &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode))
+        return ::stat(path, &st) != 0 || !S_ISREG(st.st_mode);
+    return !S_ISREG(st.st_mode);
+}
+
+} // namespace
+
 xmlInterface::FileStatus xmlInterface::fileStatus(const char *path)
 {
     STORE_LOCK;
@@ -921,7 +985,34 @@ xmlInterface::FileStatus xmlInterface::fileStatus(const char *path)
     case Private::Corrupt: return FileUnreadable;
     case Private::Missing: break;
     }
-    return FileMissing;
+    return somethingElseAt(path) ? FileNotAFile : FileMissing;
+}
+
+bool xmlInterface::setAsideIfDamaged(const char *path, QString *keptAs, QString *error)
+{
+    if (keptAs)
+        keptAs->clear();
+    if (error)
+        error->clear();
+    if (!path)
+        return false;
+    STORE_LOCK;
+    const Private::Entry entry = d->load(path);
+    const bool damaged = (entry.state == Private::Corrupt && !entry.openFailed) || entry.state == Private::NoRoot
+                         || (entry.state == Private::Missing && somethingElseAt(path));
+    if (!damaged)
+        return false;
+    QString why;
+    const QString aside = SafeFile::setAside(QFile::decodeName(path), SafeFile::AsideNaming::BeforeSuffix, &why);
+    d->cache.erase(path);
+    if (aside.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (keptAs)
+        *keptAs = aside;
+    return true;
 }
 
 bool xmlInterface::createXmlFile(const char *path)
@@ -938,22 +1029,16 @@ bool xmlInterface::createXmlFile(const char *path, QString *keptAs)
     STORE_LOCK;
     Private::Entry old = d->load(path);
     if (old.state == Private::Corrupt) {
-        const QFileInfo info(QFile::decodeName(path));
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        QString aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2.%3")
-                                                .arg(info.completeBaseName(), stamp, info.suffix()));
-        for (int n = 2; QFile::exists(aside); ++n)
-            aside = info.dir().filePath(QStringLiteral("%1-unreadable-%2-%3.%4")
-                                            .arg(info.completeBaseName(), stamp)
-                                            .arg(n)
-                                            .arg(info.suffix()));
-        if (!QFile::rename(info.filePath(), aside)) {
-            storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside; not replaced")
-                         .arg(info.filePath()));
+        const QString file = QFile::decodeName(path);
+        QString error;
+        const QString aside = SafeFile::setAside(file, SafeFile::AsideNaming::BeforeSuffix, &error);
+        if (aside.isEmpty()) {
+            storeLog(QStringLiteral("XML store: %1 cannot be parsed and cannot be moved aside (%2); not replaced")
+                         .arg(file, error));
             return false;
         }
         storeLog(QStringLiteral("XML store: %1 could not be read; kept as %2 and a new file is created")
-                     .arg(info.filePath(), aside));
+                     .arg(file, aside));
         if (keptAs)
             *keptAs = aside;
         d->cache.erase(path);
@@ -1250,6 +1335,35 @@ void xmlInterface::readKeyBinding(const char *path, const char *key, const char 
     readText(item, "repeatNum", info->repeatNum);
     readText(item, "mode", info->mode);
     readText(item, "Value", info->Value);
+}
+
+void xmlInterface::readKeyBindings(const char *path, const char *key, QList<keyBindingText> *bindings)
+{
+    if (!bindings)
+        return;
+    STORE_LOCK;
+    Private::Entry e;
+    TiXmlElement *macro = child(keyedElement(d->root(path, &e), key), "macro");
+    keyFunctionInfo cut;   // texts are cut as readKeyBinding cuts them
+    for (TiXmlElement *item = macro ? macro->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        if (!item->Attribute("keyCode"))
+            continue;
+        for (char *s : {cut.keyCode, cut.operateType, cut.repeatNum, cut.mode})
+            std::strcpy(s, "-1");
+        std::strcpy(cut.Value, "-1");
+        readText(item, "keyCode", cut.keyCode);
+        readText(item, "operateType", cut.operateType);
+        readText(item, "repeatNum", cut.repeatNum);
+        readText(item, "mode", cut.mode);
+        readText(item, "Value", cut.Value);
+        keyBindingText b;
+        b.keyCode = QByteArray(cut.keyCode);
+        b.operateType = QByteArray(cut.operateType);
+        b.repeatNum = QByteArray(cut.repeatNum);
+        b.mode = QByteArray(cut.mode);
+        b.value = QByteArray(cut.Value);
+        bindings->append(b);
+    }
 }
 
 void xmlInterface::readBoundKeyCodes(const char *path, const char *key, QStringList *keyCodes)

@@ -2,6 +2,7 @@
 
 #include "commonTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -95,8 +96,18 @@ public:
         FileMissing,    // no regular file at the path
         FileEmpty,      // a file without any element (empty, or only a declaration or comments)
         FileUnreadable, // a file that cannot be opened or parsed: readers see nothing, writers leave it alone
+        FileNotAFile,   // something else is at the path (a folder, a dangling link): read as missing, never written
     };
     FileStatus fileStatus(const char *path);
+    // A file the program made but can no longer use is moved out of the way:
+    // one that does not parse, one without any element (cut to 0 bytes, say),
+    // or something that is not a file (a folder) standing at the path. It is
+    // renamed "<name>-unreadable-<yyyyMMdd-hhmmss>.<suffix>" beside itself and
+    // keptAs gets that path. False when nothing there is damaged (a missing
+    // file, a sound one, one that merely cannot be opened now) or when it
+    // could not be moved (error says why). The caller reports it
+    // (DamagedFiles) and writes the defaults in its place.
+    bool setAsideIfDamaged(const char *path, QString *keptAs, QString *error = nullptr);
 
     // ---- The profile file as a whole ----
     // Writes a new document with an empty root `Parameters` profileIndex="1".
@@ -138,6 +149,17 @@ public:
                        const char *operateType, const char *repeatNum, const char *mode, const char *value);
     bool deleteKeyBinding(const char *path, const char *key, const char *keyCode);
     void readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info);
+    // Every binding of the profile in file order, each text read and cut as
+    // readKeyBinding reads it into a record preset with "-1" (keyChar left out).
+    struct keyBindingText
+    {
+        QByteArray keyCode;
+        QByteArray operateType;
+        QByteArray repeatNum;
+        QByteArray mode;
+        QByteArray value;
+    };
+    void readKeyBindings(const char *path, const char *key, QList<keyBindingText> *bindings);
     void readBoundKeyCodes(const char *path, const char *key, QStringList *keyCodes);
     bool hasKeyBinding(const char *path, const char *key, const char *keyCode);
     // Items with operateType "1" whose Value equals the macro number; -1 without profile.
@@ -245,7 +267,14 @@ public:
     void readHidListSupport(const char *path, QList<hidSupportInfo> *list);
     void readDefaultCustomLightItems(const char *path, const char *index, QList<customLightKeyInfo> *list);
 
+signals:
+    // A save of the file at the path ran (on the saving thread, after the
+    // store's lock was let go): its content may have changed, or a save that
+    // failed may have dropped changes readers saw inside a batch.
+    void sigFileSaved(const QByteArray &path);
+
 private:
     struct Private;
+    class storeLock;
     std::unique_ptr<Private> d;
 };

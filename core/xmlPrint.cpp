@@ -8,6 +8,23 @@ namespace {
 
 const char kIndent[] = "    ";
 
+// Bytes TinyXML escapes: the five markup characters and those below 0x20.
+struct escapeTable
+{
+    bool escaped[256] = {};
+    constexpr escapeTable()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            escaped[c] = true;
+        escaped[static_cast<unsigned char>('&')] = true;
+        escaped[static_cast<unsigned char>('<')] = true;
+        escaped[static_cast<unsigned char>('>')] = true;
+        escaped[static_cast<unsigned char>('"')] = true;
+        escaped[static_cast<unsigned char>('\'')] = true;
+    }
+};
+constexpr escapeTable kEscape;
+
 // Appends text escaped as TinyXML escapes it: the five markup characters by
 // name, bytes below 0x20 as "&#xNN;", everything else as it stands.
 void appendEscaped(std::string *out, const std::string &text)
@@ -17,6 +34,8 @@ void appendEscaped(std::string *out, const std::string &text)
     size_t run = 0;
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (!kEscape.escaped[c])
+            continue;
         const char *name;
         switch (c) {
         case '&': name = "&amp;"; break;
@@ -24,10 +43,7 @@ void appendEscaped(std::string *out, const std::string &text)
         case '>': name = "&gt;"; break;
         case '"': name = "&quot;"; break;
         case '\'': name = "&apos;"; break;
-        default:
-            if (c >= 0x20)
-                continue;
-            name = nullptr;
+        default: name = nullptr;
         }
         out->append(s + run, i - run);
         run = i + 1;
@@ -53,7 +69,7 @@ bool printElement(const TiXmlElement &e, int depth, std::string *out)
 {
     indent(out, depth);
     out->push_back('<');
-    out->append(e.Value());
+    out->append(e.ValueStr());
     for (const TiXmlAttribute *a = e.FirstAttribute(); a; a = a->Next()) {
         out->push_back(' ');
         appendEscaped(out, a->NameTStr());
@@ -89,7 +105,7 @@ bool printElement(const TiXmlElement &e, int depth, std::string *out)
         indent(out, depth);
     }
     out->append("</");
-    out->append(e.Value());
+    out->append(e.ValueStr());
     out->append(">\n");
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <cstring>
+#include <unordered_set>
 
 namespace xmlReadBack {
 
@@ -16,8 +18,9 @@ bool isAsciiLetter(unsigned char c)
 // True when the parser reads the name back whole and unchanged: a letter, '_'
 // or a byte of a multibyte character first, then letters, digits, "_-.:" or
 // such bytes. A name that starts with U+FEFF, U+FFFE or U+FFFF is not: the
-// parser skips those as white space before a name.
-bool isPlainName(const std::string &name)
+// parser skips those as white space before a name. *hash receives a hash of
+// the name's bytes.
+bool isPlainName(const std::string &name, uint32_t *hash = nullptr)
 {
     if (name.empty())
         return false;
@@ -27,13 +30,59 @@ bool isPlainName(const std::string &name)
         return false;
     if (!isAsciiLetter(p[0]) && p[0] != '_' && p[0] < 0x80)
         return false;
+    uint32_t h = 2166136261u ^ p[0];
     for (size_t i = 1; i < name.size(); ++i) {
         const unsigned char c = p[i];
         if (!isAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '-' && c != '.' && c != ':' && c < 0x80)
             return false;
+        h = (h * 16777619u) ^ c;
     }
+    if (hash)
+        *hash = h;
     return true;
 }
+
+// The attribute names of one element, to find a name given twice: a small
+// open hash table on the stack (elements have a few attributes; one with
+// more than fit goes to the heap).
+class attributeNameSet
+{
+public:
+    // False when an equal name is already in the set.
+    bool insert(const std::string *name, uint32_t hash)
+    {
+        if (m_count * 2 >= kSlots)
+            return insertMany(name);
+        ++m_count;
+        for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            if (!m_names[i]) {
+                m_names[i] = name;
+                m_hashes[i] = hash;
+                return true;
+            }
+            if (m_hashes[i] == hash && *m_names[i] == *name)
+                return false;
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 32;
+
+    bool insertMany(const std::string *name)
+    {
+        if (m_more.empty()) {
+            for (size_t i = 0; i < kSlots; ++i)
+                if (m_names[i])
+                    m_more.insert(*m_names[i]);
+        }
+        return m_more.insert(*name).second;
+    }
+
+    const std::string *m_names[kSlots] = {};
+    uint32_t m_hashes[kSlots];
+    size_t m_count = 0;
+    std::unordered_set<std::string> m_more;
+};
 
 Verdict checkElement(const TiXmlElement *e, int depth, int maxDepth, QString *problem)
 {
@@ -43,12 +92,16 @@ Verdict checkElement(const TiXmlElement *e, int depth, int maxDepth, QString *pr
     }
     if (!isPlainName(e->ValueStr()))
         return Verdict::Unsure;
-    for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+    // The parser refuses an element with one attribute name twice.
+    const TiXmlAttribute *a = e->FirstAttribute();
+    if (a && !a->Next()) {
         if (!isPlainName(a->NameTStr()))
             return Verdict::Unsure;
-        // The parser refuses an element with one attribute name twice.
-        for (const TiXmlAttribute *b = e->FirstAttribute(); b != a; b = b->Next()) {
-            if (b->NameTStr() == a->NameTStr())
+    } else if (a) {
+        attributeNameSet names;
+        for (; a; a = a->Next()) {
+            uint32_t hash = 0;
+            if (!isPlainName(a->NameTStr(), &hash) || !names.insert(&a->NameTStr(), hash))
                 return Verdict::Unsure;
         }
     }

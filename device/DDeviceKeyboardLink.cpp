@@ -14,8 +14,10 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,8 @@ bool shortcutTarget(int function, shortcutKeys *out)
 
 // The press of shortcut 0 left the report alone (our own window was closed).
 const int kShortcutClosedOwnWindow = -1000;
+// The held-key id of a text sent outside a key press (sendText).
+const int kDirectTextId = -1001;
 
 } // namespace
 
@@ -108,12 +112,18 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
       m_toolsBits{1, 2, 4, 8, 16, 32, 64, 128},
       m_toolsCodes{1, 2, 215, 8, 16, 32, 64, 128}
 {
+    std::atomic_store(&m_bindings, keyBindingSnapshot::read(nullptr, QByteArray(), m_currentProfileIndex));
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &DDeviceKeyboardLink::onAboutToQuit);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    // The reader thread stops calling into the link before anything goes.
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->setInputHandler(nullptr);
+    if (m_fileSavedConnection)
+        disconnect(m_fileSavedConnection);
     closeHidDevice();
     for (playMacroThread *t : qAsConst(m_allMacroThreads)) {
         t->disconnect(this);
@@ -122,8 +132,8 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
         delete t;
     }
     m_allMacroThreads.clear();
-    delete m_hidCmdSend;
     delete m_mainHidInterFace;
+    delete m_hidCmdSend;
 }
 
 void DDeviceKeyboardLink::logLine(const QString &text) const
@@ -131,11 +141,26 @@ void DDeviceKeyboardLink::logLine(const QString &text) const
     DDataManager::getInstance()->writeLog(text);
 }
 
+bool DDeviceKeyboardLink::onOwnerThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
 // ---- set-up --------------------------------------------------------------------
 
 void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
 {
+    // A worker still open from before ends before the record changes.
+    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen())
+        m_mainHidInterFace->hidClose();
     m_hidInfo = info;
+    m_deviceKind = info.type;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        m_acceptKeys = true;
+    }
+    if (!m_hidCmdSend)
+        m_hidCmdSend = new DDeviceHidCmdSend(nullptr);
     if (!m_mainHidInterFace) {
         m_mainHidInterFace = new MainHidInterFace(m_threadIndex, QString::fromUtf8(info.hidName), nullptr);
         connect(m_mainHidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this,
@@ -146,7 +171,14 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
                 &DDeviceKeyboardLink::onHidSNDataArrived);
         connect(m_mainHidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this,
                 &DDeviceKeyboardLink::onHidWriteErrorInfo);
+        connect(m_mainHidInterFace, &MainHidInterFace::sigHidDeviceDisconnected, this,
+                &DDeviceKeyboardLink::onHidDeviceDisconnected);
     }
+    m_disconnectTold = false;
+    // The command sender answers from the reader thread: it is ready before
+    // the worker starts.
+    m_hidCmdSend->setHidInterface(m_mainHidInterFace);
+    m_mainHidInterFace->setInputHandler(this);
     const QString path = QString::fromLocal8Bit(info.hidPath);
     if (m_mainHidInterFace->hidOpenPath(ushort(info.vid), ushort(info.pid), path) != 0) {
         logLine(QStringLiteral("------------------------- *** Open hid device failed *** --------------------------"));
@@ -155,14 +187,14 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
                 + path);
         m_mainHidInterFace->start(QThread::InheritPriority);
     }
-    if (!m_hidCmdSend)
-        m_hidCmdSend = new DDeviceHidCmdSend(nullptr);
-    m_hidCmdSend->setHidInterface(m_mainHidInterFace);
 }
 
 bool DDeviceKeyboardLink::isAnythingHeld() const
 {
-    if (!m_heldActions.isEmpty() || !m_allMacroThreads.isEmpty() || m_sniperHeld > 0)
+    if (!m_allMacroThreads.isEmpty())
+        return true;
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    if (!m_heldActions.isEmpty() || m_sniperHeld > 0)
         return true;
     for (uchar b : m_sixKeyBuf)
         if (b)
@@ -180,23 +212,45 @@ void DDeviceKeyboardLink::onAboutToQuit()
 
 void DDeviceKeyboardLink::closeHidDevice()
 {
+    // No key is taken any more: what the release below sends stays the last.
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        m_acceptKeys = false;
+    }
     const bool held = isAnythingHeld();
     releaseAllHeldKeys();
     // Every playback thread this link started has ended before it returns
     // (they stop at once when asked): none reads the store after a close.
     waitForMacroThreads();
-    if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen()) {
+    if (m_mainHidInterFace) {
         // Let the worker write the emptied reports before the handle goes.
-        if (held)
+        if (held && m_mainHidInterFace->isHidOpen())
             QThread::msleep(10);
+        // Also when the worker ended itself (its device went): its
+        // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
     }
 }
 
 void DDeviceKeyboardLink::setProfileReader(xmlInterface *xml, const char *profilePath)
 {
+    if (m_xmlInterface != xml) {
+        if (m_fileSavedConnection)
+            disconnect(m_fileSavedConnection);
+        m_fileSavedConnection = QMetaObject::Connection();
+        // Direct: the new key functions are in use before the save returns.
+        if (xml)
+            m_fileSavedConnection = connect(xml, &xmlInterface::sigFileSaved, this,
+                                            &DDeviceKeyboardLink::onProfileFileSaved, Qt::DirectConnection);
+    }
     m_xmlInterface = xml;
     m_profilePath = QByteArray(profilePath ? profilePath : "");
+    {
+        std::lock_guard<std::mutex> lock(m_sourceLock);
+        m_sourceXml = xml;
+        m_sourcePath = m_profilePath;
+    }
+    rebuildBindings();
 }
 
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
@@ -204,23 +258,77 @@ void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
     if (index != m_currentProfileIndex)
         stopAllMacros();
     m_currentProfileIndex = index;
+    {
+        std::lock_guard<std::mutex> lock(m_sourceLock);
+        m_sourceIndex = index;
+    }
+    rebuildBindings();
+}
+
+// May run on the thread that saved the file.
+void DDeviceKeyboardLink::onProfileFileSaved(const QByteArray &path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_sourceLock);
+        if (path != m_sourcePath)
+            return;
+    }
+    rebuildBindings();
+}
+
+void DDeviceKeyboardLink::rebuildBindings()
+{
+    // One reading at a time, so that the last snapshot swapped in is read
+    // after the last change.
+    std::lock_guard<std::mutex> rebuild(m_rebuildLock);
+    xmlInterface *xml;
+    QByteArray path;
+    int index;
+    {
+        std::lock_guard<std::mutex> lock(m_sourceLock);
+        xml = m_sourceXml;
+        path = m_sourcePath;
+        index = m_sourceIndex;
+    }
+    std::atomic_store(&m_bindings, keyBindingSnapshot::read(xml, path, index));
+}
+
+std::shared_ptr<const keyBindingSnapshot> DDeviceKeyboardLink::bindings() const
+{
+    return std::atomic_load(&m_bindings);
 }
 
 void DDeviceKeyboardLink::setOnboardMode(int mode)
 {
-    if (mode != m_onboardMode && mode == 1)
-        releaseAllHeldKeys();
+    if (mode != m_onboardMode.load() && mode == 1) {
+        // The on-board mode takes over with nothing held by the PC mode.
+        stopAllMacros();
+        for (playMacroThread *t : qAsConst(m_allMacroThreads))
+            t->requestStop();
+        bool sniper = false;
+        {
+            std::lock_guard<std::mutex> lock(m_keyLock);
+            m_onboardMode = mode;
+            sniper = releaseAllLocked();
+        }
+        m_closedOwnWindow.clear();
+        if (sniper)
+            emit sigMouseActivatesSniperKey(false);
+        return;
+    }
     m_onboardMode = mode;
 }
 
 void DDeviceKeyboardLink::setLightDealMain(lightDealMain *engine)
 {
     m_lightDealMain = engine;
+    m_hasLightDealMain = engine != nullptr;
 }
 
 void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine)
 {
     m_mouseLightDealMain = engine;
+    m_hasMouseLightDealMain = engine != nullptr;
 }
 
 void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
@@ -234,21 +342,25 @@ void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
 
 QByteArray DDeviceKeyboardLink::sixKeyBuffer() const
 {
+    std::lock_guard<std::mutex> lock(m_keyLock);
     return QByteArray(reinterpret_cast<const char *>(m_sixKeyBuf), 8);
 }
 
 QByteArray DDeviceKeyboardLink::multimediaBuffer() const
 {
+    std::lock_guard<std::mutex> lock(m_keyLock);
     return QByteArray(reinterpret_cast<const char *>(m_multimediaBuf), 3);
 }
 
 QByteArray DDeviceKeyboardLink::mouseSendBuffer() const
 {
+    std::lock_guard<std::mutex> lock(m_keyLock);
     return QByteArray(reinterpret_cast<const char *>(m_mouseSendBuf), 2);
 }
 
 int DDeviceKeyboardLink::temporaryMask(int kind) const
 {
+    std::lock_guard<std::mutex> lock(m_keyLock);
     switch (kind) {
     case 0: return m_temporaryNum;
     case 1: return m_mediaTemporaryNum;
@@ -256,6 +368,24 @@ int DDeviceKeyboardLink::temporaryMask(int kind) const
     case 3: return m_toolsTemporaryNum;
     default: return 0;
     }
+}
+
+int DDeviceKeyboardLink::heldKeyCount() const
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    return m_heldActions.size();
+}
+
+bool DDeviceKeyboardLink::isMouseEmulationActive() const
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    return m_mouseEmulationActive;
+}
+
+bool DDeviceKeyboardLink::isWinKeyOptionsActive() const
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    return m_winKeyOptionsActive;
 }
 
 int DDeviceKeyboardLink::runningMacroCount() const
@@ -291,6 +421,17 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     emit sigHidWriteErrorInfo(errorInfo);
 }
 
+void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
+{
+    if (m_disconnectTold)
+        return;
+    m_disconnectTold = true;
+    logLine(QStringLiteral("------------------------- *** Hid device disconnected, its link is closed *** --------------------------hidPath:")
+            + hidPath);
+    closeHidDevice();
+    emit sigDeviceDisconnected(hidPath);
+}
+
 void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, int threadIndex)
 {
     Q_UNUSED(length)
@@ -302,6 +443,24 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, i
         parseMouseReport(report);
     else
         parseKeyboardReport(report);
+}
+
+bool DDeviceKeyboardLink::handleInputReport(const unsigned char *data, int length)
+{
+    if (length < 2)
+        return false;
+    const int command = data[1];
+    if (isKeyboard()) {
+        if (command != HID_CMD_HANDSHAKE && command != HID_CMD_KEY_REPORT && command != HID_CMD_FULL_KEY
+            && command != HID_CMD_MULTIMEDIA)
+            return false;
+        parseKeyboardReport(data);
+        return true;
+    }
+    if (command != HID_CMD_MOUSE_STATE)
+        return false;
+    parseMouseReport(data);
+    return true;
 }
 
 void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName)
@@ -390,13 +549,96 @@ void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)
     }
 }
 
+// ---- the work the key path leaves to the GUI thread ----------------------------
+
+void DDeviceKeyboardLink::finishWork(ownerWork work)
+{
+    for (const QString &line : qAsConst(work.logLines))
+        logLine(line);
+    if (work.steps.empty())
+        return;
+    auto run = [steps = std::move(work.steps)]() {
+        for (const std::function<void()> &step : steps)
+            step();
+    };
+    if (onOwnerThread())
+        run();
+    else
+        QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
+}
+
+std::function<void()> DDeviceKeyboardLink::keyStateStep(std::function<void()> change)
+{
+    const quint64 epoch = m_releaseEpoch;   // the caller holds m_keyLock
+    return [this, epoch, change = std::move(change)]() {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        if (epoch == m_releaseEpoch)
+            change();
+    };
+}
+
+bool DDeviceKeyboardLink::sameEpoch(quint64 epoch) const
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    return epoch == m_releaseEpoch;
+}
+
+// Needs m_keyLock: a report change the GUI thread makes goes there as a step
+// too, after the steps before it.
+void DDeviceKeyboardLink::sendOrFollow(ownerWork *work, void (DDeviceKeyboardLink::*send)())
+{
+    if (work->answerFollows)
+        work->steps.push_back(keyStateStep([this, send]() { (this->*send)(); }));
+    else
+        (this->*send)();
+}
+
 // ---- keyboard reports ---------------------------------------------------------------
 
 void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
 {
     const int command = data[1];
-    if (m_onboardMode == 1 && command != HID_CMD_KEY_REPORT && command != HID_CMD_ONBOARD_MACRO
-        && command != HID_CMD_ONBOARD_KEYMAP)
+    const bool keyPath = command == HID_CMD_HANDSHAKE || command == HID_CMD_KEY_REPORT || command == HID_CMD_FULL_KEY
+                         || command == HID_CMD_MULTIMEDIA;
+    if (keyPath) {
+        // One profile for the whole report, as it is now.
+        const std::shared_ptr<const keyBindingSnapshot> profile = bindings();
+        ownerWork work;
+        {
+            std::lock_guard<std::mutex> lock(m_keyLock);
+            if (m_acceptKeys)
+                parseKeyboardLocked(data, *profile, &work);
+        }
+        finishWork(std::move(work));
+        return;
+    }
+    if (m_onboardMode.load() == 1 && command != HID_CMD_ONBOARD_MACRO && command != HID_CMD_ONBOARD_KEYMAP)
+        return;
+    switch (command) {
+    case HID_CMD_LIGHT_MODE_LIST:
+    case HID_CMD_SIDE_LIGHT_MODE_LIST:
+        handleLightModeReply(data);
+        break;
+    case HID_CMD_WRITE_SERIAL_NUMBER:
+        logLine(QStringLiteral("-------------------------- *** 0x16 write Successful *** -----------------------"));
+        break;
+    case HID_CMD_ONBOARD_MACRO:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case HID_CMD_ONBOARD_KEYMAP:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::parseKeyboardLocked(const unsigned char *data, const keyBindingSnapshot &profile,
+                                              ownerWork *work)
+{
+    const int command = data[1];
+    const bool onboard = m_onboardMode.load() == 1;
+    if (onboard && command != HID_CMD_KEY_REPORT)
         return;
     switch (command) {
     case HID_CMD_HANDSHAKE: {
@@ -415,7 +657,7 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
             if (now[i] >= 1 && now[i] <= 3)
                 errorState = true;
         if (errorState) {
-            logLine(QStringLiteral("------------------------- [Key] roll-over report ignored"));
+            work->logLines.append(QStringLiteral("------------------------- [Key] roll-over report ignored"));
         } else {
             const uchar *old = m_lastKeyState;
             auto occurs = [](const uchar *state, uchar usage) {
@@ -426,33 +668,31 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
             };
             for (int bit = 0; bit < 8; ++bit)
                 if ((now[0] & (1 << bit)) && !(old[0] & (1 << bit)))
-                    runKeyAction(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 1);
+                    runKeyActionForBit(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 0, 1, profile, work);
             for (int i = 2; i < 8; ++i)
                 if (now[i] && !occurs(old, now[i]))
-                    runKeyAction(HID_CMD_KEY_REPORT, -1, now[i], 1);
+                    runKeyActionForBit(HID_CMD_KEY_REPORT, -1, now[i], 0, 1, profile, work);
             for (int bit = 0; bit < 8; ++bit)
                 if (!(now[0] & (1 << bit)) && (old[0] & (1 << bit)))
-                    runKeyAction(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 0);
+                    runKeyActionForBit(HID_CMD_KEY_REPORT, -1, kModifierFirst + bit, 0, 0, profile, work);
             for (int i = 2; i < 8; ++i)
                 if (old[i] && !occurs(now, old[i]))
-                    runKeyAction(HID_CMD_KEY_REPORT, -1, old[i], 0);
+                    runKeyActionForBit(HID_CMD_KEY_REPORT, -1, old[i], 0, 0, profile, work);
             std::memcpy(m_lastKeyState, now, 8);
             m_lastKeyState[1] = 0;
         }
-        if (m_onboardMode == 1)
+        if (onboard)
             break;
-        uchar keys[8];
-        std::memcpy(keys, m_sixKeyBuf, 8);
-        if (m_winKeyOptionsActive)
-            applyWinKeyFilter(keys);
-        if (m_hidCmdSend)
-            m_hidCmdSend->send0x04Cmd(keys);
+        // A 0x04 report always answers a 0x04 report; when a key function
+        // of the GUI thread came with it, the answer follows that function.
+        if (work->answerFollows) {
+            const std::shared_ptr<const keyBindingSnapshot> kept = bindings();
+            work->steps.push_back(keyStateStep([this, kept]() { sendAnsweringKeyReport(*kept); }));
+        } else {
+            sendAnsweringKeyReport(profile);
+        }
         break;
     }
-    case HID_CMD_LIGHT_MODE_LIST:
-    case HID_CMD_SIDE_LIGHT_MODE_LIST:
-        handleLightModeReply(data);
-        break;
     case HID_CMD_FULL_KEY:
         if (m_hidCmdSend)
             m_hidCmdSend->send0x05Cmd(data);
@@ -466,30 +706,31 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
             if (now != before) {
                 for (int bit = 0; bit < 8; ++bit)
                     if ((now & (1 << bit)) && !(before & (1 << bit)))
-                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 1);
+                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 1, profile, work);
                 for (int bit = 0; bit < 8; ++bit)
                     if (!(now & (1 << bit)) && (before & (1 << bit)))
-                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 0);
+                        runKeyActionForBit(HID_CMD_MULTIMEDIA, k + 1, codes[k]->at(bit), 1 << bit, 0, profile, work);
             }
             *last[k] = now;
         }
-        logLine(QStringLiteral("------------------------- [Media] TemporaryNum:%1 [Browser]TemporaryNum:%2 [Tools] TemporaryNum:%3")
-                    .arg(m_mediaTemporaryNum).arg(m_browserTemporaryNum).arg(m_toolsTemporaryNum));
-        sendMultimedia();
+        sendOrFollow(work, &DDeviceKeyboardLink::sendMultimedia);
+        work->logLines.append(QStringLiteral("------------------------- [Media] TemporaryNum:%1 [Browser]TemporaryNum:%2 [Tools] TemporaryNum:%3")
+                                  .arg(m_mediaTemporaryNum).arg(m_browserTemporaryNum).arg(m_toolsTemporaryNum));
         break;
     }
-    case HID_CMD_WRITE_SERIAL_NUMBER:
-        logLine(QStringLiteral("-------------------------- *** 0x16 write Successful *** -----------------------"));
-        break;
-    case HID_CMD_ONBOARD_MACRO:
-        emit sigRuningOnboard0x19Cmd();
-        break;
-    case HID_CMD_ONBOARD_KEYMAP:
-        emit sigRuningOnboard0x18Cmd();
-        break;
     default:
         break;
     }
+}
+
+void DDeviceKeyboardLink::sendAnsweringKeyReport(const keyBindingSnapshot &profile)
+{
+    uchar keys[8];
+    std::memcpy(keys, m_sixKeyBuf, 8);
+    if (m_winKeyOptionsActive)
+        applyWinKeyFilter(keys, profile);
+    if (m_hidCmdSend)
+        m_hidCmdSend->send0x04Cmd(keys);
 }
 
 void DDeviceKeyboardLink::removeUsage(uchar *keys, int usage)
@@ -503,28 +744,21 @@ void DDeviceKeyboardLink::removeUsage(uchar *keys, int usage)
     }
 }
 
-void DDeviceKeyboardLink::applyWinKeyFilter(uchar *keys)
+void DDeviceKeyboardLink::applyWinKeyFilter(uchar *keys, const keyBindingSnapshot &profile) const
 {
-    functionSettingInfo f;
-    for (char *s : {f.feature1, f.feature2, f.feature3, f.feature4})
-        qstrncpy(s, "0", sizeof f.feature1);
-    if (m_xmlInterface && !m_profilePath.isEmpty())
-        m_xmlInterface->readFunctionSetting(m_profilePath.constData(),
-                                            QByteArray::number(m_currentProfileIndex).constData(), &f);
-    auto on = [](const char *feature) { return std::strcmp(feature, "1") == 0; };
     const uchar gui = (1 << 3) | (1 << 7);
     if (keys[0] & gui) {
-        if (on(f.feature4))
+        if (profile.feature(4))
             keys[0] &= uchar(~gui);
         return;
     }
     const bool alt = keys[0] & ((1 << 2) | (1 << 6));
     const bool shift = keys[0] & ((1 << 1) | (1 << 5));
-    if (alt && on(f.feature1))
+    if (alt && profile.feature(1))
         removeUsage(keys, kUsageTab);
-    if (alt && on(f.feature2))
+    if (alt && profile.feature(2))
         removeUsage(keys, kUsageF4);
-    if (shift && on(f.feature3))
+    if (shift && profile.feature(3))
         removeUsage(keys, kUsageTab);
 }
 
@@ -543,6 +777,19 @@ void DDeviceKeyboardLink::parseMouseReport(const unsigned char *data)
     }
     if (command != HID_CMD_MOUSE_STATE)
         return;
+    const std::shared_ptr<const keyBindingSnapshot> profile = bindings();
+    ownerWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        if (m_acceptKeys)
+            parseMouseLocked(data, *profile, &work);
+    }
+    finishWork(std::move(work));
+}
+
+void DDeviceKeyboardLink::parseMouseLocked(const unsigned char *data, const keyBindingSnapshot &profile,
+                                           ownerWork *work)
+{
     uchar out[hidReportData::size];
     std::memcpy(out, data, sizeof out);
     const uchar buttons = data[6] & 0x3F;
@@ -552,33 +799,33 @@ void DDeviceKeyboardLink::parseMouseReport(const unsigned char *data)
         if (buttons != last) {
             for (int bit = 0; bit < 6; ++bit)
                 if ((buttons & (1 << bit)) && !(last & (1 << bit))) {
-                    logLine(QStringLiteral("-------- 1 Key Press:%1").arg(m_mouseButtonBits[bit]));
-                    runMouseKeyAction(m_mouseButtonBits[bit], 1);
+                    work->logLines.append(QStringLiteral("-------- 1 Key Press:%1").arg(m_mouseButtonBits[bit]));
+                    runMouseKeyActionLocked(m_mouseButtonBits[bit], 1, profile, work);
                 }
             for (int bit = 0; bit < 6; ++bit)
                 if (!(buttons & (1 << bit)) && (last & (1 << bit))) {
-                    logLine(QStringLiteral("-------- 3 Key Release:%1").arg(m_mouseButtonBits[bit]));
-                    runMouseKeyAction(m_mouseButtonBits[bit], 0);
+                    work->logLines.append(QStringLiteral("-------- 3 Key Release:%1").arg(m_mouseButtonBits[bit]));
+                    runMouseKeyActionLocked(m_mouseButtonBits[bit], 0, profile, work);
                 }
         }
         last = buttons;
-        logLine(QStringLiteral("------------------------- *** [MouseKey] m_temporaryNum:%1").arg(m_temporaryNum));
+        work->logLines.append(QStringLiteral("------------------------- *** [MouseKey] m_temporaryNum:%1").arg(m_temporaryNum));
         out[6] = uchar(data[6] & ~m_temporaryNum);
         if (m_mouseEmulationActive) {
             out[6] = m_mouseSendBuf[0];
             out[11] = m_mouseSendBuf[1];
         }
     } else if (wheelByte != 0) {
-        logLine(wheelByte == 1 ? QStringLiteral("-------------- MouseKey_Scroll Up 0x01 ------------")
-                               : QStringLiteral("-------------- MouseKey_Scroll Down 0xff ------------"));
+        work->logLines.append(wheelByte == 1 ? QStringLiteral("-------------- MouseKey_Scroll Up 0x01 ------------")
+                                             : QStringLiteral("-------------- MouseKey_Scroll Down 0xff ------------"));
     } else {
         if (last != 0) {
-            logLine(QStringLiteral("-------- End Key release:%1  data[6]:0").arg(last));
+            work->logLines.append(QStringLiteral("-------- End Key release:%1  data[6]:0").arg(last));
             const uchar held = last;
             last = 0;
             for (int bit = 0; bit < 6; ++bit)
                 if (held & (1 << bit))
-                    runMouseKeyAction(m_mouseButtonBits[bit], 0);
+                    runMouseKeyActionLocked(m_mouseButtonBits[bit], 0, profile, work);
         }
     }
     if (m_mainHidInterFace)
@@ -594,6 +841,18 @@ int DDeviceKeyboardLink::heldKeyId(int kind, int code, int bitValue)
     if (kind == -1)
         return code & 0xFFFF;
     return (kind + 1) << 16 | ((kind == 0 ? code : bitValue) & 0xFFFF);
+}
+
+// Key-reactive lighting, decided from what the reader may read; the engine
+// itself is reached on the GUI thread.
+void DDeviceKeyboardLink::reactToKey(int code, int pressed, ownerWork *work)
+{
+    if (!m_hasLightDealMain.load() || !m_lightReactionEnabled.load())
+        return;
+    const int mode = m_keyLightMode.load();
+    const bool reactive = mode == 6 || mode == 7 || mode == 8 || mode == 11 || mode == 12 || mode == 16;
+    if ((pressed == 1 && reactive) || (pressed == 0 && mode == 12))
+        work->steps.push_back([this, code, pressed]() { keyReaction(code, pressed); });
 }
 
 void DDeviceKeyboardLink::keyReaction(int code, int pressed)
@@ -615,27 +874,6 @@ void DDeviceKeyboardLink::keyReaction(int code, int pressed)
     }
 }
 
-DDeviceKeyboardLink::readBinding DDeviceKeyboardLink::lookUpBinding(int code)
-{
-    readBinding b;
-    // Until the device page names the profile file, every key is unbound.
-    if (!m_xmlInterface || m_profilePath.isEmpty())
-        return b;
-    static thread_local keyFunctionInfo info;
-    for (char *s : {info.keyCode, info.keyChar, info.operateType, info.repeatNum, info.mode, info.Value})
-        std::strcpy(s, "-1");
-    m_xmlInterface->readKeyBinding(m_profilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),
-                                   QByteArray::number(code).constData(), &info);
-    info.Value[sizeof info.Value - 1] = '\0';
-    b.operateType = leadingNumber(QByteArray(info.operateType));
-    if (std::strcmp(info.operateType, "-1") == 0)
-        b.operateType = -1;
-    b.repeatNum = leadingNumber(QByteArray(info.repeatNum));
-    b.mode = leadingNumber(QByteArray(info.mode));
-    b.value = QByteArray(info.Value);
-    return b;
-}
-
 void DDeviceKeyboardLink::runKeyAction(int command, int kind, int code, int pressed)
 {
     int bitValue = 0;
@@ -644,13 +882,20 @@ void DDeviceKeyboardLink::runKeyAction(int command, int kind, int code, int pres
         const int pos = codes->indexOf(code);
         bitValue = pos >= 0 ? (1 << pos) : 0;
     }
-    runKeyActionForBit(command, kind, code, bitValue, pressed);
+    const std::shared_ptr<const keyBindingSnapshot> profile = bindings();
+    ownerWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        runKeyActionForBit(command, kind, code, bitValue, pressed, *profile, &work);
+    }
+    finishWork(std::move(work));
 }
 
-void DDeviceKeyboardLink::runKeyActionForBit(int command, int kind, int code, int bitValue, int pressed)
+void DDeviceKeyboardLink::runKeyActionForBit(int command, int kind, int code, int bitValue, int pressed,
+                                             const keyBindingSnapshot &profile, ownerWork *work)
 {
-    keyReaction(code, pressed);
-    if (m_onboardMode == 1)
+    reactToKey(code, pressed, work);
+    if (m_onboardMode.load() == 1)
         return;
     const bool media = command == HID_CMD_MULTIMEDIA;
     if (media && (kind < 1 || kind > 3))
@@ -660,66 +905,95 @@ void DDeviceKeyboardLink::runKeyActionForBit(int command, int kind, int code, in
     if (pressed) {
         if (m_heldActions.contains(id))
             return;
-        const readBinding b = lookUpBinding(code);
+        const keyBinding b = profile.find(code);
         heldAction a;
         if (b.operateType == -1) {
             if (!media)
-                putSixKey(code, 1);
+                putSixKeyLocked(code, 1);
         } else {
-            a = performPress(b, media ? kind : -1, code, false);
+            a = performPress(b, profile, id, code, false, work);
         }
         a.operateType = b.operateType;
         a.kind = media ? kind : -1;
         if (media && b.operateType != -1) {
             a.bitValue = bitValue;
             *mask |= bitValue;
-            sendSixKey();
+            sendOrFollow(work, &DDeviceKeyboardLink::sendSixKey);
         }
         m_heldActions.insert(id, a);
     } else {
         auto it = m_heldActions.find(id);
         if (it == m_heldActions.end()) {
             if (!media)
-                putSixKey(code, 0);
+                putSixKeyLocked(code, 0);
             return;
         }
         const heldAction a = it.value();
         m_heldActions.erase(it);
         if (a.operateType == -1) {
             if (!media)
-                putSixKey(code, 0);
+                putSixKeyLocked(code, 0);
         } else {
-            performRelease(a, code, false);
+            performRelease(a, id, code, false, work);
         }
         if (media && a.operateType != -1) {
             *mask &= ~a.bitValue;
-            sendSixKey();
+            sendOrFollow(work, &DDeviceKeyboardLink::sendSixKey);
         }
     }
 }
 
+void DDeviceKeyboardLink::reactToMouseButton(int code, int pressed, ownerWork *work)
+{
+    if (!m_hasMouseLightDealMain.load())
+        return;
+    const bool ring = m_mouseAroundLightMode.load() == 8;
+    const bool counts = (m_mouseAroundLightMode.load() == 7 || m_mouseScrollLightMode.load() == 3
+                         || m_mouseLogoLightMode.load() == 3)
+                        && code == kMouseDpiButton && pressed == 1;
+    if (ring || counts)
+        work->steps.push_back([this, code, pressed]() { mouseLighting(code, pressed); });
+}
+
+void DDeviceKeyboardLink::mouseLighting(int code, int pressed)
+{
+    if (!m_mouseLightDealMain)
+        return;
+    if (m_mouseAroundLightMode == 8)
+        m_mouseLightDealMain->triggerKeyReaction();
+    if ((m_mouseAroundLightMode == 7 || m_mouseScrollLightMode == 3 || m_mouseLogoLightMode == 3)
+        && code == kMouseDpiButton && pressed == 1)
+        m_mouseLightDealMain->countMouseKeyPress();
+}
+
 void DDeviceKeyboardLink::runMouseKeyAction(int code, int pressed)
 {
-    if (m_mouseLightDealMain) {
-        if (m_mouseAroundLightMode == 8)
-            m_mouseLightDealMain->triggerKeyReaction();
-        if ((m_mouseAroundLightMode == 7 || m_mouseScrollLightMode == 3 || m_mouseLogoLightMode == 3)
-            && code == kMouseDpiButton && pressed == 1)
-            m_mouseLightDealMain->countMouseKeyPress();
+    const std::shared_ptr<const keyBindingSnapshot> profile = bindings();
+    ownerWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        runMouseKeyActionLocked(code, pressed, *profile, &work);
     }
+    finishWork(std::move(work));
+}
+
+void DDeviceKeyboardLink::runMouseKeyActionLocked(int code, int pressed, const keyBindingSnapshot &profile,
+                                                  ownerWork *work)
+{
+    reactToMouseButton(code, pressed, work);
     const int id = heldKeyId(0, code, 0);
     if (pressed) {
         if (m_heldActions.contains(id))
             return;
-        const readBinding b = lookUpBinding(code);
+        const keyBinding b = profile.find(code);
         if (code == kMouseDpiButton && b.operateType == -1) {
-            logLine(QStringLiteral("----------------------- *** [DPI is pressed] *** -----------------------"));
-            emit sigMouseTriggeredDPIkey();
+            work->logLines.append(QStringLiteral("----------------------- *** [DPI is pressed] *** -----------------------"));
+            work->steps.push_back([this]() { emit sigMouseTriggeredDPIkey(); });
         }
         heldAction a;
         if (b.operateType != -1) {
             m_temporaryNum |= code & 0x3F;
-            a = performPress(b, 0, code, true);
+            a = performPress(b, profile, id, code, true, work);
             a.bitValue = code & 0x3F;
         }
         a.operateType = b.operateType;
@@ -733,74 +1007,110 @@ void DDeviceKeyboardLink::runMouseKeyAction(int code, int pressed)
         m_heldActions.erase(it);
         if (a.operateType != -1) {
             m_temporaryNum &= ~a.bitValue;
-            performRelease(a, code, true);
+            performRelease(a, id, code, true, work);
         }
     }
 }
 
-DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const readBinding &b, int kind, int code,
-                                                                  bool mouseButton)
+// The press of a bound key. Functions of the GUI thread become steps of the
+// work; the clipboard's text and the close-window shortcut change the key
+// report there, so the report's answer then follows them.
+DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const keyBinding &b,
+                                                                  const keyBindingSnapshot &profile, int id,
+                                                                  int code, bool mouseButton, ownerWork *work)
 {
-    Q_UNUSED(kind)
     heldAction a;
     const int number = leadingNumber(b.value);
+    const quint64 epoch = m_releaseEpoch;
     switch (b.operateType) {
     case KEY_OPERATE_REMAP:
         a.number = number;
-        putSixKey(number, 1);
+        putSixKeyLocked(number, 1);
         if (mouseButton)
             sendSixKey();
         break;
-    case KEY_OPERATE_MACRO:
+    case KEY_OPERATE_MACRO: {
         a.number = b.mode;
         a.count = b.repeatNum;
         a.macroNumber = number;
-        playMacro(b.mode, b.repeatNum, number, code, 1);
+        const QByteArray path = profile.profilePath();
+        const int index = profile.profileIndex();
+        const int mode = b.mode;
+        const int count = b.repeatNum;
+        work->steps.push_back([this, epoch, mode, count, number, code, path, index]() {
+            if (sameEpoch(epoch))
+                startMacro(mode, count, number, code, 1, path, index);
+        });
         break;
+    }
     case KEY_OPERATE_COMBINATION: {
         const QList<QByteArray> parts = b.value.split(',');
         a.modifiers = parts.size() == 2 ? leadingNumber(parts[0]) & 0xFF : 0;
         a.usage = parts.size() == 2 ? leadingNumber(parts[1]) : 0;
-        sendKeyCombination(QString::fromUtf8(b.value), 1);
+        sendKeyCombinationLocked(b.value, 1);
         if (mouseButton)
             sendSixKey();
         break;
     }
     case KEY_OPERATE_MULTIMEDIA:
         a.number = number;
-        sendMultimediaKey(number, 1);
+        sendMultimediaKeyLocked(number, 1);
         break;
     case KEY_OPERATE_MOUSE:
         a.number = number;
-        if (mouseButton)
-            emulateMouseKey(number, 1);
-        else
-            sendMouseKey(number, 1);
+        if (mouseButton) {
+            emulateMouseKeyLocked(number, 1, work);
+        } else {
+            holdMouseTargetLocked(number, 1);
+            sendMouse();
+        }
         break;
-    case KEY_OPERATE_TEXT:
-        sendText(QString::fromUtf8(b.value), 1);
-        // Ctrl+V is held with the key only when the paste inserts the text.
-        a.number = m_textPasteHeld ? 1 : 0;
-        if (mouseButton)
-            sendSixKey();
+    case KEY_OPERATE_TEXT: {
+        // The text goes on the clipboard first (GUI thread); Ctrl+V goes with
+        // the key only when a paste inserts that text.
+        const QString text = QString::fromUtf8(b.value);
+        work->steps.push_back([this, epoch, id, text, mouseButton]() {
+            pasteTextForKey(id, text, mouseButton, epoch);
+        });
+        if (!mouseButton)
+            work->answerFollows = true;
         break;
+    }
     case KEY_OPERATE_SWITCH_PROFILE:
-        changeProfileByKey(number, 1);
+        work->steps.push_back([this, number]() { changeProfileByKey(number, 1); });
         break;
-    case KEY_OPERATE_LAUNCH:
-        launchApplication(QString::fromUtf8(b.value), 1);
+    case KEY_OPERATE_LAUNCH: {
+        const QString path = QString::fromUtf8(b.value);
+        work->steps.push_back([this, path]() { launchApplication(path, 1); });
         break;
+    }
     case KEY_OPERATE_SHORTCUT:
         a.number = number;
-        if (number == 0 && launcher::ownWindowActive()) {
-            a.number = kShortcutClosedOwnWindow;
-            logLine(QStringLiteral("---------------------------------- *** GetActiveWindow: own window"));
-            emit sigCloseWindowForThis();
+        if (number == 0) {
+            // Whether the program's own window is the active one is the GUI
+            // thread's to tell.
+            work->steps.push_back([this, epoch, id, mouseButton]() {
+                if (!sameEpoch(epoch))
+                    return;
+                if (launcher::ownWindowActive()) {
+                    m_closedOwnWindow.insert(id);
+                    logLine(QStringLiteral("---------------------------------- *** GetActiveWindow: own window"));
+                    emit sigCloseWindowForThis();
+                    return;
+                }
+                m_closedOwnWindow.remove(id);
+                std::lock_guard<std::mutex> lock(m_keyLock);
+                runShortcutLocked(0, 1);
+                if (mouseButton)
+                    sendSixKey();
+            });
+            if (!mouseButton)
+                work->answerFollows = true;
         } else {
-            runShortcut(number, 1);
+            runShortcutLocked(number, 1);
+            if (mouseButton)
+                sendSixKey();
         }
-        if (mouseButton)
-            sendSixKey();
         break;
     default:
         break;
@@ -808,52 +1118,89 @@ DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const readBind
     return a;
 }
 
-void DDeviceKeyboardLink::performRelease(const heldAction &a, int code, bool mouseButton)
+void DDeviceKeyboardLink::performRelease(const heldAction &a, int id, int code, bool mouseButton, ownerWork *work)
 {
     switch (a.operateType) {
     case KEY_OPERATE_REMAP:
-        putSixKey(a.number, 0);
+        putSixKeyLocked(a.number, 0);
         if (mouseButton)
             sendSixKey();
         break;
-    case KEY_OPERATE_MACRO:
-        playMacro(a.number, a.count, a.macroNumber, code, 0);
+    case KEY_OPERATE_MACRO: {
+        const int mode = a.number;
+        const int count = a.count;
+        const int number = a.macroNumber;
+        const quint64 epoch = m_releaseEpoch;
+        work->steps.push_back([this, epoch, mode, count, number, code]() {
+            if (sameEpoch(epoch))
+                startMacro(mode, count, number, code, 0, QByteArray(), 0);
+        });
         break;
+    }
     case KEY_OPERATE_COMBINATION:
         for (int bit = 0; bit < 8; ++bit)
             if (a.modifiers & (1 << bit))
-                putSixKey(kModifierFirst + bit, 0);
-        putSixKey(a.usage, 0);
+                putSixKeyLocked(kModifierFirst + bit, 0);
+        putSixKeyLocked(a.usage, 0);
         if (mouseButton)
             sendSixKey();
         break;
     case KEY_OPERATE_MULTIMEDIA:
-        sendMultimediaKey(a.number, 0);
+        sendMultimediaKeyLocked(a.number, 0);
         break;
     case KEY_OPERATE_MOUSE:
-        if (mouseButton)
-            emulateMouseKey(a.number, 0);
-        else
-            sendMouseKey(a.number, 0);
+        if (mouseButton) {
+            emulateMouseKeyLocked(a.number, 0, work);
+        } else {
+            holdMouseTargetLocked(a.number, 0);
+            sendMouse();
+        }
         break;
     case KEY_OPERATE_TEXT:
-        if (a.number == 1)
-            sendText(QString(), 0);
-        if (mouseButton)
-            sendSixKey();
+        // After the press's paste, which the GUI thread made.
+        work->steps.push_back(keyStateStep([this, id, mouseButton]() {
+            if (!m_textPasteHeld.remove(id))
+                return;   // no Ctrl+V went with the press
+            putSixKeyLocked(kLeftControl, 0);
+            putSixKeyLocked(kUsageV, 0);
+            if (mouseButton)
+                sendSixKey();
+        }));
+        if (!mouseButton)
+            work->answerFollows = true;
         break;
     case KEY_OPERATE_SHORTCUT:
-        if (a.number != kShortcutClosedOwnWindow)
-            runShortcut(a.number, 0);
-        if (mouseButton)
-            sendSixKey();
+        if (a.number == 0) {
+            work->steps.push_back(keyStateStep([this, id, mouseButton]() {
+                // The key's press closed the window instead: nothing to release.
+                if (m_closedOwnWindow.remove(id))
+                    return;
+                runShortcutLocked(0, 0);
+                if (mouseButton)
+                    sendSixKey();
+            }));
+            if (!mouseButton)
+                work->answerFollows = true;
+        } else {
+            runShortcutLocked(a.number, 0);
+            if (mouseButton)
+                sendSixKey();
+        }
         break;
     default:
         break;
     }
 }
 
+// ---- the function performers -------------------------------------------------------------
+
 void DDeviceKeyboardLink::putSixKey(int usage, int pressed)
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    putSixKeyLocked(usage, pressed);
+}
+
+void DDeviceKeyboardLink::putSixKeyLocked(int usage, int pressed)
 {
     if (usage >= kModifierFirst && usage <= kModifierLast) {
         const int bit = usage - kModifierFirst;
@@ -870,7 +1217,6 @@ void DDeviceKeyboardLink::putSixKey(int usage, int pressed)
     }
     if (usage <= 0 || usage > 255)
         return;
-    QMutexLocker lock(&m_sixKeyMutex);
     if (pressed) {
         if (m_sixKeyCount < 8) {
             m_sixKeyBuf[m_sixKeyCount] = uchar(usage);
@@ -891,17 +1237,23 @@ void DDeviceKeyboardLink::putSixKey(int usage, int pressed)
 
 void DDeviceKeyboardLink::sendKeyCombination(QString value, int pressed)
 {
-    const QStringList parts = value.split(QLatin1Char(','));
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    sendKeyCombinationLocked(value.toUtf8(), pressed);
+}
+
+void DDeviceKeyboardLink::sendKeyCombinationLocked(const QByteArray &value, int pressed)
+{
+    const QList<QByteArray> parts = value.split(',');
     if (parts.size() != 2) {
-        logLine(QStringLiteral("------------------------- [Combination] unreadable value:") + value);
+        logLine(QStringLiteral("------------------------- [Combination] unreadable value:") + QString::fromUtf8(value));
         return;
     }
-    const int modifiers = leadingNumber(parts[0].toLatin1()) & 0xFF;
-    const int usage = leadingNumber(parts[1].toLatin1());
+    const int modifiers = leadingNumber(parts[0]) & 0xFF;
+    const int usage = leadingNumber(parts[1]);
     for (int bit = 0; bit < 8; ++bit)
         if (modifiers & (1 << bit))
-            putSixKey(kModifierFirst + bit, pressed);
-    putSixKey(usage, pressed);
+            putSixKeyLocked(kModifierFirst + bit, pressed);
+    putSixKeyLocked(usage, pressed);
 }
 
 void DDeviceKeyboardLink::rebuildMultimediaBuf()
@@ -928,6 +1280,12 @@ void DDeviceKeyboardLink::sendMultimedia()
 }
 
 void DDeviceKeyboardLink::sendMultimediaKey(int function, int pressed)
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    sendMultimediaKeyLocked(function, pressed);
+}
+
+void DDeviceKeyboardLink::sendMultimediaKeyLocked(int function, int pressed)
 {
     int byteIndex = 0;
     int bitValue = 0;
@@ -967,11 +1325,18 @@ void DDeviceKeyboardLink::sendMouse()
 
 void DDeviceKeyboardLink::sendMouseKey(int function, int pressed)
 {
-    holdMouseTarget(function, pressed);
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    holdMouseTargetLocked(function, pressed);
     sendMouse();
 }
 
 void DDeviceKeyboardLink::holdMouseTarget(int function, int pressed)
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    holdMouseTargetLocked(function, pressed);
+}
+
+void DDeviceKeyboardLink::holdMouseTargetLocked(int function, int pressed)
 {
     int button = 0;
     int wheelStep = 0;
@@ -985,17 +1350,27 @@ void DDeviceKeyboardLink::holdMouseTarget(int function, int pressed)
 
 void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
 {
+    ownerWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        emulateMouseKeyLocked(function, pressed, &work);
+    }
+    finishWork(std::move(work));
+}
+
+void DDeviceKeyboardLink::emulateMouseKeyLocked(int function, int pressed, ownerWork *work)
+{
     if (pressed)
         m_mouseEmulationActive = true;
     if (function == 7) {
         if (pressed) {
             if (m_sniperHeld++ == 0)
-                emit sigMouseActivatesSniperKey(true);
+                work->steps.push_back([this]() { emit sigMouseActivatesSniperKey(true); });
         } else if (m_sniperHeld > 0 && --m_sniperHeld == 0) {
-            emit sigMouseActivatesSniperKey(false);
+            work->steps.push_back([this]() { emit sigMouseActivatesSniperKey(false); });
         }
     } else {
-        holdMouseTarget(function, pressed);
+        holdMouseTargetLocked(function, pressed);
     }
     if (!pressed && m_mouseSendBuf[0] == 0 && m_mouseSendBuf[1] == 0)
         m_mouseEmulationActive = false;
@@ -1003,36 +1378,53 @@ void DDeviceKeyboardLink::emulateMouseKey(int function, int pressed)
 
 void DDeviceKeyboardLink::sendText(QString text, int pressed)
 {
-    if (!pressed) {
-        putSixKey(kLeftControl, 0);
-        putSixKey(kUsageV, 0);
-        return;
+    quint64 epoch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        epoch = m_releaseEpoch;
+        if (!pressed) {
+            if (m_textPasteHeld.remove(kDirectTextId)) {
+                putSixKeyLocked(kLeftControl, 0);
+                putSixKeyLocked(kUsageV, 0);
+                sendSixKey();
+            }
+            return;
+        }
     }
-    // A paste follows only while the clipboard holds this text: where the
-    // program owns it at once, Ctrl+V goes with this key report; where a
-    // helper takes it later (wl-copy), Ctrl+V is tapped then.
-    m_textPasteHeld = false;
+    pasteTextForKey(kDirectTextId, text, true, epoch);
+}
+
+// GUI thread. A paste follows only while the clipboard holds this text: where
+// the program owns it at once, Ctrl+V is held with the key (released with it);
+// where a helper takes it later (wl-copy), Ctrl+V is tapped then. A release of
+// every key in between (a profile switch, the on-board mode) drops the paste.
+void DDeviceKeyboardLink::pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch)
+{
+    if (!sameEpoch(epoch))
+        return;
     auto inCall = std::make_shared<bool>(true);
-    bool *held = &m_textPasteHeld;
     QPointer<DDeviceKeyboardLink> self(this);
-    clipboardOwnership::putTextForPaste(text, [self, inCall, held](bool owned) {
+    clipboardOwnership::putTextForPaste(text, [self, inCall, id, sendNow, epoch](bool owned) {
         if (!self)
             return;
         if (!owned) {
             self->logLine(QStringLiteral("------------------------- [Text] not pasted: the clipboard does not hold the text"));
             return;
         }
+        std::lock_guard<std::mutex> lock(self->m_keyLock);
+        if (epoch != self->m_releaseEpoch)
+            return;
+        self->putSixKeyLocked(kLeftControl, 1);
+        self->putSixKeyLocked(kUsageV, 1);
         if (*inCall) {
-            *held = true;
-            self->putSixKey(kLeftControl, 1);
-            self->putSixKey(kUsageV, 1);
+            self->m_textPasteHeld.insert(id);
+            if (sendNow)
+                self->sendSixKey();
             return;
         }
-        self->putSixKey(kLeftControl, 1);
-        self->putSixKey(kUsageV, 1);
         self->sendSixKey();
-        self->putSixKey(kLeftControl, 0);
-        self->putSixKey(kUsageV, 0);
+        self->putSixKeyLocked(kLeftControl, 0);
+        self->putSixKeyLocked(kUsageV, 0);
         self->sendSixKey();
     });
     *inCall = false;
@@ -1054,30 +1446,44 @@ void DDeviceKeyboardLink::launchApplication(QString path, int pressed)
 
 void DDeviceKeyboardLink::runShortcut(int function, int pressed)
 {
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    runShortcutLocked(function, pressed);
+}
+
+void DDeviceKeyboardLink::runShortcutLocked(int function, int pressed)
+{
     logLine(QStringLiteral("------------------------------------------ ***Start*** ------------------------------------------ flag:%1")
                 .arg(pressed));
     shortcutKeys keys;
     if (!shortcutTarget(function, &keys))
         return;
-    putSixKey(keys.modifier, pressed);
-    putSixKey(keys.key, pressed);
+    putSixKeyLocked(keys.modifier, pressed);
+    putSixKeyLocked(keys.key, pressed);
 }
 
+// Needs m_keyLock.
 void DDeviceKeyboardLink::sendSixKey()
 {
     if (m_hidCmdSend)
         m_hidCmdSend->send0x04Cmd(m_sixKeyBuf);
 }
 
-// ---- macros --------------------------------------------------------------------------------
+// ---- macros (GUI thread) -------------------------------------------------------------------
 
 void DDeviceKeyboardLink::playMacro(int mode, int count, int macroNumber, int code, int pressed)
+{
+    startMacro(mode, count, macroNumber, code, pressed, m_profilePath, m_currentProfileIndex);
+}
+
+// The macro is read from the profile the key was looked up in.
+void DDeviceKeyboardLink::startMacro(int mode, int count, int macroNumber, int code, int pressed,
+                                     const QByteArray &path, int profileIndex)
 {
     auto startNew = [&]() {
         auto *thread = new playMacroThread(this, nullptr);
         connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
         connect(thread, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished);
-        thread->setMacroSource(m_xmlInterface, m_profilePath.constData(), m_currentProfileIndex);
+        thread->setMacroSource(m_xmlInterface, path.constData(), profileIndex);
         m_allMacroThreads.insert(thread);
         thread->setPlayControl(mode, count, macroNumber, 1);
         return thread;
@@ -1114,8 +1520,9 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
     if (auto *thread = qobject_cast<playMacroThread *>(sender()))
         if (thread->isStopRequested())
             return;
+    std::lock_guard<std::mutex> lock(m_keyLock);
     if (sendType == 0) {
-        putSixKey(keyDec, keyFlags);
+        putSixKeyLocked(keyDec, keyFlags);
         sendSixKey();
         return;
     }
@@ -1128,11 +1535,9 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
 
 void DDeviceKeyboardLink::onClearnSixkeySendBuf()
 {
-    {
-        QMutexLocker lock(&m_sixKeyMutex);
-        std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
-        m_sixKeyCount = 2;
-    }
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
+    m_sixKeyCount = 2;
     std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);
     sendSixKey();
     std::memset(m_mouseSendBuf, 0, sizeof m_mouseSendBuf);
@@ -1168,12 +1573,25 @@ void DDeviceKeyboardLink::releaseAllHeldKeys()
     stopAllMacros();
     for (playMacroThread *t : qAsConst(m_allMacroThreads))
         t->requestStop();
-    m_heldActions.clear();
+    bool sniper = false;
     {
-        QMutexLocker lock(&m_sixKeyMutex);
-        std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
-        m_sixKeyCount = 2;
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        sniper = releaseAllLocked();
     }
+    m_closedOwnWindow.clear();
+    if (sniper)
+        emit sigMouseActivatesSniperKey(false);
+}
+
+bool DDeviceKeyboardLink::releaseAllLocked()
+{
+    // Key functions of the GUI thread still on their way belong to keys
+    // released here: they are dropped.
+    ++m_releaseEpoch;
+    m_heldActions.clear();
+    m_textPasteHeld.clear();
+    std::memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
+    m_sixKeyCount = 2;
     std::memset(m_modifierHeld, 0, sizeof m_modifierHeld);
     std::memset(m_lastKeyState, 0, sizeof m_lastKeyState);
     std::memset(m_multimediaHeld, 0, sizeof m_multimediaHeld);
@@ -1185,14 +1603,13 @@ void DDeviceKeyboardLink::releaseAllHeldKeys()
     std::memset(m_mouseSendBuf, 0, sizeof m_mouseSendBuf);
     m_mouseWheelHeld = 0;
     m_mouseEmulationActive = false;
-    if (m_sniperHeld > 0) {
-        m_sniperHeld = 0;
-        emit sigMouseActivatesSniperKey(false);
-    }
+    const bool sniper = m_sniperHeld > 0;
+    m_sniperHeld = 0;
     if (m_mainHidInterFace && m_mainHidInterFace->isHidOpen() && m_hidCmdSend) {
         sendSixKey();
         if (isKeyboard())
             sendMultimedia();
         sendMouse();
     }
+    return sniper;
 }

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "MainHidInterFace.h"
 #include "commonTypes.h"
+#include "keyBindingSnapshot.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 class DDeviceHidCmdSend;
-class MainHidInterFace;
 class keyboardButCustom;
 class lightDealMain;
 class mouseLightDealMain;
@@ -36,11 +42,21 @@ struct lightModeListInfo
 // carries out with the key's function from the current profile: the results
 // go back to the device as key, multimedia and mouse reports, or act on the
 // computer (clipboard, program launch) or on the program (profile switch,
-// closing the window, macro playback). Everything runs on the GUI thread.
+// closing the window, macro playback).
+//
+// Key, multimedia and mouse reports are answered on the worker's reader
+// thread (the link is its input handler), from a snapshot of the current
+// profile's key functions that the GUI thread replaces whole whenever the
+// profile, the file or its content changes; the key state is kept under one
+// lock. What needs the GUI thread (the clipboard and its Ctrl+V, closing the
+// program's own window, macros, launches, signals, the light reactions) goes
+// there queued, in the order of the key events. Everything else of the link
+// (set-up, serial number, light-mode lists, macro steps) runs on the GUI
+// thread.
 //
 // Each key that is held remembers what its press performed, and its release
 // undoes exactly that, whatever the profile says by then.
-class DDeviceKeyboardLink : public QObject
+class DDeviceKeyboardLink : public QObject, public hidInputHandler
 {
     Q_OBJECT
 public:
@@ -55,16 +71,16 @@ public:
     // A change of profile stops every toggle and hold macro.
     void setCurrentProfileIndex(int index);
     void setOnboardMode(int mode);
-    int onboardMode() const { return m_onboardMode; }
-    void setKeyLightMode(int mode) { m_keyLightMode = mode; }
+    int onboardMode() const { return m_onboardMode.load(); }
+    void setKeyLightMode(int mode) { m_keyLightMode.store(mode); }
     void setKeyboardLightMode(int mode) { setKeyLightMode(mode); }
     void setKeyboardLedType(int mode) { setKeyLightMode(mode); }
     void setLightDealMain(lightDealMain *engine);
     void setKeyButtonMap(QMap<int, keyboardButCustom *> map);
     void setMouseLightDealMain(mouseLightDealMain *engine);
-    void setMouseAroundLightMode(int mode) { m_mouseAroundLightMode = mode; }
-    void setMouseScrollLightMode(int mode) { m_mouseScrollLightMode = mode; }
-    void setMouseLogoLightMode(int mode) { m_mouseLogoLightMode = mode; }
+    void setMouseAroundLightMode(int mode) { m_mouseAroundLightMode.store(mode); }
+    void setMouseScrollLightMode(int mode) { m_mouseScrollLightMode.store(mode); }
+    void setMouseLogoLightMode(int mode) { m_mouseLogoLightMode.store(mode); }
     void setMouseLedType(int mode) { setMouseAroundLightMode(mode); }
     void setMouseScrollLedType(int mode) { setMouseScrollLightMode(mode); }
     void setMouseLogoLedType(int mode) { setMouseLogoLightMode(mode); }
@@ -77,7 +93,7 @@ public:
     bool isDeviceInfoReady() const { return m_deviceInfoReady; }
     bool isLightListReceived() const { return isDeviceInfoReady(); }
     bool isLightModeListReady() const { return isDeviceInfoReady(); }
-    bool isLightReactionEnabled() const { return m_lightReactionEnabled; }
+    bool isLightReactionEnabled() const { return m_lightReactionEnabled.load(); }
     lightModeListInfo getKeyboardLightModeList() const { return m_keyboardLightModes; }
     lightModeListInfo getSideLightModeList() const { return m_sideLightModes; }
     lightModeListInfo getMouseAroundLightModeList() const { return m_mouseAroundLightModes; }
@@ -85,8 +101,10 @@ public:
     lightModeListInfo getMouseLogoLightModeList() const { return m_mouseLogoLightModes; }
     hidStructInfo hidInfo() const { return m_hidInfo; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
-    int keyLightMode() const { return m_keyLightMode; }
+    int keyLightMode() const { return m_keyLightMode.load(); }
     QByteArray profilePath() const { return m_profilePath; }
+    // The key functions the key path uses now.
+    std::shared_ptr<const keyBindingSnapshot> bindings() const;
 
     // ---- state, for the device page and tests -------------------------------
     // The key report the link sends: modifier byte, 0, six usages.
@@ -98,19 +116,24 @@ public:
     // Bits of the keyboard's media, browser and tools bytes (kind 1..3) and
     // of the mouse's button byte (kind 0) whose function the program performs.
     int temporaryMask(int kind) const;
-    int heldKeyCount() const { return m_heldActions.size(); }
+    int heldKeyCount() const;
     // Playback threads whose run has not ended, those asked to stop included.
     int runningMacroCount() const;
     // Macro threads not yet freed (running, or stopped and still ending).
     int macroThreadCount() const { return m_allMacroThreads.size(); }
-    bool isMouseEmulationActive() const { return m_mouseEmulationActive; }
-    bool isWinKeyOptionsActive() const { return m_winKeyOptionsActive; }
+    bool isMouseEmulationActive() const;
+    bool isWinKeyOptionsActive() const;
 
     // ---- input reports --------------------------------------------------------
     // Parses one 64-byte report (keyboard or mouse by the device kind) and
-    // answers it; data stays the caller's.
+    // answers it; data stays the caller's. Key, multimedia and mouse reports
+    // may come from any thread (the worker's reader hands them over through
+    // handleInputReport); every other report on the GUI thread.
     void parseKeyboardReport(const unsigned char *data);
     void parseMouseReport(const unsigned char *data);
+    // hidInputHandler: takes the key, multimedia and mouse reports (and the
+    // handshake's reply and the 0x05 echo) on the reader thread.
+    bool handleInputReport(const unsigned char *data, int length) override;
 
     // ---- the key-action executor ----------------------------------------------
     // One key event of a keyboard: command 0x04 with kind -1 (code = usage) or
@@ -128,6 +151,7 @@ public:
     // Holds or releases the button or wheel step a mouse function stands for.
     void holdMouseTarget(int function, int pressed);
     void sendText(QString text, int pressed);
+    void pasteTextForKey(int id, const QString &text, bool sendNow, quint64 epoch);
     void changeProfileByKey(int index, int pressed);
     void launchApplication(QString path, int pressed);
     void runShortcut(int function, int pressed);
@@ -152,10 +176,15 @@ signals:
     // The serial number or the light-mode lists arrived (or the serial was
     // refused): isDeviceInfoReady may have changed.
     void sigReadinessChanged();
+    // The device went (its worker found it disconnected): the link has
+    // closed it. Once per open.
+    void sigDeviceDisconnected(QString hidPath);
 
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
+    // Releases what the link holds and closes the worker, then tells.
+    void onHidDeviceDisconnected(QString hidPath);
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, const QByteArray &data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -167,6 +196,14 @@ private slots:
     void onAboutToQuit();
 
 private:
+    // What one report's key events leave to the GUI thread, in order, and
+    // whether the report's answer waits for them (it then follows them).
+    struct ownerWork
+    {
+        std::vector<std::function<void()>> steps;
+        bool answerFollows = false;
+        QStringList logLines;
+    };
     // What the press of one key performed, so that its release undoes it.
     struct heldAction
     {
@@ -179,53 +216,95 @@ private:
         int bitValue = 0;     // the input bit the program took over (0x06 and mouse)
         int kind = -1;
     };
-    struct readBinding
-    {
-        int operateType = -1;
-        int repeatNum = 0;
-        int mode = 0;
-        QByteArray value;
-    };
-
     static int heldKeyId(int kind, int code, int bitValue);
-    readBinding lookUpBinding(int code);
-    heldAction performPress(const readBinding &b, int kind, int code, bool mouseButton);
-    void performRelease(const heldAction &a, int code, bool mouseButton);
-    void runKeyActionForBit(int command, int kind, int code, int bitValue, int pressed);
-    void keyReaction(int code, int pressed);
-    void handleLightModeReply(const unsigned char *data);
-    void updateReadiness();
+    // ---- the key path; the *Locked functions need m_keyLock -------------------
+    void parseKeyboardLocked(const unsigned char *data, const keyBindingSnapshot &profile, ownerWork *work);
+    void parseMouseLocked(const unsigned char *data, const keyBindingSnapshot &profile, ownerWork *work);
+    heldAction performPress(const keyBinding &b, const keyBindingSnapshot &profile, int id, int code,
+                            bool mouseButton, ownerWork *work);
+    void performRelease(const heldAction &a, int id, int code, bool mouseButton, ownerWork *work);
+    void runKeyActionForBit(int command, int kind, int code, int bitValue, int pressed,
+                            const keyBindingSnapshot &profile, ownerWork *work);
+    void runMouseKeyActionLocked(int code, int pressed, const keyBindingSnapshot &profile, ownerWork *work);
+    void putSixKeyLocked(int usage, int pressed);
+    void sendKeyCombinationLocked(const QByteArray &value, int pressed);
+    void sendMultimediaKeyLocked(int function, int pressed);
+    void emulateMouseKeyLocked(int function, int pressed, ownerWork *work);
+    void runShortcutLocked(int function, int pressed);
+    void holdMouseTargetLocked(int function, int pressed);
+    // The report goes now, or, when a change of the GUI thread comes first
+    // in this report, as a step after it.
+    void sendOrFollow(ownerWork *work, void (DDeviceKeyboardLink::*send)());
     void sendSixKey();
+    void sendAnsweringKeyReport(const keyBindingSnapshot &profile);
     void sendMultimedia();
     void sendMouse();
-    void applyWinKeyFilter(uchar *keys);
+    void applyWinKeyFilter(uchar *keys, const keyBindingSnapshot &profile) const;
     static void removeUsage(uchar *keys, int usage);
     void rebuildMultimediaBuf();
     void rebuildMouseSendBuf();
     void changeButtonHold(int bits, int delta);
+    // Clears every key, bit and button held in the reports and sends the
+    // emptied reports; true when the sniper key was held.
+    bool releaseAllLocked();
+    // Runs the work now on the GUI thread, or posts it there.
+    void finishWork(ownerWork work);
+    // A step of the GUI thread that changes the key state: dropped when all
+    // keys were released since its key event (a close, the on-board mode).
+    std::function<void()> keyStateStep(std::function<void()> change);
+    // True while no release of everything came after the given count.
+    bool sameEpoch(quint64 epoch) const;
+    // ---- GUI thread ------------------------------------------------------------
+    void keyReaction(int code, int pressed);
+    void mouseLighting(int code, int pressed);
+    void reactToKey(int code, int pressed, ownerWork *work);
+    void reactToMouseButton(int code, int pressed, ownerWork *work);
+    void startMacro(int mode, int count, int macroNumber, int code, int pressed, const QByteArray &path,
+                    int profileIndex);
+    void handleLightModeReply(const unsigned char *data);
+    void updateReadiness();
+    // Builds the snapshot of the current profile and swaps it in.
+    void rebuildBindings();
+    void onProfileFileSaved(const QByteArray &path);
     void stopAllMacros();
     // Asks every playback thread to stop and waits until each has ended.
     void waitForMacroThreads();
     void forgetMacroThread(playMacroThread *thread);
     void logLine(const QString &text) const;
-    bool isKeyboard() const { return m_hidInfo.type == 0; }
+    bool isKeyboard() const { return m_deviceKind.load() == 0; }
+    bool onOwnerThread() const;
 
     int m_threadIndex = 0;
     MainHidInterFace *m_mainHidInterFace = nullptr;
     hidStructInfo m_hidInfo;
     DDeviceHidCmdSend *m_hidCmdSend = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
+    QMetaObject::Connection m_fileSavedConnection;
     QByteArray m_profilePath;
     int m_currentProfileIndex = 1;
-    bool m_lightReactionEnabled = false;
+    std::atomic<bool> m_lightReactionEnabled{false};
+    std::atomic<int> m_deviceKind{0};
     QString m_hidSN;
+    // The key functions in use: swapped whole (std::atomic_load/store).
+    std::shared_ptr<const keyBindingSnapshot> m_bindings;
+    // The store, path and profile the next snapshot is read from, and one
+    // reading at a time (a save on another thread may start one).
+    mutable std::mutex m_sourceLock;
+    std::mutex m_rebuildLock;
+    xmlInterface *m_sourceXml = nullptr;   // under m_sourceLock
+    QByteArray m_sourcePath;               // under m_sourceLock
+    int m_sourceIndex = 1;                 // under m_sourceLock
+    // Guards the key state below (from m_winKeyOptionsActive on), changed by
+    // the reader thread and by the GUI thread (macro steps, releases).
+    mutable std::mutex m_keyLock;
+    bool m_acceptKeys = true;              // false from a close until the next open
+    quint64 m_releaseEpoch = 0;            // counts releases of everything
     bool m_winKeyOptionsActive = false;
     QList<int> m_modifierUsages;
     bool m_deviceInfoReady = false;
     bool m_keyListsReceived = false;
     QList<int> m_mouseButtonBits;
     int m_temporaryNum = 0;
-    QMutex m_sixKeyMutex;
     uchar m_lastKeyState[8] = {};
     uchar m_sixKeyBuf[8] = {};
     int m_sixKeyCount = 2;
@@ -256,17 +335,24 @@ private:
     lightModeListInfo m_mouseAroundLightModes;
     lightModeListInfo m_mouseScrollLightModes;
     lightModeListInfo m_mouseLogoLightModes;
-    int m_keyLightMode = -1;
+    std::atomic<int> m_keyLightMode{-1};
     QPointer<lightDealMain> m_lightDealMain;
+    std::atomic<bool> m_hasLightDealMain{false};
     QMap<int, QPointer<keyboardButCustom>> m_keyButtonMap;
     QPointer<mouseLightDealMain> m_mouseLightDealMain;
-    int m_mouseAroundLightMode = 2;
-    int m_mouseScrollLightMode = 2;
-    int m_mouseLogoLightMode = 2;
-    int m_onboardMode = 0;
+    std::atomic<bool> m_hasMouseLightDealMain{false};
+    std::atomic<int> m_mouseAroundLightMode{2};
+    std::atomic<int> m_mouseScrollLightMode{2};
+    std::atomic<int> m_mouseLogoLightMode{2};
+    std::atomic<int> m_onboardMode{0};
     QString m_presetSN;
-    // The last text key's Ctrl+V went with its press (the paste inserts the text).
-    bool m_textPasteHeld = false;
-    // Held keys by heldKeyId: what their press performed.
+    // Text keys (by heldKeyId) whose press held Ctrl+V: the paste inserts
+    // their text (under m_keyLock).
+    QSet<int> m_textPasteHeld;
+    bool m_disconnectTold = false;
+    // Held keys by heldKeyId: what their press performed (under m_keyLock).
     QHash<int, heldAction> m_heldActions;
+    // Held close-window shortcuts whose press closed the program's own
+    // window instead of pressing Alt+F4 (GUI thread).
+    QSet<int> m_closedOwnWindow;
 };

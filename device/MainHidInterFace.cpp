@@ -4,15 +4,18 @@
 #include "hidPathLayer.h"
 #include "hidReportData.h"
 #include "modelFacts.h"
+#include "threadWake.h"
 
 #include <QDebug>
 #include <QTimer>
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,18 @@ QString hidErrorText(hid_device *handle)
 {
     const wchar_t *e = hid_error(handle);
     return e ? QString::fromWCharArray(e) : QString();
+}
+
+// How hidapi's hidraw backend (and the emulated devices) report a device
+// that is no longer there: ENODEV from the write or read itself, its text,
+// or the poll error that a read of an unplugged node gets.
+bool isDisconnectError(int errorNumber, const QString &text)
+{
+    if (errorNumber == ENODEV)
+        return true;
+    if (text.contains(QLatin1String("disconnected"), Qt::CaseInsensitive))
+        return true;
+    return !text.isEmpty() && text.contains(QString::fromLocal8Bit(std::strerror(ENODEV)));
 }
 
 } // namespace
@@ -125,6 +140,7 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
         std::lock_guard<std::mutex> r(m_readPhaseLock);
         m_hidHandle = handle;
     }
+    m_disconnected = false;
     m_isOpen = true;
     hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
     if (hidWriteData(inquiry.bytes(), hidReportData::size) < 0)
@@ -152,7 +168,12 @@ int MainHidInterFace::hidWriteData(uchar *data, int length)
         m_commandQueue.append(block);
         ++m_commandsQueued;
     }
-    wakeWriter();
+    // The reader writes what its input handler queues as soon as the
+    // handler returns (writeCommandsFromReader).
+    if (onReaderThread())
+        m_readerQueued = true;
+    else
+        wakeWriter();
     return 0;
 }
 
@@ -267,29 +288,64 @@ int MainHidInterFace::hidClose()
         // hid_write with this handle: let both end before the handle goes.
         wakeWriter();
         m_closeCond.notify_all();
+        wakeReader();
         if (!onWorkerThread()) {
             joinWorker();
             releaseHandle();
         }
-        {
-            std::lock_guard<std::mutex> lock(m_commandQueueLock);
-            dropQueue(m_commandQueue);
-            // The dropped reports count as failed, so that the numbers
-            // still match after the next open.
-            m_commandsTaken = m_commandsQueued;
-            m_commandsDone = qMax(m_commandsDone, m_commandsTaken);
-            m_lastCommandFailed = m_commandsTaken;
-            m_commandsWaitedFor = m_commandsTaken;
-            m_commandWritten.notify_all();
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_lightQueueLock);
-            dropQueue(m_lightQueue);
-            m_lightQueueOpen = false;
-            m_lightFrameLeft = 0;
-        }
+        dropQueuesAfterClose();
+    } else if (!onWorkerThread()) {
+        // A worker that ended itself (its device went) may still be closing
+        // the handle: the handle is gone when this returns.
+        joinWorker();
+        releaseHandle();
     }
     return 0;
+}
+
+void MainHidInterFace::dropQueuesAfterClose()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_commandQueueLock);
+        dropQueue(m_commandQueue);
+        // The dropped reports count as failed, so that the numbers
+        // still match after the next open.
+        m_commandsTaken = m_commandsQueued;
+        m_commandsDone = qMax(m_commandsDone, m_commandsTaken);
+        m_lastCommandFailed = m_commandsTaken;
+        m_commandsWaitedFor = m_commandsTaken;
+        m_commandWritten.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lightQueueLock);
+        dropQueue(m_lightQueue);
+        m_lightQueueOpen = false;
+        m_lightFrameLeft = 0;
+    }
+}
+
+bool MainHidInterFace::endIfDisconnected(int errorNumber, const QString &errorText)
+{
+    if (!isDisconnectError(errorNumber, errorText))
+        return false;
+    if (m_disconnected.exchange(true))
+        return true;
+    // As a close from the worker's own thread: the loops end at their next
+    // turn and run() closes the handle; nothing more is written.
+    if (m_isOpen.exchange(false)) {
+        wakeWriter();
+        m_closeCond.notify_all();
+        wakeReader();
+        dropQueuesAfterClose();
+    }
+    emit sigHidDeviceDisconnected(hidPath());
+    return true;
+}
+
+void MainHidInterFace::setInputHandler(hidInputHandler *handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlerLock);
+    m_inputHandler = handler;
 }
 
 void MainHidInterFace::releaseHandle()
@@ -406,10 +462,20 @@ bool MainHidInterFace::onWorkerThread() const
     return QThread::currentThread() == this || std::this_thread::get_id() == m_writerId.load();
 }
 
+void MainHidInterFace::wakeReader()
+{
+    std::lock_guard<std::mutex> lock(m_wakeLock);
+    if (m_readerRunning && !onReaderThread())
+        threadWake::wake(m_readerHandle);
+}
+
 void MainHidInterFace::joinWorker()
 {
+    // A wake that came just before the reader began its wait is lost: it
+    // is sent again until the thread has ended.
     if (isRunning() && !onWorkerThread())
-        wait();
+        while (!wait(10))
+            wakeReader();
     // Pairs with the worker's last release of this lock, so that the join is
     // also visible to tools that do not see inside QThread::wait().
     std::lock_guard<std::mutex> lock(m_wakeLock);
@@ -425,8 +491,18 @@ void MainHidInterFace::run()
     struct LastRelease
     {
         std::mutex &lock;
-        ~LastRelease() { std::lock_guard<std::mutex> last(lock); }
-    } lastRelease{m_wakeLock};
+        bool &readerRunning;
+        ~LastRelease()
+        {
+            std::lock_guard<std::mutex> last(lock);
+            readerRunning = false;
+        }
+    } lastRelease{m_wakeLock, m_readerRunning};
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_readerHandle = threadWake::prepareThisThread();
+        m_readerRunning = true;
+    }
     if (!m_isOpen)
         return;
     if (!m_hidHandle) {
@@ -462,14 +538,22 @@ void MainHidInterFace::writerLoop()
     }
 }
 
-// Writes one report: the first command report, or else the next lighting
-// report of a complete batch while streaming is on. False when there was
-// nothing to write.
-bool MainHidInterFace::writePhase()
+// Writes one report: the first command report, or else (unless only
+// commands are asked for) the next lighting report of a complete batch while
+// streaming is on. False when there was nothing to write.
+bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
 {
     QString writeError;
+    QString writeErrorText;
+    int writeErrno = 0;
     {
-        std::lock_guard<std::mutex> phase(m_writePhaseLock);
+        std::unique_lock<std::mutex> phase(m_writePhaseLock, std::defer_lock);
+        if (!busy) {
+            phase.lock();
+        } else if (!phase.try_lock()) {
+            *busy = true;
+            return false;
+        }
         uchar *block = nullptr;
         quint64 number = 0;
         {
@@ -480,7 +564,9 @@ bool MainHidInterFace::writePhase()
             }
         }
         if (block) {
+            errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            writeErrno = errno;
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_commandQueueLock);
@@ -490,8 +576,12 @@ bool MainHidInterFace::writePhase()
                     m_lastCommandFailed = qMax(m_lastCommandFailed, number);
             }
             m_commandWritten.notify_all();
-            if (result < 0 && m_hidHandle)
-                writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+            if (result < 0 && m_hidHandle) {
+                writeErrorText = hidErrorText(m_hidHandle);
+                writeError = QStringLiteral("hid_write cmdData ERROR:[%1] %2").arg(result).arg(writeErrorText);
+            }
+        } else if (commandsOnly) {
+            return false;
         } else {
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
@@ -503,7 +593,9 @@ bool MainHidInterFace::writePhase()
             }
             if (!block)
                 return false;
+            errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            writeErrno = errno;
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
@@ -514,14 +606,22 @@ bool MainHidInterFace::writePhase()
                         delete[] m_lightQueue.takeLast();
                 }
             }
-            if (result < 0 && m_hidHandle)
-                writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(hidErrorText(m_hidHandle));
+            if (result < 0 && m_hidHandle) {
+                writeErrorText = hidErrorText(m_hidHandle);
+                writeError = QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(writeErrorText);
+            }
         }
     }
     // Signals leave without the phase lock, so a receiver connected directly
     // may even close the device.
-    if (!writeError.isEmpty())
+    if (!writeError.isEmpty()) {
+        // A device that went is told once; its writes end here.
+        if (m_disconnected)
+            return false;
         emit sigHidWriteErrorInfo(writeError);
+        if (endIfDisconnected(writeErrno, writeErrorText))
+            return false;
+    }
     return true;
 }
 
@@ -530,11 +630,27 @@ void MainHidInterFace::readerLoop()
     while (m_isOpen) {
         uchar block[hidReportData::size] = {};
         int n;
+        int readErrno = 0;
+        QString readError;
         {
             std::lock_guard<std::mutex> phase(m_readPhaseLock);
+            errno = 0;
             n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
+            readErrno = errno;
+            if (n < 0 && m_isOpen && m_hidHandle)
+                readError = hidErrorText(m_hidHandle);
         }
         if (n > 0) {
+            bool handled = false;
+            {
+                std::lock_guard<std::mutex> lock(m_handlerLock);
+                if (m_inputHandler)
+                    handled = m_inputHandler->handleInputReport(block, n);
+            }
+            if (m_readerQueued)
+                writeCommandsFromReader();
+            if (handled)
+                continue;
             const QByteArray report(reinterpret_cast<const char *>(block), hidReportData::size);
             if (block[1] == HID_CMD_SERIAL_NUMBER) {
                 qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
@@ -542,12 +658,26 @@ void MainHidInterFace::readerLoop()
             }
             emit sigHidDataArrived(report, n, m_threadIndex);
         } else if (n < 0) {
-            // The device is gone or the handle failed: a failed read returns
-            // at once, so wait here instead, until a close or the next try.
+            if (endIfDisconnected(readErrno, readError))
+                return;
+            // The handle failed: a failed read returns at once, so wait
+            // here instead, until a close or the next try.
             std::unique_lock<std::mutex> lock(m_wakeLock);
-            m_closeCond.wait_for(lock, std::chrono::milliseconds(kReadWaitMs), [this] { return !m_isOpen; });
+            m_closeCond.wait_for(lock, std::chrono::milliseconds(kFailedReadPauseMs), [this] { return !m_isOpen; });
         }
     }
+}
+
+void MainHidInterFace::writeCommandsFromReader()
+{
+    m_readerQueued = false;
+    // One report per write phase, as the writer writes them; a phase of the
+    // writer in progress is not waited for: the writer then takes them.
+    bool busy = false;
+    while (m_isOpen && writePhase(true, &busy)) {
+    }
+    if (busy)
+        wakeWriter();
 }
 
 // ---- enumeration and identity ----------------------------------------------------
@@ -557,51 +687,108 @@ QList<hidSupportInfo> MainHidInterFace::supportedList() const
     return DDataManager::getInstance()->getHidSupportList();
 }
 
-QString MainHidInterFace::getDeviceInfo(QString path, int count)
+// One identity query: the handle it asks through, its deadline, and what
+// it read.
+struct MainHidInterFace::identityQuery
 {
-    const QByteArray node = hidPathLayer::openPathBytes(path);
+    QString path;
+    int count = 0;
     hid_device *handle = nullptr;
-    for (int attempt = 0; attempt < 4 && !handle && !node.isEmpty(); ++attempt)
-        handle = hid_open_path(node.constData());
-    if (!handle) {
+    int64_t deadlineNs = 0;   // the answer must be readable by then
+    int inquiries = 0;        // inquiries written (a stale date report asks again)
+    QString result;           // set when the query has ended
+    bool done = false;
+};
+
+namespace {
+
+int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// What is left until the deadline, in whole milliseconds (0 when passed).
+int msUntil(int64_t deadlineNs)
+{
+    const int64_t left = deadlineNs - steadyNowNs();
+    return left <= 0 ? 0 : int((left + 999999) / 1000000);
+}
+
+} // namespace
+
+// Asks the device (again) for its identity; false, with the query ended,
+// when the inquiry could not be written: nothing will answer it.
+bool MainHidInterFace::sendIdentityInquiry(identityQuery &q)
+{
+    hidReportData inquiry = hidReport::identityInquiry(q.path.toStdString());
+    const int written = hid_write(q.handle, inquiry.bytes(), hidReportData::size);
+    if (written < 0) {
+        const QString error = QStringLiteral("hid_write identity ERROR:[%1] %2").arg(written).arg(hidErrorText(q.handle));
+        DDataManager::getInstance()->writeLog(error);
+        emit sigHidWriteErrorInfo(error);
+        finishIdentityQuery(q, QStringLiteral("Keyboard Name"));
+        return false;
+    }
+    ++q.inquiries;
+    q.deadlineNs = steadyNowNs() + int64_t(kIdentityAnswerMs) * 1000000;
+    return true;
+}
+
+void MainHidInterFace::finishIdentityQuery(identityQuery &q, const QString &result)
+{
+    if (q.handle)
+        hid_close(q.handle);
+    q.handle = nullptr;
+    q.result = result;
+    q.done = true;
+}
+
+// Opens the path and writes the identity inquiry; the answer is read later
+// by readIdentityAnswer, so that several devices can be asked at once.
+void MainHidInterFace::startIdentityQuery(identityQuery &q)
+{
+    const QByteArray node = hidPathLayer::openPathBytes(q.path);
+    for (int attempt = 0; attempt < 4 && !q.handle && !node.isEmpty(); ++attempt)
+        q.handle = hid_open_path(node.constData());
+    if (!q.handle) {
         qDebug() << "\nUnable to open Hid\n";
         DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
-        return QStringLiteral("Open error");
+        finishIdentityQuery(q, QStringLiteral("Open error"));
+        return;
     }
+    sendIdentityInquiry(q);
+}
 
-    const QString prefix = QString::number(count) + QLatin1Char('-');
+// Reads the identity as soon as the device has sent it, waiting at most
+// until the query's deadline, then the build date (by the same deadline);
+// stores both and ends the query with the model name.
+void MainHidInterFace::readIdentityAnswer(identityQuery &q)
+{
+    if (q.done)
+        return;
     uchar buf[hidReportData::size];
     QString text;
-    for (int tries = 1;; ++tries) {
-        hidReportData inquiry = hidReport::identityInquiry(path.toStdString());
-        const int written = hid_write(handle, inquiry.bytes(), hidReportData::size);
-        if (written < 0) {
-            // Nothing was asked, so nothing will answer: no need to wait.
-            const QString error = QStringLiteral("hid_write identity ERROR:[%1] %2").arg(written).arg(hidErrorText(handle));
-            DDataManager::getInstance()->writeLog(error);
-            emit sigHidWriteErrorInfo(error);
-            hid_close(handle);
-            return QStringLiteral("Keyboard Name");
-        }
-        hid_set_nonblocking(handle, 1);
-        QThread::msleep(250);
+    for (;;) {
         std::memset(buf, 0, sizeof buf);
-        const int n = hid_read(handle, buf, hidReportData::size);
+        const int n = hid_read_timeout(q.handle, buf, hidReportData::size, msUntil(q.deadlineNs));
         if (n < 1 || buf[1] != HID_CMD_IDENTITY) {
-            hid_close(handle);
-            return QStringLiteral("Keyboard Name");
+            finishIdentityQuery(q, QStringLiteral("Keyboard Name"));
+            return;
         }
         text = QString::fromLatin1(hidReport::text(buf).c_str());
         if (!text.contains(QLatin1Char(':')))
             break;
         DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
-        if (tries >= kIdentityTries) {
-            hid_close(handle);
-            return QStringLiteral("Keyboard Name");
+        if (q.inquiries >= kIdentityTries) {
+            finishIdentityQuery(q, QStringLiteral("Keyboard Name"));
+            return;
         }
+        if (!sendIdentityInquiry(q))
+            return;
     }
 
-    const QString prefixed = prefix + text;
+    const QString prefixed = QString::number(q.count) + QLatin1Char('-') + text;
     const QStringList parts = prefixed.split(QLatin1Char(','));
     QString model;
     QString version;
@@ -620,11 +807,13 @@ QString MainHidInterFace::getDeviceInfo(QString path, int count)
     copyText(info.identity3, sizeof info.identity3, QByteArray::fromStdString(fields.field[3]));
     copyText(info.modelName, sizeof info.modelName, QByteArray::fromStdString(fields.modelName));
     copyText(info.firmwareVersion, sizeof info.firmwareVersion, QByteArray::fromStdString(fields.firmwareVersion));
-    copyText(info.hidPath, sizeof info.hidPath, path.toLatin1());
-    m_deviceInfoMap.insert(path, info);
+    copyText(info.hidPath, sizeof info.hidPath, q.path.toLatin1());
+    m_deviceInfoMap.insert(q.path, info);
 
+    // The build date follows the identity; a device that sends none by the
+    // deadline keeps its identity without a date.
     std::memset(buf, 0, sizeof buf);
-    const int n = hid_read(handle, buf, hidReportData::size);
+    const int n = hid_read_timeout(q.handle, buf, hidReportData::size, msUntil(q.deadlineNs));
     if (n >= 1 && buf[1] == HID_CMD_IDENTITY) {
         const std::string date = hidReport::buildDate(hidReport::text(buf));
         hidFirmwareDateData record;
@@ -633,16 +822,40 @@ QString MainHidInterFace::getDeviceInfo(QString path, int count)
         copyText(record.key, sizeof record.key, key.toLatin1());
         copyText(record.value, sizeof record.value, value.toLatin1());
         qDebug() << "------------------------------- Key:" << key << "  Value:" << value;
-        m_firmwareDateMap.insert(path, record);
+        m_firmwareDateMap.insert(q.path, record);
     }
-    hid_close(handle);
-    return model;
+    finishIdentityQuery(q, model);
 }
 
-void MainHidInterFace::identifyPath(const QString &path)
+QString MainHidInterFace::getDeviceInfo(QString path, int count)
 {
-    ++m_identityCount;
-    const QString model = getDeviceInfo(path, m_identityCount);
+    identityQuery q;
+    q.path = path;
+    q.count = count;
+    startIdentityQuery(q);
+    readIdentityAnswer(q);
+    return q.result;
+}
+
+void MainHidInterFace::identifyPaths(const QStringList &paths)
+{
+    // Every device is asked before any answer is read, so the waits overlap:
+    // the whole takes about as long as the slowest device, not their sum.
+    std::vector<identityQuery> queries(size_t(paths.size()));
+    for (int i = 0; i < paths.size(); ++i) {
+        identityQuery &q = queries[size_t(i)];
+        q.path = paths.at(i);
+        q.count = ++m_identityCount;
+        startIdentityQuery(q);
+    }
+    for (identityQuery &q : queries)
+        readIdentityAnswer(q);
+    for (const identityQuery &q : queries)
+        applyIdentity(q.path, q.result);
+}
+
+void MainHidInterFace::applyIdentity(const QString &path, const QString &model)
+{
     QStringList accepted;
     {
         std::lock_guard<std::mutex> lock(m_valueLock);
@@ -676,7 +889,19 @@ void MainHidInterFace::rebuildResults(const QStringList &foundPaths)
     for (const hidFirmwareDateData &d : qAsConst(m_firmwareDateMap))
         m_firmwareVersionMap.insert(QString::fromLatin1(d.key), QString::fromLatin1(d.value));
     m_hidDeviceInfoList = m_deviceInfoMap.values();
-    m_knownPaths = foundPaths;
+    // A device that went while this scan ran stays unknown for the next.
+    m_knownPaths.clear();
+    for (const QString &path : foundPaths)
+        if (!m_forgottenNodes.contains(hidPathLayer::nodeFromPath(path)))
+            m_knownPaths.append(path);
+}
+
+void MainHidInterFace::forgetPath(const QString &path)
+{
+    const QString node = hidPathLayer::nodeFromPath(path);
+    std::lock_guard<std::mutex> lock(m_resultLock);
+    if (!m_forgottenNodes.contains(node))
+        m_forgottenNodes.append(node);
 }
 
 void MainHidInterFace::getHidList(int type)
@@ -689,9 +914,21 @@ void MainHidInterFace::getHidList(int type)
         m_deviceInfoMap.clear();
     }
     QStringList known;
+    QStringList forgotten;
     {
         std::lock_guard<std::mutex> lock(m_resultLock);
         known = m_knownPaths;
+        forgotten.swap(m_forgottenNodes);
+    }
+    // A device that went is unknown, whatever path the next one on its node
+    // has: it is identified again and its record made anew.
+    for (const QString &path : QStringList(known)) {
+        if (!forgotten.contains(hidPathLayer::nodeFromPath(path)))
+            continue;
+        known.removeAll(path);
+        m_hidStructInfoMap.remove(path);
+        m_firmwareDateMap.remove(path);
+        m_deviceInfoMap.remove(path);
     }
 
     const QList<hidSupportInfo> support = supportedList();
@@ -725,14 +962,15 @@ void MainHidInterFace::getHidList(int type)
     }
 
     if (type == 10) {
-        for (const QString &path : qAsConst(found))
-            identifyPath(path);
+        identifyPaths(found);
     } else if (type == 11 || type == 12) {
         // Whatever the event, bring the records in line with what is there:
         // every new path is identified, every vanished one is forgotten.
+        QStringList added;
         for (const QString &path : qAsConst(found))
             if (!known.contains(path))
-                identifyPath(path);
+                added.append(path);
+        identifyPaths(added);
         QStringList gone = known;
         for (auto it = m_hidStructInfoMap.constBegin(); it != m_hidStructInfoMap.constEnd(); ++it)
             if (!gone.contains(it.key()))

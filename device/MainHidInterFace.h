@@ -7,7 +7,8 @@
 // hid_read_timeout and hands every input report on, and a writer that sleeps
 // until a report is queued and then writes one report per write phase,
 // command reports before lighting reports. Neither wakes while the device is
-// idle, apart from the reader's bounded wait, which lets a close end it.
+// idle, apart from the reader's long bounded wait: a close wakes the reader
+// out of its wait (threadWake) and ends it at once.
 // A second kind of object, named "mainThread", is the main window's
 // enumerator: it finds the supported devices and asks each for its identity,
 // and is never started as a thread.
@@ -25,6 +26,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <pthread.h>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -34,6 +36,18 @@ struct hidReportData;
 typedef struct hid_device_ hid_device;
 
 Q_DECLARE_METATYPE(hidDeviceInfoData)
+
+// Takes the input reports of one open device on the worker's reader thread,
+// before any signal: what it answers is written by the reader itself, in
+// write phases of its own, without a hand-over to another thread.
+class hidInputHandler
+{
+public:
+    virtual ~hidInputHandler() = default;
+    // One report as read (64 bytes, zero after the `length` read). True when
+    // the report was handled in full: no sigHidDataArrived is emitted for it.
+    virtual bool handleInputReport(const unsigned char *data, int length) = 0;
+};
 
 class MainHidInterFace : public QThread, public lightStreamSink
 {
@@ -71,15 +85,28 @@ public:
     int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb) override;
     int offerMouseColourFrame(const uint8_t *rgb) override;
     int queueLightSync(bool on) override;
+    // The handler of the reports read (null: none, every report is
+    // signalled). Returns once a call of the previous handler in progress
+    // has returned, so the previous one may then go.
+    void setInputHandler(hidInputHandler *handler);
     // Ends the reader and the writer and closes the handle. Always 0.
-    // Waits at most for a write in progress and for the reader's bounded
-    // wait (kReadWaitMs). Called from a receiver that a worker signal reaches
-    // directly, it returns at once and the worker closes the handle itself.
+    // Waits for a write in progress; the reader is woken out of its wait.
+    // Called from a receiver that a worker signal reaches directly, it
+    // returns at once and the worker closes the handle itself.
     int hidClose();
 
     // ---- enumeration and identity (any one thread at a time) ------------
     // 10 rebuilds everything; 11 and 12 rescan after a device came or went.
+    // The devices to identify are asked together, and each answer is read
+    // as soon as it comes (at most kIdentityAnswerMs after the inquiry).
     void getHidList(int type);
+    // The device on this path (or its node) went: the next scan identifies
+    // whatever it finds there afresh, as a new device, even when it finds it
+    // on the same path as before. Any thread; takes effect for a scan that
+    // starts after the call (one already running keeps it for the next).
+    void forgetPath(const QString &path);
+    // Asks one device for its identity: the model name, "Open error" or
+    // "Keyboard Name" (no usable answer in time).
     QString getDeviceInfo(QString path, int count);
 
     // ---- accessors ------------------------------------------------------
@@ -118,6 +145,11 @@ signals:
     // worker, the 64 bytes and the worker's name.
     void sigHidSnGetOver(void *handle, const QByteArray &data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
+    // The device went: a read or write failed as a device that is no longer
+    // there fails ("device disconnected", ENODEV). Emitted once per open, on
+    // the worker, which then writes nothing more, ends and closes the handle
+    // itself; the handshake stops with it. The receiver closes the link.
+    void sigHidDeviceDisconnected(QString hidPath);
     // End of an enumeration, on the enumerating thread; carries the results
     // (device list, firmware information map, identities) so that receivers
     // on other threads need not read the enumerator while it rescans.
@@ -133,24 +165,53 @@ protected:
 
 private:
     void wakeWriter();
+    // Wakes the reader out of hid_read_timeout (it then sees the close).
+    void wakeReader();
     void joinWorker();
     bool onWorkerThread() const;
     void releaseHandle();
     void dropQueue(QList<uchar *> &queue);
+    // Drops both queues after the open flag went down; waiters learn that
+    // what they waited for failed.
+    void dropQueuesAfterClose();
+    // On the worker, after a failed call: ends the worker when the failure
+    // says the device is gone (and tells once). True then.
+    bool endIfDisconnected(int errorNumber, const QString &errorText);
     void writerLoop();
-    bool writePhase();
+    // One write phase; false when there was nothing to write. The reader's
+    // phases write command reports only, and only when no other phase runs
+    // (*busy is then set instead).
+    bool writePhase(bool commandsOnly = false, bool *busy = nullptr);
     void readerLoop();
+    // Writes the command reports the input handler queued, on the reader
+    // thread, while the writer is not in a write phase (else the writer is
+    // woken for them).
+    void writeCommandsFromReader();
+    bool onReaderThread() const { return QThread::currentThread() == this; }
     QList<hidSupportInfo> supportedList() const;
-    void identifyPath(const QString &path);
+    struct identityQuery;
+    void startIdentityQuery(identityQuery &q);
+    bool sendIdentityInquiry(identityQuery &q);
+    void readIdentityAnswer(identityQuery &q);
+    void finishIdentityQuery(identityQuery &q, const QString &result);
+    // Asks every path for its identity at once and applies the answers in
+    // the paths' order.
+    void identifyPaths(const QStringList &paths);
+    void applyIdentity(const QString &path, const QString &model);
     void rebuildResults(const QStringList &foundPaths);
 
 public:
-    // The reader's longest wait in hid_read_timeout: the longest a close
-    // waits for it, and its only wake-up while the device is idle.
-    static constexpr int kReadWaitMs = 50;
+    // The reader's longest wait in hid_read_timeout, its only wake-up while
+    // the device sends nothing (a close wakes it at once).
+    static constexpr int kReadWaitMs = 1000;
+    // The pause after a failed read (the device is gone or failing) before
+    // the next, unless a close comes first.
+    static constexpr int kFailedReadPauseMs = 50;
 
 private:
     static constexpr int kIdentityTries = 3;
+    // How long a device has to answer the identity inquiry.
+    static constexpr int kIdentityAnswerMs = 250;
 
     hid_device *m_hidHandle = nullptr;
     std::atomic<bool> m_isOpen{false};
@@ -184,6 +245,8 @@ private:
     std::condition_variable m_writeCond;   // the writer waits here for reports
     std::condition_variable m_closeCond;   // the reader waits here after a failed read
     bool m_writeWake = false;              // under m_wakeLock
+    pthread_t m_readerHandle{};            // under m_wakeLock, while m_readerRunning
+    bool m_readerRunning = false;          // under m_wakeLock
     std::thread m_writerThread;            // started and joined by run()
     std::atomic<std::thread::id> m_writerId{};
     mutable std::mutex m_valueLock;        // path, serial number, model names
@@ -204,4 +267,9 @@ private:
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};
+    std::atomic<bool> m_disconnected{false};   // since the last open
+    QStringList m_forgottenNodes;              // under m_resultLock
+    std::mutex m_handlerLock;              // held around every call of the handler
+    hidInputHandler *m_inputHandler = nullptr;   // under m_handlerLock
+    bool m_readerQueued = false;           // the reader queued commands it has not written yet; reader thread only
 };

@@ -22,6 +22,10 @@ struct hookState
     // Live instances, oldest first: when the registered one goes, the newest
     // one left takes its place.
     QList<WindowsHookInterface *> instances;
+    // The live instances that installed the hooks and have not removed them
+    // yet: the hooks go only when none of them is left holding. An instance
+    // destroyed while holding them leaves them installed.
+    QList<const WindowsHookInterface *> holders;
 };
 
 hookState &state()
@@ -64,6 +68,7 @@ WindowsHookInterface::~WindowsHookInterface()
 {
     hookState &s = state();
     s.instances.removeAll(this);
+    s.holders.removeAll(this);
     const QString key = QString::fromLatin1(kRegistryKey);
     if (s.registry.value(key) == this || s.registry.value(key).isNull()) {
         if (s.instances.isEmpty())
@@ -76,12 +81,18 @@ WindowsHookInterface::~WindowsHookInterface()
 int WindowsHookInterface::installHook(int user)
 {
     hookState &s = state();
-    if (user != 4)
+    // Keys held while another user's capture runs stay known: emptying the
+    // table would let their repeats through as new presses.
+    const bool othersHold = s.holders.size() > (s.holders.contains(this) ? 1 : 0);
+    if (user != 4 && !othersHold)
         s.pressedKeys.clear();
+    if (!s.holders.contains(this))
+        s.holders.append(this);
     if (s.moduleHandle || s.keyboardHook || s.mouseHook)
         return 1;
     QCoreApplication *app = QCoreApplication::instance();
     if (!app) {
+        s.holders.removeAll(this);
         hookLog(QStringLiteral("Set keyboard Hook error, error code=%ld"));
         return 0;
     }
@@ -95,6 +106,9 @@ int WindowsHookInterface::installHook(int user)
 int WindowsHookInterface::uninstallHook()
 {
     hookState &s = state();
+    s.holders.removeAll(this);
+    if (!s.holders.isEmpty())
+        return 1;   // another instance still captures
     if (s.keyboardHook) {
         if (QCoreApplication *app = QCoreApplication::instance())
             app->removeEventFilter(s.keyboardHook);

@@ -31,10 +31,13 @@ public:
     ~WindowsHookInterface() override;
 
     // user: 1 macro recording, 2 remap page, 3 combination page; unless it is
-    // 4 the table of held keys is emptied first. 1 when the hooks are
-    // installed (or were already), 0 when they cannot be.
+    // 4, or another instance holds the hooks, the table of held keys is
+    // emptied first. The instance then holds the hooks (once, however often
+    // it installs). 1 when the hooks are installed (or were already), 0 when
+    // they cannot be.
     int installHook(int user);
-    // Removes both hooks; always 1.
+    // Gives up this instance's hold; the hooks are removed when no other live
+    // instance holds them. Always 1.
     int uninstallHook();
 
     static bool isHookInstalled();

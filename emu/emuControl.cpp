@@ -139,11 +139,14 @@ bool onOff(const std::string &text, int *out)
 
 const char *kHelp =
     "commands (a trailing @ID picks a device; the default is the one plugged last):\n"
-    "  models                      models of the table\n"
-    "  list                        plugged devices: ID MODEL vid:pid nodes\n"
-    "  plug MODEL [PORT]           plug a device (in USB socket PORT, e.g. 1-4), prints its ID\n"
+    "  models                      models that plug accepts\n"
+    "  list                        plugged devices: ID MODEL vid:pid nodes; then the unplugged ones\n"
+    "  plug MODEL [PORT]           plug a new device (in USB socket PORT, e.g. 1-4), prints its ID\n"
+    "  plug @ID [PORT]             plug an unplugged device in again, with its memory (serial,\n"
+    "                              lighting), in its old socket unless PORT is given\n"
+    "  replug [@ID] [PORT]         unplug a device and plug it in again\n"
     "  bootloader [VID PID]        plug a device in bootloader mode (hex ids, default 0416 3f00)\n"
-    "  unplug [@ID]                unplug a device\n"
+    "  unplug [@ID]                unplug a device; it keeps its memory for plug @ID\n"
     "  press USAGE | release USAGE key usage (keyboard) or button bit (mouse)\n"
     "  wheel STEPS                 mouse wheel (+ up, - down)\n"
     "  report HEX...               inject an input report (bytes in hex)\n"
@@ -156,7 +159,7 @@ const char *kHelp =
     "                              'reset' sets the counters to zero\n"
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
-    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | off\n"
+    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles | off\n"
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
@@ -194,19 +197,44 @@ std::string execute(const std::string &line)
     };
 
     if (cmd == "models") {
-        for (const std::string &m : modelNames())
+        for (const std::string &m : pluggableModelNames())
             out << m << "\n";
         return out.str();
     }
     if (cmd == "list") {
         for (const std::string &l : listLines())
             out << l << "\n";
+        for (const std::string &l : unpluggedLines())
+            out << l << "\n";
+        return out.str();
+    }
+    if (cmd == "plug" && id != 0) {
+        if (words.size() > 2)
+            return "error: plug @ID [PORT]\n";
+        if (replug(id, arg) < 0)
+            return "error: device " + std::to_string(id) + " is not unplugged, or its socket is taken\n";
+        out << id << "\n";
+        return out.str();
+    }
+    if (cmd == "replug") {
+        if (id == 0)
+            id = lastPluggedId();
+        if (id <= 0 || !unplug(id))
+            return "error: no such device\n";
+        if (replug(id, arg) < 0)
+            return "error: socket " + arg + " is taken; device " + std::to_string(id) + " stays unplugged\n";
+        out << id << "\n";
         return out.str();
     }
     if (cmd == "plug") {
+        if (arg.empty())
+            return "error: plug MODEL [PORT] or plug @ID [PORT]\n";
         const int newId = plug(arg, words.size() >= 3 ? words[2] : std::string());
-        if (newId < 0)
+        if (newId < 0) {
+            if (modelInfo(arg, nullptr))
+                return "error: " + arg + " is a layout without a device (no USB ids); 'models' lists what plugs\n";
             return "error: unknown model " + arg + "\n";
+        }
         out << newId << "\n";
         return out.str();
     }
@@ -312,6 +340,8 @@ std::string execute(const std::string &line)
             ok = setFault(id, Fault::RefuseWrites, v);
         } else if (arg == "silent" && onOff(value, &v)) {
             ok = setFault(id, Fault::Silent, v);
+        } else if (arg == "deadhandles") {
+            ok = setFault(id, Fault::DeadHandles, 1);
         } else if (arg == "vanish") {
             if (value == "off")
                 ok = setFault(id, Fault::VanishAfterWrites, -1);

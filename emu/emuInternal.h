@@ -14,6 +14,8 @@ namespace hidemu {
 void ensureStarted();
 // One line per plugged device: "ID MODEL vid:pid node...".
 std::vector<std::string> listLines();
+// One line per unit that was unplugged: "ID MODEL vid:pid unplugged (socket PORT)".
+std::vector<std::string> unpluggedLines();
 int lastPluggedId();
 
 } // namespace hidemu

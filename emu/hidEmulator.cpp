@@ -15,12 +15,15 @@
 
 #include <cjson/cJSON.h>
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,13 +115,35 @@ struct hid_device_
     int interfaceIndex = 0;
     bool nonblocking = false;
     bool closed = false;
+    // The device was unplugged while the handle was open: the handle stays
+    // dead, also when the same unit is plugged in again.
+    bool detached = false;
     std::deque<hidemu::Pending> inbox;
-    // Wakes a reader of this handle: input, close or unplug.
-    std::condition_variable inputArrived;
+    // Wakes a reader of this handle (input, close or unplug): an eventfd the
+    // reader polls, as hidraw's reader polls its node, so that a signal to
+    // the reading thread ends the read with -1 (EINTR) as on a real device.
+    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    hid_device_() = default;
+    hid_device_(const hid_device_ &) = delete;
+    hid_device_ &operator=(const hid_device_ &) = delete;
+    ~hid_device_()
+    {
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+    void wakeReader() const
+    {
+        const uint64_t one = 1;
+        if (wakeFd >= 0 && ::write(wakeFd, &one, sizeof one) < 0) {
+            // Full counter: the reader wakes anyway.
+        }
+    }
     // Calls inside hidapi with this handle, under the state's lock. Like
     // hidraw, a handle takes one read and one write at once.
     int activeReads = 0;
     int activeWrites = 0;
+    // Fails as the handle of a device that went (Fault::DeadHandles).
+    bool dead = false;
     std::wstring lastError;   // under the state's lock
 };
 
@@ -164,6 +189,9 @@ struct State
     std::map<std::string, ModelInfo> models;
     bool modelsLoaded = false;
     std::map<int, std::shared_ptr<Device>> devices;
+    // Units that were unplugged, with their memory, until they are plugged
+    // in again.
+    std::map<int, std::shared_ptr<Device>> unpluggedUnits;
     std::map<std::string, Bytes> nodeDescriptors;   // outlives a device until its removal is told
     std::set<int> usedNodeNumbers;
     int nextId = 1;
@@ -320,6 +348,24 @@ std::string allocatePortLocked(State &s)
     }
 }
 
+bool portInUseLocked(const State &s, const std::string &chain)
+{
+    for (const auto &e : s.devices)
+        if (e.second->portChain == chain)
+            return true;
+    return false;
+}
+
+// Gives a device that is being plugged in its hidraw nodes.
+void attachNodesLocked(State &s, Device &d)
+{
+    d.interfaces = interfacesFor(d.model);
+    for (Interface &i : d.interfaces) {
+        i.node = allocateNodeLocked(s);
+        s.nodeDescriptors[i.node] = i.descriptor;
+    }
+}
+
 int plugModel(const ModelInfo &model, const std::string &portChain = std::string())
 {
     State &s = state();
@@ -329,11 +375,7 @@ int plugModel(const ModelInfo &model, const std::string &portChain = std::string
         d->id = s.nextId++;
         d->model = model;
         d->portChain = portChain.empty() ? allocatePortLocked(s) : portChain;
-        d->interfaces = interfacesFor(model);
-        for (Interface &i : d->interfaces) {
-            i.node = allocateNodeLocked(s);
-            s.nodeDescriptors[i.node] = i.descriptor;
-        }
+        attachNodesLocked(s, *d);
         d->serial = initialSerial(d->id);
         d->lights.setModel(model.kind, model.name);
         for (int l = 0; l < 5; ++l)
@@ -361,7 +403,7 @@ void deliverLocked(Device &d, const Bytes &report, int delayMs)
     for (hid_device *h : d.handles)
         if (!h->closed && d.interfaces[size_t(h->interfaceIndex)].command) {
             h->inbox.push_back(p);
-            h->inputArrived.notify_all();
+            h->wakeReader();
         }
 }
 
@@ -530,6 +572,21 @@ std::vector<std::string> listLines()
     return out;
 }
 
+std::vector<std::string> unpluggedLines()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<std::string> out;
+    for (const auto &e : s.unpluggedUnits) {
+        const Device &d = *e.second;
+        char head[160];
+        std::snprintf(head, sizeof head, "%d %s %04x:%04x unplugged (socket %s)", d.id, d.model.name.c_str(),
+                      d.model.vid, d.model.pid, d.portChain.c_str());
+        out.push_back(head);
+    }
+    return out;
+}
+
 int lastPluggedId()
 {
     State &s = state();
@@ -538,6 +595,18 @@ int lastPluggedId()
 }
 
 // ---- public API ----------------------------------------------------------------------
+
+std::vector<std::string> pluggableModelNames()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    loadModelsLocked(s);
+    std::vector<std::string> out;
+    for (const auto &e : s.models)
+        if (e.second.vid != 0 || e.second.pid != 0)
+            out.push_back(e.first);
+    return out;
+}
 
 std::vector<std::string> modelNames()
 {
@@ -614,9 +683,14 @@ bool unplug(int id)
         s.devices.erase(d->id);
         d->plugged = false;
         for (hid_device *h : d->handles) {
+            h->detached = true;
             h->inbox.clear();
-            h->inputArrived.notify_all();
+            h->wakeReader();
         }
+        d->handles.clear();
+        // What the device keeps stays; what was said to it goes.
+        d->received.clear();
+        d->received.shrink_to_fit();
         if (s.lastPlugged == d->id)
             s.lastPlugged = s.devices.empty() ? 0 : s.devices.rbegin()->first;
     }
@@ -627,8 +701,55 @@ bool unplug(int id)
             s.nodeDescriptors.erase(i.node);
             s.usedNodeNumbers.erase(std::atoi(i.node.c_str() + std::strlen("/dev/hidraw")));
         }
+        // Only now can it be plugged in again: its removal has been told and
+        // its old nodes are free, so a replug never races with either.
+        s.unpluggedUnits[d->id] = d;
     }
     return true;
+}
+
+int replug(int id, const std::string &portChain)
+{
+    State &s = state();
+    std::shared_ptr<Device> d;
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        auto it = s.unpluggedUnits.find(id);
+        if (it == s.unpluggedUnits.end())
+            return -1;
+        const std::string chain = portChain.empty() ? it->second->portChain : portChain;
+        if (portInUseLocked(s, chain))
+            return -1;
+        d = it->second;
+        s.unpluggedUnits.erase(it);
+        d->portChain = chain;
+        attachNodesLocked(s, *d);
+        // A device coming back starts as it starts from power: no keys held,
+        // no colour stream under way; its memory is as it was.
+        d->modifiers = 0;
+        d->keys.clear();
+        d->buttons = 0;
+        d->lights = LightDecoder();
+        d->lights.setModel(d->model.kind, d->model.name);
+        d->receivedTotal = 0;
+        d->commandCounts.fill(0);
+        d->readCalls = 0;
+        d->plugged = true;
+        s.devices[d->id] = d;
+        s.lastPlugged = d->id;
+    }
+    notify(1, d);
+    return d->id;
+}
+
+std::vector<int> unpluggedUnits()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    std::vector<int> out;
+    for (const auto &e : s.unpluggedUnits)
+        out.push_back(e.first);
+    return out;
 }
 
 void unplugAll()
@@ -901,6 +1022,12 @@ bool setFault(int id, Fault fault, int value)
     case Fault::RefuseWrites: d->refuseWrites = value != 0; break;
     case Fault::VanishAfterWrites: d->vanishAfterWrites = value; break;
     case Fault::Silent: d->silent = value != 0; break;
+    case Fault::DeadHandles:
+        for (hid_device *h : d->handles) {
+            h->dead = true;
+            h->wakeReader();
+        }
+        break;
     }
     return true;
 }
@@ -1124,7 +1251,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     {
         std::lock_guard<std::mutex> lock(s.lock);
         Device &d = *dev->device;
-        if (dev->closed || !d.plugged) {
+        if (dev->closed || dev->detached || !d.plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }
@@ -1134,6 +1261,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         }
         if (d.vanishAfterWrites == 0) {
             vanish = true;
+            d.vanishAfterWrites = -1;   // it has vanished; plugged in again it stays
             setError(dev, L"device disconnected");
         } else {
             if (d.vanishAfterWrites > 0)
@@ -1189,7 +1317,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         milliseconds = dev->nonblocking ? 0 : -1;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
-        if (dev->closed || !dev->device->plugged) {
+        if (dev->closed || dev->detached || !dev->device->plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
         }
@@ -1206,10 +1334,20 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         int64_t wakeAt = deadline;
         if (!dev->inbox.empty())
             wakeAt = std::min(wakeAt, dev->inbox.front().readyNs);
-        if (wakeAt == INT64_MAX)
-            dev->inputArrived.wait(lock);
-        else
-            dev->inputArrived.wait_for(lock, std::chrono::nanoseconds(wakeAt - now));
+        // Whole milliseconds, rounded up: the loop looks again when it wakes.
+        const int timeoutMs = wakeAt == INT64_MAX ? -1 : int(std::min<int64_t>((wakeAt - now + 999999) / 1000000, INT_MAX));
+        pollfd p{dev->wakeFd, POLLIN, 0};
+        lock.unlock();
+        const int polled = ::poll(&p, 1, timeoutMs);
+        const int error = errno;
+        uint64_t count;
+        while (::read(dev->wakeFd, &count, sizeof count) > 0) {
+        }
+        lock.lock();
+        if (polled < 0 && error == EINTR) {
+            setError(dev, L"Interrupted system call");
+            return -1;
+        }
     }
 }
 
@@ -1262,7 +1400,7 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         dev->device->handles.erase(dev);
         dev->closed = true;
         busy = dev->activeReads > 0 || dev->activeWrites > 0;
-        dev->inputArrived.notify_all();
+        dev->wakeReader();
     }
     if (busy) {
         // Another thread is inside a call with this handle: count the broken

@@ -48,11 +48,17 @@ enum class Fault {
     SlowWrites,         // value: microseconds each hid_write takes
     RefuseWrites,       // value: 1 on, 0 off (hid_write returns -1)
     VanishAfterWrites,  // value: n: the device goes after n more writes; -1 off
-    Silent              // value: 1 on (no answers at all), 0 off
+    Silent,             // value: 1 on (no answers at all), 0 off
+    DeadHandles         // value ignored: the handles open now fail every read and write as
+                        // those of a device that went ("device disconnected"), while the
+                        // device stays plugged (a hub's glitch); a new open works
 };
 
 // Models of the table (and any added with addModel).
 std::vector<std::string> modelNames();
+// The models plug() accepts: those with USB ids (the table's generic
+// layouts have none).
+std::vector<std::string> pluggableModelNames();
 bool modelInfo(const std::string &name, ModelInfo *out);
 // Adds or replaces a model for this process (tests).
 void addModel(const ModelInfo &model);
@@ -67,7 +73,15 @@ int plug(const std::string &model, const std::string &portChain);
 std::string portChain(int id);
 // Plugs a device in bootloader mode (default ids 0416:3F00).
 int plugBootloader(uint16_t vid = 0x0416, uint16_t pid = 0x3F00);
+// A device keeps its memory when it is unplugged (serial number, the
+// lighting it keeps, what else it stores): unplug() keeps the unit, and
+// replug() brings that same unit back under its id, in its old USB socket
+// unless another is given, with new hidraw nodes; handles opened before the
+// unplug stay dead. Returns the id, or -1 when the id is no unplugged unit or
+// the socket is taken. plug() always makes a new unit.
 bool unplug(int id);
+int replug(int id, const std::string &portChain = std::string());
+std::vector<int> unpluggedUnits();
 void unplugAll();
 std::vector<int> devices();
 // hidraw nodes of a device, in interface order; the command interface last.

@@ -2,6 +2,10 @@
 # Time from process start to the main window shown, and resident memory then.
 # Usage: scripts/bench-startup.sh [runs] [extra environment, e.g. LD_PRELOAD=...]
 # Runs headless (offscreen) on a private HOME; prints the median of the runs.
+# Paired: PAIRED=KBD61,KBD70,MSE01 scripts/bench-startup.sh [runs] alternates
+# a start with no device and one with those emulated devices (both with the
+# emulated-devices library preloaded), so that both see the same machine
+# load, and prints both medians and the median of the pairs' ratios.
 # With devices plugged (emulated: LD_PRELOAD=build/lib/libzelvik-hidemu.so
 # ZELVIK_HIDEMU_PLUG=KBD61,KBD70,MSE01) it also times the start up to the
 # device page's first device list (every device opened, the shown one loaded)
@@ -13,6 +17,26 @@ runs="${1:-15}"
 shift || true
 home="$(mktemp -d)"; rt="$(mktemp -d)"; chmod 700 "$rt"
 trap 'rm -rf "$home" "$rt"' EXIT
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+if [ -n "${PAIRED:-}" ]; then
+    lib="${BUILD_DIR:-$here/build}/lib/libzelvik-hidemu.so"
+    start_ms() {
+        local t0 t1
+        t0=$(date +%s%N)
+        env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 \
+            LD_PRELOAD="$lib" ZELVIK_HIDEMU_PLUG="$1" "$bin" >/dev/null 2>&1 || true
+        t1=$(date +%s%N)
+        echo $(( (t1 - t0) / 1000000 ))
+    }
+    start_ms "$PAIRED" >/dev/null   # writes the user's files and the devices' profiles
+    none=(); with=(); ratio=()
+    for _ in $(seq "$runs"); do
+        a=$(start_ms ""); b=$(start_ms "$PAIRED")
+        none+=("$a"); with+=("$b"); ratio+=($(( b * 100 / (a > 0 ? a : 1) )))
+    done
+    echo "paired start to window shown over $runs pairs: no device median $(median "${none[@]}") ms, $PAIRED median $(median "${with[@]}") ms, ratio median $(median "${ratio[@]}") %"
+    exit 0
+fi
 times=(); rss=()
 # The first start writes the user's files; it is not counted.
 env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" >/dev/null 2>&1 || true
@@ -23,7 +47,6 @@ for _ in $(seq "$runs"); do
     times+=($(( (end - start) / 1000000 )))
     rss+=($(echo "$out" | awk '{print $3}'))
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # Start to the device page's first device list, with the page's own figures.
 dtimes=(); construct=(); firstlist=(); share=(); devices=0
 for _ in $(seq "$runs"); do

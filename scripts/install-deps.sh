@@ -9,8 +9,8 @@ PACKAGES=(
     libhidapi-dev libcjson-dev libtinyxml-dev
     libudev-dev libpulse-dev libfftw3-dev pulseaudio
     libgtest-dev libbenchmark-dev
-    fonts-font-awesome fonts-noto-cjk
-    xvfb xauth x11-utils imagemagick libx11-dev xclip
+    fonts-font-awesome fonts-noto-cjk fonts-dejavu-core
+    xvfb xauth x11-utils imagemagick libx11-dev xdotool xclip
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -131,6 +131,32 @@ add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
 target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 
+# Screen shots of the key-function pages, the custom-event list and the
+# Windows-key options (not a test).
+add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
+target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+
+# ---- text keys on an X server --------------------------------------------------
+# The clipboard's owner matters: run on a virtual X server with the xcb platform.
+find_program(XVFB_RUN xvfb-run)
+add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
+target_link_libraries(x11_textPaste PRIVATE appcore Qt5::Test Qt5::X11Extras zelvik-hidemu)
+target_include_directories(x11_textPaste PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+if(XVFB_RUN)
+    add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
+    set_tests_properties(x11_textPaste PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+endif()
+
+# ---- replugging: 120 replugs through the window's 300 ms settling and the
+# identity query take about two minutes, more under the sanitizers ----------
+if(TEST emu_tst_replug)
+    set_tests_properties(emu_tst_replug PROPERTIES TIMEOUT 900)
+endif()
+if(TARGET emu_tst_replug)
+    set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()
+
 # ---- settings ------------------------------------------------------------------
 # The settings from the main window reach the device page's form.
 if(TARGET emu_tst_settingsWindow)
@@ -161,19 +187,11 @@ endforeach()
 add_executable(mouseShots ${CMAKE_SOURCE_DIR}/tools/mouseShots.cpp)
 target_link_libraries(mouseShots PRIVATE appcore zelvik-hidemu)
 
-# Screen shots of the key-function pages, the custom-event list and the
-# Windows-key options (not a test).
-add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
-target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
-set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
-
-# ---- text keys on an X server --------------------------------------------------
-# The clipboard's owner matters: run on a virtual X server with the xcb platform.
-find_program(XVFB_RUN xvfb-run)
-add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
-target_link_libraries(x11_textPaste PRIVATE appcore Qt5::Test Qt5::X11Extras zelvik-hidemu)
-target_include_directories(x11_textPaste PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
-if(XVFB_RUN)
-    add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
-    set_tests_properties(x11_textPaste PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
-endif()
+# ---- macro editor ------------------------------------------------------------
+# Screen shots of the macro page in the main window (not a test).
+add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
+target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+# Screen shots from the X screen itself (pop-up shapes as a user sees them;
+# not a test).
+add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
+target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)

@@ -553,6 +553,10 @@
         <source>The button&apos;s function could not be sent to the mouse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No sound output to listen to: Musical Rhythm needs a running sound server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -2,16 +2,55 @@
 
 #include <tinyxml.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
-void writeRealisticProfile(const char *path)
+realisticProfileShape realisticShapeForSize(size_t bytes)
+{
+    realisticProfileShape shape;
+    if (bytes >= 2000000)
+        return shape;
+    if (bytes >= 200000) {
+        // Every light effect, one custom light and a few macros per profile.
+        shape.customLights = 1;
+        shape.bindings = 10;
+        shape.boundMacros = 0;
+        return shape;
+    }
+    // Three profiles with their light effects and a few remapped keys: what
+    // a user who only set up lights and profiles has.
+    shape.profiles = 3;
+    shape.customLights = 0;
+    shape.bindings = 3;
+    shape.boundMacros = 0;
+    return shape;
+}
+
+size_t parseProfileSize(const char *text)
+{
+    if (!text)
+        return 0;
+    char *end = nullptr;
+    const double n = std::strtod(text, &end);
+    if (end == text || n <= 0)
+        return 0;
+    double factor = 1;
+    if (*end == 'K' || *end == 'k')
+        factor = 1000;
+    else if (*end == 'M' || *end == 'm')
+        factor = 1000000;
+    return static_cast<size_t>(n * factor);
+}
+
+void writeRealisticProfile(const char *path, const realisticProfileShape &shape)
 {
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     auto *root = new TiXmlElement("Parameters");
     root->SetAttribute("profileIndex", 1);
     doc.LinkEndChild(root);
-    for (int p = 1; p <= kRealisticProfileCount; ++p) {
+    for (int p = 1; p <= shape.profiles; ++p) {
         auto *config = new TiXmlElement("config");
         config->SetAttribute("index", p);
         config->SetAttribute("name", ("Profile" + std::to_string(p)).c_str());
@@ -51,7 +90,7 @@ void writeRealisticProfile(const char *path)
         }
         config->LinkEndChild(colors);
         auto *lights = new TiXmlElement("customLight");
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < shape.customLights; ++c) {
             auto *led = new TiXmlElement("customLed");
             led->SetAttribute("index", c);
             led->SetAttribute("name", ("Custom " + std::to_string(c)).c_str());
@@ -75,11 +114,11 @@ void writeRealisticProfile(const char *path)
         config->LinkEndChild(new TiXmlElement("ribbon"));
         config->LinkEndChild(new TiXmlElement("onboardBinding"));
         auto *macro = new TiXmlElement("macro");
-        for (int b = 0; b < 100; ++b) {
+        for (int b = 0; b < shape.bindings; ++b) {
             auto *item = new TiXmlElement("item");
             item->SetAttribute("keyCode", 4 + b);
             item->SetAttribute("keyChar", ("K" + std::to_string(b)).c_str());
-            const bool playsMacro = b < 20;
+            const bool playsMacro = b < shape.boundMacros;
             item->SetAttribute("operateType", playsMacro ? "1" : "0");
             item->SetAttribute("repeatNum", "1");
             item->SetAttribute("mode", "1");
@@ -97,7 +136,7 @@ void writeRealisticProfile(const char *path)
         function->LinkEndChild(setting);
         config->LinkEndChild(function);
         auto *bind = new TiXmlElement("bindMacro");
-        for (int m = 1; m <= 20; ++m) {
+        for (int m = 1; m <= shape.boundMacros; ++m) {
             auto *copy = new TiXmlElement("macro");
             copy->SetAttribute("index", m);
             copy->SetAttribute("name", ("Macro" + std::to_string(m)).c_str());

@@ -7,9 +7,15 @@
 // The ten profiles have varied effects: Wave, Custom (twice), Neon, Static,
 // Snake, Reactive, Breath, Wave synchronised and Musical Rhythm. Prints median
 // and p99 in milliseconds per way and per kind of profile (and, apart, to the
-// switch's first light report), per round and the median over rounds:
+// switch's first light report, and to the end of the switch's save of the
+// profile file, which follows its light reports), per round and the median
+// over rounds. The
+// profile file's size is a parameter: 20K (three profiles, lights only),
+// 200K (ten, one custom light each) or 2M (the realistic file). Before the
+// switches it times, on that file, the parts of a save that grow with it:
+// printing the document and the walk that vouches that it reads back.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M]
 
 #include "percentile.h"
 #include "DDataManager.h"
@@ -20,10 +26,15 @@
 #include "profileListItem.h"
 #include "realisticProfile.h"
 #include "xmlInterface.h"
+#include "xmlPrint.h"
+#include "xmlReadBack.h"
+
+#include <tinyxml.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -92,6 +103,34 @@ double switchMs(int device, int64_t t0, bool streamed, double *firstMs)
     return last < 0 ? -1 : (last - t0) / 1e6;
 }
 
+// Median over repetitions of printing the file's document and of the
+// read-back walk over it, in milliseconds.
+void timeSaveParts(const QByteArray &path)
+{
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path.constData())) {
+        std::fprintf(stderr, "bench_profileSwitch: the profile file does not parse\n");
+        return;
+    }
+    std::vector<double> printMs, checkMs;
+    std::string bytes;
+    for (int i = 0; i < 101; ++i) {
+        bytes.clear();
+        int64_t t0 = nowNs();
+        xmlPrintDocument(doc, &bytes);
+        printMs.push_back((nowNs() - t0) / 1e6);
+        QString problem;
+        t0 = nowNs();
+        const xmlReadBack::Verdict v = xmlReadBack::check(doc, bytes, 128, size_t(64) << 20, &problem);
+        checkMs.push_back((nowNs() - t0) / 1e6);
+        if (v != xmlReadBack::Verdict::Reads)
+            std::fprintf(stderr, "bench_profileSwitch: the read-back walk cannot vouch for the file\n");
+    }
+    std::printf("save parts on %zu bytes: print median_ms %.3f (min %.3f), read-back check median_ms %.3f (min %.3f)\n",
+                bytes.size(), percentile(printMs, 0.5), *std::min_element(printMs.begin(), printMs.end()),
+                percentile(checkMs, 0.5), *std::min_element(checkMs.begin(), checkMs.end()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -102,17 +141,24 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int switches = argc > 1 ? std::max(10, atoi(argv[1])) : 60;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const size_t size = argc > 3 ? parseProfileSize(argv[3]) : 2000000;
+    if (!size) {
+        std::fprintf(stderr, "bench_profileSwitch: size is 20K, 200K, 2M or a number of bytes\n");
+        return 2;
+    }
+    const realisticProfileShape shape = realisticShapeForSize(size);
+    const int profileCount = shape.profiles;
     DMainWidget::setExitFunction([](int) {});
 
     const char *serial = "ZLVBENCH0000000000000000000000CC";
     const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-    writeRealisticProfile(path.constData());
+    writeRealisticProfile(path.constData(), shape);
     {
         xmlInterface xml;
         xmlBatchScope batch(&xml, path.constData());
-        for (int p = 1; p <= kRealisticProfileCount; ++p) {
+        for (int p = 1; p <= profileCount; ++p) {
             const QByteArray key = QByteArray::number(p);
             const ProfileKind &k = kProfiles[p - 1];
             if (k.effect == 100)
@@ -122,13 +168,16 @@ int main(int argc, char **argv)
             xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0);
             xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData());
             xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
-                              "1", "1", QByteArray::number(p % kRealisticProfileCount + 1).constData());
+                              "1", "1", QByteArray::number(p % profileCount + 1).constData());
         }
         if (!batch.commit()) {
             std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
             return 1;
         }
     }
+    std::printf("profile file: %lld bytes, %d profiles\n",
+                static_cast<long long>(QFileInfo(QFile::decodeName(path)).size()), profileCount);
+    timeSaveParts(path);
     const int device = hidemu::plug("KBD70");
     hidemu::setSerialNumber(device, serial);
 
@@ -147,7 +196,7 @@ int main(int argc, char **argv)
     std::map<int, profileListItem *> rowOf;
     {
         QStringList texts;
-        for (int p = 1; p <= kRealisticProfileCount; ++p)
+        for (int p = 1; p <= profileCount; ++p)
             texts << QString::number(p);
         std::sort(texts.begin(), texts.end());
         const QList<profileListItem *> rows = page->profileItems();
@@ -155,16 +204,25 @@ int main(int argc, char **argv)
             rowOf[texts.at(i).toInt()] = rows.at(i);
     }
 
+    // When the switch's save of the profile file ended: the page is free
+    // again then (the lights were sent before it).
+    int64_t lastSaveNs = -1;
+    QObject::connect(page->xmlStore(), &xmlInterface::sigFileSaved, &app, [&](const QByteArray &saved) {
+        if (saved == path)
+            lastSaveNs = nowNs();
+    });
+
     std::map<std::string, std::vector<double>> roundMedians, roundP99s;
     for (int round = 0; round < rounds; ++round) {
         for (const char *way : {"row", "key"}) {
             std::map<std::string, std::vector<double>> ms;
-            std::vector<double> all, firsts;
+            std::vector<double> all, firsts, saves;
             int current = page->currentProfileIndex();
             for (int n = 0; n < switches; ++n) {
-                const int target = current % kRealisticProfileCount + 1;
+                const int target = current % profileCount + 1;
                 const ProfileKind &k = kProfiles[target - 1];
                 hidemu::clearReceived(device);
+                lastSaveNs = -1;
                 const int64_t t0 = nowNs();
                 if (way[0] == 'r') {
                     profileListItem *row = rowOf[target];
@@ -191,10 +249,14 @@ int main(int argc, char **argv)
                 ms[k.kind].push_back(t);
                 all.push_back(t);
                 firsts.push_back(firstMs);
+                if (lastSaveNs > t0)
+                    saves.push_back((lastSaveNs - t0) / 1e6);
                 current = target;
             }
             ms["all"] = all;
             ms["(first report)"] = firsts;
+            if (!saves.empty())
+                ms["(save end)"] = saves;
             for (const auto &entry : ms) {
                 const double med = percentile(entry.second, 0.5), p99 = percentile(entry.second, 0.99);
                 std::printf("round %d %s %-14s median_ms %.1f p99_ms %.1f (%zu switches)\n", round + 1, way,

@@ -6,10 +6,14 @@
 //
 //   build/bin/bench_keyLatency [events per round, default 12000] [rounds, default 3]
 //
-// prints p50, p99 and max in microseconds for every round and the medians of
-// the rounds. The time runs from the moment the report is readable until the
-// emulated device records the program's write, so it includes the wake-ups
-// of the worker's reader and writer and the hand-over to the GUI thread.
+// A thread of the benchmark plays the events and waits for each answer while
+// the GUI thread runs its event loop, in two variants: a quiet GUI thread
+// (idle in its event loop), and a GUI thread kept busy 50 ms out of every
+// 60 ms (as while it saves a large file or paints; at most 2000 events per
+// round there). It prints p50, p99 and max in microseconds for every round
+// and the medians of the rounds. The time runs from the moment the report is
+// readable until the emulated device records the program's write, so it
+// includes every thread wake-up on the way.
 
 #include <benchmark/benchmark.h>
 #include "percentile.h"
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <map>
@@ -36,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <algorithm>
 
 namespace {
 
@@ -70,9 +76,6 @@ int64_t answerTime(int id, uint8_t lastCommand, Input input)
     t.start();
     size_t seen = 0;
     while (t.elapsed() < 2000) {
-        // The link runs on this thread: let it handle the worker's signal,
-        // then look for the writes.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
         const size_t count = hidemu::receivedCount(id);
         if (count != seen) {
             seen = count;
@@ -140,13 +143,11 @@ int main(int argc, char **argv)
         {keyEvent::Key, 0xE1, "unbound modifier"}, {keyEvent::Key, 77, "remapped"}};
     const int mixSize = int(sizeof mix / sizeof mix[0]);
 
-    std::vector<double> p50s, p99s, maxes;
-    std::map<std::string, std::vector<double>> byKind;
-    for (int round = 1; round <= rounds; ++round) {
-        std::vector<double> us;
-        us.reserve(size_t(events));
+    // One round of events, played by a thread of their own; the latencies in
+    // microseconds, and the count of answers that never came.
+    auto playRound = [&](int count, std::vector<double> *us, std::map<std::string, std::vector<double>> *byKind) {
         int lost = 0;
-        for (int i = 0; i < events; ++i) {
+        for (int i = 0; i < count; ++i) {
             const keyEvent &e = mix[(i / 2) % mixSize];
             const bool down = i % 2 == 0;
             int64_t start = 0;
@@ -167,23 +168,53 @@ int main(int argc, char **argv)
                 ++lost;
                 continue;
             }
-            us.push_back(double(written - start) / 1000.0);
-            byKind[e.what].push_back(us.back());
+            us->push_back(double(written - start) / 1000.0);
+            (*byKind)[e.what].push_back(us->back());
         }
-        const double p50 = percentile(us, 0.50);
-        const double p99 = percentile(us, 0.99);
-        const double max = us.empty() ? 0 : *std::max_element(us.begin(), us.end());
-        std::printf("round %d: %zu key events, p50 %.1f us, p99 %.1f us, max %.1f us%s\n", round, us.size(), p50, p99,
-                    max, lost ? " (some answers missing)" : "");
-        p50s.push_back(p50);
-        p99s.push_back(p99);
-        maxes.push_back(max);
+        return lost;
+    };
+
+    for (const bool busyGui : {false, true}) {
+        const int count = busyGui ? std::min(events, 2000) : events;
+        std::printf("%s:\n", busyGui ? "GUI thread busy 50 ms of every 60 ms" : "quiet GUI thread");
+        // The GUI thread's load: 50 ms of work at the start of every 60 ms.
+        QTimer busy;
+        busy.setInterval(60);
+        QObject::connect(&busy, &QTimer::timeout, [] {
+            const int64_t until = nowNs() + 50 * 1000000LL;
+            while (nowNs() < until) {
+            }
+        });
+        if (busyGui)
+            busy.start();
+        std::vector<double> p50s, p99s, maxes;
+        std::map<std::string, std::vector<double>> byKind;
+        for (int round = 1; round <= rounds; ++round) {
+            std::vector<double> us;
+            us.reserve(size_t(count));
+            int lost = 0;
+            std::thread player([&] {
+                lost = playRound(count, &us, &byKind);
+                QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            });
+            app.exec();
+            player.join();
+            const double p50 = percentile(us, 0.50);
+            const double p99 = percentile(us, 0.99);
+            const double max = us.empty() ? 0 : *std::max_element(us.begin(), us.end());
+            std::printf("round %d: %zu key events, p50 %.1f us, p99 %.1f us, max %.1f us%s\n", round, us.size(), p50,
+                        p99, max, lost ? " (some answers missing)" : "");
+            p50s.push_back(p50);
+            p99s.push_back(p99);
+            maxes.push_back(max);
+        }
+        busy.stop();
+        for (const auto &k : byKind)
+            std::printf("  %-18s p50 %.1f us, p99 %.1f us (all rounds)\n", k.first.c_str(), percentile(k.second, 0.5),
+                        percentile(k.second, 0.99));
+        std::printf("median of %d rounds (%s): p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds,
+                    busyGui ? "busy GUI" : "quiet GUI", median(p50s), median(p99s), median(maxes));
     }
-    for (const auto &k : byKind)
-        std::printf("  %-18s p50 %.1f us, p99 %.1f us (all rounds)\n", k.first.c_str(), percentile(k.second, 0.5),
-                    percentile(k.second, 0.99));
-    std::printf("median of %d rounds: p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds, median(p50s), median(p99s),
-                median(maxes));
 
     // The link's own share: the same reports parsed on a link without a
     // device (look-ups in the profile file, the executor, the filters).

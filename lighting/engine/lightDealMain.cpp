@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr int kCustomType = 10;
 // Frames run by one stream tick at most: after a stall the effect goes on
 // from where it was instead of replaying the time it missed.
 constexpr qint64 kMaxDueFrames = 8;
+
+// Frames in a row that change nothing before an effect counts as still.
+constexpr int kStillFramesToSettle = 2;
 
 qint64 steadyNs()
 {
@@ -176,6 +180,7 @@ void lightDealMain::storeKeyboardLightData(int p0, int p1, int p2, int p3, int p
     storeWorkingData(p, keyLightData, keyWorkingData, keyFullColour);
     applyKeyInterval();
     applyMusicDirection();
+    wakeKeyFrames();
 }
 
 void lightDealMain::setKeyboardLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
@@ -204,6 +209,7 @@ void lightDealMain::storeSideLightData(int p0, int p1, int p2, int p3, int p4, i
     const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
     storeWorkingData(p, sideLightData, sideWorkingData, sideFullColour);
     applySideInterval();
+    wakeSideFrames();
 }
 
 void lightDealMain::setSideLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
@@ -231,6 +237,8 @@ void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
     sideLevelMap.clear();
     for (int i = 1; i <= sideBrightnessLevels; ++i)
         sideLevelMap.insert(i, sideBrightnessLevels + 1 - i);
+    wakeKeyFrames();
+    wakeSideFrames();
 }
 
 void lightDealMain::setLayoutKeyCount(int keyCount)
@@ -362,6 +370,7 @@ void lightDealMain::initKeyboardLightMode()
     keyMode = keyWorkingData.type;
     if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
         (this->*(e->seed))();
+    wakeKeyFrames();
 }
 
 void lightDealMain::initSideLightMode()
@@ -369,11 +378,13 @@ void lightDealMain::initSideLightMode()
     sideMode = sideWorkingData.type;
     if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
         (this->*(e->seed))();
+    wakeSideFrames();
 }
 
 void lightDealMain::setKeyboardLightMode(int mode)
 {
     keyMode = mode;
+    wakeKeyFrames();
     if (mode == kCustomType)
         return;
     for (int r = 0; r < kRows; ++r) {
@@ -389,6 +400,7 @@ void lightDealMain::setKeyboardLightMode(int mode)
 void lightDealMain::applySideLedStateColors(int mode)
 {
     sideMode = mode;
+    wakeSideFrames();
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i) {
         const keyLightStateData &s = sideState[i];
         const QColor c(s.red, s.green, s.blue, 0);
@@ -431,16 +443,24 @@ void lightDealMain::stopUiThread()
 void lightDealMain::updateTickers()
 {
     const bool painting = isPainting();
+    // Shown again: what was computed meanwhile is painted once more.
+    if (painting && !wasPainting) {
+        keySettled = sideSettled = false;
+        keyStillFrames = sideStillFrames = 0;
+    }
+    wasPainting = painting;
     const bool sideRuns = sideEffectRunning && sideEffectEnabled;
+    const bool keyMoves = keyEffectRunning && !keySettled;
+    const bool sideMoves = sideRuns && !sideSettled;
     auto drive = [](lightTickerThread *ticker, bool on) {
         if (on && !ticker->isTicking())
             ticker->startTicking(QThread::InheritPriority);
         else if (!on && ticker->isTicking())
             ticker->stopTicking();
     };
-    drive(keyTicker.get(), keyEffectRunning && painting);
-    drive(sideTicker.get(), sideRuns && painting);
-    drive(uiTicker.get(), uiWanted && painting && (keyEffectRunning || sideRuns));
+    drive(keyTicker.get(), keyMoves && painting);
+    drive(sideTicker.get(), sideMoves && painting);
+    drive(uiTicker.get(), uiWanted && painting && (keyMoves || sideMoves));
 
     const qint64 now = steadyNs();
     const bool keyByStream = keyEffectRunning && !painting;
@@ -491,6 +511,7 @@ void lightDealMain::triggerKeyReaction(int row, int column)
         return;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return;
+    wakeKeyFrames();
     reactionRow = row;
     reactionColumn = column;
     const bool full = keyFullColour;
@@ -686,20 +707,102 @@ void lightDealMain::setAllKeyStates(const keyLightStateData &s)
 
 // ---- the frame cycle ---------------------------------------------------------------------
 
+bool lightDealMain::keyModeMaySettle(int mode)
+{
+    // Static, Custom, and the key-reactive effects once nothing fades.
+    switch (mode) {
+    case 0: case 6: case 7: case 8: case 10: case 11: case 12: case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool lightDealMain::sideModeMaySettle(int mode)
+{
+    return mode == 0;
+}
+
+bool lightDealMain::waveSlotsIdle() const
+{
+    for (unsigned char column : waveSlotCol)
+        if (column != 255)
+            return false;
+    return true;
+}
+
+void lightDealMain::wakeKeyFrames()
+{
+    keyStillFrames = 0;
+    if (!keySettled)
+        return;
+    keySettled = false;
+    updateTickers();
+}
+
+void lightDealMain::wakeSideFrames()
+{
+    sideStillFrames = 0;
+    if (!sideSettled)
+        return;
+    sideSettled = false;
+    updateTickers();
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     if (!keyEffectRunning)
         return;
-    if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
+    const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode);
+    if (!e)
+        return;
+    if (!keyModeMaySettle(keyMode)) {
         (this->*(e->frame))();
+        return;
+    }
+    // A frame that changes neither state nor colours, with no reaction on
+    // its way, shows what the next would show.
+    keyLightStateData stateBefore[kRows][kColumns];
+    QColor coloursBefore[kCells];
+    std::memcpy(stateBefore, keyState, sizeof keyState);
+    std::copy(std::begin(keyColors), std::end(keyColors), std::begin(coloursBefore));
+    (this->*(e->frame))();
+    const bool still = std::memcmp(stateBefore, keyState, sizeof keyState) == 0
+                       && std::equal(std::begin(keyColors), std::end(keyColors), std::begin(coloursBefore))
+                       && waveSlotsIdle() && respondRowCount == 0;
+    keyStillFrames = still ? keyStillFrames + 1 : 0;
+    if (keyStillFrames >= kStillFramesToSettle && !keySettled) {
+        keySettled = true;
+        // The keys get the still frame before the paint ticker may rest.
+        onDviceUpdateAllKeyColorUI();
+        updateTickers();
+    }
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
 {
     if (!sideEffectRunning || !sideEffectEnabled)
         return;
-    if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
+    const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode);
+    if (!e)
+        return;
+    if (!sideModeMaySettle(sideMode)) {
         (this->*(e->frame))();
+        return;
+    }
+    keyLightStateData stateBefore[kSideLeds];
+    QColor coloursBefore[kSideLeds];
+    std::memcpy(stateBefore, sideState, sizeof sideState);
+    std::copy(std::begin(sideColors), std::end(sideColors), std::begin(coloursBefore));
+    (this->*(e->frame))();
+    const bool still = std::memcmp(stateBefore, sideState, sizeof sideState) == 0
+                       && std::equal(std::begin(sideColors), std::end(sideColors), std::begin(coloursBefore));
+    sideStillFrames = still ? sideStillFrames + 1 : 0;
+    if (sideStillFrames >= kStillFramesToSettle && !sideSettled) {
+        sideSettled = true;
+        onDviceUpdateAllSideLightColorUI();
+        updateTickers();
+    }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

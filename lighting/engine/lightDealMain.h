@@ -240,10 +240,17 @@ public:
     bool isUiTickerRunning() const;
     bool isSendTickerRunning() const;
     // Whether frames are painted now: showOnScreen, and some key button or
-    // side dot is a shown widget (or no target is a widget at all). While
-    // nothing is painted the frame and paint tickers stop; the stream's
-    // ticks then run the frames that fell due since the last one.
+    // side dot is a shown widget whose colours are seen (or no target is a
+    // widget at all). While nothing is painted the frame and paint tickers
+    // stop; the stream's ticks then run the frames that fell due since the
+    // last one.
     bool isPainting() const;
+    // The key (side) effect stands still: a still effect (Static, Custom, the
+    // side's Static) or a reactive one with nothing fading gave the same
+    // frame twice. Its frame ticker then rests, and the paint ticker when
+    // both rest, until a key reaction, a new setting or a new showing.
+    bool isKeyEffectSettled() const { return keySettled; }
+    bool isSideEffectSettled() const { return sideSettled; }
     int reactionRowAt() const { return reactionRow; }
     int reactionColumnAt() const { return reactionColumn; }
     int waveSlotNextAt() const { return waveSlotNext; }
@@ -272,6 +279,12 @@ public:
             return static_cast<int>((state / 65536u) % 32768u);
         }
     };
+
+signals:
+    // Musical Rhythm is on but nothing can be heard: the capture could not
+    // start or stopped (no sound server, no output). Once per switch-on,
+    // however long the outage lasts.
+    void sigMusicInputUnavailable();
 
 public slots:
     void onDviceUpdateAllKeyColor();
@@ -324,6 +337,9 @@ protected:
     void initLed_Fireworks();
     void updateLed_Fireworks();
     void initLed_MusicalRhythm();
+    void tellMusicInputUnavailable();
+    // Entry of the 21-key music table for each key column (see the .cpp).
+    QVector<int> rhythm21ColourIndexes() const;
     void updateLed_MusicalRhythm();
 
     // ---- side effects --------------------------------------------------------------------
@@ -384,6 +400,13 @@ private:
     // effect at the speed its tickers would have run it.
     void runDueFrames();
     void rewatchPaintTargets();
+    // Effects that can stand still; all others move on every frame.
+    static bool keyModeMaySettle(int mode);
+    static bool sideModeMaySettle(int mode);
+    bool waveSlotsIdle() const;
+    // Something changed that the next frames must show: the tickers run again.
+    void wakeKeyFrames();
+    void wakeSideFrames();
     void applyMusicDirection();
     void drawMusicBars();
     void lightMusicBand(int level, int firstColumn, int columnCount);
@@ -444,6 +467,11 @@ private:
     bool sideFramesByStream = false;
     qint64 keyFramesDueNs = 0;          // steady clock of the last frame so run
     qint64 sideFramesDueNs = 0;
+    bool keySettled = false;
+    bool sideSettled = false;
+    int keyStillFrames = 0;   // frames in a row that changed nothing
+    int sideStillFrames = 0;
+    bool wasPainting = false;
     bool frameBusy = false;
     bool reportBusy = false;
     lightStreamTarget hidInterface;
@@ -475,6 +503,7 @@ private:
     QString outputDeviceName;
     bool outputDeviceChanged = false;
     bool musicCaptureOutage = false;
+    bool musicOutageTold = false;   // sigMusicInputUnavailable emitted since the switch-on
 
     // wave slots and reactions
     unsigned char waveSlotNext = 19;

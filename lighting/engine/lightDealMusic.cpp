@@ -128,8 +128,18 @@ void lightDealMain::resetMusicBuffering()
     musicBufferCounter = 0;
 }
 
+void lightDealMain::tellMusicInputUnavailable()
+{
+    if (musicOutageTold)
+        return;
+    musicOutageTold = true;
+    emit sigMusicInputUnavailable();
+}
+
 void lightDealMain::setMusicalRhythmEnabled(bool on)
 {
+    if (on && !musicEnabled)
+        musicOutageTold = false;
     musicEnabled = on;
     if (!outputDeviceTimer) {
         outputDeviceTimer = new QTimer(this);
@@ -148,7 +158,8 @@ void lightDealMain::setMusicalRhythmEnabled(bool on)
         audioBuffer.clear();
         if (musicInput) {
             musicInput->cancelCalculation();
-            musicInput->startCapture();
+            if (musicInput->startCapture() < 0)
+                tellMusicInputUnavailable();
         }
         return;
     }
@@ -252,23 +263,54 @@ void lightDealMain::lightMusicBand(int level, int firstColumn, int columnCount)
     }
 }
 
+QVector<int> lightDealMain::rhythm21ColourIndexes() const
+{
+    // The 21-key table holds the colours of a 22-column matrix whose keys
+    // sit in its last columns; the layout's own key columns, left to right,
+    // take the table's last entries in that order.
+    constexpr int tableSize = int(std::size(lightColorTable::rhythmColors21));
+    QVector<int> used;
+    for (int c = 0; c < kColumns; ++c) {
+        bool hasKey = false;
+        for (int r = 0; r < kRows && !hasKey; ++r)
+            hasKey = keyButtons[r][c] != nullptr;
+        if (hasKey)
+            used.append(c);
+    }
+    QVector<int> index(kColumns, 0);
+    if (used.isEmpty()) {
+        for (int c = 0; c < kColumns; ++c)
+            index[c] = c % tableSize;
+        return index;
+    }
+    const int first = std::max(tableSize - int(used.size()), 0);
+    for (int c = 0; c < kColumns; ++c)
+        index[c] = 0;   // a column without keys: the table's first (black) entry
+    for (int i = 0; i < used.size(); ++i)
+        index[used[i]] = std::min(first + i, tableSize - 1);
+    return index;
+}
+
 void lightDealMain::initLed_MusicalRhythm()
 {
     const lightRgb *table = lightColorTable::rhythmColors;
     int tableSize = int(std::size(lightColorTable::rhythmColors));
+    QVector<int> columnColour;   // by key column; empty: by the column's band
     if (layoutKeyCount == 34) {
         table = lightColorTable::rhythmColors34;
         tableSize = int(std::size(lightColorTable::rhythmColors34));
     } else if (layoutKeyCount == 21) {
         table = lightColorTable::rhythmColors21;
         tableSize = int(std::size(lightColorTable::rhythmColors21));
+        columnColour = rhythm21ColourIndexes();
     }
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData s;
             if (keyFullColour) {
                 // More bands than colours wrap round the table.
-                const lightRgb &rgb = table[columnBand.value(c) % tableSize];
+                const int entry = columnColour.isEmpty() ? columnBand.value(c) : columnColour[c];
+                const lightRgb &rgb = table[entry % tableSize];
                 s.red = rgb.r;
                 s.green = rgb.g;
                 s.blue = rgb.b;
@@ -329,6 +371,8 @@ void lightDealMain::onAudioOutputDevListChanging()
         if (musicInput->isCapturing()) {
             musicCaptureOutage = false;
             outputDeviceName.clear();
+        } else {
+            tellMusicInputUnavailable();
         }
         return;
     }

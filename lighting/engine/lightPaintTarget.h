@@ -6,6 +6,11 @@
 // button, a side-light dot or a mouse LED dot. The engines only know this
 // interface, so they build and run without any widget; keyboardButCustom and
 // sideLightButtonCustom implement it. The engines never own a target.
+// A target that is a widget may say that the colours given to it are not
+// seen now (a key button drawn grey while keys are assigned) by setting this
+// dynamic property to false; the engines then tick as for a hidden widget.
+constexpr const char kLightColoursShownProperty[] = "lightColoursShown";
+
 class lightPaintTarget
 {
 public:

@@ -48,7 +48,9 @@ bool lightPaintWatch::computeShown() const
         if (!object)
             continue;
         anyAlive = true;
-        if (object->property("visible").toBool())
+        // Shown, and its colours not said to be unseen.
+        const QVariant colours = object->property(kLightColoursShownProperty);
+        if (object->property("visible").toBool() && (!colours.isValid() || colours.toBool()))
             return true;
     }
     return !anyAlive;
@@ -70,6 +72,9 @@ bool lightPaintWatch::eventFilter(QObject *watched, QEvent *event)
     // A window hidden to the tray sends one hide event to each of its widgets:
     // look at them all once, after the last.
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        queueRecheck();
+    else if (event->type() == QEvent::DynamicPropertyChange
+             && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kLightColoursShownProperty)
         queueRecheck();
     return QObject::eventFilter(watched, event);
 }

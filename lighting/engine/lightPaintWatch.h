@@ -9,8 +9,10 @@ class lightPaintTarget;
 // Follows whether a lighting engine's paint targets can be seen, so that the
 // engine paints (and ticks for painting) only while some can. A target that
 // is a widget is followed through its show and hide events, which also
-// arrive when its page is switched away or the window is hidden to the tray;
-// other targets (and none at all) count as shown. Owned by its engine; lives
+// arrive when its page is switched away or the window is hidden to the tray,
+// and through its kLightColoursShownProperty (a shown widget whose colours
+// are not seen counts as hidden); other targets (and none at all) count as
+// shown. Owned by its engine; lives
 // on the GUI thread.
 class lightPaintWatch : public QObject
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Real-input Fourier transform of 4096 points for the music analysis, on
-// FFTW (single precision). One plan is made when the object is built and
-// reused by every call; the caller's arrays may have any alignment.
+// FFTW (single precision). One plan is made for the first transform and
+// reused by every later one; the caller's arrays may have any alignment.
 //
 // Output layout of calculateFFT: out[0 .. 2048] hold the real parts of
 // frequencies 0 .. 2048, out[2048 + i] the imaginary part of frequency i for
@@ -22,6 +22,7 @@ public:
     void calculateFFT(float out[], const float in[]);
 
 private:
+    void makePlan();
     struct Plan;
     Plan *d;
 };

@@ -1,7 +1,14 @@
 #include "DDataManager.h"
+#include "fileSizeLimit.h"
+#include "preferencesFile.h"
+#include "safeFile.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 // Every case runs on a fresh HOME, so the data manager sees a clean account.
 class tst_DataManager : public QObject
@@ -18,6 +25,10 @@ private slots:
     void elidesTextAsWideAsTheWidth();
     void unwritableDataFolderStillStarts();
     void corruptPreferencesAreNotOverwritten();
+    void failedSaveNeverMarksPreferencesDamaged_data();
+    void failedSaveNeverMarksPreferencesDamaged();
+    void unreadPreferencesAreNotSavedOver();
+    void leftoversOfEndedSavesGoAtStart();
     void logGetsStartLine();
 
 private:
@@ -184,6 +195,164 @@ void tst_DataManager::logGetsStartLine()
     QVERIFY(QRegularExpression(QStringLiteral("log:\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [A-Z][a-z]{2}$"))
                 .match(QString::fromUtf8(lines.at(0))).hasMatch());
     QVERIFY(lines.at(1).endsWith(QString::fromUtf8("__Ünïcode line").toUtf8()));
+}
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ssize_t noRoomLeft(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+// A valid preferences file whose save fails (the program holds a value it
+// has not saved yet, as the application object does with the language)
+// stays where it is, byte for byte, and is never called damaged; the value
+// is saved once there is room again.
+void tst_DataManager::failedSaveNeverMarksPreferencesDamaged_data()
+{
+    QTest::addColumn<bool>("sizeLimit");   // else a full disk through the write seam
+    QTest::newRow("file-size limit") << true;
+    QTest::newRow("full disk") << false;
+}
+
+void tst_DataManager::failedSaveNeverMarksPreferencesDamaged()
+{
+    QFETCH(bool, sizeLimit);
+    QVERIFY(QDir().mkpath(m_data + QStringLiteral("/UserConfig")));
+    {
+        QSettings prefs(prefsPath(), QSettings::IniFormat);
+        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 2);
+        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("V_1.04.06"));
+        prefs.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    }
+    const QByteArray before = readAll(prefsPath());
+    QSettings pending(prefsPath(), PreferencesFile::format());
+    pending.setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit) {
+            limit.reset(new FileSizeLimit(0));
+            QVERIFY(limit->ok());
+        } else {
+            SafeFile::setWriteFunction(noRoomLeft);
+        }
+        DDataManager data;
+        SafeFile::setWriteFunction(nullptr);
+    }
+    QCOMPARE(QDir(m_data + QStringLiteral("/UserConfig")).entryList({QStringLiteral("ZelvikConfig.ini.corrupt-*")}),
+             QStringList());
+    QFile log(DDataManager().getLogFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(!log.readAll().contains("Damaged file"));
+    // The data manager's own values were saved once there was room (its
+    // second start above); the first values are all there.
+    QSettings after(prefsPath(), QSettings::IniFormat);
+    QCOMPARE(after.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+    QCOMPARE(after.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
+    pending.sync();
+    QCOMPARE(pending.status(), QSettings::NoError);
+    QSettings saved(prefsPath(), QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+    QCOMPARE(saved.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+    QVERIFY(!before.isEmpty());
+}
+
+// Preferences whose text could not be read (no room for the reader's
+// scratch copy) are not saved over with only the values set since.
+void tst_DataManager::unreadPreferencesAreNotSavedOver()
+{
+    QVERIFY(QDir().mkpath(m_data + QStringLiteral("/UserConfig")));
+    // Written as bytes: a QSettings of this process would keep what it read
+    // and never read the file again.
+    const QByteArray before("[AutoStart]\nisAutoStart=false\n\n[Theme]\nselectThemeIndex=2\n");
+    {
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    {
+        SafeFile::setWriteFunction(noRoomLeft);
+        QSettings prefs(prefsPath(), PreferencesFile::format());
+        SafeFile::setWriteFunction(nullptr);
+        prefs.setValue(QStringLiteral("Language/selectLanguageIndex"), 5);
+        prefs.sync();
+        QVERIFY(prefs.status() != QSettings::NoError);
+    }
+    QCOMPARE(readAll(prefsPath()), before);
+}
+
+// At start the temporary files of saves whose process has ended go, in
+// every data folder; those of a running process, and everything else,
+// stay.
+void tst_DataManager::leftoversOfEndedSavesGoAtStart()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(running.waitForStarted());
+    const qint64 livePid = running.processId();
+
+    const QString config = m_data + QStringLiteral("/UserConfig");
+    const QString device = config + QStringLiteral("/KBD70/SN0001");
+    QVERIFY(QDir().mkpath(device));
+    auto plant = [](const QString &path) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("partial");
+    };
+    const QStringList gone = {
+        config + QStringLiteral("/.ZelvikConfig.ini.%1.0.12.tmp").arg(deadPid),
+        device + QStringLiteral("/.zelvikProFile.xml.%1.3.4711.tmp").arg(deadPid),
+        m_data + QStringLiteral("/LogCollect/.x.xml.%1.1.1.tmp").arg(deadPid),
+    };
+    const QStringList kept = {
+        device + QStringLiteral("/.zelvikProFile.xml.%1.4.17.tmp").arg(livePid),
+        device + QStringLiteral("/.zelvikProFile.xml.%1.5.1.tmp").arg(QCoreApplication::applicationPid()),
+        device + QStringLiteral("/zelvikProFile.xml"),
+        device + QStringLiteral("/.zelvikProFile.xml.%1.tmp").arg(deadPid),
+        config + QStringLiteral("/notes.%1.1.1.tmp").arg(deadPid),
+        config + QStringLiteral("/.zelvikMacro.xml.%1.1.1.tmp.bak").arg(deadPid),
+        m_home->path() + QStringLiteral("/.outside.xml.%1.1.1.tmp").arg(deadPid),
+    };
+    QVERIFY(QDir().mkpath(m_data + QStringLiteral("/LogCollect")));
+    for (const QString &path : gone + kept)
+        plant(path);
+    // Named like one, but a folder, and a link to a file elsewhere.
+    const QString folder = device + QStringLiteral("/.a.xml.%1.1.1.tmp").arg(deadPid);
+    QVERIFY(QDir().mkpath(folder));
+    const QString link = device + QStringLiteral("/.b.xml.%1.1.1.tmp").arg(deadPid);
+    const QString target = m_home->path() + QStringLiteral("/target");
+    plant(target);
+    QVERIFY(QFile::link(target, link));
+
+    DDataManager data;
+    running.kill();
+    running.waitForFinished();
+    for (const QString &path : gone)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), QByteArray("partial"));
+    QFile log(data.getLogFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    for (const QString &path : gone)
+        QVERIFY(text.contains(QStringLiteral("Removed %1, left by a save that did not finish").arg(path).toUtf8()));
 }
 
 QTEST_MAIN(tst_DataManager)

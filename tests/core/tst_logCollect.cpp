@@ -15,6 +15,8 @@ private slots:
     void unopenableFolderIsSilent();
     void disabledLogWritesNothing();
     void threadsNeverInterleave();
+    void repeatedLineIsCounted();
+    void floodIsCountedOnceASecond();
 
 private:
     static QStringList readLines(const QString &path)
@@ -131,21 +133,92 @@ void tst_LogCollect::threadsNeverInterleave()
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&log, t] {
-            const QByteArray text = QByteArray("thread-") + QByteArray::number(t) + ' ' + QByteArray(300, char('a' + t));
-            for (int i = 0; i < perThread; ++i)
+            // Each line its own: a repeat of the line before would be counted.
+            for (int i = 0; i < perThread; ++i) {
+                const QByteArray text = QByteArray("thread-") + QByteArray::number(t) + ' ' + QByteArray(300, char('a' + t))
+                                        + ' ' + QByteArray::number(i);
                 log.writeLine(text.constData());
+            }
         });
     }
     for (auto &w : workers)
         w.join();
     const QStringList lines = readLines(log.filePath());
     QCOMPARE(lines.size(), threads * perThread);
-    const QRegularExpression shape(QStringLiteral("^[0-9: -]+__thread-(\\d) ([a-d])\\2{299}$"));
+    const QRegularExpression shape(QStringLiteral("^[0-9: -]+__thread-(\\d) ([a-d])\\2{299} \\d+$"));
     for (const QString &line : lines) {
         const auto m = shape.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(line.left(80)));
         QCOMPARE(m.captured(2).at(0).unicode() - 'a', m.captured(1).toInt());
     }
+}
+
+// A line that repeats the one before is written once, then counted; the
+// count goes out before the next other line, and a line that merely looks
+// alike is its own.
+void tst_LogCollect::repeatedLineIsCounted()
+{
+    QTemporaryDir dir;
+    QString path;
+    {
+        LogCollectClass log;
+        QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+        path = log.filePath();
+        log.writeLine("start");
+        for (int i = 0; i < 500; ++i)
+            log.writeLine("hid_write cmdData ERROR:[-1] device disconnected");
+        log.writeLine("hid_write cmdData ERROR:[-1] device disconnected.");
+        log.writeLine("other");
+        log.writeLine("other");
+        log.writeLine("last");
+        log.writeLine("last");
+        log.writeLine("last");
+    }
+    const QStringList lines = readLines(path);
+    QStringList texts;
+    for (const QString &line : lines)
+        texts << line.mid(line.indexOf(QLatin1String("__")) + 2);
+    QCOMPARE(texts, (QStringList{QStringLiteral("start"),
+                                 QStringLiteral("hid_write cmdData ERROR:[-1] device disconnected"),
+                                 QStringLiteral("hid_write cmdData ERROR:[-1] device disconnected ... repeated 499 times"),
+                                 QStringLiteral("hid_write cmdData ERROR:[-1] device disconnected."),
+                                 QStringLiteral("other"),
+                                 QStringLiteral("other ... repeated 1 times"),
+                                 QStringLiteral("last"),
+                                 // written when the log closes
+                                 QStringLiteral("last ... repeated 2 times")}));
+}
+
+// A flood of one line for over two seconds adds a count at most once a
+// second, and the counts add up to every line that came.
+void tst_LogCollect::floodIsCountedOnceASecond()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLog(dir.path().toUtf8().constData(), true), 0);
+    QElapsedTimer timer;
+    timer.start();
+    int written = 0;
+    while (timer.elapsed() < 2300) {
+        log.writeLine("flood");
+        ++written;
+        QThread::usleep(200);
+    }
+    log.writeLine("end");
+    const qint64 seconds = timer.elapsed() / 1000;
+    const QStringList lines = readLines(log.filePath());
+    QVERIFY2(lines.size() <= 1 + int(seconds) + 2 + 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.size() >= 4);   // the line, at least two counts a second apart, "end"
+    QVERIFY(lines.first().endsWith(QLatin1String("__flood")));
+    QVERIFY(lines.last().endsWith(QLatin1String("__end")));
+    long long counted = 1;
+    const QRegularExpression count(QStringLiteral("__flood \\.\\.\\. repeated (\\d+) times$"));
+    for (int i = 1; i + 1 < lines.size(); ++i) {
+        const auto m = count.match(lines.at(i));
+        QVERIFY2(m.hasMatch(), qPrintable(lines.at(i)));
+        counted += m.captured(1).toLongLong();
+    }
+    QCOMPARE(counted, (long long)written);
 }
 
 QTEST_GUILESS_MAIN(tst_LogCollect)

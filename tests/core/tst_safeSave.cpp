@@ -12,6 +12,8 @@
 #include "fileSizeLimit.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -291,6 +293,104 @@ private slots:
         } else {
             QVERIFY(keptAs.isEmpty());
         }
+    }
+
+    // What the store moves out of the way: what it cannot use at the path,
+    // never a sound, missing or merely unopenable file.
+    void storeSetsAsideOnlyDamage_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: nothing at the path
+        QTest::addColumn<int>("kind");           // 0 file, 1 folder, 2 dangling link
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("missing") << QByteArray() << 0 << false;
+        QTest::newRow("sound") << QByteArray("<Parameters profileIndex=\"3\"/>") << 0 << false;
+        QTest::newRow("0 bytes") << QByteArray("") << 0 << true;
+        QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>\n") << 0 << true;
+        QTest::newRow("cut short") << QByteArray("<Parameters profileIndex=\"3\"><config index=\"1\">") << 0 << true;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << 0 << true;
+        QTest::newRow("folder") << QByteArray("inside") << 1 << true;
+        QTest::newRow("dangling link") << QByteArray() << 2 << true;
+    }
+    void storeSetsAsideOnlyDamage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QFETCH(bool, damaged);
+        const QString folder = newFolder();
+        const QString file = folder + QStringLiteral("/zelvikProFile.xml");
+        if (kind == 0 && !content.isNull())
+            writeAll(file, content);
+        if (kind == 1) {
+            QVERIFY(QDir().mkpath(file));
+            writeAll(file + QStringLiteral("/inside"), content);
+        }
+        if (kind == 2)
+            QVERIFY(QFile::link(folder + QStringLiteral("/nowhere"), file));
+        const QByteArray path = QFile::encodeName(file);
+        xmlInterface xml;
+        QString keptAs;
+        QCOMPARE(xml.setAsideIfDamaged(path, &keptAs), damaged);
+        if (!damaged) {
+            QVERIFY(keptAs.isEmpty());
+            QCOMPARE(QFileInfo::exists(file), !content.isNull());
+            return;
+        }
+        QVERIFY(QRegularExpression(QStringLiteral("/zelvikProFile-unreadable-\\d{8}-\\d{6}\\.xml$")).match(keptAs).hasMatch());
+        QVERIFY(!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
+        if (kind == 0)
+            QCOMPARE(readAll(keptAs), content);
+        if (kind == 1)
+            QCOMPARE(readAll(keptAs + QStringLiteral("/inside")), content);
+        if (kind == 2)
+            QVERIFY(QFileInfo(keptAs).isSymLink());
+        // The path is free for the defaults; a second damage gets a name of its own.
+        QVERIFY(xml.createXmlFile(path));
+        QCOMPARE(xml.fileStatus(path), xmlInterface::FileOk);
+        writeAll(file, "");
+        QString second;
+        QVERIFY(xml.setAsideIfDamaged(path, &second));
+        QVERIFY(second != keptAs);
+        QVERIFY(QFileInfo::exists(keptAs) || QFileInfo(keptAs).isSymLink());
+        QVERIFY(QFileInfo::exists(second));
+    }
+
+    // A failed save sweeps its own folder of the temporary files of saves
+    // whose process has ended, when the folder is one of the program's; a
+    // running process's and a foreign folder's stay.
+    void failedSaveSweepsItsFolder()
+    {
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QProcess running;
+        running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(running.waitForStarted());
+
+        const QString data = newFolder();
+        const QString foreign = newFolder();
+        const QString dead = QStringLiteral("/.zelvikProFile.xml.%1.7.99.tmp").arg(deadPid);
+        const QString live = QStringLiteral("/.zelvikProFile.xml.%1.8.99.tmp").arg(running.processId());
+        for (const QString &folder : {data, foreign}) {
+            writeAll(folder + dead, "partial");
+            writeAll(folder + live, "partial");
+            writeAll(folder + QStringLiteral("/zelvikProFile.xml"), "old");
+        }
+        SafeFile::setSweptFolders({data});
+        g_room = 0;
+        SafeFile::setWriteFunction(fullDiskWrite);
+        QVERIFY(!SafeFile::writeFile(data + QStringLiteral("/zelvikProFile.xml"), "new"));
+        QVERIFY(!SafeFile::writeFile(foreign + QStringLiteral("/zelvikProFile.xml"), "new"));
+        SafeFile::setWriteFunction(nullptr);
+        SafeFile::setSweptFolders({});
+        running.kill();
+        running.waitForFinished();
+        QVERIFY(!QFileInfo::exists(data + dead));
+        QVERIFY(QFileInfo::exists(data + live));
+        QVERIFY(QFileInfo::exists(foreign + dead));
+        QVERIFY(QFileInfo::exists(foreign + live));
+        QCOMPARE(readAll(data + QStringLiteral("/zelvikProFile.xml")), QByteArray("old"));
     }
 
     // ---- the preferences ini ----

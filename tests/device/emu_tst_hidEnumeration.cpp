@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 using namespace emuFixture;
 
 namespace {
@@ -47,6 +51,8 @@ private slots:
     void identityAnswers();
     void longIdentityIsTakenWhole();
     void unopenablePath();
+    void devicesAskedTogether_data();
+    void devicesAskedTogether();
 
 private:
     std::unique_ptr<MainHidInterFace> m_enum;
@@ -241,6 +247,67 @@ void tst_hidEnumeration::unopenablePath()
 {
     QCOMPARE(m_enum->getDeviceInfo(QStringLiteral("/dev/hidraw77#vid_0416&pid_b23c&mi_02"), 1), QStringLiteral("Open error"));
     QCOMPARE(m_enum->getDeviceInfo(QString(), 2), QStringLiteral("Open error"));
+}
+
+void tst_hidEnumeration::devicesAskedTogether_data()
+{
+    // Per device: the identity answer's delay in ms (-1 never), or "unplug"
+    // (the device goes as soon as it is asked).
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("identified");
+    QTest::newRow("three slow devices, each in time") << QStringList{"200", "200", "200"}
+                                                      << QStringList{"KBD61", "KBD70", "MSE01"};
+    QTest::newRow("one late, one silent, one prompt") << QStringList{"300", "-1", "0"} << QStringList{"MSE01"};
+    QTest::newRow("one unplugged during the query") << QStringList{"0", "unplug", "150"}
+                                                    << QStringList{"KBD61", "MSE01"};
+}
+
+void tst_hidEnumeration::devicesAskedTogether()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, identified);
+    const char *models[3] = {"KBD61", "KBD70", "MSE01"};
+    std::vector<int> ids;
+    int unplugged = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int id = hidemu::plug(models[i]);
+        ids.push_back(id);
+        if (answers.at(i) == QLatin1String("unplug")) {
+            hidemu::delayAnswer(id, 0x0D, 2000);
+            unplugged = id;
+        } else if (answers.at(i).toInt() != 0) {
+            hidemu::delayAnswer(id, 0x0D, answers.at(i).toInt());
+        }
+    }
+    auto plugged = [](int id) {
+        const std::vector<int> now = hidemu::devices();
+        return std::find(now.begin(), now.end(), id) != now.end();
+    };
+    // The device goes once it was asked, while its answer is on the way.
+    std::thread remover;
+    if (unplugged > 0)
+        remover = std::thread([unplugged] {
+            for (int i = 0; i < 2000 && receivedWith(unplugged, 0x0D).isEmpty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            hidemu::unplug(unplugged);
+        });
+    m_enum->getHidList(10);
+    if (remover.joinable())
+        remover.join();
+    QCOMPARE(names(m_enum->getHidStructInfoList()), identified);
+    // Each identified device has its own count, given in the paths' order.
+    QCOMPARE(m_enum->getFirmwareInfoMap().size(), identified.size());
+    for (int id : ids)
+        if (plugged(id))
+            QCOMPARE(hidemu::openHandleCount(id), 0);
+
+    // What came too late is not read by the next scan as an answer.
+    for (int id : ids)
+        if (plugged(id))
+            hidemu::delayAnswer(id, 0x0D, 0);
+    QTest::qWait(200);
+    m_enum->getHidList(10);
+    QCOMPARE(m_enum->getHidStructInfoList().size(), int(hidemu::devices().size()));
 }
 
 QTEST_GUILESS_MAIN(tst_hidEnumeration)

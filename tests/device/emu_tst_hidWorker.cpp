@@ -35,6 +35,7 @@ private slots:
     void closeDuringTraffic();
     void plugUnplugCyclesDuringTraffic();
     void deviceVanishesMidTransfer();
+    void deadHandleEndsTheWorker();
     void waitCommandsWrittenReturnsAfterTheDeviceGotThem();
     void waitCommandsWrittenEndsAtDeadlineAndAtClose();
     void waitCommandsWrittenFailsWhenWritesCannotBeDone_data();
@@ -310,10 +311,20 @@ void tst_hidWorker::idleWorkerSleeps()
     const size_t before = hidemu::readCallCount(id);
     QTest::qWait(500);   // an idle stretch: the reads made in it are counted
     const size_t reads = hidemu::readCallCount(id) - before;
-    // Bounded waits of 50 ms, plus the handshake's replies; a polling loop
+    // Long bounded waits, plus the handshake's replies; a polling loop
     // makes thousands.
     QVERIFY2(reads <= 500 / MainHidInterFace::kReadWaitMs + 10, qPrintable(QString::number(reads)));
+    // The reader's long wait does not hold a close up: the close wakes it
+    // (a silent device sends nothing that would).
+    hidemu::setFault(id, hidemu::Fault::Silent, 1);
+    const size_t waiting = hidemu::readCallCount(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hidemu::readCallCount(id) > waiting, 3 * MainHidInterFace::kReadWaitMs);
+    QElapsedTimer closing;
+    closing.start();
     hid->hidClose();
+    QVERIFY2(closing.elapsed() < MainHidInterFace::kReadWaitMs / 2, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(!hid->isRunning());
+    QCOMPARE(hidemu::openHandleCount(id), 0);
     MainHidInterFace enumerator(0, "mainThread");
     QVERIFY(enumerator.findChildren<QTimer *>().isEmpty());
     QCOMPARE(enumerator.hidClose(), 0);
@@ -400,14 +411,54 @@ void tst_hidWorker::deviceVanishesMidTransfer()
     const int id = hidemu::plug("KBD61");
     auto hid = openWorker(id, "KBD61");
     QVERIFY(hid);
+    const QString path = commandPath(id);
     hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 5);
     hidReportData report(0x07);
     for (int i = 0; i < 20; ++i)
         hid->hidWriteData(report.bytes());
+    QSignalSpy gone(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected);
+    QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     QTRY_VERIFY(hidemu::devices().empty());
-    QVERIFY(hid->isHidOpen());   // the worker goes on until the program closes it
+    // The worker ends at the first failed write and says so once; the
+    // reports still queued are not tried.
+    QTRY_COMPARE(gone.size(), 1);
+    QCOMPARE(gone.first().first().toString(), path);
+    QVERIFY(!hid->isHidOpen());
+    QTRY_VERIFY(!hid->isRunning());
+    QTest::qWait(3 * MainHidInterFace::kReadWaitMs);
+    QCOMPARE(gone.size(), 1);
+    QVERIFY(errors.size() <= 1);
     QCOMPARE(hid->hidClose(), 0);
     QVERIFY(!hid->isRunning());
+}
+
+// A handle that fails as a gone device's while the device stays plugged:
+// the worker ends, closes that handle and tells once.
+void tst_hidWorker::deadHandleEndsTheWorker()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QSignalSpy gone(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected);
+    QCOMPARE(hidemu::openHandleCount(id), 1);
+    QVERIFY(hidemu::setFault(id, hidemu::Fault::DeadHandles, 1));
+    hidReportData report(0x07);
+    for (int i = 0; i < 20; ++i)
+        hid->hidWriteData(report.bytes());
+    QTRY_COMPARE(gone.size(), 1);
+    QTRY_VERIFY(!hid->isRunning());
+    QCOMPARE(hidemu::openHandleCount(id), 0);
+    QVERIFY(hid->hidWriteData(report.bytes()) < 0);
+    QTest::qWait(3 * MainHidInterFace::kReadWaitMs);
+    QCOMPARE(gone.size(), 1);
+    // Opened again, the device works.
+    QCOMPARE(hid->hidOpenPath(0x0416, 0xB23C, commandPath(id)), 0);
+    hid->start();
+    QVERIFY(hid->waitCommandsWritten(2000));
+    QCOMPARE(hidemu::openHandleCount(id), 1);
+    QCOMPARE(hid->hidClose(), 0);
+    QVERIFY(hidemu::unplug(id));
+    QCOMPARE(hidemu::misuseCount(), 0);
 }
 
 // The wait ends when the writer has handed the last report queued before it

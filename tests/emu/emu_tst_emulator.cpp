@@ -102,6 +102,8 @@ private slots:
     void oneReadAndOneWriteAtOnce();
     void controlCommands();
     void controlToolOverSocket();
+    void unitKeepsItsMemoryAcrossReplug();
+    void replugByControlCommands();
 };
 
 void tst_emulator::modelsComeFromTheTable()
@@ -449,6 +451,94 @@ void tst_emulator::controlToolOverSocket()
     hidemu::stopControlServer();
     run({"list"}, &code);
     QCOMPARE(code, 3);
+}
+
+// An unplugged device keeps its serial number and the lighting it was given;
+// plugged in again it comes back under its id in its old socket, answers with
+// that serial, and the handles of before stay dead. plug() makes a new unit.
+void tst_emulator::unitKeepsItsMemoryAcrossReplug()
+{
+    const int id = hidemu::plug("KBD61", "1-3");
+    hid_device *before = openCommand(id);
+    write(before, hidReport::writeSerialNumber("ZLV-REPLUG-0000000000000000000001"));
+    hidLightModeFields breath;
+    breath.type = 1;
+    breath.brightness = 2;
+    breath.red = 10;
+    breath.green = 20;
+    breath.blue = 30;
+    write(before, hidReport::keyboardLightMode(breath));
+    const std::string serial = hidemu::serialNumber(id);
+    QCOMPARE(QString::fromStdString(serial), QStringLiteral("ZLV-REPLUG-000000000000000000000"));
+
+    QVERIFY(hidemu::unplug(id));
+    auto has = [](const std::vector<int> &ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    QVERIFY(has(hidemu::unpluggedUnits(), id));
+    QVERIFY(!has(hidemu::devices(), id));
+    QCOMPARE(hidemu::replug(id + 1000), -1);
+
+    QCOMPARE(hidemu::replug(id), id);
+    QCOMPARE(QString::fromStdString(hidemu::portChain(id)), QStringLiteral("1-3"));
+    QVERIFY(!has(hidemu::unpluggedUnits(), id));
+    QCOMPARE(hidemu::replug(id), -1);   // already plugged
+    hid_device *after = openCommand(id);
+    QVERIFY(after);
+    while (!readOne(after, 0).empty()) {
+    }
+    write(after, hidReport::inquiry(HID_CMD_SERIAL_NUMBER));
+    const Report answer = readOne(after);
+    QCOMPARE(answer.size(), size_t(64));
+    QCOMPARE(hidReport::serialNumber(answer.data()), serial);
+    QVERIFY(hidemu::lightSettings(id).keys == breath);
+
+    // The handle opened before the unplug answers nothing and takes nothing.
+    uint8_t buf[64];
+    QCOMPARE(hid_write(before, hidReport::inquiry(HID_CMD_SERIAL_NUMBER).bytes(), 64), -1);
+    QCOMPARE(hid_read_timeout(before, buf, 64, 0), -1);
+    hid_close(before);
+    hid_close(after);
+    QCOMPARE(hidemu::misuseCount(), 0);
+
+    const int other = hidemu::plug("KBD61");
+    QVERIFY(other != id);
+    QVERIFY(hidemu::serialNumber(other) != serial);
+    hidemu::unplugAll();
+}
+
+// unplug keeps the unit, plug @ID brings it back (its socket unless one is
+// given, refused while the socket is taken), replug does both; models lists
+// only what plug accepts.
+void tst_emulator::replugByControlCommands()
+{
+    auto run = [](const std::string &line) { return QString::fromStdString(hidemu::execute(line)); };
+    const QString models = run("models");
+    QVERIFY(models.contains(QLatin1String("KBD70\n")));
+    QVERIFY(!models.contains(QLatin1String("GEN")));
+    for (const QString &m : models.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString plugged = run("plug " + m.toStdString()).trimmed();
+        QVERIFY2(plugged.toInt() > 0, qPrintable(m + QLatin1String(": ") + plugged));
+    }
+    QVERIFY(run("plug GEN104").startsWith(QLatin1String("error: GEN104 is a layout")));
+    hidemu::unplugAll();
+
+    const std::string id = run("plug KBD70 2-1").trimmed().toStdString();
+    QCOMPARE(run("serial @" + id + " ZLV-CTL"), QStringLiteral("ok\n"));
+    QCOMPARE(run("unplug @" + id), QStringLiteral("ok\n"));
+    QVERIFY(run("list").contains(QString::fromStdString(id + " KBD70 0416:c345 unplugged (socket 2-1)")));
+    QVERIFY(run("serial @" + id).startsWith(QLatin1String("error")) || run("serial @" + id) == QLatin1String("\n"));
+    const QString blocker = run("plug KBD61 2-1").trimmed();
+    QVERIFY(run("plug @" + id).startsWith(QLatin1String("error:")));
+    QCOMPARE(run("plug @" + id + " 2-2"), QString::fromStdString(id + "\n"));
+    QCOMPARE(QString::fromStdString(hidemu::portChain(std::stoi(id))), QStringLiteral("2-2"));
+    QCOMPARE(run("serial @" + id), QStringLiteral("ZLV-CTL\n"));
+    QVERIFY(run("plug @" + id).startsWith(QLatin1String("error:")));   // it is plugged
+    QCOMPARE(run("replug @" + id + " 2-3"), QString::fromStdString(id + "\n"));
+    QCOMPARE(QString::fromStdString(hidemu::portChain(std::stoi(id))), QStringLiteral("2-3"));
+    QCOMPARE(run("serial @" + id), QStringLiteral("ZLV-CTL\n"));
+    QVERIFY(run("replug @" + blocker.toStdString() + " 2-3").startsWith(QLatin1String("error:")));
+    QVERIFY(run("list").contains(blocker + QLatin1String(" KBD61 0416:b23c unplugged (socket 2-1)")));
+    QVERIFY(run("help").contains(QLatin1String("plug @ID")));
+    hidemu::unplugAll();
 }
 
 QTEST_GUILESS_MAIN(tst_emulator)

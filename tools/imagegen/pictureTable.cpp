@@ -249,6 +249,29 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
                     mouseButtons, kIconSel);
     }
 
+    // Macro editor: list and event-list header buttons (20 by 20), the clock
+    // beside the total time, the record button's icon (18 by 18), and the
+    // kind (keyboard, mouse, delay) and press/release icons of an event row.
+    {
+        const QSize button(40, 40);
+        addIconPair(rows, QStringLiteral("images/macro/clearMacro"), button, 0xf1f8, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/macro/moveUp"), button, 0xf062, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/macro/moveDown"), button, 0xf063, kIconDef, kIconSel);
+        addIconPair(rows, QStringLiteral("images/macro/time"), QSize(36, 36), 0xf017, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/macro/recordDef.png"), QSize(36, 36), PictureKind::Glyph, 0xf111,
+                    kCloseSel);
+        rows << row(QStringLiteral("images/macro/recordSel.png"), QSize(36, 36), PictureKind::Glyph, 0xf28d,
+                    kCloseSel);
+        rows << row(QStringLiteral("images/macro/keyboardSel.png"), QSize(36, 36), PictureKind::Glyph, 0xf11c,
+                    kIconSel);
+        rows << row(QStringLiteral("images/macro/mouseSel.png"), QSize(36, 36), PictureKind::Glyph, 0xf245,
+                    kIconSel);
+        rows << row(QStringLiteral("images/macro/keyDownSel.png"), QSize(32, 32), PictureKind::Glyph, 0xf0ab,
+                    kIconSel);
+        rows << row(QStringLiteral("images/macro/keyUpDef.png"), QSize(32, 32), PictureKind::Glyph, 0xf0aa,
+                    kIconDef);
+    }
+
     // The icon font itself, loaded by the soft keyboards at run time.
     rows << row(QStringLiteral("images/fontawesome-webfont.ttf"), QSize(), PictureKind::CopyFile, 0,
                 QColor(), QColor(), QColor(), fontFile);

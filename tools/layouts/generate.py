@@ -12,6 +12,7 @@ matrix places and geometry:
   resources/images/configDir/softKeyInfoNormalUS.config        soft keyboard
   resources/images/configDir/mouseInfo_MSE01.config            mouse views
   resources/beside/images/hidImages/Keyboard_<model>.png       device pictures
+  resources/beside/images/hidImages/Generic_<Keyboard|Mouse>.png  for models without one
 
 Usage:
   python3 tools/layouts/generate.py          rewrite the files
@@ -181,6 +182,33 @@ def onboard_layout(model):
     for n in range(ROWS):
         sections.append(("EveryKeyInfo_Row%02d" % (n + 1), rows[n]))
     return document(sections)
+
+
+# The macro editor's key table (KBD28): the full arrangement with the key codes
+# the editor's key capture uses. The hooks report both Enter keys as virtual
+# key 13 and tell them apart by the extended flag; the editor turns them into
+# 999 (Enter) and 998 (keypad Enter), so the table gives those codes. Right
+# Windows (virtual key 92) takes the place of Fn, which has no code to record.
+MACRO_TABLE_CODES = {40: 999, 88: 998}
+FN_USAGE = -10
+RIGHT_WINDOWS = {"usage": 231, "vk": 92, "caption": "Win"}
+
+
+def macro_key_table(full):
+    table = dict(full)
+    table["name"] = "KBD28"
+    keys = []
+    for key in full["keys"]:
+        key = dict(key)
+        if key["usage"] in MACRO_TABLE_CODES:
+            key["vk"] = MACRO_TABLE_CODES[key["usage"]]
+        elif key["usage"] == FN_USAGE:
+            key.update(RIGHT_WINDOWS)
+        keys.append(key)
+    if not any(k["usage"] == RIGHT_WINDOWS["usage"] for k in keys):
+        raise SystemExit("the full arrangement has no Fn key to make right Windows of")
+    table["keys"] = keys
+    return table
 
 
 # ---------------------------------------------------------------------------
@@ -501,15 +529,17 @@ def outputs():
         files[os.path.join(PICTURE_DIR, "Keyboard_%s.png" % m["name"])] = keyboard_picture(m)
         if m.get("onboard"):
             files[os.path.join(CONFIG_DIR, "onboardDeviceConfig", "KeyInfo_%s.config" % m["name"])] = onboard_layout(m)
-    full = dict(by_name[FULL_ARRANGEMENT])
-    full["name"] = "KBD28"
-    files[os.path.join(CONFIG_DIR, "KeyInfo_KBD28.config")] = model_layout(full)
+    full = by_name[FULL_ARRANGEMENT]
+    files[os.path.join(CONFIG_DIR, "KeyInfo_KBD28.config")] = model_layout(macro_key_table(full))
     files[os.path.join(CONFIG_DIR, "onboardDeviceConfig", "KeyInfo_104.config")] = onboard_layout(full)
     files[os.path.join(CONFIG_DIR, "softKeyInfoNormalUS.config")] = soft_layout(vk_of)
     for m in models:
         if m["kind"] == 1:
             files[os.path.join(CONFIG_DIR, "mouseInfo_%s.config" % m["name"])] = mouse_layout()
             files[os.path.join(PICTURE_DIR, "Keyboard_%s.png" % m["name"])] = mouse_picture()
+    # What a device card shows for a model that ships no picture of its own.
+    files[os.path.join(PICTURE_DIR, "Generic_Keyboard.png")] = keyboard_picture(by_name[FULL_ARRANGEMENT])
+    files[os.path.join(PICTURE_DIR, "Generic_Mouse.png")] = mouse_picture()
     return files
 
 

@@ -1,11 +1,13 @@
 #include "ArrowWidget.h"
 
 #include "DDataManager.h"
+#include "compositorCheck.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -23,16 +25,22 @@ QColor opaqueThemeColor(const QString &text)
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
     , m_direction(arrowDirection)
+    , m_masked(!compositorCheck::hasCompositor())
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-    setWindowOpacity(0.9);
-
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(Qt::gray));
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    if (m_masked) {
+        // No compositor: transparent pixels would show black. The frame is
+        // drawn opaque and its shape cut out with a mask (no shadow).
+        updateShapeMask();
+    } else {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowOpacity(0.9);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setColor(QColor(Qt::gray));
+        shadow->setBlurRadius(15);
+        setGraphicsEffect(shadow);
+    }
 
     installEventFilter(this);
     m_fillColor = opaqueThemeColor(DDataManager::getInstance()->getThemeColor().AllBgColor);
@@ -46,7 +54,24 @@ void ArrowWidget::setSize(int width, int height)
 void ArrowWidget::setArrowStartX(int x)
 {
     m_startX = x;
+    updateShapeMask();
     update();
+}
+
+void ArrowWidget::updateShapeMask()
+{
+    if (!m_masked)
+        return;
+    QRegion shape;
+    for (const QPolygonF &part : framePath(m_direction, width(), height(), m_startX).toFillPolygons())
+        shape += QRegion(part.toPolygon(), Qt::WindingFill);
+    setMask(shape);
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    updateShapeMask();
 }
 
 void ArrowWidget::setCenterWidget(QWidget *content)

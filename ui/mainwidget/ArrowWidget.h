@@ -21,6 +21,9 @@ public:
     void setCenterWidget(QWidget *content);
 
     int arrowStartX() const { return m_startX; }
+    // Drawn opaque with its shape as a mask (no compositor at construction),
+    // or translucent with a shadow.
+    bool isMaskedShape() const { return m_masked; }
     int arrowDirection() const { return m_direction; }
     QColor fillColor() const { return m_fillColor; }
 
@@ -30,10 +33,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void updateShapeMask();
+
     int m_startX = 50;
     int m_direction = 0;
+    bool m_masked = false;
     QColor m_fillColor;
 };

@@ -1,9 +1,13 @@
 #include "CbNotice.h"
 
+#include "compositorCheck.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPropertyAnimation>
 #include <QScreen>
 
@@ -25,7 +29,11 @@ void CbNotice::initNotice()
         const QSize size = screen ? screen->size() : QSize();
         m_centerPoint = desktop.topLeft() + QPoint(size.width() / 2, size.height() * 2 / 3);
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-        setAttribute(Qt::WA_TranslucentBackground);
+        // Its own window: translucent corners only where a compositor shows
+        // them; elsewhere they would be black, so the shape is a mask.
+        m_masked = !compositorCheck::hasCompositor();
+        if (!m_masked)
+            setAttribute(Qt::WA_TranslucentBackground);
     }
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
@@ -46,6 +54,19 @@ void CbNotice::placeAndSize(const QPoint &centre)
     // the size the previous text fixed.
     setFixedSize(w + 36, m_noticeHeight);
     move(centre - QPoint(width() / 2, height() / 2));
+    if (m_masked) {
+        QPainterPath body;
+        body.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
+        QRegion shape;
+        for (const QPolygonF &part : body.toFillPolygons())
+            shape += QRegion(part.toPolygon(), Qt::WindingFill);
+        setMask(shape);
+    }
+}
+
+int CbNotice::cornerRadius() const
+{
+    return m_noticeHeight >= 38 ? 22 : (m_noticeHeight < 25 ? 3 : 12);
 }
 
 void CbNotice::showNotice(const QString &text)
@@ -62,6 +83,15 @@ void CbNotice::showNoticeAt(const QString &text, const QPoint &centre)
     m_text = text;
     placeAndSize(centre.isNull() ? m_centerPoint : centre);
     startNotice();
+}
+
+void CbNotice::queueNoticeAt(const QString &text, const QPoint &centre)
+{
+    if (m_animation->state() == QAbstractAnimation::Running) {
+        m_queue.append(qMakePair(text, centre));
+        return;
+    }
+    showNoticeAt(text, centre);
 }
 
 void CbNotice::showNoticeAgain()
@@ -117,6 +147,10 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+    if (!m_queue.isEmpty()) {
+        const QPair<QString, QPoint> next = m_queue.takeFirst();
+        showNoticeAt(next.first, next.second);
+    }
 }
 
 void CbNotice::paintEvent(QPaintEvent *)
@@ -124,7 +158,7 @@ void CbNotice::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    const int radius = m_noticeHeight >= 38 ? 22 : (m_noticeHeight < 25 ? 3 : 12);
+    const int radius = cornerRadius();
     p.setBrush(m_backgroundColor);
     p.drawRoundedRect(rect(), radius, radius);
     p.setPen(QPen(m_textColor));

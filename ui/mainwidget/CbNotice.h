@@ -3,6 +3,8 @@
 #include "CbNoticeInterface.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -23,13 +25,25 @@ public:
     void showNotice(const QString &text) override;
     void showNoticeAt(const QString &text, const QPoint &centre) override;
 
+    // Shows the text once the texts queued before it have had their time,
+    // at once when no toast is showing. A plain showNotice meanwhile cuts
+    // the toast showing short, not the queue.
+    void queueNoticeAt(const QString &text, const QPoint &centre);
+    int queuedNoticeCount() const { return m_queue.size(); }
+
     void setBackgroundColor(const QColor &colour);
     void setTextColor(const QColor &colour);
     void setTextFont(const QFont &font);
     void setFontPixelSize(int pixelSize);
 
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor textColor() const { return m_textColor; }
+    QFont textFont() const { return font(); }
     // Where the toast centres itself when no point is given.
     QPoint noticeCenter() const { return m_centerPoint; }
+    // A toast of its own window where no compositor runs: drawn opaque with
+    // its rounded shape as a mask.
+    bool isMaskedShape() const { return m_masked; }
 
 signals:
     void sigFinished();
@@ -45,6 +59,7 @@ private:
     void initNotice();
     void startNotice();
     void placeAndSize(const QPoint &centre);
+    int cornerRadius() const;
 
     int m_noticeHeight = 40;
     int m_holdTime = 1300;
@@ -54,5 +69,7 @@ private:
     QPoint m_centerPoint;
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;
+    QList<QPair<QString, QPoint>> m_queue;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    bool m_masked = false;
 };

@@ -1,5 +1,7 @@
 #include "CustomButton.h"
 
+#include "textFitting.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -77,9 +79,24 @@ void CustomButton::paintEvent(QPaintEvent *)
         p.drawPixmap(QRect(15, 11, 15, 15), QPixmap(m_iconPath));
     }
     p.setPen(QPen(m_selected ? m_selectedTextColor : m_textColor, 1));
+    const ownerDrawnText::item caption = drawnTexts().value(0);
+    p.setFont(caption.font);
+    p.drawText(caption.rect, Qt::AlignLeft | Qt::AlignTop, caption.text);
+}
+
+QRect CustomButton::captionRect() const
+{
+    // From the caption's left edge to 6 pixels short of the button's right
+    // edge, down to its bottom.
+    return QRect(48, 10, qMax(0, width() - 48 - 6), qMax(0, height() - 10));
+}
+
+QVector<ownerDrawnText::item> CustomButton::drawnTexts() const
+{
     QFont f(m_fontFamily);
     f.setPointSize(9);
     f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(48, 10, 130, 50), Qt::AlignLeft | Qt::AlignTop, m_caption);
+    const QRect room = captionRect();
+    const textFitting::fitted fit = textFitting::fitCaption(f, m_caption, room.size(), kCaptionFloorPointSize);
+    return {{fit.text, fit.font, room}};
 }

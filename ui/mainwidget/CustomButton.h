@@ -1,14 +1,17 @@
 #pragma once
 
+#include "ownerDrawnText.h"
+
 #include <QColor>
 #include <QString>
 #include <QToolButton>
 
 // A tool button that paints itself: a tile with a small picture near its left
-// edge and a bold caption to its right, in a normal, a hover and a selected
+// edge and a bold caption to its right (made smaller, then cut, where it does
+// not fit the button), in a normal, a hover and a selected
 // look. The selected look shows the picture's "Sel" twin (":/.../macroDef.png"
 // becomes ":/.../macroSel.png").
-class CustomButton : public QToolButton
+class CustomButton : public QToolButton, public ownerDrawnText
 {
     Q_OBJECT
 public:
@@ -25,6 +28,13 @@ public:
     QString caption() const { return m_caption; }
     bool isSelected() const { return m_selected; }
     bool isHovered() const { return m_hovered; }
+
+    // The caption as the next paint draws it: bold 9 pt, smaller (down to
+    // kCaptionFloorPointSize) when it is too wide for the button, then cut
+    // with an ellipsis.
+    QVector<ownerDrawnText::item> drawnTexts() const override;
+    QRect captionRect() const;
+    static constexpr qreal kCaptionFloorPointSize = 7.0;
 
     // The picture of the selected look: the three characters before the
     // first "." replaced by "Sel"; unchanged when there are not three.

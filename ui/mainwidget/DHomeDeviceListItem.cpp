@@ -60,10 +60,15 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
     m_modelName = modelName;
     m_type = type;
 
-    const QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
-                                                       + QStringLiteral(".png"));
-    if (!QFileInfo::exists(picture))
+    QString picture = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + modelName
+                                                 + QStringLiteral(".png"));
+    if (!QFileInfo::exists(picture)) {
+        // A model without a picture of its own shows the generic one of its
+        // kind rather than an empty card.
         DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(picture));
+        picture = AppPaths::besideExecutable(type == 1 ? QStringLiteral("images/hidImages/Generic_Mouse.png")
+                                                       : QStringLiteral("images/hidImages/Generic_Keyboard.png"));
+    }
     // Quoted: the installed folder may hold blanks. A keyboard's picture
     // fills its frame; the mouse's tall picture is scaled into it whole, at
     // its own aspect ratio, centred.

@@ -6,10 +6,12 @@
 #include "DHomePage.h"
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
+#include "CbNotice.h"
 #include "DSettingsDia.h"
 #include "MainHidInterFace.h"
 #include "appPaths.h"
 #include "autoStart.h"
+#include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "hidDeviceEvents.h"
 #include "modelFacts.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -151,8 +154,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     // Paths of any length: the macro path is kept as a string, not a fixed buffer.
     m_macroPath = data->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml");
     m_xml = new xmlInterface;
-    if (!QFileInfo(m_macroPath).isFile())
-        m_xml->createXmlFile(AppPaths::toLocal8Bit(m_macroPath).constData());
+    openMacroFile();
 
     loadDeviceLists();
 
@@ -206,6 +208,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+    connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
+
+    m_pCbNotice = new CbNotice(this);
+    m_pCbNotice->setFontPixelSize(14);
 
     data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
     data->writeLog(QStringLiteral("Main window created"));
@@ -367,10 +373,23 @@ void DMainWidget::handleDeviceArrival(const QString &path)
 void DMainWidget::handleDeviceRemoval(const QString &path)
 {
     if (matchesSupported(path)) {
+        // Its link and handle close now, whatever comes next; a device that
+        // comes back on this path is another device to the next scan.
+        m_devicePage->onDeviceLeft(path);
+        m_enumerator->forgetPath(path);
         m_settleRemoved = true;
         m_settlePath = path;
         m_settleTimer->start();
     }
+}
+
+void DMainWidget::onDeviceLinkLost(QString hidPath)
+{
+    // As a removal the system did not report (yet).
+    m_enumerator->forgetPath(hidPath);
+    m_settleRemoved = true;
+    m_settlePath = hidPath;
+    m_settleTimer->start();
 }
 
 void DMainWidget::onDeviceChangeSettled()
@@ -715,6 +734,32 @@ void DMainWidget::onCloseWindowForThis_Main()
     showMinimized();
 }
 
+void DMainWidget::openMacroFile()
+{
+    const QByteArray path = AppPaths::toLocal8Bit(m_macroPath);
+    QString keptAs;
+    QString error;
+    if (m_xml->setAsideIfDamaged(path.constData(), &keptAs, &error))
+        DamagedFiles::report(m_macroPath, keptAs, true);
+    else if (!error.isEmpty())
+        DamagedFiles::reportNotMoved(m_macroPath, error);
+    if (m_xml->fileStatus(path.constData()) == xmlInterface::FileMissing
+        && !m_xml->createXmlFile(path.constData()))
+        DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the macro file %1").arg(m_macroPath));
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Damaged files found at start (the preferences, the macro file) are
+    // told once the window can be seen.
+    for (const DamagedFiles::Notice &notice : DamagedFiles::takePending()) {
+        const QString text = DamagedFiles::noticeText(notice);
+        m_toldNotices.append(text);
+        m_pCbNotice->queueNoticeAt(text, QPoint(width() / 2, height() * 2 / 3));
+    }
+}
+
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
     if (m_trayIcon)
@@ -855,6 +900,17 @@ void DMainWidget::applyTheme(int index)
 
     ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
+
+    // The window's toast in the colours of the device page's.
+    auto colourOf = [](const QString &rgb, int alpha) {
+        const QStringList parts = rgb.split(QLatin1Char(','));
+        return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
+                      alpha);
+    };
+    if (m_pCbNotice) {
+        m_pCbNotice->setBackgroundColor(colourOf(theme.AllBgColor, 200));
+        m_pCbNotice->setTextColor(colourOf(theme.TextCheckedColor, 255));
+    }
 
     if (data->isBgImageUsing()) {
         // Quoted: the installed folder may hold blanks.

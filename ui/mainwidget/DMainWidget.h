@@ -15,6 +15,7 @@ namespace Ui {
 class DMainWidget;
 }
 
+class CbNotice;
 class DDevicePage;
 class DHomePage;
 class DLinkagePage;
@@ -74,6 +75,9 @@ public:
     void handleDeviceArrival(const QString &path);
     void handleDeviceRemoval(const QString &path);
 
+    // The toasts of damaged files the window told, oldest first (tests).
+    QStringList toldNotices() const { return m_toldNotices; }
+
     // Process exit used by the quit path; tests replace it.
     static void setExitFunction(void (*exitFunction)(int));
 
@@ -106,6 +110,8 @@ public slots:
     void ontheHidIntoFirmwareUpgrade();
     void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
     void onFirmwareUpgradeCheck();
+    // A link found its device gone: rescanned as a removal.
+    void onDeviceLinkLost(QString hidPath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,9 +119,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void loadDeviceLists();
+    // Sets a damaged macro file aside (told at the first show) and makes a
+    // new one when there is none.
+    void openMacroFile();
     void writeFirstRunPreferences();
     void createTrayMenu();
     void createTrayIcon();
@@ -154,6 +164,8 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
+    CbNotice *m_pCbNotice = nullptr;
+    QStringList m_toldNotices;
     hidDeviceEvents *m_deviceEvents = nullptr;
 
     // Device changes: events of one device come in bursts; they settle for

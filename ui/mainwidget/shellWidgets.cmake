@@ -1,6 +1,6 @@
 # The shell widgets shared by the main window and the pages: toast, arrow
 # pop-up, home page and its device cards, flow layout, owner-drawn button,
-# scrolling label and the list operation menus.
+# scrolling label, the list operation menus, and fitting a caption to its room.
 set(_shell ${CMAKE_CURRENT_LIST_DIR})
 target_sources(appcore PRIVATE
     ${_shell}/CbNoticeInterface.h
@@ -12,6 +12,7 @@ target_sources(appcore PRIVATE
     ${_shell}/DHomeDeviceListWidget.cpp ${_shell}/DHomeDeviceListWidget.h ${_shell}/DHomeDeviceListWidget.ui
     ${_shell}/FlowLayout.cpp ${_shell}/FlowLayout.h
     ${_shell}/CustomButton.cpp ${_shell}/CustomButton.h
+    ${_shell}/ownerDrawnText.h ${_shell}/textFitting.cpp ${_shell}/textFitting.h
     ${_shell}/TextMoveWidget.cpp ${_shell}/TextMoveWidget.h
     ${_shell}/macroMenuToolWidget.cpp ${_shell}/macroMenuToolWidget.h ${_shell}/macroMenuToolWidget.ui
     ${_shell}/proFileOperateMenuToolWidget.cpp ${_shell}/proFileOperateMenuToolWidget.h

@@ -301,6 +301,70 @@ private slots:
         QCOMPARE(QByteArray(none.operateType), QByteArray("-1"));
     }
 
+    // All bindings of a profile at once read as each alone: the first item
+    // of a key code wins, and texts are cut as the single read cuts them.
+    void allBindingsReadAsEachAlone()
+    {
+        const QByteArray path = newProfileFile(2);
+        m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5");
+        m_xml.addKeyBinding(path, "1", "5", "B", "12345678901", "22", "3", QByteArray(30000, 'v'));
+        m_xml.addKeyBinding(path, "1", "4", "A", "2", "1", "1", "1,30");   // a second item for 4
+        m_xml.addKeyBinding(path, "2", "6", "C", "5", "1", "1", "");
+        QList<xmlInterface::keyBindingText> all;
+        m_xml.readKeyBindings(path, "1", &all);
+        QCOMPARE(all.size(), 3);
+        QSet<QByteArray> seen;
+        for (const xmlInterface::keyBindingText &b : all) {
+            if (seen.contains(b.keyCode))
+                continue;
+            seen.insert(b.keyCode);
+            keyFunctionInfo one;
+            for (char *f : {one.keyCode, one.operateType, one.repeatNum, one.mode, one.Value})
+                qstrcpy(f, "-1");
+            m_xml.readKeyBinding(path, "1", b.keyCode.constData(), &one);
+            QCOMPARE(b.operateType, QByteArray(one.operateType));
+            QCOMPARE(b.repeatNum, QByteArray(one.repeatNum));
+            QCOMPARE(b.mode, QByteArray(one.mode));
+            QCOMPARE(b.value, QByteArray(one.Value));
+        }
+        QCOMPARE(all.at(1).operateType.size(), 7);
+        QCOMPARE(all.at(1).value.size(), int(sizeof(keyFunctionInfo::Value)) - 1);
+        QList<xmlInterface::keyBindingText> none;
+        m_xml.readKeyBindings(path, "9", &none);
+        QVERIFY(none.isEmpty());
+    }
+
+    // Every save is announced after the store's lock is let go (a receiver
+    // may read the store at once); reads and batched writes before the
+    // batch's end announce nothing.
+    void savesAreAnnounced()
+    {
+        const QByteArray path = newProfileFile();
+        QList<QByteArray> announced;
+        QList<QByteArray> valuesSeen;
+        QMetaObject::Connection c = connect(&m_xml, &xmlInterface::sigFileSaved, this, [&](const QByteArray &saved) {
+            announced.append(saved);
+            keyFunctionInfo info;
+            m_xml.readKeyBinding(saved.constData(), "1", "4", &info);
+            valuesSeen.append(QByteArray(info.Value));
+        });
+        m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5");
+        QCOMPARE(announced, QList<QByteArray>{path});
+        QCOMPARE(valuesSeen, QList<QByteArray>{"5"});
+        keyFunctionInfo info;
+        m_xml.readKeyBinding(path, "1", "4", &info);
+        QCOMPARE(announced.size(), 1);
+        {
+            xmlBatchScope batch(&m_xml, path);
+            m_xml.deleteKeyBinding(path, "1", "4");
+            m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "6");
+            QCOMPARE(announced.size(), 1);
+        }
+        QCOMPARE(announced.size(), 2);
+        QCOMPARE(valuesSeen.last(), QByteArray("6"));
+        disconnect(c);
+    }
+
     void deletingMissingBindingWritesNothing()
     {
         const QByteArray path = newProfileFile();

@@ -159,6 +159,19 @@ private slots:
             root->SetAttribute("b", "2");
             root->LastAttribute()->SetName("profileIndex");
         }) << none << false << V::Unsure << false << QString();
+        // Elements with more attributes than the walk keeps at hand.
+        QTest::newRow("forty attributes, two alike") << Builder([](TiXmlDocument *d) {
+            TiXmlElement *root = profileRoot(d);
+            for (int i = 0; i < 40; ++i)
+                root->SetAttribute(("a" + std::to_string(i)).c_str(), "1");
+            root->SetAttribute("b", "2");
+            root->LastAttribute()->SetName("a17");
+        }) << none << false << V::Unsure << false << QString();
+        QTest::newRow("forty attributes, all different") << Builder([](TiXmlDocument *d) {
+            TiXmlElement *root = profileRoot(d);
+            for (int i = 0; i < 40; ++i)
+                root->SetAttribute(("a" + std::to_string(i)).c_str(), "1");
+        }) << none << false << V::Reads << true << QString();
         QTest::newRow("attribute name alike after U+FFFE") << Builder([](TiXmlDocument *d) {
             TiXmlElement *root = profileRoot(d);
             root->SetAttribute("\xEF\xBF\xBE" "profileIndex", "2");

@@ -44,6 +44,9 @@ private slots:
     void winKeyFilter_data();
     void winKeyFilter();
     void releaseUndoesPressAfterProfileSwitchOrEdit();
+    void keysAnsweredWhileGuiThreadBusy();
+    void guiFunctionsKeepTheOrderOfKeys();
+    void closeDropsGuiFunctionsOnTheirWay();
     void profileSwitchKeyAndStoppedMacros();
     void removalReleasesHeldKeys();
     void quittingReleasesHeldKeys();
@@ -370,6 +373,96 @@ void tst_keyboardLink::releaseUndoesPressAfterProfileSwitchOrEdit()
     QCOMPARE(k.link->heldKeyCount(), 0);
 }
 
+namespace {
+
+// Keeps this (the GUI) thread busy without handling any event until the
+// device has received `count` reports with the command, or 2 s passed.
+QList<QByteArray> busyUntil(const openedLink &k, uint8_t command, int count)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000 && emuFixture::receivedWith(k.id, command).size() < size_t(count))
+        QThread::usleep(200);
+    return k.reportsWith(command);
+}
+
+} // namespace
+
+void tst_keyboardLink::keysAnsweredWhileGuiThreadBusy()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD61"));
+    k.bind(0x04, 0, "5");
+    k.bind(0x05, 3, "0");
+    // No event is handled here meanwhile: remapped keys, multimedia
+    // functions and their releases are answered all the same.
+    hidemu::press(k.id, 0x04);
+    QCOMPARE(busyUntil(k, 0x04, 1).value(0), keyReport(keys(0, {0x05})));
+    hidemu::press(k.id, 0x05);
+    QCOMPARE(busyUntil(k, 0x06, 1).value(0), multimediaReport(0x01, 0, 0));
+    hidemu::release(k.id, 0x05);
+    hidemu::release(k.id, 0x04);
+    QCOMPARE(busyUntil(k, 0x06, 2).value(1), multimediaReport(0, 0, 0));
+    QCOMPARE(busyUntil(k, 0x04, 4).last(), keyReport(keys(0, {})));
+    // An edit saved reaches the very next key, also while the thread that
+    // saved it is busy.
+    k.bind(0x04, 0, "6");
+    hidemu::press(k.id, 0x04);
+    QCOMPARE(busyUntil(k, 0x04, 5).last(), keyReport(keys(0, {0x06})));
+    k.release(0x04);
+    QCOMPARE(k.link->heldKeyCount(), 0);
+}
+
+void tst_keyboardLink::guiFunctionsKeepTheOrderOfKeys()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD61"));
+    // Whether the program's own window is active is the GUI thread's to tell:
+    // the close-window shortcut is performed there.
+    k.bind(0x04, 9, "0");
+    k.bind(0x05, 0, "7");
+    // The shortcut key goes down and up, then a remapped key goes down, all
+    // before the GUI thread handles anything.
+    hidemu::press(k.id, 0x04);
+    hidemu::release(k.id, 0x04);
+    hidemu::press(k.id, 0x05);
+    busyUntil(k, 0x04, 1);
+    QThread::msleep(50);
+    QTRY_COMPARE(k.reportsWith(0x04).size(), 3);
+    const QList<QByteArray> answers = k.reportsWith(0x04);
+    // The remapped key was answered at once; the shortcut's press and release
+    // follow in their order, each with the keys held then.
+    QCOMPARE(answers.at(0), keyReport(keys(0, {0x07})));
+    QCOMPARE(answers.at(1), keyReport(keys(0x04, {0x07, 0x3D})));
+    QCOMPARE(answers.at(2), keyReport(keys(0, {0x07})));
+    QCOMPARE(k.release(0x05), keyReport(keys(0, {})));
+    QCOMPARE(k.link->heldKeyCount(), 0);
+}
+
+void tst_keyboardLink::closeDropsGuiFunctionsOnTheirWay()
+{
+    openedLink k;
+    QVERIFY(k.open("KBD61"));
+    k.bind(0x04, 6, "text");
+    k.bind(0x05, 9, "0");   // close window: asks the GUI thread whose window is active
+    k.bind(0x06, 0, "7");
+    hidemu::press(k.id, 0x04);
+    hidemu::press(k.id, 0x05);
+    hidemu::press(k.id, 0x06);
+    // The remapped key is answered at once, so all three presses were read;
+    // the functions of the first two wait for the GUI thread.
+    QCOMPARE(busyUntil(k, 0x04, 1).value(0), keyReport(keys(0, {0x07})));
+    k.link->closeHidDevice();
+    QTest::qWait(50);
+    // The close sent the empty report last: neither Ctrl+V nor Alt+F4 came.
+    const QList<QByteArray> answers = k.reportsWith(0x04);
+    QCOMPARE(answers.last(), keyReport(keys(0, {})));
+    for (const QByteArray &a : answers)
+        QCOMPARE(a.at(6), char(0));   // no modifier ever
+    QCOMPARE(k.link->heldKeyCount(), 0);
+    QVERIFY(!k.link->isAnythingHeld());
+}
+
 void tst_keyboardLink::profileSwitchKeyAndStoppedMacros()
 {
     openedLink k;
@@ -397,9 +490,10 @@ void tst_keyboardLink::profileSwitchKeyAndStoppedMacros()
     k.press(0x07);
     QTRY_COMPARE(k.link->runningMacroCount(), 2);
     k.press(0x09);
-    QCOMPARE(spy.size(), 1);
+    // The switch reaches the GUI thread queued, after the key's answer.
+    QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().toInt(), 2);
-    QCOMPARE(k.link->currentProfileIndex(), 2);
+    QTRY_COMPARE(k.link->currentProfileIndex(), 2);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     k.release(0x09);
     k.release(0x07);
@@ -515,7 +609,8 @@ void tst_keyboardLink::keyReaction()
     k.link->setKeyLightMode(mode);
     k.press(0x04);
     k.release(0x04);
-    QCOMPARE(engine.reactions, reactions);
+    // The engine is reached on the GUI thread, after the keys' answers.
+    QTRY_COMPARE(engine.reactions, reactions);
 }
 
 void tst_keyboardLink::onboardModeOnlyDrivesLighting()
@@ -576,7 +671,7 @@ void tst_keyboardLink::mouseButtons()
     QCOMPARE(body(m.answer(0x40, [&] { hidemu::release(m.id, 1); })), body(bytes(hidReport::mouseState(0, 0))));
     m.answer(0x40, [&] { hidemu::press(m.id, 32); });
     m.answer(0x40, [&] { hidemu::release(m.id, 32); });
-    QCOMPARE(dpi.size(), 1);
+    QTRY_COMPARE(dpi.size(), 1);
 
     // A button remapped to a key: the key report goes to the mouse and the
     // button is taken out of the report sent back.
@@ -601,10 +696,10 @@ void tst_keyboardLink::mouseButtons()
     m.answer(0x40, [&] { hidemu::press(m.id, 1); });
     m.answer(0x40, [&] { hidemu::press(m.id, 16); });
     m.answer(0x40, [&] { hidemu::release(m.id, 1); });
-    QCOMPARE(sniper.size(), 1);
+    QTRY_COMPARE(sniper.size(), 1);
     QCOMPARE(sniper.first().first().toBool(), true);
     m.answer(0x40, [&] { hidemu::release(m.id, 16); });
-    QCOMPARE(sniper.size(), 2);
+    QTRY_COMPARE(sniper.size(), 2);
     QCOMPARE(sniper.last().first().toBool(), false);
     QCOMPARE(m.link->temporaryMask(0), 0);
     QCOMPARE(m.link->heldKeyCount(), 0);
@@ -619,7 +714,7 @@ void tst_keyboardLink::mouseLighting()
     m.link->setMouseAroundLightMode(8);
     m.answer(0x40, [&] { hidemu::press(m.id, 1); });
     m.answer(0x40, [&] { hidemu::release(m.id, 1); });
-    QCOMPARE(engine.reactionCalls, 2);
+    QTRY_COMPARE(engine.reactionCalls, 2);
     QCOMPARE(engine.countCalls, 0);
     m.link->setMouseAroundLightMode(2);
     m.link->setMouseLogoLightMode(3);
@@ -627,7 +722,7 @@ void tst_keyboardLink::mouseLighting()
     m.answer(0x40, [&] { hidemu::release(m.id, 32); });
     m.answer(0x40, [&] { hidemu::press(m.id, 1); });
     m.answer(0x40, [&] { hidemu::release(m.id, 1); });
-    QCOMPARE(engine.countCalls, 1);
+    QTRY_COMPARE(engine.countCalls, 1);
     QCOMPARE(engine.reactionCalls, 2);
 }
 

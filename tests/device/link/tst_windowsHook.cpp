@@ -51,6 +51,7 @@ private slots:
     void keyHeldBeforeInstallingWithUser4();
     void mouseMessages();
     void installTwiceUninstallOnce();
+    void hooksStayWhileAnotherInstanceHoldsThem();
     void registryNeverKeepsADestroyedInstance();
     void pressFlagsAndBoundedTable();
 };
@@ -95,6 +96,15 @@ void tst_windowsHook::keyCodeTable_data()
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 0 << 0x0D << 0x1C << true;
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 0 << 0x6D << 0x4A << false;
     QTest::newRow("num lock") << int(Qt::Key_NumLock) << false << 0 << 0x90 << 0x45 << true;
+    // Keys no keyboard model has, which the macro editor records.
+    QTest::newRow("right windows") << 0 << false << 134 << 0x5C << 0x5C << true;
+    QTest::newRow("right windows, no native code") << int(Qt::Key_Super_R) << false << 0 << 0x5C << 0x5C << true;
+    QTest::newRow("ISO key beside left shift") << 0 << false << 94 << 0xE2 << 0x56 << false;
+    QTest::newRow("Ro") << 0 << false << 97 << 0xC1 << 0x73 << false;
+    QTest::newRow("Katakana/Hiragana") << 0 << false << 101 << 0xFF << 0x70 << false;
+    QTest::newRow("Yen") << int(Qt::Key_yen) << false << 0 << 0xFF << 0x7D << false;
+    QTest::newRow("Henkan") << 0 << false << 100 << 0xFF << 0x79 << false;
+    QTest::newRow("Muhenkan") << int(Qt::Key_Muhenkan) << false << 0 << 0xEB << 0x7B << false;
 }
 
 void tst_windowsHook::keyCodeTable()
@@ -253,6 +263,30 @@ void tst_windowsHook::installTwiceUninstallOnce()
     QCOMPARE(hook.uninstallHook(), 1);
     QVERIFY(!WindowsHookInterface::isHookInstalled());
     QCOMPARE(hook.uninstallHook(), 1);
+}
+
+// A page that stops capturing (a key field losing the focus) must not take
+// the hooks from another that still captures (a recording), nor make the
+// keys held meanwhile new presses again.
+void tst_windowsHook::hooksStayWhileAnotherInstanceHoldsThem()
+{
+    WindowsHookInterface recorder;
+    WindowsHookInterface field;
+    QSignalSpy spy(&field, &WindowsHookInterface::sigKeyboardRecviveStreamEX);
+    keySink sink;
+    QCOMPARE(recorder.installHook(1), 1);
+    sendKey(&sink, QEvent::KeyPress, Qt::Key_B);
+    QCOMPARE(field.installHook(1), 1);
+    QCOMPARE(WindowsHookInterface::pressedKeys(), QList<int>{0x42});
+    sendKey(&sink, QEvent::KeyPress, Qt::Key_B, 0, true);     // its repeat: no new press
+    QCOMPARE(spy.size(), 1);
+    field.uninstallHook();
+    QVERIFY(WindowsHookInterface::isHookInstalled());
+    sendKey(&sink, QEvent::KeyRelease, Qt::Key_B);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.last()[2].toInt(), 0);
+    recorder.uninstallHook();
+    QVERIFY(!WindowsHookInterface::isHookInstalled());
 }
 
 void tst_windowsHook::registryNeverKeepsADestroyedInstance()

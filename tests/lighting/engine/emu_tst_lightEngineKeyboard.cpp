@@ -22,6 +22,10 @@ private slots:
     void speedRespondReactsToPressAndRelease();
     void keyWithoutMatrixPlaceChangesNothing();
     void paintsOnlyWhileTheViewIsShown();
+    void stillEffectsRest_data();
+    void stillEffectsRest();
+    void reactiveEffectRestsBetweenKeys();
+    void keysDrawnGreyWakeNothing();
 
 private:
     struct bench
@@ -80,7 +84,8 @@ void tst_lightEngineKeyboard::reactiveLightsThePressedKey()
     QCOMPARE(a->getColumn(), 1);
     keyboardButCustom *s = b.page.getKeyButtonMap().value(0x16);
     b.k.press(0x04);
-    QCOMPARE(b.engine.reactionRowAt(), 3);
+    // The engine hears of the key on the GUI thread, after its answer.
+    QTRY_COMPARE(b.engine.reactionRowAt(), 3);
     QCOMPARE(b.engine.reactionColumnAt(), 1);
     // The paint ticker copies the fading red onto the key's button.
     QTRY_VERIFY(a->getColor().red() > 100 && a->getColor().alpha() > 100);
@@ -98,7 +103,7 @@ void tst_lightEngineKeyboard::speedRespondReactsToPressAndRelease()
     bench b;
     QVERIFY(setUp(b, 12));
     b.k.press(0x04);
-    QCOMPARE(b.engine.respondRowCountAt(), 1);
+    QTRY_COMPARE(b.engine.respondRowCountAt(), 1);
     b.k.release(0x04);
     // The release came long before row 5 fell to 120 (6 frames of 8 ms).
     QVERIFY(b.engine.respondRowCountAt() >= 1);
@@ -145,6 +150,97 @@ void tst_lightEngineKeyboard::paintsOnlyWhileTheViewIsShown()
     b.page.show();
     QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
     QTRY_VERIFY(a->getColor() != painted);
+}
+
+void tst_lightEngineKeyboard::stillEffectsRest_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("static") << 0;
+    QTest::newRow("custom") << 10;
+}
+
+void tst_lightEngineKeyboard::stillEffectsRest()
+{
+    // Shown and painted, an effect that does not move stops its tickers once
+    // its keys have their colours; a new setting starts them again.
+    QFETCH(int, mode);
+    bench b;
+    keyboardButCustom *a = nullptr;
+    if (mode == 10) {
+        QVERIFY(b.k.open("KBD70"));
+        b.page.setModel(QStringLiteral("KBD70"));
+        b.page.show();
+        a = b.page.getKeyButtonMap().value(0x04);
+        QVERIFY(a);
+        a->setColor(QColor(0, 0, 255));
+        b.engine.setKeyButtons(b.page.keyButtons);
+        b.engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+        b.engine.setKeyboardLightData(0, 10, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+        b.engine.setCustomLightFromKeys();
+    } else {
+        QVERIFY(setUp(b, mode));
+        a = b.page.getKeyButtonMap().value(0x04);
+    }
+    QTRY_VERIFY(b.engine.isKeyEffectSettled());
+    QVERIFY(b.engine.isPainting());
+    QVERIFY(!b.engine.isKeyTickerRunning() && !b.engine.isUiTickerRunning());
+    QVERIFY(b.engine.isKeyEffectRunning());
+    const QColor shown = a->getColor();
+    QCOMPARE(shown.rgb(), mode == 10 ? QColor(0, 0, 255).rgb() : QColor(255, 0, 0).rgb());
+    if (mode == 0) {
+        b.engine.setKeyboardLightData(0, 0, 4, 4, 0, 255, 0, 0, 0, 0, 0, 0, 1, 0);
+        QVERIFY(!b.engine.isKeyEffectSettled());
+        QTRY_COMPARE(a->getColor().rgb(), QColor(0, 255, 0).rgb());
+        QTRY_VERIFY(b.engine.isKeyEffectSettled() && !b.engine.isKeyTickerRunning());
+    }
+    // Hidden and shown again, the keys are painted once more, then rest.
+    b.page.hide();
+    QTRY_VERIFY(!b.engine.isPainting());
+    a->setColor(QColor(1, 2, 3));
+    b.page.show();
+    QTRY_VERIFY(a->getColor() != QColor(1, 2, 3));
+    QTRY_VERIFY(b.engine.isKeyEffectSettled() && !b.engine.isUiTickerRunning());
+}
+
+void tst_lightEngineKeyboard::reactiveEffectRestsBetweenKeys()
+{
+    bench b;
+    QVERIFY(setUp(b, 6));
+    keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
+    QTRY_VERIFY(b.engine.isKeyEffectSettled() && !b.engine.isKeyTickerRunning());
+    // A key wakes the effect; it fades out and rests again.
+    b.k.press(0x04);
+    QTRY_VERIFY(a->getColor().red() > 100);
+    QVERIFY(!b.engine.isKeyEffectSettled());
+    b.k.release(0x04);
+    QTRY_VERIFY_WITH_TIMEOUT(b.engine.isKeyEffectSettled(), 5000);
+    QVERIFY(!b.engine.isKeyTickerRunning() && !b.engine.isUiTickerRunning());
+    QCOMPARE(b.engine.keyStateAt(3, 1).level, 0);
+    QCOMPARE(a->getColor().red(), 0);
+}
+
+void tst_lightEngineKeyboard::keysDrawnGreyWakeNothing()
+{
+    // While keys are assigned the view draws them grey: a moving effect
+    // does not tick for them; back on the light view it does.
+    bench b;
+    QVERIFY(setUp(b, 2));
+    QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
+    auto repaint = [&](bool on) {
+        for (auto &row : b.page.keyButtons)
+            for (keyboardButCustom *button : row)
+                if (button)
+                    button->setColorRepaintEnabled(on);
+    };
+    repaint(false);
+    QTRY_VERIFY(!b.engine.isPainting());
+    QVERIFY(!b.engine.isKeyTickerRunning() && !b.engine.isUiTickerRunning());
+    QVERIFY(b.engine.isKeyEffectRunning());
+    repaint(true);
+    QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
+    // Wave never stands still.
+    QTest::qWait(150);   // fixed wait: several frames, none of which may settle it
+    QVERIFY(!b.engine.isKeyEffectSettled() && b.engine.isKeyTickerRunning());
 }
 
 QTEST_MAIN(tst_lightEngineKeyboard)

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -134,11 +136,13 @@ private slots:
     void directionThreeHidesTheBars();
     void fullColourWrapsRoundTheTable_data();
     void fullColourWrapsRoundTheTable();
+    void kbd61KeysCarryTheTwentyOneKeyColours();
     void switchOnAndOff();
     void offBlanksAndStopsTheWatchAfterTheCaptureEnded();
     void lateSpectraAndPacketsAreIgnored();
     void watchRestartsAStoppedCaptureAndLogsOnce();
     void watchFollowsTheOutputDevice();
+    void nothingToHearIsToldOncePerSwitchOn();
 };
 
 void lighteng_tst_musicRhythm::bandColumns_data()
@@ -436,6 +440,51 @@ void lighteng_tst_musicRhythm::fullColourWrapsRoundTheTable()
     }
 }
 
+// KBD61's 21 keys sit in the matrix columns 0 to 3: in full colour its four
+// key columns carry the coloured entries of the 21-key table, left to right,
+// and a loud sound lights them in those colours.
+void lighteng_tst_musicRhythm::kbd61KeysCarryTheTwentyOneKeyColours()
+{
+    // KBD61's key places (row, column), as its layout gives them.
+    const QVector<QPair<int, int>> keys = {
+        {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2},
+        {2, 3}, {3, 0}, {3, 1}, {3, 2}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {5, 0}, {5, 2}};
+    fakeMusicInput input;
+    lightFrameSim sim(21);
+    std::vector<std::unique_ptr<fakePaintTarget>> targets;
+    for (const auto &k : keys) {
+        targets.push_back(std::make_unique<fakePaintTarget>());
+        sim.engine->setKeyButton(k.first, k.second, targets.back().get());
+    }
+    sim.engine->setDeviceName(QStringLiteral("KBD61"));
+    sim.engine->setMusicInput(&input);
+    sim.engine->initMusicalRhythm(21, 11, 30.0, 930.0);
+    lightSetting setting;
+    setting.type = 100;
+    setting.direction = 2;
+    setting.modeType = 1;
+    sim.apply(setting);
+    sim.engine->setMusicalRhythmEnabled(true);
+    // The four lowest bands (one column each) at full loudness.
+    sim.engine->onSpectrumChanged(spectrumOf({{50.0, 1.0}, {90.0, 1.0}, {130.0, 1.0}, {170.0, 1.0}}));
+    sim.tick();
+
+    const lightRgb *table = lightColorTable::rhythmColors21;
+    for (const auto &k : keys) {
+        const lightRgb &want = table[18 + k.second];
+        QCOMPARE(sim.own(k.first, k.second), QColor(want.r, want.g, want.b));
+        // The top key of a bar starts its fade on the tick; the keys under it
+        // stay fully lit.
+        if (k.first > 0) {
+            const QColor shown = sim.rgb(k.first, k.second);
+            QVERIFY2(qAbs(shown.red() - want.r) <= 2 && qAbs(shown.green() - want.g) <= 2
+                         && qAbs(shown.blue() - want.b) <= 2,
+                     qPrintable(QStringLiteral("key %1,%2 shows %3").arg(k.first).arg(k.second).arg(shown.name())));
+        }
+    }
+    sim.engine->setMusicInput(nullptr);
+}
+
 void lighteng_tst_musicRhythm::switchOnAndOff()
 {
     musicSim m;
@@ -526,6 +575,40 @@ void lighteng_tst_musicRhythm::watchRestartsAStoppedCaptureAndLogsOnce()
     const int starts = m.input.starts;
     m.engine().onAudioOutputDevListChanging();
     QCOMPARE(m.input.starts, starts);
+}
+
+// With no sound server the engine says so once when the effect is switched
+// on, not again on the watch's retries, and again after the next switch-on.
+void lighteng_tst_musicRhythm::nothingToHearIsToldOncePerSwitchOn()
+{
+    fakeMusicInput input;
+    input.startFails = true;
+    lightFrameSim sim(104);
+    sim.engine->setMusicInput(&input);
+    QSignalSpy told(sim.engine.get(), &lightDealMain::sigMusicInputUnavailable);
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 1);
+    for (int i = 0; i < 3; ++i)
+        sim.engine->onAudioOutputDevListChanging();
+    QCOMPARE(told.count(), 1);
+    sim.engine->setMusicalRhythmEnabled(true);   // the same selection again
+    QCOMPARE(told.count(), 1);
+
+    sim.engine->setMusicalRhythmEnabled(false);
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 2);
+
+    // A capture that starts, then ends on its own, is told at the watch.
+    sim.engine->setMusicalRhythmEnabled(false);
+    input.startFails = false;
+    sim.engine->setMusicalRhythmEnabled(true);
+    QCOMPARE(told.count(), 2);
+    input.capturing = false;
+    input.startFails = true;
+    sim.engine->onAudioOutputDevListChanging();
+    QCOMPARE(told.count(), 3);
+    sim.engine->setMusicalRhythmEnabled(false);
+    sim.engine->setMusicInput(nullptr);
 }
 
 void lighteng_tst_musicRhythm::watchFollowsTheOutputDevice()

@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QButtonGroup>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class tst_DeviceCustomLight : public QObject
@@ -33,6 +35,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void choosingCustomPaintsTheSetInUse();
+    void listTakesTheColumnsHeight_data();
+    void listTakesTheColumnsHeight();
     void paintedKeysOfAnEmptySetStoredAndSent();
     void rowClickShowsItsSetAndSendsNothing();
     void usingBoxesShareTheTwoSlots();
@@ -152,6 +156,56 @@ void tst_DeviceCustomLight::init()
 {
     if (open())
         openCustom();
+}
+
+void tst_DeviceCustomLight::listTakesTheColumnsHeight_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("buttonsScroll");
+    QTest::newRow("smallest") << DMainWidget::minimumSizeFor(QSize(1920, 1080)) << true;
+    QTest::newRow("1560x960") << QSize(1560, 960) << false;
+}
+
+// The custom-light list reaches down to the bottom of the effect column (no
+// empty band under it), keeps at least three rows in view and scrolls when
+// its rows do not fit; the effect buttons above it scroll where the window
+// is too small for all of them and the list.
+void tst_DeviceCustomLight::listTakesTheColumnsHeight()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, buttonsScroll);
+    const QSize before = m_window->size();
+    m_window->resize(window);
+    QTRY_COMPARE(m_window->size(), window);
+    for (int i = 0; i < 3; ++i) {   // the layouts settle
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QWidget *list = ui()->scrollArea_3;
+    QVERIFY(list->isVisible());
+    const QRect column = ui()->frame_18->contentsRect();
+    const int listBottom = list->mapTo(ui()->frame_18, QPoint(0, list->height() - 1)).y();
+    // frame_18 keeps a 5-pixel bottom margin.
+    QCOMPARE(listBottom, column.bottom() - 5);
+    QVERIFY2(list->height() >= 3 * 32, qPrintable(QString::number(list->height())));
+    const int rowsHeight = 5 * 32;
+    QScrollBar *bar = qobject_cast<QScrollArea *>(list)->verticalScrollBar();
+    QCOMPARE(bar->maximum() > 0, rowsHeight > list->height());
+    auto *buttons = page()->findChild<QScrollArea *>(QStringLiteral("scrollArea_LightEffects"));
+    QVERIFY(buttons);
+    QVERIFY(ui()->toolButton_CustomLed->isVisible());
+    QCOMPARE(buttons->verticalScrollBar()->maximum() > 0, buttonsScroll);
+    // Without the list the buttons have the column to themselves.
+    groupButton("keyboardLed", 0)->click();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(ui()->frame_CustomLight->isHidden());
+    QCOMPARE(buttons->verticalScrollBar()->maximum() > 0, buttonsScroll && buttons->widget()->sizeHint().height()
+                                                                               > ui()->frame_18->contentsRect().height() - 5);
+    page()->clearLightChangedFlag();
+    m_window->resize(before);
 }
 
 void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()

@@ -417,7 +417,8 @@ void tst_DeviceLightTab::promptOnLeaving()
 
 // A device that lists few effects shows only their buttons (Custom and
 // Musical Rhythm always, the mouse's DPI never), hides the side area when it
-// has no side effects, and its maxima reach the panel and the engine.
+// has no side effects or no side strip, and its maxima reach the panel and
+// the engine.
 void tst_DeviceLightTab::onlyListedEffectsShown()
 {
     showDevice(m_narrow);
@@ -443,13 +444,20 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
         QVERIFY(!groupButton("keyboardLed", id)->isHidden());
     }
     QVERIFY(groupButton("keyboardLed", 13)->isHidden());
-    QVERIFY(!ui()->frame_19->isHidden());
+    // KBD70 lists side effects, but its layout has no side strip: no side tab.
+    QVERIFY(!page()->currentKeyboardLink()->getSideLightModeList().lightTypeList.isEmpty());
+    QVERIFY(!page()->currentKeyboardPage()->hasSideLight());
+    QVERIFY(ui()->frame_19->isHidden());
 }
 
 void tst_DeviceLightTab::mouseSwitchSends0x42()
 {
     showDevice(m_mouse);
     const QString node = QString::fromStdString(hidemu::commandNode(m_mouse));
+    // The card click's own zone reports are written first.
+    QCoreApplication::processEvents();
+    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QCoreApplication::processEvents();
     const uint64_t before = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, before + 1);
@@ -483,6 +491,9 @@ void tst_DeviceLightTab::mouseEffectButtons()
     showDevice(m_mouse);
     openLightTab();
     QCOMPARE(page()->currentTab(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QCoreApplication::processEvents();
     const uint64_t zoneReports = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->onCurIndexChanged_Led(button);
     QCOMPARE(panel()->ledSelMode(), 0);

@@ -272,8 +272,10 @@ void tst_DeviceMouse::engineTakesTheDots()
 void tst_DeviceMouse::sniperHeldAndReleased()
 {
     showMouse();
-    // Forward_L (bit 16) does the sniper function.
-    QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "4", "1", "1", "7"));
+    // Forward_L (bit 16) does the sniper function, written through the
+    // program's store: the key path answers from the functions it last read.
+    xmlInterface *store = page()->xmlStore();
+    QVERIFY(store->addKeyBinding(file(), "1", "16", "Forward_L", "4", "1", "1", "7"));
     waitQuiet();
     hidemu::clearReceived(m_mouse);
     const QByteArray before = fileBytes();
@@ -289,7 +291,7 @@ void tst_DeviceMouse::sniperHeldAndReleased()
     QCOMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).at(0).mid(21), sent(m_mouse, HID_CMD_DPI_TABLE).at(1).mid(21));
     QCOMPARE(fileBytes(), before);
     QVERIFY(!page()->isSniperKeyActive());
-    QVERIFY(m_xml.deleteKeyBinding(file(), "1", "16"));
+    QVERIFY(store->deleteKeyBinding(file(), "1", "16"));
 }
 
 void tst_DeviceMouse::dpiButtonMovesToTheNextLevel()

@@ -4,6 +4,7 @@
 // band; another effect ends the capture.
 
 #include "DDeviceKeyboardLink.h"
+#include "CbNotice.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -90,6 +91,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void toneLightsItsBandOnTheKeyboard();
+    void noSoundServerIsToldOncePerSelection();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -208,6 +210,34 @@ void tst_DeviceMusicRhythm::toneLightsItsBandOnTheKeyboard()
 
     ui()->checkBox_LightSynchronize->click();
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
+}
+
+// With the sound server gone, choosing Musical Rhythm shows the page's toast
+// once; the engine's retries every second do not repeat it; choosing the
+// effect again does.
+void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
+{
+    m_tone.reset();
+    m_server->kill();
+    CbNotice *toast = page()->notice();
+    const QString told = QStringLiteral("No sound output to listen to: Musical Rhythm needs a running sound server");
+    groupButton("mainPage", 1)->click();
+    toast->hide();
+    ui()->toolButton_MusicalRhythm->click();
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(page()->lastNoticeText(), told);
+    toast->hide();
+    // The watch retries every second: two of its ticks pass unseen.
+    QTest::qWait(2300);
+    QVERIFY(!toast->isVisible());
+
+    ui()->toolButton_Wave->click();
+    QVERIFY(!toast->isVisible());
+    ui()->toolButton_MusicalRhythm->click();
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(page()->lastNoticeText(), told);
+    ui()->toolButton_Wave->click();
+    page()->clearLightChangedFlag();
 }
 
 QTEST_MAIN(tst_DeviceMusicRhythm)

@@ -218,11 +218,13 @@ void tst_DevicePageFiles::unreadableFileKeptAside()
     // A new file with the defaults, the old one kept aside whole, and the user told.
     QCOMPARE(m_xml.fileStatus(file.constData()), xmlInterface::FileOk);
     QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Profile1"));
-    QCOMPARE(m_page->lastNoticeText(),
-             QStringLiteral("The profile file could not be read: it was kept aside and a new one was made"));
     const QDir folder(QFileInfo(QFile::decodeName(file)).path());
     const QStringList aside = folder.entryList({QStringLiteral("zelvikProFile-unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
+    // Told when the page is shown.
+    m_page->show();
+    QCOMPARE(m_page->lastNoticeText(),
+             QStringLiteral("zelvikProFile.xml was damaged and has been kept as %1; defaults are used").arg(aside.first()));
     QFile kept(folder.filePath(aside.first()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), garbage);

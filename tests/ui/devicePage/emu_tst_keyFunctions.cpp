@@ -71,6 +71,7 @@ private slots:
     void switchProfileAppliesIt();
     void altF4Switch();
     void failedSaveToastsAndMarksNothing();
+    void mouseButtonFunctionReachesTheMouse();
 
     void pickedKeyCaptions_data();
     void pickedKeyCaptions();
@@ -514,6 +515,54 @@ void tst_KeyFunctions::failedSaveToastsAndMarksNothing()
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(0x25)->isHaveCustom());
     QVERIFY(!page()->boundKeyCodes().contains(QStringLiteral("37")));
     QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
+}
+
+void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
+{
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
+    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    auto *mouse = sub<DMousePage>("DMousePage");
+    QVERIFY(mouse);
+    // The mouse's slot for a button, as the emulator decoded it, without its counter.
+    auto slotLine = [&](const QString &head) {
+        const QString text = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.startsWith(head))
+                return line.left(line.lastIndexOf(QLatin1String(" (set")));
+        return QString();
+    };
+    auto downloaded = [&]() {
+        QElapsedTimer t;
+        t.start();
+        while (page()->isMouseButtonDownloadRunning() && t.elapsed() < 5000)
+            QTest::qWait(2);
+        return !page()->isMouseButtonDownloadRunning();
+    };
+
+    // Forward_R (button 6) remapped to B from the soft keyboard.
+    emit mouse->sigMouseButtonClicked(6);
+    choose(2);
+    auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    emit sub<DSoftKeyboardPage>("DSoftKeyboardPage")->sigSoftKeyboardClicked(5, QStringLiteral("B"));
+    ok(remap);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    QVERIFY(downloaded());
+    QTRY_COMPARE(slotLine(QStringLiteral("slot 02 ")), QStringLiteral("slot 02 forward: key 05"));
+    // Its caption (button code 16, the third on the page) names the key.
+    QCOMPARE(mouse->captionButton(2)->toolTip(), QStringLiteral("B"));
+
+    // Right Click (button 4) made Calculator.
+    emit mouse->sigMouseButtonClicked(4);
+    choose(6);
+    ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_Calculator"))->click();
+    ok(ui()->page_Multimedia);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    QVERIFY(downloaded());
+    QTRY_COMPARE(slotLine(QStringLiteral("slot 01 ")), QStringLiteral("slot 01 right: multimedia 32"));
+    // Its caption (button code 2, the fifth on the page) names the function.
+    QCOMPARE(mouse->captionButton(4)->toolTip(), QStringLiteral("Calculator"));
 }
 
 // ---- the device page's rules ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "DSoftKeyboardPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "appPaths.h"
+#include "textFit.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -22,6 +23,9 @@ private slots:
     void secondClickOnMarkedKey();
     void resetKeyStatus();
     void keyTexts();
+    void longCaptionsFit_data();
+    void longCaptionsFit();
+    void captionTooLongForTheFloorIsCut();
     void themeKeepsSelection();
     void onboardKey();
 };
@@ -154,6 +158,66 @@ void tst_SoftKeyboard::keyTexts()
     QVERIFY(page.iconFont().family() != QFont().family()); // the icon font was loaded
 }
 
+void tst_SoftKeyboard::longCaptionsFit_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("PrtSc") << 70 << "PrtSc" << true;
+    QTest::newRow("Pause") << 72 << "Pause" << true;
+    QTest::newRow("Backspace") << 42 << "Backspace" << true;
+    QTest::newRow("Caps Lock") << 57 << "Caps Lock" << true;
+    QTest::newRow("keypad Enter") << 88 << "Enter" << true;
+    QTest::newRow("Right") << 79 << "Right" << true;
+    QTest::newRow("1!") << 30 << "1!" << false;
+    QTest::newRow("Space") << 44 << "Space" << false;
+}
+
+// A caption wider than its key is drawn smaller, whole, inside the key; a
+// short one keeps the full size. The page as a whole has no cut text.
+void tst_SoftKeyboard::longCaptionsFit()
+{
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(bool, smaller);
+    DSoftKeyboardPage page;
+    page.loadKeyboardInfo();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    SoftKeyboardButCustom *key = page.keyMap().value(code);
+    QVERIFY(key);
+    QCOMPARE(key->captionShown(), caption);
+    QCOMPARE(key->captionPointSize() < SoftKeyboardButCustom::kCaptionPointSize, smaller);
+    QVERIFY(key->captionPointSize() >= SoftKeyboardButCustom::kCaptionFloorPointSize);
+    // The font the key draws with (its style sheet's) is that size.
+    QCOMPARE(key->font().pointSizeF(), key->captionPointSize());
+    QVERIFY(QFontMetrics(key->font()).horizontalAdvance(caption) <= key->width());
+    // Marking the key keeps the size.
+    key->setKeyStatus(1);
+    QCOMPARE(key->font().pointSizeF(), key->captionPointSize());
+    const QList<textFit::offender> cut = textFit::check(&page);
+    QVERIFY2(cut.isEmpty(), qPrintable(textFit::report(cut)));
+}
+
+// Even at the smallest size the caption is too wide: it shows its start and
+// an ellipsis.
+void tst_SoftKeyboard::captionTooLongForTheFloorIsCut()
+{
+    SoftKeyboardButCustom key(0);
+    key.setButtonSize(20, 22);
+    key.setKeyInfo(42, QStringLiteral("Backspace"));
+    key.ensurePolished();
+    QCOMPARE(key.captionPointSize(), SoftKeyboardButCustom::kCaptionFloorPointSize);
+    QVERIFY2(key.captionShown().startsWith(QLatin1Char('B')) && key.captionShown().endsWith(QChar(0x2026)),
+             qPrintable(key.captionShown()));
+    QVERIFY(QFontMetrics(key.font()).horizontalAdvance(key.captionShown()) <= 20);
+    QCOMPARE(key.getKeyCharacter(), QStringLiteral("Backspace"));
+    // Room again: the whole caption at the full size.
+    key.setButtonSize(90, 22);
+    QCOMPARE(key.captionShown(), QStringLiteral("Backspace"));
+    QCOMPARE(key.captionPointSize(), SoftKeyboardButCustom::kCaptionPointSize);
+}
+
 void tst_SoftKeyboard::themeKeepsSelection()
 {
     DSoftKeyboardPage page;
@@ -219,5 +283,5 @@ void tst_SoftKeyboard::onboardKey()
     QCOMPARE(softRight.count(), 0);
 }
 
-QTEST_MAIN(tst_SoftKeyboard)
+TEXTFIT_TEST_MAIN(tst_SoftKeyboard)
 #include "tst_softKeyboard.moc"

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -127,6 +128,8 @@ private slots:
     void cleanup();
 
     void constructionState();
+    void hiddenBoxesLeaveNothingDrawn_data();
+    void hiddenBoxesLeaveNothingDrawn();
     void editsBeforeFirstAreaEmitAndWriteNothing();
     void unboundPanelNeverWrites();
     void longProfilePathIsUsed();
@@ -375,6 +378,52 @@ void tst_ColorWheelTool::newEffectItemGetsDefaultDirection()
     QCOMPARE(child<QFrame>(panel.data(), "frame_SliderSpeed")->isVisibleTo(panel.data()), speed);
     QCOMPARE(panel->brightnessSlider()->value(), 3);
     QCOMPARE(child<QLineEdit>(panel.data(), "lineEdit_R")->text(), QStringLiteral("255"));
+}
+
+void tst_ColorWheelTool::hiddenBoxesLeaveNothingDrawn_data()
+{
+    QTest::addColumn<int>("ledType");
+    QTest::addColumn<bool>("speed");
+    QTest::addColumn<bool>("direction");
+    QTest::newRow("Breath") << 1 << true << false;
+    QTest::newRow("Musical Rhythm") << 100 << false << false;
+    QTest::newRow("Speed Respond") << 12 << false << true;
+    QTest::newRow("Wave") << 2 << true << true;
+}
+
+// An effect without speed or direction hides those boxes and the frames
+// around them: below the last box shown the panel is one colour down to the
+// OK row.
+void tst_ColorWheelTool::hiddenBoxesLeaveNothingDrawn()
+{
+    QFETCH(int, ledType);
+    QFETCH(bool, speed);
+    QFETCH(bool, direction);
+    QScopedPointer<ColorWheelTool> panel(boundPanel());
+    panel->resize(200, 854);
+    panel->setLightArea(0, 2, 0);
+    panel->setLedType(ledType, 0);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+
+    // Between the brightness box and the OK row every row outside the boxes
+    // shown is the panel's background.
+    QWidget *boxes[] = {child<QFrame>(panel.data(), "frame_8"), child<QFrame>(panel.data(), "frame_9")};
+    const int top = child<QFrame>(panel.data(), "frame_6")->geometry().bottom() + 1;
+    const int bottom = child<QFrame>(panel.data(), "frame_5")->geometry().top() - 1;
+    QVERIFY(bottom >= top);
+    const QImage shot = panel->grab().toImage();
+    const QRgb background = shot.pixel(0, top);
+    for (int y = top; y <= bottom; ++y) {
+        bool inBox = false;
+        const bool wanted[] = {speed, direction};
+        for (int b = 0; b < 2; ++b)
+            inBox = inBox || (wanted[b] && y >= boxes[b]->geometry().top() && y <= boxes[b]->geometry().bottom());
+        if (inBox)
+            continue;
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY2(shot.pixel(x, y) == background, qPrintable(QStringLiteral("a line at (%1, %2)").arg(x).arg(y)));
+    }
 }
 
 void tst_ColorWheelTool::missingItemShowsDefaults()

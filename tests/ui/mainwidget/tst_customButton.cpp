@@ -3,6 +3,7 @@
 
 #include "CustomButton.h"
 #include "appPaths.h"
+#include "textFit.h"
 
 #include <QtTest>
 
@@ -37,6 +38,8 @@ private slots:
     void looks();
     void hoverIsIgnoredWhileSelected();
     void themeColoursApply();
+    void captionFitsTheButton_data();
+    void captionFitsTheButton();
 };
 
 void tst_CustomButton::initTestCase()
@@ -120,5 +123,55 @@ void tst_CustomButton::themeColoursApply()
     QCOMPARE(look(b).pixelColor(5, 5), QColor(1, 2, 3));
 }
 
-QTEST_MAIN(tst_CustomButton)
+void tst_CustomButton::captionFitsTheButton_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << 200 << "Macro" << false << false;
+    QTest::newRow("Launch application, column width") << 200 << "Launch application" << false << false;
+    QTest::newRow("Launch application, narrower") << 170 << "Launch application" << true << false;
+    QTest::newRow("too long for the floor") << 200 << "Anwendung starten und noch viel mehr" << true << true;
+}
+
+// The caption is drawn inside the button: whole at 9 pt where it fits,
+// smaller where not, its start with an ellipsis when even the smallest
+// size is too wide; no caption pixel lies right of the caption's room.
+void tst_CustomButton::captionFitsTheButton()
+{
+    QFETCH(int, width);
+    QFETCH(QString, caption);
+    QFETCH(bool, smaller);
+    QFETCH(bool, cut);
+    CustomButton b;
+    b.resize(width, 35);
+    b.setThemeColors(QColor(25, 25, 25), QColor(40, 40, 40), QColor(35, 35, 35), QColor(255, 255, 255),
+                     QColor(255, 49, 53), QStringLiteral("DejaVu Sans"));
+    b.setIconAndText(QStringLiteral(":/images/device/openAppDef.png"), caption);
+    const ownerDrawnText::item drawn = b.drawnTexts().value(0);
+    QCOMPARE(drawn.rect.right(), width - 7);
+    QCOMPARE(drawn.font.pointSizeF() < 9.0, smaller);
+    QVERIFY(drawn.font.pointSizeF() >= CustomButton::kCaptionFloorPointSize);
+    if (cut) {
+        QVERIFY(drawn.text.startsWith(QStringLiteral("Anwendung")));
+        QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+    } else {
+        QCOMPARE(drawn.text, caption);
+    }
+    const QList<textFit::offender> bad = textFit::check(&b);
+    QVERIFY2(bad.isEmpty(), qPrintable(textFit::report(bad)));
+
+    // On screen: white caption pixels only left of the room's right edge.
+    const QImage img = look(b);
+    int rightmost = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 48; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() > 150)
+                rightmost = qMax(rightmost, x);
+    QVERIFY(rightmost > 48);
+    QVERIFY2(rightmost <= drawn.rect.right(), qPrintable(QString::number(rightmost)));
+}
+
+TEXTFIT_TEST_MAIN(tst_CustomButton)
 #include "tst_customButton.moc"

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -86,7 +87,10 @@ private slots:
     void cardsAreFilledFromTheNameMaps();
     void pictureWidthByModel_data();
     void pictureWidthByModel();
+    void mouseCardKeepsThePictureAspect_data();
     void mouseCardKeepsThePictureAspect();
+    void modelWithoutPictureShowsTheGenericOne_data();
+    void modelWithoutPictureShowsTheGenericOne();
     void cardClickReportsThePath_data();
     void cardClickReportsThePath();
     void relayedListIsStoredAndShown();
@@ -230,17 +234,27 @@ void tst_HomePage::pictureWidthByModel()
     }
 }
 
+void tst_HomePage::mouseCardKeepsThePictureAspect_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("its own") << "MSE01" << "Keyboard_MSE01.png";
+    QTest::newRow("generic") << "MSE99" << "Generic_Mouse.png";
+}
+
 // The mouse's picture is tall (5:9): the card draws it whole in its narrow
-// frame, not stretched to the frame's shape.
+// frame, not stretched to the frame's shape, its own picture or the generic one.
 void tst_HomePage::mouseCardKeepsThePictureAspect()
 {
-    const QString file = AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_MSE01.png"));
+    QFETCH(QString, model);
+    QFETCH(QString, picture);
+    const QString file = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
     const QImage source(file);
     QVERIFY2(!source.isNull(), qPrintable(file));
     QCOMPARE(source.width() * 9, source.height() * 5);
 
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), QStringLiteral("MSE01"), 1);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, 1);
     card.resize(483, 193);
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
@@ -259,6 +273,39 @@ void tst_HomePage::mouseCardKeepsThePictureAspect()
     const double ratio = double(box.width()) / box.height();
     QVERIFY2(qAbs(ratio - 5.0 / 9.0) < 0.06,
              qPrintable(QStringLiteral("drawn %1x%2 in %3x%4").arg(box.width()).arg(box.height()).arg(drawn.width()).arg(drawn.height())));
+}
+
+void tst_HomePage::modelWithoutPictureShowsTheGenericOne_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("keyboard with its own") << "KBD70" << 0 << "Keyboard_KBD70.png";
+    QTest::newRow("keyboard without") << "KBD99" << 0 << "Generic_Keyboard.png";
+    QTest::newRow("mouse without") << "MSE99" << 1 << "Generic_Mouse.png";
+}
+
+// A card for a model that ships no picture shows the generic picture of its
+// kind (a file that is there), not an empty frame.
+void tst_HomePage::modelWithoutPictureShowsTheGenericOne()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QFETCH(QString, picture);
+    DHomeDeviceListItem card;
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    const QString path = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(card.findChild<QFrame *>("frame_DeviceLogo")->styleSheet().contains(path));
+    card.resize(400, 200);
+    const QImage shot = card.grab().toImage();
+    const QFrame *logo = card.findChild<QFrame *>("frame_DeviceLogo");
+    const QRect area = logo->geometry();
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 3)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY2(colours.size() > 2, "the picture frame is empty");
 }
 
 void tst_HomePage::cardClickReportsThePath_data()

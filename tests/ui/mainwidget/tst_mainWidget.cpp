@@ -4,11 +4,14 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "autoStart.h"
+#include "WindowsHookInterface.h"
+#include "xmlInterface.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -33,6 +36,7 @@ private slots:
     void trayActions();
     void closeButton_data();
     void closeButton();
+    void keysReachTheDevicePageThroughTheMacroPage();
     void quitStopsRecordingFirst();
     void settingsOverlayGoneAfterEsc();
     void deviceChangesSettleIntoOneSignal();
@@ -316,6 +320,9 @@ void tst_MainWidget::closeButton()
     const int stops = logText().count(QStringLiteral("*** Stop collect log:"));
     button("pushButton_Close")->click();
     QCOMPARE(s_exitCalls - calls, quits ? 1 : 0);
+    // A stop line that repeats the one before (two quits in one second) is
+    // counted, and the count written before the next other line.
+    DDataManager::getInstance()->writeLog(QStringLiteral("closeButton checked"));
     QCOMPARE(logText().count(QStringLiteral("*** Stop collect log:")) - stops, quits ? 1 : 0);
     if (quits)
         QCOMPARE(s_exitCode, 0);
@@ -324,9 +331,37 @@ void tst_MainWidget::closeButton()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
+// The hooks signal the macro page's hook object, made last; while another
+// page is current its keys reach the device page as HID usages.
+void tst_MainWidget::keysReachTheDevicePageThroughTheMacroPage()
+{
+    button("pushButton_Home")->click();
+    WindowsHookInterface *hook = WindowsHookInterface::registeredInstance();
+    QVERIFY(hook);
+    QCOMPARE(hook->parent(), static_cast<QObject *>(m_window->macroPage()));
+    QSignalSpy relayed(m_window->devicePage(), &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    hook->installHook(2);
+    QTest::keyPress(m_window, Qt::Key_A);
+    QTest::keyRelease(m_window, Qt::Key_A);
+    QTest::keyPress(m_window, Qt::Key_Enter, Qt::KeypadModifier);
+    hook->uninstallHook();
+    QCOMPARE(relayed.size(), 3);
+    QCOMPARE(relayed.at(0), (QVariantList{0, 4, 1}));
+    QCOMPARE(relayed.at(1), (QVariantList{0, 4, 0}));
+    QCOMPARE(relayed.at(2), (QVariantList{0, 88, 1}));
+}
+
 void tst_MainWidget::quitStopsRecordingFirst()
 {
     DMacroPage *macro = m_window->macroPage();
+    // A recording needs a macro to record into.
+    {
+        xmlInterface xml;
+        const QByteArray path = QFile::encodeName(m_window->macroFilePath());
+        if (xml.readMacroList(path.constData()).isEmpty())
+            QVERIFY(xml.addMacro(path.constData(), "1", "Macro1"));
+    }
+    button("pushButton_Macro")->click();
     QSignalSpy stopped(macro, &DMacroPage::sigRecordingStopped);
     macro->toggleRecording();
     QVERIFY(macro->isRecording());
@@ -336,6 +371,7 @@ void tst_MainWidget::quitStopsRecordingFirst()
     QCOMPARE(stopped.count(), 1);
     QVERIFY(!macro->isRecording());
     m_window->show();
+    button("pushButton_Home")->click();
 }
 
 void tst_MainWidget::settingsOverlayGoneAfterEsc()

@@ -34,7 +34,9 @@
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "damagedFiles.h"
 #include "deviceFolderName.h"
+#include "hidPathLayer.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
@@ -213,6 +215,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pLightDealMain = new lightDealMain(nullptr);
     // The music effect's capture and analysis, owned by the engine.
     DMusicInput::attachTo(m_pLightDealMain);
+    connect(m_pLightDealMain, &lightDealMain::sigMusicInputUnavailable, this, &DDevicePage::onMusicInputUnavailable);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
@@ -228,6 +231,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     });
 
     initButtonLists();
+    setUpLightEffectColumn();
 
     m_pTipInfoDia = new DTipInfoDia(this);
     connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
@@ -751,6 +755,8 @@ void DDevicePage::changeAppTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
             .arg(t.HomeScrollBarBgColor);
     ui->widget_4->setStyleSheet(scrollRules);
+    if (QWidget *effects = findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
+        effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
     one(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
     one(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"), QStringLiteral("0,0,0,1"));
 
@@ -1059,6 +1065,9 @@ bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
         return false;
     if (link->isLightListReceived())
         return true;
+    // A device that could not be opened, or went, never answers.
+    if (!link->getMainHidInterFace() || !link->getMainHidInterFace()->isHidOpen())
+        return true;
     QPointer<DDeviceKeyboardLink> guard(link);
     QEventLoop loop;
     QTimer timeout;
@@ -1069,6 +1078,7 @@ bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
             loop.quit();
     });
     connect(link, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, &loop, &QEventLoop::quit);
     m_elapsedTimer.start();
     timeout.start(kLightListWaitMs);
     ++m_waitDepth;
@@ -1110,6 +1120,11 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
+    connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
+        // Gone without a removal seen (yet): the window scans again.
+        if (onDeviceLeft(lostPath))
+            emit sigDeviceRescanWanted(lostPath);
+    });
     m_mapDeviceLink.insert(path, link);
     offerFirmwareHandBack(info, link);
     link->openHidDevice(info);
@@ -1374,6 +1389,31 @@ void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
         m_pendingDeviceChange = true;
         return;
     }
+    if (m_isDeviceListInit && !m_goneHidPaths.isEmpty()) {
+        // Devices that left go first, whatever this list says: a device on
+        // one of their paths now is another device and gets a link of its own.
+        const QList<hidStructInfo> latest = m_listHidStructInfo;
+        const QList<QString> fresh = m_listNewHidPath;
+        const QList<QString> gone = m_goneHidPaths.values();
+        // The device shown, back on its path, is shown again.
+        const QString shown = currentHidPath();
+        if (m_goneHidPaths.contains(shown) && fresh.contains(shown))
+            m_reshowHidPath = shown;
+        for (const QString &path : gone) {
+            if (m_listHidPath.contains(path))
+                removeDevice(path);
+        }
+        m_goneHidPaths.clear();
+        if (m_waitDepth > 0 || (m_isDeviceListInit && m_listNewHidPath != fresh))
+            return;   // a newer change came meanwhile and is followed on its own
+        if (!m_isDeviceListInit) {
+            // No device was left: the list is built afresh.
+            m_listNewHidPath = fresh;
+            if (!latest.isEmpty())
+                updateHidDeviceList(latest);
+            return;
+        }
+    }
     if (!m_isDeviceListInit) {
         // The last device went and a new list came: build it afresh.
         if (!m_listHidStructInfo.isEmpty() && inserted)
@@ -1391,6 +1431,30 @@ void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
         if (!m_listHidPath.contains(path) && m_isDeviceListInit)
             insertDevice(path);
     }
+}
+
+bool DDevicePage::onDeviceLeft(const QString &hidPath)
+{
+    const QString node = hidPathLayer::nodeFromPath(hidPath);
+    bool closed = false;
+    for (auto it = m_mapDeviceLink.constBegin(); it != m_mapDeviceLink.constEnd(); ++it) {
+        const QString path = it.key();
+        if (path != hidPath && hidPathLayer::nodeFromPath(path) != node)
+            continue;
+        if (m_goneHidPaths.contains(path))
+            continue;
+        m_goneHidPaths.insert(path);
+        ++m_deviceChangeCount;
+        logLine(QStringLiteral("------------------------------------------ Device left, its link is closed:") + path);
+        DDeviceKeyboardLink *link = it.value();
+        if (link == m_pCurrentKeyboardLink)
+            stopDeviceLighting();
+        // Its keys are released and its worker and handle closed now; the
+        // link itself goes with the next device list.
+        link->closeHidDevice();
+        closed = true;
+    }
+    return closed;
 }
 
 void DDevicePage::insertDevice(const QString &path)
@@ -1411,7 +1475,11 @@ void DDevicePage::insertDevice(const QString &path)
     createDeviceLink(info);
     if (!guard || changes != m_deviceChangeCount)
         return;
-    if (!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1) {
+    const bool reshow = path == m_reshowHidPath;
+    if (reshow)
+        m_reshowHidPath.clear();
+    if (!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
+        || reshow) {
         m_isLightPageShow = false;
         onHomePageDeviceItemClicked(path);
     }
@@ -1422,6 +1490,7 @@ void DDevicePage::removeDevice(const QString &path)
     logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
                            "****************************** --------------------------------------------"));
     m_listHidPath.removeAll(path);
+    m_goneHidPaths.remove(path);
     logLine(QStringLiteral("------------------------------------------OutPutHidPath FindHidPath:") + path);
     if (m_pKeyboardPage)
         m_pKeyboardPage->hideKeyTips();
@@ -1743,12 +1812,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                     .arg(QFile::decodeName(m_proFilePath)));
         showNotice(tr("The device's profile folder could not be created"));
     }
+    // A damaged file is kept aside and the device gets the defaults.
+    setAsideDamagedFile(m_proFilePath);
     const xmlInterface::FileStatus status = m_pXmlInterface->fileStatus(m_proFilePath.constData());
-    if (status == xmlInterface::FileUnreadable) {
-        // Kept aside under a dated name by the store; a new file takes its place.
-        logLine(QStringLiteral("---------- *** Profile file unreadable: %1 *** ----------")
-                    .arg(QFile::decodeName(m_proFilePath)));
-    }
     if (status != xmlInterface::FileOk) {
         QString keptAs;
         if (!createProfileFile(model, &keptAs)) {
@@ -1756,11 +1822,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
         } else if (!keptAs.isEmpty()) {
-            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
-                        .arg(keptAs));
-            showNotice(tr("The profile file could not be read: it was kept aside and a new one was made"));
+            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(m_proFilePath), keptAs, false));
         }
     }
+    if (deviceType() == 0)
+        setAsideDamagedOnboardFiles();
     if (link->profilePath() != m_proFilePath)
         link->setProfileReader(m_pXmlInterface, m_proFilePath.constData());
 
@@ -2307,6 +2373,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     }
     if (!row || row == m_pSelectProfileItem)
         return;
+    // The selection's writes are saved once, after its last light report.
+    xmlBatchScope batch(m_pXmlInterface, m_proFilePath.constData());
     const QByteArray key = strProfileIndex.toLatin1();
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
@@ -2351,6 +2419,10 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         m_pMouseLightPage->loadLightLinkStatus();
     }
     m_pColorWheelTool->clearCustomColors();
+    if (!batch.commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(index)
+                    .arg(QFile::decodeName(m_proFilePath)));
 }
 
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)

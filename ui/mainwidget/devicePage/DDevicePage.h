@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -96,6 +97,12 @@ public:
 
     // ---- devices -------------------------------------------------------------
     bool updateHidDeviceList(QList<hidStructInfo> list);
+    // A device left (its removal was seen, or its link found it gone): the
+    // link of that path, or of that hidraw node, closes its worker and handle
+    // at once, whatever comes next; the entry and the link go with the next
+    // device list, and a device found on that path then is opened afresh.
+    // True when a link was closed now (false: none, or already told).
+    bool onDeviceLeft(const QString &hidPath);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
     // How long the serial waits for its device after an upgrade began (ms).
@@ -152,6 +159,9 @@ public:
     void buildCustomLightList();
     void reloadCustomLightList() { buildCustomLightList(); }
     void clearCustomLightListItems();
+    // The light effect buttons scroll on their own above the custom-light
+    // list, so that the list keeps room for a few rows in a small window.
+    void setUpLightEffectColumn();
     void clearCustomLightRows() { clearCustomLightListItems(); }
     // Keys above the picture, or the picture above the keys, for an effect.
     void updateKeyboardLayerOrder(int ledType);
@@ -245,6 +255,9 @@ signals:
     void sigCloseWindowForThis_DevicePage();
     // A device finished loading (its profile name is shown); for benchmarks and tests.
     void sigDeviceLoaded(QString hidPath);
+    // A link found its device gone without a removal being seen: the
+    // device list should be scanned again. Once per link.
+    void sigDeviceRescanWanted(QString hidPath);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
@@ -336,6 +349,8 @@ public slots:
     void onScrollLinkStatus(int status);
     void onLogoLinkStatus(int status);
     void onSelectMouseLightType(int zone);
+    // Musical Rhythm has nothing to listen to (no sound server or output).
+    void onMusicInputUnavailable();
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_MoreOperate_clicked();
@@ -373,6 +388,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Shows the toasts held while the page was hidden.
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onLinkReadinessChanged();
@@ -413,6 +430,13 @@ private:
     // False when the store could not write it; keptAs: where an unreadable
     // file was moved.
     bool createProfileFile(const QString &model, QString *keptAs);
+    // A damaged file at path (unparsable, without any element, or a folder
+    // in its place) is moved aside, logged and told in a toast; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
+    // The same for the on-board files beside the profile file.
+    void setAsideDamagedOnboardFiles();
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeAfterOthers(const QString &text);
     void showProfileName();
     void showModeSwitch();
     void setLightSwitchPicture();
@@ -630,5 +654,11 @@ private:
     int m_deviceChangeCount = 0;
     int m_waitDepth = 0;
     bool m_pendingDeviceChange = false;
+    // Paths whose device left: their links are closed; the next device list
+    // removes them, and adds afresh what it finds on those paths.
+    QSet<QString> m_goneHidPaths;
+    QString m_reshowHidPath;
+    // Toasts of damaged files found while the page was hidden.
+    QStringList m_heldNotices;
     QList<QPair<bool, QString>> m_deferredChanges;
 };

@@ -23,6 +23,8 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QThread>
 #include <QTimer>
 
@@ -309,7 +311,10 @@ void DDevicePage::setSideLightTypeList()
     ui->frame_19->hide();
     for (CustomButton *b : buttons)
         b->hide();
-    if (!list.lightTypeList.isEmpty()) {
+    // A model whose layout has no side strip shows no side tab, whatever
+    // side effects the device lists: there would be nothing to see on it.
+    const bool strip = m_pKeyboardPage && m_pKeyboardPage->hasSideLight();
+    if (strip && !list.lightTypeList.isEmpty()) {
         ui->frame_19->show();
         for (int effect : list.lightTypeList) {
             const int id = sideButtonOfEffect(effect);
@@ -514,6 +519,11 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
         b->setSelected(true);
 }
 
+void DDevicePage::onMusicInputUnavailable()
+{
+    showNotice(tr("No sound output to listen to: Musical Rhythm needs a running sound server"));
+}
+
 void DDevicePage::keyBoardLedType(int ledType)
 {
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
@@ -695,6 +705,70 @@ void DDevicePage::paintCustomLightSet(const QString &setIndex, int alpha)
     }
 }
 
+namespace {
+
+// A scroll area that asks for the whole height of its content, so that a
+// layout gives it all of that where there is room and shrinks it (it then
+// scrolls) only where there is not.
+class wholeContentScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return QSize(content.width(), content.height() + 2 * frameWidth());
+    }
+};
+
+// Rows of the custom-light list that stay visible however small the window.
+constexpr int kCustomRowsKept = 3;
+constexpr int kCustomRowHeight = 32;
+
+} // namespace
+
+void DDevicePage::setUpLightEffectColumn()
+{
+    QVBoxLayout *column = ui->verticalLayout_frame_18;
+    const int listAt = column->indexOf(ui->frame_CustomLight);
+    if (listAt <= 0)
+        return;
+    auto *scroll = new wholeContentScrollArea(ui->frame_18);
+    scroll->setObjectName(QStringLiteral("scrollArea_LightEffects"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("widget_LightEffects"));
+    auto *box = new QVBoxLayout(buttons);
+    box->setSpacing(column->spacing());
+    box->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < listAt; ++i) {
+        QLayoutItem *item = column->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            box->addWidget(w);
+            delete item;
+        } else {
+            box->addItem(item);
+        }
+    }
+    box->addStretch(1);
+    scroll->setWidget(buttons);
+    // The column's own background shows through (setWidget fills it).
+    buttons->setAutoFillBackground(false);
+    column->insertWidget(0, scroll);
+    // The list takes the height the buttons leave and scrolls beyond it, and
+    // keeps a few rows; the spacer under it only fills the column while the
+    // list is hidden.
+    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    ui->frame_CustomLight->setMinimumHeight(kCustomRowsKept * kCustomRowHeight);
+    column->setStretchFactor(ui->frame_CustomLight, 1);
+    ui->verticalSpacer_6->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    column->invalidate();
+}
+
 void DDevicePage::clearCustomLightListItems()
 {
     m_pCustomLightListLayout = ui->verticalLayout_39;
@@ -712,8 +786,6 @@ void DDevicePage::clearCustomLightListItems()
 
 void DDevicePage::buildCustomLightList()
 {
-    // The list takes the height the effect buttons leave.
-    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     blankAllKeys(128);
     clearCustomLightListItems();
     if (!m_pXmlInterface || m_proFilePath.isEmpty())

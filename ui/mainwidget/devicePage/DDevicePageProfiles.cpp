@@ -3,6 +3,7 @@
 // renaming profiles.
 
 #include "DDevicePage.h"
+#include "damagedFiles.h"
 #include "ui_DDevicePage.h"
 
 #include "ColorWheelTool.h"
@@ -34,7 +35,6 @@
 #include <QMap>
 
 #include <climits>
-#include <optional>
 
 namespace {
 
@@ -61,10 +61,9 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
     const char *path = m_proFilePath.constData();
 
     // What this switch writes (the current index, the synchronisation state,
-    // a custom set) is saved once, where the first of those saves would be:
-    // after the keys' light went out and before the side light.
-    std::optional<xmlBatchScope> batch;
-    batch.emplace(m_pXmlInterface, path);
+    // a custom set) is saved once, at its end: the keyboard gets its keys'
+    // and side light without waiting for the save of the file.
+    xmlBatchScope batch(m_pXmlInterface, path);
     if (writeProfileIndex)
         m_pXmlInterface->writeProfileIndex(path, profileIndex);
 
@@ -150,11 +149,6 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         }
         updateKeyboardLayerOrder(m_keyboardLedType);
     }
-    if (!batch->commit())
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
-                    .arg(profileIndex)
-                    .arg(QFile::decodeName(m_proFilePath)));
-    batch.reset();
 
     // The side light, last: the panel ends with the side's setting when there is one.
     m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
@@ -164,6 +158,11 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         onSendSetSideColorData();
     }
     m_pColorWheelTool->clearCustomColors();
+
+    if (!batch.commit())
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(profileIndex)
+                    .arg(QFile::decodeName(m_proFilePath)));
 }
 
 void DDevicePage::resetKeyFunctionSelection()
@@ -204,6 +203,7 @@ void DDevicePage::on_pushButton_Add_clicked()
         return;
     }
     const char *path = m_proFilePath.constData();
+    setAsideDamagedFile(m_proFilePath);
     if (m_pXmlInterface->fileStatus(path) != xmlInterface::FileOk) {
         // No profile file (or one that cannot be read, kept aside): profile 1
         // of the device's kind with all its defaults, as a first load makes it.
@@ -215,8 +215,7 @@ void DDevicePage::on_pushButton_Add_clicked()
             return;
         }
         if (!keptAs.isEmpty())
-            logLine(QStringLiteral("---------- *** Unreadable profile file kept as %1; a new one was made *** ----------")
-                        .arg(keptAs));
+            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(m_proFilePath), keptAs, false));
         showProfileName();
         loadProfileList(2);
         showNotice(tr("Add profile successful"));

@@ -1,33 +1,593 @@
 #include "DMacroPage.h"
+#include "ui_DMacroPage.h"
+
+#include "CbNotice.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DDataManager.h"
+#include "DMacroListItem.h"
+#include "macroEvents.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIntValidator>
+#include <QLoggingCategory>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSpacerItem>
+
+Q_LOGGING_CATEGORY(lcMacroPage, "zelvik.ui.macro", QtInfoMsg)
+
+namespace {
+
+// Height of an event row: what a row not yet built takes in the list.
+const int kEventRowHeight = 46;
+// Rows built ahead of the list's view.
+const int kRowsAhead = 4;
+
+void pageLog(const QString &text)
+{
+    DDataManager::getInstance()->writeLog(text);
+}
+
+} // namespace
 
 DMacroPage::DMacroPage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMacroPage)
 {
+    ui->setupUi(this);
+    ui->radioButton_Delay->hide();
+    m_desktopPath = questionSeam::desktopFolder();
+
+    auto *delays = new QIntValidator(0, macroEvents::kMaxDelay, this);
+    ui->lineEdit_EnterDelayNum->setValidator(delays);
+    ui->lineEdit_DelayNum->setValidator(delays);
+    ui->lineEdit_DefaultDelayNum->setValidator(delays);
+    // Keys come into the key fields only by capture: typed text would name
+    // no key code.
+    ui->lineEdit_EnterKey->setReadOnly(true);
+    ui->lineEdit_PressKey->setReadOnly(true);
+
+    loadKeyNameTables();
+
+    m_delayGroup = new QButtonGroup(this);
+    m_delayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    m_delayGroup->addButton(ui->radioButton_NoDelay, 1);
+    m_delayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    m_delayGroup->setExclusive(true);
+    ui->radioButton_RecordDelay->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+
+    ui->frame_Record->installEventFilter(this);
+    ui->lineEdit_EnterKey->installEventFilter(this);
+    ui->lineEdit_PressKey->installEventFilter(this);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+
+    updateOwnTexts();
+    clearMacroListRows();
+    clearEventRows();
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+
+    QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &DMacroPage::onScrollAreaValueChanged);
+    connect(bar, &QScrollBar::sliderReleased, this, &DMacroPage::onSliderReleased);
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { buildVisibleRows(); });
+
+    // Constructed after every other page's hook object: the hooks signal this one.
+    m_hook = new WindowsHookInterface(this);
+    connect(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this, &DMacroPage::onKeyboardRecviveStream);
+    connect(m_hook, &WindowsHookInterface::sigMouseRecviveStream, this, &DMacroPage::onMouseRecviveStream);
+}
+
+DMacroPage::~DMacroPage()
+{
+    if (m_hookUsers)
+        m_hook->uninstallHook();
+    delete ui;
 }
 
 void DMacroPage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
-    m_macroPath = QString::fromUtf8(macroPath);
-    m_xml = xml;
+    m_macroFilePath = QByteArray(macroPath ? macroPath : "");
+    m_xmlInterface = xml;
 }
 
-void DMacroPage::loadKeyNameTables() {}
-void DMacroPage::loadMacroList() {}
-
-void DMacroPage::toggleRecording()
+void DMacroPage::setCurrentPageFlag(bool current)
 {
-    m_recording = !m_recording;
-    if (!m_recording)
-        emit sigRecordingStopped();
+    m_isCurrentPage = current;
 }
 
-void DMacroPage::retranslate() {}
-void DMacroPage::applyTheme() {}
-
-void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+void DMacroPage::showNotice(const QString &text)
 {
-    Q_UNUSED(scCode)
-    Q_UNUSED(hookFlag)
-    if (!m_isCurrentPage)
-        emit sigHookKeyboardRecviveStream(0, keyCode, flag);
+    m_lastNotice = text;
+    if (!isVisible()) {
+        // Shown when the page is.
+        m_pendingNotice = text;
+        return;
+    }
+    m_notice->showNoticeAt(text, rect().center());
+}
+
+void DMacroPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_pendingNotice.isEmpty()) {
+        const QString text = m_pendingNotice;
+        m_pendingNotice.clear();
+        m_notice->showNoticeAt(text, rect().center());
+    }
+    buildVisibleRows();
+}
+
+bool DMacroPage::ensureMacroFile()
+{
+    if (!m_xmlInterface || m_macroFilePath.isEmpty())
+        return false;
+    const xmlInterface::FileStatus status = m_xmlInterface->fileStatus(m_macroFilePath.constData());
+    if (status == xmlInterface::FileOk)
+        return true;
+    QString keptAs;
+    if (!m_xmlInterface->createXmlFile(m_macroFilePath.constData(), &keptAs)) {
+        pageLog(QStringLiteral("---------- *** Macro file could not be written: %1 *** ----------")
+                    .arg(QFile::decodeName(m_macroFilePath)));
+        showNotice(tr("The macro file could not be written"));
+        return false;
+    }
+    if (!keptAs.isEmpty()) {
+        pageLog(QStringLiteral("---------- *** Unreadable macro file kept as %1; a new one was made *** ----------")
+                    .arg(keptAs));
+        showNotice(tr("The macro file could not be read: it was kept aside and a new one was made"));
+    }
+    return true;
+}
+
+// ---- the macro list ----------------------------------------------------------------
+
+void DMacroPage::clearMacroListRows()
+{
+    m_macroListLayout = ui->verticalLayout_17;
+    while (m_macroListLayout->count() > 1) {
+        QLayoutItem *item = m_macroListLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DMacroPage::clearEventRows()
+{
+    m_eventListLayout = ui->verticalLayout_20;
+    while (m_eventListLayout->count() > 1) {
+        QLayoutItem *item = m_eventListLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (shownEvent &e : m_events)
+        e.row = nullptr;
+    m_rowsBuilt = 0;
+    updateTailSpacer();
+}
+
+DMacroListItem *DMacroPage::createMacroRow()
+{
+    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this, &DMacroPage::onModifyMacroItemNameFailed);
+    connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+    connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+    row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+    return row;
+}
+
+void DMacroPage::loadMacroList()
+{
+    m_currentMacroItem = nullptr;
+    m_macroListLayout = ui->verticalLayout_17;
+    ensureMacroFile();
+
+    xmlIndexList macros;
+    if (m_xmlInterface)
+        m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
+    // The rows there are take the macros in list order; only the difference
+    // is built or removed (the page is loaded each time it is shown).
+    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(false);
+    while (m_macroListItemList.size() > macros.size()) {
+        DMacroListItem *row = m_macroListItemList.takeLast();
+        m_macroListLayout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    for (int i = 0; i < macros.size(); ++i) {
+        if (i == m_macroListItemList.size())
+            m_macroListItemList.append(createMacroRow());
+        DMacroListItem *row = m_macroListItemList.at(i);
+        row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+        row->setMacroInfo(macros.at(i).first, macros.at(i).second);
+        row->closeEditor();
+        row->setSelected(i == 0);
+    }
+    ui->scrollAreaWidgetContents_2->setUpdatesEnabled(true);
+    if (macros.isEmpty()) {
+        clearSelection();
+        return;
+    }
+    m_currentMacroIndex = macros.first().first;
+    m_currentMacroName = macros.first().second;
+    m_selectFirstMacro = true;
+    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+}
+
+void DMacroPage::clearSelection()
+{
+    m_currentMacroItem = nullptr;
+    m_currentMacroIndex.clear();
+    m_currentMacroName.clear();
+    m_isEventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_events.clear();
+    clearEventRows();
+    m_CatchKeyAndMouseItemList.clear();
+    m_macroInfoList.clear();
+    m_recordMacroListDownOperateNum = 0;
+    m_totalTime = 0;
+    showTotalTime();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecording)
+        return;
+    DMacroListItem *row = nullptr;
+    if (m_selectFirstMacro && !m_macroListItemList.isEmpty()) {
+        row = m_macroListItemList.first();
+        m_selectFirstMacro = false;
+    } else {
+        row = qobject_cast<DMacroListItem *>(sender());
+    }
+    if (row && row != m_currentMacroItem) {
+        m_recordDelay = 0;
+        m_totalTime = 0;
+        for (DMacroListItem *r : qAsConst(m_macroListItemList))
+            r->setSelected(r == row);
+        m_selectedEventPos = 0;
+        m_currentMacroItem = row;
+        m_macroInfoList.clear();
+    }
+    m_isEventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_currentMacroIndex = strMacroIndex;
+    m_currentMacroName = strMacroName;
+    m_recordMacroListDownOperateNum = 0;
+    m_hasLastTick = false;
+    m_recordDelay = 0;
+    m_totalTime = 0;
+    QList<macroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->readMacroItems(m_macroFilePath.constData(), strMacroIndex.toLatin1().constData(), &events);
+    showEvents(events);
+}
+
+void DMacroPage::showEvents(const QList<macroEventInfo> &events)
+{
+    m_events.clear();
+    clearEventRows();
+    m_CatchKeyAndMouseItemList.clear();
+    m_recordMacroListDownOperateNum = 0;
+    m_totalTime = 0;
+    m_events.reserve(events.size());
+    for (const macroEventInfo &info : events) {
+        shownEvent e;
+        e.mark = QString::fromLatin1(info.mark);
+        e.delay = macroEvents::delayOfText(QString::fromLatin1(info.delay));
+        e.type = QString::fromLatin1(info.type);
+        e.keyCode = QByteArray(info.keyCode).toInt();
+        e.codeName = QString::fromUtf8(info.codeName);
+        e.operateExplain = QString::fromLatin1(info.operateExplain);
+        if (e.operateExplain == QLatin1String("down"))
+            ++m_recordMacroListDownOperateNum;
+        m_recordDelay = e.delay;
+        m_totalTime += e.delay;
+        m_events.append(e);
+    }
+    updateTailSpacer();
+    ui->stackedWidget_2->setCurrentWidget(m_events.isEmpty() ? ui->page_isEmpty : ui->page_catchList);
+    ui->scrollArea_3->verticalScrollBar()->setValue(0);
+    buildVisibleRows();
+    showTotalTime();
+}
+
+void DMacroPage::showTotalTime()
+{
+    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+}
+
+// ---- event rows --------------------------------------------------------------------
+
+DCatchKeyAndMouseItem *DMacroPage::addEventRow(const shownEvent &event, int position)
+{
+    auto *row = new DCatchKeyAndMouseItem(event.mark, ui->scrollAreaWidgetContents_3);
+    row->setEvent(event.delay, event.type, event.keyCode, event.codeName, event.operateExplain);
+    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
+    connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
+    connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
+    connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
+    m_eventListLayout->insertWidget(position, row);
+    m_CatchKeyAndMouseItemList.append(row);
+    return row;
+}
+
+void DMacroPage::ensureRows(int count)
+{
+    count = qMin(count, m_events.size());
+    if (count <= m_rowsBuilt)
+        return;
+    const bool many = count - m_rowsBuilt > 4;
+    if (many)
+        ui->scrollAreaWidgetContents_3->setUpdatesEnabled(false);
+    while (m_rowsBuilt < count) {
+        shownEvent &e = m_events[m_rowsBuilt];
+        e.row = addEventRow(e, m_rowsBuilt);
+        ++m_rowsBuilt;
+    }
+    updateTailSpacer();
+    if (many)
+        ui->scrollAreaWidgetContents_3->setUpdatesEnabled(true);
+}
+
+void DMacroPage::buildVisibleRows()
+{
+    if (m_rowsBuilt >= m_events.size())
+        return;
+    const QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    // Before the page is first laid out, a screenful.
+    const int viewport = ui->scrollArea_3->viewport()->height() > 100 ? ui->scrollArea_3->viewport()->height() : 800;
+    const int bottom = bar->value() + viewport;
+    ensureRows(bottom / kEventRowHeight + 1 + kRowsAhead);
+}
+
+void DMacroPage::updateTailSpacer()
+{
+    if (!m_eventListLayout)
+        return;
+    QLayoutItem *last = m_eventListLayout->itemAt(m_eventListLayout->count() - 1);
+    QSpacerItem *spacer = last ? last->spacerItem() : nullptr;
+    if (!spacer)
+        return;
+    // The rows not built yet take their room below the built ones, so that
+    // the scroll bar spans the whole list.
+    const int unbuilt = m_events.size() - m_rowsBuilt;
+    if (unbuilt > 0)
+        spacer->changeSize(20, unbuilt * kEventRowHeight, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    else
+        spacer->changeSize(20, 337, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_eventListLayout->invalidate();
+}
+
+void DMacroPage::insertEvent(int position, const shownEvent &event)
+{
+    position = qBound(0, position, m_events.size());
+    m_events.insert(position, event);
+    if (position <= m_rowsBuilt) {
+        m_events[position].row = addEventRow(event, position);
+        ++m_rowsBuilt;
+    }
+    updateTailSpacer();
+}
+
+void DMacroPage::removeEventAt(int position)
+{
+    if (position < 0 || position >= m_events.size())
+        return;
+    shownEvent e = m_events.takeAt(position);
+    if (e.row) {
+        m_CatchKeyAndMouseItemList.removeAll(e.row);
+        m_eventListLayout->removeWidget(e.row);
+        e.row->hide();
+        e.row->deleteLater();
+        --m_rowsBuilt;
+        if (m_selectedEventItem == e.row)
+            m_selectedEventItem = nullptr;
+    }
+    updateTailSpacer();
+}
+
+int DMacroPage::positionOfRow(const DCatchKeyAndMouseItem *row) const
+{
+    if (!row)
+        return -1;
+    for (int i = 0; i < m_rowsBuilt; ++i)
+        if (m_events.at(i).row == row)
+            return i;
+    return -1;
+}
+
+int DMacroPage::partnerPosition(int position) const
+{
+    if (position < 0 || position >= m_events.size())
+        return -1;
+    const shownEvent &e = m_events.at(position);
+    for (int i = 0; i < m_events.size(); ++i)
+        if (i != position && m_events.at(i).mark == e.mark && m_events.at(i).operateExplain != e.operateExplain)
+            return i;
+    return -1;
+}
+
+DCatchKeyAndMouseItem *DMacroPage::eventRowAt(int position)
+{
+    if (position < 0 || position >= m_events.size())
+        return nullptr;
+    ensureRows(position + 1);
+    return m_events.at(position).row;
+}
+
+QList<macroEventInfo> DMacroPage::shownEvents() const
+{
+    QList<macroEventInfo> list;
+    list.reserve(m_events.size());
+    for (const shownEvent &e : m_events)
+        list.append(eventInfo(e));
+    return list;
+}
+
+macroEventInfo DMacroPage::eventInfo(const shownEvent &event) const
+{
+    return macroEvents::makeEvent(event.mark, event.delay, event.type, event.keyCode, event.codeName,
+                                  event.operateExplain);
+}
+
+void DMacroPage::onScrollAreaValueChanged(int value)
+{
+    Q_UNUSED(value)
+    buildVisibleRows();
+}
+
+void DMacroPage::onSliderReleased()
+{
+}
+
+// ---- adding, renaming and deleting macros ------------------------------------------
+
+void DMacroPage::on_pushButton_Add_clicked()
+{
+    if (!ensureMacroFile())
+        return;
+    xmlIndexList macros;
+    m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
+    const int index = macroEvents::newMacroIndex(macros);
+    const QString name = QStringLiteral("Macro%1").arg(index);
+    if (!m_xmlInterface->addMacro(m_macroFilePath.constData(), QByteArray::number(index).constData(),
+                                  name.toUtf8().constData())) {
+        showNotice(tr("Add macro failed"));
+        return;
+    }
+    loadMacroList();
+    showNotice(tr("Add macro successful"));
+}
+
+void DMacroPage::onModifyMacroItemNameIsEmpty()
+{
+    showNotice(tr("Macro name can't be empty"));
+}
+
+void DMacroPage::onModifyMacroItemNameSuccess()
+{
+    // The selected macro keeps its name: later rewrites of its events use it.
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    if (row && row == m_currentMacroItem)
+        m_currentMacroName = row->macroName();
+    showNotice(tr("Modify macro name successful"));
+}
+
+void DMacroPage::onModifyMacroItemNameFailed()
+{
+    showNotice(tr("Modify macro name failed"));
+}
+
+void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    if (m_isRecording)
+        return;
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    if (!row)
+        return;
+    if (!m_xmlInterface
+        || !m_xmlInterface->deleteElementByValue(m_macroFilePath.constData(), strMacroIndex.toLatin1().constData())) {
+        showNotice(tr("Delete macro failed"));
+        return;
+    }
+    m_macroListLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    m_macroListItemList.removeAll(row);
+    showNotice(tr("Delete macro successful"));
+    if (strMacroIndex != m_currentMacroIndex && row != m_currentMacroItem)
+        return;
+    clearSelection();
+    xmlIndexList macros;
+    m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
+    if (!macros.isEmpty() && !m_macroListItemList.isEmpty()) {
+        m_selectFirstMacro = true;
+        onMacroItemMouseClicked(m_macroListItemList.first()->macroIndex(), m_macroListItemList.first()->macroName());
+    }
+}
+
+void DMacroPage::emitMacroListChanged()
+{
+    emit sigMacroListHaveChanged(m_currentMacroIndex, m_currentMacroName);
+}
+
+void DMacroPage::reloadAfterFailedWrite(const QString &notice)
+{
+    pageLog(QStringLiteral("---------- *** Macro file not written: %1 *** ----------")
+                .arg(QFile::decodeName(m_macroFilePath)));
+    if (m_currentMacroItem)
+        onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+    showNotice(notice);
+}
+
+// ---- texts and size ----------------------------------------------------------------
+
+void DMacroPage::updateOwnTexts()
+{
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    if (!m_currentMacroName.isEmpty() && m_xmlInterface
+        && m_xmlInterface->findElementByValue(m_macroFilePath.constData(), macroKey().constData()))
+        onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+}
+
+void DMacroPage::retranslate()
+{
+    // The default delay is the user's, not a text of the form.
+    const QString defaultDelay = ui->lineEdit_DefaultDelayNum->text();
+    ui->retranslateUi(this);
+    ui->lineEdit_DefaultDelayNum->setText(defaultDelay);
+    ui->label->setText(m_isRecording ? tr("Stop") : tr("Record"));
+    showTotalTime();
+    updateOwnTexts();
+}
+
+void DMacroPage::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+}
+
+void DMacroPage::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+}
+
+void DMacroPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int tenth = contentsRect().width() / 10;
+    ui->frame_Left->setMaximumWidth(int(tenth * 2.8));
+    ui->frame_Right->setMaximumWidth(int(tenth * 2.8));
+    ui->frame_Center->setMaximumWidth(int(tenth * 4.4));
+}
+
+void DMacroPage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_scrollStyleSheet);
 }

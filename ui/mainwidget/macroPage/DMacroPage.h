@@ -1,26 +1,93 @@
 #pragma once
 
+#include "WindowsHookInterface.h"
+#include "commonTypes.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
-class xmlInterface;
+#include <functional>
 
-// The macro editor page.
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QBoxLayout;
+class QButtonGroup;
+class QLineEdit;
+class xmlInterface;
+namespace Ui {
+class DMacroPage;
+}
+
+// The main window's macro editor. The left column lists the macros of the
+// macro file, with the delay policy and the record button; the centre column
+// shows the events of the selected macro; the right column inserts events and
+// changes the selected one. Recording and key capture go through the hooks
+// (the page owns the hook object the hooks signal on, so it also relays
+// every key to the device page while another page is current); every edit is
+// written to the macro file through the shared store and announced with
+// sigMacroListHaveChanged, so that copies of the macro bound to keys follow.
+//
+// One file per feature: the list and selection here, recording and capture
+// in DMacroPageRecord.cpp, event editing in DMacroPageEdit.cpp, import and
+// export in DMacroPageFiles.cpp, the theme in DMacroPageTheme.cpp.
 class DMacroPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
+    ~DMacroPage() override;
 
+    // The macro file and the shared store; called once, after construction.
     void setMacroFile(const char *macroPath, xmlInterface *xml);
-    void setCurrentPageFlag(int current) { m_isCurrentPage = current != 0; }
-    bool isCurrentPage() const { return m_isCurrentPage; }
-    void loadKeyNameTables();
+    // Rebuilds the macro list from the file and selects its first macro. An
+    // unreadable macro file is kept aside and a new one made (the user is told).
     void loadMacroList();
-    bool isRecording() const { return m_recording; }
-    // Starts a recording when none runs, stops and saves it when one runs.
+    // The key-name and usage tables of the key capture; built once.
+    void loadKeyNameTables();
+    bool isRecording() const { return m_isRecording; }
+    // Starts a recording into the selected macro, or stops and saves it.
     void toggleRecording();
+    void setCurrentPageFlag(bool current);
+    void setCurrentPageFlag(int current) { setCurrentPageFlag(current != 0); }
+    bool isCurrentPage() const { return m_isCurrentPage; }
     void retranslate();
     void applyTheme();
+
+    // Milliseconds of a steady clock; recording measures its delays with it.
+    typedef std::function<qint64()> TickClock;
+    // Replaces the clock (tests); an empty function restores the steady one.
+    void setTickClock(TickClock clock);
+
+    // What the page shows, for tests and benchmarks.
+    QString lastNoticeText() const { return m_lastNotice; }
+    QString currentMacroIndex() const { return m_currentMacroIndex; }
+    QString currentMacroName() const { return m_currentMacroName; }
+    // The selected macro's events in the order shown (also those without a row yet).
+    QList<macroEventInfo> shownEvents() const;
+    int shownEventCount() const { return m_events.size(); }
+    // The event row at a position, built when it is not yet; null outside.
+    DCatchKeyAndMouseItem *eventRowAt(int position);
+    // Rows built so far (the first ones of the list).
+    int builtEventRowCount() const { return m_rowsBuilt; }
+    QList<DMacroListItem *> macroRows() const { return m_macroListItemList; }
+    int totalTime() const { return m_totalTime; }
+    // The usage the key tables give a key code (-1 when none).
+    int usageOfKeyCode(int code) const { return m_keyCodeMap.value(code, -1); }
+
+    // Events a macro holds at most through recording and insertion.
+    static constexpr int kMaxEvents = 40;
+    // Key presses recording adds at most to a macro.
+    static constexpr int kMaxKeyPresses = 20;
+    // Black with an alpha of 1 of 255: the scroll areas and the rows' delay
+    // column let what lies below show. Style sheets read an alpha of "1" as
+    // the fraction 1.0 (opaque), so it is written as a fraction.
+    static constexpr const char *kSeeThroughBlack = "0,0,0,0.004";
 
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
@@ -29,10 +96,179 @@ signals:
 
 public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    void onMouseEnter(QString selectMark, QString selectOperateExplain);
+    void onMouseLeave(QString selectMark, QString selectOperateExplain);
+    void onDeleteKeyAndMouseEvent();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameFailed();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onScrollSheetSet();
+    void onScrollAreaValueChanged(int value);
+    void onSliderReleased();
+
+private slots:
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_Delay_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QString m_macroPath;
-    xmlInterface *m_xml = nullptr;
+    // One event of the selected macro, in the order shown (= the file's).
+    struct shownEvent
+    {
+        QString mark;
+        int delay = 0;
+        QString type;
+        int keyCode = 0;
+        QString codeName;
+        QString operateExplain;
+        DCatchKeyAndMouseItem *row = nullptr;   // null until built
+    };
+    // A key captured into one of the two key fields.
+    struct capture
+    {
+        QString name;
+        int code = -1;
+    };
+    // Why the page holds the hooks.
+    enum hookUser { HookRecording = 1, HookEnterKey = 2, HookPressKey = 4 };
+
+    // ---- list and selection (DMacroPage.cpp)
+    void showNotice(const QString &text);
+    void clearMacroListRows();
+    DMacroListItem *createMacroRow();
+    void clearEventRows();
+    void updateOwnTexts();
+    void emitMacroListChanged();
+    void showTotalTime();
+    // The selection after the selected macro went: none.
+    void clearSelection();
+    // The file is usable, or has been made so (a new one in place of an
+    // unreadable one); false when it cannot be.
+    bool ensureMacroFile();
+    // Shows the events as the selected macro's, building the first rows.
+    void showEvents(const QList<macroEventInfo> &events);
+    // Builds the rows up to that count (of the events shown).
+    void ensureRows(int count);
+    // Builds enough rows to fill the list's view where it is scrolled to.
+    void buildVisibleRows();
+    DCatchKeyAndMouseItem *addEventRow(const shownEvent &event, int position);
+    // Inserts an event at a position of the list (its row when the rows reach it).
+    void insertEvent(int position, const shownEvent &event);
+    void removeEventAt(int position);
+    int positionOfRow(const DCatchKeyAndMouseItem *row) const;
+    // The position of the other half of the pair at position, or -1.
+    int partnerPosition(int position) const;
+    void updateTailSpacer();
+    macroEventInfo eventInfo(const shownEvent &event) const;
+    QByteArray macroKey() const { return m_currentMacroIndex.toLatin1(); }
+    // After a write that failed: the rows again from the file, and a toast.
+    void reloadAfterFailedWrite(const QString &notice);
+
+    // ---- recording and capture (DMacroPageRecord.cpp)
+    void acquireHooks(int user);
+    void releaseHooks(int user);
+    qint64 now() const;
+    bool roomForPress() const;
+    void recordKeyDown(const QString &caption, int usage);
+    void recordKeyUp(const QString &caption, int usage);
+    void recordMouseDown(const QString &caption, int code);
+    void recordMouseUp(const QString &caption, int code);
+    // The delay since the previous recorded event (0 for the first).
+    int takeRecordedDelay();
+    void addRecordedEvent(const QString &mark, int delay, const QString &type, int keyCode,
+                          const QString &codeName, const QString &operateExplain);
+    void forgetHeld(bool key, int code);
+    // Releases for what is still held when a recording stops.
+    void closeHeldPresses();
+    void saveRecordedEvents();
+    void setRecordingLook(bool recording);
+    void captureKey(const QString &caption, int usage);
+
+    // ---- editing (DMacroPageEdit.cpp)
+    bool hasSelectedMacro() const;
+    bool hasSelectedEvent() const;
+    // Writes the shown events as the selected macro's, in one save.
+    bool rewriteSelectedMacro();
+    void moveSelectedEvent(bool up);
+    void setMouseRadios(int button);
+
+    Ui::DMacroPage *ui;
+    QString m_desktopPath;
+    QBoxLayout *m_macroListLayout = nullptr;
+    QBoxLayout *m_eventListLayout = nullptr;
+    bool m_isRecording = false;
+    CbNotice *m_notice = nullptr;
+    QByteArray m_macroFilePath;
+    xmlInterface *m_xmlInterface = nullptr;
+    WindowsHookInterface *m_hook = nullptr;
+    int m_hookUsers = 0;
+    QMap<int, QString> m_downKeyMarkMap;      // usage -> mark of a key held while recording
+    QMap<int, QString> m_downMouseMarkMap;    // press code -> mark of a button held while recording
+    // What is held while recording, in press order: a key (its usage) or a
+    // mouse button (its press code), with the caption of its release.
+    struct heldPress
+    {
+        bool key;
+        int code;
+        QString caption;
+    };
+    QList<heldPress> m_heldOrder;
+    QMap<int, QString> m_keyNameMap;
+    QMap<int, int> m_keyCodeMap;
+    QList<macroEventInfo> m_macroInfoList;
+    int m_recordDelay = 0;
+    qint64 m_lastTickCount = 0;
+    bool m_hasLastTick = false;
+    QString m_lastKeyName;
+    int m_lastKeyCode = -1;
+    int m_totalTime = 0;
+    int m_recordMacroListDownOperateNum = 0;
+    QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
+    bool m_ignoreMouse = false;
+    DMacroListItem *m_currentMacroItem = nullptr;
+    QList<DMacroListItem *> m_macroListItemList;
+    QString m_currentMacroIndex;
+    QString m_currentMacroName;
+    bool m_selectFirstMacro = false;
+    bool m_isEventSelected = false;
+    int m_selectedEventPos = 0;
+    capture m_enterKeyCapture;
+    capture m_pressKeyCapture;
+    QString m_currentMark;
     bool m_isCurrentPage = false;
-    bool m_recording = false;
+    QString m_scrollStyleSheet;
+    QPointer<DCatchKeyAndMouseItem> m_selectedEventItem;
+    QString m_selectedMark;
+    QString m_selectedOperate;
+    int m_selectedIsUp = -1;
+    QFont m_recordCaptionFont;
+    QButtonGroup *m_delayGroup = nullptr;
+
+    QList<shownEvent> m_events;
+    int m_rowsBuilt = 0;
+    TickClock m_tickClock;
+    QString m_lastNotice;
+    QString m_pendingNotice;
 };

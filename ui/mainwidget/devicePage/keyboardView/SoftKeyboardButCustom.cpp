@@ -1,8 +1,10 @@
 #include "SoftKeyboardButCustom.h"
 
 #include "DDataManager.h"
+#include "textFitting.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 SoftKeyboardButCustom::SoftKeyboardButCustom(int type, QWidget *parent)
     : QToolButton(parent)
@@ -20,6 +22,7 @@ void SoftKeyboardButCustom::setButtonSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(qMax(0, width), qMax(0, height));
+    fitCaption();
 }
 
 QString SoftKeyboardButCustom::iconGlyph(int keyCode)
@@ -39,14 +42,14 @@ void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
     case 101:
     case 227:
         DDataManager::getInstance()->writeLog(QStringLiteral("--------------------------Dec:%1").arg(keyCode));
-        setText(iconGlyph(keyCode));
+        setCaption(iconGlyph(keyCode));
         break;
-    case 145: setText(tr("Chinese")); break;
-    case 144: setText(tr("Korean/English")); break;
+    case 145: setCaption(tr("Chinese")); break;
+    case 144: setCaption(tr("Korean/English")); break;
     case 226:
-    case 230: setText(QStringLiteral("Alt")); break;
-    case 36: setText(QStringLiteral("7&&")); break;
-    default: setText(legend); break;
+    case 230: setCaption(QStringLiteral("Alt")); break;
+    case 36: setCaption(QStringLiteral("7&&")); break;
+    default: setCaption(legend); break;
     }
 }
 
@@ -55,33 +58,82 @@ void SoftKeyboardButCustom::setMappedKeyInfo(int keyCode, const QString &legend)
     m_mappedCode = keyCode;
     m_mappedLegend = legend;
     if (legend.isEmpty()) {
-        setText(QString());
+        setCaption(QString());
         return;
     }
     if (m_type == 0) {
         if (m_keyCode == 101 || m_keyCode == 227)
-            setText(iconGlyph(m_keyCode));
+            setCaption(iconGlyph(m_keyCode));
         else
-            setText(legend);
+            setCaption(legend);
         return;
     }
-    setText(legend == QLatin1String("7&") ? QStringLiteral("7&&") : legend);
+    setCaption(legend == QLatin1String("7&") ? QStringLiteral("7&&") : legend);
 }
 
 void SoftKeyboardButCustom::applyNormal()
 {
     if (m_type == 1)
-        setStyleSheet(m_normalText1 + m_background1);
+        applyStyle(m_normalText1 + m_background1);
     else
-        setStyleSheet(m_normalText0 + m_background0);
+        applyStyle(m_normalText0 + m_background0);
 }
 
 void SoftKeyboardButCustom::applySelected()
 {
     if (m_type == 1)
-        setStyleSheet(m_selectedText1 + m_background1);
+        applyStyle(m_selectedText1 + m_background1);
     else
-        setStyleSheet(m_selectedText0 + m_background0);
+        applyStyle(m_selectedText0 + m_background0);
+}
+
+void SoftKeyboardButCustom::applyStyle(const QString &style)
+{
+    m_style = style;
+    // The style texts ask for the caption's full size; a long caption is
+    // drawn at the size it fits.
+    QString sized = style;
+    if (!qFuzzyCompare(m_captionPointSize, kCaptionPointSize))
+        sized.replace(QStringLiteral("font: bold 8pt"),
+                      QStringLiteral("font: bold %1pt").arg(m_captionPointSize, 0, 'f', 1));
+    setStyleSheet(sized);
+}
+
+void SoftKeyboardButCustom::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    fitCaption();
+}
+
+QString SoftKeyboardButCustom::captionShown() const
+{
+    QString shown = text();
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return shown;
+}
+
+void SoftKeyboardButCustom::fitCaption()
+{
+    // The caption as drawn ("&&" is one ampersand) against the key's face.
+    QString drawn = m_caption;
+    drawn.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    QFont full = font();
+    full.setBold(true);
+    full.setPointSizeF(kCaptionPointSize);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QSize room(m_width - 2 * frame, m_height - 2 * frame);
+    const textFitting::fitted fit = room.isValid() && !drawn.isEmpty()
+                                        ? textFitting::fitCaption(full, drawn, room, kCaptionFloorPointSize)
+                                        : textFitting::fitted{full, drawn, false};
+    const qreal size = fit.font.pointSizeF();
+    QString shown = fit.text;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    setText(shown);
+    if (!qFuzzyCompare(size, m_captionPointSize)) {
+        m_captionPointSize = size;
+        if (!m_style.isEmpty())
+            applyStyle(m_style);
+    }
 }
 
 void SoftKeyboardButCustom::setKeyStatus(int status)
@@ -105,9 +157,9 @@ void SoftKeyboardButCustom::setKeyStatus(int status)
         m_selected0 = true;
         applySelected();
         break;
-    case 2: setStyleSheet(m_normalText0 + QStringLiteral("background-color:#2c74c1;")); break;
-    case 3: setStyleSheet(m_normalText0 + QStringLiteral("background-color:#22ba20;")); break;
-    case 4: setStyleSheet(m_normalText0 + QStringLiteral("background-color:#E81122;")); break;
+    case 2: applyStyle(m_normalText0 + QStringLiteral("background-color:#2c74c1;")); break;
+    case 3: applyStyle(m_normalText0 + QStringLiteral("background-color:#22ba20;")); break;
+    case 4: applyStyle(m_normalText0 + QStringLiteral("background-color:#E81122;")); break;
     default: break;
     }
 }

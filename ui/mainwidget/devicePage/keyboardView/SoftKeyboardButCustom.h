@@ -41,6 +41,14 @@ public:
     // The icon-font glyphs of the menu (101) and left Windows (227) keys.
     static QString iconGlyph(int keyCode);
 
+    // A caption wider than the key is drawn smaller, down to a floor, and
+    // then cut with an ellipsis.
+    static constexpr qreal kCaptionPointSize = 8.0;
+    static constexpr qreal kCaptionFloorPointSize = 6.0;
+    qreal captionPointSize() const { return m_captionPointSize; }
+    // The caption as the key shows it ("&&" drawn as one ampersand).
+    QString captionShown() const;
+
 signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void sigCustomButMouseEnter();
@@ -54,6 +62,9 @@ protected:
 private:
     void applyNormal();
     void applySelected();
+    void applyStyle(const QString &style);
+    void setCaption(const QString &caption);
+    void fitCaption();
 
     int m_type = 0;
     bool m_hovered = false;
@@ -81,4 +92,7 @@ private:
     int m_notchY = 0;
     int m_lowerWidth = 0;
     int m_lowerHeight = 0;
+    QString m_caption;                  // as given (button text, "&&" for "&")
+    QString m_style;                    // the last style applied, at the full size
+    qreal m_captionPointSize = kCaptionPointSize;
 };

@@ -1,5 +1,7 @@
 #include "keyboardButCustom.h"
 
+#include <QVariant>
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -105,6 +107,9 @@ void keyboardButCustom::setDragSelected(bool on)
 void keyboardButCustom::setRepaintOnColor(bool on)
 {
     m_repaintOnColor = on;
+    // The lighting engines paint (and tick) only for keys whose colours show.
+    if (property(kLightColoursShownProperty) != QVariant(on))
+        setProperty(kLightColoursShownProperty, on);
 }
 
 void keyboardButCustom::setColor(const QColor &colour)

@@ -159,6 +159,13 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     ui->lineEdit_G->installEventFilter(this);
     ui->lineEdit_B->installEventFilter(this);
     installEventFilter(this);
+    // The speed slider and the direction buttons sit in frames of their own
+    // (frame_8, frame_9) that would still draw their outline with the box
+    // hidden: they follow the box.
+    ui->frame_SliderSpeed->installEventFilter(this);
+    ui->frame_Direction->installEventFilter(this);
+    ui->frame_8->setVisible(!ui->frame_SliderSpeed->isHidden());
+    ui->frame_9->setVisible(!ui->frame_Direction->isHidden());
     ui->lineEdit_R->clearFocus();
     ui->lineEdit_G->clearFocus();
     ui->lineEdit_B->clearFocus();
@@ -915,6 +922,13 @@ void ColorWheelTool::onBlueValueChangedSlot(int blueNum)
 
 bool ColorWheelTool::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        if (watched == ui->frame_SliderSpeed)
+            ui->frame_8->setVisible(shown);
+        else if (watched == ui->frame_Direction)
+            ui->frame_9->setVisible(shown);
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui->lineEdit_R || watched == ui->lineEdit_G || watched == ui->lineEdit_B) {
             const int channel = watched == ui->lineEdit_R ? 0 : watched == ui->lineEdit_G ? 1 : 2;

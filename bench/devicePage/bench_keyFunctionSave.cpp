@@ -1,0 +1,180 @@
+// Key-function saves through the main window, against an emulated KBD70 whose
+// profile file is the realistic 2 MB file:
+//  - a macro binding saved with the macro page's OK, from the click to the
+//    key marked (the old binding removed, the new one added, the macro's copy
+//    replaced: four writes in one save of the file), and a remap saved the
+//    same way; apart, the events the save left queued (processed at once);
+//  - the custom-event list rebuilt for the profile's 100 bound keys.
+// Prints median and p99 in milliseconds per round, then the median over
+// rounds:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_keyFunctionSave [saves=30] [rounds=3]
+
+#include "percentile.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListPage.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMacroCmdPage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "realisticProfile.h"
+#include "xmlInterface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+macroEventInfo keyEvent(int usage, int delay, bool down)
+{
+    macroEventInfo e;
+    qstrncpy(e.type, "key", sizeof e.type);
+    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
+    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
+    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
+    qstrncpy(e.codeName, "K", sizeof e.codeName);
+    return e;
+}
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void report(const char *what, const std::vector<std::vector<double>> &rounds)
+{
+    std::vector<double> medians, p99s;
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        const double med = percentile(rounds[r], 0.5), p99 = percentile(rounds[r], 0.99);
+        std::printf("%s round %zu median_ms %.2f p99_ms %.2f (%zu runs)\n", what, r + 1, med, p99, rounds[r].size());
+        medians.push_back(med);
+        p99s.push_back(p99);
+    }
+    std::printf("%s median of rounds: median_ms %.2f p99_ms %.2f\n", what, percentile(medians, 0.5),
+                percentile(p99s, 0.5));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int saves = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    DMainWidget::setExitFunction([](int) {});
+
+    const char *serial = "ZLVBENCH0000000000000000000000KF";
+    const int id = hidemu::plug("KBD70");
+    hidemu::setSerialNumber(id, serial);
+    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
+    QDir().mkpath(folder);
+    writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
+
+    auto *window = new DMainWidget;
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().size() != 1) {
+        std::fprintf(stderr, "bench_keyFunctionSave: no device listed\n");
+        return 1;
+    }
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    app.processEvents();
+    page->onCurIndexChangedMainPage(0);
+    xmlInterface *xml = page->xmlStore();
+    const QByteArray profile = page->profileFilePath();
+    const QByteArray macros = page->macroFilePath();
+    keyboardPage *keys = page->currentKeyboardPage();
+    auto *macroPage = qobject_cast<DMacroCmdPage *>(page->subPage(QStringLiteral("DMacroCmdPage")));
+    auto *remapPage = qobject_cast<DChangeKeyPage *>(page->subPage(QStringLiteral("DChangeKeyPage")));
+    auto *list = qobject_cast<DCustomEventListPage *>(page->subPage(QStringLiteral("DCustomEventListPage")));
+    if (!xml || profile.isEmpty() || macros.isEmpty() || !keys || !macroPage || !remapPage || !list) {
+        std::fprintf(stderr, "bench_keyFunctionSave: the device page is not ready\n");
+        return 1;
+    }
+    // Macro 50 of 40 events, not yet copied into the profile.
+    xml->addMacro(macros.constData(), "50", "Macro50");
+    QList<macroEventInfo> events;
+    for (int e = 0; e < 40; ++e)
+        events << keyEvent(4 + e / 2, 10 + e, e % 2 == 0);
+    xml->writeMacroItems(macros.constData(), events, "50");
+    const QByteArray key = QByteArray::number(page->currentProfileIndex());
+    constexpr int kUsage = 0x2C; // bound to a remap in the realistic file
+    keyboardButCustom *button = keys->getKeyButtonMap().value(kUsage);
+    if (!button) {
+        std::fprintf(stderr, "bench_keyFunctionSave: no key %d\n", kUsage);
+        return 1;
+    }
+    auto choose = [&](int functionButton) {
+        page->buttonGroup(QStringLiteral("keyFunction"))->button(functionButton)->click();
+    };
+
+    std::vector<std::vector<double>> macroSaves, remapSaves, drains, rebuilds;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> macroMs, remapMs, drainMs, rebuildMs;
+        for (int n = 0; n < saves; ++n) {
+            // The key remapped and macro 50's copy gone: the macro save makes all four writes.
+            xml->deleteBindMacro(profile.constData(), key.constData(), "50", "Macro50");
+            button->click();
+            choose(1);
+            auto *combo = macroPage->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("50")));
+            app.processEvents();
+            auto *ok = macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+            macroMs.push_back(elapsedMs([&] { ok->click(); }));
+            drainMs.push_back(elapsedMs([&] { app.processEvents(); }));
+            if (page->lastNoticeText() != QLatin1String("Operate successful")) {
+                std::fprintf(stderr, "bench_keyFunctionSave: the macro save failed: %s\n", qPrintable(page->lastNoticeText()));
+                return 1;
+            }
+
+            // Back to a remap (A to B or C in turn), through the remap page.
+            button->click();
+            choose(2);
+            remapPage->inputKey(5 + n % 2);
+            app.processEvents();
+            auto *okRemap = remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+            remapMs.push_back(elapsedMs([&] { okRemap->click(); }));
+            drainMs.push_back(elapsedMs([&] { app.processEvents(); }));
+
+            rebuildMs.push_back(elapsedMs([&] {
+                list->rebuildList(xml, profile.constData(), page->currentProfileIndex(), page->keyCaptionMap());
+            }));
+        }
+        macroSaves.push_back(macroMs);
+        remapSaves.push_back(remapMs);
+        drains.push_back(drainMs);
+        rebuilds.push_back(rebuildMs);
+    }
+    std::printf("profile file %s (%lld bytes)\n", profile.constData(),
+                static_cast<long long>(QFileInfo(QFile::decodeName(profile)).size()));
+    report("macro binding save", macroSaves);
+    report("remap save", remapSaves);
+    report("events after a save", drains);
+    report("custom-event list, 100 keys", rebuilds);
+    delete window;
+    hidemu::unplugAll();
+    return 0;
+}

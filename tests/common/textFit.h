@@ -1,0 +1,294 @@
+#pragma once
+
+// Does every text fit its widget? Walks a widget tree and reports each label,
+// button and check box (and each caption of an owner-drawn widget, see
+// ownerDrawnText.h) whose text, measured in the widget's own font, is wider
+// or taller than the rectangle the widget draws it in.
+//
+//   const QList<textFit::offender> bad = textFit::checkAllPages(window);
+//   QVERIFY2(bad.isEmpty(), qPrintable(textFit::report(bad)));
+//
+// check() looks at what is shown now; checkAllPages() also turns every
+// QStackedWidget (and so every QTabWidget) of the tree through all of its
+// pages, nested ones included, and puts each back on the page it showed.
+// Widgets hidden by the program stay hidden and are not looked at, nor are
+// the subtrees given in `skip` (pages the program never shows).
+//
+// Measure at the DPI the program runs with: QTEST_MAIN sets
+// Qt::AA_Use96Dpi, which makes every font a few percent smaller than the
+// program draws it (the offscreen platform and Xvfb have 100 DPI). A test
+// of text fit uses TEXTFIT_TEST_MAIN(TestClass) instead.
+//
+// Header-only; links appcore (for ownerDrawnText).
+
+#include "ownerDrawnText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTest>
+#include <QToolButton>
+#include <QtMath>
+
+namespace textFit {
+
+struct offender
+{
+    QString widget;  // object names from the checked root down, "ClassName" where a widget has none
+    QString text;    // the text as the widget holds it
+    QSize needed;    // what the text needs in the widget's font
+    QSize room;      // the rectangle the widget draws it in
+    QString font;    // family and size
+
+    QString toString() const
+    {
+        return QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6 (%7)")
+            .arg(widget, text)
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(font);
+    }
+};
+
+inline QString report(const QList<offender> &list)
+{
+    QStringList lines;
+    for (const offender &o : list)
+        lines << o.toString();
+    return QStringLiteral("%1 text(s) do not fit:\n").arg(list.size()) + lines.join(QLatin1Char('\n'));
+}
+
+namespace detail {
+
+inline QString pathOf(const QWidget *w, const QWidget *root)
+{
+    QStringList parts;
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        parts.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                : p->objectName());
+        if (p == root)
+            break;
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+inline QString fontText(const QFont &f)
+{
+    return f.pointSizeF() > 0 ? QStringLiteral("%1 %2pt%3").arg(f.family()).arg(f.pointSizeF()).arg(f.bold() ? " bold" : "")
+                              : QStringLiteral("%1 %2px%3").arg(f.family()).arg(f.pixelSize()).arg(f.bold() ? " bold" : "");
+}
+
+// A button's text as drawn: "&&" is one ampersand, a single "&" marks a
+// shortcut and is not drawn.
+inline QString withoutMnemonic(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+inline bool tooBig(const QSize &needed, const QSize &room)
+{
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
+inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = label->alignment();
+        if (a & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        else if (a & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (a & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        else if (a & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    QSize needed;
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (label->wordWrap())
+            doc.setTextWidth(room.width());
+        needed = QSize(qCeil(label->wordWrap() ? doc.size().width() : doc.idealWidth()), qCeil(doc.size().height()));
+        if (label->wordWrap())
+            needed.setWidth(qMin(needed.width(), qCeil(doc.idealWidth())));
+    } else {
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap())
+            needed = fm.boundingRect(QRect(0, 0, qMax(room.width(), 1), 1 << 20), Qt::TextWordWrap, text).size();
+        else
+            needed = fm.size(0, text);
+    }
+    if (tooBig(needed, room.size()))
+        out.append({pathOf(label, root), text, needed, room.size(), fontText(label->font())});
+}
+
+inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.isEmpty())
+        return;
+    QStyle *style = button->style();
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    QRect room;
+    if (auto *tool = qobject_cast<QToolButton *>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+        const int fw = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
+        room = tool->rect().adjusted(fw, fw, -fw, -fw);
+        if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            room.setLeft(room.left() + tool->iconSize().width() + 4);
+        else if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            room.setTop(room.top() + tool->iconSize().height() + 4);
+    } else if (qobject_cast<QCheckBox *>(button)) {
+        room = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
+    } else if (qobject_cast<QRadioButton *>(button)) {
+        room = style->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
+    } else {
+        room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        if (!button->icon().isNull())
+            room.setLeft(room.left() + button->iconSize().width() + 4);
+    }
+    const QSize needed = QFontMetrics(button->font()).size(0, text);
+    if (tooBig(needed, room.size()))
+        out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
+}
+
+inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, QList<offender> &out)
+{
+    for (const ownerDrawnText::item &i : drawn->drawnTexts()) {
+        if (i.text.isEmpty())
+            continue;
+        const QSize needed = QFontMetrics(i.font).size(0, i.text);
+        if (tooBig(needed, i.rect.size()))
+            out.append({pathOf(w, root), i.text, needed, i.rect.size(), fontText(i.font)});
+    }
+}
+
+inline void checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
+{
+    w->ensurePolished();
+    if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w))
+        checkOwnerDrawn(w, drawn, root, out);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        checkLabel(label, root, out);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        checkButton(button, root, out);
+}
+
+// Lets shown pages lay themselves out.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+                 QList<offender> &out)
+{
+    if (skip.contains(w))
+        return;
+    if (!w->isVisibleTo(const_cast<QWidget *>(root)) && w != root)
+        return;
+    checkOne(w, root, out);
+    auto *stack = qobject_cast<QStackedWidget *>(w);
+    if (allPages && stack && stack->count() > 1) {
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+            settle();
+            walk(stack->widget(i), root, allPages, skip, out);
+        }
+        stack->setCurrentIndex(shown);
+        settle();
+        return;
+    }
+    for (QObject *child : w->children())
+        if (auto *cw = qobject_cast<QWidget *>(child))
+            if (!cw->isWindow())
+                walk(cw, root, allPages, skip, out);
+}
+
+// The same widget and text found on several pages counts once.
+inline QList<offender> unique(const QList<offender> &list)
+{
+    QList<offender> out;
+    QSet<QString> seen;
+    for (const offender &o : list) {
+        const QString key = o.widget + QLatin1Char('\x1f') + o.text;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            out.append(o);
+        }
+    }
+    return out;
+}
+
+} // namespace detail
+
+// The texts of root's tree, as shown now, that do not fit.
+inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {})
+{
+    QList<offender> out;
+    detail::settle();
+    detail::walk(root, root, false, skip, out);
+    return detail::unique(out);
+}
+
+// The same through every page of every stacked widget in root's tree.
+inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {})
+{
+    QList<offender> out;
+    detail::settle();
+    detail::walk(root, root, true, skip, out);
+    return detail::unique(out);
+}
+
+} // namespace textFit
+
+// A Qt Test main() that leaves the DPI to the platform (unlike QTEST_MAIN).
+#define TEXTFIT_TEST_MAIN(TestObject)                                                                        \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, false);                                                            \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }

@@ -1,0 +1,93 @@
+// A keyboard pulled out and plugged in again is the same keyboard: it keeps
+// its serial number, so the program finds its profile folder again and shows
+// the profile that was chosen before.
+
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "../../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "profileListItem.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+class tst_DeviceReplug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void replugShowsTheChosenProfile();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    bool open() const
+    {
+        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    xmlInterface m_xml;
+};
+
+void tst_DeviceReplug::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_DeviceReplug::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_DeviceReplug::replugShowsTheChosenProfile()
+{
+    const int id = hidemu::plug("KBD70");
+    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_VERIFY(open());
+    const QByteArray file = page()->profileFilePath();
+    QVERIFY(!file.isEmpty());
+    const std::string serial = hidemu::serialNumber(id);
+
+    // A second profile, renamed and chosen.
+    QVERIFY(m_xml.addProfile(file, "2", "Travel", "", "", 0));
+    page()->loadProfileList(0);
+    const QList<profileListItem *> rows = page()->profileItems();   // "1", "2"
+    QCOMPARE(rows.size(), 2);
+    emit rows.at(1)->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Travel"));
+    QCOMPARE(page()->currentProfileName(), QStringLiteral("Travel"));
+    QCOMPARE(m_xml.readProfileIndex(file), 2);
+
+    QVERIFY(hidemu::unplug(id));
+    QTRY_VERIFY(page()->deviceItems().isEmpty());
+
+    QCOMPARE(hidemu::replug(id), id);
+    QCOMPARE(hidemu::serialNumber(id), serial);
+    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
+    QTRY_VERIFY(open());
+    QTRY_COMPARE(page()->profileFilePath(), file);
+    QCOMPARE(page()->currentProfileName(), QStringLiteral("Travel"));
+    QCOMPARE(page()->currentProfileIndex(), 2);
+    // No second folder was made for the same model.
+    QDir modelDir = QFileInfo(QFile::decodeName(file)).dir();
+    modelDir.cdUp();
+    QCOMPARE(modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+QTEST_MAIN(tst_DeviceReplug)
+#include "emu_tst_deviceReplug.moc"

@@ -1,0 +1,158 @@
+// Every text of the main window fits its widget: the home page, the device
+// page of a keyboard (KBD70, KBD61) and the mouse (MSE01) on each of its tabs
+// with every stacked page turned, the light tab with effects that show and
+// hide the panel's controls, the macro and linkage pages, in each of the five
+// themes, at the smallest window size.
+
+#include "CustomButton.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "textFit.h"
+
+#include <QButtonGroup>
+#include <QtTest>
+
+class tst_TextFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyPageInEveryTheme_data();
+    void everyPageInEveryTheme();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    void showDevice(int id);
+    void mainPage(const char *button);
+    void collect(const QString &where, QList<textFit::offender> *all);
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd70 = -1;
+    int m_kbd61 = -1;
+    int m_mouse = -1;
+    QSet<QString> m_seen;   // of the current theme
+};
+
+void tst_TextFit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd70 = hidemu::plug("KBD70");
+    m_kbd61 = hidemu::plug("KBD61");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_kbd70 > 0 && m_kbd61 > 0 && m_mouse > 0);
+    m_window = new DMainWidget;
+    m_window->resize(DMainWidget::minimumSizeFor(QSize(1920, 1080)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_COMPARE(page()->deviceItems().size(), 3);
+}
+
+void tst_TextFit::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_TextFit::showDevice(int id)
+{
+    mainPage("pushButton_Home");
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
+    QTRY_VERIFY(page()->currentKeyboardLink() && page()->currentKeyboardLink()->getMainHidInterFace()
+                && page()->currentKeyboardLink()->getMainHidInterFace()->isHidOpen());
+}
+
+void tst_TextFit::mainPage(const char *button)
+{
+    page()->clearLightChangedFlag();
+    m_window->findChild<QPushButton *>(QLatin1String(button))->click();
+}
+
+// Adds the page's misfits not seen before, each named with where it was
+// first seen.
+void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all)
+{
+    // The title bar's first mode (logo and name) is never shown.
+    const QList<const QWidget *> neverShown = {m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))};
+    for (textFit::offender o : textFit::checkAllPages(m_window, neverShown)) {
+        const QString key = o.widget + QLatin1Char('\x1f') + o.text;
+        if (m_seen.contains(key))
+            continue;
+        m_seen.insert(key);
+        o.widget = where + QStringLiteral(": ") + o.widget;
+        all->append(o);
+    }
+}
+
+void tst_TextFit::everyPageInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(qPrintable(DMainWidget::themeName(theme))) << theme;
+}
+
+// Lists every widget whose text is cut, with the text, what it needs and
+// what it has.
+void tst_TextFit::everyPageInEveryTheme()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    m_window->onChangAppTheme(theme);
+    QList<textFit::offender> all;
+    m_seen.clear();
+
+    mainPage("pushButton_Home");
+    collect(QStringLiteral("home"), &all);
+
+    // Keyboard effects that change the panel: Static, Breath, Wave, Radar,
+    // Aurora, Speed Respond, Custom, Musical Rhythm (button ids of the page).
+    const QList<int> effects = {0, 2, 3, 6, 7, 9, 11, 14};
+    QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
+    for (int id : {m_kbd70, m_kbd61, m_mouse}) {
+        showDevice(id);
+        const QString model = QString::fromLatin1(page()->currentHidStructInfo().hidName);
+        for (int tab = 0; tab < 3; ++tab) {
+            tabs->button(tab)->click();
+            collect(QStringLiteral("%1 tab %2").arg(model).arg(tab), &all);
+        }
+        // A key chosen: the key-function column and its pages.
+        tabs->button(0)->click();
+        if (page()->currentHidStructInfo().type == 0)
+            page()->onKeyboardClicked(4, QStringLiteral("A"));
+        else
+            page()->onMouseButtonClicked(0);
+        collect(QStringLiteral("%1 key chosen").arg(model), &all);
+        if (page()->currentHidStructInfo().type == 0) {
+            tabs->button(1)->click();
+            for (int effect : effects) {
+                page()->buttonGroup(QStringLiteral("keyboardLed"))->button(effect)->click();
+                collect(QStringLiteral("%1 effect %2").arg(model).arg(effect), &all);
+            }
+        }
+        page()->clearLightChangedFlag();
+        tabs->button(0)->click();
+    }
+
+    mainPage("pushButton_Macro");
+    collect(QStringLiteral("macro"), &all);
+    mainPage("pushButton_Home");
+
+    // The whole list (a failure message is cut short).
+    if (!all.isEmpty())
+        qWarning().noquote() << textFit::report(all);
+    QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
+}
+
+TEXTFIT_TEST_MAIN(tst_TextFit)
+#include "emu_tst_textFit.moc"

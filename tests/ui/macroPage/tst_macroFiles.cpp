@@ -1,0 +1,341 @@
+// Import and export of single macros, and the macro file itself when it is
+// damaged: a round trip gives identical events; names that are no file name;
+// an existing file replaced only after a Yes; an unwritable folder; damaged,
+// huge, vanished or empty import files; the checks of imported events; both
+// refused while recording; an unreadable macro file kept aside.
+
+#include "macroPageFixture.h"
+#include "fileSizeLimit.h"
+
+#include <QDirIterator>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kFolderQuestion = QStringLiteral("Save directory");
+const QString kFileQuestion = QStringLiteral("Open macro file");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_macroFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void exportAndImportGiveIdenticalEvents();
+    void exportFileNames_data();
+    void exportFileNames();
+    void anExistingFileIsReplacedOnlyAfterYes();
+    void unwritableExportFolder();
+    void importNames_data();
+    void importNames();
+    void badImportFiles_data();
+    void badImportFiles();
+    void importedEventsAreChecked();
+    void refusedWhileRecording();
+    void unreadableMacroFileIsKeptAside();
+
+private:
+    QString exportMacro(const QString &index, const QString &answerFolder);
+    QString importFile(const QString &file);
+
+    macroPageFixture f;
+};
+
+void tst_macroFiles::initTestCase()
+{
+    macroPageFixture::initApplication();
+}
+
+void tst_macroFiles::cleanup()
+{
+    f.closePage();
+    questionSeam::clearAnswers();
+    questionSeam::clearCounts();
+}
+
+QString tst_macroFiles::exportMacro(const QString &index, const QString &answerFolder)
+{
+    questionSeam::setAnswer(kFolderQuestion, answerFolder);
+    f.macroRow(index)->onMacroExport();
+    return f.page->lastNoticeText();
+}
+
+QString tst_macroFiles::importFile(const QString &file)
+{
+    questionSeam::setAnswer(kFileQuestion, file);
+    f.w<QPushButton>("pushButton_Import")->click();
+    return f.page->lastNoticeText();
+}
+
+void tst_macroFiles::exportAndImportGiveIdenticalEvents()
+{
+    QList<macroEventInfo> events = keyPair("a", 4, "A", 0, 120);
+    events << macroEvents::makeEvent("m", 30, "mouse", 516, "Right Click Down", "down")
+           << macroEvents::makeEvent("m", 65535, "mouse", 517, "Right Click Up", "up")
+           << macroEvents::makeEvent("w", 5, "mouse", 522, "Wheel DOWN", "down")
+           << keyPair("b", 138, QString::fromUtf8("\xE5\xA4\x89\xE6\x8F\x9B"), 1, 2);
+    f.writeMacros({{"3", "Combo", events}, {"5", "Other", {}}});
+    f.openPage();
+    const QString out = f.folder() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    QCOMPARE(exportMacro("3", out), QStringLiteral("Export macro successful"));
+    const QByteArray exported = QFile::encodeName(out + QStringLiteral("/Combo.xml"));
+    const xmlIndexList list = f.xml.readMacroList(exported.constData());
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first(), qMakePair(QStringLiteral("3"), QStringLiteral("Combo")));
+
+    QCOMPARE(importFile(out + QStringLiteral("/Combo.xml")), QStringLiteral("Import macro successful"));
+    const xmlIndexList macros = f.xml.readMacroList(f.path.constData());
+    QCOMPARE(macros.size(), 3);
+    QCOMPARE(macros.last(), qMakePair(QStringLiteral("6"), QStringLiteral("Combo")));
+    const QList<macroEventInfo> original = f.xml.readMacroItems(f.path.constData(), "3");
+    const QList<macroEventInfo> imported = f.xml.readMacroItems(f.path.constData(), "6");
+    QCOMPARE(imported.size(), original.size());
+    for (int i = 0; i < original.size(); ++i)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&imported.at(i)), sizeof(macroEventInfo)),
+                 QByteArray(reinterpret_cast<const char *>(&original.at(i)), sizeof(macroEventInfo)));
+    // Once more: another macro, same name, the next index.
+    QCOMPARE(importFile(out + QStringLiteral("/Combo.xml")), QStringLiteral("Import macro successful"));
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("7"), QStringLiteral("Combo")));
+}
+
+void tst_macroFiles::exportFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("../x") << "../x" << ".._x.xml";
+    QTest::newRow("a/b") << "a/b" << "a_b.xml";
+    QTest::newRow("non-Latin") << QString::fromUtf8("\xE5\xAE\x8F \xD0\xBC\xD0\xB0\xD0\xBA\xD1\x80\xD0\xBE")
+                               << QString::fromUtf8("\xE5\xAE\x8F \xD0\xBC\xD0\xB0\xD0\xBA\xD1\x80\xD0\xBE.xml");
+    QTest::newRow("..") << ".." << "Macro4.xml";
+    // The list reads a name back as at most 63 bytes.
+    QTest::newRow("1000 characters") << QString(1000, QLatin1Char('n')) << QString(63, QLatin1Char('n')) + ".xml";
+}
+
+void tst_macroFiles::exportFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    f.writeMacros({{"4", name, keyPair("a", 4, "A")}});
+    f.openPage();
+    const QString out = f.folder() + QStringLiteral("/names");
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QCOMPARE(exportMacro("4", out), QStringLiteral("Export macro successful"));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(f.xml.readMacroItems(QFile::encodeName(out + "/" + file).constData(), "4").size(), 2);
+}
+
+void tst_macroFiles::anExistingFileIsReplacedOnlyAfterYes()
+{
+    f.writeMacros({{"3", "Combo", keyPair("a", 4, "A")}});
+    f.openPage();
+    const QString out = f.folder() + QStringLiteral("/again");
+    QDir().mkpath(out);
+    const QString target = out + QStringLiteral("/Combo.xml");
+    writeFile(target, "precious");
+    const QString question = QStringLiteral("Combo.xml already exists. Replace it?");
+    questionSeam::setAnswer(question, QStringLiteral("No"));
+    exportMacro("3", out);
+    QCOMPARE(questionSeam::askedCount(question), 1);
+    QCOMPARE(readFile(target), QByteArray("precious"));
+    questionSeam::setAnswer(question, QStringLiteral("Yes"));
+    QCOMPARE(exportMacro("3", out), QStringLiteral("Export macro successful"));
+    QCOMPARE(f.xml.readMacroItems(QFile::encodeName(target).constData(), "3").size(), 2);
+    // Cancelling the folder dialog.
+    QCOMPARE(exportMacro("3", QString()), QStringLiteral("Please select save directory first"));
+}
+
+void tst_macroFiles::unwritableExportFolder()
+{
+    f.writeMacros({{"3", "Combo", keyPair("a", 4, "A")}});
+    f.openPage();
+    // A folder under a regular file cannot exist, even for root.
+    const QString blocker = f.folder() + QStringLiteral("/blocker");
+    writeFile(blocker, "x");
+    QCOMPARE(exportMacro("3", blocker + QStringLiteral("/sub")), QStringLiteral("Export macro failed"));
+    {
+        const QString out = f.folder() + QStringLiteral("/full");
+        QDir().mkpath(out);
+        FileSizeLimit limit(32);
+        QVERIFY(limit.ok());
+        QCOMPARE(exportMacro("3", out), QStringLiteral("Export macro failed"));
+        QVERIFY(!QFile::exists(out + QStringLiteral("/Combo.xml")));
+    }
+}
+
+void tst_macroFiles::importNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("up to the first dot") << "Combo.alt.xml" << "Combo";
+    QTest::newRow("nothing before the dot") << ".x.xml" << "Macro6";
+    QTest::newRow("non-Latin") << QString::fromUtf8("\xE5\xAE\x8F.xml") << QString::fromUtf8("\xE5\xAE\x8F");
+    QTest::newRow("long") << QString(150, QLatin1Char('L')) + ".xml" << QString(63, QLatin1Char('L'));
+}
+
+void tst_macroFiles::importNames()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    f.writeMacros({{"1", "One", {}}, {"2", "Two", {}}, {"5", "Five", {}}});
+    f.openPage();
+    const QString source = f.folder() + QStringLiteral("/") + file;
+    {
+        xmlInterface other;
+        const QByteArray p = QFile::encodeName(source);
+        QVERIFY(other.createXmlFile(p.constData()));
+        QVERIFY(other.addMacro(p.constData(), "1", "low"));
+        QVERIFY(other.addMacro(p.constData(), "9", "high"));
+        QVERIFY(other.writeMacroItems(p.constData(), "9", keyPair("h", 11, "H")));
+        QVERIFY(other.writeMacroItems(p.constData(), "1", keyPair("l", 15, "L")));
+    }
+    QCOMPARE(importFile(source), QStringLiteral("Import macro successful"));
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("6"), name));
+    QCOMPARE(f.fileEvents("6", false), (QStringList{"A:key:11:down", "A:key:11:up"}));   // the highest index's
+}
+
+void tst_macroFiles::badImportFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("truncated") << "truncated" << "The chosen file is not a macro file";
+    QTest::newRow("binary") << "binary" << "The chosen file is not a macro file";
+    QTest::newRow("huge") << "huge" << "The chosen file is not a macro file";
+    QTest::newRow("vanished") << "vanished" << "The chosen file is no longer there";
+    QTest::newRow("no macro") << "empty" << "The chosen file holds no macro";
+    QTest::newRow("10,001 events") << "many" << "The macro holds more than 10000 events and is not imported";
+    QTest::newRow("a folder") << "folder" << "The chosen file is no longer there";
+    QTest::newRow("the macro file cannot be saved") << "full" << "Import macro failed";
+}
+
+void tst_macroFiles::badImportFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, notice);
+    f.writeMacros({{"1", "One", keyPair("a", 4, "A")}});
+    const QByteArray before = readFile(QFile::decodeName(f.path));
+    f.openPage();
+    const QString source = f.folder() + QStringLiteral("/bad.xml");
+    QFile::remove(source);
+    const QByteArray sourcePath = QFile::encodeName(source);
+    if (kind == QLatin1String("truncated")) {
+        writeFile(source, "<?xml version=\"1.0\"?><Parameters><macro index=\"1\" name=\"x\"><item mark=\"a\" del");
+    } else if (kind == QLatin1String("binary")) {
+        QByteArray bytes(4096, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 131) & 0xFF);
+        writeFile(source, bytes);
+    } else if (kind == QLatin1String("huge")) {
+        QFile big(source);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(65LL * 1024 * 1024));   // sparse: no 65 MB written
+    } else if (kind == QLatin1String("empty")) {
+        xmlInterface other;
+        QVERIFY(other.createXmlFile(sourcePath.constData()));
+    } else if (kind == QLatin1String("many")) {
+        QByteArray text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" name=\"m\">\n");
+        for (int i = 0; i <= 10000; ++i)
+            text += "<item mark=\"m" + QByteArray::number(i / 2) + "\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\""
+                    + (i % 2 ? "up" : "down") + "\" />\n";
+        text += "</macro>\n</Parameters>\n";
+        writeFile(source, text);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(source));
+    }
+    // "vanished": chosen, then gone before it is read.
+    if (kind == QLatin1String("full")) {
+        xmlInterface other;
+        QVERIFY(other.createXmlFile(sourcePath.constData()));
+        QVERIFY(other.addMacro(sourcePath.constData(), "1", "m"));
+        QVERIFY(other.writeMacroItems(sourcePath.constData(), "1", keyPair("a", 4, "A")));
+        FileSizeLimit limit(64);
+        QVERIFY(limit.ok());
+        QCOMPARE(importFile(source), notice);
+    } else {
+        QCOMPARE(importFile(source), notice);
+    }
+    QCOMPARE(readFile(QFile::decodeName(f.path)), before);
+    QCOMPARE(f.page->macroRows().size(), 1);
+    QDir(source).removeRecursively();
+    QFile::remove(source);
+}
+
+void tst_macroFiles::importedEventsAreChecked()
+{
+    f.writeMacros({{"1", "One", {}}});
+    f.openPage();
+    const QString source = f.folder() + QStringLiteral("/Mixed.xml");
+    const QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" name=\"m\">\n"
+        "<item mark=\"a\" delay=\"-5\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\" />\n"
+        "<item mark=\"z\" delay=\"3\" type=\"key\" keyCode=\"5\" codeName=\"B\" operateExplain=\"up\" />\n"
+        "<item mark=\"p\" delay=\"3\" type=\"pen\" keyCode=\"1\" codeName=\"?\" operateExplain=\"down\" />\n"
+        "<item mark=\"a\" delay=\"99999\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\" />\n"
+        "<item mark=\"u\" delay=\"3\" type=\"key\" keyCode=\"-1\" codeName=\"\" operateExplain=\"down\" />\n"
+        "<item mark=\"u\" delay=\"3\" type=\"key\" keyCode=\"-1\" codeName=\"\" operateExplain=\"up\" />\n"
+        "<item mark=\"w\" delay=\"8\" type=\"mouse\" keyCode=\"522\" codeName=\"Wheel UP\" operateExplain=\"up\" />\n"
+        "</macro>\n</Parameters>\n";
+    writeFile(source, text);
+    QCOMPARE(importFile(source), QStringLiteral("Import macro successful; 4 event(s) could not be used and were left out"));
+    QCOMPARE(f.fileEvents("2"), (QStringList{"A:key:4:down:0", "A:key:4:up:65535", "B:mouse:522:up:8"}));
+}
+
+void tst_macroFiles::refusedWhileRecording()
+{
+    f.writeMacros({{"1", "One", {}}});
+    f.openPage();
+    const QByteArray before = readFile(QFile::decodeName(f.path));
+    f.page->toggleRecording();
+    f.press(Qt::Key_A);
+    questionSeam::setAnswer(kFileQuestion, f.folder() + QStringLiteral("/whatever.xml"));
+    f.w<QPushButton>("pushButton_Import")->click();
+    QCOMPARE(f.page->lastNoticeText(), QStringLiteral("Stop recording first"));
+    QCOMPARE(exportMacro("1", f.folder()), QStringLiteral("Stop recording first"));
+    QCOMPARE(questionSeam::askedCount(kFileQuestion), 0);
+    QCOMPARE(f.page->shownEventCount(), 1);   // the recording goes on
+    f.release(Qt::Key_A);
+    f.page->toggleRecording();
+    QCOMPARE(f.fileEvents("1", false), (QStringList{"A:key:4:down", "A:key:4:up"}));
+    QVERIFY(readFile(QFile::decodeName(f.path)) != before);
+}
+
+void tst_macroFiles::unreadableMacroFileIsKeptAside()
+{
+    f.writeMacros({{"1", "One", {}}});
+    writeFile(QFile::decodeName(f.path), "<?xml version=\"1.0\"?><Parameters><macro index=\"1\" name=\"");
+    f.openPage();
+    QCOMPARE(f.page->lastNoticeText(),
+             QStringLiteral("The macro file could not be read: it was kept aside and a new one was made"));
+    QCOMPARE(f.xml.fileStatus(f.path.constData()), xmlInterface::FileOk);
+    QStringList aside;
+    for (QDirIterator it(f.folder(), {"zelvikMacro-unreadable-*.xml"}, QDir::Files); it.hasNext();)
+        aside << it.next();
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(readFile(aside.first()).startsWith("<?xml version=\"1.0\"?><Parameters><macro"));
+    // The page works on the new file.
+    f.w<QPushButton>("pushButton_Add")->click();
+    QCOMPARE(f.page->lastNoticeText(), QStringLiteral("Add macro successful"));
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).size(), 1);
+    QFile::remove(aside.first());
+}
+
+QTEST_MAIN(tst_macroFiles)
+#include "tst_macroFiles.moc"

@@ -1,0 +1,276 @@
+// A keyboard unplugged and plugged back (a USB hub, a KVM switch, a loose
+// cable) through the main window, with light synchronisation on: whatever
+// the gap, the link of the keyboard that left is closed with its handle, the
+// keyboard that comes back on the same path is opened afresh and gets its
+// whole light state (keys, side and the colour stream), and the log grows by
+// a bounded number of lines. Also a handle that dies while its device stays
+// (the link ends and one rescan brings the device back), forty replugs a
+// second, and an unplug in the middle of a save of the page.
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "../../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
+#include "safeFile.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char *const kSerial = "ZLVREPLUG0123456789ABCDEFGHIJKLM";
+
+// The unplug that the save seam below performs, once.
+int g_unplugDuringSave = -1;
+ssize_t unplugThenWrite(int fd, const void *buffer, size_t count)
+{
+    if (g_unplugDuringSave > 0) {
+        hidemu::unplug(g_unplugDuringSave);
+        g_unplugDuringSave = -1;
+    }
+    return ::write(fd, buffer, count);
+}
+
+} // namespace
+
+class tst_Replug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void replugGetsWholeLightState_data();
+    void replugGetsWholeLightState();
+    void deadHandleEndsTheLinkOnce();
+    void replugFortyTimesASecond();
+    void unplugWhileThePageSaves();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    // Plugs the keyboard back into its socket, with its serial number.
+    int plugBack();
+    // The keyboard shown, open, with every light report of a load received
+    // and the colour stream running on it.
+    bool hasWholeLightState(int id, QString *why) const;
+    int logLines() const;
+    QStringList logTail(int from) const;
+    // Waits until the window has nothing left to scan and the device is shown.
+    void waitSettled(int id);
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_id = -1;
+    std::string m_port;
+    // Which light reports a load of this keyboard sends (0x07 keys, 0x08 side).
+    bool m_sendsSide = false;
+};
+
+void tst_Replug::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_id = hidemu::plug("KBD70");
+    QVERIFY(m_id > 0);
+    QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
+    m_port = hidemu::portChain(m_id);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_id));
+    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    // Synchronisation on: stored in the profile, streamed after every load.
+    page()->form()->checkBox_LightSynchronize->click();
+    QTRY_VERIFY(hidemu::lightState(m_id).syncOn && hidemu::lightState(m_id).keyFramesWhole >= 2);
+    m_sendsSide = hidemu::lightSettings(m_id).sideReports > 0;
+    QVERIFY(hidemu::lightSettings(m_id).keyReports > 0);
+}
+
+void tst_Replug::cleanupTestCase()
+{
+    delete m_window;
+    m_window = nullptr;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+int tst_Replug::plugBack()
+{
+    const int id = hidemu::plug("KBD70", m_port);
+    // Before the program asks for it: the keyboard keeps its serial number.
+    hidemu::setSerialNumber(id, kSerial);
+    return id;
+}
+
+bool tst_Replug::hasWholeLightState(int id, QString *why) const
+{
+    const QString path = emuFixture::commandPath(id);
+    const hidemu::LightSettings lights = hidemu::lightSettings(id);
+    const hidemu::LightState stream = hidemu::lightState(id);
+    DDeviceKeyboardLink *link = page()->getDeviceLinkMap().value(path);
+    const bool open = link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
+    *why = QStringLiteral("shown %1, open %2, keys %3, side %4, sync %5, frames %6, links %7")
+               .arg(page()->currentHidPath() == path)
+               .arg(open)
+               .arg(lights.keyReports)
+               .arg(lights.sideReports)
+               .arg(stream.syncOn)
+               .arg(stream.keyFramesWhole)
+               .arg(page()->getDeviceLinkMap().size());
+    return page()->currentHidPath() == path && open && lights.keyReports > 0
+           && (!m_sendsSide || lights.sideReports > 0) && stream.syncOn && stream.keyFramesWhole >= 2
+           && page()->getDeviceLinkMap().size() == 1;
+}
+
+int tst_Replug::logLines() const
+{
+    QFile f(DDataManager::getInstance()->getLogFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().count('\n');
+}
+
+QStringList tst_Replug::logTail(int from) const
+{
+    QFile f(DDataManager::getInstance()->getLogFilePath());
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).mid(from);
+}
+
+void tst_Replug::waitSettled(int id)
+{
+    QString why;
+    QVERIFY2(QTest::qWaitFor([&]() { return hasWholeLightState(id, &why); }, 10000), qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+}
+
+void tst_Replug::replugGetsWholeLightState_data()
+{
+    QTest::addColumn<int>("gapMs");
+    for (int gap : {0, 10, 50, 100, 300, 1000})
+        QTest::addRow("%d ms", gap) << gap;
+}
+
+void tst_Replug::replugGetsWholeLightState()
+{
+    QFETCH(int, gapMs);
+    waitSettled(m_id);
+    QList<qint64> latencies;
+    int mostLines = 0;
+    for (int round = 0; round < 20; ++round) {
+        const int before = logLines();
+        QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+        QVERIFY(hidemu::unplug(m_id));
+        if (gapMs > 0)
+            QTest::qWait(gapMs);
+        QElapsedTimer sincePlug;
+        sincePlug.start();
+        m_id = plugBack();
+        QVERIFY(m_id > 0);
+        QString why;
+        QVERIFY2(QTest::qWaitFor([&]() { return hasWholeLightState(m_id, &why); }, 10000),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(why)));
+        latencies << sincePlug.elapsed();
+        // The link of the keyboard that left went with its handle; the new
+        // keyboard has the one handle of its link.
+        QTRY_VERIFY(oldLink.isNull());
+        QCOMPARE(hidemu::openHandleCount(m_id), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+        // A replug writes a few dozen lines, never a flood.
+        const int grown = logLines() - before;
+        mostLines = std::max(mostLines, grown);
+        QVERIFY2(grown < 120, qPrintable(logTail(before).join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(hidemu::misuseCount(), 0);
+    std::sort(latencies.begin(), latencies.end());
+    // Past the test library's message limit, which the program's debug
+    // output reaches.
+    std::fprintf(stderr, "gap %d ms: plug to whole light state median %lld ms, max %lld ms; at most %d log lines a replug\n",
+                 gapMs, latencies.at(latencies.size() / 2), latencies.last(), mostLines);
+}
+
+// A handle that fails as a gone device's while the device stays plugged
+// (no removal is ever seen): the link ends at the first failure, one rescan
+// finds the keyboard again and opens it afresh.
+void tst_Replug::deadHandleEndsTheLinkOnce()
+{
+    waitSettled(m_id);
+    const QString rescan = QStringLiteral("Rescan after a removal ended");
+    const int before = logLines();
+    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DeadHandles, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
+    waitSettled(m_id);
+    QCOMPARE(hidemu::openHandleCount(m_id), 1);
+    QTest::qWait(500);   // a second rescan, if one were asked for, would have run by now
+    QVERIFY(!m_window->deviceScanBusy());
+    const QStringList lines = logTail(before);
+    QCOMPARE(lines.filter(rescan).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("Hid device disconnected")).size(), 1);
+    QVERIFY2(lines.filter(QStringLiteral("ERROR:[")).size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.size() < 120, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// Forty replugs a second for two seconds: no crash, no handle left open on
+// a keyboard that went, no flood in the log, and the last keyboard loaded.
+void tst_Replug::replugFortyTimesASecond()
+{
+    waitSettled(m_id);
+    const int before = logLines();
+    QElapsedTimer storm;
+    storm.start();
+    while (storm.elapsed() < 2000) {
+        QVERIFY(hidemu::unplug(m_id));
+        QTest::qWait(12);
+        m_id = plugBack();
+        QTest::qWait(12);
+    }
+    waitSettled(m_id);
+    QCOMPARE(hidemu::openHandleCount(m_id), 1);
+    QCOMPARE(page()->getDeviceLinkMap().size(), 1);
+    QCOMPARE(hidemu::misuseCount(), 0);
+    const QStringList lines = logTail(before);
+    QVERIFY2(lines.size() < 300, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// The keyboard goes inside a save of the page (adding a profile writes the
+// profile file several times): the save completes, the link and handle close,
+// and the keyboard that comes back is loaded with the file as saved.
+void tst_Replug::unplugWhileThePageSaves()
+{
+    waitSettled(m_id);
+    const QByteArray file = page()->profileFilePath();
+    const int before = logLines();
+    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    g_unplugDuringSave = m_id;
+    SafeFile::setWriteFunction(unplugThenWrite);
+    page()->on_pushButton_Add_clicked();
+    SafeFile::setWriteFunction(nullptr);
+    QCOMPARE(g_unplugDuringSave, -1);   // it went inside the save
+    QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 10000);
+    xmlInterface store;
+    xmlIndexList profiles;
+    store.readProfileList(file.constData(), &profiles);
+    QCOMPARE(profiles.size(), 2);
+    QTest::qWait(500);
+    QVERIFY2(logLines() - before < 120, qPrintable(logTail(before).join(QLatin1Char('\n'))));
+
+    m_id = plugBack();
+    waitSettled(m_id);
+    QCOMPARE(page()->profileFilePath(), file);
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+QTEST_MAIN(tst_Replug)
+#include "emu_tst_replug.moc"

@@ -1,0 +1,157 @@
+// The macro page's theme: the page's style sheets from the active theme's
+// colours, the rows' sheets set once on their lists, and the fonts.
+
+#include "DMacroPage.h"
+#include "ui_DMacroPage.h"
+
+#include "CbNotice.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DDataManager.h"
+#include "DMacroListItem.h"
+
+#include <QTimer>
+
+namespace {
+
+// The first three numbers of a colour text, with the given alpha.
+QColor opaquePart(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto field = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(qBound(0, field(0), 255), qBound(0, field(1), 255), qBound(0, field(2), 255), alpha);
+}
+
+QString scrollBarSheet(const QString &track)
+{
+    return QStringLiteral(
+               "QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}"
+               "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px;}"
+               "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30% );}"
+               "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; subcontrol-origin: margin;}"
+               "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}"
+               "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background: rgb(%1); border-radius: 3px;}")
+        .arg(track);
+}
+
+// %1 background, %2 text, %3 accent, %4 font family.
+QString lineEditRules()
+{
+    return QStringLiteral("QLineEdit{color: rgb(%2); font: bold 8pt \"%4\"; background-color: rgb(%1);"
+                          " border: 1px solid rgb(%2);}"
+                          "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%3);}");
+}
+
+QString panelSheet(const QString &frame, const QString &extra)
+{
+    // %1 background, %2 text, %3 accent, %4 font family.
+    return QStringLiteral("QFrame#") + frame
+        + QStringLiteral("{background-color: rgb(%1);}"
+                         "QRadioButton, QRadioButton:unchecked{color: rgb(%2); font: bold 10pt \"%4\";}"
+                         "QRadioButton:checked{color: rgb(%3); font: bold 10pt \"%4\";}"
+                         "QRadioButton::indicator:checked{background-color: rgb(%3); border-radius: 6px;"
+                         " border: 2px solid white;}")
+        + lineEditRules() + extra;
+}
+
+} // namespace
+
+void DMacroPage::applyTheme()
+{
+    const themeColorData theme = DDataManager::getInstance()->getThemeColor();
+    QFont toastFont;
+    toastFont.setFamily(theme.TextFont);
+    toastFont.setPixelSize(14);
+    m_notice->setBackgroundColor(opaquePart(theme.AllBgColor, 200));
+    m_notice->setTextColor(opaquePart(theme.TextCheckedColor, 255));
+    m_notice->setTextFont(toastFont);
+
+    const QString see = QString::fromLatin1(kSeeThroughBlack);
+    // Frames are drawn by their sheets: none keeps the style's panel border.
+    setStyleSheet(QStringLiteral("QFrame{border: none;}"));
+    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(theme.MacroLeftBgColor));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1);}").arg(see));
+    // The macro rows take their look from the list they are in.
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(see)
+        + DMacroListItem::macroListStyleSheet(theme));
+    ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{ border:none; border-top: 2px solid rgb(%1); }")
+                                   .arg(theme.MacroBorderColor));
+    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    m_scrollStyleSheet = scrollBarSheet(theme.HomeScrollBarBgColor);
+    ui->frame_26->setStyleSheet(QStringLiteral("QFrame#frame_26{border: none; border-bottom: 2px solid rgb(%1);}")
+                                    .arg(theme.MacroBorderColor));
+    ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"),
+                                           QStringLiteral("QLabel#label_10{color: rgb(%3);}"
+                                                          "QLabel#label_11{color: rgb(%2); font: bold 11pt \"%4\";}"))
+                                    .arg(theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                                         theme.TextFont));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}")
+                                 .arg(m_isRecording ? theme.TextCheckedColor : theme.TextDefaultColor));
+    ui->frame_Record->setStyleSheet(
+        QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
+                       "QFrame#frame_Record:hover{ border: 2px solid rgb(%2); }")
+            .arg(m_isRecording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor));
+    ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{ border:none; border-top: 2px solid rgb(%1); }")
+                                   .arg(theme.MacroBorderColor));
+    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}")
+                                        .arg(theme.MacroCenterBgColor));
+    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{background-color: rgba(%1);}").arg(see));
+    // The event rows, however many, take their look from this one sheet.
+    ui->scrollAreaWidgetContents_3->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: rgba(%1);}").arg(see)
+        + DCatchKeyAndMouseItem::eventListStyleSheet(theme));
+    ui->widget_5->setStyleSheet(scrollBarSheet(theme.HomeScrollBarBgColor));
+    ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_14->setStyleSheet(QStringLiteral("QLabel#label_14{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: bold 11pt \"%2\";}")
+                                           .arg(theme.TextDefaultColor, theme.TextFont));
+    ui->label_InsertMacro->setStyleSheet(QStringLiteral("QLabel#label_InsertMacro{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->frame_8->setStyleSheet(QStringLiteral("QFrame#frame_8{ border:none; border-top: 2px solid rgb(%1); }")
+                                   .arg(theme.MacroBorderColor));
+    const QString rightLabels = QStringLiteral("QLabel{color: rgb(%2);}");
+    ui->frame_6->setStyleSheet(panelSheet(QStringLiteral("frame_6"), rightLabels)
+                                   .arg(theme.MacroRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                                        theme.TextFont));
+    const QString actionButton =
+        QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
+                       "QPushButton:hover{background-color: rgb(%4); border: 1px solid rgb(%6);}"
+                       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}")
+            .arg(theme.MacroBorderColor, theme.MacroRightBgColor, theme.TextDefaultColor,
+                 theme.MacroListItemSelectedColor, theme.MacroListItemHoverColor, theme.TextCheckedColor);
+    ui->pushButton_InsertMacro->setStyleSheet(actionButton);
+    ui->pushButton_ModifyMacro->setStyleSheet(actionButton);
+    ui->label_Property->setStyleSheet(QStringLiteral("QLabel#label_Property{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_10{ border:none; border-top: 2px solid rgb(%1); }")
+                                    .arg(theme.MacroBorderColor));
+    ui->frame_5->setStyleSheet(panelSheet(QStringLiteral("frame_5"), rightLabels)
+                                   .arg(theme.MacroRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                                        theme.TextFont));
+    const QString lineEdit = lineEditRules().arg(theme.MacroRightBgColor, theme.TextDefaultColor,
+                                                 theme.TextCheckedColor, theme.TextFont);
+    ui->lineEdit_EnterKey->setStyleSheet(lineEdit);
+    ui->lineEdit_PressKey->setStyleSheet(lineEdit);
+
+    loadMacroList();
+
+    DDataManager *data = DDataManager::getInstance();
+    QFont bold = data->getFont(0);
+    bold.setPointSize(12);
+    for (QWidget *w : {static_cast<QWidget *>(ui->label_MacroGroup), static_cast<QWidget *>(ui->label_10),
+                       static_cast<QWidget *>(ui->label_12), static_cast<QWidget *>(ui->label_InsertMacro),
+                       static_cast<QWidget *>(ui->label_Property)})
+        w->setFont(bold);
+    m_recordCaptionFont = data->getFont(0);
+    m_recordCaptionFont.setPointSize(11);
+    ui->pushButton_InsertMacro->setFont(m_recordCaptionFont);
+    ui->pushButton_ModifyMacro->setFont(m_recordCaptionFont);
+    ui->label->setFont(m_recordCaptionFont);
+    QFont large = data->getFont(0);
+    large.setPointSize(18);
+    ui->label_14->setFont(large);
+    QFont normal = data->getFont(1);
+    normal.setPointSize(10);
+    for (QWidget *w : {ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13})
+        w->setFont(normal);
+
+    QTimer::singleShot(500, this, &DMacroPage::onScrollSheetSet);
+}

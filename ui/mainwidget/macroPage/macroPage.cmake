@@ -1,0 +1,11 @@
+# The macro editor: the page, its list rows and event rows, their forms, and
+# the event rules that need no widget.
+set(_macro ${CMAKE_CURRENT_LIST_DIR})
+target_sources(appcore PRIVATE
+    ${_macro}/DMacroPage.cpp ${_macro}/DMacroPage.h ${_macro}/DMacroPage.ui
+    ${_macro}/DMacroPageRecord.cpp ${_macro}/DMacroPageEdit.cpp ${_macro}/DMacroPageFiles.cpp
+    ${_macro}/DMacroPageTheme.cpp
+    ${_macro}/DCatchKeyAndMouseItem.cpp ${_macro}/DCatchKeyAndMouseItem.h ${_macro}/DCatchKeyAndMouseItem.ui
+    ${_macro}/DMacroListItem.cpp ${_macro}/DMacroListItem.h ${_macro}/DMacroListItem.ui
+    ${_macro}/macroEvents.cpp ${_macro}/macroEvents.h
+)

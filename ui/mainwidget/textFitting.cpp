@@ -1,0 +1,80 @@
+#include "textFitting.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace textFitting {
+
+QSize textSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    return fm.size(0, text);
+}
+
+namespace {
+
+bool fits(const QFont &font, const QString &text, const QSize &room)
+{
+    const QSize need = textSize(font, text);
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+// One step smaller; false when the floor is reached.
+bool shrink(QFont &font, qreal floorPointSize)
+{
+    if (font.pointSizeF() > 0) {
+        const qreal next = font.pointSizeF() - 0.5;
+        if (next < floorPointSize - 0.001)
+            return false;
+        font.setPointSizeF(next);
+        return true;
+    }
+    if (font.pixelSize() > 0) {
+        const int next = font.pixelSize() - 1;
+        if (next < qRound(floorPointSize * 4.0 / 3.0))
+            return false;
+        font.setPixelSize(next);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qreal floorPointSize)
+{
+    fitted out{font, text, false};
+    if (text.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return out;
+    QFont f = font;
+    while (!fits(f, text, room)) {
+        if (!shrink(f, floorPointSize)) {
+            // At the floor: keep as many lines as the height takes, each cut
+            // to the width; the last kept line carries the ellipsis when
+            // lines were dropped.
+            const QFontMetrics fm(f);
+            QStringList lines = text.split(QLatin1Char('\n'));
+            int keep = 1;
+            while (keep < lines.size() && fm.height() + keep * fm.lineSpacing() <= room.height())
+                ++keep;
+            const bool dropped = keep < lines.size();
+            if (dropped) {
+                lines = lines.mid(0, keep);
+                lines.last() += QChar(0x2026);
+            }
+            for (QString &line : lines) {
+                const QString cut = fm.elidedText(line, Qt::ElideRight, room.width());
+                if (cut != line)
+                    line = cut;
+            }
+            out.font = f;
+            out.text = lines.join(QLatin1Char('\n'));
+            out.elided = true;
+            return out;
+        }
+    }
+    out.font = f;
+    return out;
+}
+
+} // namespace textFitting

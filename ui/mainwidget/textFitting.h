@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+// Fitting a caption into a fixed room: the font shrinks in half-point steps
+// down to a floor, and a text that is still too wide keeps its start and is
+// cut with an ellipsis.
+namespace textFitting {
+
+struct fitted
+{
+    QFont font;
+    QString text;       // the text as it is drawn (elided when it had to be)
+    bool elided = false;
+};
+
+// The largest point size from font's own down to floorPointSize (half-point
+// steps) at which text fits room, then the text elided at the right end at
+// the floor size when even that is too wide. Lines are split at '\n'; each
+// line must fit the width, all lines together the height. An empty room or
+// text gives the font and text unchanged.
+fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qreal floorPointSize);
+
+// The size text needs in font: the widest line and the lines' height.
+QSize textSize(const QFont &font, const QString &text);
+
+} // namespace textFitting
