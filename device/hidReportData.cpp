@@ -954,6 +954,80 @@ std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int
 }
 
 hidReportData onboardFactoryReset()
+// ---- the mouse's settings -----------------------------------------------------
+
+namespace hidReport {
+
+int dpiCode(int dpi)
+{
+    if (dpi < dpiMinimum || dpi > dpiMaximum || dpi % dpiStep != 0)
+        return -1;
+    return dpi <= 2000 ? 4 + 7 * (dpi - 200) / 300 : 48 + 7 * (dpi - 2100) / 300;
+}
+
+int dpiOfCode(int code)
+{
+    for (int dpi = dpiMinimum; dpi <= dpiMaximum; dpi += dpiStep)
+        if (dpiCode(dpi) == code)
+            return dpi;
+    return -1;
+}
+
+int dpiNormalised(int dpi)
+{
+    // Towards zero first, as the sliders' steps do; then into the range.
+    const int cut = dpi / dpiStep * dpiStep;
+    return cut < dpiMinimum ? dpiMinimum : (cut > dpiMaximum ? dpiMaximum : cut);
+}
+
+hidReportData dpiTable(int activeLevel, const std::vector<hidDpiLevel> &levels)
+{
+    hidReportData r(HID_CMD_DPI_TABLE);
+    r[5] = dpiTableLength;
+    r[6] = static_cast<uint8_t>((activeLevel - 1) & 0xFF);
+    int at = dpiTableFirstLevel;
+    int n = 0;
+    for (const hidDpiLevel &l : levels) {
+        if (n++ == dpiTableMaxLevels)
+            break;
+        const int values[6] = {l.selectStatus, l.codeX, l.codeY, l.red, l.green, l.blue};
+        for (int v : values)
+            r[at++] = static_cast<uint8_t>(v & 0xFF);
+    }
+    r[at] = 1;
+    return r;
+}
+
+hidReportData mouseZoneLight(int zone, const hidLightModeFields &f, bool followsRing)
+{
+    hidReportData r(HID_CMD_MOUSE_ZONE_LIGHT);
+    r[2] = static_cast<uint8_t>(zone & 0xFF);
+    r[5] = lightModeLength;
+    hidLightModeFields sent = f;
+    if (zone != 0) {
+        sent.direction = 0;
+        sent.openOrClose = 0;
+    }
+    putLightModeFields(r, sent);
+    r[18] = zone == 0 || followsRing ? 0 : 1;
+    return r;
+}
+
+uint8_t pollingRateByte(int rateIndex)
+{
+    static const uint8_t bytes[pollingRateCount] = {8, 4, 2, 1};
+    return rateIndex >= 0 && rateIndex < pollingRateCount ? bytes[rateIndex] : 0;
+}
+
+hidReportData pollingRate(int rateIndex)
+{
+    hidReportData r(HID_CMD_POLLING_RATE);
+    r[5] = 1;
+    r[6] = pollingRateByte(rateIndex);
+    return r;
+}
+
+hidReportData mouseResetProfile()
 {
     hidReportData r(HID_CMD_RESET);
     r[6] = 1;
@@ -984,6 +1058,49 @@ bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out)
     out->length = report[5];
     out->bytes = report + payloadOffset;
     return true;
+}
+
+bool parseDpiTable(const uint8_t *report, dpiTableInfo *out)
+{
+    if (!report || report[1] != HID_CMD_DPI_TABLE)
+        return false;
+    const int length = report[5];
+    const int levels = (length - 2) / 6;
+    if (length < 2 || (length - 2) % 6 != 0 || levels > dpiTableMaxLevels)
+        return false;
+    if (!out)
+        return true;
+    out->activeLevel = report[6] + 1;
+    out->levels.clear();
+    for (int n = 0; n < levels; ++n) {
+        const uint8_t *v = report + dpiTableFirstLevel + 6 * n;
+        out->levels.push_back(hidDpiLevel{v[0], v[1], v[2], v[3], v[4], v[5]});
+    }
+    out->endMark = report[dpiTableFirstLevel + 6 * levels];
+    return true;
+}
+
+bool parseMouseZoneLight(const uint8_t *report, mouseZoneLightInfo *out)
+{
+    if (!report || report[1] != HID_CMD_MOUSE_ZONE_LIGHT || report[2] > 2)
+        return false;
+    if (out) {
+        out->zone = report[2];
+        out->fields = lightModeFields(report);
+        out->followsRing = report[2] != 0 && report[18] == 0;
+    }
+    return true;
+}
+
+int pollingRateHz(uint8_t rateByte)
+{
+    switch (rateByte) {
+    case 8: return 125;
+    case 4: return 250;
+    case 2: return 500;
+    case 1: return 1000;
+    default: return 0;
+    }
 }
 
 } // namespace hidReport

@@ -563,5 +563,89 @@ struct onboardMacroReportInfo
 // False when the report is no 0x19, its packet number is above 4 or its
 // length is not the one of that packet.
 bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out);
+// ---- the mouse's settings: DPI levels (0x41), a zone's light (0x42), polling
+// rate (0x46) and the profile reset (0x14) -----------------------------------
+// The mouse keeps five DPI levels and the sniper level (6), each with both
+// resolutions as device codes, whether it takes part in the DPI button's
+// cycle and its colour; which level it uses; its polling rate; and per light
+// zone (0 ring, 1 scroll wheel, 2 logo) the effect and whether the scroll
+// wheel or the logo follows the ring.
+
+namespace hidReport {
+
+constexpr int dpiMinimum = 200;
+constexpr int dpiMaximum = 5000;
+constexpr int dpiStep = 100;
+constexpr int dpiLevelCount = 6;           // levels 1..5 and the sniper level 6
+constexpr int dpiSniperLevel = 6;
+constexpr int dpiTableLength = 0x26;       // byte 5 of 0x41: active level, 6 levels of 6 bytes, end mark
+constexpr int dpiTableFirstLevel = 7;      // byte of the first level
+constexpr int dpiTableMaxLevels = 9;       // what the 64 bytes hold besides the end mark
+constexpr int pollingRateCount = 4;        // rate index 0..3: 125, 250, 500, 1000 Hz
+
+// The device code of a resolution of the table, 200..5000 in steps of 100:
+// 4 + 7 (dpi - 200) / 300 up to 2000 and 48 + 7 (dpi - 2100) / 300 from 2100
+// (integer division; 47 is never used). -1 for any other value.
+int dpiCode(int dpi);
+// The resolution of a device code; -1 for a code no resolution has.
+int dpiOfCode(int code);
+// A resolution as the DPI controls make it: cut down to a multiple of 100,
+// then held to 200..5000 ("1650" becomes 1600, "99999" 5000, "-5" 200).
+int dpiNormalised(int dpi);
+
+// One DPI level as 0x41 carries it (each value sent as its low byte).
+struct hidDpiLevel
+{
+    int selectStatus = 0;   // 1: the level takes part in the DPI button's cycle
+    int codeX = 0;
+    int codeY = 0;
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const hidDpiLevel &o) const
+    {
+        return selectStatus == o.selectStatus && codeX == o.codeX && codeY == o.codeY && red == o.red
+               && green == o.green && blue == o.blue;
+    }
+};
+
+// 0x41: byte 5 = 0x26, byte 6 = the active level - 1 (its low byte), the
+// levels in the given order from byte 7, six bytes each (select status, X
+// code, Y code, red, green, blue), and 1 in the byte after the last level
+// (byte 7 without levels). Levels beyond nine are not sent: the report has no
+// room for them.
+hidReportData dpiTable(int activeLevel, const std::vector<hidDpiLevel> &levels);
+// 0x42 for one zone: byte 2 the zone, byte 5 = 14, bytes 6..17 the light
+// values with the mode type as given (also for Static); the scroll wheel and
+// the logo send 0 for direction and on/off (bytes 15 and 17); byte 18 is 0
+// when the zone follows the ring and for the ring itself, else 1.
+hidReportData mouseZoneLight(int zone, const hidLightModeFields &f, bool followsRing);
+// Byte 6 of 0x46 for a rate index: 8, 4, 2, 1 for 0..3 (125, 250, 500,
+// 1000 Hz); 0 for any other index.
+uint8_t pollingRateByte(int rateIndex);
+// 0x46: byte 5 = 1, byte 6 the rate byte.
+hidReportData pollingRate(int rateIndex);
+// 0x14 as the mouse's profile reset sends it: byte 5 = 0, byte 6 = 1 (the
+// keyboard's resetProfile carries 1 in byte 5).
+hidReportData mouseResetProfile();
+
+// ---- the device's side ----
+struct dpiTableInfo
+{
+    int activeLevel = 0;              // byte 6 + 1
+    std::vector<hidDpiLevel> levels;  // the levels byte 5 announces (six for 0x26)
+    int endMark = 0;                  // the byte after them
+};
+// False when the report is no 0x41 or its length byte announces no whole
+// levels or more than nine.
+bool parseDpiTable(const uint8_t *report, dpiTableInfo *out);
+struct mouseZoneLightInfo
+{
+    int zone = 0;                     // byte 2
+    hidLightModeFields fields;
+    bool followsRing = false;         // byte 18 is 0 (for the scroll wheel and the logo)
+};
+// False when the report is no 0x42 or names no zone 0..2.
+bool parseMouseZoneLight(const uint8_t *report, mouseZoneLightInfo *out);
+// The polling rate in Hz of a rate byte (8 -> 125 ... 1 -> 1000); 0 for another byte.
+int pollingRateHz(uint8_t rateByte);
 
 } // namespace hidReport

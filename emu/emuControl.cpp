@@ -7,6 +7,7 @@
 #include "emuLightSettings.h"
 #include "emuMouseButtons.h"
 #include "emuOnboard.h"
+#include "emuMouseSettings.h"
 #include "hidEmulator.h"
 
 #include <algorithm>
@@ -174,6 +175,8 @@ const char *kHelp =
     "                              faults of the keyboard's bootloader at block K (they stay)\n"
     "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
     "                              together from their chunks\n"
+    "  mouse                       the mouse's settings: DPI levels and the level in use (0x41),\n"
+    "                              polling rate (0x46), scroll wheel and logo following the ring\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
     "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
@@ -372,6 +375,15 @@ std::string execute(const std::string &line)
         if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
             return "error: no such device\n";
         return mouseButtonsText(mouseButtons(id));
+    }
+    if (cmd == "mouse") {
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        const MouseSettings settings = mouseSettings(id);
+        if (settings.levels.empty() && settings.activeLevel == 0)
+            return "error: not a mouse\n";
+        return mouseSettingsText(settings);
     }
     if (cmd == "lightset")
         return lightSettingsText(lightSettings(id), arg == "colours");

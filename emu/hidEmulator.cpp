@@ -9,6 +9,7 @@
 #include "emuLights.h"
 #include "emuMouseButtons.h"
 #include "emuOnboard.h"
+#include "emuMouseSettings.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -183,6 +184,7 @@ struct Device
     OnboardFlashKeeper onboard;             // a keyboard's on-board memory
     int dropAcks = 0;                       // acknowledgements still to drop
     uint64_t acksDropped = 0;
+    MouseSettingsKeeper mouseSettings;      // the mouse's DPI levels, rate and zone links
     std::array<hidLightModeList, 5> lightLists;   // by LightList
     // A keyboard's firmware and the bootloader it turns into (emuBootloader.h);
     // null for the mouse and a bootloader plugged on its own (which is silent).
@@ -1036,6 +1038,14 @@ MouseButtonState mouseButtons(int id)
     return d ? d->mouseButtons.state() : MouseButtonState();
 }
 
+MouseSettings mouseSettings(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d && d->model.kind == 1 ? d->mouseSettings.settings() : MouseSettings();
+}
+
 std::map<int, uint64_t> commandCounts(int id)
 {
     State &s = state();
@@ -1359,10 +1369,12 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {
                 d.lights.feed(data, length, writtenNs);
                 d.lightSettings.feed(data, length);
-                if (d.model.kind == 1)
+                if (d.model.kind == 1) {
                     d.mouseButtons.feed(data, length);
-                else if (d.model.kind == 0)
+                    d.mouseSettings.feed(data, length);
+                } else if (d.model.kind == 0) {
                     d.onboard.feed(data, length);
+                }
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;

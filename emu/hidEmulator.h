@@ -223,6 +223,32 @@ struct OnboardFlash
     uint64_t acksDropped = 0;      // by the DropAcks fault
 };
 OnboardFlash onboardFlash(int id);
+// What a mouse keeps of its settings: the six DPI levels and the level in use
+// of the last 0x41 (resolutions as codes and as DPI, -1 for a code no
+// resolution has), the polling rate of the last 0x46, and whether the scroll
+// wheel and the logo follow the ring (byte 18 of their last 0x42). A reset
+// (0x14) brings back the mouse's own defaults (those of a new profile).
+struct MouseDpiLevel
+{
+    int selectStatus = 0;
+    int codeX = 0, codeY = 0;
+    int dpiX = 0, dpiY = 0;
+    int red = 0, green = 0, blue = 0;
+};
+struct MouseSettings
+{
+    int activeLevel = 0;                  // 1..6: byte 6 of 0x41 + 1
+    std::vector<MouseDpiLevel> levels;
+    int endMark = 0;                      // the byte after the levels (1)
+    int rateByte = 0;                     // byte 6 of 0x46
+    int rateHz = 0;                       // 0 for a byte that names no rate
+    bool scrollFollowsRing = false;
+    bool logoFollowsRing = false;
+    uint64_t dpiReports = 0, rateReports = 0, zoneReports = 0;
+    uint64_t badReports = 0;              // 0x41, 0x42 or 0x46 the mouse cannot read
+    uint64_t resets = 0;
+};
+MouseSettings mouseSettings(int id);
 
 // The light mode lists a device answers (0x0A keys, 0x02 side, 0x43 the
 // mouse's three zones). Each device starts with its model's defaults.

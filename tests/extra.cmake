@@ -156,6 +156,7 @@ endif()
 if(TARGET emu_tst_replug)
     set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 endif()
+
 # ---- settings ------------------------------------------------------------------
 # The settings from the main window reach the device page's form.
 if(TARGET emu_tst_settingsWindow)
@@ -173,6 +174,18 @@ endif()
 # Screen shots of the settings dialog and the firmware information (not a test).
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
 target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+
+# ---- mouse views ----------------------------------------------------------------
+# Their tests reach the views' forms (ui_*.h) through the views.
+foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS
+                     ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()
+# Screen shots of the mouse's pages (not a test).
+add_executable(mouseShots ${CMAKE_SOURCE_DIR}/tools/mouseShots.cpp)
+target_link_libraries(mouseShots PRIVATE appcore zelvik-hidemu)
 
 # ---- macro editor ------------------------------------------------------------
 # Screen shots of the macro page in the main window (not a test).

@@ -63,6 +63,7 @@ class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
+class mouseLightButtonCustom;
 class mouseLightDealMain;
 class profileListItem;
 class xmlInterface;
@@ -145,12 +146,12 @@ public:
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
-    void addDefaultMouseSettings(int profileIndex);
+    void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
     void updateProfileList(int from) { loadProfileList(from); }
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
-    void updateDpiLightColors();
+    void updateDpiLightColors() { refreshMouseDpiColors(); }
 
     // ---- lighting: light tab, effect buttons, custom light sets --------------
     void setKeyboardLightTypeList();
@@ -213,6 +214,27 @@ public:
     QWidget *onboardExplainPopup() const;
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
+
+    // ---- the mouse's settings (DDevicePageMouse.cpp) ------------------------------
+    // DPI value to device code, 200..5000 in steps of 100; built once.
+    void buildDpiCodeTable();
+    QMap<int, int> dpiCodeTable() const { return m_dpiCodeTable; }
+    // The entries a new or reset mouse profile starts with (zone lights, six
+    // DPI levels, level 3 in use, 500 Hz), saved together; nothing is sent.
+    void addMouseProfileDefaults(int profileIndex);
+    // 0x42 for a zone with the panel's setting, or with the given one; the
+    // scroll wheel's and the logo's carry whether they follow the ring. False
+    // when it could not be queued (no mouse open, no such zone).
+    bool setMouseLightConfig(int ligetType);
+    bool setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    DmouseConfigView *mouseConfigView() const { return m_pMouseConfigView; }
+    DMousePerformanceView *mousePerformanceView() const { return m_pMousePerformanceView; }
+    bool isScrollLinked() const { return m_isScrollLink; }
+    bool isLogoLinked() const { return m_isLogoLink; }
+    bool isSniperKeyActive() const { return m_isSniperKeyActive; }
+    int selectedMouseLightZone() const { return m_selectMouseLightZone; }
+    // The mouse's profile reset is waiting to hear whether its 0x14 was written.
+    bool isMouseResetRunning() const;
 
     // ---- the mouse button download (0x47) ---------------------------------------
     // Sends one button's function to the current mouse at once: the button's
@@ -444,6 +466,9 @@ private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
     void onOnboardSequenceFinished(int result, const QString &reason);
+    void onMouseResetFinished(int result, const QString &reason);
+    // The zone page made new LED dots: the engine paints those.
+    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
     // The main window's test marks a light change without a device.
@@ -736,6 +761,16 @@ private:
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
     ackedReportSequence *m_pMouseButtonSequence = nullptr;
     int m_mouseButtonDownloadIndex = -1;
+
+    // The mouse's settings.
+    // A light setting to the mouse engine's zone (0 ring, 1 scroll, 2 logo).
+    void giveMouseEngineZone(int zone, const colorInfoData &setting);
+    // The profile's scroll and logo links, to the page and the engine.
+    void readMouseZoneLinks(const char *path, const char *key);
+    static int mouseRingButtonOfEffect(int ledType);
+    // The 0x14 of a mouse profile reset, sent through a sequence so that a
+    // refused write is heard before the toast.
+    ackedReportSequence *m_pMouseResetSequence = nullptr;
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

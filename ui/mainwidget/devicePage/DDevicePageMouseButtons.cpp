@@ -155,6 +155,8 @@ void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
         m_pMouseButtonSequence->writeRefused(errorInfo);
     if (isOnboardJobRunning() && link && link->getMainHidInterFace() == m_pOnboardSequence->worker())
         m_pOnboardSequence->writeRefused(errorInfo);
+    if (isMouseResetRunning() && link && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
+        m_pMouseResetSequence->writeRefused(errorInfo);
 }
 
 void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
@@ -189,4 +191,6 @@ void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &wh
         m_pMouseButtonSequence->cancel(why);
     if (link && isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
         m_pOnboardSequence->cancel(why);
+    if (link && isMouseResetRunning() && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
+        m_pMouseResetSequence->cancel(why);
 }

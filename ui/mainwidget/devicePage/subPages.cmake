@@ -38,3 +38,12 @@ target_sources(appcore PRIVATE
     ${_sub}/DDevicePageOnboardDownload.cpp
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
+# The mouse views' forms and helpers, and the page's mouse settings.
+target_sources(appcore PRIVATE
+    ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
+    ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
+    ${_sub}/mouse/DmouseConfigView.ui
+    ${_sub}/mouse/mouseDpiLevels.cpp ${_sub}/mouse/mouseDpiLevels.h
+    ${_sub}/mouse/mouseViewTheme.h
+    ${_sub}/DDevicePageMouse.cpp
+)
