@@ -30,6 +30,15 @@ struct hidDeviceInfoData
     char modelName[128] = {};
     char firmwareVersion[64] = {};
     char hidPath[320] = {};
+    // The image's firmware version, filled only by the firmware check in its
+    // own copies.
+    char newVersion[64] = {};
+
+    // The identity fields 0 to 3 by what they hold.
+    const char *chipName() const { return identity0; }
+    const char *protocolNum() const { return identity1; }
+    const char *deviceClass() const { return identity2; }
+    const char *vendorCode() const { return identity3; }
 };
 
 struct hidFirmwareDateData

@@ -519,6 +519,64 @@ bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *ou
     return true;
 }
 
+hidReportData enterBootloader()
+{
+    return hidReportData(HID_CMD_ENTER_BOOTLOADER);
+}
+
+hidReportData bootloaderBlock(int index, const uint8_t *bytes, int count, uint8_t padA, uint8_t padB)
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    count = std::max(0, std::min(count, bootloaderBlockBytes));
+    r[3] = uint8_t((index >> 8) & 0xFF);
+    r[4] = uint8_t(index & 0xFF);
+    r[5] = uint8_t(count + 2);
+    for (int i = 0; i < count; ++i)
+        r[payloadOffset + i] = uint8_t(~bytes[i]);
+    r[payloadOffset + count] = padA;
+    r[payloadOffset + count + 1] = padB;
+    return r;
+}
+
+hidReportData bootloaderEndMarker()
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    r[3] = 0xFF;
+    r[4] = 0xFF;
+    return r;
+}
+
+int bootloaderBlockCount(int imageSize)
+{
+    return imageSize <= 0 ? 0 : (imageSize + bootloaderBlockBytes - 1) / bootloaderBlockBytes;
+}
+
+bool parseBootloaderBlock(const uint8_t *report, int length, bootloaderBlockInfo *out)
+{
+    if (!report || length < hidReportData::size || report[1] != HID_CMD_BOOTLOADER_BLOCK)
+        return false;
+    *out = bootloaderBlockInfo();
+    out->index = report[3] * 256 + report[4];
+    if (out->index == bootloaderEndIndex) {
+        out->endMarker = true;
+        return true;
+    }
+    const int length5 = report[5];
+    if (length5 < 3 || length5 > bootloaderBlockBytes + 2)
+        return false;
+    out->count = length5 - 2;
+    for (int i = 0; i < out->count; ++i)
+        out->bytes[i] = uint8_t(~report[payloadOffset + i]);
+    return true;
+}
+
+hidReportData bootloaderReply(uint8_t status)
+{
+    hidReportData r(HID_CMD_BOOTLOADER_BLOCK);
+    r[2] = status;
+    return r;
+}
+
 } // namespace hidReport
 
 // ---- mouse buttons and their assignment (0x47) --------------------------------
@@ -778,6 +836,154 @@ mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length)
         break;
     }
     return f;
+}
+
+} // namespace hidReport
+
+// ---- on-board memory ----------------------------------------------------------------
+
+namespace hidReport {
+
+onboardKeyEntry onboardEmptyEntry()
+{
+    return {0, 0, 0, 0};
+}
+
+onboardKeyEntry onboardRemapEntry(int value)
+{
+    if (value == onboardFnValue)
+        return {ONBOARD_ENTRY_FN, 0, 0, 0};
+    if (value == onboardFn1Value)
+        return {ONBOARD_ENTRY_FN1, 0, 0, 0};
+    return {ONBOARD_ENTRY_KEY, uint8_t(value), 0, 0};
+}
+
+onboardKeyEntry onboardMacroEntry(int keyCode, int slot)
+{
+    return {ONBOARD_ENTRY_MACRO, uint8_t(keyCode), uint8_t(slot), 0};
+}
+
+onboardKeyEntry onboardCombinationEntry(const hidCombinationKeys &keys)
+{
+    if (keys.second)
+        return {ONBOARD_ENTRY_COMBINATION, keys.first, keys.second, keys.usage};
+    return {ONBOARD_ENTRY_COMBINATION, keys.first, keys.usage, 0};
+}
+
+onboardKeyEntry onboardMultimediaEntry(int function)
+{
+    return {ONBOARD_ENTRY_MULTIMEDIA, multimediaDeviceCode(function), 0, 0};
+}
+
+onboardKeyEntry onboardMouseEntry(int function)
+{
+    const hidMouseFunctionCode c = mouseFunctionCode(function);
+    return {ONBOARD_ENTRY_MOUSE, uint8_t(c.wheel ? 1 : 0), c.code, 0};
+}
+
+hidReportData onboardKeyMapPacket(int layer, int packet, const onboardKeyEntry *entries, int keyCount)
+{
+    hidReportData r(HID_CMD_ONBOARD_KEYMAP);
+    keyCount = std::min(std::max(keyCount, 0), onboardKeysPerPacket);
+    r[2] = uint8_t(layer);
+    r[4] = uint8_t(packet);
+    r[5] = uint8_t(keyCount * 4);
+    for (int k = 0; k < keyCount; ++k)
+        std::copy(entries[k].begin(), entries[k].end(), r.data + payloadOffset + k * 4);
+    return r;
+}
+
+std::vector<hidReportData> onboardKeyMapPackets(int layer, const std::vector<onboardKeyEntry> &entries)
+{
+    std::vector<hidReportData> out;
+    const int n = int(entries.size());
+    for (int first = 0, packet = 0; first < n; first += onboardKeysPerPacket, ++packet)
+        out.push_back(onboardKeyMapPacket(layer, packet, entries.data() + first,
+                                          std::min(onboardKeysPerPacket, n - first)));
+    return out;
+}
+
+std::array<uint8_t, onboardMacroImageBytes> onboardMacroImage(const std::vector<hidMacroEvent> &events)
+{
+    std::array<uint8_t, onboardMacroImageBytes> image{};
+    const size_t n = std::min<size_t>(events.size(), onboardMacroMaxEvents);
+    for (size_t i = 0; i < n; ++i) {
+        const std::array<uint8_t, 4> b = macroEventBytes(events[i]);
+        std::copy(b.begin(), b.end(), image.begin() + i * 4);
+    }
+    return image;
+}
+
+namespace {
+
+std::array<hidReportData, onboardMacroReportCount> onboardSlotFrame(int slot)
+{
+    std::array<hidReportData, onboardMacroReportCount> r;
+    for (int p = 0; p < onboardMacroReportCount; ++p) {
+        r[size_t(p)] = hidReportData(HID_CMD_ONBOARD_MACRO);
+        r[size_t(p)][2] = uint8_t(slot);
+        r[size_t(p)][4] = uint8_t(p);
+        r[size_t(p)][5] = uint8_t(p < 4 ? onboardMacroLength : onboardMacroLastLength);
+    }
+    return r;
+}
+
+} // namespace
+
+std::array<hidReportData, onboardMacroReportCount> onboardMacroReports(int slot, int playMode, int repeat,
+                                                                       const std::vector<hidMacroEvent> &events)
+{
+    std::array<hidReportData, onboardMacroReportCount> r = onboardSlotFrame(slot);
+    const int carried = int(std::min<size_t>(events.size(), onboardMacroMaxEvents));
+    uint8_t *h = r[0].data + payloadOffset;
+    h[1] = uint8_t(playMode - 1);
+    h[3] = uint8_t(carried * 4);
+    h[5] = uint8_t(repeat);
+    const std::array<uint8_t, onboardMacroImageBytes> image = onboardMacroImage(events);
+    // Report 0 carries 50 image bytes after the header, reports 1..3 58 each, report 4 the last 24.
+    std::copy(image.begin(), image.begin() + 50, r[0].data + payloadOffset + onboardMacroHeaderBytes);
+    for (int p = 1; p < 4; ++p)
+        std::copy(image.begin() + 50 + (p - 1) * 58, image.begin() + 50 + p * 58, r[size_t(p)].data + payloadOffset);
+    std::copy(image.begin() + 224, image.end(), r[4].data + payloadOffset);
+    return r;
+}
+
+std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int slot)
+{
+    return onboardSlotFrame(slot);
+}
+
+hidReportData onboardFactoryReset()
+{
+    hidReportData r(HID_CMD_RESET);
+    r[6] = 1;
+    return r;
+}
+
+bool parseOnboardKeyMapPacket(const uint8_t *report, onboardKeyMapPacketInfo *out)
+{
+    if (report[1] != HID_CMD_ONBOARD_KEYMAP || report[2] > 1 || report[5] % 4 != 0
+        || report[5] > onboardKeysPerPacket * 4)
+        return false;
+    out->layer = report[2];
+    out->packet = report[4];
+    out->keyCount = report[5] / 4;
+    out->entries = report + payloadOffset;
+    return true;
+}
+
+bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out)
+{
+    if (report[1] != HID_CMD_ONBOARD_MACRO || report[4] >= onboardMacroReportCount)
+        return false;
+    const int expected = report[4] < 4 ? onboardMacroLength : onboardMacroLastLength;
+    if (report[5] != expected)
+        return false;
+    out->slot = report[2];
+    out->packet = report[4];
+    out->length = report[5];
+    out->bytes = report + payloadOffset;
+    return true;
 }
 
 } // namespace hidReport

@@ -301,6 +301,39 @@ struct customColoursPacketInfo
 };
 bool parseCustomColoursPacket(const uint8_t *report, customColoursPacketInfo *out);
 
+// ---- firmware upgrade ----------------------------------------------------------
+// The enter-bootloader report goes to the device's own interface; the image
+// then goes to the bootloader's interface in 64-byte 0x0C blocks, each
+// answered with one reply, and ends with the end marker (no reply).
+constexpr int bootloaderBlockBytes = 48;   // image bytes in a full block
+constexpr int bootloaderEndIndex = 0xFFFF; // the index bytes of the end marker
+
+// 01 0B, then zeros.
+hidReportData enterBootloader();
+// Block `index` (bytes 3 and 4, high byte first) carrying `count` (1..48)
+// image bytes: byte 5 = count + 2; the bytes inverted from byte 6; then the
+// two pad bytes; zeros after them.
+hidReportData bootloaderBlock(int index, const uint8_t *bytes, int count, uint8_t padA, uint8_t padB);
+// 01 0C 00 FF FF, then zeros.
+hidReportData bootloaderEndMarker();
+// Blocks of an image of imageSize bytes: 48 each, the last holding the rest.
+int bootloaderBlockCount(int imageSize);
+// One written 0x0C report as a bootloader reads it: the block's index and
+// image bytes (inverted back); endMarker is set for the end marker. False
+// for any other report, or a length byte outside 3..50.
+struct bootloaderBlockInfo
+{
+    bool endMarker = false;
+    int index = 0;
+    int count = 0;
+    uint8_t bytes[bootloaderBlockBytes] = {};
+};
+bool parseBootloaderBlock(const uint8_t *report, int length, bootloaderBlockInfo *out);
+// The bootloader's reply: byte 2 the status. 1 and 2 refuse the block.
+hidReportData bootloaderReply(uint8_t status);
+// The status of a reply read (byte 2); refused for 1 and 2.
+inline bool bootloaderReplyRefuses(const uint8_t *reply) { return reply[2] == 1 || reply[2] == 2; }
+
 } // namespace hidReport
 
 // ---- mouse buttons and their assignment (0x47) --------------------------------
@@ -441,5 +474,94 @@ struct mouseButtonFunction
     bool operator==(const mouseButtonFunction &o) const;
 };
 mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length);
+
+} // namespace hidReport
+
+// ---- the on-board memory: key map (0x18), macro slots (0x19), factory reset (0x14)
+// In the on-board mode the keyboard works from a key map and macros kept in
+// its own memory. Each key of a layer takes a 4-byte entry; the entries go in
+// packets of 14 keys (the keys left over in one last, shorter packet). A macro
+// goes to one of ten slots as a 248-byte image in five reports.
+
+// Byte 0 of a key-map entry.
+enum onboardEntryKind : uint8_t {
+    ONBOARD_ENTRY_KEY = 0x00,          // byte 1 the HID usage (0: the key does nothing)
+    ONBOARD_ENTRY_FN = 0x01,           // the keyboard's own Fn function
+    ONBOARD_ENTRY_MULTIMEDIA = 0x07,   // byte 1 the multimedia device code
+    ONBOARD_ENTRY_MACRO = 0x10,        // byte 1 the key's own code, byte 2 the macro slot
+    ONBOARD_ENTRY_MOUSE = 0x12,        // byte 1 the wheel flag, byte 2 the button code
+    ONBOARD_ENTRY_COMBINATION = 0x13,  // modifiers and usage
+    ONBOARD_ENTRY_FN1 = 0x14           // held: the FN1 layer
+};
+
+namespace hidReport {
+
+typedef std::array<uint8_t, 4> onboardKeyEntry;
+
+constexpr int onboardKeysPerPacket = 14;
+constexpr int onboardLayers = 2;
+constexpr int onboardLayerKeys = 132;              // 6 rows of 22 in every on-board layout
+constexpr int onboardMacroSlots = 10;
+constexpr int onboardMacroReportCount = 5;
+constexpr int onboardMacroImageBytes = 248;
+constexpr int onboardMacroMaxEvents = 62;          // 248 / 4
+constexpr int onboardMacroHeaderBytes = 8;         // bytes 6..13 of report 0
+constexpr int onboardMacroLength = 0x3A;           // byte 5 of reports 0..3
+constexpr int onboardMacroLastLength = 0x18;       // byte 5 of report 4
+// The remap values of the keyboard's own Fn function and of FN1.
+constexpr int onboardFnValue = -10;
+constexpr int onboardFn1Value = -20;
+
+onboardKeyEntry onboardEmptyEntry();
+// A remap: -10 Fn, -20 FN1, any other value the usage's low byte.
+onboardKeyEntry onboardRemapEntry(int value);
+onboardKeyEntry onboardMacroEntry(int keyCode, int slot);
+// 13 first second usage with a second modifier, else 13 first usage 00.
+onboardKeyEntry onboardCombinationEntry(const hidCombinationKeys &keys);
+onboardKeyEntry onboardMultimediaEntry(int function);
+onboardKeyEntry onboardMouseEntry(int function);
+
+// One 0x18 packet: byte 2 the layer, byte 4 the packet number, byte 5 four
+// times the keys (at most 14; more are cut), the entries from byte 6.
+hidReportData onboardKeyMapPacket(int layer, int packet, const onboardKeyEntry *entries, int keyCount);
+// A whole layer: packets of 14 keys numbered from 0, then the short one.
+std::vector<hidReportData> onboardKeyMapPackets(int layer, const std::vector<onboardKeyEntry> &entries);
+
+// The 248-byte image of a macro: four bytes per event (macroEventBytes),
+// zeros after; events beyond the 62nd are not carried.
+std::array<uint8_t, onboardMacroImageBytes> onboardMacroImage(const std::vector<hidMacroEvent> &events);
+// The five 0x19 reports of a macro slot. Report 0: header (byte 7 the play
+// mode minus 1, byte 9 four times the events carried, byte 11 the repeat
+// count), image bytes 0..49 from byte 14; reports 1..3 image bytes 50..223;
+// report 4 bytes 224..247.
+std::array<hidReportData, onboardMacroReportCount> onboardMacroReports(int slot, int playMode, int repeat,
+                                                                       const std::vector<hidMacroEvent> &events);
+// The five reports that empty a slot: numbers and lengths only.
+std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int slot);
+// 0x14 as the factory reset sends it: byte 5 = 0, byte 6 = 1 (unlike
+// resetProfile(), whose byte 5 is 1).
+hidReportData onboardFactoryReset();
+
+// ---- the device's side ----
+struct onboardKeyMapPacketInfo
+{
+    int layer = 0;
+    int packet = 0;
+    int keyCount = 0;
+    const uint8_t *entries = nullptr;   // points into the report
+};
+// False when the report is no 0x18, its layer is not 0 or 1, or its length
+// is not a multiple of 4 up to 56.
+bool parseOnboardKeyMapPacket(const uint8_t *report, onboardKeyMapPacketInfo *out);
+struct onboardMacroReportInfo
+{
+    int slot = 0;
+    int packet = 0;
+    int length = 0;
+    const uint8_t *bytes = nullptr;     // bytes 6.. of the report
+};
+// False when the report is no 0x19, its packet number is above 4 or its
+// length is not the one of that packet.
+bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out);
 
 } // namespace hidReport

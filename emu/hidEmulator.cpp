@@ -3,10 +3,12 @@
 // of the protocol, and hidapi's C functions on top of them.
 
 #include "hidEmulator.h"
+#include "emuBootloader.h"
 #include "emuInternal.h"
 #include "emuLightSettings.h"
 #include "emuLights.h"
 #include "emuMouseButtons.h"
+#include "emuOnboard.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -178,7 +180,15 @@ struct Device
     size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
     MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
+    OnboardFlashKeeper onboard;             // a keyboard's on-board memory
+    int dropAcks = 0;                       // acknowledgements still to drop
+    uint64_t acksDropped = 0;
     std::array<hidLightModeList, 5> lightLists;   // by LightList
+    // A keyboard's firmware and the bootloader it turns into (emuBootloader.h);
+    // null for the mouse and a bootloader plugged on its own (which is silent).
+    std::shared_ptr<unitFlash> flash;
+    // What the write that is under way leads to once it has returned.
+    enum AfterWrite { Stay, EnterBootloader, BootloaderFinished, BootloaderVanishes } afterWrite = Stay;
 };
 
 struct State
@@ -364,7 +374,8 @@ void attachNodesLocked(State &s, Device &d)
     }
 }
 
-int plugModel(const ModelInfo &model, const std::string &portChain = std::string())
+int plugModel(const ModelInfo &model, const std::string &portChain = std::string(),
+              std::shared_ptr<unitFlash> flash = nullptr)
 {
     State &s = state();
     auto d = std::make_shared<Device>();
@@ -375,6 +386,7 @@ int plugModel(const ModelInfo &model, const std::string &portChain = std::string
         d->portChain = portChain.empty() ? allocatePortLocked(s) : portChain;
         attachNodesLocked(s, *d);
         d->serial = initialSerial(d->id);
+        d->flash = flash ? flash : (model.kind == 0 ? makeUnitFlash(model) : nullptr);
         d->lights.setModel(model.kind, model.name);
         for (int l = 0; l < 5; ++l)
             d->lightLists[size_t(l)] = defaultLightModeList(model.kind, LightList(l));
@@ -418,6 +430,23 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
     if (length < 2 || d.silent)
         return;
     const uint8_t cmd = data[1];
+    if (d.model.kind == 2) {
+        if (!d.flash)
+            return;
+        const bootloaderOutcome o = bootloaderWrite(*d.flash, data, length);
+        if (o.step == bootloaderStep::reply)
+            deliverLocked(d, o.reply, d.slowAnswersMs);
+        else if (o.step == bootloaderStep::finished)
+            d.afterWrite = Device::BootloaderFinished;
+        else if (o.step == bootloaderStep::vanish)
+            d.afterWrite = Device::BootloaderVanishes;
+        return;
+    }
+    if (cmd == HID_CMD_ENTER_BOOTLOADER && d.flash) {
+        if (unitEntersBootloader(*d.flash))
+            d.afterWrite = Device::EnterBootloader;
+        return;
+    }
     const uint8_t reportId = data[0] ? data[0] : hidReport::reportId;
     int delayMs = d.slowAnswersMs;
     const auto late = d.commandDelays.find(cmd);
@@ -471,12 +500,15 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
         break;
     case HID_CMD_ONBOARD_KEYMAP:
     case HID_CMD_ONBOARD_MACRO:
-        if (!mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
-        break;
     case HID_CMD_MOUSE_BUTTONS:
-        if (mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
+        if (mouse != (cmd == HID_CMD_MOUSE_BUTTONS))
+            break;
+        if (d.dropAcks > 0) {
+            --d.dropAcks;
+            ++d.acksDropped;
+            break;
+        }
+        out.push_back(hidReport::acknowledgement(cmd));
         break;
     default:
         break;
@@ -550,6 +582,40 @@ void setError(hid_device *h, const wchar_t *text)
 }
 
 } // namespace
+
+// A keyboard that took 01 0B leaves for its bootloader in the same socket; a
+// bootloader that took the end marker returns there as the keyboard with
+// the flashed version and no serial number (or stays when the flash holds
+// no information block); one with the vanish fault leaves. True when the
+// write counts as failed (the device left during it).
+bool changeAfterWrite(const std::shared_ptr<Device> &d, Device::AfterWrite after)
+{
+    const std::string chain = d->portChain;
+    std::shared_ptr<unitFlash> flash = d->flash;
+    switch (after) {
+    case Device::EnterBootloader:
+        unplug(d->id);
+        plugModel(bootloaderModelFor(*flash), chain, flash);
+        return false;
+    case Device::BootloaderFinished: {
+        const std::string version = flashedVersion(*flash);
+        if (version.empty() || unitStaysAfterEnd(*flash))
+            return false;
+        unplug(d->id);
+        ModelInfo keyboard = flash->keyboard;
+        keyboard.firmwareVersion = version;
+        const int id = plugModel(keyboard, chain, flash);
+        setSerialNumber(id, std::string());
+        return false;
+    }
+    case Device::BootloaderVanishes:
+        unplug(d->id);
+        return true;
+    case Device::Stay:
+        break;
+    }
+    return false;
+}
 
 // ---- internal entry points for the control server ----------------------------------
 
@@ -950,6 +1016,18 @@ bool resetLightCounters(int id)
     return true;
 }
 
+OnboardFlash onboardFlash(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return OnboardFlash();
+    OnboardFlash f = d->onboard.state();
+    f.acksDropped = d->acksDropped;
+    return f;
+}
+
 MouseButtonState mouseButtons(int id)
 {
     State &s = state();
@@ -1018,8 +1096,17 @@ bool setFault(int id, Fault fault, int value)
             h->wakeReader();
         }
         break;
+    case Fault::DropAcks: d->dropAcks = std::max(0, value); break;
     }
     return true;
+}
+
+std::shared_ptr<unitFlash> unitFlashOf(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? d->flash : nullptr;
 }
 
 std::string serialNumber(int id)
@@ -1238,6 +1325,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     int slowUs = 0;
     bool vanish = false;
     int result = -1;
+    Device::AfterWrite after = Device::Stay;
     {
         std::lock_guard<std::mutex> lock(s.lock);
         Device &d = *dev->device;
@@ -1273,16 +1361,22 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
                 d.lightSettings.feed(data, length);
                 if (d.model.kind == 1)
                     d.mouseButtons.feed(data, length);
+                else if (d.model.kind == 0)
+                    d.onboard.feed(data, length);
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;
             result = int(length);
+            after = d.afterWrite;
+            d.afterWrite = Device::Stay;
         }
     }
     if (vanish) {
         hidemu::unplug(dev->device->id);
         return -1;
     }
+    if (after != Device::Stay && hidemu::changeAfterWrite(dev->device, after))
+        return -1;
     if (slowUs > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(slowUs));
     return result;

@@ -49,9 +49,10 @@ enum class Fault {
     RefuseWrites,       // value: 1 on, 0 off (hid_write returns -1)
     VanishAfterWrites,  // value: n: the device goes after n more writes; -1 off
     Silent,             // value: 1 on (no answers at all), 0 off
-    DeadHandles         // value ignored: the handles open now fail every read and write as
+    DeadHandles,        // value ignored: the handles open now fail every read and write as
                         // those of a device that went ("device disconnected"), while the
                         // device stays plugged (a hub's glitch); a new open works
+    DropAcks            // value: n: the next n acknowledgements (0x18, 0x19, 0x47) are not sent
 };
 
 // Models of the table (and any added with addModel).
@@ -199,6 +200,29 @@ struct MouseButtonState
     uint64_t badReports = 0;      // 0x47 that carry more than 58 bytes
 };
 MouseButtonState mouseButtons(int id);
+
+// The on-board memory of a keyboard: the two key-map layers (0x18) as 132
+// four-byte entries each (all zero until written), the ten macro slots
+// (0x19) with their 8-byte header and 248-byte image. A factory reset (0x14
+// byte 5 = 0, byte 6 = 1) empties both; a report sent again writes the same bytes.
+struct OnboardFlash
+{
+    std::array<std::vector<uint8_t>, 2> layers;
+    struct MacroSlot
+    {
+        std::array<uint8_t, 8> header{};      // bytes 6..13 of report 0
+        std::array<uint8_t, 248> image{};
+        uint64_t writes = 0;                  // 0x19 reports received for the slot
+        bool empty() const;
+    };
+    std::array<MacroSlot, 10> macroSlots;
+    uint64_t keyMapReports = 0;    // 0x18 received
+    uint64_t macroReports = 0;     // 0x19 received
+    uint64_t badReports = 0;       // 0x18 or 0x19 that do not fit
+    uint64_t resets = 0;           // factory resets received
+    uint64_t acksDropped = 0;      // by the DropAcks fault
+};
+OnboardFlash onboardFlash(int id);
 
 // The light mode lists a device answers (0x0A keys, 0x02 side, 0x43 the
 // mouse's three zones). Each device starts with its model's defaults.

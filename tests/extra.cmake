@@ -182,3 +182,24 @@ target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 # not a test).
 add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
 target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
+
+# ---- on-board editor ------------------------------------------------------------
+# The end-to-end test reaches the page's form and borrows the test layouts for
+# the KBD05 (its on-board layout and QWERTY file are the KBD70's). The widget
+# test builds the forms of the on-board folder.
+if(TARGET emu_tst_onboard)
+    set_property(TARGET emu_tst_onboard APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    target_sources(emu_tst_onboard PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/testModelLayouts.qrc)
+endif()
+if(TARGET tst_onboardWidgets)
+    set_property(TARGET tst_onboardWidgets APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/onboard)
+endif()
+# Screen shots of the on-board editor and its pop-ups (not a test).
+add_executable(onboardShots ${CMAKE_SOURCE_DIR}/tools/onboardShots.cpp)
+target_link_libraries(onboardShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+# ---- firmware upgrade ------------------------------------------------------------
+# Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
+add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
+target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
+target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)

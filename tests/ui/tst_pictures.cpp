@@ -50,6 +50,10 @@ QStringList missingNamedResources(const QStringList &dirs, const QStringList &re
                     const QString path = m.next().captured(0);
                     if (path.contains(QLatin1String("..")))
                         continue;   // "..." in a comment
+                    // The folder of compiled-in firmware images: not pictures,
+                    // and this build ships none.
+                    if (path.startsWith(QLatin1String(":/images/UpdateHex")))
+                        continue;
                     ++*named;
                     bool found = false;
                     if (path.contains(QLatin1Char('%'))) {

@@ -8,12 +8,14 @@
 #include "DMacroPage.h"
 #include "CbNotice.h"
 #include "DSettingsDia.h"
+#include "DUpdateFirmwareDia.h"
 #include "MainHidInterFace.h"
 #include "appPaths.h"
 #include "autoStart.h"
 #include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "hidDeviceEvents.h"
+#include "firmwareWriter.h"
 #include "modelFacts.h"
 #include "xmlInterface.h"
 
@@ -43,8 +45,6 @@
 namespace {
 
 constexpr int kSettleMs = 300;
-constexpr int kBootloaderDelayMs = 1000;
-constexpr int kFirmwareDialogDelayMs = 1300;
 constexpr int kResizeBand = 4;
 
 void exitNow(int code)
@@ -206,6 +206,12 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_enumerator->getHidList(ScanAll);
     m_scanRunning = false;
 
+    m_firmwareTimer = new QTimer(this);
+    m_firmwareTimer->setSingleShot(true);
+    m_firmwareTimer->setTimerType(Qt::PreciseTimer);   // the upgrade's bounds are not stretched
+    connect(m_firmwareTimer, &QTimer::timeout, this, &DMainWidget::onFirmwareTimeout);
+    connect(m_devicePage, &DDevicePage::sigFirmwareHandBackEnded, this, &DMainWidget::onFirmwareHandBackEnded);
+
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
     connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
@@ -231,6 +237,8 @@ DMainWidget::~DMainWidget()
     m_deviceEvents = nullptr;
     if (m_scanThread.joinable())
         m_scanThread.join();
+    // A firmware writer ends before the window it reports to.
+    m_firmwareWriter.reset();
     // The pages hold the store and the links that play macros from it: they go
     // before the store. The window owns the store, the enumerator and the
     // preferences object.
@@ -366,12 +374,15 @@ void DMainWidget::handleDeviceArrival(const QString &path)
     }
     if (isBootloaderPath(path)) {
         m_firmwareRetryCount = 0;
-        QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+        QTimer::singleShot(firmwareTimeoutsInUse().bootloaderSettleMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
     }
 }
 
 void DMainWidget::handleDeviceRemoval(const QString &path)
 {
+    // A failed upgrade's bootloader that goes can no longer be tried again.
+    if (isBootloaderPath(path))
+        QTimer::singleShot(0, this, &DMainWidget::retryFirmwareUpgrade);
     if (matchesSupported(path)) {
         // Its link and handle close now, whatever comes next; a device that
         // comes back on this path is another device to the next scan.
@@ -472,6 +483,8 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
     }
     if (DDataManager::getInstance()->isVersionChanged())
         checkFirmwareUpgrade(0);
+    // An upgraded device that came back (or a failed one's keyboard).
+    checkUpgradedDeviceBack();
 
     // The first scan runs inside the constructor and clears the flag itself.
     if (rescan)
@@ -481,38 +494,6 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
         startRescan(m_changeType);
     }
 }
-
-// ---- firmware (the upgrade itself comes with the settings) ----------------
-
-bool DMainWidget::checkFirmwareUpgrade(int manual)
-{
-    m_upgradeManual = manual != 0;
-    m_upgradeList.clear();
-    // No firmware image ships with this build, so no device is upgradeable.
-    if (m_upgradeList.isEmpty())
-        return manual == 0;
-    QTimer::singleShot(manual ? 0 : kFirmwareDialogDelayMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
-    return true;
-}
-
-void DMainWidget::onFirmwareUpgradeCheck()
-{
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
-    if (checkFirmwareUpgrade(1))
-        return;
-    if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
-        dialog->showNoUpgradeableDevice();
-}
-
-void DMainWidget::onUpdateFirmwareWindowOpen() {}
-void DMainWidget::onUpdateFirmwareWindowClose() {}
-
-void DMainWidget::ontheHidIntoFirmwareUpgrade()
-{
-    DDataManager::getInstance()->writeLog(QStringLiteral("Bootloader interface arrived"));
-}
-
-void DMainWidget::onStartHidUpgrade(QString, QString, QString) {}
 
 // ---- frame -----------------------------------------------------------------
 
@@ -702,12 +683,14 @@ void DMainWidget::on_pushButton_Close_clicked()
     // Without a tray icon a hidden window could never be brought back.
     if (toTray && m_trayIcon)
         hide();
-    else
+    else if (confirmQuitDuringUpgrade())
         quitPath();
 }
 
 void DMainWidget::onQuitApp()
 {
+    if (!confirmQuitDuringUpgrade())
+        return;
     // A recording in progress is stopped, and so saved, before the program ends.
     stopMacroRecording();
     quitPath();

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <memory>
 #include <thread>
 
 namespace Ui {
@@ -20,7 +21,10 @@ class DDevicePage;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
+class DUpdateFirmwareDia;
 class MainHidInterFace;
+class firmwareWriter;
+struct firmwareUpgradeJob;
 class QAction;
 class QButtonGroup;
 class QMenu;
@@ -56,7 +60,26 @@ public:
     static QString themeName(int index);
 
     bool checkFirmwareUpgrade(int manual);
+    bool isFirmwareUpgradeable(hidDeviceInfoData record);
     void applyTheme(int index);
+
+    // The firmware upgrade's states (DMainWidgetFirmware.cpp) and its bounds.
+    enum class firmwareState { Idle, Armed, Writing, Verifying };
+    struct firmwareTimeouts
+    {
+        int bootloaderSettleMs = 1000;      // a bootloader's arrival to its search
+        int bootloaderArrivalMs = 15000;    // 01 0B to the bootloader found
+        int deviceReturnMs = 15000;         // the end marker to the device back
+        int replyWaitMs = 1000;             // a block's reply
+        int firstReplyWaitMs = 10000;       // block 0's reply (a real chip may erase its flash first)
+    };
+    // Tests shorten the bounds.
+    static void setFirmwareTimeouts(const firmwareTimeouts &timeouts);
+    static firmwareTimeouts firmwareTimeoutsInUse();
+    firmwareState firmwareUpgradeState() const { return m_firmwareState; }
+    QList<hidDeviceInfoData> upgradeList() const { return m_upgradeList; }
+    DUpdateFirmwareDia *updateFirmwareDialog() const;
+    int isManualCheck() const { return m_isManualCheck; }
 
     // Pages and state, for the tests.
     DHomePage *homePage() const { return m_homePage; }
@@ -138,6 +161,26 @@ private:
     bool matchesSupported(const QString &path) const;
     static bool isBootloaderPath(const QString &path);
 
+    // Firmware upgrade (DMainWidgetFirmware.cpp).
+    std::shared_ptr<const firmwareUpgradeJob> makeFirmwareJob(const QString &hidPath, const QString &sn,
+                                                              const QString &model, QString *why);
+    // The path of the job's bootloader: the one in the keyboard's USB socket.
+    // Empty when there is none (why stays empty) or when two cannot be told
+    // apart (why says so).
+    QString matchedBootloaderPath(const firmwareUpgradeJob &job, QString *why) const;
+    void writeFirmwareImage(const QString &bootloaderPath);
+    void retryFirmwareUpgrade();
+    void onFirmwareWriterProgress(int total, int done);
+    void onFirmwareWriterFinished(bool ok, int code, int attempts);
+    void onEnterBootloaderNotQueued(QString strHidPath);
+    void onFirmwareTimeout();
+    void failFirmwareUpgrade(const QString &why, bool beforeDeviceLeft);
+    void checkUpgradedDeviceBack();
+    void onFirmwareHandBackEnded(QString why);
+    // False when the user keeps the program running for an upgrade under way;
+    // otherwise the writer has been stopped and joined.
+    bool confirmQuitDuringUpgrade();
+
     Ui::DMainWidget *ui;
     bool m_rescanPending = false;
     hidListScanType m_scanType = ScanAll;
@@ -183,7 +226,22 @@ private:
     std::thread m_scanThread;
 
     // Firmware upgrade state.
-    QStringList m_upgradeList;
+    QList<hidDeviceInfoData> m_upgradeList;
+    QString m_newVersion;
+    int m_imageSize = 0;
+    int m_isManualCheck = 0;
     int m_firmwareRetryCount = 0;
-    bool m_upgradeManual = false;
+    int m_testNum = 0;
+    QString m_hexFileName;
+    QPointer<QWidget> m_firmwareOverlay;
+    QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    firmwareState m_firmwareState = firmwareState::Idle;
+    std::shared_ptr<const firmwareUpgradeJob> m_firmwareJob;
+    // The last job that failed after its device left: tried again at its
+    // bootloader, or forgotten when the device is back.
+    std::shared_ptr<const firmwareUpgradeJob> m_failedJob;
+    std::unique_ptr<firmwareWriter> m_firmwareWriter;
+    // The device page handed the returning device its serial number.
+    bool m_firmwareHandBackDone = false;
+    QTimer *m_firmwareTimer = nullptr;
 };

@@ -241,6 +241,11 @@ void DSettingsDia::showNoUpgradeableDevice()
     showNotice(tr("No upgradeable devices found"));
 }
 
+void DSettingsDia::showNoFirmwareImages()
+{
+    showNotice(tr("This build contains no firmware images"));
+}
+
 bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
 {
     const QVariant before = readSetting(m_userIniPath, key);

@@ -32,6 +32,8 @@ public:
     QMap<QString, QString> firmwareInfoMap() const { return m_firmwareInfoMap; }
     // The manual firmware check found nothing to upgrade.
     void showNoUpgradeableDevice();
+    // The manual firmware check found no firmware image at all.
+    void showNoFirmwareImages();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

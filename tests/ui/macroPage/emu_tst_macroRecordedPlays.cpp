@@ -14,6 +14,9 @@
 #include "xmlInterface.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include "DCatchKeyAndMouseItem.h"
 #include <QPushButton>
 #include <QtTest>
 
@@ -116,11 +119,14 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     QCOMPARE(described, (QStringList{"5:down:0", "6:down:120", "5:up:80", "6:up:150"}));
 
     // Bound to the A key of the current profile, played once per press.
+    // Through the device page's own store, whose saves the keyboard link
+    // follows.
+    xmlInterface &store = *device->xmlStore();
     const QByteArray profile = device->profileFilePath();
     const QByteArray profileIndex = QByteArray::number(device->currentProfileIndex());
-    QVERIFY(xml.writeBindMacro(profile.constData(), profileIndex.constData(), recorded, "1", "Typed"));
-    xml.deleteKeyBinding(profile.constData(), profileIndex.constData(), "4");
-    QVERIFY(xml.addKeyBinding(profile.constData(), profileIndex.constData(), "4", "A", "1", "1", "1", "1"));
+    QVERIFY(store.writeBindMacro(profile.constData(), profileIndex.constData(), recorded, "1", "Typed"));
+    store.deleteKeyBinding(profile.constData(), profileIndex.constData(), "4");
+    QVERIFY(store.addKeyBinding(profile.constData(), profileIndex.constData(), "4", "A", "1", "1", "1", "1"));
 
     hidemu::clearReceived(m_keyboard);
     const qint64 pressedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -166,6 +172,38 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     for (int i = 0; i < earliest.size(); ++i)
         QVERIFY2(seen[i + 1].second - pressedNs >= earliest[i] * ms - ms,
                  qPrintable(QStringLiteral("change %1 after %2 ns").arg(i + 1).arg(seen[i + 1].second - pressedNs)));
+
+    // Edits: B's release moved before C's press, then D inserted after B's press.
+    auto clickRow = [page](int position) {
+        QTest::mouseClick(page->eventRowAt(position), Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
+    };
+    clickRow(2);
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_MoveUp"))->click();
+    QLineEdit *enterKey = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_EnterKey"));
+    m_window->activateWindow();
+    enterKey->setFocus();
+    QTRY_VERIFY(enterKey->hasFocus());
+    QTest::keyPress(enterKey, Qt::Key_D);
+    QTest::keyRelease(enterKey, Qt::Key_D);
+    enterKey->clearFocus();
+    clickRow(0);
+    page->findChild<QRadioButton *>(QStringLiteral("radioButton_InsertAfter"))->click();
+    page->findChild<QRadioButton *>(QStringLiteral("radioButton_Key"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_InsertMacro"))->click();
+    QCOMPARE(page->shownEventCount(), 6);
+    hidemu::clearReceived(m_keyboard);
+    QVERIFY(hidemu::press(m_keyboard, 0x04));
+    QVERIFY(hidemu::release(m_keyboard, 0x04));
+    QTRY_VERIFY_WITH_TIMEOUT(changes().size() >= 7, 5000);
+    QTest::qWait(300);
+    QStringList again;
+    for (const auto &c : changes()) {
+        QStringList keys;
+        for (int usage : c.first)
+            keys << QString::number(usage);
+        again << QLatin1Char('{') + keys.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    QCOMPARE(again.join(QLatin1Char(' ')), QStringLiteral("{} {5} {5,7} {5} {} {6} {}"));
 }
 
 QTEST_MAIN(tst_macroRecordedPlays)

@@ -222,7 +222,7 @@ void tst_macroFiles::badImportFiles_data()
     QTest::newRow("vanished") << "vanished" << "The chosen file is no longer there";
     QTest::newRow("no macro") << "empty" << "The chosen file holds no macro";
     QTest::newRow("10,001 events") << "many" << "The macro holds more than 10000 events and is not imported";
-    QTest::newRow("a folder") << "folder" << "The chosen file is no longer there";
+    QTest::newRow("a folder") << "folder" << "The chosen file is not a macro file";
     QTest::newRow("the macro file cannot be saved") << "full" << "Import macro failed";
 }
 

@@ -196,7 +196,8 @@ void tst_settingsWindow::manualCheckWithoutImages()
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
         notice = dialog->lastNoticeText();
     }));
-    QCOMPARE(notice, QStringLiteral("No upgradeable devices found"));
+    // This build ships no firmware image: the check says so.
+    QCOMPARE(notice, QStringLiteral("This build contains no firmware images"));
 }
 
 void tst_settingsWindow::firmwareInfoOfThePluggedDevices()

@@ -869,6 +869,10 @@ void DDevicePage::changeAppTheme()
     m_pSoftKeyboardPage->applyThemeStyle();
     if (m_pOnboardPage)
         m_pOnboardPage->applyThemeStyle();
+    // The help pop-up is made once: it takes the new theme here.
+    if (m_pOnboardExplainArrow)
+        if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
+            help->applyThemeStyle();
     if (m_pKeyboardPage)
         m_pKeyboardPage->applyThemeStyle();
     if (m_pMousePage) {
@@ -1329,6 +1333,8 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
 {
     const QString path = item->getHidPath();
+    // A download or reset on the keyboard shown ends with its view.
+    cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     if (m_pSelectKeyBut) {
@@ -1709,8 +1715,7 @@ void DDevicePage::showModeSwitch()
             ui->toolButton_RestoreFactorySettings->setVisible(false);
         }
     }
-    // The switch itself stays hidden until the on-board editor is built.
-    ui->frame_HidDeviceTypeChang->hide();
+    ui->frame_HidDeviceTypeChang->setVisible(m_isModeSwitchWanted);
 }
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
@@ -1759,6 +1764,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_supportOnboard = m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard();
         m_deviceWorkMode = 0;
         link->setOnboardMode(0);
+        cancelOnboardJob(QStringLiteral("device loaded again"));
+        closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;
         ui->pushButton_Performance->show();
@@ -2248,12 +2255,6 @@ void DDevicePage::updateDpiLightColors() { logLater(QStringLiteral("updateDpiLig
 
 void DDevicePage::onMouseTriggeredDPIkey() { logLater(QStringLiteral("onMouseTriggeredDPIkey")); }
 void DDevicePage::onMouseActivatesSniperKey(bool set) { m_isSniperKeyActive = set; }
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    logLine(QStringLiteral("-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"));
-    m_isOnboard0x19Ack = true;
-}
-void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
 void DDevicePage::onMouseDpiInfoSet() { logLater(QStringLiteral("onMouseDpiInfoSet")); }
@@ -2261,22 +2262,6 @@ void DDevicePage::onResetoreMouseCurrentProfile() { logLater(QStringLiteral("onR
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int i)
 {
     logLater(QStringLiteral("onCurIndexChanged_MouseRateNumIndex %1").arg(i));
-}
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString t)
-{
-    logLater(QStringLiteral("onOnboardProfileComboxCurrentIndexChanged ") + t);
-}
-void DDevicePage::onCurIndexChangedSelMode(int i)
-{
-    initKeyFunctionList();
-    logLater(QStringLiteral("onCurIndexChangedSelMode %1").arg(i));
-}
-void DDevicePage::onCurIndexChangedOn_board(int i)
-{
-    m_onboardSelectKeyDec = -1;
-    m_strOnboardSelectKeyCharacter.clear();
-    m_onboardLayerIndex = i;
-    logLater(QStringLiteral("onCurIndexChangedOn_board %1").arg(i));
 }
 void DDevicePage::onSelectMouseAroundLightType(int t) { logLater(QStringLiteral("onSelectMouseAroundLightType %1").arg(t)); }
 void DDevicePage::onSelectMouseScrollLightType(int t) { logLater(QStringLiteral("onSelectMouseScrollLightType %1").arg(t)); }
@@ -2287,19 +2272,6 @@ void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
 void DDevicePage::onSelectMouseLightType(int z) { m_selectMouseLightZone = z; }
 void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
-{
-    logLater(QStringLiteral("on_pushButton_OnboardConfigMoreOperate_clicked"));
-}
-void DDevicePage::on_pushButton_OnboardSave_clicked() { logLater(QStringLiteral("on_pushButton_OnboardSave_clicked")); }
-void DDevicePage::on_pushButton_OnboardCancel_clicked() { ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate); }
-void DDevicePage::on_pushButton_Fn1Key_clicked() { logLater(QStringLiteral("on_pushButton_Fn1Key_clicked")); }
-void DDevicePage::on_toolButton_OnboardDownload_clicked() { logLater(QStringLiteral("on_toolButton_OnboardDownload_clicked")); }
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
-{
-    logLater(QStringLiteral("on_toolButton_RestoreFactorySettings_clicked"));
-}
 
 // ---- PC profiles --------------------------------------------------------------------
 

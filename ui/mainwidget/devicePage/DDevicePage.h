@@ -23,6 +23,8 @@ class DDevicePage;
 
 class ArrowWidget;
 class ackedReportSequence;
+struct onboardLayerSnapshot;
+struct onboardDownloadPlan;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -104,6 +106,8 @@ public:
     bool onDeviceLeft(const QString &hidPath);
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    // The serial number remembered for an upgraded device (empty when none).
+    QString firmwareUpgradeSerial() const { return m_isFirmwareUpgrading ? m_strUpgradeHidSN : QString(); }
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
     bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
@@ -224,6 +228,55 @@ public:
     bool isMouseButtonDownloadRunning() const;
     ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
 
+    // ---- the on-board editor (DDevicePageOnboard.cpp) ----------------------------
+    DOnboardPage *onboardPage() const { return m_pOnboardPage; }
+    int deviceWorkMode() const { return m_deviceWorkMode; }
+    int onboardProfileIndex() const { return m_onboardProfileIndex; }
+    QString onboardProfileName() const { return m_strOnboardProfileName; }
+    int onboardLayerIndex() const { return m_onboardLayerIndex; }
+    int onboardSelectKeyDec() const { return m_onboardSelectKeyDec; }
+    QMap<QString, int> onboardProfileMap() const { return m_mapOnboardProfile; }
+    QByteArray onboardListFilePath() const { return m_onboardProFilePath; }
+    QByteArray onboardDefaultLayerFilePath() const { return m_onboardDefaultProFilePath; }
+    QByteArray onboardFn1LayerFilePath() const { return m_onboardFN1ProFilePath; }
+    // Toasts and questions of the on-board operations (off during the first
+    // set-up and the factory reset).
+    bool onboardPromptsEnabled() const { return m_isOnboardFileReady; }
+    QWidget *onboardMenuPopup() const;
+    // New or restored profile: `config` index in both layer files with the
+    // model's default bindings.
+    void addOnboardProfileDefaults(int index);
+    void removeOnboardProfile(int index);
+    void refreshOnboardKeyLabels();
+    void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
+    // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
+    void loadOnboardLayout(int layout);
+    void loadOnboardDefaultLayout(int layout) { loadOnboardLayout(layout); }
+    void showDefaultLayerKeys();
+    void showFn1LayerKeys();
+    void openOnboardDefaultLayer() { showDefaultLayerKeys(); }
+    void openOnboardFn1Layer() { showFn1LayerKeys(); }
+
+    // ---- the on-board download and factory reset (DDevicePageOnboardDownload.cpp)
+    // A download or a factory reset is on its way: its controls, the mode
+    // switch, the menus and the device list are disabled until it ends.
+    bool isOnboardJobRunning() const;
+    ackedReportSequence *onboardSequence() const { return m_pOnboardSequence; }
+    // The waits between 0x19 reports (100 ms by default; the acknowledgement
+    // timeout per try) and the pause before the slots are cleared (400 ms).
+    static constexpr int kOnboardAckTimeoutMs = 100;
+    static constexpr int kOnboardClearPauseMs = 400;
+    static constexpr int kOnboardMacroResends = 3;
+    // Device codes of a binding (the on-board key map and the mouse's 0x47).
+    static int toOnboardMultimediaCode(const keyFunctionInfo &info);
+    static int isOnboardWheelFunction(const keyFunctionInfo &info);
+    static int toOnboardMouseCode(const keyFunctionInfo &info);
+    static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
+    static int multimediaDeviceCode(const keyFunctionInfo &info) { return toOnboardMultimediaCode(info); }
+    static int mouseIsWheel(const keyFunctionInfo &info) { return isOnboardWheelFunction(info); }
+    static int mouseButtonCode(const keyFunctionInfo &info) { return toOnboardMouseCode(info); }
+    static QList<int> combinationCodes(const keyFunctionInfo &info) { return splitCombinationKeys(info); }
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -236,6 +289,8 @@ signals:
     // A link found its device gone without a removal being seen: the
     // device list should be scanned again. Once per link.
     void sigDeviceRescanWanted(QString hidPath);
+    // The serial number hand-back of a firmware upgrade ended (why: in place, timed out).
+    void sigFirmwareHandBackEnded(QString why);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
@@ -346,6 +401,22 @@ public slots:
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
 
+    // on-board profiles and layers
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigCleanLayer();
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+    void onIntoOnboardDelay500MS();
+
 public:
     // ---- key functions: the names a key of the on-board view shows ----------
     // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
@@ -372,6 +443,7 @@ protected:
 private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
+    void onOnboardSequenceFinished(int result, const QString &reason);
 
 private:
     // The main window's test marks a light change without a device.
@@ -601,6 +673,62 @@ private:
     void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
     void followFirmwareHandBack(DDeviceKeyboardLink *link);
     void endFirmwareHandBack(const QString &why);
+
+    // ---- the on-board editor ----
+    QString currentModelName() const;
+    const QByteArray &currentOnboardLayerFile() const;
+    const QByteArray &otherOnboardLayerFile() const;
+    // A toast only while prompts are on.
+    void showOnboardNotice(const QString &text);
+    // Appends a remap binding (kind 0, repeat and mode 1) of the current profile.
+    void addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
+    // The KBD05's fixed FN1 and Esc bindings, for the keys without an item.
+    void addFixedOnboardBindingsIfMissing(const QByteArray &file);
+    QList<int> onboardIndexesInUse() const;
+    // The lowest index from 1 that none of the three files uses.
+    int lowestFreeOnboardIndex() const;
+    // "NewConfig<index>", or with a suffix when that name is taken.
+    QString freeOnboardProfileName(int index) const;
+    bool onboardListHasName(const QString &name) const;
+    void giveKeyPagesProfileIndex(int index);
+    void fillOnboardProfileCombo();
+    void addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent);
+    QStringList onboardFn1KeyCodes(const QByteArray &file) const;
+    void showOnboardMenu(int flag, int menuType, int height, QWidget *button);
+    void closeOnboardMenu();
+    QPointer<ArrowWidget> m_pOnboardMenuArrow;
+
+    // ---- the on-board download and factory reset ----
+    // Builds the steps of a download from the two layers read once; false
+    // (and `why` for the toast) when it must not start.
+    bool buildOnboardDownload(QString *why);
+    void sendOnboardKeyMapPacket(int layer, int packetNumber, const QList<int> &bytes);
+    void sendOnboardKeyPacket(int layer, int packetNumber, const QList<int> &bytes)
+    {
+        sendOnboardKeyMapPacket(layer, packetNumber, bytes);
+    }
+    int downloadKeyMacro(const keyFunctionInfo &info, bool isDefaultLayer);
+    bool downloadOnboardMacro(const keyFunctionInfo &info, int slot, bool isDefaultLayer);
+    bool sendOnboardMacroReports(const keyFunctionInfo &info, int slot, bool isDefaultLayer)
+    {
+        return downloadOnboardMacro(info, slot, isDefaultLayer);
+    }
+    void sendOnboardMacroReport(const hidReportData &report);
+    void sendOnboardMacroPacket(const hidReportData &report) { sendOnboardMacroReport(report); }
+    bool startOnboardJob(int job);
+    void setOnboardControlsEnabled(bool on);
+    void cancelOnboardJob(const QString &why);
+    enum onboardJob { OnboardNoJob = 0, OnboardDownloadJob = 1, OnboardResetJob = 2 };
+    ackedReportSequence *m_pOnboardSequence = nullptr;
+    int m_onboardJob = OnboardNoJob;
+    // The steps of the download being built.
+    onboardDownloadPlan &onboardPlan();
+    std::shared_ptr<onboardDownloadPlan> m_onboardPlan;
+    std::shared_ptr<onboardLayerSnapshot> m_onboardSnapshot[2];
+    QString m_onboardBuildProblem;
+    int m_onboard0x18Sent = 0;
+    int m_onboard0x18Acks = 0;
+    int m_onboard0x19SendCount = -1;
 
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.

@@ -91,4 +91,5 @@ void DDevicePage::endFirmwareHandBack(const QString &why)
     m_pUpgradeLink = nullptr;
     if (m_pFirmwareHandBackTimer)
         m_pFirmwareHandBackTimer->stop();
+    emit sigFirmwareHandBackEnded(why);
 }

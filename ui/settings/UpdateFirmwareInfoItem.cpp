@@ -1,0 +1,113 @@
+#include "UpdateFirmwareInfoItem.h"
+#include "ui_UpdateFirmwareInfoItem.h"
+
+#include "DDataManager.h"
+#include "MainHidInterFace.h"
+#include "hidReportData.h"
+
+#include <QDebug>
+
+UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::UpdateFirmwareInfoItem)
+{
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    ui->progressBar->setValue(0);
+    ui->label_ProgressNum->setText(QStringLiteral("0%"));
+
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    const QStringList hover = t.DeviceControlHoverColor.split(QLatin1Char(','));
+    const QString hoverRgb = hover.mid(0, 3).join(QLatin1Char(','));
+    const QString textRgb = t.TextDefaultColor.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { border: none; border-bottom: 2px solid rgb(%1); }"
+                                               " QLabel { color: rgb(%2); font: bold 10pt \"%3\"; }")
+                                    .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));
+    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar { background-color: rgb(%1); border: none; border-radius: 6px; }"
+                                                  " QProgressBar::chunk { background-color: rgb(%2); border-radius: 6px; }")
+                                       .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor));
+    ui->pushButton_Update->setStyleSheet(
+        QStringLiteral("QPushButton { border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); font: bold 10pt \"%4\"; }"
+                       " QPushButton:hover { background-color: rgba(%5, 130); border: 1px solid rgb(%6); }"
+                       " QPushButton:pressed { color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6); }"
+                       " QPushButton:disabled { color: rgba(%7, 90); }")
+            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextFont, hoverRgb,
+                 t.TextCheckedColor, textRgb));
+}
+
+UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
+{
+    delete ui;
+}
+
+MainHidInterFace *UpdateFirmwareInfoItem::getMainHidInterFace() const
+{
+    return m_hidInterFace.data();
+}
+
+void UpdateFirmwareInfoItem::setInfo(const hidDeviceInfoData &record, MainHidInterFace *hid, QString sn)
+{
+    m_hidInterFace = hid;
+    m_hidPath = QString::fromLatin1(record.hidPath);
+    m_hidSN = sn;
+    m_hidName = QString::fromLatin1(record.modelName);
+    m_hidNewVersion = QString::fromLatin1(record.newVersion);
+    DDataManager *data = DDataManager::getInstance();
+    const QString product = data->getProductNameMap().value(m_hidName);
+    const QString like = data->getLikeNameMap().value(m_hidName);
+    ui->label_HidLikeName->setText(product.isEmpty() ? like : product + QLatin1Char(' ') + like);
+    ui->label_OldVer->setText(QString::fromLatin1(record.firmwareVersion));
+    ui->label_NewVer->setText(m_hidNewVersion);
+    setUpdateEnabled(true);
+}
+
+void UpdateFirmwareInfoItem::setDevice(MainHidInterFace *hid, const QString &hidPath, const QString &sn)
+{
+    m_hidInterFace = hid;
+    m_hidPath = hidPath;
+    if (!sn.isEmpty())
+        m_hidSN = sn;
+}
+
+void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled, bool allowWithoutLink)
+{
+    ui->pushButton_Update->setEnabled(enabled && (allowWithoutLink || m_hidInterFace));
+}
+
+void UpdateFirmwareInfoItem::setProgress(int n)
+{
+    ui->progressBar->setValue(n);
+    ui->label_ProgressNum->setText(QString::number(n) + QLatin1Char('%'));
+}
+
+void UpdateFirmwareInfoItem::showUpgradeComplete()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_2);
+    m_upgradeRequested = false;
+}
+
+bool UpdateFirmwareInfoItem::isComplete() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_2;
+}
+
+void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
+{
+    if (m_upgradeRequested)
+        return;
+    m_upgradeRequested = true;
+    // The dialog and the main window record the upgrade before the report leaves.
+    emit sigStartUpgradeing();
+}
+
+bool UpdateFirmwareInfoItem::sendEnterBootloader()
+{
+    hidReportData report = hidReport::enterBootloader();
+    const int result = m_hidInterFace ? m_hidInterFace->hidWriteData(report.bytes(), hidReportData::size) : -1;
+    if (result < 0) {
+        qDebug() << "USB serial port [Into firmware] Failed ...";
+        return false;
+    }
+    qDebug() << "USB serial port [Into firmware] Successful ...";
+    return true;
+}

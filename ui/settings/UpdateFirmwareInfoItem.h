@@ -1,0 +1,62 @@
+#pragma once
+
+#include "commonTypes.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class UpdateFirmwareInfoItem;
+}
+class MainHidInterFace;
+
+// One device of the upgrade dialog: its name, current and new firmware
+// version, the Upgrade button and the progress of its upgrade. It holds the
+// device's HID worker only as long as the worker's link lives; a row without
+// one cannot start an upgrade.
+class UpdateFirmwareInfoItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
+    ~UpdateFirmwareInfoItem() override;
+
+    void setInfo(const hidDeviceInfoData &record, MainHidInterFace *hid, QString sn);
+    // The device's worker, path and serial number anew (it came back, or left).
+    void setDevice(MainHidInterFace *hid, const QString &hidPath, const QString &sn);
+    // Enabled only with a worker to send the enter-bootloader report to,
+    // unless allowWithoutLink (the upgrade goes on at the device's bootloader).
+    void setUpdateEnabled(bool enabled, bool allowWithoutLink = false);
+    void setProgress(int n);
+    void showUpgradeComplete();
+
+    // Queues the enter-bootloader report (01 0B) on the device's worker; false
+    // when it could not be queued (no worker, or the device is not open).
+    bool sendEnterBootloader();
+    bool isUpgradeRequested() const { return m_upgradeRequested; }
+    // The row may be pressed again (its upgrade did not start, or failed).
+    void clearUpgradeRequest() { m_upgradeRequested = false; }
+    bool isComplete() const;
+
+    MainHidInterFace *getMainHidInterFace() const;
+    QString getHidPath() const { return m_hidPath; }
+    QString getHidSN() const { return m_hidSN; }
+    QString getHidName() const { return m_hidName; }
+    QString getNewVersion() const { return m_hidNewVersion; }
+
+signals:
+    void sigStartUpgradeing();
+
+private slots:
+    void on_pushButton_Update_clicked();
+
+private:
+    Ui::UpdateFirmwareInfoItem *ui;
+    QPointer<MainHidInterFace> m_hidInterFace;
+    QString m_hidPath;
+    QString m_hidSN;
+    QString m_hidName;
+    QString m_hidNewVersion;
+    bool m_upgradeRequested = false;
+};

@@ -1,0 +1,106 @@
+#include "firmwareWriter.h"
+
+#include "bootloaderPort.h"
+#include "hidReportData.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include <chrono>
+#include <random>
+
+Q_LOGGING_CATEGORY(lcFirmwareWriter, "zelvik.firmware.writer")
+
+firmwareWriter::firmwareWriter(std::shared_ptr<const firmwareUpgradeJob> job, const QString &bootloaderPath,
+                               const timing &t, QObject *parent)
+    : QObject(parent)
+    , m_job(std::move(job))
+    , m_path(bootloaderPath)
+    , m_timing(t)
+{
+}
+
+firmwareWriter::~firmwareWriter()
+{
+    cancel();
+    join();
+}
+
+void firmwareWriter::start()
+{
+    if (m_thread.joinable())
+        return;
+    m_running.store(true);
+    m_thread = std::thread([this] { run(); });
+}
+
+void firmwareWriter::join()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+void firmwareWriter::run()
+{
+    int code = NoFailure;
+    int attempts = 0;
+    for (int round = 0; round <= m_timing.retries; ++round) {
+        if (m_cancel.load()) {
+            code = Cancelled;
+            break;
+        }
+        ++attempts;
+        int done = 0;
+        code = attempt(&done);
+        if (code == NoFailure) {
+            qDebug() << "------------- *** WriteFile Stop succerssful *** --------------- ";
+            break;
+        }
+        if (code == EndNotWritten)
+            qDebug().noquote() << QStringLiteral("Upgrade failed !  ErrorCode[%1]").arg(code);
+        else
+            qDebug().noquote() << QStringLiteral("Upgrade failed ! ErrorCode[%1]").arg(code);
+        qCInfo(lcFirmwareWriter) << "attempt" << attempts << "ended after" << done << "blocks with code" << code;
+        if (code == Cancelled)
+            break;
+    }
+    m_running.store(false);
+    emit sigFinished(code == NoFailure, code, attempts);
+}
+
+int firmwareWriter::attempt(int *blocksDone)
+{
+    BootloaderPort port;
+    if (!port.open(m_path))
+        return BootloaderNotOpened;
+    const int size = m_job->imageSize;
+    const auto *image = reinterpret_cast<const uint8_t *>(m_job->image.constData());
+    const int total = hidReport::bootloaderBlockCount(size);
+    // The two pad bytes of a block are noise to the bootloader.
+    std::minstd_rand pads(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
+    uint8_t reply[hidReportData::size];
+    for (int i = 0; i < total; ++i) {
+        if (m_cancel.load())
+            return Cancelled;
+        const int at = i * hidReport::bootloaderBlockBytes;
+        const int count = std::min(hidReport::bootloaderBlockBytes, size - at);
+        const hidReportData block =
+            hidReport::bootloaderBlock(i, image + at, count, uint8_t(pads() & 0xFF), uint8_t(pads() & 0xFF));
+        if (!port.write(block.bytes(), hidReportData::size))
+            return BlockNotWritten;
+        emit sigProgress(total, i + 1);
+        std::fill(std::begin(reply), std::end(reply), uint8_t(0));
+        const int n = port.read(reply, hidReportData::size, i == 0 ? m_timing.firstReplyWaitMs : m_timing.replyWaitMs);
+        if (n <= 2)
+            return NoReply;
+        if (reply[2] == 1)
+            return BlockRefused;
+        if (reply[2] == 2)
+            return BlockRefusedOther;
+        *blocksDone = i + 1;
+    }
+    const hidReportData end = hidReport::bootloaderEndMarker();
+    if (!port.write(end.bytes(), hidReportData::size))
+        return EndNotWritten;
+    return NoFailure;
+}
