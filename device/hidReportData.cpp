@@ -954,6 +954,14 @@ std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int
 }
 
 hidReportData onboardFactoryReset()
+{
+    hidReportData r(HID_CMD_RESET);
+    r[6] = 1;
+    return r;
+}
+
+} // namespace hidReport
+
 // ---- the mouse's settings -----------------------------------------------------
 
 namespace hidReport {
