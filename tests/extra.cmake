@@ -187,3 +187,12 @@ target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
 add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
 target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
 target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+
+# ---- translations ----------------------------------------------------------------
+# Every message of every translations/*.ts is translated, not unfinished, and
+# keeps its source's placeholders, HTML tags and shortcut mark.
+if(Python3_FOUND)
+    add_test(NAME translations_complete
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_translations.py
+                     ${CMAKE_SOURCE_DIR}/translations)
+endif()
