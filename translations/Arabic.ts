@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>مجموعة ملفات التعريف </translation>
+        <translation>ملفات التعريف </translation>
     </message>
     <message>
         <source>Profile name</source>

@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l’ordinateur</translation>
+        <translation>Verrouiller le PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Groupe de profils </translation>
+        <translation>Profils </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir un programme</translation>
+        <translation>Choisir un logiciel</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Touches combinées</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l’ordinateur</translation>
+        <translation>Verrouiller le PC</translation>
     </message>
     <message>
         <source>Open my computer</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Touches combinées</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir un programme</translation>
+        <translation>Choisir un logiciel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1346,11 +1346,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -2352,7 +2352,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l’ordinateur</translation>
+        <translation>Verrouiller le PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2396,7 +2396,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Touches combinées</translation>
     </message>
     <message>
         <source>Multimedia</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>There is no profile to switch to</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Programm auswählen</translation>
+        <translation>Programm wählen</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Product</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Programm auswählen</translation>
+        <translation>Programm wählen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>The program no longer exists: %1</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>There is no macro yet: record one on the macro page first</source>
@@ -1286,11 +1286,11 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Verzögerung aufzeichnen</translation>
+        <translation>Mit Verzögerung</translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation>Ohne Verzögerung</translation>
     </message>
     <message>
         <source>Default delay</source>
@@ -1366,15 +1366,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Linksklick</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Mittelklick</translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Rechtsklick</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1815,7 +1815,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows-Tastatureigenschaften</translation>
+        <translation>Tastatureigenschaften</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -1948,7 +1948,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Apri Risorse del computer</translation>
+        <translation>Apri Computer</translation>
     </message>
     <message>
         <source>Lock computer</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Gruppo profili </translation>
+        <translation>Profili </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona applicazione</translation>
+        <translation>Scegli programma</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Apri Risorse del computer</translation>
+        <translation>Apri Computer</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona applicazione</translation>
+        <translation>Scegli programma</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1366,15 +1366,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic sinistro</translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clic centrale</translation>
+        <translation>Centrale</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic destro</translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2348,7 +2348,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Apri Risorse del computer</translation>
+        <translation>Apri Computer</translation>
     </message>
     <message>
         <source>Lock computer</source>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Odtwarzaj wielokrotnie</translation>
+        <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Otwórz Mój komputer</translation>
+        <translation>Mój komputer</translation>
     </message>
     <message>
         <source>Lock computer</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Odtwarzaj wielokrotnie</translation>
+        <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Otwórz Mój komputer</translation>
+        <translation>Mój komputer</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Odtwarzaj wielokrotnie</translation>
+        <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Nagrywaj opóźnienia</translation>
+        <translation>Nagraj opóźnienia</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1346,11 +1346,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1918,7 +1918,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Właściwości klawiatury Windows</translation>
+        <translation>Właściwości klawiatury</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -2329,7 +2329,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Odtwarzaj wielokrotnie</translation>
+        <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -2349,7 +2349,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Otwórz Mój komputer</translation>
+        <translation>Mój komputer</translation>
     </message>
     <message>
         <source>Lock computer</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>There is no profile to switch to</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproduzir várias vezes</translation>
+        <translation>Repetir várias vezes</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir O meu computador</translation>
+        <translation>O meu computador</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
+        <translation>Bloquear PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupo de perfis </translation>
+        <translation>Perfis </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Product</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproduzir várias vezes</translation>
+        <translation>Repetir várias vezes</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1031,11 +1031,11 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
+        <translation>Bloquear PC</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir O meu computador</translation>
+        <translation>O meu computador</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>The program no longer exists: %1</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproduzir várias vezes</translation>
+        <translation>Repetir várias vezes</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>There is no macro yet: record one on the macro page first</source>
@@ -1346,11 +1346,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Evento de teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Evento do rato</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1366,15 +1366,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Esquerdo</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clique central</translation>
+        <translation>Central</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Direito</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1815,7 +1815,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Propriedades do teclado do Windows</translation>
+        <translation>Propriedades do teclado</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -1948,7 +1948,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -2328,7 +2328,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproduzir várias vezes</translation>
+        <translation>Repetir várias vezes</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -2344,15 +2344,15 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir O meu computador</translation>
+        <translation>O meu computador</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
+        <translation>Bloquear PC</translation>
     </message>
     <message>
         <source>Copy</source>

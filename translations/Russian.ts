@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Remap Key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначение</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Повторять несколько раз</translation>
+        <translation>Многократно</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показать рабочий стол</translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Открыть «Мой компьютер»</translation>
+        <translation>Мой компьютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Группа профилей </translation>
+        <translation>Профили </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Выбрать приложение</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Повторять несколько раз</translation>
+        <translation>Многократно</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показать рабочий стол</translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Открыть «Мой компьютер»</translation>
+        <translation>Мой компьютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Выбрать приложение</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Повторять несколько раз</translation>
+        <translation>Многократно</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Записывать задержки</translation>
+        <translation>Запись задержек</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1346,11 +1346,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1366,15 +1366,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левый</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правый</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1918,7 +1918,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Свойства клавиатуры Windows</translation>
+        <translation>Свойства клавиатуры</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -2329,7 +2329,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Повторять несколько раз</translation>
+        <translation>Многократно</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -2345,11 +2345,11 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показать рабочий стол</translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Открыть «Мой компьютер»</translation>
+        <translation>Мой компьютер</translation>
     </message>
     <message>
         <source>Lock computer</source>

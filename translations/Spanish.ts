@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>There is no profile to switch to</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproducir varias veces</translation>
+        <translation>Repetir varias veces</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupo de perfiles </translation>
+        <translation>Perfiles </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar programa</translation>
+        <translation>Elegir programa</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Product</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproducir varias veces</translation>
+        <translation>Repetir varias veces</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1090,11 +1090,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1113,11 +1113,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1136,15 +1136,15 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar programa</translation>
+        <translation>Elegir programa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>The program no longer exists: %1</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproducir varias veces</translation>
+        <translation>Repetir varias veces</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
@@ -1240,11 +1240,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>There is no macro yet: record one on the macro page first</source>
@@ -1346,11 +1346,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Evento de teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Evento de ratón</translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1366,15 +1366,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Izquierdo</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clic central</translation>
+        <translation>Central</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Derecho</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1811,11 +1811,11 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1878,11 +1878,11 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Propiedades del teclado de Windows</translation>
+        <translation>Propiedades del teclado</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -1944,11 +1944,11 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -2328,7 +2328,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation>Reproducir varias veces</translation>
+        <translation>Repetir varias veces</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
