@@ -196,3 +196,23 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_translations.py
                      ${CMAKE_SOURCE_DIR}/translations)
 endif()
+
+# ---- every text fits in every language ----------------------------------------------
+# emu_tst_textFit itself checks English; these run it over the other languages,
+# a group of them per test (each language in the five themes).
+if(TARGET emu_tst_textFit)
+    foreach(group "west:German,French,Spanish,Portugal,Italian,Polish" "cjk:Zh_SM,Zh_TR,Japanese,Korean"
+                  "ru_ar:Russian,Arabic")
+        string(REPLACE ":" ";" parts "${group}")
+        list(GET parts 0 suffix)
+        list(GET parts 1 languages)
+        add_test(NAME emu_tst_textFit_${suffix} COMMAND emu_tst_textFit)
+        set_tests_properties(emu_tst_textFit_${suffix} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${languages}")
+    endforeach()
+endif()
+
+# Screen shots of the home page, the light tab and a key-function page in other
+# languages (not a test).
+add_executable(languageShots ${CMAKE_SOURCE_DIR}/tools/languageShots.cpp)
+target_link_libraries(languageShots PRIVATE appcore zelvik-hidemu)
