@@ -898,12 +898,18 @@ void xmlInterface::beginBatch(const char *path)
     if (!path)
         return;
     STORE_LOCK;
-    Private::Batch &b = d->batches[path];
-    if (b.depth++ == 0) {
-        b.dirty = false;
-        // The document the batch edits is the file as it is now.
-        d->load(path);
+    auto it = d->batches.find(path);
+    if (it != d->batches.end()) {
+        ++it->second.depth;
+        return;
     }
+    // The document the batch edits is the file as it is now: loaded before
+    // the batch exists, since inside it the cached document is kept whatever
+    // the file holds (another writer may have changed it since it was cached).
+    d->load(path);
+    Private::Batch &b = d->batches[path];
+    b.depth = 1;
+    b.dirty = false;
 }
 
 bool xmlInterface::endBatch(const char *path)

@@ -61,14 +61,25 @@ bool ackedReportSequence::start(MainHidInterFace *worker, const QList<step> &ste
     return true;
 }
 
-void ackedReportSequence::acknowledge()
+bool ackedReportSequence::acknowledge()
 {
-    if (!m_running || m_waiting != waiting::Ack)
-        return;
+    if (!m_running)
+        return false;
+    if (m_waiting != waiting::Ack) {
+        qCDebug(lcReportSequence).noquote() << m_label << "acknowledgement while none is awaited, at step" << m_index;
+        emit strayAcknowledgement(m_index);
+        return false;
+    }
     m_timer->stop();
-    m_waiting = waiting::Nothing;
     ++m_index;
+    if (m_ackSettleMs >= 0) {
+        m_waiting = waiting::Settle;
+        m_timer->start(m_ackSettleMs);
+        return true;
+    }
+    m_waiting = waiting::Nothing;
     runSteps();
+    return true;
 }
 
 void ackedReportSequence::writeRefused(const QString &why)

@@ -77,6 +77,10 @@ public:
     // How long each try waits for its acknowledgement (default 100 ms).
     void setAckTimeout(int ms) { m_ackTimeoutMs = ms; }
     int ackTimeout() const { return m_ackTimeoutMs; }
+    // After an acknowledgement, wait this long before the next report (-1,
+    // the default: none). An acknowledgement that comes meanwhile is not
+    // counted for the next report: it is a doubled one (strayAcknowledgement).
+    void setAckSettle(int ms) { m_ackSettleMs = ms; }
     // A name for the debug lines ("Mouse 0x47").
     void setLabel(const QString &label) { m_label = label; }
 
@@ -93,8 +97,10 @@ public:
     int currentStep() const { return m_index; }
 
 public slots:
-    // The device acknowledged the report that waits (ignored otherwise).
-    void acknowledge();
+    // The device acknowledged the report that waits; true when it counted.
+    // Otherwise (nothing waits for one) it is ignored and, while the
+    // sequence runs, reported with strayAcknowledgement().
+    bool acknowledge();
     // A write of the worker failed: the running sequence fails.
     void writeRefused(const QString &why);
     // Ends a running sequence: nothing more is sent.
@@ -105,9 +111,12 @@ signals:
     void finished(int result, const QString &reason);
     // A report was queued (index of its step; resends repeat the index).
     void reportQueued(int stepIndex);
+    // An acknowledgement came while no report waited for one (a doubled or
+    // late one); stepIndex is the step being run.
+    void strayAcknowledgement(int stepIndex);
 
 private:
-    enum class waiting { Nothing, Kick, Ack, Pause };
+    enum class waiting { Nothing, Kick, Ack, Pause, Settle };
 
     void onTimer();
     // Runs steps from m_index until one waits, or the end.
@@ -125,6 +134,7 @@ private:
     waiting m_waiting = waiting::Nothing;
     bool m_running = false;
     int m_ackTimeoutMs = kDefaultAckTimeoutMs;
+    int m_ackSettleMs = -1;
     int m_reportsQueued = 0;
     QString m_label;
 };

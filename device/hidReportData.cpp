@@ -839,3 +839,268 @@ mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length)
 }
 
 } // namespace hidReport
+
+// ---- on-board memory ----------------------------------------------------------------
+
+namespace hidReport {
+
+onboardKeyEntry onboardEmptyEntry()
+{
+    return {0, 0, 0, 0};
+}
+
+onboardKeyEntry onboardRemapEntry(int value)
+{
+    if (value == onboardFnValue)
+        return {ONBOARD_ENTRY_FN, 0, 0, 0};
+    if (value == onboardFn1Value)
+        return {ONBOARD_ENTRY_FN1, 0, 0, 0};
+    return {ONBOARD_ENTRY_KEY, uint8_t(value), 0, 0};
+}
+
+onboardKeyEntry onboardMacroEntry(int keyCode, int slot)
+{
+    return {ONBOARD_ENTRY_MACRO, uint8_t(keyCode), uint8_t(slot), 0};
+}
+
+onboardKeyEntry onboardCombinationEntry(const hidCombinationKeys &keys)
+{
+    if (keys.second)
+        return {ONBOARD_ENTRY_COMBINATION, keys.first, keys.second, keys.usage};
+    return {ONBOARD_ENTRY_COMBINATION, keys.first, keys.usage, 0};
+}
+
+onboardKeyEntry onboardMultimediaEntry(int function)
+{
+    return {ONBOARD_ENTRY_MULTIMEDIA, multimediaDeviceCode(function), 0, 0};
+}
+
+onboardKeyEntry onboardMouseEntry(int function)
+{
+    const hidMouseFunctionCode c = mouseFunctionCode(function);
+    return {ONBOARD_ENTRY_MOUSE, uint8_t(c.wheel ? 1 : 0), c.code, 0};
+}
+
+hidReportData onboardKeyMapPacket(int layer, int packet, const onboardKeyEntry *entries, int keyCount)
+{
+    hidReportData r(HID_CMD_ONBOARD_KEYMAP);
+    keyCount = std::min(std::max(keyCount, 0), onboardKeysPerPacket);
+    r[2] = uint8_t(layer);
+    r[4] = uint8_t(packet);
+    r[5] = uint8_t(keyCount * 4);
+    for (int k = 0; k < keyCount; ++k)
+        std::copy(entries[k].begin(), entries[k].end(), r.data + payloadOffset + k * 4);
+    return r;
+}
+
+std::vector<hidReportData> onboardKeyMapPackets(int layer, const std::vector<onboardKeyEntry> &entries)
+{
+    std::vector<hidReportData> out;
+    const int n = int(entries.size());
+    for (int first = 0, packet = 0; first < n; first += onboardKeysPerPacket, ++packet)
+        out.push_back(onboardKeyMapPacket(layer, packet, entries.data() + first,
+                                          std::min(onboardKeysPerPacket, n - first)));
+    return out;
+}
+
+std::array<uint8_t, onboardMacroImageBytes> onboardMacroImage(const std::vector<hidMacroEvent> &events)
+{
+    std::array<uint8_t, onboardMacroImageBytes> image{};
+    const size_t n = std::min<size_t>(events.size(), onboardMacroMaxEvents);
+    for (size_t i = 0; i < n; ++i) {
+        const std::array<uint8_t, 4> b = macroEventBytes(events[i]);
+        std::copy(b.begin(), b.end(), image.begin() + i * 4);
+    }
+    return image;
+}
+
+namespace {
+
+std::array<hidReportData, onboardMacroReportCount> onboardSlotFrame(int slot)
+{
+    std::array<hidReportData, onboardMacroReportCount> r;
+    for (int p = 0; p < onboardMacroReportCount; ++p) {
+        r[size_t(p)] = hidReportData(HID_CMD_ONBOARD_MACRO);
+        r[size_t(p)][2] = uint8_t(slot);
+        r[size_t(p)][4] = uint8_t(p);
+        r[size_t(p)][5] = uint8_t(p < 4 ? onboardMacroLength : onboardMacroLastLength);
+    }
+    return r;
+}
+
+} // namespace
+
+std::array<hidReportData, onboardMacroReportCount> onboardMacroReports(int slot, int playMode, int repeat,
+                                                                       const std::vector<hidMacroEvent> &events)
+{
+    std::array<hidReportData, onboardMacroReportCount> r = onboardSlotFrame(slot);
+    const int carried = int(std::min<size_t>(events.size(), onboardMacroMaxEvents));
+    uint8_t *h = r[0].data + payloadOffset;
+    h[1] = uint8_t(playMode - 1);
+    h[3] = uint8_t(carried * 4);
+    h[5] = uint8_t(repeat);
+    const std::array<uint8_t, onboardMacroImageBytes> image = onboardMacroImage(events);
+    // Report 0 carries 50 image bytes after the header, reports 1..3 58 each, report 4 the last 24.
+    std::copy(image.begin(), image.begin() + 50, r[0].data + payloadOffset + onboardMacroHeaderBytes);
+    for (int p = 1; p < 4; ++p)
+        std::copy(image.begin() + 50 + (p - 1) * 58, image.begin() + 50 + p * 58, r[size_t(p)].data + payloadOffset);
+    std::copy(image.begin() + 224, image.end(), r[4].data + payloadOffset);
+    return r;
+}
+
+std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int slot)
+{
+    return onboardSlotFrame(slot);
+}
+
+hidReportData onboardFactoryReset()
+// ---- the mouse's settings -----------------------------------------------------
+
+namespace hidReport {
+
+int dpiCode(int dpi)
+{
+    if (dpi < dpiMinimum || dpi > dpiMaximum || dpi % dpiStep != 0)
+        return -1;
+    return dpi <= 2000 ? 4 + 7 * (dpi - 200) / 300 : 48 + 7 * (dpi - 2100) / 300;
+}
+
+int dpiOfCode(int code)
+{
+    for (int dpi = dpiMinimum; dpi <= dpiMaximum; dpi += dpiStep)
+        if (dpiCode(dpi) == code)
+            return dpi;
+    return -1;
+}
+
+int dpiNormalised(int dpi)
+{
+    // Towards zero first, as the sliders' steps do; then into the range.
+    const int cut = dpi / dpiStep * dpiStep;
+    return cut < dpiMinimum ? dpiMinimum : (cut > dpiMaximum ? dpiMaximum : cut);
+}
+
+hidReportData dpiTable(int activeLevel, const std::vector<hidDpiLevel> &levels)
+{
+    hidReportData r(HID_CMD_DPI_TABLE);
+    r[5] = dpiTableLength;
+    r[6] = static_cast<uint8_t>((activeLevel - 1) & 0xFF);
+    int at = dpiTableFirstLevel;
+    int n = 0;
+    for (const hidDpiLevel &l : levels) {
+        if (n++ == dpiTableMaxLevels)
+            break;
+        const int values[6] = {l.selectStatus, l.codeX, l.codeY, l.red, l.green, l.blue};
+        for (int v : values)
+            r[at++] = static_cast<uint8_t>(v & 0xFF);
+    }
+    r[at] = 1;
+    return r;
+}
+
+hidReportData mouseZoneLight(int zone, const hidLightModeFields &f, bool followsRing)
+{
+    hidReportData r(HID_CMD_MOUSE_ZONE_LIGHT);
+    r[2] = static_cast<uint8_t>(zone & 0xFF);
+    r[5] = lightModeLength;
+    hidLightModeFields sent = f;
+    if (zone != 0) {
+        sent.direction = 0;
+        sent.openOrClose = 0;
+    }
+    putLightModeFields(r, sent);
+    r[18] = zone == 0 || followsRing ? 0 : 1;
+    return r;
+}
+
+uint8_t pollingRateByte(int rateIndex)
+{
+    static const uint8_t bytes[pollingRateCount] = {8, 4, 2, 1};
+    return rateIndex >= 0 && rateIndex < pollingRateCount ? bytes[rateIndex] : 0;
+}
+
+hidReportData pollingRate(int rateIndex)
+{
+    hidReportData r(HID_CMD_POLLING_RATE);
+    r[5] = 1;
+    r[6] = pollingRateByte(rateIndex);
+    return r;
+}
+
+hidReportData mouseResetProfile()
+{
+    hidReportData r(HID_CMD_RESET);
+    r[6] = 1;
+    return r;
+}
+
+bool parseOnboardKeyMapPacket(const uint8_t *report, onboardKeyMapPacketInfo *out)
+{
+    if (report[1] != HID_CMD_ONBOARD_KEYMAP || report[2] > 1 || report[5] % 4 != 0
+        || report[5] > onboardKeysPerPacket * 4)
+        return false;
+    out->layer = report[2];
+    out->packet = report[4];
+    out->keyCount = report[5] / 4;
+    out->entries = report + payloadOffset;
+    return true;
+}
+
+bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out)
+{
+    if (report[1] != HID_CMD_ONBOARD_MACRO || report[4] >= onboardMacroReportCount)
+        return false;
+    const int expected = report[4] < 4 ? onboardMacroLength : onboardMacroLastLength;
+    if (report[5] != expected)
+        return false;
+    out->slot = report[2];
+    out->packet = report[4];
+    out->length = report[5];
+    out->bytes = report + payloadOffset;
+    return true;
+}
+
+bool parseDpiTable(const uint8_t *report, dpiTableInfo *out)
+{
+    if (!report || report[1] != HID_CMD_DPI_TABLE)
+        return false;
+    const int length = report[5];
+    const int levels = (length - 2) / 6;
+    if (length < 2 || (length - 2) % 6 != 0 || levels > dpiTableMaxLevels)
+        return false;
+    if (!out)
+        return true;
+    out->activeLevel = report[6] + 1;
+    out->levels.clear();
+    for (int n = 0; n < levels; ++n) {
+        const uint8_t *v = report + dpiTableFirstLevel + 6 * n;
+        out->levels.push_back(hidDpiLevel{v[0], v[1], v[2], v[3], v[4], v[5]});
+    }
+    out->endMark = report[dpiTableFirstLevel + 6 * levels];
+    return true;
+}
+
+bool parseMouseZoneLight(const uint8_t *report, mouseZoneLightInfo *out)
+{
+    if (!report || report[1] != HID_CMD_MOUSE_ZONE_LIGHT || report[2] > 2)
+        return false;
+    if (out) {
+        out->zone = report[2];
+        out->fields = lightModeFields(report);
+        out->followsRing = report[2] != 0 && report[18] == 0;
+    }
+    return true;
+}
+
+int pollingRateHz(uint8_t rateByte)
+{
+    switch (rateByte) {
+    case 8: return 125;
+    case 4: return 250;
+    case 2: return 500;
+    case 1: return 1000;
+    default: return 0;
+    }
+}
+
+} // namespace hidReport

@@ -476,3 +476,176 @@ struct mouseButtonFunction
 mouseButtonFunction decodeMouseButtonImage(const uint8_t *image, int length);
 
 } // namespace hidReport
+
+// ---- the on-board memory: key map (0x18), macro slots (0x19), factory reset (0x14)
+// In the on-board mode the keyboard works from a key map and macros kept in
+// its own memory. Each key of a layer takes a 4-byte entry; the entries go in
+// packets of 14 keys (the keys left over in one last, shorter packet). A macro
+// goes to one of ten slots as a 248-byte image in five reports.
+
+// Byte 0 of a key-map entry.
+enum onboardEntryKind : uint8_t {
+    ONBOARD_ENTRY_KEY = 0x00,          // byte 1 the HID usage (0: the key does nothing)
+    ONBOARD_ENTRY_FN = 0x01,           // the keyboard's own Fn function
+    ONBOARD_ENTRY_MULTIMEDIA = 0x07,   // byte 1 the multimedia device code
+    ONBOARD_ENTRY_MACRO = 0x10,        // byte 1 the key's own code, byte 2 the macro slot
+    ONBOARD_ENTRY_MOUSE = 0x12,        // byte 1 the wheel flag, byte 2 the button code
+    ONBOARD_ENTRY_COMBINATION = 0x13,  // modifiers and usage
+    ONBOARD_ENTRY_FN1 = 0x14           // held: the FN1 layer
+};
+
+namespace hidReport {
+
+typedef std::array<uint8_t, 4> onboardKeyEntry;
+
+constexpr int onboardKeysPerPacket = 14;
+constexpr int onboardLayers = 2;
+constexpr int onboardLayerKeys = 132;              // 6 rows of 22 in every on-board layout
+constexpr int onboardMacroSlots = 10;
+constexpr int onboardMacroReportCount = 5;
+constexpr int onboardMacroImageBytes = 248;
+constexpr int onboardMacroMaxEvents = 62;          // 248 / 4
+constexpr int onboardMacroHeaderBytes = 8;         // bytes 6..13 of report 0
+constexpr int onboardMacroLength = 0x3A;           // byte 5 of reports 0..3
+constexpr int onboardMacroLastLength = 0x18;       // byte 5 of report 4
+// The remap values of the keyboard's own Fn function and of FN1.
+constexpr int onboardFnValue = -10;
+constexpr int onboardFn1Value = -20;
+
+onboardKeyEntry onboardEmptyEntry();
+// A remap: -10 Fn, -20 FN1, any other value the usage's low byte.
+onboardKeyEntry onboardRemapEntry(int value);
+onboardKeyEntry onboardMacroEntry(int keyCode, int slot);
+// 13 first second usage with a second modifier, else 13 first usage 00.
+onboardKeyEntry onboardCombinationEntry(const hidCombinationKeys &keys);
+onboardKeyEntry onboardMultimediaEntry(int function);
+onboardKeyEntry onboardMouseEntry(int function);
+
+// One 0x18 packet: byte 2 the layer, byte 4 the packet number, byte 5 four
+// times the keys (at most 14; more are cut), the entries from byte 6.
+hidReportData onboardKeyMapPacket(int layer, int packet, const onboardKeyEntry *entries, int keyCount);
+// A whole layer: packets of 14 keys numbered from 0, then the short one.
+std::vector<hidReportData> onboardKeyMapPackets(int layer, const std::vector<onboardKeyEntry> &entries);
+
+// The 248-byte image of a macro: four bytes per event (macroEventBytes),
+// zeros after; events beyond the 62nd are not carried.
+std::array<uint8_t, onboardMacroImageBytes> onboardMacroImage(const std::vector<hidMacroEvent> &events);
+// The five 0x19 reports of a macro slot. Report 0: header (byte 7 the play
+// mode minus 1, byte 9 four times the events carried, byte 11 the repeat
+// count), image bytes 0..49 from byte 14; reports 1..3 image bytes 50..223;
+// report 4 bytes 224..247.
+std::array<hidReportData, onboardMacroReportCount> onboardMacroReports(int slot, int playMode, int repeat,
+                                                                       const std::vector<hidMacroEvent> &events);
+// The five reports that empty a slot: numbers and lengths only.
+std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int slot);
+// 0x14 as the factory reset sends it: byte 5 = 0, byte 6 = 1 (unlike
+// resetProfile(), whose byte 5 is 1).
+hidReportData onboardFactoryReset();
+
+// ---- the device's side ----
+struct onboardKeyMapPacketInfo
+{
+    int layer = 0;
+    int packet = 0;
+    int keyCount = 0;
+    const uint8_t *entries = nullptr;   // points into the report
+};
+// False when the report is no 0x18, its layer is not 0 or 1, or its length
+// is not a multiple of 4 up to 56.
+bool parseOnboardKeyMapPacket(const uint8_t *report, onboardKeyMapPacketInfo *out);
+struct onboardMacroReportInfo
+{
+    int slot = 0;
+    int packet = 0;
+    int length = 0;
+    const uint8_t *bytes = nullptr;     // bytes 6.. of the report
+};
+// False when the report is no 0x19, its packet number is above 4 or its
+// length is not the one of that packet.
+bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out);
+// ---- the mouse's settings: DPI levels (0x41), a zone's light (0x42), polling
+// rate (0x46) and the profile reset (0x14) -----------------------------------
+// The mouse keeps five DPI levels and the sniper level (6), each with both
+// resolutions as device codes, whether it takes part in the DPI button's
+// cycle and its colour; which level it uses; its polling rate; and per light
+// zone (0 ring, 1 scroll wheel, 2 logo) the effect and whether the scroll
+// wheel or the logo follows the ring.
+
+namespace hidReport {
+
+constexpr int dpiMinimum = 200;
+constexpr int dpiMaximum = 5000;
+constexpr int dpiStep = 100;
+constexpr int dpiLevelCount = 6;           // levels 1..5 and the sniper level 6
+constexpr int dpiSniperLevel = 6;
+constexpr int dpiTableLength = 0x26;       // byte 5 of 0x41: active level, 6 levels of 6 bytes, end mark
+constexpr int dpiTableFirstLevel = 7;      // byte of the first level
+constexpr int dpiTableMaxLevels = 9;       // what the 64 bytes hold besides the end mark
+constexpr int pollingRateCount = 4;        // rate index 0..3: 125, 250, 500, 1000 Hz
+
+// The device code of a resolution of the table, 200..5000 in steps of 100:
+// 4 + 7 (dpi - 200) / 300 up to 2000 and 48 + 7 (dpi - 2100) / 300 from 2100
+// (integer division; 47 is never used). -1 for any other value.
+int dpiCode(int dpi);
+// The resolution of a device code; -1 for a code no resolution has.
+int dpiOfCode(int code);
+// A resolution as the DPI controls make it: cut down to a multiple of 100,
+// then held to 200..5000 ("1650" becomes 1600, "99999" 5000, "-5" 200).
+int dpiNormalised(int dpi);
+
+// One DPI level as 0x41 carries it (each value sent as its low byte).
+struct hidDpiLevel
+{
+    int selectStatus = 0;   // 1: the level takes part in the DPI button's cycle
+    int codeX = 0;
+    int codeY = 0;
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const hidDpiLevel &o) const
+    {
+        return selectStatus == o.selectStatus && codeX == o.codeX && codeY == o.codeY && red == o.red
+               && green == o.green && blue == o.blue;
+    }
+};
+
+// 0x41: byte 5 = 0x26, byte 6 = the active level - 1 (its low byte), the
+// levels in the given order from byte 7, six bytes each (select status, X
+// code, Y code, red, green, blue), and 1 in the byte after the last level
+// (byte 7 without levels). Levels beyond nine are not sent: the report has no
+// room for them.
+hidReportData dpiTable(int activeLevel, const std::vector<hidDpiLevel> &levels);
+// 0x42 for one zone: byte 2 the zone, byte 5 = 14, bytes 6..17 the light
+// values with the mode type as given (also for Static); the scroll wheel and
+// the logo send 0 for direction and on/off (bytes 15 and 17); byte 18 is 0
+// when the zone follows the ring and for the ring itself, else 1.
+hidReportData mouseZoneLight(int zone, const hidLightModeFields &f, bool followsRing);
+// Byte 6 of 0x46 for a rate index: 8, 4, 2, 1 for 0..3 (125, 250, 500,
+// 1000 Hz); 0 for any other index.
+uint8_t pollingRateByte(int rateIndex);
+// 0x46: byte 5 = 1, byte 6 the rate byte.
+hidReportData pollingRate(int rateIndex);
+// 0x14 as the mouse's profile reset sends it: byte 5 = 0, byte 6 = 1 (the
+// keyboard's resetProfile carries 1 in byte 5).
+hidReportData mouseResetProfile();
+
+// ---- the device's side ----
+struct dpiTableInfo
+{
+    int activeLevel = 0;              // byte 6 + 1
+    std::vector<hidDpiLevel> levels;  // the levels byte 5 announces (six for 0x26)
+    int endMark = 0;                  // the byte after them
+};
+// False when the report is no 0x41 or its length byte announces no whole
+// levels or more than nine.
+bool parseDpiTable(const uint8_t *report, dpiTableInfo *out);
+struct mouseZoneLightInfo
+{
+    int zone = 0;                     // byte 2
+    hidLightModeFields fields;
+    bool followsRing = false;         // byte 18 is 0 (for the scroll wheel and the logo)
+};
+// False when the report is no 0x42 or names no zone 0..2.
+bool parseMouseZoneLight(const uint8_t *report, mouseZoneLightInfo *out);
+// The polling rate in Hz of a rate byte (8 -> 125 ... 1 -> 1000); 0 for another byte.
+int pollingRateHz(uint8_t rateByte);
+
+} // namespace hidReport

@@ -170,4 +170,93 @@ mouseImageStatus mouseButtonImage(int buttonIndex, const keyFunctionInfo &bindin
     }
 }
 
+bool isOnboardMacroBinding(const keyFunctionInfo &binding)
+{
+    int type = KEY_OPERATE_NONE;
+    return std::strcmp(binding.keyCode, "-1") != 0 && decimalNumber(binding.operateType, &type)
+           && type == KEY_OPERATE_MACRO;
+}
+
+onboardEntryStatus onboardKeyEntry(int keyCode, const keyFunctionInfo &binding, int macroSlot,
+                                   hidReport::onboardKeyEntry *entry, QString *problem)
+{
+    *entry = hidReport::onboardEmptyEntry();
+    auto fail = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return onboardEntryStatus::BadValue;
+    };
+    int type = KEY_OPERATE_NONE;
+    if (keyCode == 0 || std::strcmp(binding.keyCode, "-1") == 0)
+        return onboardEntryStatus::Empty;
+    if (!decimalNumber(binding.operateType, &type))
+        return fail(QStringLiteral("operateType \"%1\" is no number").arg(shown(binding.operateType)));
+    int value = 0;
+    const bool numeric = decimalNumber(binding.Value, &value);
+    const QString badValue = QStringLiteral("Value \"%1\" does not fit operateType %2").arg(shown(binding.Value)).arg(type);
+    switch (type) {
+    case KEY_OPERATE_REMAP:
+        if (!numeric || (value != hidReport::onboardFnValue && value != hidReport::onboardFn1Value && (value < 0 || value > 255)))
+            return fail(badValue);
+        *entry = hidReport::onboardRemapEntry(value);
+        return onboardEntryStatus::Ok;
+    case KEY_OPERATE_MACRO:
+        if (!numeric)
+            return fail(badValue);
+        *entry = hidReport::onboardMacroEntry(keyCode, macroSlot);
+        return onboardEntryStatus::Ok;
+    case KEY_OPERATE_COMBINATION: {
+        const QList<QByteArray> parts = QByteArray(binding.Value).split(',');
+        int mask = 0;
+        int usage = 0;
+        if (parts.size() != 2 || !decimalNumber(parts[0].constData(), &mask) || !decimalNumber(parts[1].constData(), &usage)
+            || mask < 0 || mask > 255 || usage < 0 || usage > 255)
+            return fail(badValue);
+        *entry = hidReport::onboardCombinationEntry(hidReport::combinationKeys(mask, usage));
+        return onboardEntryStatus::Ok;
+    }
+    case KEY_OPERATE_MULTIMEDIA:
+        if (!numeric || value < 0 || value > 12)
+            return fail(badValue);
+        *entry = hidReport::onboardMultimediaEntry(value);
+        return onboardEntryStatus::Ok;
+    case KEY_OPERATE_MOUSE:
+        if (!numeric || value < 0 || value > 7)
+            return fail(badValue);
+        *entry = hidReport::onboardMouseEntry(value);
+        return onboardEntryStatus::Ok;
+    case KEY_OPERATE_NONE:
+    case KEY_OPERATE_DISABLE:
+    case KEY_OPERATE_TEXT:
+    case KEY_OPERATE_SWITCH_PROFILE:
+    case KEY_OPERATE_LAUNCH:
+    case KEY_OPERATE_SHORTCUT:
+        return onboardEntryStatus::Empty;
+    default:
+        return fail(QStringLiteral("operateType %1 is no key function").arg(type));
+    }
+}
+
+bool onboardMacroReports(const keyFunctionInfo &binding, const QList<macroEventInfo> &records, int slot,
+                         std::array<hidReportData, hidReport::onboardMacroReportCount> *reports, QString *problem)
+{
+    int mode = 0;
+    int repeat = 0;
+    if (!decimalNumber(binding.mode, &mode) || mode < 1 || mode > 4) {
+        if (problem)
+            *problem = QStringLiteral("play mode \"%1\" is not 1 to 4").arg(shown(binding.mode));
+        return false;
+    }
+    if (!decimalNumber(binding.repeatNum, &repeat) || repeat < 0 || repeat > 255) {
+        if (problem)
+            *problem = QStringLiteral("repeat count \"%1\" is not 0 to 255").arg(shown(binding.repeatNum));
+        return false;
+    }
+    std::vector<hidMacroEvent> events;
+    if (!macroEvents(records, &events, problem))
+        return false;
+    *reports = hidReport::onboardMacroReports(slot, mode, repeat, events);
+    return true;
+}
+
 } // namespace keyFunctionEncoding

@@ -46,4 +46,25 @@ mouseImageStatus mouseButtonImage(int buttonIndex, const keyFunctionInfo &bindin
                                   const QList<macroEventInfo> &macroEvents, std::vector<uint8_t> *image,
                                   QString *problem = nullptr);
 
+// ---- the on-board key map ----
+enum class onboardEntryStatus {
+    Ok,        // `entry` holds the binding's function
+    Empty,     // no binding, or one the key map cannot hold (disable, text, profile
+               // switch, launch, shortcut): four zero bytes
+    BadValue   // Value (or mode, repeat count) is not what the function needs
+};
+// True for a macro binding (operateType 1): its entry needs a macro slot.
+bool isOnboardMacroBinding(const keyFunctionInfo &binding);
+// The 4-byte entry of a key of the on-board view (its own code `keyCode`)
+// for its binding in a layer file (keyCode "-1": none). A macro binding
+// takes `macroSlot`.
+onboardEntryStatus onboardKeyEntry(int keyCode, const keyFunctionInfo &binding, int macroSlot,
+                                   hidReport::onboardKeyEntry *entry, QString *problem = nullptr);
+// The five 0x19 reports of a macro binding with the events of its copy in the
+// layer file. False (reports untouched) for a bad play mode or repeat count
+// or an unreadable event; more than 62 events send the first 62.
+bool onboardMacroReports(const keyFunctionInfo &binding, const QList<macroEventInfo> &events, int slot,
+                         std::array<hidReportData, hidReport::onboardMacroReportCount> *reports,
+                         QString *problem = nullptr);
+
 } // namespace keyFunctionEncoding

@@ -6,6 +6,8 @@
 #include "emuBootloader.h"
 #include "emuLightSettings.h"
 #include "emuMouseButtons.h"
+#include "emuOnboard.h"
+#include "emuMouseSettings.h"
 #include "hidEmulator.h"
 
 #include <algorithm>
@@ -159,16 +161,22 @@ const char *kHelp =
     "                              'reset' sets the counters to zero\n"
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
-    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles | off\n"
+    "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles\n"
+    "        | dropack N | off\n"
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
+    "  onboard                     a keyboard's on-board memory: the key-map entries that are not\n"
+    "                              zero (layer: key=entry), the macro slots that hold a macro\n"
+    "                              (mode, repeat, events as code+flags/delay), the counters\n"
     "  flash                       a keyboard's (or its bootloader's) flash: size, SHA-256, the\n"
     "                              flashed version, and what the bootloader received\n"
     "  bootfault refuse K [1|2] | noreply K | vanish K | neverenter | noreturn | off\n"
     "                              faults of the keyboard's bootloader at block K (they stay)\n"
     "  buttons                     the mouse's button assignments (0x47) by slot, macros put\n"
     "                              together from their chunks\n"
+    "  mouse                       the mouse's settings: DPI levels and the level in use (0x41),\n"
+    "                              polling rate (0x46), scroll wheel and logo following the ring\n"
     "  modes LIST [SPEED BRIGHT EFFECTS|-]  show or set a light mode list the device answers;\n"
     "                              LIST keys, side, ring, scroll or logo; EFFECTS as 0,1,2 (- none)\n";
 
@@ -333,13 +341,15 @@ std::string execute(const std::string &line)
         if (arg == "off") {
             ok = setFault(id, Fault::SlowAnswers, 0) && setFault(id, Fault::SlowWrites, 0)
                  && setFault(id, Fault::RefuseWrites, 0) && setFault(id, Fault::VanishAfterWrites, -1)
-                 && setFault(id, Fault::Silent, 0);
+                 && setFault(id, Fault::Silent, 0) && setFault(id, Fault::DropAcks, 0);
         } else if (arg == "slow" && parseInt(value, &v)) {
             ok = setFault(id, Fault::SlowAnswers, v);
         } else if (arg == "slowwrite" && parseInt(value, &v)) {
             ok = setFault(id, Fault::SlowWrites, v);
         } else if (arg == "refuse" && onOff(value, &v)) {
             ok = setFault(id, Fault::RefuseWrites, v);
+        } else if (arg == "dropack" && parseInt(value, &v) && v >= 0) {
+            ok = setFault(id, Fault::DropAcks, v);
         } else if (arg == "silent" && onOff(value, &v)) {
             ok = setFault(id, Fault::Silent, v);
         } else if (arg == "deadhandles") {
@@ -352,6 +362,12 @@ std::string execute(const std::string &line)
         }
         return ok ? "ok\n" : "error: bad fault\n";
     }
+    if (cmd == "onboard") {
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        return onboardFlashText(onboardFlash(id));
+    }
     if (cmd == "flash" || cmd == "bootfault")
         return bootloaderControl(words, id);
     if (cmd == "buttons") {
@@ -359,6 +375,15 @@ std::string execute(const std::string &line)
         if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
             return "error: no such device\n";
         return mouseButtonsText(mouseButtons(id));
+    }
+    if (cmd == "mouse") {
+        const std::vector<int> plugged = devices();
+        if (std::find(plugged.begin(), plugged.end(), id) == plugged.end())
+            return "error: no such device\n";
+        const MouseSettings settings = mouseSettings(id);
+        if (settings.levels.empty() && settings.activeLevel == 0)
+            return "error: not a mouse\n";
+        return mouseSettingsText(settings);
     }
     if (cmd == "lightset")
         return lightSettingsText(lightSettings(id), arg == "colours");

@@ -8,6 +8,8 @@
 #include "emuLightSettings.h"
 #include "emuLights.h"
 #include "emuMouseButtons.h"
+#include "emuOnboard.h"
+#include "emuMouseSettings.h"
 #include "hidEmulatorHooks.h"
 #include "hidReportData.h"
 
@@ -179,6 +181,10 @@ struct Device
     size_t readCalls = 0;
     LightSettingsKeeper lightSettings;
     MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
+    OnboardFlashKeeper onboard;             // a keyboard's on-board memory
+    int dropAcks = 0;                       // acknowledgements still to drop
+    uint64_t acksDropped = 0;
+    MouseSettingsKeeper mouseSettings;      // the mouse's DPI levels, rate and zone links
     std::array<hidLightModeList, 5> lightLists;   // by LightList
     // A keyboard's firmware and the bootloader it turns into (emuBootloader.h);
     // null for the mouse and a bootloader plugged on its own (which is silent).
@@ -496,12 +502,15 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
         break;
     case HID_CMD_ONBOARD_KEYMAP:
     case HID_CMD_ONBOARD_MACRO:
-        if (!mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
-        break;
     case HID_CMD_MOUSE_BUTTONS:
-        if (mouse)
-            out.push_back(hidReport::acknowledgement(cmd));
+        if (mouse != (cmd == HID_CMD_MOUSE_BUTTONS))
+            break;
+        if (d.dropAcks > 0) {
+            --d.dropAcks;
+            ++d.acksDropped;
+            break;
+        }
+        out.push_back(hidReport::acknowledgement(cmd));
         break;
     default:
         break;
@@ -1009,12 +1018,32 @@ bool resetLightCounters(int id)
     return true;
 }
 
+OnboardFlash onboardFlash(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    if (!d)
+        return OnboardFlash();
+    OnboardFlash f = d->onboard.state();
+    f.acksDropped = d->acksDropped;
+    return f;
+}
+
 MouseButtonState mouseButtons(int id)
 {
     State &s = state();
     std::lock_guard<std::mutex> lock(s.lock);
     auto d = findLocked(s, id);
     return d ? d->mouseButtons.state() : MouseButtonState();
+}
+
+MouseSettings mouseSettings(int id)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d && d->model.kind == 1 ? d->mouseSettings.settings() : MouseSettings();
 }
 
 std::map<int, uint64_t> commandCounts(int id)
@@ -1077,6 +1106,7 @@ bool setFault(int id, Fault fault, int value)
             h->wakeReader();
         }
         break;
+    case Fault::DropAcks: d->dropAcks = std::max(0, value); break;
     }
     return true;
 }
@@ -1339,8 +1369,12 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {
                 d.lights.feed(data, length, writtenNs);
                 d.lightSettings.feed(data, length);
-                if (d.model.kind == 1)
+                if (d.model.kind == 1) {
                     d.mouseButtons.feed(data, length);
+                    d.mouseSettings.feed(data, length);
+                } else if (d.model.kind == 0) {
+                    d.onboard.feed(data, length);
+                }
                 answerLocked(d, data, length);
             }
             slowUs = d.slowWritesUs;

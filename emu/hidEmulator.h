@@ -49,9 +49,10 @@ enum class Fault {
     RefuseWrites,       // value: 1 on, 0 off (hid_write returns -1)
     VanishAfterWrites,  // value: n: the device goes after n more writes; -1 off
     Silent,             // value: 1 on (no answers at all), 0 off
-    DeadHandles         // value ignored: the handles open now fail every read and write as
+    DeadHandles,        // value ignored: the handles open now fail every read and write as
                         // those of a device that went ("device disconnected"), while the
                         // device stays plugged (a hub's glitch); a new open works
+    DropAcks            // value: n: the next n acknowledgements (0x18, 0x19, 0x47) are not sent
 };
 
 // Models of the table (and any added with addModel).
@@ -199,6 +200,55 @@ struct MouseButtonState
     uint64_t badReports = 0;      // 0x47 that carry more than 58 bytes
 };
 MouseButtonState mouseButtons(int id);
+
+// The on-board memory of a keyboard: the two key-map layers (0x18) as 132
+// four-byte entries each (all zero until written), the ten macro slots
+// (0x19) with their 8-byte header and 248-byte image. A factory reset (0x14
+// byte 5 = 0, byte 6 = 1) empties both; a report sent again writes the same bytes.
+struct OnboardFlash
+{
+    std::array<std::vector<uint8_t>, 2> layers;
+    struct MacroSlot
+    {
+        std::array<uint8_t, 8> header{};      // bytes 6..13 of report 0
+        std::array<uint8_t, 248> image{};
+        uint64_t writes = 0;                  // 0x19 reports received for the slot
+        bool empty() const;
+    };
+    std::array<MacroSlot, 10> macroSlots;
+    uint64_t keyMapReports = 0;    // 0x18 received
+    uint64_t macroReports = 0;     // 0x19 received
+    uint64_t badReports = 0;       // 0x18 or 0x19 that do not fit
+    uint64_t resets = 0;           // factory resets received
+    uint64_t acksDropped = 0;      // by the DropAcks fault
+};
+OnboardFlash onboardFlash(int id);
+// What a mouse keeps of its settings: the six DPI levels and the level in use
+// of the last 0x41 (resolutions as codes and as DPI, -1 for a code no
+// resolution has), the polling rate of the last 0x46, and whether the scroll
+// wheel and the logo follow the ring (byte 18 of their last 0x42). A reset
+// (0x14) brings back the mouse's own defaults (those of a new profile).
+struct MouseDpiLevel
+{
+    int selectStatus = 0;
+    int codeX = 0, codeY = 0;
+    int dpiX = 0, dpiY = 0;
+    int red = 0, green = 0, blue = 0;
+};
+struct MouseSettings
+{
+    int activeLevel = 0;                  // 1..6: byte 6 of 0x41 + 1
+    std::vector<MouseDpiLevel> levels;
+    int endMark = 0;                      // the byte after the levels (1)
+    int rateByte = 0;                     // byte 6 of 0x46
+    int rateHz = 0;                       // 0 for a byte that names no rate
+    bool scrollFollowsRing = false;
+    bool logoFollowsRing = false;
+    uint64_t dpiReports = 0, rateReports = 0, zoneReports = 0;
+    uint64_t badReports = 0;              // 0x41, 0x42 or 0x46 the mouse cannot read
+    uint64_t resets = 0;
+};
+MouseSettings mouseSettings(int id);
 
 // The light mode lists a device answers (0x0A keys, 0x02 side, 0x43 the
 // mouse's three zones). Each device starts with its model's defaults.

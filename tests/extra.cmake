@@ -156,6 +156,7 @@ endif()
 if(TARGET emu_tst_replug)
     set_property(TARGET emu_tst_replug APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 endif()
+
 # ---- settings ------------------------------------------------------------------
 # The settings from the main window reach the device page's form.
 if(TARGET emu_tst_settingsWindow)
@@ -174,6 +175,18 @@ endif()
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
 target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 
+# ---- mouse views ----------------------------------------------------------------
+# Their tests reach the views' forms (ui_*.h) through the views.
+foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS
+                     ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()
+# Screen shots of the mouse's pages (not a test).
+add_executable(mouseShots ${CMAKE_SOURCE_DIR}/tools/mouseShots.cpp)
+target_link_libraries(mouseShots PRIVATE appcore zelvik-hidemu)
+
 # ---- macro editor ------------------------------------------------------------
 # Screen shots of the macro page in the main window (not a test).
 add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
@@ -182,6 +195,22 @@ target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 # not a test).
 add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
 target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
+
+# ---- on-board editor ------------------------------------------------------------
+# The end-to-end test reaches the page's form and borrows the test layouts for
+# the KBD05 (its on-board layout and QWERTY file are the KBD70's). The widget
+# test builds the forms of the on-board folder.
+if(TARGET emu_tst_onboard)
+    set_property(TARGET emu_tst_onboard APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    target_sources(emu_tst_onboard PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/testModelLayouts.qrc)
+endif()
+if(TARGET tst_onboardWidgets)
+    set_property(TARGET tst_onboardWidgets APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/onboard)
+endif()
+# Screen shots of the on-board editor and its pop-ups (not a test).
+add_executable(onboardShots ${CMAKE_SOURCE_DIR}/tools/onboardShots.cpp)
+target_link_libraries(onboardShots PRIVATE appcore zelvik-hidemu)
+set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 # ---- firmware upgrade ------------------------------------------------------------
 # Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
 add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)

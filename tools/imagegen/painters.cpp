@@ -467,6 +467,88 @@ void drawMainBackground(QPainter &p, const PictureRow &row, const QSize &size)
     }
 }
 
+// The mouse seen from above in a 120 by 216 box (scaled to `r`): its shell,
+// the two main buttons split down the middle, scroll wheel, DPI button,
+// side buttons, the light ring round its lower half and the logo.
+QPainterPath mouseShell(const QRectF &r)
+{
+    const qreal sx = r.width() / 120.0;
+    const qreal sy = r.height() / 216.0;
+    QPainterPath shell;
+    shell.addEllipse(QRectF(r.left() + 2 * sx, r.top() + 2 * sy, 116 * sx, 156 * sy));
+    QPainterPath lower;
+    lower.addEllipse(QRectF(r.left() + 2 * sx, r.top() + 85 * sy, 116 * sx, 130 * sy));
+    QPainterPath middle;
+    middle.addRect(QRectF(r.left() + 2 * sx, r.top() + 80 * sy, 116 * sx, 70 * sy));
+    return shell.united(lower).united(middle).simplified();
+}
+
+void drawMouse(QPainter &p, const PictureRow &row, const QSize &size)
+{
+    const QRectF r(0, 0, size.width(), size.height());
+    const qreal sx = r.width() / 120.0;
+    const qreal sy = r.height() / 216.0;
+    auto box = [&](qreal x, qreal y, qreal w, qreal h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
+    const QPainterPath shell = mouseShell(r);
+    p.setPen(QPen(row.fg.lighter(160), 1.5 * sx));
+    p.setBrush(row.fg);
+    p.drawPath(shell);
+    // The two main buttons, a little lighter, split at the middle.
+    QPainterPath top;
+    top.addRect(box(0, 0, 120, 86));
+    const QPainterPath buttons = shell.intersected(top);
+    p.setPen(Qt::NoPen);
+    p.setBrush(row.bg);
+    p.drawPath(buttons);
+    p.setPen(QPen(row.fg.darker(140), 2 * sx));
+    p.drawLine(QPointF(60 * sx, 4 * sy), QPointF(60 * sx, 86 * sy));
+    p.drawLine(QPointF(6 * sx, 86 * sy), QPointF(114 * sx, 86 * sy));
+    // Scroll wheel and the DPI button below it.
+    p.setPen(QPen(row.fg.darker(150), 1.2 * sx));
+    p.setBrush(row.bg.darker(130));
+    p.drawRoundedRect(box(53, 34, 14, 32), 6 * sx, 6 * sx);
+    p.setBrush(row.bg.lighter(115));
+    p.drawRoundedRect(box(54, 88, 12, 17), 4 * sx, 4 * sx);
+    // Side buttons, forward above backward, on both flanks.
+    p.setBrush(row.bg.lighter(110));
+    for (const QRectF &b : {box(1, 84, 8, 19), box(1, 108, 8, 19), box(111, 81, 8, 19), box(111, 105, 8, 19)})
+        p.drawRoundedRect(b, 3 * sx, 3 * sx);
+    // The light ring round the lower half and the logo.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(row.accent, 3 * sx));
+    p.drawArc(box(7, 93, 106, 118), 200 * 16, 140 * 16);
+    p.setPen(QPen(row.accent, 1.5 * sx));
+    p.setBrush(row.fg.darker(120));
+    p.drawEllipse(QPointF(62 * sx, 161 * sy), 8 * sx, 8 * sy);
+}
+
+// The zone buttons' picture: the mouse's outline in fg, the chosen zone in accent.
+void drawMouseZone(QPainter &p, const PictureRow &row, const QSize &size)
+{
+    // A 5:9 mouse centred in the square.
+    const qreal h = size.height() * 0.92;
+    const qreal w = h * 120.0 / 216.0;
+    const QRectF r((size.width() - w) / 2, (size.height() - h) / 2, w, h);
+    const qreal sx = w / 120.0;
+    const qreal sy = h / 216.0;
+    auto at = [&](qreal x, qreal y) { return QPointF(r.left() + x * sx, r.top() + y * sy); };
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(row.fg, qMax<qreal>(1.0, 7 * sx), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(mouseShell(r));
+    p.drawLine(at(60, 6), at(60, 86));
+    const QString zone = row.text;
+    p.setPen(Qt::NoPen);
+    p.setBrush(zone == QLatin1String("scroll") ? row.accent : row.fg);
+    p.drawRoundedRect(QRectF(at(50, 30), at(70, 70)), 8 * sx, 8 * sx);
+    p.setBrush(zone == QLatin1String("logo") ? row.accent : row.fg);
+    p.drawEllipse(at(62, 158), 15 * sx, 15 * sy);
+    if (zone == QLatin1String("around")) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(row.accent, 16 * sx, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(at(14, 96), at(106, 206)), 190 * 16, 160 * 16);
+    }
+}
+
 } // namespace
 
 void setIconFontFamily(const QString &family)
@@ -490,6 +572,8 @@ QImage render(const PictureRow &row, const QSize &size)
     case PictureKind::TitleBackground: drawTitleBackground(p, row, size); break;
     case PictureKind::MainBackground: drawMainBackground(p, row, size); break;
     case PictureKind::WindowButton: drawWindowButton(p, row, size); break;
+    case PictureKind::Mouse: drawMouse(p, row, size); break;
+    case PictureKind::MouseZone: drawMouseZone(p, row, size); break;
     case PictureKind::CopyFile: break;
     }
     p.end();

@@ -224,6 +224,31 @@ QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &f
         rows << row(QStringLiteral("images/MouseDef.png"), QSize(50, 56), PictureKind::Glyph, 0xf245, kIconDef);
     }
 
+    // Mouse views: the zone buttons, the link buttons, the DPI rows' radio
+    // buttons and mark, and the mouse as the zone page's form shows it.
+    {
+        const QColor mouseBody(46, 47, 52);
+        const QColor mouseButtons(70, 72, 78);
+        const struct { const char *zone; const char *base; } zones[] = {
+            {"around", "Around"}, {"scroll", "Scroll"}, {"logo", "Logo"}};
+        for (const auto &z : zones) {
+            const QString base = QStringLiteral("images/MouseImg/mouse_") + QLatin1String(z.base);
+            rows << row(base + QStringLiteral("Def.png"), QSize(64, 64), PictureKind::MouseZone, 0, kIconDef,
+                        QColor(), QColor(120, 120, 120), QLatin1String(z.zone));
+            rows << row(base + QStringLiteral("Sel.png"), QSize(64, 64), PictureKind::MouseZone, 0, kIconDef,
+                        QColor(), kIconSel, QLatin1String(z.zone));
+        }
+        addIconPair(rows, QStringLiteral("images/publicIco/Link"), QSize(50, 32), 0xf0c1, kIconDef, kIconSel);
+        rows << row(QStringLiteral("images/publicIco/radioDef.png"), QSize(24, 22), PictureKind::Glyph, 0xf10c,
+                    kIconDef);
+        rows << row(QStringLiteral("images/publicIco/radioSel.png"), QSize(24, 22), PictureKind::Glyph, 0xf192,
+                    kIconSel);
+        rows << row(QStringLiteral("images/publicIco/smallLogo.png"), QSize(12, 12), PictureKind::AppLogo, 0,
+                    QColor(255, 255, 255), QColor(3, 114, 226), QColor(0, 190, 255));
+        rows << row(QStringLiteral("images/deviceLogo/MSE01.png"), QSize(120, 216), PictureKind::Mouse, 0, mouseBody,
+                    mouseButtons, kIconSel);
+    }
+
     // Macro editor: list and event-list header buttons (20 by 20), the clock
     // beside the total time, the record button's icon (18 by 18), and the
     // kind (keyboard, mouse, delay) and press/release icons of an event row.

@@ -21,6 +21,8 @@ enum class PictureKind {
     TitleBackground, // title bar background picture (bg -> bg2 gradient, accent line)
     MainBackground,  // page area background picture
     WindowButton,    // title bar button: `text` says which one (setting/min/max/restore/close)
+    Mouse,           // the mouse from above (fg body, bg buttons, accent light ring), 5:9
+    MouseZone,       // the mouse's outline with one zone (`text`: around, scroll, logo) in accent
     CopyFile      // copies `text` (a source file) unchanged
 };
 

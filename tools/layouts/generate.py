@@ -300,8 +300,8 @@ def soft_layout(vk_of):
 
 
 # ---------------------------------------------------------------------------
-# Mouse description (MSE01): button leader lines and LED dots on the 700 by
-# 280 mouse page.
+# Mouse description (MSE01): button leader lines on the 700 by 210 button
+# page and LED dots on the 700 by 280 zone page.
 
 MOUSE_BUTTONS = [
     (0, (325, 45), (260, 25), (170, 25), 1, "Left Click"),
@@ -317,7 +317,7 @@ MOUSE_LEDS = [
     (1, 294, 149, 0), (2, 302, 182, 0), (3, 329, 205, 0), (4, 364, 205, 0), (5, 387, 182, 0),
     (6, 347, 156, 2), (7, 396, 149, 0), (8, 346, 47, 1),
 ]
-MOUSE_PAGE = (700, 280)
+MOUSE_PICTURE = (120, 216)
 
 
 def mouse_layout():
@@ -407,8 +407,10 @@ class Canvas:
                 i = (yy * self.width + x0) * 4
                 self.pixels[i:i + (x1 - x0) * 4] = row * (x1 - x0)
 
-    def ellipse(self, cx, cy, rx, ry, colour, ring=0):
+    def ellipse(self, cx, cy, rx, ry, colour, ring=0, min_y=None):
         for yy in range(int(cy - ry), int(cy + ry) + 1):
+            if min_y is not None and yy < min_y:
+                continue
             for xx in range(int(cx - rx), int(cx + rx) + 1):
                 d = ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2
                 if d <= 1.0 and (not ring or d >= (1 - ring) ** 2):
@@ -466,30 +468,40 @@ def keyboard_picture(model):
 
 
 def mouse_picture():
-    width, height = MOUSE_PAGE
+    # The mouse alone, 120 by 216 (5:9): the button page draws it into
+    # (300, 15, 100, 180) of its 700 by 210 page, the zone page into a 120 by
+    # 216 frame centred on its 700-wide page (left edge 290), so a button
+    # point (x, y) of the description lies at ((x - 300) * 1.2, (y - 15) * 1.2)
+    # and an LED dot at (x - 290, y).
+    width, height = MOUSE_PICTURE
     canvas = Canvas(width, height)
-    cx = 350
-    # body: a rounded shell from the buttons down to the palm rest
-    canvas.ellipse(cx, 85, 66, 70, CASE_EDGE)
-    canvas.ellipse(cx, 165, 64, 80, CASE_EDGE)
-    canvas.rounded_rect(cx - 66, 85, 132, 80, 0, CASE_EDGE)
-    canvas.ellipse(cx, 85, 63, 67, CASE)
-    canvas.ellipse(cx, 165, 61, 77, CASE)
-    canvas.rounded_rect(cx - 63, 85, 126, 80, 0, CASE)
-    # button split and scroll wheel
-    for yy in range(18, 100):
-        canvas.put(cx - 1, yy, CASE_EDGE)
-        canvas.put(cx, yy, CASE_EDGE)
-    canvas.rounded_rect(cx - 6, 38, 12, 30, 5, CAP_SIDE)
-    canvas.rounded_rect(cx - 4, 41, 8, 24, 3, CAP_TOP)
-    # DPI button below the wheel
-    canvas.rounded_rect(cx - 5, 88, 10, 14, 3, CAP_TOP)
-    # side buttons
-    for bx, by in ((289, 86), (288, 106), (402, 84), (404, 104)):
-        canvas.rounded_rect(bx, by, 8, 16, 3, CAP_TOP)
-    # light ring groove and logo
-    canvas.ellipse(cx, 160, 58, 56, CAP_SIDE, ring=0.06)
-    canvas.ellipse(cx + 2, 161, 9, 9, CAP_SIDE)
+    cx = 60
+    # shell: a long upper ellipse, the palm rest and the flanks between them
+    for colour, grow in ((CASE_EDGE, 0), (CASE, -2)):
+        canvas.ellipse(cx, 80, 58 + grow, 78 + grow, colour)
+        canvas.ellipse(cx, 150, 58 + grow, 65 + grow, colour)
+        canvas.rounded_rect(2 - grow, 80, 116 + 2 * grow, 70, 0, colour)
+    # the two main buttons: lighter, split down the middle
+    for y in range(4, 86):
+        for x in range(4, 117):
+            i = (y * width + x) * 4
+            if bytes(canvas.pixels[i:i + 4]) == bytes(CASE):
+                canvas.put(x, y, CAP_SIDE)
+    for y in range(3, 87):
+        canvas.put(cx - 1, y, CASE_EDGE)
+        canvas.put(cx, y, CASE_EDGE)
+    for x in range(5, 116):
+        canvas.put(x, 86, CASE_EDGE)
+    # scroll wheel and the DPI button below it
+    canvas.rounded_rect(53, 34, 14, 32, 6, CASE_EDGE)
+    canvas.rounded_rect(55, 36, 10, 28, 4, CAP_TOP)
+    canvas.rounded_rect(54, 88, 12, 17, 4, CAP_TOP)
+    # side buttons: forward above backward on both flanks
+    for bx, by in ((1, 84), (1, 108), (111, 81), (111, 105)):
+        canvas.rounded_rect(bx, by, 8, 19, 3, CAP_TOP)
+    # light ring round the lower half, and the logo
+    canvas.ellipse(cx, 152, 53, 59, CAP_SIDE, ring=0.07, min_y=140)
+    canvas.ellipse(cx + 2, 161, 8, 8, CAP_SIDE)
     return canvas.png()
 
 

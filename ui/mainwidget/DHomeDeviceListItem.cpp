@@ -69,8 +69,15 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
         picture = AppPaths::besideExecutable(type == 1 ? QStringLiteral("images/hidImages/Generic_Mouse.png")
                                                        : QStringLiteral("images/hidImages/Generic_Keyboard.png"));
     }
-    // Quoted: the installed folder may hold blanks.
-    ui->frame_DeviceLogo->setStyleSheet(QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
+    // Quoted: the installed folder may hold blanks. A keyboard's picture
+    // fills its frame; the mouse's tall picture is scaled into it whole, at
+    // its own aspect ratio, centred.
+    if (type == 1)
+        ui->frame_DeviceLogo->setStyleSheet(
+            QStringLiteral("QFrame#frame_DeviceLogo{image: url(\"%1\");image-position: center;}").arg(picture));
+    else
+        ui->frame_DeviceLogo->setStyleSheet(
+            QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
 
     if (type == 0) {
         if (modelName == QLatin1String("KBD05"))

@@ -191,6 +191,29 @@ private slots:
         QCOMPARE(profiles.keys(), QStringList{QStringLiteral("1")});
     }
 
+    // A batch starts from the file as it is, not from a copy cached before
+    // another writer changed it.
+    void batchStartsFromTheFileOnDisk()
+    {
+        xmlInterface xml;
+        const QByteArray path = newProfileFile(xml);
+        QStringList codes;
+        xml.readBoundKeyCodes(path, "1", &codes);
+        QVERIFY(codes.isEmpty());
+        xmlInterface other;
+        QVERIFY(other.addKeyBinding(path, "1", "32", "Dpi Loop", "5", "1", "1", "0"));
+        {
+            xmlBatchScope batch(&xml, path);
+            xml.readBoundKeyCodes(path, "1", &codes);
+            QCOMPARE(codes, QStringList{QStringLiteral("32")});
+            QVERIFY(xml.addKeyBinding(path, "1", "16", "Forward_L", "5", "1", "1", "0"));
+            QVERIFY(batch.commit());
+        }
+        QStringList after;
+        other.readBoundKeyCodes(path, "1", &after);
+        QCOMPARE(after, (QStringList{QStringLiteral("32"), QStringLiteral("16")}));
+    }
+
     void batchesOfOtherFilesAreApart()
     {
         xmlInterface xml;

@@ -329,7 +329,8 @@ void tst_macroPlayback::finishedThreadsAreFreed()
     }
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     QTRY_COMPARE(k.link->macroThreadCount(), 0);
-    QVERIFY(reportsHolding(k, 8) >= 1);
+    // The writer may still be sending what the last macro played.
+    QTRY_VERIFY(reportsHolding(k, 8) >= 1);
     QTRY_COMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
 }
 

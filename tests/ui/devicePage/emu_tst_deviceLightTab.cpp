@@ -454,6 +454,10 @@ void tst_DeviceLightTab::mouseSwitchSends0x42()
 {
     showDevice(m_mouse);
     const QString node = QString::fromStdString(hidemu::commandNode(m_mouse));
+    // The card click's own zone reports are written first.
+    QCoreApplication::processEvents();
+    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QCoreApplication::processEvents();
     const uint64_t before = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, before + 1);
@@ -487,6 +491,9 @@ void tst_DeviceLightTab::mouseEffectButtons()
     showDevice(m_mouse);
     openLightTab();
     QCOMPARE(page()->currentTab(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QCoreApplication::processEvents();
     const uint64_t zoneReports = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->onCurIndexChanged_Led(button);
     QCOMPARE(panel()->ledSelMode(), 0);

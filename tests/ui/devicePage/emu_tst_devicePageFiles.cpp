@@ -323,8 +323,8 @@ void tst_DevicePageFiles::modeSwitchByModel()
         QCOMPARE(!ui->toolButton_RestoreFactorySettings->isHidden(), reset < 0 ? shownBefore : reset == 1);
         QCOMPARE(!ui->pushButton_AppMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
         QCOMPARE(!ui->pushButton_OnboardMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
-        // The switch itself waits for the on-board editor.
-        QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());
+        // The switch is shown with the buttons it offers (none with AppIndexNum 789).
+        QCOMPARE(!ui->frame_HidDeviceTypeChang->isHidden(), wanted);
     }
     data->setCurrentAppIndexNum(before);
 }

@@ -40,6 +40,7 @@ private slots:
     void sideLedRowWithoutFlag();
     void mouseDescription();
     void mouseMemberCaseIgnored();
+    void mouseEntriesMissingMembers();
     void shippedKeyboardFiles_data();
     void shippedKeyboardFiles();
     void softKeyboardRows();
@@ -201,21 +202,56 @@ void tst_LayoutReader::mouseDescription()
 void tst_LayoutReader::mouseMemberCaseIgnored()
 {
     const QByteArray longName(80, 'x');
-    const QByteArray text = "{\"mouse\": {\"SHOWINFOTEXTWIDTH\": 99}, \"everykeyinfo_row00\": [{\"index\": 3, \"character\": \""
-        + longName + "\"}], \"EveryKeyInfo_MouseLight0\": [{\"posx\": 7, \"validstatus\": 1}]}";
+    const QByteArray text = "{\"mouse\": {\"SHOWINFOTEXTWIDTH\": 99}, \"everykeyinfo_row00\": [{\"index\": 3, "
+                            "\"posx01\": 1, \"posy01\": 2, \"posx02\": 3, \"posy02\": 4, \"posx03\": 5, \"posy03\": 6, "
+                            "\"dec\": 8, \"qtdec\": 0, \"character\": \""
+        + longName
+        + "\"}], \"EveryKeyInfo_MouseLight0\": [{\"posx\": 7, \"posy\": 1, \"width\": 2, \"height\": 2, "
+          "\"index\": 1, \"validstatus\": 1, \"sideposition\": 0}]}";
     mouseLayout mouse;
     QVERIFY(layoutReader::parseMouse(text, &mouse));
     QCOMPARE(mouse.desc.showInfoTextWidth, 99);
     QCOMPARE(mouse.desc.showInfoTextHeight, 20); // the page default
     QCOMPARE(mouse.buttons.size(), 1);
     QCOMPARE(mouse.buttons.first().Index, 3);
+    QCOMPARE(mouse.buttons.first().Dec, 8);
     QCOMPARE(qstrlen(mouse.buttons.first().Character), size_t(63));
     QCOMPARE(mouse.leds.first().PosX, 7);
+}
 
-    // Without the LED array the buttons still load.
-    QVERIFY(layoutReader::parseMouse("{\"Mouse\": {}, \"EveryKeyInfo_Row00\": [{}]}", &mouse));
+// A button or LED entry without one of its members would be drawn at 0 or
+// read as the left button (Index 0): it is left out and named; a member list
+// that is no array is named too. The others still load.
+void tst_LayoutReader::mouseEntriesMissingMembers()
+{
+    const QByteArray full = "{\"PosX01\": 325, \"PosY01\": 45, \"PosX02\": 260, \"PosY02\": 25, \"PosX03\": 170, "
+                            "\"PosY03\": 25, \"Index\": 4, \"Dec\": 2, \"qtDec\": 0, \"Character\": \"Right Click\"}";
+    const QByteArray noIndex = "{\"PosX01\": 325, \"PosY01\": 45, \"PosX02\": 260, \"PosY02\": 25, \"PosX03\": 170, "
+                               "\"PosY03\": 25, \"Dec\": 32, \"qtDec\": 0, \"Character\": \"Dpi Loop\"}";
+    const QByteArray led = "{\"PosX\": 1, \"PosY\": 2, \"Width\": 3, \"Height\": 4, \"Index\": 5, \"validStatus\": 1, "
+                           "\"SidePosition\": 0}";
+    mouseLayout mouse;
+    QVERIFY(layoutReader::parseMouse("{\"Mouse\": {}, \"EveryKeyInfo_Row00\": [" + full + ", " + noIndex + ", {}, 7], "
+                                     "\"EveryKeyInfo_MouseLight0\": [" + led + ", {\"PosX\": 9}]}",
+                                     &mouse));
     QCOMPARE(mouse.buttons.size(), 1);
-    QVERIFY(mouse.leds.isEmpty());
+    QCOMPARE(mouse.buttons.first().Index, 4);
+    QCOMPARE(mouse.leds.size(), 1);
+    QCOMPARE(mouse.leds.first().Index, 5);
+    const QString skipped = mouse.skipped.join(QLatin1Char('\n'));
+    QVERIFY2(skipped.contains(QStringLiteral("EveryKeyInfo_Row00[1]: no Index")), qPrintable(skipped));
+    QVERIFY2(skipped.contains(QStringLiteral("EveryKeyInfo_Row00[2]")), qPrintable(skipped));
+    QVERIFY2(skipped.contains(QStringLiteral("EveryKeyInfo_Row00[3]: not an object")), qPrintable(skipped));
+    QVERIFY2(skipped.contains(QStringLiteral("EveryKeyInfo_MouseLight0[1]: no PosY")), qPrintable(skipped));
+
+    mouseLayout notArrays;
+    QVERIFY(layoutReader::parseMouse("{\"Mouse\": {}, \"EveryKeyInfo_Row00\": {\"a\": " + full
+                                         + "}, \"EveryKeyInfo_MouseLight0\": 3}",
+                                     &notArrays));
+    QVERIFY(notArrays.buttons.isEmpty());
+    QVERIFY(notArrays.leds.isEmpty());
+    QVERIFY(notArrays.skipped.contains(QStringLiteral("EveryKeyInfo_Row00: not an array")));
+    QVERIFY(notArrays.skipped.contains(QStringLiteral("EveryKeyInfo_MouseLight0: not an array")));
 }
 
 void tst_LayoutReader::shippedKeyboardFiles_data()

@@ -87,6 +87,8 @@ private slots:
     void cardsAreFilledFromTheNameMaps();
     void pictureWidthByModel_data();
     void pictureWidthByModel();
+    void mouseCardKeepsThePictureAspect_data();
+    void mouseCardKeepsThePictureAspect();
     void modelWithoutPictureShowsTheGenericOne_data();
     void modelWithoutPictureShowsTheGenericOne();
     void cardClickReportsThePath_data();
@@ -230,6 +232,47 @@ void tst_HomePage::pictureWidthByModel()
         QCOMPARE(logo->minimumWidth(), 300);
         QCOMPARE(logo->maximumWidth(), QWIDGETSIZE_MAX);
     }
+}
+
+void tst_HomePage::mouseCardKeepsThePictureAspect_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("its own") << "MSE01" << "Keyboard_MSE01.png";
+    QTest::newRow("generic") << "MSE99" << "Generic_Mouse.png";
+}
+
+// The mouse's picture is tall (5:9): the card draws it whole in its narrow
+// frame, not stretched to the frame's shape, its own picture or the generic one.
+void tst_HomePage::mouseCardKeepsThePictureAspect()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, picture);
+    const QString file = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
+    const QImage source(file);
+    QVERIFY2(!source.isNull(), qPrintable(file));
+    QCOMPARE(source.width() * 9, source.height() * 5);
+
+    DHomeDeviceListItem card;
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, 1);
+    card.resize(483, 193);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *logo = card.findChild<QFrame *>("frame_DeviceLogo");
+    const QImage drawn = logo->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The picture's own pixels: those unlike the frame's corner.
+    const QRgb background = drawn.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 12)
+                box |= QRect(x, y, 1, 1);
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.height() > drawn.height() / 2, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    // 5:9 within a few pixels of rounding and antialiasing.
+    const double ratio = double(box.width()) / box.height();
+    QVERIFY2(qAbs(ratio - 5.0 / 9.0) < 0.06,
+             qPrintable(QStringLiteral("drawn %1x%2 in %3x%4").arg(box.width()).arg(box.height()).arg(drawn.width()).arg(drawn.height())));
 }
 
 void tst_HomePage::modelWithoutPictureShowsTheGenericOne_data()

@@ -42,6 +42,7 @@
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
+#include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "onboardExplainDia.h"
 #include "questionSeam.h"
@@ -183,8 +184,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
-    for (int dpi = 200; dpi <= 5000; dpi += 100)
-        m_dpiCodeTable.insert(dpi, dpi <= 2000 ? 4 + 7 * (dpi - 200) / 300 : 48 + 7 * (dpi - 2100) / 300);
+    buildDpiCodeTable();
 
     m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     host(ui->page_MouseDpiConfig, m_pMouseConfigView);
@@ -195,6 +195,7 @@ DDevicePage::DDevicePage(QWidget *parent)
             &DDevicePage::onResetoreMouseCurrentProfile);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
             &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, this, &DDevicePage::showNotice);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int)) {
@@ -869,6 +870,10 @@ void DDevicePage::changeAppTheme()
     m_pSoftKeyboardPage->applyThemeStyle();
     if (m_pOnboardPage)
         m_pOnboardPage->applyThemeStyle();
+    // The help pop-up is made once: it takes the new theme here.
+    if (m_pOnboardExplainArrow)
+        if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
+            help->applyThemeStyle();
     if (m_pKeyboardPage)
         m_pKeyboardPage->applyThemeStyle();
     if (m_pMousePage) {
@@ -1212,17 +1217,20 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
         m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
     } else if (info.type == 1) {
-        m_pMousePage = new DMousePage(ui->hidDeviceShowFrame, model);
+        m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
         connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
         connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pMousePage);
-        m_pMousePage->setSoftKeyButtonMap(m_mapSoftKeyCaption);
+        m_pMousePage->setKeyNameMap(m_mapSoftKeyCaption);
         m_pMousePage->setXmlInterface(m_pXmlInterface);
         m_pMousePage->loadMouseInfo(model);
-        m_pMouseLightPage = new DMouseLightPage(ui->mouseLightFrame, model);
+        m_pMouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
         connect(m_pMouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
         connect(m_pMouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
         connect(m_pMouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+        // The engine paints the page's dots from the moment they exist.
+        connect(m_pMouseLightPage, &DMouseLightPage::sigLightButtonsReplaced, this,
+                &DDevicePage::onMouseLightButtonsReplaced);
         ui->mouseLightFrame->layout()->addWidget(m_pMouseLightPage);
         m_pMouseLightPage->loadMouseLightInfo(model);
     }
@@ -1329,6 +1337,8 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
 {
     const QString path = item->getHidPath();
+    // A download or reset on the keyboard shown ends with its view.
+    cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     if (m_pSelectKeyBut) {
@@ -1709,8 +1719,7 @@ void DDevicePage::showModeSwitch()
             ui->toolButton_RestoreFactorySettings->setVisible(false);
         }
     }
-    // The switch itself stays hidden until the on-board editor is built.
-    ui->frame_HidDeviceTypeChang->hide();
+    ui->frame_HidDeviceTypeChang->setVisible(m_isModeSwitchWanted);
 }
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
@@ -1759,6 +1768,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_supportOnboard = m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard();
         m_deviceWorkMode = 0;
         link->setOnboardMode(0);
+        cancelOnboardJob(QStringLiteral("device loaded again"));
+        closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;
         ui->pushButton_Performance->show();
@@ -2237,69 +2248,10 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 
 // ---- later parts ---------------------------------------------------------------------
 
-void DDevicePage::applyMouseProfile(int profileIndex)
-{
-    cancelMouseButtonDownload(QStringLiteral("profile switched"));
-    m_currentProfileIndex = profileIndex;
-    logLater(QStringLiteral("applyMouseProfile %1").arg(profileIndex));
-}
-
-void DDevicePage::updateDpiLightColors() { logLater(QStringLiteral("updateDpiLightColors")); }
-
-void DDevicePage::onMouseTriggeredDPIkey() { logLater(QStringLiteral("onMouseTriggeredDPIkey")); }
-void DDevicePage::onMouseActivatesSniperKey(bool set) { m_isSniperKeyActive = set; }
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    logLine(QStringLiteral("-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"));
-    m_isOnboard0x19Ack = true;
-}
-void DDevicePage::onRuningOnboard0x18Cmd() { m_isOnboard0x18Ack = true; }
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
-void DDevicePage::onMouseDpiInfoSet() { logLater(QStringLiteral("onMouseDpiInfoSet")); }
-void DDevicePage::onResetoreMouseCurrentProfile() { logLater(QStringLiteral("onResetoreMouseCurrentProfile")); }
-void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int i)
-{
-    logLater(QStringLiteral("onCurIndexChanged_MouseRateNumIndex %1").arg(i));
-}
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString t)
-{
-    logLater(QStringLiteral("onOnboardProfileComboxCurrentIndexChanged ") + t);
-}
-void DDevicePage::onCurIndexChangedSelMode(int i)
-{
-    initKeyFunctionList();
-    logLater(QStringLiteral("onCurIndexChangedSelMode %1").arg(i));
-}
-void DDevicePage::onCurIndexChangedOn_board(int i)
-{
-    m_onboardSelectKeyDec = -1;
-    m_strOnboardSelectKeyCharacter.clear();
-    m_onboardLayerIndex = i;
-    logLater(QStringLiteral("onCurIndexChangedOn_board %1").arg(i));
-}
-void DDevicePage::onSelectMouseAroundLightType(int t) { logLater(QStringLiteral("onSelectMouseAroundLightType %1").arg(t)); }
-void DDevicePage::onSelectMouseScrollLightType(int t) { logLater(QStringLiteral("onSelectMouseScrollLightType %1").arg(t)); }
-void DDevicePage::onSelectMouseLogoLightType(int t) { logLater(QStringLiteral("onSelectMouseLogoLightType %1").arg(t)); }
-void DDevicePage::onSendSetMouseColorData(int a) { logLater(QStringLiteral("onSendSetMouseColorData %1").arg(a)); }
-void DDevicePage::onScrollLinkStatus(int s) { m_isScrollLink = s == 1; }
-void DDevicePage::onLogoLinkStatus(int s) { m_isLogoLink = s == 1; }
-void DDevicePage::onSelectMouseLightType(int z) { m_selectMouseLightZone = z; }
 void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_OnboardMoreOperate_clicked")); }
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
-{
-    logLater(QStringLiteral("on_pushButton_OnboardConfigMoreOperate_clicked"));
-}
-void DDevicePage::on_pushButton_OnboardSave_clicked() { logLater(QStringLiteral("on_pushButton_OnboardSave_clicked")); }
-void DDevicePage::on_pushButton_OnboardCancel_clicked() { ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate); }
-void DDevicePage::on_pushButton_Fn1Key_clicked() { logLater(QStringLiteral("on_pushButton_Fn1Key_clicked")); }
-void DDevicePage::on_toolButton_OnboardDownload_clicked() { logLater(QStringLiteral("on_toolButton_OnboardDownload_clicked")); }
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
-{
-    logLater(QStringLiteral("on_toolButton_RestoreFactorySettings_clicked"));
-}
 
 // ---- PC profiles --------------------------------------------------------------------
 

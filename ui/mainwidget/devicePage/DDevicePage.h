@@ -23,6 +23,8 @@ class DDevicePage;
 
 class ArrowWidget;
 class ackedReportSequence;
+struct onboardLayerSnapshot;
+struct onboardDownloadPlan;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -61,6 +63,7 @@ class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
+class mouseLightButtonCustom;
 class mouseLightDealMain;
 class profileListItem;
 class xmlInterface;
@@ -143,12 +146,12 @@ public:
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
-    void addDefaultMouseSettings(int profileIndex);
+    void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
     void updateProfileList(int from) { loadProfileList(from); }
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
-    void updateDpiLightColors();
+    void updateDpiLightColors() { refreshMouseDpiColors(); }
 
     // ---- lighting: light tab, effect buttons, custom light sets --------------
     void setKeyboardLightTypeList();
@@ -212,6 +215,27 @@ public:
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
 
+    // ---- the mouse's settings (DDevicePageMouse.cpp) ------------------------------
+    // DPI value to device code, 200..5000 in steps of 100; built once.
+    void buildDpiCodeTable();
+    QMap<int, int> dpiCodeTable() const { return m_dpiCodeTable; }
+    // The entries a new or reset mouse profile starts with (zone lights, six
+    // DPI levels, level 3 in use, 500 Hz), saved together; nothing is sent.
+    void addMouseProfileDefaults(int profileIndex);
+    // 0x42 for a zone with the panel's setting, or with the given one; the
+    // scroll wheel's and the logo's carry whether they follow the ring. False
+    // when it could not be queued (no mouse open, no such zone).
+    bool setMouseLightConfig(int ligetType);
+    bool setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    DmouseConfigView *mouseConfigView() const { return m_pMouseConfigView; }
+    DMousePerformanceView *mousePerformanceView() const { return m_pMousePerformanceView; }
+    bool isScrollLinked() const { return m_isScrollLink; }
+    bool isLogoLinked() const { return m_isLogoLink; }
+    bool isSniperKeyActive() const { return m_isSniperKeyActive; }
+    int selectedMouseLightZone() const { return m_selectMouseLightZone; }
+    // The mouse's profile reset is waiting to hear whether its 0x14 was written.
+    bool isMouseResetRunning() const;
+
     // ---- the mouse button download (0x47) ---------------------------------------
     // Sends one button's function to the current mouse at once: the button's
     // index 0..7 (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click,
@@ -225,6 +249,55 @@ public:
     // A download is on its way: another save is refused until it ends.
     bool isMouseButtonDownloadRunning() const;
     ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+
+    // ---- the on-board editor (DDevicePageOnboard.cpp) ----------------------------
+    DOnboardPage *onboardPage() const { return m_pOnboardPage; }
+    int deviceWorkMode() const { return m_deviceWorkMode; }
+    int onboardProfileIndex() const { return m_onboardProfileIndex; }
+    QString onboardProfileName() const { return m_strOnboardProfileName; }
+    int onboardLayerIndex() const { return m_onboardLayerIndex; }
+    int onboardSelectKeyDec() const { return m_onboardSelectKeyDec; }
+    QMap<QString, int> onboardProfileMap() const { return m_mapOnboardProfile; }
+    QByteArray onboardListFilePath() const { return m_onboardProFilePath; }
+    QByteArray onboardDefaultLayerFilePath() const { return m_onboardDefaultProFilePath; }
+    QByteArray onboardFn1LayerFilePath() const { return m_onboardFN1ProFilePath; }
+    // Toasts and questions of the on-board operations (off during the first
+    // set-up and the factory reset).
+    bool onboardPromptsEnabled() const { return m_isOnboardFileReady; }
+    QWidget *onboardMenuPopup() const;
+    // New or restored profile: `config` index in both layer files with the
+    // model's default bindings.
+    void addOnboardProfileDefaults(int index);
+    void removeOnboardProfile(int index);
+    void refreshOnboardKeyLabels();
+    void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
+    // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
+    void loadOnboardLayout(int layout);
+    void loadOnboardDefaultLayout(int layout) { loadOnboardLayout(layout); }
+    void showDefaultLayerKeys();
+    void showFn1LayerKeys();
+    void openOnboardDefaultLayer() { showDefaultLayerKeys(); }
+    void openOnboardFn1Layer() { showFn1LayerKeys(); }
+
+    // ---- the on-board download and factory reset (DDevicePageOnboardDownload.cpp)
+    // A download or a factory reset is on its way: its controls, the mode
+    // switch, the menus and the device list are disabled until it ends.
+    bool isOnboardJobRunning() const;
+    ackedReportSequence *onboardSequence() const { return m_pOnboardSequence; }
+    // The waits between 0x19 reports (100 ms by default; the acknowledgement
+    // timeout per try) and the pause before the slots are cleared (400 ms).
+    static constexpr int kOnboardAckTimeoutMs = 100;
+    static constexpr int kOnboardClearPauseMs = 400;
+    static constexpr int kOnboardMacroResends = 3;
+    // Device codes of a binding (the on-board key map and the mouse's 0x47).
+    static int toOnboardMultimediaCode(const keyFunctionInfo &info);
+    static int isOnboardWheelFunction(const keyFunctionInfo &info);
+    static int toOnboardMouseCode(const keyFunctionInfo &info);
+    static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
+    static int multimediaDeviceCode(const keyFunctionInfo &info) { return toOnboardMultimediaCode(info); }
+    static int mouseIsWheel(const keyFunctionInfo &info) { return isOnboardWheelFunction(info); }
+    static int mouseButtonCode(const keyFunctionInfo &info) { return toOnboardMouseCode(info); }
+    static QList<int> combinationCodes(const keyFunctionInfo &info) { return splitCombinationKeys(info); }
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -350,6 +423,22 @@ public slots:
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
 
+    // on-board profiles and layers
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigCleanLayer();
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+    void onIntoOnboardDelay500MS();
+
 public:
     // ---- key functions: the names a key of the on-board view shows ----------
     // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
@@ -376,6 +465,10 @@ protected:
 private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
+    void onOnboardSequenceFinished(int result, const QString &reason);
+    void onMouseResetFinished(int result, const QString &reason);
+    // The zone page made new LED dots: the engine paints those.
+    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
     // The main window's test marks a light change without a device.
@@ -606,12 +699,78 @@ private:
     void followFirmwareHandBack(DDeviceKeyboardLink *link);
     void endFirmwareHandBack(const QString &why);
 
+    // ---- the on-board editor ----
+    QString currentModelName() const;
+    const QByteArray &currentOnboardLayerFile() const;
+    const QByteArray &otherOnboardLayerFile() const;
+    // A toast only while prompts are on.
+    void showOnboardNotice(const QString &text);
+    // Appends a remap binding (kind 0, repeat and mode 1) of the current profile.
+    void addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
+    // The KBD05's fixed FN1 and Esc bindings, for the keys without an item.
+    void addFixedOnboardBindingsIfMissing(const QByteArray &file);
+    QList<int> onboardIndexesInUse() const;
+    // The lowest index from 1 that none of the three files uses.
+    int lowestFreeOnboardIndex() const;
+    // "NewConfig<index>", or with a suffix when that name is taken.
+    QString freeOnboardProfileName(int index) const;
+    bool onboardListHasName(const QString &name) const;
+    void giveKeyPagesProfileIndex(int index);
+    void fillOnboardProfileCombo();
+    void addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent);
+    QStringList onboardFn1KeyCodes(const QByteArray &file) const;
+    void showOnboardMenu(int flag, int menuType, int height, QWidget *button);
+    void closeOnboardMenu();
+    QPointer<ArrowWidget> m_pOnboardMenuArrow;
+
+    // ---- the on-board download and factory reset ----
+    // Builds the steps of a download from the two layers read once; false
+    // (and `why` for the toast) when it must not start.
+    bool buildOnboardDownload(QString *why);
+    void sendOnboardKeyMapPacket(int layer, int packetNumber, const QList<int> &bytes);
+    void sendOnboardKeyPacket(int layer, int packetNumber, const QList<int> &bytes)
+    {
+        sendOnboardKeyMapPacket(layer, packetNumber, bytes);
+    }
+    int downloadKeyMacro(const keyFunctionInfo &info, bool isDefaultLayer);
+    bool downloadOnboardMacro(const keyFunctionInfo &info, int slot, bool isDefaultLayer);
+    bool sendOnboardMacroReports(const keyFunctionInfo &info, int slot, bool isDefaultLayer)
+    {
+        return downloadOnboardMacro(info, slot, isDefaultLayer);
+    }
+    void sendOnboardMacroReport(const hidReportData &report);
+    void sendOnboardMacroPacket(const hidReportData &report) { sendOnboardMacroReport(report); }
+    bool startOnboardJob(int job);
+    void setOnboardControlsEnabled(bool on);
+    void cancelOnboardJob(const QString &why);
+    enum onboardJob { OnboardNoJob = 0, OnboardDownloadJob = 1, OnboardResetJob = 2 };
+    ackedReportSequence *m_pOnboardSequence = nullptr;
+    int m_onboardJob = OnboardNoJob;
+    // The steps of the download being built.
+    onboardDownloadPlan &onboardPlan();
+    std::shared_ptr<onboardDownloadPlan> m_onboardPlan;
+    std::shared_ptr<onboardLayerSnapshot> m_onboardSnapshot[2];
+    QString m_onboardBuildProblem;
+    int m_onboard0x18Sent = 0;
+    int m_onboard0x18Acks = 0;
+    int m_onboard0x19SendCount = -1;
+
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.
     void cancelMouseButtonDownload(const QString &why);
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
     ackedReportSequence *m_pMouseButtonSequence = nullptr;
     int m_mouseButtonDownloadIndex = -1;
+
+    // The mouse's settings.
+    // A light setting to the mouse engine's zone (0 ring, 1 scroll, 2 logo).
+    void giveMouseEngineZone(int zone, const colorInfoData &setting);
+    // The profile's scroll and logo links, to the page and the engine.
+    void readMouseZoneLinks(const char *path, const char *key);
+    static int mouseRingButtonOfEffect(int ledType);
+    // The 0x14 of a mouse profile reset, sent through a sequence so that a
+    // refused write is heard before the toast.
+    ackedReportSequence *m_pMouseResetSequence = nullptr;
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

@@ -59,13 +59,6 @@ int sideButtonOfEffect(int ledType)
     return -1;
 }
 
-// The mouse ring's effect number to its button.
-int mouseRingButtonOfEffect(int ledType)
-{
-    static const int buttons[] = {0, 2, 3, 1, 5, 10, 4, 13, 9};
-    return ledType >= 0 && ledType < int(std::size(buttons)) ? buttons[ledType] : -1;
-}
-
 // Hands a light setting to one of the engines' fourteen-value setters.
 template <class Engine>
 void giveLight(Engine *engine,
@@ -83,6 +76,13 @@ const QString kLedOnStyle = QStringLiteral("QPushButton{border-image:url(:/image
 const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
 
 } // namespace
+
+// The mouse ring's effect number to its button.
+int DDevicePage::mouseRingButtonOfEffect(int ledType)
+{
+    static const int buttons[] = {0, 2, 3, 1, 5, 10, 4, 13, 9};
+    return ledType >= 0 && ledType < int(std::size(buttons)) ? buttons[ledType] : -1;
+}
 
 // ---- light commands ---------------------------------------------------------------
 
@@ -580,11 +580,6 @@ void DDevicePage::mouseScrollOrLogoLedType(int ledType)
             m_pCurrentKeyboardLink->setMouseLogoLedType(ledType);
         giveLight(m_pMouseLightDealMain, &mouseLightDealMain::setLogoLightData, setting);
     }
-}
-
-void DDevicePage::refreshMouseDpiColors()
-{
-    logLater(QStringLiteral("refreshMouseDpiColors"));
 }
 
 // ---- the lighting panel's signals -----------------------------------------------------

@@ -153,6 +153,10 @@ void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     if (isMouseButtonDownloadRunning() && link && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->writeRefused(errorInfo);
+    if (isOnboardJobRunning() && link && link->getMainHidInterFace() == m_pOnboardSequence->worker())
+        m_pOnboardSequence->writeRefused(errorInfo);
+    if (isMouseResetRunning() && link && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
+        m_pMouseResetSequence->writeRefused(errorInfo);
 }
 
 void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
@@ -185,4 +189,8 @@ void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &wh
 {
     if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->cancel(why);
+    if (link && isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
+        m_pOnboardSequence->cancel(why);
+    if (link && isMouseResetRunning() && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
+        m_pMouseResetSequence->cancel(why);
 }

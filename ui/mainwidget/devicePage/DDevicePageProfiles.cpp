@@ -354,9 +354,9 @@ void DDevicePage::on_pushButton_OK_clicked()
 
 // ---- the mouse's defaults ------------------------------------------------------------
 
-// Until the mouse settings are built: the lights of the three zones and the
-// six DPI levels a new mouse profile starts with.
-void DDevicePage::addDefaultMouseSettings(int profileIndex)
+// The lights of the three zones, the six DPI levels, the level in use and
+// the polling rate a new mouse profile starts with, saved together.
+void DDevicePage::addMouseProfileDefaults(int profileIndex)
 {
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = m_proFilePath.constData();

@@ -30,8 +30,20 @@ target_sources(appcore PRIVATE
     ${_sub}/mouse/DMousePage.cpp ${_sub}/mouse/DMousePage.h
     ${_sub}/mouse/DMousePerformanceView.cpp ${_sub}/mouse/DMousePerformanceView.h
     ${_sub}/mouse/DmouseConfigView.cpp ${_sub}/mouse/DmouseConfigView.h
-    ${_sub}/onboard/DOnboardPage.cpp ${_sub}/onboard/DOnboardPage.h
-    ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h
-    ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h
+    ${_sub}/onboard/DOnboardPage.cpp ${_sub}/onboard/DOnboardPage.h ${_sub}/onboard/DOnboardPage.ui
+    ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h ${_sub}/onboard/onboardExplainDia.ui
+    ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h ${_sub}/onboard/onboardProfileMenuToolWidget.ui
+    ${_sub}/onboard/onboardModelRules.cpp ${_sub}/onboard/onboardModelRules.h
+    ${_sub}/DDevicePageOnboard.cpp
+    ${_sub}/DDevicePageOnboardDownload.cpp
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
+)
+# The mouse views' forms and helpers, and the page's mouse settings.
+target_sources(appcore PRIVATE
+    ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
+    ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
+    ${_sub}/mouse/DmouseConfigView.ui
+    ${_sub}/mouse/mouseDpiLevels.cpp ${_sub}/mouse/mouseDpiLevels.h
+    ${_sub}/mouse/mouseViewTheme.h
+    ${_sub}/DDevicePageMouse.cpp
 )

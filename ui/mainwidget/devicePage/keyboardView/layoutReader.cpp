@@ -192,36 +192,84 @@ bool parseMouse(const QByteArray &text, mouseLayout *out)
         d.supportEnableXY = intMember(mouse, "supportEnableXY", d.supportEnableXY);
     }
 
+    // Every member a view reads must be there: an entry without one (a
+    // missing Index would read as the left button) is left out and named.
     const cJSON *buttons = cJSON_GetObjectItem(root.get(), "EveryKeyInfo_Row00");
+    if (buttons && !cJSON_IsArray(buttons))
+        out->skipped.append(QStringLiteral("EveryKeyInfo_Row00: not an array"));
     int i = 0;
     const cJSON *item = nullptr;
-    cJSON_ArrayForEach(item, buttons)
-    {
-        if (!cJSON_IsObject(item)) {
-            out->skipped.append(QStringLiteral("EveryKeyInfo_Row00[%1]: not an object").arg(i++));
-            continue;
+    if (cJSON_IsArray(buttons)) {
+        cJSON_ArrayForEach(item, buttons)
+        {
+            const int at = i++;
+            if (!cJSON_IsObject(item)) {
+                out->skipped.append(QStringLiteral("EveryKeyInfo_Row00[%1]: not an object").arg(at));
+                continue;
+            }
+            static const char *const numbers[] = {"PosX01", "PosY01", "PosX02", "PosY02", "PosX03",
+                                                  "PosY03", "Index",  "Dec",    "qtDec"};
+            int values[9] = {};
+            QStringList missing;
+            for (int n = 0; n < 9; ++n) {
+                bool found = false;
+                values[n] = intMember(item, numbers[n], 0, &found);
+                if (!found)
+                    missing << QLatin1String(numbers[n]);
+            }
+            const cJSON *character = cJSON_GetObjectItem(item, "Character");
+            if (!cJSON_IsString(character))
+                missing << QStringLiteral("Character");
+            if (!missing.isEmpty()) {
+                out->skipped.append(QStringLiteral("EveryKeyInfo_Row00[%1]: no %2, left out").arg(at).arg(missing.join(QStringLiteral(", "))));
+                continue;
+            }
+            mouseButtonLayoutInfo b;
+            b.PosX01 = values[0];
+            b.PosY01 = values[1];
+            b.PosX02 = values[2];
+            b.PosY02 = values[3];
+            b.PosX03 = values[4];
+            b.PosY03 = values[5];
+            b.Index = values[6];
+            b.Dec = values[7];
+            b.qtDec = values[8];
+            const QByteArray caption = stringMember(item, "Character").toUtf8();
+            if (caption.size() >= int(sizeof(b.Character)))
+                out->skipped.append(QStringLiteral("EveryKeyInfo_Row00[%1]: caption cut to 63 bytes").arg(at));
+            qstrncpy(b.Character, caption.constData(), sizeof(b.Character));
+            out->buttons.append(b);
         }
-        mouseButtonLayoutInfo b;
-        b.PosX01 = intMember(item, "PosX01", 0);
-        b.PosY01 = intMember(item, "PosY01", 0);
-        b.PosX02 = intMember(item, "PosX02", 0);
-        b.PosY02 = intMember(item, "PosY02", 0);
-        b.PosX03 = intMember(item, "PosX03", 0);
-        b.PosY03 = intMember(item, "PosY03", 0);
-        b.Index = intMember(item, "Index", 0);
-        b.Dec = intMember(item, "Dec", 0);
-        b.qtDec = intMember(item, "qtDec", 0);
-        const QByteArray caption = stringMember(item, "Character").toUtf8();
-        if (caption.size() >= int(sizeof(b.Character)))
-            out->skipped.append(QStringLiteral("EveryKeyInfo_Row00[%1]: caption cut to 63 bytes").arg(i));
-        qstrncpy(b.Character, caption.constData(), sizeof(b.Character));
-        out->buttons.append(b);
-        ++i;
     }
 
     const cJSON *leds = cJSON_GetObjectItem(root.get(), "EveryKeyInfo_MouseLight0");
-    if (cJSON_IsArray(leds))
-        out->leds = readLeds(leds, "EveryKeyInfo_MouseLight0", &out->skipped);
+    if (leds && !cJSON_IsArray(leds))
+        out->skipped.append(QStringLiteral("EveryKeyInfo_MouseLight0: not an array"));
+    i = 0;
+    if (cJSON_IsArray(leds)) {
+        cJSON_ArrayForEach(item, leds)
+        {
+            const int at = i++;
+            if (!cJSON_IsObject(item)) {
+                out->skipped.append(QStringLiteral("EveryKeyInfo_MouseLight0[%1]: not an object").arg(at));
+                continue;
+            }
+            static const char *const members[] = {"PosX", "PosY", "Width", "Height", "Index", "validStatus",
+                                                  "SidePosition"};
+            QStringList missing;
+            for (const char *m : members) {
+                bool found = false;
+                intMember(item, m, 0, &found);
+                if (!found)
+                    missing << QLatin1String(m);
+            }
+            if (!missing.isEmpty()) {
+                out->skipped.append(QStringLiteral("EveryKeyInfo_MouseLight0[%1]: no %2, left out").arg(at).arg(missing.join(QStringLiteral(", "))));
+                continue;
+            }
+            out->leds.append(readLed(item));
+        }
+    }
     return true;
 }
 

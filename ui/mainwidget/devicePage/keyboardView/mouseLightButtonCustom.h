@@ -1,13 +1,15 @@
 #pragma once
 
+#include "lightPaintTarget.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
 
 // One LED of the mouse, drawn as a radial glow over the mouse picture. The
 // mouse lighting view creates one per LED entry of the mouse description and
-// the mouse lighting engine colours them.
-class mouseLightButtonCustom : public QToolButton
+// the mouse lighting engine colours them (a lightPaintTarget).
+class mouseLightButtonCustom : public QToolButton, public lightPaintTarget
 {
     Q_OBJECT
 public:
@@ -19,10 +21,10 @@ public:
     // The LED's number (the description's "Index") and whether it exists.
     void setLedInfo(int index, int validStatus);
     int getIndex() const { return m_index; }
-    int getValidStatus() const { return m_validStatus; }
+    int getValidStatus() const override { return m_validStatus; }
     QPoint getButtonPos() const { return m_pos; }
-    void setColor(const QColor &colour);
-    QColor getColor() const { return m_colour; }
+    void setColor(const QColor &colour) override;
+    QColor getColor() const override { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,69 +1,364 @@
 #include "DMousePage.h"
+#include "ui_DMousePage.h"
 
-DMousePage::DMousePage(QWidget *parent, QString model)
-    : standInWidget(QStringLiteral("DMousePage"), parent)
+#include "DDataManager.h"
+#include "DmouseConfigView.h"   // lcMouseViews
+#include "appPaths.h"
+#include "mouseViewTheme.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+
+#include <cstdlib>
+#include <memory>
+
+using mouseViewTheme::boldFont;
+using mouseViewTheme::css;
+
+namespace {
+
+constexpr int kElideWidth = 110;
+
+// A number of a binding's text as atoi reads it: leading digits, else 0.
+int leadingNumber(const char *text)
 {
-    record(QStringLiteral("model"), {model});
+    return text ? std::atoi(text) : 0;
 }
 
-void DMousePage::loadMouseInfo(QString model)
+} // namespace
+
+QString DMousePage::picturePath(const QString &model)
 {
-    record(QStringLiteral("loadMouseInfo"), {model});
+    return AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + model + QStringLiteral(".png"));
 }
 
-void DMousePage::setSoftKeyButtonMap(QMap<int, QString> map)
+DMousePage::DMousePage(QString model, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DMousePage)
+    , m_model(model)
 {
-    record(QStringLiteral("setSoftKeyButtonMap"), {QString::number(map.size())});
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(700, 210);
+    // Loaded and scaled to its frame once: painting only copies it.
+    const QString path = picturePath(model);
+    if (!m_picture.load(path))
+        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+    else
+        m_picture = m_picture.scaled(pictureRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_defaultCaptions = defaultCaptions();
+    m_captionFont = QFont();
+    m_captionFont.setPointSize(10);
+
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(m_defaultCaptions.at(i), this);
+        if (i == 0) {
+            b->setObjectName(QStringLiteral("Pushbutton_leftMouse"));
+            b->setEnabled(false);
+            b->setCheckable(false);
+            b->setStyleSheet(QStringLiteral("QPushButton#Pushbutton_leftMouse{color: rgb(105, 105, 105);"
+                                            "font: bold 10pt \"Microsoft YaHei\";background-color: transparent;}"));
+        } else {
+            b->setObjectName(QStringLiteral("pushButton_Mouse%1").arg(i));
+            b->setCheckable(true);
+            b->setToolTip(m_defaultCaptions.at(i));
+            b->hide();
+            if (i >= 6)
+                b->setEnabled(false);
+        }
+        b->setFont(m_captionFont);
+        m_group->addButton(b, i);
+        m_buttons.append(b);
+    }
+    connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
+    applyThemeStyle();
 }
 
-void DMousePage::setKeyNameMap(QMap<int, QString> map)
+DMousePage::~DMousePage()
 {
-    record(QStringLiteral("setKeyNameMap"), {QString::number(map.size())});
+    delete ui;
 }
 
-void DMousePage::setXmlInterface(xmlInterface *xml)
+QStringList DMousePage::defaultCaptions() const
 {
-    record(QStringLiteral("setXmlInterface"), {QString::number(xml != nullptr)});
+    return {tr("Left Click"), tr("Dpi Loop"),    tr("Forward_L"),    tr("Backward_L"),
+            tr("Right Click"), tr("Center Click"), tr("Forward_R"), tr("Backward_R")};
 }
 
 void DMousePage::setProfilePath(const char *profilePath)
 {
-    record(QStringLiteral("setProfilePath"), {QString::fromLocal8Bit(profilePath ? profilePath : "")});
+    m_profilePath = QByteArray(profilePath ? profilePath : "").left(255);
 }
 
-int DMousePage::isSupportEnableXY()
+// ---- the description -------------------------------------------------------------
+
+void DMousePage::loadMouseInfo(QString model)
 {
-    record(QStringLiteral("isSupportEnableXY"));
-    return 0;
+    m_loaded = false;
+    m_entries.clear();
+    m_entryByIndex.clear();
+    bool ok = false;
+    const QByteArray text = layoutReader::readFile(
+        QStringLiteral(":/images/configDir/mouseInfo_") + model + QStringLiteral(".config"), &ok);
+    mouseLayout layout;
+    if (!ok || !layoutReader::parseMouse(text, &layout)) {
+        qCInfo(lcMouseViews) << "no readable mouse description for" << model;
+        return;
+    }
+    for (const QString &skipped : qAsConst(layout.skipped))
+        DDataManager::getInstance()->writeLog(QStringLiteral("Mouse description %1: %2").arg(model, skipped));
+    if (layout.hasMouse) {
+        m_captionWidth = layout.desc.showInfoTextWidth;
+        m_captionHeight = layout.desc.showInfoTextHeight;
+        m_supportEnableXY = layout.desc.supportEnableXY;
+    }
+    for (const mouseButtonLayoutInfo &entry : qAsConst(layout.buttons)) {
+        m_entries.append(entry);
+        m_entryByIndex.insert(entry.Index, entry);
+        if (entry.Index >= 0 && entry.Index <= 7)
+            m_buttons.at(entry.Index)->show();
+    }
+    m_loaded = true;
+    update();
+    emit sigMouseInfoAlreadyLoad();
 }
 
-int DMousePage::getSupportEnableXY()
+void DMousePage::resizeEvent(QResizeEvent *event)
 {
-    record(QStringLiteral("getSupportEnableXY"));
-    return 0;
+    QWidget::resizeEvent(event);
+    placeCaptions();
 }
 
-void DMousePage::resetButtonText(int buttonCode)
+void DMousePage::placeCaptions()
 {
-    record(QStringLiteral("resetButtonText"), {QString::number(buttonCode)});
+    if (!m_loaded)
+        return;
+    const int w = m_captionWidth;
+    const int h = m_captionHeight;
+    for (const mouseButtonLayoutInfo &entry : qAsConst(m_entries)) {
+        if (entry.Index >= 0 && entry.Index <= 3)
+            m_buttons.at(entry.Index)->setGeometry(entry.PosX03 - w - 4, entry.PosY03 - h / 2, w, h);
+        else if (entry.Index >= 4 && entry.Index <= 7)
+            m_buttons.at(entry.Index)->setGeometry(entry.PosX03 + 6, entry.PosY03 - h / 2, w, h);
+    }
 }
 
-void DMousePage::setButtonAssignInfo(int keyCode, const keyFunctionInfo &info)
+QRect DMousePage::pictureRect() const
 {
-    record(QStringLiteral("setButtonAssignInfo"), {QString::number(keyCode), QString::fromLatin1(info.operateType)});
+    const QRect c = contentsRect();
+    return QRect(c.width() / 2 - 50, c.height() / 2 - 90, 100, 180);
+}
+
+void DMousePage::paintEvent(QPaintEvent *)
+{
+    if (!m_loaded)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen());
+    p.setBrush(m_bgColour);
+    p.drawRect(-3, -3, 706, 216);
+    if (!m_picture.isNull())
+        p.drawPixmap(pictureRect().topLeft(), m_picture);
+    int dotX = 0;
+    int dotY = 0;
+    for (const mouseButtonLayoutInfo &listed : qAsConst(m_entries)) {
+        const mouseButtonLayoutInfo e = m_entryByIndex.value(listed.Index);
+        const int x1 = e.PosX01, y1 = e.PosY01, x2 = e.PosX02, y2 = e.PosY02, x3 = e.PosX03, y3 = e.PosY03;
+        const bool selected = m_isSelected && m_selected.Index == e.Index;
+        QColor line = m_lineColour;
+        QColor dot = m_dotColour;
+        if (e.Index == 0) {
+            line = m_leftLineColour;
+            dot = m_leftDotColour;
+        } else if (selected) {
+            line = dot = m_selectedColour;
+        }
+        p.setPen(QPen(line, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(x1, y1, x2, y2);
+        p.drawLine(x2, y2, x3, y3);
+        p.setBrush(dot);
+        if (e.Index == 0) {
+            p.drawEllipse(x1, y1 - 1, 4, 4);
+            p.drawEllipse(x3 - 3, y3 - 2, 4, 4);
+            continue;
+        }
+        static const int startOffsets[8][2] = {{0, 0}, {-1, -1}, {0, -3}, {0, -4}, {-5, -1}, {-1, -2}, {0, 0}, {0, 0}};
+        if (e.Index >= 1 && e.Index <= 7) {
+            dotX = x1 + startOffsets[e.Index][0];
+            dotY = y1 + startOffsets[e.Index][1];
+            p.drawEllipse(dotX, dotY, m_dotDiameter, m_dotDiameter);
+            p.drawEllipse(e.Index <= 3 ? x3 - 3 : x3 + 1, y3 - 2, m_dotDiameter, m_dotDiameter);
+        }
+        if (selected) {
+            p.setPen(Qt::NoPen);
+            const QPointF centre(dotX + 2, dotY + 2);
+            QRadialGradient glow(centre, 6, centre);
+            glow.setColorAt(0, dot);
+            glow.setColorAt(1, Qt::transparent);
+            p.setBrush(glow);
+            p.drawEllipse(QRectF(centre.x() - 6, centre.y() - 6, 12, 12));
+        }
+    }
+}
+
+void DMousePage::onCurMouseIndexChanged(int selIndex)
+{
+    if (selIndex >= 1 && selIndex <= 7)
+        m_buttons.at(selIndex)->setChecked(true);
+    emit sigMouseButtonClicked(selIndex);
+    if (m_entryByIndex.contains(selIndex)) {
+        m_selected = m_entryByIndex.value(selIndex);
+        m_isSelected = true;
+        update();
+    }
+}
+
+// ---- captions ----------------------------------------------------------------------
+
+void DMousePage::setDefaultButtonTexts()
+{
+    m_defaultCaptions = defaultCaptions();
+    for (int i = 0; i < 8; ++i) {
+        m_buttons.at(i)->setText(m_defaultCaptions.at(i));
+        if (i > 0)
+            m_buttons.at(i)->setToolTip(m_defaultCaptions.at(i));
+    }
 }
 
 void DMousePage::setButtonText(int buttonCode, QString text)
 {
-    record(QStringLiteral("setButtonText"), {QString::number(buttonCode), text});
+    const int at = positionOf(buttonCode);
+    if (at >= 0)
+        m_buttons.at(at)->setText(text);
 }
 
-void DMousePage::setDefaultButtonTexts()
+int DMousePage::resetButtonText(int buttonCode)
 {
-    record(QStringLiteral("setDefaultButtonTexts"));
+    const int at = positionOf(buttonCode);
+    if (at >= 0)
+        m_buttons.at(at)->setText(defaultCaptions().at(at));
+    return at;
 }
+
+QString DMousePage::captionFor(const keyFunctionInfo &info) const
+{
+    const int value = leadingNumber(info.Value);
+    const QString unknown = tr("Unknow");
+    switch (leadingNumber(info.operateType)) {
+    case 0:
+        return m_keyNameMap.value(value, unknown);
+    case 1: {
+        // The macro's name from the macro file; empty while there is no store.
+        auto name = std::make_unique<macroNameInfo>();
+        if (m_store) {
+            const QByteArray macroFile =
+                QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
+            m_store->readMacroInfo(macroFile.constData(), info.Value, name.get());
+        }
+        QString mode;
+        switch (leadingNumber(info.mode)) {
+        case 1: mode = tr("Play once"); break;
+        case 2: mode = tr("Play multiple times"); break;
+        case 3: mode = tr("Continous playback on/off"); break;
+        case 4: mode = tr("Play while assigned key is pressed"); break;
+        default: break;
+        }
+        return QString::fromUtf8(name->name, int(qstrnlen(name->name, sizeof(name->name)))) + QLatin1Char(':') + mode;
+    }
+    case 2: {
+        const QStringList parts = QString::fromUtf8(info.Value).split(QLatin1Char(','));
+        const int mask = parts.value(0).trimmed().toInt();
+        const int usage = parts.value(1).trimmed().toInt();
+        static const char *modifiers[8] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
+        QStringList names;
+        for (int bit = 0; bit < 8; ++bit)
+            if (mask & (1 << bit))
+                names << QLatin1String(modifiers[bit]);
+        if (m_keyNameMap.contains(usage))
+            names << m_keyNameMap.value(usage);
+        return names.join(QLatin1Char('+'));
+    }
+    case 3: {
+        const QStringList media = {tr("Volume Up"), tr("Volume Down"), tr("Mute"),     tr("Play/Pause"),
+                                   tr("Next track"), tr("Prev track"), tr("Stop"),     QString(),
+                                   tr("Player"),    tr("Calculator"), tr("Computer"), tr("Browser"),
+                                   tr("Email")};
+        return value >= 0 && value < media.size() && value != 7 ? media.at(value) : unknown;
+    }
+    case 4: {
+        const QStringList mouse = {tr("Mouse Left"), tr("Mouse Center"), tr("Mouse Right"), tr("Scroll Up"),
+                                   tr("Scroll Down"), tr("Forward"),     tr("Backward"),    tr("Sniper Key")};
+        return value >= 0 && value < mouse.size() ? mouse.at(value) : unknown;
+    }
+    case 5:
+        return tr("Disable");
+    case 6:
+        return QString::fromUtf8(info.Value);
+    case 7: {
+        // The profile's name from the profile file; empty while there is no store.
+        auto profile = std::make_unique<proFileInfo>();
+        if (m_store && !m_profilePath.isEmpty())
+            m_store->readProfileInfo(m_profilePath.constData(), info.Value, profile.get());
+        return QString::fromUtf8(profile->name, int(qstrnlen(profile->name, sizeof(profile->name))));
+    }
+    case 8: {
+        const QString path = QString::fromUtf8(info.Value);
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        return slash < 0 ? path : path.mid(slash + 1);
+    }
+    case 9: {
+        const QStringList shortcuts = {tr("Close window"), QString(),  tr("Show desktop"), tr("Open my computer"),
+                                       tr("Lock computer"), tr("Copy"), tr("Cut"),          tr("Stick"),
+                                       tr("Find"),          tr("New"),  tr("Print"),        tr("Save")};
+        return value >= 0 && value < shortcuts.size() ? shortcuts.at(value) : unknown;
+    }
+    default:
+        return unknown;
+    }
+}
+
+void DMousePage::setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info)
+{
+    m_lastAssignment = info;
+    const QString caption = captionFor(m_lastAssignment);
+    const QString shown = DDataManager::getElidedText(m_captionFont, caption, kElideWidth);
+    const int at = positionOf(buttonCode);
+    if (at < 0)
+        return;
+    if (at > 0)
+        m_buttons.at(at)->setToolTip(caption);
+    m_buttons.at(at)->setText(shown);
+}
+
+// ---- theme ---------------------------------------------------------------------------
 
 void DMousePage::applyThemeStyle()
 {
-    record(QStringLiteral("applyThemeStyle"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(QStringLiteral("QPushButton{color: %1;%2background-color: transparent;}"
+                                 "QPushButton:hover{border-radius: 4px;border: 1px solid %3;background-color: %4;}"
+                                 "QPushButton:pressed{color: %3;}"
+                                 "QPushButton:unchecked{color: %1;}"
+                                 "QPushButton:checked{color: %3;}")
+                      .arg(css(t.TextDefaultColor), boldFont(10, t.TextFont), css(t.TextCheckedColor),
+                           css(t.DeviceControlHoverColor)));
+    m_buttons.at(0)->setStyleSheet(QStringLiteral("QPushButton#Pushbutton_leftMouse{color: %1;%2"
+                                                  "background-color: transparent;}")
+                                       .arg(css(t.DeviceMouseLeftKeyTextColor), boldFont(10, t.TextFont)));
+    ui->frame_MouseBg->setStyleSheet(
+        QStringLiteral("QFrame#frame_MouseBg{border: 0px solid %1;}").arg(css(t.DeviceMouseBgColor)));
+    m_bgColour = mouseViewTheme::colourWithOwnAlpha(t.DeviceMouseBgColor);
+    m_lineColour = mouseViewTheme::colour(t.DeviceMouseDrawLineColor);
+    m_dotColour = mouseViewTheme::colour(t.DeviceMouseDrawEllipseColor);
+    m_leftLineColour = mouseViewTheme::colour(t.DeviceMouseDrawLineLeftKeyColor);
+    m_leftDotColour = mouseViewTheme::colour(t.DeviceMouseDrawEllipseLeftKeyColor);
+    m_selectedColour = mouseViewTheme::colour(t.TextCheckedColor);
+    update();
 }

@@ -1,46 +1,471 @@
 #include "DmouseConfigView.h"
+#include "ui_DmouseConfigView.h"
+
+#include "BasicColorArea.h"
+#include "DDataManager.h"
+#include "DDpiConfigListItem.h"
+#include "SVColorArea.h"
+#include "mouseDpiLevels.h"
+#include "mouseViewTheme.h"
+#include "xmlInterface.h"
+
+#include <QIntValidator>
+#include <QSignalBlocker>
+
+Q_LOGGING_CATEGORY(lcMouseViews, "zelvik.ui.mouse")
+
+using mouseViewTheme::boldFont;
+using mouseViewTheme::css;
 
 DmouseConfigView::DmouseConfigView(QWidget *parent)
-    : standInWidget(QStringLiteral("DmouseConfigView"), parent)
+    : QWidget(parent)
+    , ui(new Ui::DmouseConfigView)
 {
+    ui->setupUi(this);
+    setFixedSize(700, 205);
+    m_rowsLayout = ui->verticalLayout_17;
+
+    m_wheel = new SVColorArea(ui->frame_Color);
+    ui->frame_Color->layout()->addWidget(m_wheel);
+    connect(m_wheel, &SVColorArea::sigGetRGB, this, &DmouseConfigView::onGetRGB);
+    connect(m_wheel, &SVColorArea::sigMoveingStatus, this, &DmouseConfigView::onMoveingStatus);
+    connect(m_wheel, &SVColorArea::sigMouseIsPress, this, &DmouseConfigView::onSVColorAreaMouseIsPress);
+
+    m_swatches = new BasicColorArea(ui->widget_BasicColor);
+    m_swatches->setAreaType(0);
+    ui->widget_BasicColor->layout()->addWidget(m_swatches);
+    connect(m_swatches, &BasicColorArea::colorItemSelcSignal, this, &DmouseConfigView::onColorItemSelcSignal);
+    connect(m_swatches, &BasicColorArea::sigAddColor, this, &DmouseConfigView::onAddColor);
+    connect(m_swatches, &BasicColorArea::sigDeleteColor, this, &DmouseConfigView::onDeleteColor);
+
+    ui->frame_Y->hide();
+    showBoundsLabels();
+    ui->horizontalSlider_X->installEventFilter(this);
+    ui->horizontalSlider_Y->installEventFilter(this);
+    // Steps of 0: only a drag of the handle moves the sliders.
+    ui->horizontalSlider_X->setRange(m_sliderMinX, m_sliderMaxX);
+    ui->horizontalSlider_X->setOrientation(Qt::Horizontal);
+    ui->horizontalSlider_X->setSingleStep(0);
+    ui->horizontalSlider_X->setPageStep(0);
+    ui->horizontalSlider_Y->setRange(m_sliderMinY, m_sliderMaxY);
+    ui->horizontalSlider_Y->setSingleStep(0);
+    ui->horizontalSlider_Y->setPageStep(0);
+    connect(ui->horizontalSlider_X, &QSlider::valueChanged, this, &DmouseConfigView::onSetValueX);
+    connect(ui->horizontalSlider_Y, &QSlider::valueChanged, this, &DmouseConfigView::onSetValueY);
+    connect(ui->horizontalSlider_X, &QSlider::sliderReleased, this, &DmouseConfigView::onSliderReleased);
+    connect(ui->horizontalSlider_Y, &QSlider::sliderReleased, this, &DmouseConfigView::onSliderReleased);
+    // A colour component is 0..255: anything else cannot be typed.
+    for (QLineEdit *edit : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
+        edit->setValidator(new QIntValidator(0, 255, edit));
+
+    applyThemeStyle();
+}
+
+DmouseConfigView::~DmouseConfigView()
+{
+    delete ui;
 }
 
 void DmouseConfigView::setXmlInfo(const char *profilePath, xmlInterface *xml)
 {
-    record(QStringLiteral("setXmlInfo"), {QString::fromLocal8Bit(profilePath ? profilePath : ""), QString::number(xml != nullptr)});
-}
-
-void DmouseConfigView::setProfileIndex(int index)
-{
-    record(QStringLiteral("setProfileIndex"), {QString::number(index)});
+    m_profilePath = QByteArray(profilePath ? profilePath : "").left(255);
+    m_store = xml;
 }
 
 void DmouseConfigView::setSupportEnableXY(bool enable)
 {
-    record(QStringLiteral("setSupportEnableXY"), {QString::number(enable)});
+    ui->frame_6->setVisible(enable);
+    ui->label->setVisible(enable);
+}
+
+void DmouseConfigView::showBoundsLabels()
+{
+    ui->label_XYminNUM->setText(QString::number(m_sliderMinX * m_dpiStep));
+    ui->label_XYmaxNUM->setText(QString::number(m_sliderMaxX * m_dpiStep));
+}
+
+// ---- rows ------------------------------------------------------------------------
+
+void DmouseConfigView::reloadFromProfile()
+{
+    loadDpiRows();
+    m_swatches->clearCustomColors();
+    if (!hasStore())
+        return;
+    QList<customColorInfo> colours;
+    m_store->readCustomColors(m_profilePath.constData(), profileKey().constData(), &colours);
+    for (const customColorInfo &c : qAsConst(colours))
+        m_swatches->addCustomColor(c.index, c.colorR, c.colorG, c.colorB);
+}
+
+void DmouseConfigView::clearDpiRows()
+{
+    while (m_rowsLayout->count() > 1) {
+        QLayoutItem *item = m_rowsLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_rows.clear();
+    m_rowsByLevel.clear();
+}
+
+void DmouseConfigView::loadDpiRows()
+{
+    clearDpiRows();
+    m_currentItem = nullptr;
+    m_rowsLayout->setSpacing(3);
+    QList<dpiItemInfo> stored;
+    int storedUsing = 1;
+    if (hasStore()) {
+        m_store->readDpiItems(m_profilePath.constData(), profileKey().constData(), &stored);
+        storedUsing = m_store->readDpiUsingIndex(m_profilePath.constData(), profileKey().constData());
+    }
+    QStringList notes;
+    const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored, &notes);
+    DDataManager *data = DDataManager::getInstance();
+    for (const QString &note : qAsConst(notes))
+        data->writeLog(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+    // Values the levels cannot take are put right in the file once, so that
+    // the rows, the file and the mouse agree.
+    if (hasStore()) {
+        QMap<int, dpiItemInfo> firstStored;
+        for (const dpiItemInfo &s : qAsConst(stored))
+            if (!firstStored.contains(s.index))
+                firstStored.insert(s.index, s);
+        xmlBatchScope batch(m_store, m_profilePath.constData());
+        for (const dpiItemInfo &level : levels)
+            if (mouseDpiLevels::differs(firstStored.value(level.index), level))
+                m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), level.index, level);
+    }
+    QString note;
+    m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
+    if (!note.isEmpty())
+        data->writeLog(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+
+    for (const dpiItemInfo &level : levels) {
+        auto *row = new DDpiConfigListItem(level.index, ui->scrollAreaWidgetContents_2);
+        row->setDpiItemInfo(level, m_usingIndex);
+        if (level.index == m_usingIndex)
+            m_currentItem = row;
+        connect(row, &DDpiConfigListItem::sigDpiConfigItemMouseClicked, this,
+                &DmouseConfigView::onDpiConfigItemMouseClicked);
+        connect(row, &DDpiConfigListItem::sigDpiConfigSetToMouse, this, &DmouseConfigView::onDpiConfigSetToMouse);
+        connect(row, &DDpiConfigListItem::sigDpiConfigHaveChanged, this, &DmouseConfigView::onDpiConfigHaveChanged);
+        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+        m_rows.append(row);
+        m_rowsByLevel.insert(level.index, row);
+    }
+    if (DDpiConfigListItem *row = m_currentItem)
+        chooseLevel(row);
+}
+
+void DmouseConfigView::chooseLevel(DDpiConfigListItem *row)
+{
+    row->emitItemClicked();
+    row->emitSetToMouse();
+}
+
+void DmouseConfigView::onDpiConfigItemMouseClicked(int selIndex)
+{
+    Q_UNUSED(selIndex)
+    auto *row = qobject_cast<DDpiConfigListItem *>(sender());
+    if (!row || !m_rows.contains(row))
+        return;
+    m_wheel->resetRotateValue();
+    for (DDpiConfigListItem *r : qAsConst(m_rows))
+        r->setSelectedStyle(r == row);
+    m_currentItem = row;
+    const bool apart = row->getConfigType() != 0;
+    ui->checkBox_EnableXY->setChecked(apart);
+    ui->frame_Y->setVisible(apart);
+    const int x = row->getDpiX();
+    const int y = row->getDpiY();
+    ui->horizontalSlider_X->setValue(x / m_dpiStep);
+    ui->horizontalSlider_Y->setValue(y / m_dpiStep);
+    const QColor colour = row->getColor();
+    setCurrentColor(colour);
+    m_baseRed = colour.red();
+    m_baseGreen = colour.green();
+    m_baseBlue = colour.blue();
 }
 
 void DmouseConfigView::onDpiConfigSetToMouse()
 {
-    record(QStringLiteral("onDpiConfigSetToMouse"));
+    auto *row = qobject_cast<DDpiConfigListItem *>(sender());
+    if (!row || !m_rows.contains(row))
+        return;
+    if (hasStore())
+        m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), row->getIndex());
+    m_usingIndex = row->getIndex();
+    for (DDpiConfigListItem *r : qAsConst(m_rows))
+        r->setUsing(r == row);
+    emit sigDpiConfigChanged();
 }
 
-void DmouseConfigView::reloadFromProfile()
+void DmouseConfigView::onDpiConfigHaveChanged()
 {
-    record(QStringLiteral("reloadFromProfile"));
+    auto *row = qobject_cast<DDpiConfigListItem *>(sender());
+    if (row && m_rows.contains(row))
+        saveDpiItem(row);
 }
 
-void DmouseConfigView::retranslate()
+void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
 {
-    record(QStringLiteral("retranslate"));
+    if (!hasStore()) {
+        emit sigDpiConfigChanged();
+        return;
+    }
+    // The level is sent from the store's copy before the file is written:
+    // the mouse does not wait for the save's sync to disk. A save that fails
+    // keeps the file as it was; the page and the mouse then get the stored
+    // levels back, so that rows, file and mouse agree.
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_store, m_profilePath.constData());
+        m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), row->getIndex(),
+                               row->getDpiItemInfo());
+        emit sigDpiConfigChanged();
+        saved = batch.commit();
+    }
+    if (!saved) {
+        qCWarning(lcMouseViews) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("DPI level %1 could not be saved; the stored levels are shown and sent").arg(row->getIndex()));
+        reloadFromProfile();
+    }
 }
 
 void DmouseConfigView::switchToNextDpiLevel()
 {
-    record(QStringLiteral("switchToNextDpiLevel"));
+    int candidate = m_usingIndex + 1;
+    for (int tries = 0; tries < 5; ++tries) {
+        if (candidate > 5 || candidate < 1)
+            candidate = 1;
+        DDpiConfigListItem *row = m_rowsByLevel.value(candidate);
+        if (row && row->getDpiItemInfo().selectStatus == 1) {
+            chooseLevel(row);
+            return;
+        }
+        ++candidate;
+    }
+    qCInfo(lcMouseViews) << "DPI button: none of the levels 1..5 is selected; the level in use stays" << m_usingIndex;
+}
+
+// ---- resolution --------------------------------------------------------------------
+
+void DmouseConfigView::onSetValueX(int valueX)
+{
+    if (!m_currentItem)
+        return;
+    m_currentItem->setDpiXY(valueX * m_dpiStep);
+    m_currentItem->setDpiX(valueX * m_dpiStep);
+}
+
+void DmouseConfigView::onSetValueY(int valueY)
+{
+    if (m_currentItem)
+        m_currentItem->setDpiY(valueY * m_dpiStep);
+}
+
+void DmouseConfigView::onSliderReleased()
+{
+    if (m_currentItem)
+        saveDpiItem(m_currentItem);
+}
+
+void DmouseConfigView::on_checkBox_EnableXY_clicked()
+{
+    const bool apart = ui->checkBox_EnableXY->isChecked();
+    ui->frame_Y->setVisible(apart);
+    if (!m_currentItem)
+        return;
+    m_currentItem->setConfigType(apart ? 1 : 0);
+    const int x = m_currentItem->getDpiX();
+    m_currentItem->setDpiY(x);
+    ui->horizontalSlider_Y->setValue(x / m_dpiStep);
+    saveDpiItem(m_currentItem);
+}
+
+bool DmouseConfigView::eventFilter(QObject *watched, QEvent *event)
+{
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- colour --------------------------------------------------------------------------
+
+void DmouseConfigView::setCurrentColor(const QColor &colour)
+{
+    {
+        const QSignalBlocker r(ui->lineEdit_R);
+        const QSignalBlocker g(ui->lineEdit_G);
+        const QSignalBlocker b(ui->lineEdit_B);
+        ui->lineEdit_R->setText(QString::number(colour.red()));
+        ui->lineEdit_G->setText(QString::number(colour.green()));
+        ui->lineEdit_B->setText(QString::number(colour.blue()));
+    }
+    ui->frame_SelectColor->setStyleSheet(QStringLiteral("QFrame#frame_SelectColor{border-radius: 3px;"
+                                                        "border: 1px solid rgba(230, 230, 230, 0.5);"
+                                                        "background-color: rgb(%1, %2, %3);}")
+                                             .arg(colour.red())
+                                             .arg(colour.green())
+                                             .arg(colour.blue()));
+}
+
+void DmouseConfigView::onGetRGB(int r, int g, int b)
+{
+    m_baseRed = r;
+    m_baseGreen = g;
+    m_baseBlue = b;
+    const QColor colour(r, g, b, 255);
+    setCurrentColor(colour);
+    if (m_currentItem) {
+        m_currentItem->setColor(colour);
+        m_currentItem->emitHaveChanged();
+    }
+}
+
+void DmouseConfigView::onMoveingStatus(int valueRotate, int degRotate)
+{
+    Q_UNUSED(degRotate)
+    if (valueRotate == 0)
+        return;
+    const int value = int((100 - valueRotate) * 2.55);
+    const QColor base(m_baseRed, m_baseGreen, m_baseBlue);
+    const int hue = base.hsvHue();
+    const QColor colour = QColor::fromHsv(hue < 0 ? 0 : hue, hue < 0 ? 0 : base.hsvSaturation(), qBound(0, value, 255), 255);
+    setCurrentColor(colour);
+    if (m_currentItem)
+        m_currentItem->setColor(colour);
+}
+
+void DmouseConfigView::onSVColorAreaMouseIsPress(bool isMousePress)
+{
+    m_wheelPressed = isMousePress;
+    if (m_currentItem)
+        m_currentItem->setSilent(isMousePress);
+    if (isMousePress)
+        return;
+    if (m_currentItem)
+        saveDpiItem(m_currentItem);
+    else
+        emit sigDpiConfigChanged();
+}
+
+void DmouseConfigView::onColorItemSelcSignal(QColor colour)
+{
+    m_baseRed = colour.red();
+    m_baseGreen = colour.green();
+    m_baseBlue = colour.blue();
+    setCurrentColor(colour);
+    if (m_currentItem)
+        m_currentItem->setColor(colour);
+    m_wheel->resetRotateValue();
+}
+
+void DmouseConfigView::colourEditChanged(const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    bool number = false;
+    const int value = text.toInt(&number);
+    const int component = number ? value : 0;
+    // The validator keeps out what is not 0..255; a text set from code is
+    // held to it as well.
+    if (component < 0 || component > 255) {
+        if (edit)
+            edit->setText(QString::number(m_lastComponent));
+        return;
+    }
+    m_lastComponent = component;
+    applyColorEdits();
+}
+
+void DmouseConfigView::on_lineEdit_R_textChanged(const QString &text)
+{
+    colourEditChanged(text);
+}
+
+void DmouseConfigView::on_lineEdit_G_textChanged(const QString &text)
+{
+    colourEditChanged(text);
+}
+
+void DmouseConfigView::on_lineEdit_B_textChanged(const QString &text)
+{
+    colourEditChanged(text);
+}
+
+void DmouseConfigView::applyColorEdits()
+{
+    if (m_wheelPressed)
+        return;
+    auto component = [](const QLineEdit *e) { return qBound(0, e->text().toInt(), 255); };
+    onColorItemSelcSignal(
+        QColor(component(ui->lineEdit_R), component(ui->lineEdit_G), component(ui->lineEdit_B), 255));
+}
+
+void DmouseConfigView::onAddColor(int addIndex)
+{
+    auto component = [](const QLineEdit *e) { return qBound(0, e->text().toInt(), 255); };
+    const int r = component(ui->lineEdit_R);
+    const int g = component(ui->lineEdit_G);
+    const int b = component(ui->lineEdit_B);
+    m_swatches->addCustomColor(addIndex, r, g, b);
+    if (hasStore())
+        m_store->addCustomColor(m_profilePath.constData(), profileKey().constData(), addIndex, 1, r, g, b, 128);
+}
+
+void DmouseConfigView::onDeleteColor(int delIndex)
+{
+    if (hasStore())
+        m_store->deleteCustomColor(m_profilePath.constData(), profileKey().constData(),
+                                   QByteArray::number(delIndex).constData());
+}
+
+// ---- texts and theme ---------------------------------------------------------------------
+
+void DmouseConfigView::retranslate()
+{
+    ui->retranslateUi(this);
+    showBoundsLabels();
+    reloadFromProfile();
 }
 
 void DmouseConfigView::applyThemeStyle()
 {
-    record(QStringLiteral("applyThemeStyle"));
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    m_wheel->setThemeColor(mouseViewTheme::colour(t.TextCheckedColor));
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: %1;border-radius: 8px;border: none;"
+                                            "border-top: 0px solid rgb(50,50,50);}")
+                                 .arg(css(t.DeviceBottomBgColor)));
+    ui->scrollArea_2->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}").arg(css(QStringLiteral("0,0,0,1"))));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(QStringLiteral("0,0,0,1"))));
+    ui->frame_DpiColor->setStyleSheet(
+        QStringLiteral("QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}").arg(css(t.DeviceControlDefaultColor)));
+    ui->frame_BottomXY->setStyleSheet(QStringLiteral("QFrame#frame_BottomXY{border: none;border-top: 1px solid %1;}"
+                                                     "QLabel{color: %2;%3}")
+                                          .arg(css(t.DeviceControlDefaultColor), css(t.TextCheckedColor),
+                                               boldFont(8, t.TextFont)));
+    ui->frame_9->setStyleSheet(QStringLiteral("QLabel{color: %1;%4}"
+                                              "QLineEdit{color: %1;%5background-color: %2;border: 1px solid %1;}"
+                                              "QLineEdit:hover{border: 1px solid %3;}"
+                                              "QLineEdit:pressed{border: 1px solid %3;}")
+                                   .arg(css(t.TextDefaultColor), css(t.DeviceRightBgColor), css(t.TextCheckedColor),
+                                        boldFont(11, t.TextFont), boldFont(8, t.TextFont)));
+    ui->frame_BottomRight->setStyleSheet(
+        QStringLiteral("QSlider::add-page:horizontal{background: %2;border-radius: 2px;}"
+                       "QSlider::sub-page:horizontal{background: %1;border-radius: 2px;}"
+                       "QSlider::groove:horizontal{height: 4px;border-radius: 2px;}"
+                       "QSlider::handle:horizontal{background: qradialgradient(spread:pad, cx:0.5, cy:0.5, "
+                       "radius:0.5, fx:0.5, fy:0.5, stop:0.6 %1, stop:0.778409 rgb(255, 255, 255));"
+                       "width: 8px;border-radius: 4px;margin: -3px 0px -3px 0px;}")
+            .arg(css(t.TextCheckedColor), css(t.DeviceColorToolSliderBottomColor)));
+    ui->frame_XYnum->setStyleSheet(
+        QStringLiteral("QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont)));
+    showBoundsLabels();
+    reloadFromProfile();
 }

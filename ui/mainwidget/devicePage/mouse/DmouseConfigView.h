@@ -1,31 +1,120 @@
 #pragma once
 
-#include "standInWidget.h"
+#include "commonTypes.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMap>
-#include <QString>
+#include <QWidget>
 
+Q_DECLARE_LOGGING_CATEGORY(lcMouseViews)
+
+namespace Ui {
+class DmouseConfigView;
+}
+
+class BasicColorArea;
+class DDpiConfigListItem;
+class QVBoxLayout;
+class SVColorArea;
 class xmlInterface;
 
-// The mouse DPI page of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class DmouseConfigView : public standInWidget
+// The mouse's DPI page: one DDpiConfigListItem row per DPI level of the
+// current profile (five levels and the sniper level 6), sliders for the
+// edited level's resolution (200 to 5000 in steps of 100, one value or X and
+// Y apart), and a colour wheel, red/green/blue edits and swatches for its
+// colour. Every change is written to the profile file through the shared
+// store (slider and wheel drags when they end) and then signalled; the
+// device page reads the table back and sends it to the mouse. The device
+// page builds the page once and keeps it; GUI thread only.
+class DmouseConfigView : public QWidget
 {
     Q_OBJECT
 public:
     explicit DmouseConfigView(QWidget *parent = nullptr);
+    ~DmouseConfigView() override;
 
     void setXmlInfo(const char *profilePath, xmlInterface *xml);
-    void setProfileIndex(int index);
+    void setProfileIndex(int index) { m_profileIndex = index; }
     void setSupportEnableXY(bool enable);
-    void onDpiConfigSetToMouse();
+    // Rebuilds the rows and the custom swatches from the profile; the row of
+    // the level in use is edited and sent (sigDpiConfigChanged).
     void reloadFromProfile();
-    void retranslate();
+    // The mouse's DPI button: the next selected level 1..5 becomes the one in use.
     void switchToNextDpiLevel();
+    void retranslate();
     void applyThemeStyle();
+
+    // For the device page and tests.
+    int usingIndex() const { return m_usingIndex; }
+    int profileIndex() const { return m_profileIndex; }
+    QList<DDpiConfigListItem *> rows() const { return m_rows; }
+    DDpiConfigListItem *currentItem() const { return m_currentItem; }
+    DDpiConfigListItem *rowOfLevel(int level) const { return m_rowsByLevel.value(level); }
+    Ui::DmouseConfigView *form() const { return ui; }
+    SVColorArea *colorWheel() const { return m_wheel; }
+    BasicColorArea *swatches() const { return m_swatches; }
 
 signals:
     void sigDpiConfigChanged();
+
+public slots:
+    void onDpiConfigItemMouseClicked(int selIndex);
+    void onDpiConfigSetToMouse();
+    void onDpiConfigHaveChanged();
+    void onSetValueX(int valueX);
+    void onSetValueY(int valueY);
+    void onSliderReleased();
+    void onGetRGB(int r, int g, int b);
+    void onMoveingStatus(int valueRotate, int degRotate);
+    void onSVColorAreaMouseIsPress(bool isMousePress);
+    void onColorItemSelcSignal(QColor colour);
+    void onAddColor(int addIndex);
+    void onDeleteColor(int delIndex);
+
+private slots:
+    void on_checkBox_EnableXY_clicked();
+    void on_lineEdit_R_textChanged(const QString &text);
+    void on_lineEdit_G_textChanged(const QString &text);
+    void on_lineEdit_B_textChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadDpiRows();
+    void clearDpiRows();
+    void saveDpiItem(DDpiConfigListItem *row);
+    void setCurrentColor(const QColor &colour);
+    void applyColorEdits();
+    void showBoundsLabels();
+    void colourEditChanged(const QString &text);
+    // Activates a row as the page's own emission would.
+    void chooseLevel(DDpiConfigListItem *row);
+    QByteArray profileKey() const { return QByteArray::number(m_profileIndex); }
+    bool hasStore() const { return m_store && !m_profilePath.isEmpty(); }
+
+    Ui::DmouseConfigView *ui;
+    int m_usingIndex = 0;
+    int m_profileIndex = 1;
+    SVColorArea *m_wheel = nullptr;
+    BasicColorArea *m_swatches = nullptr;
+    bool m_wheelPressed = false;
+    int m_baseRed = 0;
+    int m_baseGreen = 0;
+    int m_baseBlue = 0;
+    int m_lastComponent = 0;
+    QByteArray m_profilePath;
+    xmlInterface *m_store = nullptr;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    QList<DDpiConfigListItem *> m_rows;
+    QMap<int, DDpiConfigListItem *> m_rowsByLevel;
+    DDpiConfigListItem *m_currentItem = nullptr;
+    const int m_dpiStep = 100;
+    const int m_sliderMinX = 2;
+    const int m_sliderMaxX = 50;
+    const int m_sliderMinY = 2;
+    const int m_sliderMaxY = 50;
 };

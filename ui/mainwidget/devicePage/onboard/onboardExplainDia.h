@@ -1,18 +1,27 @@
 #pragma once
 
-#include "standInWidget.h"
+#include <QWidget>
 
-#include <QList>
-#include <QMap>
-#include <QString>
+namespace Ui {
+class onboardExplainDia;
+}
 
-// The on-board help panel of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class onboardExplainDia : public standInWidget
+// The on-board help panel: what the APP mode and the on-board editor do and
+// which layers the keyboard has. Text only, no inputs. The device page makes
+// it once and shows it in a pop-up while the pointer is on the help button;
+// it follows theme changes (applyThemeStyle) and language changes.
+class onboardExplainDia : public QWidget
 {
     Q_OBJECT
 public:
     explicit onboardExplainDia(QWidget *parent = nullptr);
+    ~onboardExplainDia() override;
 
+    void applyThemeStyle();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::onboardExplainDia *ui;
 };

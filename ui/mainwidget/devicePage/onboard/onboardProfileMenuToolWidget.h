@@ -1,21 +1,34 @@
 #pragma once
 
-#include "standInWidget.h"
+#include <QWidget>
 
-#include <QList>
-#include <QMap>
-#include <QString>
+namespace Ui {
+class onboardProfileMenuToolWidget;
+}
 
-// The on-board profile and layer menu of the device page, as the page builds and calls it: for now
-// it shows its name and records each call; the full page replaces this
-// file and keeps its constructor, methods and signals.
-class onboardProfileMenuToolWidget : public standInWidget
+class QLabel;
+
+// The pop-up menu of the on-board editor: the profile operations (Create
+// New, Export, Import, Delete, Restore, Modify Name) and the layer presets
+// (QWERTY, Mac, Dvorak, Clean layer). A mouse release on an entry asks the
+// carrier to close (sigCloseMenuWidow) and then emits the entry's signal; the
+// device page does the work. Built anew at every opening, so that it has the
+// theme and language of that moment. GUI thread only.
+class onboardProfileMenuToolWidget : public QWidget
 {
     Q_OBJECT
 public:
-    onboardProfileMenuToolWidget(int flag, QWidget *parent = nullptr);
+    // flag 0 hides Delete and Modify Name.
+    explicit onboardProfileMenuToolWidget(int flag, QWidget *parent = nullptr);
+    ~onboardProfileMenuToolWidget() override;
 
+    // 0 the layer presets, 1 the profile operations without Restore, 2 the
+    // presets without Mac and Dvorak, other values the profile operations.
     void setMenuType(int type);
+    // The entries shown, in order (their texts).
+    QStringList visibleEntries() const;
+    // The label of an entry by object name ("label_Export"), for tests.
+    QLabel *entry(const QString &objectName) const;
 
 signals:
     void sigCloseMenuWidow();
@@ -29,4 +42,14 @@ signals:
     void sigConfigMac();
     void sigConfigDvorak();
     void sigConfigCleanLayer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyThemeStyle();
+    QList<QLabel *> labels() const;
+
+    Ui::onboardProfileMenuToolWidget *ui;
 };

@@ -1,0 +1,192 @@
+// The on-board download of the device page to an emulated KBD70 that
+// acknowledges at once: two 132-key layers (20 x 0x18) and ten macro keys of
+// 62 events each (50 x 0x19, no slot left to clear). Measures the whole
+// download (click to its end), the 0x19 round trip (one 0x19 written to the
+// next, as the emulator records them, while macro reports follow each
+// other) and how late a 10 ms timer on the GUI thread fires meanwhile (the
+// window's stalls). Target: 400 ms pause + 50 round trips + 50 ms, under
+// 600 ms; no stall over 50 ms. Prints per round and the median of rounds:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_onboardDownload [downloads=10] [rounds=3]
+
+#include "percentile.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DOnboardPage.h"
+#include "MainHidInterFace.h"
+#include "SoftKeyboardButCustom.h"
+#include "hidEmulator.h"
+#include "hidPathLayer.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int64_t steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString commandPath(int id)
+{
+    const QString node = QString::fromStdString(hidemu::commandNode(id));
+    for (const hidInterfaceEntry &e : hidPathLayer::enumerate())
+        if (hidPathLayer::nodeFromPath(e.path) == node)
+            return e.path;
+    return QString();
+}
+
+void waitFor(QApplication &app, const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int downloads = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    QDir().mkpath(DDataManager::getInstance()->getUserConfigPath());
+
+    const int id = hidemu::plug("KBD70");
+    hidemu::ModelInfo m;
+    hidemu::modelInfo("KBD70", &m);
+    hidStructInfo info;
+    info.vid = m.vid;
+    info.pid = m.pid;
+    qstrncpy(info.hidPath, QFile::encodeName(commandPath(id)).constData(), sizeof info.hidPath);
+    qstrncpy(info.hidName, "KBD70", sizeof info.hidName);
+    info.type = 0;
+    xmlInterface xml;
+    auto *page = new DDevicePage;
+    page->setMacroFile(QFile::encodeName(home.filePath(QStringLiteral("macro.xml"))).constData(), &xml);
+    page->updateHidDeviceList({info});
+    waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
+    page->onCurIndexChangedSelMode(1);
+    if (!page->onboardPage()) {
+        std::fprintf(stderr, "bench_onboardDownload: no on-board view\n");
+        return 1;
+    }
+    // Every key bound in both layers; ten keys play a 62-event macro.
+    const QByteArray key = QByteArray::number(page->onboardProfileIndex());
+    QList<macroEventInfo> events;
+    for (int i = 0; i < 62; ++i) {
+        macroEventInfo e;
+        qstrncpy(e.type, "key", sizeof e.type);
+        qstrncpy(e.keyCode, QByteArray::number(4 + i % 26).constData(), sizeof e.keyCode);
+        qstrncpy(e.operateExplain, i % 2 ? "up" : "down", sizeof e.operateExplain);
+        qstrncpy(e.delay, QByteArray::number(10 + i).constData(), sizeof e.delay);
+        events << e;
+    }
+    int macros = 0;
+    for (const QByteArray &file : {page->onboardDefaultLayerFilePath(), page->onboardFn1LayerFilePath()}) {
+        xmlBatchScope batch(&xml, file.constData());
+        for (SoftKeyboardButCustom *k : page->onboardPage()->getKeyButtonList()) {
+            if (k->getKeyDec() <= 0)
+                continue;
+            const QByteArray code = QByteArray::number(k->getKeyDec());
+            xml.deleteKeyBinding(file.constData(), key.constData(), code.constData());
+            if (macros < 10 && k->getKeyDec() >= 4 && k->getKeyDec() < 40) {
+                const QByteArray index = QByteArray::number(++macros);
+                xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "1", "1", "1", index.constData());
+                xml.writeBindMacro(file.constData(), key.constData(), events, index.constData(), "M");
+            } else {
+                xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "0", "1", "1", code.constData());
+            }
+        }
+        batch.commit();
+    }
+
+    // The GUI thread's lateness: a 10 ms timer, how late each tick comes.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(10);
+    int64_t lastTick = 0;
+    double worstLateMs = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&]() {
+        const int64_t now = steadyNow();
+        if (lastTick)
+            worstLateMs = std::max(worstLateMs, (now - lastTick) / 1e6 - 10.0);
+        lastTick = now;
+    });
+
+    std::vector<double> totalMedians, rttMedians, rttP99s, stallMax;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> totals, rtts;
+        double roundStall = 0;
+        for (int n = 0; n < downloads; ++n) {
+            hidemu::clearReceived(id);
+            app.processEvents();
+            worstLateMs = 0;
+            lastTick = 0;
+            tick.start();
+            const int64_t start = steadyNow();
+            page->on_toolButton_OnboardDownload_clicked();
+            waitFor(app, [&]() { return !page->isOnboardJobRunning(); }, 10000);
+            const int64_t end = steadyNow();
+            tick.stop();
+            if (page->lastNoticeText() != QStringLiteral("Download config successful")) {
+                std::fprintf(stderr, "bench_onboardDownload: %s\n", qPrintable(page->lastNoticeText()));
+                return 1;
+            }
+            int keyMaps = 0, macroReports = 0;
+            int64_t previous19 = 0;
+            bool previousWas19 = false;
+            for (const hidemu::ReceivedReport &r : hidemu::received(id)) {
+                if (r.data.size() < 2)
+                    continue;
+                if (r.data[1] == 0x18) {
+                    ++keyMaps;
+                    previousWas19 = false;
+                } else if (r.data[1] == 0x19) {
+                    ++macroReports;
+                    if (previousWas19 && r.data[4] != 0)
+                        rtts.push_back((r.steadyNs - previous19) / 1e6);
+                    previous19 = r.steadyNs;
+                    previousWas19 = true;
+                }
+            }
+            if (keyMaps != 20 || macroReports != 50) {
+                std::fprintf(stderr, "bench_onboardDownload: %d 0x18, %d 0x19\n", keyMaps, macroReports);
+                return 1;
+            }
+            totals.push_back((end - start) / 1e6);
+            roundStall = std::max(roundStall, worstLateMs);
+        }
+        const double tmed = percentile(totals, 0.5), rmed = percentile(rtts, 0.5), rp99 = percentile(rtts, 0.99);
+        std::printf("round %d total_median_ms %.1f rtt_0x19_median_ms %.3f rtt_0x19_p99_ms %.3f gui_late_max_ms %.1f"
+                    " (%d downloads)\n",
+                    round + 1, tmed, rmed, rp99, roundStall, downloads);
+        totalMedians.push_back(tmed);
+        rttMedians.push_back(rmed);
+        rttP99s.push_back(rp99);
+        stallMax.push_back(roundStall);
+    }
+    std::printf("median of rounds: total_median_ms %.1f rtt_0x19_median_ms %.3f rtt_0x19_p99_ms %.3f "
+                "gui_late_max_ms %.1f\n",
+                percentile(totalMedians, 0.5), percentile(rttMedians, 0.5), percentile(rttP99s, 0.5),
+                percentile(stallMax, 0.5));
+    delete page;
+    hidemu::unplugAll();
+    return 0;
+}

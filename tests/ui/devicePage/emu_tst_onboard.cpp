@@ -1,0 +1,865 @@
+// The on-board editor against emulated KBD70 and KBD61 keyboards (and the
+// KBD05 by name through the test layouts): the switch and its first-use
+// files, profiles (lowest free index, names never doubled, export and
+// import), layers (clean, Set FN1, the KBD05's fixed keys), the download
+// into the keyboard's on-board memory (what the memory holds afterwards and
+// the order of the reports) and its failures (no, dropped, doubled or
+// missing acknowledgements, refused writes, unplugging, too many macros), and
+// the factory reset.
+
+#include "ArrowWidget.h"
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DOnboardPage.h"
+#include "MainHidInterFace.h"
+#include "SoftKeyboardButCustom.h"
+#include "../../device/emuDeviceFixture.h"
+#include "ackedReportSequence.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+#include "onboardModelRules.h"
+#include "onboardProfileMenuToolWidget.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+namespace {
+
+const char kSerial[] = "ONBOARDTESTSERIAL000000000000001";
+
+macroEventInfo keyEvent(int usage, bool down, int delay)
+{
+    macroEventInfo e;
+    qstrncpy(e.type, "key", sizeof e.type);
+    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
+    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
+    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
+    qstrncpy(e.codeName, "K", sizeof e.codeName);
+    qstrncpy(e.mark, "1", sizeof e.mark);
+    return e;
+}
+
+QByteArray hex(const uint8_t *p, int n)
+{
+    return QByteArray(reinterpret_cast<const char *>(p), n).toHex(' ').toUpper();
+}
+
+} // namespace
+
+class tst_Onboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firstSwitchMakesTheFilesAndTellsTheKeyboard();
+    void widgetsFollowTheModel_data();
+    void widgetsFollowTheModel();
+    void createTakesTheLowestFreeIndex_data();
+    void createTakesTheLowestFreeIndex();
+    void namesAreNeverGivenTwice();
+    void unknownProfileIndexSelectsTheLowest();
+    void exportThenImportBringsBothLayersBack();
+    void importTakesTheFirstTwoConfigs_data();
+    void importTakesTheFirstTwoConfigs();
+    void cleanLayerAndSetFn1();
+    void kbd05FixedKeysAreNeverDoubled();
+    void emptyKeyWithFn1LeavesBothLayers();
+
+    void downloadWritesTheOnboardMemory();
+    void neverAcknowledgedFailsAfterThreeResends();
+    void droppedAcknowledgementIsResentOnce();
+    void doubledAcknowledgementIsNotCountedForTheNext();
+    void keyMapWithoutAcknowledgementsStillSucceeds();
+    void refusedWritesAndUnpluggingFail_data();
+    void refusedWritesAndUnpluggingFail();
+    void elevenMacroKeysAreRefused();
+    void unreadableLayerIsRefused();
+    void downloadClickedDuringADownload();
+    void factoryResetClearsTheMemory();
+
+private:
+    void showDevice(const QString &model);
+    void enterOnboard();
+    QByteArray listFile() const { return m_page->onboardListFilePath(); }
+    QByteArray defaultFile() const { return m_page->onboardDefaultLayerFilePath(); }
+    QByteArray fn1File() const { return m_page->onboardFn1LayerFilePath(); }
+    QByteArray profileKey() const { return QByteArray::number(m_page->onboardProfileIndex()); }
+    // Items of a key in the current profile of a layer file.
+    int itemsOf(const QByteArray &file, int keyCode);
+    void bind(const QByteArray &file, int keyCode, const char *type, const char *value, const char *mode = "1");
+    void bindMacro(const QByteArray &file, int keyCode, int macroIndex, const QList<macroEventInfo> &events);
+    // Position of a key in the view's list (its place in the key map).
+    int position(int keyCode) const;
+    QByteArray entryAt(const hidemu::OnboardFlash &f, int layer, int keyCode) const;
+    bool downloadEnds();
+    QList<hidemu::ReceivedReport> onboardReports() const;
+
+    QTemporaryDir m_home;
+    xmlInterface m_xml;
+    DDevicePage *m_page = nullptr;
+    int m_id = -1;
+    QString m_model;
+};
+
+void tst_Onboard::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DDataManager::getInstance();
+    QDir().mkpath(DDataManager::getInstance()->getUserConfigPath());
+    hidemu::ModelInfo base;
+    QVERIFY(hidemu::modelInfo("KBD70", &base));
+    base.name = "KBD05";
+    hidemu::addModel(base);
+}
+
+void tst_Onboard::cleanup()
+{
+    questionSeam::clearAnswers();
+    questionSeam::clearCounts();
+    delete m_page;
+    m_page = nullptr;
+    hidemu::unplugAll();
+    QDir config(DDataManager::getInstance()->getUserConfigPath());
+    for (const QString &name : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(config.filePath(name)).removeRecursively();
+    m_xml.clearCache();
+}
+
+void tst_Onboard::showDevice(const QString &model)
+{
+    m_model = model;
+    m_id = hidemu::plug(model.toStdString());
+    QVERIFY(m_id > 0);
+    QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
+    hidemu::ModelInfo m;
+    hidemu::modelInfo(model.toStdString(), &m);
+    hidStructInfo info;
+    info.vid = m.vid;
+    info.pid = m.pid;
+    qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(m_id)).constData(), sizeof info.hidPath);
+    qstrncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName);
+    info.type = m.kind;
+    m_page = new DDevicePage;
+    m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
+    QVERIFY(m_page->updateHidDeviceList({info}));
+    QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
+}
+
+void tst_Onboard::enterOnboard()
+{
+    m_page->onCurIndexChangedSelMode(1);
+    QCOMPARE(m_page->deviceWorkMode(), 1);
+    QVERIFY(m_page->onboardPage());
+}
+
+int tst_Onboard::itemsOf(const QByteArray &file, int keyCode)
+{
+    m_xml.clearCache();
+    QStringList codes;
+    m_xml.readBoundKeyCodes(file.constData(), profileKey().constData(), &codes);
+    return codes.count(QString::number(keyCode));
+}
+
+void tst_Onboard::bind(const QByteArray &file, int keyCode, const char *type, const char *value, const char *mode)
+{
+    const QByteArray code = QByteArray::number(keyCode);
+    m_xml.deleteKeyBinding(file.constData(), profileKey().constData(), code.constData());
+    QVERIFY(m_xml.addKeyBinding(file.constData(), profileKey().constData(), code.constData(), "K", type, "1", mode, value));
+}
+
+void tst_Onboard::bindMacro(const QByteArray &file, int keyCode, int macroIndex, const QList<macroEventInfo> &events)
+{
+    const QByteArray index = QByteArray::number(macroIndex);
+    bind(file, keyCode, "1", index.constData(), "2");
+    QVERIFY(m_xml.writeBindMacro(file.constData(), profileKey().constData(), events, index.constData(), "M"));
+}
+
+int tst_Onboard::position(int keyCode) const
+{
+    const QList<SoftKeyboardButCustom *> keys = m_page->onboardPage()->getKeyButtonList();
+    for (int i = 0; i < keys.size(); ++i)
+        if (keys[i]->getKeyDec() == keyCode)
+            return i;
+    return -1;
+}
+
+QByteArray tst_Onboard::entryAt(const hidemu::OnboardFlash &f, int layer, int keyCode) const
+{
+    const int p = position(keyCode);
+    if (p < 0)
+        return QByteArray("no key");
+    return hex(f.layers[size_t(layer)].data() + p * 4, 4);
+}
+
+bool tst_Onboard::downloadEnds()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_page->isOnboardJobRunning() && waited.elapsed() < 15000)
+        QTest::qWait(5);
+    return !m_page->isOnboardJobRunning();
+}
+
+QList<hidemu::ReceivedReport> tst_Onboard::onboardReports() const
+{
+    QList<hidemu::ReceivedReport> out;
+    for (const hidemu::ReceivedReport &r : hidemu::received(m_id))
+        if (r.data.size() > 1 && (r.data[1] == 0x18 || r.data[1] == 0x19 || r.data[1] == 0x14))
+            out << r;
+    return out;
+}
+
+// ---- mode switch, profiles, layers -----------------------------------------------------------
+
+void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
+{
+    showDevice(QStringLiteral("KBD70"));
+    Ui::DDevicePage *ui = m_page->form();
+    QVERIFY(!ui->frame_HidDeviceTypeChang->isHidden());
+    hidemu::clearReceived(m_id);
+    enterOnboard();
+    for (const QByteArray &f : {listFile(), defaultFile(), fn1File()})
+        QVERIFY2(QFileInfo::exists(QFile::decodeName(f)), f.constData());
+    QCOMPARE(m_page->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
+    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig1"));
+    // The default layer holds QWERTY (A remapped to itself), the FN1 layer only the Fn key.
+    auto a = std::make_unique<keyFunctionInfo>();
+    qstrncpy(a->keyCode, "-1", sizeof a->keyCode);
+    m_xml.readKeyBinding(defaultFile().constData(), "1", "4", a.get());
+    QCOMPARE(QByteArray(a->Value), QByteArray("4"));
+    QStringList fn1;
+    m_xml.readBoundKeyCodes(fn1File().constData(), "1", &fn1);
+    QCOMPARE(fn1, QStringList{QStringLiteral("-10")});
+    // No toast during the first set-up.
+    QVERIFY(m_page->lastNoticeText().isEmpty());
+    QVERIFY(!ui->frame_OnboardDownload->isHidden());
+    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+
+    // The keyboard hears of it with the next handshake, and of the way back.
+    auto handshakeByte6 = [this]() {
+        const QList<hidemu::ReceivedReport> hs = emuFixture::receivedWith(m_id, 0x01);
+        return hs.isEmpty() ? -1 : int(hs.last().data[6]);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
+    m_page->onCurIndexChangedSelMode(0);
+    QVERIFY(!m_page->onboardPage());
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
+
+    // Again: the files are read, not made anew; a fresh view.
+    m_xml.addKeyBinding(fn1File().constData(), "1", "30", "1", "0", "1", "1", "31");
+    enterOnboard();
+    QStringList again;
+    m_xml.clearCache();
+    m_xml.readBoundKeyCodes(fn1File().constData(), "1", &again);
+    QCOMPARE(again.size(), 2);
+}
+
+void tst_Onboard::widgetsFollowTheModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("layerMenu");
+    QTest::newRow("KBD70") << "KBD70" << 700
+                           << QStringList{QStringLiteral("QWERTY"), QStringLiteral("Mac"), QStringLiteral("Dvorak"),
+                                          QStringLiteral("Clean layer")};
+    QTest::newRow("KBD61") << "KBD61" << 145 << QStringList{QStringLiteral("QWERTY"), QStringLiteral("Clean layer")};
+}
+
+void tst_Onboard::widgetsFollowTheModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, width);
+    QFETCH(QStringList, layerMenu);
+    showDevice(model);
+    enterOnboard();
+    QCOMPARE(m_page->onboardPage()->width(), width);
+    QCOMPARE(m_page->onboardPage()->getKeyButtonList().size(), 132);
+    m_page->on_pushButton_OnboardConfigMoreOperate_clicked();
+    QPointer<QWidget> first = m_page->onboardMenuPopup();
+    QVERIFY(first);
+    auto *menu = first->findChild<onboardProfileMenuToolWidget *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->visibleEntries(), layerMenu);
+    // Every opening makes a new menu; the previous one goes.
+    m_page->on_pushButton_OnboardMoreOperate_clicked();
+    QTRY_VERIFY(!first);
+    menu = m_page->onboardMenuPopup()->findChild<onboardProfileMenuToolWidget *>();
+    QCOMPARE(menu->visibleEntries(),
+             (QStringList{QStringLiteral("Create New"), QStringLiteral("Export"), QStringLiteral("Import"),
+                          QStringLiteral("Delete"), QStringLiteral("Modify Name")}));
+    // A release on an entry closes the menu, then runs the entry.
+    QSignalSpy close(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow);
+    QSignalSpy create(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew);
+    QTest::mouseRelease(menu->entry(QStringLiteral("label_CreateNew")), Qt::LeftButton);
+    QCOMPARE(close.count(), 1);
+    QCOMPARE(create.count(), 1);
+    QCOMPARE(m_page->onboardProfileMap().size(), 2);
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Create new config successful"));
+}
+
+void tst_Onboard::createTakesTheLowestFreeIndex_data()
+{
+    QTest::addColumn<QList<int>>("existing");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("1,2,3") << QList<int>{1, 2, 3} << 4;
+    QTest::newRow("2,3") << QList<int>{2, 3} << 1;
+    QTest::newRow("1,3") << QList<int>{1, 3} << 2;
+    QTest::newRow("1..10") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 11;
+}
+
+void tst_Onboard::createTakesTheLowestFreeIndex()
+{
+    QFETCH(QList<int>, existing);
+    QFETCH(int, expected);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    for (int i = 2; i <= existing.last(); ++i)
+        m_page->onProfileCreateNew();
+    if (!existing.contains(1)) {
+        m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
+        m_page->onProfileDelete();
+    }
+    if (!existing.contains(2) && existing.contains(3)) {
+        m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
+        m_page->onProfileDelete();
+    }
+    const QList<int> have = m_page->onboardProfileMap().values();
+    QCOMPARE(QSet<int>(have.begin(), have.end()), QSet<int>(existing.begin(), existing.end()));
+    m_page->onProfileCreateNew();
+    QCOMPARE(m_page->onboardProfileIndex(), expected);
+    QCOMPARE(m_page->onboardProfileName(), QStringLiteral("NewConfig%1").arg(expected));
+    m_xml.clearCache();
+    QVERIFY(m_xml.findElementByValue(defaultFile().constData(), QByteArray::number(expected).constData()));
+    QVERIFY(m_xml.findElementByValue(fn1File().constData(), QByteArray::number(expected).constData()));
+}
+
+void tst_Onboard::namesAreNeverGivenTwice()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    Ui::DDevicePage *ui = m_page->form();
+    // Profile 1 renamed to the name the next profile would get.
+    m_page->onProfileModifyName();
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
+    m_page->on_pushButton_OnboardSave_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
+    m_page->onProfileCreateNew();
+    QCOMPARE(m_page->onboardProfileIndex(), 2);
+    QVERIFY(m_page->onboardProfileName() != QStringLiteral("NewConfig2"));
+    const QString second = m_page->onboardProfileName();
+    // A rename to a name in use is refused; the list file keeps both names.
+    m_page->onProfileModifyName();
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
+    m_page->on_pushButton_OnboardSave_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
+    QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+    m_xml.clearCache();
+    const xmlIndexList list = m_xml.readMacroList(listFile().constData());
+    QCOMPARE(list.size(), 2);
+    QVERIFY(list.at(0).second != list.at(1).second);
+    // Deleting by the combo deletes the profile chosen.
+    m_page->onOnboardProfileComboxCurrentIndexChanged(second);
+    QCOMPARE(m_page->onboardProfileIndex(), 2);
+    m_page->onProfileDelete();
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readMacroList(listFile().constData()),
+             (xmlIndexList{{QStringLiteral("1"), QStringLiteral("NewConfig2")}}));
+    QCOMPARE(m_page->onboardProfileIndex(), 1);
+    // An empty name is refused too.
+    m_page->onProfileModifyName();
+    ui->lineEdit_OnboardModifyProfileName->setText(QString());
+    m_page->on_pushButton_OnboardSave_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
+}
+
+void tst_Onboard::unknownProfileIndexSelectsTheLowest()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    m_page->onProfileCreateNew();
+    m_page->onProfileCreateNew();
+    m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
+    m_page->onProfileDelete();
+    m_page->onCurIndexChangedSelMode(0);
+    QVERIFY(m_xml.writeProfileIndex(listFile().constData(), 9));
+    enterOnboard();
+    QCOMPARE(m_page->onboardProfileIndex(), 2);
+    QCOMPARE(m_page->form()->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+}
+
+void tst_Onboard::exportThenImportBringsBothLayersBack()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    bind(defaultFile(), 4, "0", "5");
+    bind(fn1File(), 5, "3", "9");
+    QTemporaryDir out;
+    questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
+    m_page->onProfileExport();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Export profile successful"));
+    const QString exported = out.filePath(QStringLiteral("NewConfig1.xml"));
+    QVERIFY(QFileInfo::exists(exported));
+    // A second export replaces the file after a Yes, never appends.
+    questionSeam::setAnswer(QStringLiteral("NewConfig1.xml already exists. Replace it?"), QStringLiteral("Yes"));
+    m_page->onProfileExport();
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readMacroList(QFile::encodeName(exported).constData()).size(), 2);
+
+    questionSeam::setAnswer(QStringLiteral("Open profile file"), exported);
+    m_page->onProfileImport();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Import profile successful"));
+    QCOMPARE(m_page->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
+    QCOMPARE(m_page->onboardProfileIndex(), 1);   // the current profile stays
+    m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
+    auto b = std::make_unique<keyFunctionInfo>();
+    m_xml.clearCache();
+    m_xml.readKeyBinding(defaultFile().constData(), "2", "4", b.get());
+    QCOMPARE(QByteArray(b->Value), QByteArray("5"));
+    m_xml.readKeyBinding(fn1File().constData(), "2", "5", b.get());
+    QCOMPARE(QByteArray(b->operateType), QByteArray("3"));
+    QCOMPARE(QByteArray(b->Value), QByteArray("9"));
+    // An export name that cannot be a file name writes nothing.
+    m_page->onProfileModifyName();
+    m_page->form()->lineEdit_OnboardModifyProfileName->setText(QStringLiteral(".."));
+    m_page->on_pushButton_OnboardSave_clicked();
+    QTemporaryDir other;
+    questionSeam::setAnswer(QStringLiteral("Save directory"), other.path());
+    m_page->onProfileExport();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The profile name can't be used as a file name"));
+    QVERIFY(QDir(other.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void tst_Onboard::importTakesTheFirstTwoConfigs_data()
+{
+    QTest::addColumn<QList<int>>("configs");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("none") << QList<int>{} << false;
+    QTest::newRow("one") << QList<int>{7} << true;
+    QTest::newRow("three") << QList<int>{9, 3, 5} << true;
+}
+
+void tst_Onboard::importTakesTheFirstTwoConfigs()
+{
+    QFETCH(QList<int>, configs);
+    QFETCH(bool, imported);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("in.xml")));
+    QVERIFY(m_xml.createXmlFile(file.constData()));
+    for (int c : configs) {
+        const QByteArray key = QByteArray::number(c);
+        QVERIFY(m_xml.addProfile(file.constData(), key.constData(), "<&>", "", "", 0));
+        QVERIFY(m_xml.addKeyBinding(file.constData(), key.constData(), "4", "A", "0", "1", "1", key.constData()));
+    }
+    questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file));
+    m_page->onProfileImport();
+    m_xml.clearCache();
+    if (!imported) {
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The file holds no on-board profile"));
+        QCOMPARE(m_xml.readMacroList(listFile().constData()).size(), 1);
+        xmlIndexList layers;
+        m_xml.readProfileList(defaultFile().constData(), &layers);
+        QCOMPARE(layers.size(), 1);
+        return;
+    }
+    QList<int> sorted = configs;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(m_page->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
+    auto b = std::make_unique<keyFunctionInfo>();
+    m_xml.readKeyBinding(defaultFile().constData(), "2", "4", b.get());
+    QCOMPARE(QByteArray(b->Value), QByteArray::number(sorted.at(0)));
+    qstrncpy(b->keyCode, "-1", sizeof b->keyCode);
+    qstrncpy(b->Value, "-1", sizeof b->Value);
+    if (sorted.size() > 1) {
+        m_xml.readKeyBinding(fn1File().constData(), "2", "4", b.get());
+        QCOMPARE(QByteArray(b->Value), QByteArray::number(sorted.at(1)));
+    } else {
+        // No FN1 layer in the file: it starts as a new profile's.
+        m_xml.readKeyBinding(fn1File().constData(), "2", "-10", b.get());
+        QCOMPARE(QByteArray(b->Value), QByteArray("-10"));
+    }
+    xmlIndexList layers;
+    m_xml.readProfileList(defaultFile().constData(), &layers);
+    QCOMPARE(layers.size(), 2);
+}
+
+void tst_Onboard::cleanLayerAndSetFn1()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    // Key 30 ("1") becomes FN1 in both layers.
+    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->on_pushButton_Fn1Key_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
+    QCOMPARE(itemsOf(defaultFile(), 30), 1);
+    QCOMPARE(itemsOf(fn1File(), 30), 1);
+    QCOMPARE(m_page->onboardPage()->getKeyButtonMap().value(30)->getMappedKeyCharacter(), QStringLiteral("FN1"));
+
+    // Clean the FN1 layer, keeping FN1: the Fn key and the kept FN1 key only.
+    m_page->onCurIndexChangedOn_board(1);
+    const QString question = QStringLiteral("Do you want to keep the FN1 key setting?");
+    questionSeam::setAnswer(question, QStringLiteral("Yes"));
+    m_page->onConfigCleanLayer();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Clean layer successful"));
+    m_xml.clearCache();
+    QStringList codes;
+    m_xml.readBoundKeyCodes(fn1File().constData(), "1", &codes);
+    QCOMPARE(codes, (QStringList{QStringLiteral("-10"), QStringLiteral("30")}));
+    QCOMPARE(itemsOf(defaultFile(), 30), 1);
+    // And with No: the other layer loses its FN1 key.
+    questionSeam::setAnswer(question, QStringLiteral("No"));
+    m_page->onConfigCleanLayer();
+    m_xml.clearCache();
+    codes.clear();
+    m_xml.readBoundKeyCodes(fn1File().constData(), "1", &codes);
+    QCOMPARE(codes, QStringList{QStringLiteral("-10")});
+    QCOMPARE(itemsOf(defaultFile(), 30), 0);
+    QCOMPARE(questionSeam::askedCount(question), 2);
+}
+
+void tst_Onboard::kbd05FixedKeysAreNeverDoubled()
+{
+    showDevice(QStringLiteral("KBD05"));
+    enterOnboard();
+    QCOMPARE(m_page->onboardPage()->width(), 245);
+    const QString question = QStringLiteral("Do you want to keep the FN key setting?");
+    questionSeam::setAnswer(question, QStringLiteral("Yes"));
+    for (int layer : {0, 1}) {
+        m_page->onCurIndexChangedOn_board(layer);
+        m_page->loadOnboardLayout(1);
+        m_page->onConfigCleanLayer();
+        m_page->loadOnboardLayout(1);
+    }
+    for (const QByteArray &file : {defaultFile(), fn1File()}) {
+        QCOMPARE(itemsOf(file, onboardModelRules::fixedFn1KeyCode), 1);
+        QCOMPARE(itemsOf(file, onboardModelRules::fixedEscKeyCode), 1);
+    }
+    // Esc keeps its function: not selectable, its tip says so.
+    emit m_page->onboardPage()->getKeyButtonMap().value(41)->clicked();
+    QVERIFY(!m_page->onboardPage()->selectedKey());
+    emit m_page->onboardPage()->getKeyButtonMap().value(41)->sigCustomButMouseEnter();
+    QVERIFY(m_page->onboardPage()->tipPopup());
+    auto *tip = m_page->onboardPage()->tipPopup()->findChild<onboardKeyboardKeyTool *>();
+    QVERIFY2(tip->captionText().startsWith(QStringLiteral("Cannot be")), qPrintable(tip->captionText()));
+    // Set FN1 names the FN key on this model.
+    emit m_page->onboardPage()->getKeyButtonMap().value(30)->clicked();
+    m_page->on_pushButton_Fn1Key_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN key successful"));
+    // The tip goes with the view.
+    QPointer<QWidget> popup = m_page->onboardPage()->tipPopup();
+    m_page->onCurIndexChangedSelMode(0);
+    QVERIFY(!popup);
+}
+
+void tst_Onboard::emptyKeyWithFn1LeavesBothLayers()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    emit m_page->onboardPage()->sigKeyboardClicked(31, QStringLiteral("2"));
+    m_page->on_pushButton_Fn1Key_clicked();
+    m_page->onCurIndexChangedOn_board(1);
+    questionSeam::setAnswer(QStringLiteral("onboardKeyMenu"), QStringLiteral("Empty"));
+    m_page->onKeyboardMouseRightKeyClicked(31, QStringLiteral("2"));
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Empty the key successful"));
+    QCOMPARE(itemsOf(defaultFile(), 31), 0);
+    QCOMPARE(itemsOf(fn1File(), 31), 0);
+    // The key's own caption: 52 is apostrophe, blank, double quote.
+    emit m_page->onboardPage()->getKeyButtonMap().value(52)->clicked();
+    QCOMPARE(m_page->onboardSelectKeyDec(), 52);
+    // The Fn key cannot be selected.
+    emit m_page->onboardPage()->getKeyButtonMap().value(-10)->clicked();
+    QCOMPARE(m_page->onboardSelectKeyDec(), 52);
+}
+
+// ---- download ------------------------------------------------------------------------------------
+
+void tst_Onboard::downloadWritesTheOnboardMemory()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    bind(defaultFile(), 4, "0", "5");                 // A sends B
+    bind(defaultFile(), 38, "2", "2,38");              // 9 is Shift+9
+    bind(defaultFile(), 58, "3", "9");                 // F1 is Calculator
+    bind(fn1File(), 59, "4", "4");                     // FN1 layer: F2 is Wheel Down
+    bindMacro(defaultFile(), 60, 3, {keyEvent(4, true, 300), keyEvent(4, false, 20)});
+    bindMacro(fn1File(), 61, 5, {keyEvent(5, true, 1), keyEvent(5, false, 4096), keyEvent(6, true, 2)});
+    hidemu::clearReceived(m_id);
+    const hidemu::OnboardFlash before = hidemu::onboardFlash(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->isOnboardJobRunning());
+    QVERIFY(!m_page->form()->pushButton_AppMode->isEnabled());
+    QVERIFY(!m_page->form()->scrollArea->isEnabled());
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Write Over"));
+    QVERIFY(m_page->form()->pushButton_AppMode->isEnabled());
+
+    const hidemu::OnboardFlash f = hidemu::onboardFlash(m_id);
+    QCOMPARE(f.badReports, before.badReports);
+    QCOMPARE(entryAt(f, 0, 4), QByteArray("00 05 00 00"));
+    QCOMPARE(entryAt(f, 0, 5), QByteArray("00 05 00 00"));   // QWERTY: B is B
+    QCOMPARE(entryAt(f, 0, 38), QByteArray("13 E1 26 00"));
+    QCOMPARE(entryAt(f, 0, 58), QByteArray("07 32 00 00"));
+    QCOMPARE(entryAt(f, 0, -10), QByteArray("01 00 00 00"));
+    QCOMPARE(entryAt(f, 0, 60), QByteArray("10 3C 00 00"));
+    QCOMPARE(entryAt(f, 1, 59), QByteArray("12 01 FF 00"));
+    QCOMPARE(entryAt(f, 1, 61), QByteArray("10 3D 01 00"));
+    QCOMPARE(entryAt(f, 1, 4), QByteArray("00 00 00 00"));
+    QCOMPARE(hex(f.macroSlots[0].header.data(), 8), QByteArray("00 01 00 08 00 01 00 00"));
+    QCOMPARE(hex(f.macroSlots[0].image.data(), 8), QByteArray("04 10 01 2C 04 00 00 14"));
+    QCOMPARE(hex(f.macroSlots[1].header.data(), 8), QByteArray("00 01 00 0C 00 01 00 00"));
+    QCOMPARE(hex(f.macroSlots[1].image.data(), 12), QByteArray("05 10 00 01 05 00 10 00 06 10 00 02"));
+    for (int s = 2; s < 10; ++s) {
+        QVERIFY(f.macroSlots[size_t(s)].empty());
+        // Five reports each (more when a slow acknowledgement made one go again).
+        QVERIFY(f.macroSlots[size_t(s)].writes >= before.macroSlots[size_t(s)].writes + 5);
+    }
+
+    // On the wire: each macro's five 0x19 before the 0x18 that holds its key,
+    // twenty 0x18, the clearing after the pause.
+    // A report resent after a slow acknowledgement counts once here.
+    QList<hidemu::ReceivedReport> wire;
+    QStringList order;
+    for (const hidemu::ReceivedReport &r : onboardReports()) {
+        const QString name = QStringLiteral("%1:%2:%3").arg(r.data[1], 2, 16, QLatin1Char('0')).arg(r.data[2]).arg(r.data[4]);
+        if (!order.isEmpty() && order.last() == name && r.data[1] == 0x19)
+            continue;
+        order << name;
+        wire << r;
+    }
+    const int macro0 = order.indexOf(QStringLiteral("19:0:0"));
+    const int packetOf60 = order.indexOf(QStringLiteral("18:0:%1").arg(position(60) / 14));
+    QVERIFY(macro0 >= 0 && packetOf60 > macro0 + 4);
+    QCOMPARE(order.mid(macro0, 5), (QStringList{"19:0:0", "19:0:1", "19:0:2", "19:0:3", "19:0:4"}));
+    const int macro1 = order.indexOf(QStringLiteral("19:1:0"));
+    QVERIFY(macro1 < order.indexOf(QStringLiteral("18:1:%1").arg(position(61) / 14)));
+    QCOMPARE(order.filter(QStringLiteral("18:")).size(), 20);
+    QCOMPARE(order.filter(QRegularExpression(QStringLiteral("^19:"))).size(), 50);
+    int lastKeyMap = -1;
+    for (int i = 0; i < order.size(); ++i)
+        if (order.at(i).startsWith(QLatin1String("18:")))
+            lastKeyMap = i;
+    const int firstClear = order.indexOf(QStringLiteral("19:2:0"));
+    QVERIFY2(firstClear > lastKeyMap && lastKeyMap >= 0 && firstClear < wire.size(),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(firstClear).arg(lastKeyMap).arg(wire.size())));
+    // The pause starts when the last packet is queued; the worker writes it
+    // a little later.
+    QVERIFY(wire.at(firstClear).steadyNs - wire.at(lastKeyMap).steadyNs >= 300 * 1000000LL);
+}
+
+void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config failed, Please try again"));
+    QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
+    // The first 0x19, then three resends of it, and nothing more.
+    const QList<hidemu::ReceivedReport> macro = emuFixture::receivedWith(m_id, 0x19);
+    QCOMPARE(macro.size(), 4);
+    for (const hidemu::ReceivedReport &r : macro)
+        QCOMPARE(hex(r.data.data(), 6), QByteArray("01 19 00 00 00 3A"));
+    const size_t count = hidemu::receivedCount(m_id);
+    QTest::qWait(300);
+    QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 4);
+    QVERIFY(hidemu::receivedCount(m_id) - count < 3);   // handshakes only
+}
+
+void tst_Onboard::droppedAcknowledgementIsResentOnce()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    hidemu::clearReceived(m_id);
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DropAcks, 1));
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    // The first acknowledgement dropped is a 0x18's (those are not awaited):
+    // drop one of a 0x19 instead.
+    const int macroReports = emuFixture::receivedWith(m_id, 0x19).size();
+    QCOMPARE(macroReports, 50);
+    hidemu::clearReceived(m_id);
+    QVERIFY(hidemu::delayAnswer(m_id, 0x18, -1));
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DropAcks, 1));
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 51);
+}
+
+void tst_Onboard::doubledAcknowledgementIsNotCountedForTheNext()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    // The keyboard stays silent about 0x19; the test answers the first
+    // report twice at once. The second answer must not count for report 1,
+    // which then goes unanswered: resent three times, and the download fails.
+    QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->onboardSequence());
+    QSignalSpy strayAcks(m_page->onboardSequence(), &ackedReportSequence::strayAcknowledgement);
+    QTRY_COMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 1);
+    const hidReportData answer = hidReport::acknowledgement(0x19);
+    const std::vector<uint8_t> ack(answer.data, answer.data + hidReportData::size);
+    QVERIFY(hidemu::inject(m_id, ack));
+    QVERIFY(hidemu::inject(m_id, ack));
+    QVERIFY(downloadEnds());
+    QCOMPARE(strayAcks.count(), 1);
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config failed, Please try again"));
+    QStringList packets;
+    for (const hidemu::ReceivedReport &r : emuFixture::receivedWith(m_id, 0x19))
+        packets << QString::number(r.data[4]);
+    QCOMPARE(packets, (QStringList{"0", "1", "1", "1", "1"}));
+}
+
+void tst_Onboard::keyMapWithoutAcknowledgementsStillSucceeds()
+{
+    showDevice(QStringLiteral("KBD61"));
+    enterOnboard();
+    QVERIFY(hidemu::delayAnswer(m_id, 0x18, -1));
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(hidemu::onboardFlash(m_id).keyMapReports, uint64_t(20));
+}
+
+void tst_Onboard::refusedWritesAndUnpluggingFail_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("refused writes") << "refuse";
+    QTest::newRow("unplugged") << "vanish";
+    QTest::newRow("another device chosen") << "select";
+}
+
+void tst_Onboard::refusedWritesAndUnpluggingFail()
+{
+    QFETCH(QString, fault);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    hidemu::clearReceived(m_id);
+    // Slow acknowledgements keep the download going long enough.
+    QVERIFY(hidemu::delayAnswer(m_id, 0x19, 20));
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QTRY_VERIFY(emuFixture::receivedWith(m_id, 0x19).size() >= 3);
+    if (fault == QLatin1String("refuse"))
+        QVERIFY(hidemu::setFault(m_id, hidemu::Fault::RefuseWrites, 1));
+    else if (fault == QLatin1String("vanish"))
+        QVERIFY(hidemu::unplug(m_id));
+    else
+        m_page->onCurIndexChangedSelMode(0);   // ignored while running
+    if (fault == QLatin1String("select")) {
+        QVERIFY(m_page->isOnboardJobRunning());
+        QCOMPARE(m_page->deviceWorkMode(), 1);
+        m_page->onInitLoadHid(m_model, 2);   // the device loaded anew
+    }
+    QVERIFY(downloadEnds());
+    QVERIFY(m_page->lastNoticeText() == QStringLiteral("Download config failed, Please try again"));
+    QVERIFY(hidemu::onboardFlash(m_id).macroSlots[9].writes == 0 || fault == QLatin1String("vanish"));
+}
+
+void tst_Onboard::elevenMacroKeysAreRefused()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    for (int k = 0; k < 6; ++k)
+        bindMacro(defaultFile(), 4 + k, 1, {keyEvent(4, true, 1)});
+    for (int k = 0; k < 5; ++k)
+        bindMacro(fn1File(), 4 + k, 1, {keyEvent(4, true, 1)});
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(!m_page->isOnboardJobRunning());
+    QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("11")));
+    QTest::qWait(50);
+    QVERIFY(onboardReports().isEmpty());
+}
+
+void tst_Onboard::unreadableLayerIsRefused()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    // The FN1 layer lacks the profile; then it is no XML at all.
+    QVERIFY(m_xml.deleteElementByValue(fn1File().constData(), "1"));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
+    QFile f(QFile::decodeName(fn1File()));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<Parameters><config");
+    f.close();
+    m_xml.clearCache();
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
+    QTest::qWait(50);
+    QVERIFY(onboardReports().isEmpty());
+}
+
+void tst_Onboard::downloadClickedDuringADownload()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    QVERIFY(hidemu::delayAnswer(m_id, 0x19, 5));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QTRY_VERIFY(emuFixture::receivedWith(m_id, 0x19).size() >= 2);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(emuFixture::receivedWith(m_id, 0x18).size(), 20);
+    QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 50);
+    QCOMPARE(emuFixture::receivedWith(m_id, 0x14).size(), 0);
+}
+
+void tst_Onboard::factoryResetClearsTheMemory()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    bindMacro(defaultFile(), 60, 3, {keyEvent(4, true, 300)});
+    bind(fn1File(), 59, "4", "4");
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(downloadEnds());
+    QVERIFY(!hidemu::onboardFlash(m_id).macroSlots[0].empty());
+    // No: nothing changes.
+    const QString question = QStringLiteral("Whether to restore the factory settings?");
+    questionSeam::setAnswer(question, QStringLiteral("No"));
+    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    QVERIFY(!m_page->isOnboardJobRunning());
+    QCOMPARE(itemsOf(fn1File(), 59), 1);
+    questionSeam::setAnswer(question, QStringLiteral("Yes"));
+    m_page->onCurIndexChangedOn_board(1);
+    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings successful"));
+    const hidemu::OnboardFlash f = hidemu::onboardFlash(m_id);
+    QCOMPARE(f.resets, uint64_t(1));
+    QVERIFY(f.macroSlots[0].empty());
+    QCOMPARE(entryAt(f, 0, 4), QByteArray("00 00 00 00"));
+    // The files: default layer QWERTY, FN1 layer cleaned, back on layer 0,
+    // and no question was asked about the FN key.
+    QCOMPARE(itemsOf(fn1File(), 59), 0);
+    QCOMPARE(itemsOf(defaultFile(), 60), 1);
+    QCOMPARE(m_page->onboardLayerIndex(), 0);
+    QVERIFY(m_page->form()->pushButton_Default->isChecked());
+    QCOMPARE(questionSeam::askedCount(QStringLiteral("Do you want to keep the FN1 key setting?")), 0);
+    // A refused reset is no success.
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::RefuseWrites, 1));
+    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings failed"));
+}
+
+QTEST_MAIN(tst_Onboard)
+#include "emu_tst_onboard.moc"

@@ -1,0 +1,87 @@
+// Screen shots of the mouse's pages against an emulated MSE01, in the Black
+// and the Light theme: the DPI page, the button page with the captions of a
+// few stored functions, the lighting page with the panel (the ring chosen,
+// the scroll wheel linked to it) and the polling-rate page. Run on a virtual
+// X screen:
+//
+//   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/mouseShots <folder>
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "DMouseLightPage.h"
+#include "xmlInterface.h"
+
+#include "shotSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using shots::save;
+using shots::settle;
+
+namespace {
+
+void click(QWidget *window, const char *name)
+{
+    if (auto *b = window->findChild<QAbstractButton *>(QLatin1String(name)))
+        b->click();
+    else
+        qWarning("no button %s", name);
+    settle(200);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("mouse-shots");
+    QDir().mkpath(folder);
+
+    DMainWidget *window = shots::showDevicePage("MSE01");
+    if (!window)
+        return 1;
+    DDevicePage *page = window->devicePage();
+    // A few functions on the buttons, so that the button page has captions.
+    xmlInterface *xml = page->xmlStore();
+    const QByteArray path = page->profileFilePath();
+    xml->addKeyBinding(path.constData(), "1", "4", "Copy", "9", "1", "0", "5");
+    xml->addKeyBinding(path.constData(), "1", "16", "Volume", "3", "1", "0", "0");
+    xml->addKeyBinding(path.constData(), "1", "8", "Ctrl", "2", "1", "0", "1,6");
+    xml->addKeyBinding(path.constData(), "1", "64", "Sniper", "4", "1", "0", "7");
+    page->applyMouseProfile(1);
+    settle(300);
+
+    bool ok = true;
+    const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    for (const auto &theme : themes) {
+        DDataManager::getInstance()->setTheme(theme.index);
+        window->onChangAppTheme(theme.index);
+        settle(300);
+        click(window, "pushButton_Custom");
+        click(window, "pushButton_MouseDpiConfig");
+        ok = save(window, folder, QStringLiteral("mouse_dpi_%1").arg(QLatin1String(theme.name))) && ok;
+        click(window, "pushButton_MousePerformance");
+        ok = save(window, folder, QStringLiteral("mouse_rate_%1").arg(QLatin1String(theme.name))) && ok;
+        click(window, "pushButton_Led");
+        if (auto *light = window->findChild<DMouseLightPage *>()) {
+            if (auto *ring = light->findChild<QAbstractButton *>(QStringLiteral("toolButton_AroundType")))
+                ring->click();
+            if (!light->scrollLink())
+                if (auto *link = light->findChild<QAbstractButton *>(QStringLiteral("pushButton_LinkScroll")))
+                    link->click();
+        }
+        ok = save(window, folder, QStringLiteral("mouse_light_%1").arg(QLatin1String(theme.name)), 600) && ok;
+        click(window, "pushButton_Custom");
+    }
+    delete window;
+    hidemu::unplugAll();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,438 @@
+// The device page's mouse settings: the DPI levels and the sniper level
+// (0x41), the polling rate (0x46), the zone lights and their links (0x42),
+// applying a whole mouse profile and resetting it (0x14). The reports are
+// built in hidReportData and queued on the current mouse's worker; nothing
+// here waits for the mouse. The zone effects also go to the mouse lighting
+// engine, so that the on-screen dots and the colour stream follow them.
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
+#include "DMultimediaPage.h"
+#include "DResetDefaultPage.h"
+#include "DmouseConfigView.h"
+#include "MainHidInterFace.h"
+#include "ackedReportSequence.h"
+#include "mouseDpiLevels.h"
+#include "mouseLightButtonCustom.h"
+#include "mouseLightDealMain.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <memory>
+
+namespace {
+
+// How long the reset waits to hear that its 0x14 was refused before it
+// calls the reset done.
+constexpr int kMouseResetSettleMs = 200;
+constexpr int kDefaultRateIndex = 2;   // 500 Hz
+
+} // namespace
+
+// ---- DPI levels ----------------------------------------------------------------------
+
+void DDevicePage::buildDpiCodeTable()
+{
+    m_dpiCodeTable.clear();
+    for (int dpi = hidReport::dpiMinimum; dpi <= hidReport::dpiMaximum; dpi += hidReport::dpiStep)
+        m_dpiCodeTable.insert(dpi, hidReport::dpiCode(dpi));
+}
+
+void DDevicePage::onMouseDpiInfoSet()
+{
+    // The DPI page reloads on a theme change whatever device is shown: only
+    // the current mouse gets its table.
+    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    QList<dpiItemInfo> stored;
+    m_pXmlInterface->readDpiItems(m_proFilePath.constData(), key.constData(), &stored);
+    const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored);
+    int level = m_pXmlInterface->readDpiUsingIndex(m_proFilePath.constData(), key.constData());
+    QString note;
+    level = mouseDpiLevels::usingLevel(levels, level, &note);
+    if (!note.isEmpty())
+        logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+    if (m_isSniperKeyActive)
+        level = hidReport::dpiSniperLevel;
+    std::vector<hidReport::hidDpiLevel> sent;
+    for (const dpiItemInfo &l : levels)
+        sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
+                                              l.dpiColorR, l.dpiColorG, l.dpiColorB});
+    if (sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
+        logLine(QStringLiteral("USB serial port [Write DPI] Successful ..."));
+}
+
+void DDevicePage::onMouseActivatesSniperKey(bool set)
+{
+    m_isSniperKeyActive = set;
+    onMouseDpiInfoSet();
+}
+
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+    if (deviceType() != 1)
+        return;
+    // The page moves to the next selected level and signals it, which sends it.
+    m_pMouseConfigView->switchToNextDpiLevel();
+}
+
+void DDevicePage::refreshMouseDpiColors()
+{
+    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    QList<dpiItemInfo> stored;
+    m_pXmlInterface->readDpiItems(m_proFilePath.constData(), key.constData(), &stored);
+    const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored);
+    if (levels.isEmpty())
+        return;
+    const int level =
+        mouseDpiLevels::usingLevel(levels, m_pXmlInterface->readDpiUsingIndex(m_proFilePath.constData(), key.constData()));
+    QList<QColor> colours;
+    int position = 1;
+    for (const dpiItemInfo &l : levels) {
+        colours.append(QColor(l.dpiColorR, l.dpiColorG, l.dpiColorB, 255));
+        if (l.index == level)
+            position = colours.size();
+    }
+    // The engine shows the colour of the level in use (its place in the list).
+    m_pMouseLightDealMain->setDpiColorList(colours, position);
+}
+
+// ---- polling rate ------------------------------------------------------------------------
+
+void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
+{
+    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    if (selIndex < 0 || selIndex >= hidReport::pollingRateCount) {
+        logLine(QStringLiteral("---------- *** [Mouse RateReturn] no rate %1: nothing sent *** ----------").arg(selIndex));
+        return;
+    }
+    m_pXmlInterface->writeFunctionFeature(m_proFilePath.constData(),
+                                          QByteArray::number(m_currentProfileIndex).constData(), 0, selIndex);
+    if (sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+        logLine(QStringLiteral("USB serial port [Mouse RateReturn] Successful ..."));
+}
+
+// ---- zone lights ---------------------------------------------------------------------------
+
+bool DDevicePage::setMouseLightConfig(int ligetType)
+{
+    return setMouseLightConfigLinkChanged(ligetType, m_pColorWheelTool->getColorInfoData());
+}
+
+bool DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
+{
+    if (deviceType() != 1 || ligetType < 0 || ligetType > 2)
+        return false;
+    const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
+    if (!sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
+                         "Write Mouse Light"))
+        return false;
+    logLine(QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType));
+    return true;
+}
+
+void DDevicePage::giveMouseEngineZone(int zone, const colorInfoData &c)
+{
+    using Setter = void (mouseLightDealMain::*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int);
+    const Setter setters[3] = {&mouseLightDealMain::setAroundLightData, &mouseLightDealMain::setScrollLightData,
+                               &mouseLightDealMain::setLogoLightData};
+    if (zone < 0 || zone > 2)
+        return;
+    (m_pMouseLightDealMain->*setters[zone])(c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed, c.ledModeR,
+                                            c.ledModeG, c.ledModeB, c.ledBgR, c.ledBgG, c.ledBgB, c.ledDirection,
+                                            c.ledModeType, c.ledOpenOrClose, c.ledUpdate);
+}
+
+void DDevicePage::onSendSetMouseColorData(int area)
+{
+    // The success toast follows only a zone report that was queued.
+    m_lastLightReportQueued = setMouseLightConfig(area);
+    giveMouseEngineZone(area, m_pColorWheelTool->getColorInfoData());
+}
+
+void DDevicePage::onSelectMouseAroundLightType(int selLedType)
+{
+    initKeyboardLightList();
+    const int id = mouseRingButtonOfEffect(selLedType);
+    if (id >= 0)
+        if (auto *b = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(id)))
+            b->setSelected(true);
+    if (m_pCurrentKeyboardLink)
+        m_pCurrentKeyboardLink->setMouseLedType(selLedType);
+}
+
+void DDevicePage::onSelectMouseScrollLightType(int selLedType)
+{
+    initMouseScrollAndLogoLightList();
+    if (selLedType >= 0 && selLedType <= 3)
+        if (auto *b = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
+            b->setSelected(true);
+}
+
+void DDevicePage::onSelectMouseLogoLightType(int selLedType)
+{
+    onSelectMouseScrollLightType(selLedType);
+}
+
+void DDevicePage::readMouseZoneLinks(const char *path, const char *key)
+{
+    m_isScrollLink = m_pXmlInterface->readLightLinkStatus(path, key, 1) == 1;
+    m_isLogoLink = m_pXmlInterface->readLightLinkStatus(path, key, 2) == 1;
+    m_pMouseLightDealMain->setScrollLink(m_isScrollLink);
+    m_pMouseLightDealMain->setLogoLink(m_isLogoLink);
+}
+
+void DDevicePage::onScrollLinkStatus(int status)
+{
+    const bool linked = status == 1;
+    const bool changed = linked != m_isScrollLink;
+    m_isScrollLink = linked;
+    m_pMouseLightDealMain->setScrollLink(linked);
+    if (linked)
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    // Loading a mouse shows the links its profile holds: the mouse got them
+    // with the zones' reports already.
+    if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
+        return;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 1);
+    colorInfoData item;
+    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_mouseScrollLedType, &item))
+        setMouseLightConfigLinkChanged(1, item);
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    const bool linked = status == 1;
+    const bool changed = linked != m_isLogoLink;
+    m_isLogoLink = linked;
+    m_pMouseLightDealMain->setLogoLink(linked);
+    if (linked)
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
+        return;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 2);
+    colorInfoData item;
+    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 2, m_mouseLogoLedType, &item))
+        setMouseLightConfigLinkChanged(2, item);
+}
+
+void DDevicePage::onSelectMouseLightType(int zone)
+{
+    m_selectMouseLightZone = zone;
+    if (!m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    const char *path = m_proFilePath.constData();
+    m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+    m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+    m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
+    if (zone == 0 || (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink)) {
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        m_pColorWheelTool->setLightArea(0, m_mouseAroundLedType, m_ledOpenOrClose);
+        giveMouseEngineZone(0, m_pColorWheelTool->getColorInfoData());
+    } else if (zone == 1) {
+        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
+        m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
+        giveMouseEngineZone(1, m_pColorWheelTool->getColorInfoData());
+    } else if (zone == 2) {
+        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
+        m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
+        giveMouseEngineZone(2, m_pColorWheelTool->getColorInfoData());
+    }
+}
+
+void DDevicePage::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots)
+{
+    m_pMouseLightDealMain->setLedButtons(dots);
+}
+
+// ---- applying and resetting a profile -----------------------------------------------------
+
+void DDevicePage::applyMouseProfile(int profileIndex)
+{
+    cancelMouseButtonDownload(QStringLiteral("profile switched"));
+    m_currentProfileIndex = profileIndex;
+    m_mapMouseButtonFunction.clear();
+    if (m_pMousePage)
+        m_pMousePage->setDefaultButtonTexts();
+    if (!m_pXmlInterface || m_proFilePath.isEmpty() || !QFileInfo(QFile::decodeName(m_proFilePath)).isFile())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = m_proFilePath.constData();
+    // What the application writes back (the level in use, the rate, the
+    // synchronisation state) is saved once, after the reports were queued.
+    xmlBatchScope batch(m_pXmlInterface, path);
+
+    QStringList codes;
+    m_pXmlInterface->readBoundKeyCodes(path, key.constData(), &codes);
+    m_listBindKeyDec.clear();
+    for (const QString &code : qAsConst(codes)) {
+        auto info = std::make_unique<keyFunctionInfo>();
+        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+        m_pXmlInterface->readKeyBinding(path, key.constData(), QByteArray::number(code.toInt()).constData(), info.get());
+        m_listBindKeyDec.append(code);
+        if (QByteArray(info->keyCode) == "-1")
+            continue;
+        if (m_pMousePage)
+            m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
+        m_mapMouseButtonFunction.insert(code.toInt(), *info);
+    }
+
+    proFileInfo profile;
+    m_pXmlInterface->readProfileInfo(path, key.constData(), &profile);
+    m_strProfileIndex = QString::fromLatin1(key);
+    m_strProfileName = QString::fromUtf8(profile.name);
+    ui->label_currentProfileName->setText(m_strProfileName);
+
+    m_pMacroCmdPage->setProfileIndex(profileIndex);
+    m_pChangeKeyPage->setProfileIndex(profileIndex);
+    m_pKeyCombinationPage->setProfileIndex(profileIndex);
+    m_pMultimediaPage->setProfileIndex(profileIndex);
+    m_pMouseKeyPage->setProfileIndex(profileIndex);
+    m_pKeyDisablePage->setProfileIndex(profileIndex);
+    m_pKeyWithTextPage->setProfileIndex(profileIndex);
+    m_pChangProfilePage->setProfileIndex(profileIndex);
+    m_pKeyWithAppPage->setProfileIndex(profileIndex);
+    m_pResetDefaultPage->setProfileIndex(profileIndex);
+    m_pHotKeyPage->setProfileIndex(profileIndex);
+    m_pMouseConfigView->setProfileIndex(profileIndex);
+    m_pMousePerformanceView->setProfileIndex(profileIndex);
+
+    // The zone reports carry the links: they are read before anything is sent.
+    readMouseZoneLinks(path, key.constData());
+
+    // The DPI page selects the stored level, which sends 0x41.
+    m_pMouseConfigView->reloadFromProfile();
+    m_pMacroCmdPage->loadKeyFunction();
+    m_pChangeKeyPage->loadKeyFunction();
+    m_pKeyCombinationPage->loadKeyFunction();
+    m_pMultimediaPage->loadKeyFunction();
+    m_pMouseKeyPage->loadKeyFunction();
+    m_pKeyDisablePage->loadKeyFunction();
+    m_pKeyWithTextPage->loadKeyFunction();
+    m_pChangProfilePage->loadKeyFunction();
+    m_pKeyWithAppPage->loadKeyFunction();
+    m_pHotKeyPage->loadKeyFunction();
+
+    // The rate: a stored index the slider cannot show is 500 Hz, never a rate
+    // byte of 0; the slider is set quietly and the rate sent once.
+    int rate = m_pXmlInterface->readFunctionFeature(path, key.constData(), 0);
+    if (rate < 0 || rate >= hidReport::pollingRateCount) {
+        logLine(QStringLiteral("---------- *** Profile %1: polling rate index %2 is no rate, 500 Hz is used *** ----------")
+                    .arg(profileIndex)
+                    .arg(rate));
+        rate = kDefaultRateIndex;
+    }
+    {
+        const QSignalBlocker quiet(m_pMousePerformanceView);
+        m_pMousePerformanceView->setRateIndex(rate);
+    }
+    onCurIndexChanged_MouseRateNumIndex(rate);
+
+    int *const zoneTypes[3] = {&m_mouseAroundLedType, &m_mouseScrollLedType, &m_mouseLogoLedType};
+    for (int zone = 0; zone < 3; ++zone) {
+        *zoneTypes[zone] = m_pXmlInterface->readLightUsingIndex(path, key.constData(), zone);
+        colorInfoData item;
+        if (!m_pXmlInterface->readLightItem(path, key.constData(), zone, *zoneTypes[zone], &item))
+            continue;
+        m_pColorWheelTool->setColorInfoData(item);
+        setMouseLightConfig(zone);
+        giveMouseEngineZone(zone, item);
+    }
+    if (m_pCurrentKeyboardLink) {
+        m_pCurrentKeyboardLink->setMouseLedType(m_mouseAroundLedType);
+        m_pCurrentKeyboardLink->setMouseScrollLedType(m_mouseScrollLedType);
+        m_pCurrentKeyboardLink->setMouseLogoLedType(m_mouseLogoLedType);
+    }
+    m_pColorWheelTool->clearCustomColors();
+
+    m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
+    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+    on_checkBox_LightSynchronize_clicked();
+}
+
+void DDevicePage::onResetoreMouseCurrentProfile()
+{
+    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+        return;
+    if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
+        return;
+    const int index = m_currentProfileIndex;
+    const QByteArray key = QByteArray::number(index);
+    const char *path = m_proFilePath.constData();
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_pXmlInterface, path);
+        proFileInfo info;
+        m_pXmlInterface->readProfileInfo(path, key.constData(), &info);
+        // Profiles are found by their index: one named like this index stays.
+        m_pXmlInterface->deleteElementByValue(path, key.constData());
+        m_pXmlInterface->addProfile(path, key.constData(), info.name, "", "", 1);
+        addMouseProfileDefaults(index);
+        saved = batch.commit();
+    }
+    if (!saved)
+        logLine(QStringLiteral("---------- *** [Reset] profile %1 could not be saved *** ----------").arg(index));
+    applyMouseProfile(index);
+    resetKeyFunctionSelection();
+    if (m_pMousePage)
+        m_pMousePage->setDefaultButtonTexts();
+
+    if (!m_pMouseResetSequence) {
+        m_pMouseResetSequence = new ackedReportSequence(this);
+        m_pMouseResetSequence->setLabel(QStringLiteral("Mouse reset"));
+        connect(m_pMouseResetSequence, &ackedReportSequence::finished, this, &DDevicePage::onMouseResetFinished);
+    }
+    m_pMouseResetSequence->cancel(QStringLiteral("a new reset"));
+    const QList<ackedReportSequence::step> steps = {ackedReportSequence::step::send(hidReport::mouseResetProfile()),
+                                                    ackedReportSequence::step::pause(kMouseResetSettleMs)};
+    if (!saved || !isCurrentOpen() || !m_pMouseResetSequence->start(m_pCurrentHidInterFace, steps)) {
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        showNotice(tr("Reset the current profile failed"));
+    }
+}
+
+bool DDevicePage::isMouseResetRunning() const
+{
+    return m_pMouseResetSequence && m_pMouseResetSequence->isRunning();
+}
+
+void DDevicePage::onMouseResetFinished(int result, const QString &reason)
+{
+    if (result == ackedReportSequence::Done) {
+        logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+        showNotice(tr("Reset the current profile successful"));
+        return;
+    }
+    logLine(QStringLiteral("---------- *** [Reset] Failed *** ---------- ") + reason);
+    if (result == ackedReportSequence::Failed)
+        showNotice(tr("Reset the current profile failed"));
+}

@@ -1,0 +1,903 @@
+// The device page's on-board editor: entering and leaving the on-board mode,
+// the on-board profiles (list file and two layer files per device), the
+// profile and layer menus, renaming, the FN1 key, the labels of the on-board
+// view and the key clicks on it. The download and the factory reset are in
+// DDevicePageOnboardDownload.cpp.
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ArrowWidget.h"
+#include "CbNotice.h"
+#include "CustomButton.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
+#include "DOnboardPage.h"
+#include "DResetDefaultPage.h"
+#include "MainHidInterFace.h"
+#include "SoftKeyboardButCustom.h"
+#include "exportFileName.h"
+#include "keyFunctionFrame.h"
+#include "keyboardPage.h"
+#include "onboardModelRules.h"
+#include "onboardProfileMenuToolWidget.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFnValue = -10;
+constexpr int kFn1Value = -20;
+
+QByteArray number(int n)
+{
+    return QByteArray::number(n);
+}
+
+} // namespace
+
+// ---- small helpers -----------------------------------------------------------------------
+
+QString DDevicePage::currentModelName() const
+{
+    return QString::fromUtf8(m_currentHidStructInfo.hidName);
+}
+
+const QByteArray &DDevicePage::currentOnboardLayerFile() const
+{
+    return m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
+}
+
+const QByteArray &DDevicePage::otherOnboardLayerFile() const
+{
+    return m_onboardLayerIndex == 0 ? m_onboardFN1ProFilePath : m_onboardDefaultProFilePath;
+}
+
+void DDevicePage::showOnboardNotice(const QString &text)
+{
+    if (m_isOnboardFileReady)
+        showNotice(text);
+}
+
+void DDevicePage::addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value)
+{
+    const QByteArray profile = number(m_onboardProfileIndex);
+    m_pXmlInterface->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar, "0",
+                                   "1", "1", number(value).constData());
+}
+
+void DDevicePage::addFixedOnboardBindingsIfMissing(const QByteArray &file)
+{
+    // The store appends and readers take a key's first item: a fixed key
+    // that already has an item keeps it, and never gets a second one.
+    const QString model = currentModelName();
+    if (!onboardModelRules::hasFixedFn1Key(model))
+        return;
+    const QByteArray profile = number(m_onboardProfileIndex);
+    for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model))
+        if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), number(b.keyCode).constData()))
+            addOnboardBinding(file, b.keyCode, b.keyChar, b.value);
+}
+
+QList<int> DDevicePage::onboardIndexesInUse() const
+{
+    QSet<int> used;
+    for (const QByteArray *file : {&m_onboardProFilePath, &m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
+        xmlIndexList list;
+        if (file == &m_onboardProFilePath)
+            m_pXmlInterface->readMacroList(file->constData(), &list);
+        else
+            m_pXmlInterface->readProfileList(file->constData(), &list);
+        for (const auto &entry : qAsConst(list))
+            used.insert(entry.first.toInt());
+    }
+    QList<int> out = used.values();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int DDevicePage::lowestFreeOnboardIndex() const
+{
+    const QList<int> used = onboardIndexesInUse();
+    int index = 1;
+    while (used.contains(index))
+        ++index;
+    return index;
+}
+
+QString DDevicePage::freeOnboardProfileName(int index) const
+{
+    const QString base = QStringLiteral("NewConfig%1").arg(index);
+    QString name = base;
+    for (int n = 2; m_mapOnboardProfile.contains(name) || onboardListHasName(name); ++n)
+        name = QStringLiteral("%1_%2").arg(base).arg(n);
+    return name;
+}
+
+bool DDevicePage::onboardListHasName(const QString &name) const
+{
+    xmlIndexList list;
+    m_pXmlInterface->readMacroList(m_onboardProFilePath.constData(), &list);
+    for (const auto &entry : qAsConst(list))
+        if (entry.second == name)
+            return true;
+    return false;
+}
+
+void DDevicePage::giveKeyPagesProfileIndex(int index)
+{
+    m_pMacroCmdPage->setProfileIndex(index);
+    m_pChangeKeyPage->setProfileIndex(index);
+    m_pKeyCombinationPage->setProfileIndex(index);
+    m_pMultimediaPage->setProfileIndex(index);
+    m_pMouseKeyPage->setProfileIndex(index);
+    m_pKeyDisablePage->setProfileIndex(index);
+    m_pKeyWithTextPage->setProfileIndex(index);
+    m_pChangProfilePage->setProfileIndex(index);
+    m_pKeyWithAppPage->setProfileIndex(index);
+    m_pResetDefaultPage->setProfileIndex(index);
+    m_pHotKeyPage->setProfileIndex(index);
+}
+
+// ---- mode switch -------------------------------------------------------------------------
+
+void DDevicePage::onCurIndexChangedSelMode(int selIndex)
+{
+    if (isOnboardJobRunning()) {
+        // The switch is disabled meanwhile; a call from elsewhere changes nothing.
+        ui->pushButton_OnboardMode->setChecked(m_deviceWorkMode == 1);
+        ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
+        return;
+    }
+    initKeyFunctionList();
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    if (auto *def = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(0)))
+        def->setSelected(true);
+    m_pResetDefaultPage->setCurrentKey(-1, tr("Empty"));
+    DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
+
+    if (selIndex == 0) {
+        m_selectKeyDec = -1;
+        closeOnboardMenu();
+        delete m_pOnboardPage;
+        m_pOnboardPage = nullptr;
+        m_onboardSelectKeyDec = -1;
+        m_strOnboardSelectKeyCharacter.clear();
+        if (m_pCurrentHidInterFace)
+            m_pCurrentHidInterFace->setAppMode(1);
+        ui->stackedWidget_Onboard->hide();
+        ui->frame_OnboardProfile->hide();
+        ui->frame_OnboardDownload->hide();
+        m_deviceWorkMode = 0;
+        if (link)
+            link->setOnboardMode(0);
+        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+        for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+                           static_cast<QWidget *>(ui->toolButton_Shortcuts),
+                           static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+                           static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
+                           static_cast<QWidget *>(ui->pushButton_CustomList)})
+            w->show();
+        ui->pushButton_CustomList->setChecked(true);
+        onCurIndexChangedOperate(1);
+        giveKeyPagesProfileIndex(m_currentProfileIndex);
+        if (m_pKeyboardPage)
+            m_pKeyboardPage->clearCurrentKey();
+        onCurIndexChangedMainPage(0);
+        return;
+    }
+
+    if (!m_supportOnboard) {
+        ui->pushButton_AppMode->setChecked(true);
+        showNotice(tr("The device is not support On-board"));
+        return;
+    }
+    if (m_proFilePath.isEmpty() || !m_pXmlInterface) {
+        ui->pushButton_AppMode->setChecked(true);
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    ui->label_LogMsg->hide();
+    if (m_pCurrentHidInterFace)
+        m_pCurrentHidInterFace->setAppMode(0);
+    m_lastSelectPage = 10;
+    m_deviceWorkMode = 1;
+    if (link)
+        link->setOnboardMode(1);
+    m_onboardLayerIndex = 0;
+
+    const QString model = currentModelName();
+    if (!m_pOnboardPage) {
+        m_pOnboardPage = new DOnboardPage(ui->onboardFrame);
+        if (ui->onboardFrame->layout())
+            ui->onboardFrame->layout()->addWidget(m_pOnboardPage);
+        m_pOnboardPage->setModel(model, DDataManager::getInstance()->getKeyNumMap().value(model));
+        connect(m_pOnboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+        connect(m_pOnboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
+                &DDevicePage::onKeyboardMouseRightKeyClicked);
+    }
+    m_pOnboardPage->clearSelectedKey();
+
+    // Beside the device's profile file: UserConfig/<model>/<serial number>.
+    const QString folder = QFileInfo(QFile::decodeName(m_proFilePath)).absolutePath();
+    m_onboardProFilePath = QFile::encodeName(folder + QStringLiteral("/zelvikOnboardProFile.xml"));
+    m_onboardDefaultProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
+    m_onboardFN1ProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
+
+    // First use: the three files, one profile with the QWERTY layout.
+    if (!QFileInfo(QFile::decodeName(m_onboardProFilePath)).isFile()) {
+        QDir().mkpath(folder);
+        m_isOnboardFileReady = false;
+        m_pXmlInterface->createXmlFile(m_onboardProFilePath.constData());
+        m_pXmlInterface->createXmlFile(m_onboardDefaultProFilePath.constData());
+        m_pXmlInterface->createXmlFile(m_onboardFN1ProFilePath.constData());
+        m_mapOnboardProfile.clear();
+        onProfileCreateNew();
+        loadOnboardLayout(1);
+    }
+    m_isOnboardFileReady = true;
+
+    fillOnboardProfileCombo();
+
+    if (isCurrentOpen() && (ui->frame_Custom->isHidden() || m_stopPageIndexp != 0)) {
+        logLine(QStringLiteral("------------------------ *** ui->frame_Custom->isHidden *** ------------------------"));
+        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+        ui->frame_Custom->show();
+        ui->pushButton_Custom->setChecked(true);
+        ui->pushButton_Led->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(false);
+    }
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    ui->stackedWidget_Onboard->show();
+    ui->frame_OnboardProfile->show();
+    ui->frame_OnboardDownload->show();
+    adjustModeRowMargins();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+    ui->pushButton_Default->setChecked(true);
+    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+                       static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
+                       static_cast<QWidget *>(ui->pushButton_CustomList)})
+        w->hide();
+    ui->pushButton_SoftKeyboard->setChecked(true);
+    onCurIndexChangedOperate(2);
+}
+
+void DDevicePage::fillOnboardProfileCombo()
+{
+    xmlIndexList list;
+    m_pXmlInterface->readMacroList(m_onboardProFilePath.constData(), &list);
+    // Text order of the indexes, as the combo box has always listed them.
+    std::stable_sort(list.begin(), list.end(), [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) {
+        return a.first < b.first;
+    });
+    {
+        QSignalBlocker block(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->clear();
+        m_mapOnboardProfile.clear();
+        for (const auto &entry : qAsConst(list)) {
+            logLine(QStringLiteral("------------------------ *** index:%1  name:%2").arg(entry.first, entry.second));
+            // Two entries of one name cannot be told apart by name: the
+            // first keeps it (names given here are never doubled).
+            if (m_mapOnboardProfile.contains(entry.second))
+                continue;
+            ui->comboBox_OnboardProfile->addItem(entry.second, entry.first.toInt());
+            m_mapOnboardProfile.insert(entry.second, entry.first.toInt());
+        }
+    }
+    int index = m_pXmlInterface->readProfileIndex(m_onboardProFilePath.constData());
+    QString name = m_mapOnboardProfile.key(index);
+    if (name.isEmpty() && !m_mapOnboardProfile.isEmpty()) {
+        // A profileIndex that names no profile: the lowest index.
+        const QList<int> indexes = m_mapOnboardProfile.values();
+        index = *std::min_element(indexes.begin(), indexes.end());
+        name = m_mapOnboardProfile.key(index);
+        logLine(QStringLiteral("------------ *** On-board profileIndex names no profile: %1 chosen *** -------------")
+                    .arg(index));
+    }
+    {
+        QSignalBlocker block(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->setCurrentText(name);
+    }
+    onOnboardProfileComboxCurrentIndexChanged(name);
+}
+
+// ---- layers ----------------------------------------------------------------------------------
+
+void DDevicePage::onCurIndexChangedOn_board(int selIndex)
+{
+    m_onboardSelectKeyDec = -1;
+    m_strOnboardSelectKeyCharacter.clear();
+    if (selIndex == 0) {
+        m_onboardLayerIndex = 0;
+        showDefaultLayerKeys();
+    } else if (selIndex == 1) {
+        m_onboardLayerIndex = 1;
+        showFn1LayerKeys();
+    }
+}
+
+void DDevicePage::showDefaultLayerKeys()
+{
+    if (!m_pOnboardPage)
+        return;
+    m_pOnboardPage->clearSelectedKey();
+    m_pOnboardPage->resetKeyLabels(1);
+    refreshOnboardKeyLabels();
+}
+
+void DDevicePage::showFn1LayerKeys()
+{
+    showDefaultLayerKeys();
+}
+
+void DDevicePage::refreshOnboardKeyLabels()
+{
+    if (!m_pOnboardPage)
+        return;
+    m_pOnboardPage->clearSelectedKey();
+    m_pOnboardPage->resetKeyLabels(1);
+    const QByteArray &file = currentOnboardLayerFile();
+    const QByteArray profile = number(m_onboardProfileIndex);
+    QStringList codes;
+    m_pXmlInterface->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
+    const QMap<int, SoftKeyboardButCustom *> keys = m_pOnboardPage->getKeyButtonMap();
+    QSet<int> done;
+    for (const QString &code : qAsConst(codes)) {
+        const int keyDec = code.toInt();
+        // The first item of a key is the one that counts.
+        if (done.contains(keyDec))
+            continue;
+        done.insert(keyDec);
+        const auto binding = readBindingOf(file, m_onboardProfileIndex, keyDec);
+        if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
+            continue;
+        m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
+        const int kind = keyFunctionFrame::leadingInt(binding->operateType);
+        QString caption;
+        switch (kind) {
+        case KEY_OPERATE_REMAP: caption = m_mapSoftKeyCaption.value(keyFunctionFrame::leadingInt(binding->Value)); break;
+        case KEY_OPERATE_MACRO: caption = getMacroModeName(*binding); break;
+        case KEY_OPERATE_COMBINATION: caption = getKeyCombinationName(*binding, m_mapSoftKeyCaption); break;
+        case KEY_OPERATE_MULTIMEDIA: caption = getMultimediaName(*binding); break;
+        case KEY_OPERATE_MOUSE: caption = getMouseFunctionName(*binding); break;
+        default: break;
+        }
+        keys.value(keyDec)->setMappedKeyInfo(kind, caption);
+    }
+}
+
+// ---- choosing the current profile --------------------------------------------------------
+
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
+{
+    if (!m_mapOnboardProfile.contains(strCurrentText))
+        return;
+    m_strOnboardProfileName = strCurrentText;
+    m_onboardProfileIndex = m_mapOnboardProfile.value(strCurrentText);
+    logLine(QStringLiteral("------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:%1"
+                           "  currentOnboardProfileIndex:%2")
+                .arg(strCurrentText)
+                .arg(m_onboardProfileIndex));
+    m_pXmlInterface->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex);
+    m_onboardSelectKeyDec = -1;
+    m_strOnboardSelectKeyCharacter.clear();
+    giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    refreshOnboardKeyLabels();
+}
+
+// ---- profiles ------------------------------------------------------------------------------
+
+void DDevicePage::addOnboardProfileDefaults(int index)
+{
+    const QByteArray key = number(index);
+    const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
+        m_pXmlInterface->addProfile(file->constData(), key.constData(), name.constData(), "", "", 0);
+    const int current = m_onboardProfileIndex;
+    m_onboardProfileIndex = index;
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
+        for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
+            addOnboardBinding(*file, b.keyCode, b.keyChar, b.value);
+    m_onboardProfileIndex = current;
+}
+
+void DDevicePage::removeOnboardProfile(int index)
+{
+    const QByteArray key = number(index);
+    m_pXmlInterface->deleteElementByValue(m_onboardDefaultProFilePath.constData(), key.constData());
+    m_pXmlInterface->deleteElementByValue(m_onboardFN1ProFilePath.constData(), key.constData());
+}
+
+void DDevicePage::addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent)
+{
+    m_mapOnboardProfile.insert(name, index);
+    {
+        // The first item of an empty combo box becomes current by itself.
+        QSignalBlocker block(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->addItem(name, index);
+    }
+    if (makeCurrent) {
+        {
+            QSignalBlocker block(ui->comboBox_OnboardProfile);
+            ui->comboBox_OnboardProfile->setCurrentText(name);
+        }
+        onOnboardProfileComboxCurrentIndexChanged(name);
+    } else if (ui->comboBox_OnboardProfile->count() == 1) {
+        // An empty combo box now shows this profile: it is the current one.
+        onOnboardProfileComboxCurrentIndexChanged(name);
+    }
+}
+
+void DDevicePage::onProfileCreateNew()
+{
+    logLine(QStringLiteral("------------ *** On-board [CreateNew] *** -------------"));
+    const int index = lowestFreeOnboardIndex();
+    const QString name = freeOnboardProfileName(index);
+    if (!m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
+        showNotice(tr("Create new config failed"));
+        return;
+    }
+    addOnboardProfileDefaults(index);
+    addOnboardProfileToCombo(name, index, true);
+    showOnboardNotice(tr("Create new config successful"));
+}
+
+void DDevicePage::onProfileExport()
+{
+    logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
+    const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
+    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), start);
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    QString base;
+    if (!exportFileBaseName(m_strOnboardProfileName, &base)) {
+        showNotice(tr("The profile name can't be used as a file name"));
+        return;
+    }
+    const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
+    if (QFileInfo::exists(target)) {
+        // Replaced only when it is a profile document and only after a Yes.
+        if (!isProfileDocument(target)) {
+            showNotice(tr("Export profile failed"));
+            return;
+        }
+        if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
+            return;
+    }
+    const QByteArray targetPath = QFile::encodeName(target);
+    const QByteArray key = number(m_onboardProfileIndex);
+    const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
+                      && m_pXmlInterface->exportProfile(m_onboardDefaultProFilePath.constData(), targetPath.constData(),
+                                                        key.constData(), false)
+                      && m_pXmlInterface->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
+                                                        key.constData(), true);
+    showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
+    const QString file = questionSeam::openFileName(this, tr("Open profile file"), start, tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    const QByteArray source = QFile::encodeName(file);
+    xmlIndexList entries;
+    m_pXmlInterface->readProfileList(source.constData(), &entries);
+    // Only `config` elements are layers; the two of the lowest indexes are taken.
+    QList<int> indexes;
+    for (const auto &entry : qAsConst(entries)) {
+        bool ok = false;
+        const int n = entry.first.toInt(&ok);
+        const auto element = ok ? m_pXmlInterface->findElementByValue(source.constData(), entry.first.toLatin1().constData())
+                                : nullptr;
+        if (element && qstrcmp(element->Value(), "config") == 0 && !indexes.contains(n))
+            indexes << n;
+        logLine(QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second));
+    }
+    std::sort(indexes.begin(), indexes.end());
+    if (indexes.isEmpty()) {
+        showNotice(tr("The file holds no on-board profile"));
+        return;
+    }
+    const int index = lowestFreeOnboardIndex();
+    const QString name = freeOnboardProfileName(index);
+    bool done = m_pXmlInterface->copyProfileWithIndex(m_onboardDefaultProFilePath.constData(), index, source.constData(),
+                                                      number(indexes.at(0)).constData());
+    if (done && indexes.size() > 1) {
+        done = m_pXmlInterface->copyProfileWithIndex(m_onboardFN1ProFilePath.constData(), index, source.constData(),
+                                                     number(indexes.at(1)).constData());
+    } else if (done) {
+        // No FN1 layer in the file: it starts as a new profile's.
+        const QByteArray key = number(index);
+        done = m_pXmlInterface->addProfile(m_onboardFN1ProFilePath.constData(), key.constData(),
+                                           QStringLiteral("Profile%1").arg(index).toUtf8().constData(), "", "", 0);
+        const int current = m_onboardProfileIndex;
+        m_onboardProfileIndex = index;
+        for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
+            addOnboardBinding(m_onboardFN1ProFilePath, b.keyCode, b.keyChar, b.value);
+        m_onboardProfileIndex = current;
+    }
+    if (done)
+        done = m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(),
+                                         name.toUtf8().constData());
+    if (!done) {
+        // Nothing half-imported stays behind.
+        removeOnboardProfile(index);
+        showNotice(tr("Import profile failed"));
+        return;
+    }
+    addOnboardProfileToCombo(name, index, false);
+    showNotice(tr("Import profile successful"));
+}
+
+void DDevicePage::onProfileDelete()
+{
+    if (m_mapOnboardProfile.size() <= 1) {
+        showNotice(tr("Need keep at least one config"));
+        return;
+    }
+    logLine(QStringLiteral("------------ *** On-board [Delete] *** -------------"));
+    const int index = m_onboardProfileIndex;
+    m_pXmlInterface->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData());
+    removeOnboardProfile(index);
+    QString first;
+    {
+        QSignalBlocker block(ui->comboBox_OnboardProfile);
+        const QString name = m_mapOnboardProfile.key(index);
+        m_mapOnboardProfile.remove(name);
+        const int item = ui->comboBox_OnboardProfile->findData(index);
+        if (item >= 0)
+            ui->comboBox_OnboardProfile->removeItem(item);
+        first = m_mapOnboardProfile.firstKey();
+        ui->comboBox_OnboardProfile->setCurrentText(first);
+    }
+    onOnboardProfileComboxCurrentIndexChanged(first);
+    showNotice(tr("Delete config successful"));
+}
+
+void DDevicePage::onProfileRestore()
+{
+    logLine(QStringLiteral("------------ *** On-board [Restore] *** -------------"));
+    removeOnboardProfile(m_onboardProfileIndex);
+    addOnboardProfileDefaults(m_onboardProfileIndex);
+    refreshOnboardKeyLabels();
+    showNotice(tr("Restore config successful"));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    logLine(QStringLiteral("------------ *** On-board [ModifyName] *** -------------"));
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
+    ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
+}
+
+void DDevicePage::on_pushButton_OnboardSave_clicked()
+{
+    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
+    if (name.trimmed().isEmpty()) {
+        showNotice(tr("Config name can't be empty"));
+        return;
+    }
+    if (name != m_strOnboardProfileName && (m_mapOnboardProfile.contains(name) || onboardListHasName(name))) {
+        showNotice(tr("The config name is already used"));
+        return;
+    }
+    if (!m_pXmlInterface->renameElement(m_onboardProFilePath.constData(), number(m_onboardProfileIndex).constData(),
+                                        name.toUtf8().constData())) {
+        showNotice(tr("Modify config name failed"));
+        return;
+    }
+    m_mapOnboardProfile.remove(m_strOnboardProfileName);
+    m_mapOnboardProfile.insert(name, m_onboardProfileIndex);
+    m_strOnboardProfileName = name;
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    {
+        QSignalBlocker block(ui->comboBox_OnboardProfile);
+        const int item = ui->comboBox_OnboardProfile->findData(m_onboardProfileIndex);
+        if (item >= 0)
+            ui->comboBox_OnboardProfile->setItemText(item, name);
+    }
+    showNotice(tr("Modify config name successful"));
+}
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked()
+{
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+}
+
+// ---- layouts and cleaning ---------------------------------------------------------------------
+
+void DDevicePage::onConfigQWERTY() { loadOnboardLayout(1); }
+void DDevicePage::onConfigMac() { loadOnboardLayout(2); }
+void DDevicePage::onConfigDvorak() { loadOnboardLayout(3); }
+
+void DDevicePage::loadOnboardLayout(int layout)
+{
+    const QString model = currentModelName();
+    const QString suffix = layout == 2 ? QStringLiteral("_DefMac.xml")
+                           : layout == 3 ? QStringLiteral("_DefDvorak.xml")
+                                         : QStringLiteral("_DefQWERTY.xml");
+    const QString resource = QStringLiteral(":/images/configDir/onboardDeviceConfig/") + model + suffix;
+    if (!QFile::exists(resource)) {
+        logLine(QStringLiteral("------------ *** On-board layout missing: %1 *** -------------").arg(resource));
+        return;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return;
+    const QString copy = dir.filePath(model + suffix);
+    if (!QFile::copy(resource, copy))
+        return;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray copyPath = QFile::encodeName(copy);
+    xmlIndexList entries;
+    m_pXmlInterface->readProfileList(copyPath.constData(), &entries);
+    for (const auto &entry : qAsConst(entries))
+        logLine(QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second));
+    if (entries.isEmpty())
+        return;
+    const QByteArray &file = currentOnboardLayerFile();
+    const QByteArray &other = otherOnboardLayerFile();
+    const QByteArray profile = number(m_onboardProfileIndex);
+    m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
+    m_pXmlInterface->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
+                                          entries.first().first.toLatin1().constData());
+    m_pXmlInterface->clearCache();
+    const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
+    for (const QString &code : onboardFn1KeyCodes(other))
+        if (!(fixedFn1 && code.toInt() == onboardModelRules::fixedFn1KeyCode))
+            m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
+    addFixedOnboardBindingsIfMissing(other);
+    addFixedOnboardBindingsIfMissing(file);
+    refreshOnboardKeyLabels();
+    showOnboardNotice(tr("Fast config successful"));
+}
+
+QStringList DDevicePage::onboardFn1KeyCodes(const QByteArray &file) const
+{
+    QStringList codes;
+    QStringList out;
+    const QByteArray profile = number(m_onboardProfileIndex);
+    m_pXmlInterface->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
+    for (const QString &code : qAsConst(codes)) {
+        if (out.contains(code))
+            continue;
+        const auto b = readBindingOf(file, m_onboardProfileIndex, code.toInt());
+        if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
+            out << code;
+    }
+    return out;
+}
+
+void DDevicePage::onConfigCleanLayer()
+{
+    logLine(QStringLiteral("------------ *** On-board [CleanLayer] *** -------------"));
+    const QString model = currentModelName();
+    bool keep = false;
+    if (m_isOnboardFileReady)
+        keep = questionSeam::askYesNo(this, tr("Tip"), tr(onboardModelRules::keepFnKeyQuestion(model)));
+    const QByteArray &file = currentOnboardLayerFile();
+    const QByteArray &other = otherOnboardLayerFile();
+    const QByteArray profile = number(m_onboardProfileIndex);
+    const QStringList otherFn1 = onboardFn1KeyCodes(other);
+    QMap<QString, QByteArray> otherFn1Chars;
+    for (const QString &code : otherFn1)
+        otherFn1Chars.insert(code, QByteArray(readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
+
+    m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
+    m_pXmlInterface->addProfile(file.constData(), profile.constData(),
+                                QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(), "", "", 0);
+    const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
+    if (fixedFn1) {
+        // The fixed keys once per file: FN1 only when kept, Esc always.
+        for (const QByteArray *f : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
+            for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model)) {
+                if (b.value == kFn1Value && !keep)
+                    continue;
+                if (!m_pXmlInterface->hasKeyBinding(f->constData(), profile.constData(), number(b.keyCode).constData()))
+                    addOnboardBinding(*f, b.keyCode, b.keyChar, b.value);
+            }
+        }
+    } else {
+        addOnboardBinding(file, kFnValue, "Fn", kFnValue);
+    }
+    for (const QString &code : otherFn1) {
+        if (keep) {
+            if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), code.toLatin1().constData()))
+                addOnboardBinding(file, code.toInt(), otherFn1Chars.value(code).constData(), kFn1Value);
+        } else if (!(fixedFn1 && code.toInt() == kFnValue)) {
+            m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
+        }
+    }
+    refreshOnboardKeyLabels();
+    showOnboardNotice(tr("Clean layer successful"));
+}
+
+// ---- menus --------------------------------------------------------------------------------
+
+void DDevicePage::closeOnboardMenu()
+{
+    if (m_pOnboardMenuArrow) {
+        m_pOnboardMenuArrow->hide();
+        m_pOnboardMenuArrow->deleteLater();
+        m_pOnboardMenuArrow = nullptr;
+    }
+}
+
+void DDevicePage::showOnboardMenu(int flag, int menuType, int height, QWidget *button)
+{
+    // A menu is made afresh for every opening (theme and language of the
+    // moment); the previous one goes.
+    closeOnboardMenu();
+    auto *menu = new onboardProfileMenuToolWidget(flag);
+    menu->setObjectName(QStringLiteral("onboardProfileMenuToolWidget"));
+    menu->setMenuType(menuType);
+    menu->setWindowOpacity(1.0);
+    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    if (flag == 1) {
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &DDevicePage::onProfileCreateNew);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileRestore, this, &DDevicePage::onProfileRestore);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+    } else {
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigQWERTY, this, &DDevicePage::onConfigQWERTY);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigMac, this, &DDevicePage::onConfigMac);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigDvorak, this, &DDevicePage::onConfigDvorak);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &DDevicePage::onConfigCleanLayer);
+    }
+    auto *arrow = new ArrowWidget(0, this);
+    arrow->setObjectName(QStringLiteral("onboardMenuArrow"));
+    arrow->setSize(200, height);
+    arrow->setArrowStartX(93);
+    arrow->setCenterWidget(menu);
+    m_pOnboardMenuArrow = arrow;
+    m_pArrowWidget = arrow;
+    const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    arrow->move(g - QPoint(100, 13));
+    arrow->show();
+    arrow->activateWindow();
+}
+
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
+{
+    showOnboardMenu(1, 1, 210, ui->pushButton_OnboardMoreOperate);
+}
+
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
+{
+    const QString model = currentModelName();
+    showOnboardMenu(2, onboardModelRules::layerMenuType(model), onboardModelRules::layerMenuHeight(model),
+                    ui->pushButton_OnboardConfigMoreOperate);
+}
+
+QWidget *DDevicePage::onboardMenuPopup() const
+{
+    return m_pOnboardMenuArrow.data();
+}
+
+// ---- the FN1 key -------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_Fn1Key_clicked()
+{
+    if (m_onboardSelectKeyDec == -1) {
+        showNotice(tr("Please select one Key first!"));
+        return;
+    }
+    const QByteArray profile = number(m_onboardProfileIndex);
+    const QByteArray code = number(m_onboardSelectKeyDec);
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
+        // Every item of the key goes, so that FN1 is the key's only one.
+        while (m_pXmlInterface->hasKeyBinding(file->constData(), profile.constData(), code.constData()))
+            if (!m_pXmlInterface->deleteKeyBinding(file->constData(), profile.constData(), code.constData()))
+                break;
+        addOnboardBinding(*file, m_onboardSelectKeyDec, "FN1", kFn1Value);
+    }
+    if (m_pOnboardPage)
+        if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
+            key->setMappedKeyInfo(0, QStringLiteral("FN1"));
+    showNotice(tr(onboardModelRules::fnKeySetNotice(currentModelName())));
+}
+
+// ---- key clicks on the on-board view ------------------------------------------------------
+
+void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    logLine(QStringLiteral("------------------------------------------------------Mouse button press (Left) keyDec:%1"
+                           " keyCharacter:%2")
+                .arg(keyDec)
+                .arg(keyCharacter));
+    QString caption = keyCharacter;
+    caption.remove(QLatin1Char('"'));
+    if (keyDec == 52)
+        caption = QStringLiteral("' \"");
+    m_onboardSelectKeyDec = keyDec;
+    m_strOnboardSelectKeyCharacter = caption;
+    // The function page shown follows the key.
+    static const int kIdOfSelectPage[11] = {1, 2, 7, 6, 3, 5, 4, 10, 8, 9, 0};
+    if (m_selectPage >= 0 && m_selectPage <= 10) {
+        const int id = kIdOfSelectPage[m_selectPage];
+        if (id == 0 || id == 1 || id == 2 || id == 3 || id == 6 || id == 7)
+            onCurIndexChanged_Key(id);
+    }
+}
+
+void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
+{
+    m_onboardSelectKeyDec = keyDec;
+    m_strOnboardSelectKeyCharacter = keyCharacter;
+    auto *menu = new QMenu();
+    m_pRightClickMenu = menu;
+    m_pEmptyKeyAction = menu->addAction(tr("Empty"));
+    connect(m_pEmptyKeyAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    // A test picks the entry by its text through the question seam.
+    QString answer;
+    if (questionSeam::answerFor(QStringLiteral("onboardKeyMenu"), &answer)) {
+        if (answer == m_pEmptyKeyAction->text())
+            m_pEmptyKeyAction->trigger();
+    } else {
+        menu->exec(QCursor::pos());
+    }
+    delete menu;
+    m_pRightClickMenu = nullptr;
+    m_pEmptyKeyAction = nullptr;
+}
+
+void DDevicePage::onEmptyForKey()
+{
+    logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
+    const QByteArray &file = currentOnboardLayerFile();
+    const auto binding = readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
+    if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
+        return;
+    const QByteArray profile = number(m_onboardProfileIndex);
+    const QByteArray code = number(m_onboardSelectKeyDec);
+    if (keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_REMAP
+        && keyFunctionFrame::leadingInt(binding->Value) == kFn1Value) {
+        m_pXmlInterface->deleteKeyBinding(m_onboardDefaultProFilePath.constData(), profile.constData(), code.constData());
+        m_pXmlInterface->deleteKeyBinding(m_onboardFN1ProFilePath.constData(), profile.constData(), code.constData());
+    } else {
+        m_pXmlInterface->deleteKeyBinding(file.constData(), profile.constData(), code.constData());
+    }
+    if (m_pOnboardPage)
+        if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
+            key->setMappedKeyInfo(-1, QString());
+    showNotice(tr("Empty the key successful"));
+}
+
+void DDevicePage::onIntoOnboardDelay500MS()
+{
+    ui->pushButton_AppMode->hide();
+    ui->pushButton_OnboardMode->setChecked(true);
+    ui->pushButton_OnboardMode->setEnabled(false);
+    onCurIndexChangedSelMode(1);
+}
