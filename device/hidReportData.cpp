@@ -954,9 +954,13 @@ std::array<hidReportData, onboardMacroReportCount> onboardClearedSlotReports(int
 }
 
 hidReportData onboardFactoryReset()
-// ---- the mouse's settings -----------------------------------------------------
+{
+    hidReportData r(HID_CMD_RESET);
+    r[6] = 1;
+    return r;
+}
 
-namespace hidReport {
+// ---- the mouse's settings -----------------------------------------------------
 
 int dpiCode(int dpi)
 {

@@ -563,6 +563,9 @@ struct onboardMacroReportInfo
 // False when the report is no 0x19, its packet number is above 4 or its
 // length is not the one of that packet.
 bool parseOnboardMacroReport(const uint8_t *report, onboardMacroReportInfo *out);
+
+} // namespace hidReport
+
 // ---- the mouse's settings: DPI levels (0x41), a zone's light (0x42), polling
 // rate (0x46) and the profile reset (0x14) -----------------------------------
 // The mouse keeps five DPI levels and the sniper level (6), each with both
