@@ -5,8 +5,8 @@
 // themes, at the smallest window size.
 //
 // The languages checked are named (by their translation file's name, comma
-// separated) in ZELVIK_FIT_LANGUAGES, English when it is not set; ctest runs
-// one test per group of languages (emu_tst_textFit_<group>).
+// separated) in ZELVIK_FIT_LANGUAGES, English when it is not set
+// (ctest emu_tst_textFit_languages runs it over several).
 
 #include "CustomButton.h"
 #include "DDataManager.h"
