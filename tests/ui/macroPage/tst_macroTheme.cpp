@@ -100,7 +100,12 @@ void tst_macroTheme::columnsFollowThePageWidth()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.findChild<QFrame *>("frame_Left")->maximumWidth(), side);
-    QCOMPARE(page.findChild<QFrame *>("frame_Right")->maximumWidth(), side);
+    // The right column shares the width likewise, but never gets less than
+    // its rows need (its mouse-button row is wider than 2.8 tenths of a
+    // narrow page).
+    const QFrame *right = page.findChild<QFrame *>("frame_Right");
+    QCOMPARE(right->maximumWidth(), qMax(side, right->minimumSizeHint().width()));
+    QVERIFY(right->width() >= right->minimumSizeHint().width());
     QCOMPARE(page.findChild<QFrame *>("frame_Center")->maximumWidth(), centre);
 }
 

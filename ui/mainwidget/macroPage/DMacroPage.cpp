@@ -581,9 +581,14 @@ void DMacroPage::leaveEvent(QEvent *event)
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void DMacroPage::fitColumns()
+{
     const int tenth = contentsRect().width() / 10;
     ui->frame_Left->setMaximumWidth(int(tenth * 2.8));
-    ui->frame_Right->setMaximumWidth(int(tenth * 2.8));
+    ui->frame_Right->setMaximumWidth(qMax(int(tenth * 2.8), ui->frame_Right->minimumSizeHint().width()));
     ui->frame_Center->setMaximumWidth(int(tenth * 4.4));
 }
 

@@ -134,6 +134,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The three columns share the width 2.8 : 4.4 : 2.8; the right one never
+    // gets less than its radio rows need (after a theme's fonts, too).
+    void fitColumns();
     // One event of the selected macro, in the order shown (= the file's).
     struct shownEvent
     {

@@ -153,5 +153,6 @@ void DMacroPage::applyTheme()
     for (QWidget *w : {ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13})
         w->setFont(normal);
 
+    fitColumns();
     QTimer::singleShot(500, this, &DMacroPage::onScrollSheetSet);
 }

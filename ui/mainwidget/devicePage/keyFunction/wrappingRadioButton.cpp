@@ -42,11 +42,33 @@ QString wrappedLines(const QString &text, const QFontMetrics &metrics, int room)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The caption as the style draws it: "&&" is one ampersand, a single "&"
+// marks a shortcut and is not drawn.
+QString withoutMnemonic(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
 } // namespace
 
 QString wrappingRadioButton::wrappedText(int width) const
 {
     return wrappedLines(text(), fontMetrics(), qMax(1, width - indicatorSpace()));
+}
+
+QVector<ownerDrawnText::item> wrappingRadioButton::drawnTexts() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text = wrappedText(width());
+    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    return {{withoutMnemonic(opt.text), font(), room}};
 }
 
 QSize wrappingRadioButton::sizeHint() const
