@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QTranslator>
@@ -47,8 +50,41 @@ bool QtLinguist::setLanguage(int index)
         delete m_translator;
     }
     m_translator = translator;
+    // The faces first: the language-change event that installing sends has
+    // the windows renew their texts.
+    applyLanguageFonts(index);
     QCoreApplication::installTranslator(m_translator);
     return true;
+}
+
+QString QtLinguist::hanFontFamily(int index)
+{
+    switch (index) {
+    case Zh_SM: return QStringLiteral("Noto Sans CJK SC");
+    case Zh_TR: return QStringLiteral("Noto Sans CJK TC");
+    case Japanese: return QStringLiteral("Noto Sans CJK JP");
+    case Korean: return QStringLiteral("Noto Sans CJK KR");
+    default: return QString();
+    }
+}
+
+void QtLinguist::applyLanguageFonts(int index)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    // The names the application font, the themes and some style sheets ask for.
+    static const QStringList ownFamilies = {QStringLiteral("Microsoft YaHei"),
+                                            QString::fromUtf8("\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91")};
+    const QString han = hanFontFamily(index);
+    for (const QString &family : ownFamilies) {
+        QFont::removeSubstitutions(family);
+        if (han.isEmpty())
+            continue;
+        // Latin text keeps the face (and so the size) it had; the CJK face
+        // is the first fallback, ahead of whatever the system would pick.
+        const QString latin = QFontInfo(QFont(family)).family();
+        QFont::insertSubstitutions(family, {latin, han});
+    }
 }
 
 int QtLinguist::languageForLocale(const QLocale &locale)

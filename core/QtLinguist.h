@@ -39,6 +39,15 @@ public:
     static int getSystemLanguage();
     static int languageForLocale(const QLocale &locale);
 
+    // The face that draws Chinese characters (and Kana, Hangul) in language
+    // index: the regional variant of the CJK fonts the install step brings,
+    // empty for the languages that need none.
+    static QString hanFontFamily(int index);
+    // Makes the program's own font names (which no Linux system has) draw
+    // in the system's default face with the language's CJK face behind it
+    // for the characters the default lacks. Needs a QGuiApplication.
+    static void applyLanguageFonts(int index);
+
     QString fileNameOf(int index) const { return m_languageMap.value(index); }
     int languageCount() const { return m_languageMap.size(); }
     // The folder the .qm files are read from: translation/ beside the

@@ -216,3 +216,27 @@ set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SO
 add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
 target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
 target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+
+# ---- translations ----------------------------------------------------------------
+# Every message of every translations/*.ts is translated, not unfinished, and
+# keeps its source's placeholders, HTML tags and shortcut mark.
+if(Python3_FOUND)
+    add_test(NAME translations_complete
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_translations.py
+                     ${CMAKE_SOURCE_DIR}/translations)
+endif()
+
+# ---- every text fits in other languages --------------------------------------------
+# emu_tst_textFit itself checks English; this runs it over the languages whose
+# texts fit wherever the English ones do (each in the five themes). German,
+# Portuguese, Russian and the CJK languages still have misfits of their own.
+if(TARGET emu_tst_textFit)
+    add_test(NAME emu_tst_textFit_languages COMMAND emu_tst_textFit)
+    set_tests_properties(emu_tst_textFit_languages PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=French,Spanish,Italian,Polish,Arabic")
+endif()
+
+# Screen shots of the home page, the light tab and a key-function page in other
+# languages (not a test).
+add_executable(languageShots ${CMAKE_SOURCE_DIR}/tools/languageShots.cpp)
+target_link_libraries(languageShots PRIVATE appcore zelvik-hidemu)

@@ -5,82 +5,340 @@
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
-        <translation type="unfinished"></translation>
+        <translation>ColorWheelTool</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Full color</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الألوان</translation>
     </message>
     <message>
         <source>Top Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون العلوي</translation>
     </message>
     <message>
         <source>Bottom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون السفلي</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>ساطع</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>بطيء</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>سريع</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>99999 MS</source>
+        <translation>99999 MS</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>关联：</source>
+        <translation>الربط:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Assign proFile</source>
+        <translation>تعيين ملف تعريف</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>There is no profile to switch to</source>
+        <translation>لا يوجد ملف تعريف للتبديل إليه</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين مفتاح</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>إعادة التعيين إلى أي مفتاح؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تبديل التشغيل المستمر</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>الماكرو:</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - تقدم</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - رجوع</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>ملف التعريف:</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>لم تُضف وظائف مخصصة</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>KBD00</source>
-        <translation type="unfinished"></translation>
+        <translation>KBD00</translation>
     </message>
 </context>
 <context>
@@ -91,526 +349,821 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف 1</translation>
     </message>
     <message>
         <source>Key Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءة</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>إضاءة جانبية</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation type="unfinished"></translation>
+        <translation>تموج تلقائي</translation>
     </message>
     <message>
         <source>Striation</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>تقاطع</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Fireworks</source>
-        <translation type="unfinished"></translation>
+        <translation>ألعاب نارية</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاع موسيقي</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Profile Group </source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التعريف </translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف التعريف</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف التعريف</translation>
     </message>
     <message>
         <source>Link profile to program</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط ملف التعريف ببرنامج</translation>
     </message>
     <message>
         <source>App path：/usr/bin/example-program</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار التطبيق: /usr/bin/example-program</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد تطبيق</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>Keyboard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم لوحة المفاتيح</translation>
     </message>
     <message>
         <source>APP mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التطبيق</translation>
     </message>
     <message>
         <source>Onboard Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر الذاكرة</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الافتراضية</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة FN1</translation>
     </message>
     <message>
         <source>Set FN1</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط FN1</translation>
     </message>
     <message>
         <source>Light Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة الإضاءة</translation>
     </message>
     <message>
         <source>Log infomsg</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Restore factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المصنع</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>تأثير الإضاءة</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداء</translation>
     </message>
     <message>
         <source>Custom List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة مخصصة</translation>
     </message>
     <message>
         <source>DPI Config</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد DPI</translation>
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة مفاتيح الشاشة</translation>
     </message>
     <message>
         <source>Please open hid first!</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى فتح جهاز HID أولًا!</translation>
     </message>
     <message>
         <source>Currently in On-board mode, please exit first</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الذاكرة المدمجة نشط حاليًا، يُرجى الخروج منه أولًا</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>ماكرو</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل تطبيق</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ملف التعريف</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>ثابت</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>نيون</translation>
     </message>
     <message>
         <source>Breath</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفس</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>موجة</translation>
     </message>
     <message>
         <source>Twinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>وميض</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>الثعبان</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>رادار</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفق</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished"></translation>
+        <translation>تموج</translation>
     </message>
     <message>
         <source>Speed Respond</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة سريعة</translation>
     </message>
     <message>
         <source>Reactive</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاعلي</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>تصادم</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص %1</translation>
     </message>
     <message>
         <source>This device cannot be loaded: its name or serial number is not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر تحميل هذا الجهاز: اسمه أو رقمه التسلسلي غير صالح للاستخدام</translation>
     </message>
     <message>
         <source>The device&apos;s profile folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد ملفات التعريف الخاص بالجهاز</translation>
     </message>
     <message>
         <source>The device&apos;s profile file could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile file could not be read: it was kept aside and a new one was made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف التعريف الخاص بالجهاز</translation>
     </message>
     <message>
         <source>Please select one Key first!</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد مفتاح أولًا!</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Operate successful</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت العملية</translation>
     </message>
     <message>
         <source>Set light effect successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>طُبّق تأثير الإضاءة</translation>
     </message>
     <message>
         <source>Open light successful</source>
-        <translation type="unfinished"></translation>
+        <translation>شُغّلت الإضاءة</translation>
     </message>
     <message>
         <source>Close light successful</source>
-        <translation type="unfinished"></translation>
+        <translation>أُطفئت الإضاءة</translation>
     </message>
     <message>
         <source>Save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الحفظ</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد مجلد الحفظ أولًا</translation>
     </message>
     <message>
         <source>The profile name can&apos;t be used as a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام اسم ملف التعريف اسمًا لملف</translation>
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير ملف التعريف</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدِّر ملف التعريف</translation>
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب الإبقاء على ملف تعريف واحد على الأقل</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف ملف التعريف</translation>
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إعادة ضبط ملف التعريف الحالي؟</translation>
     </message>
     <message>
         <source>Reset the current profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد ضبط ملف التعريف الحالي</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغًا</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت تسمية الإضاءة المخصصة</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>بلغ عدد ملفات التعريف الحد الأقصى</translation>
     </message>
     <message>
         <source>Add profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف ملف التعريف</translation>
     </message>
     <message>
         <source>Add profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة ملف التعريف</translation>
     </message>
     <message>
         <source>Open profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف تعريف</translation>
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التعريف (*.xml)</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد ملف الاستيراد أولًا</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد ملف التعريف</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد ملف التعريف</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون اسم ملف التعريف فارغًا</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعديل معلومات ملف التعريف</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation type="unfinished"></translation>
+        <translation>عُدّلت معلومات ملف التعريف</translation>
     </message>
     <message>
         <source>The mouse is still receiving a button: save again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تزال الفأرة تستقبل إعداد زر: احفظ مرة أخرى عند انتهائها</translation>
     </message>
     <message>
         <source>Saved, but the mouse keeps the Dpi Loop button&apos;s last function</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ، لكن الفأرة تحتفظ بآخر وظيفة لزر تبديل DPI</translation>
     </message>
     <message>
         <source>The macro has more than 50 events: the mouse holds at most 50</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الماكرو على أكثر من 50 حدثًا: تتسع الفأرة لـ 50 على الأكثر</translation>
     </message>
     <message>
         <source>This button&apos;s function cannot be sent to the mouse: its settings are not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر إرسال وظيفة هذا الزر إلى الفأرة: إعداداته غير قابلة للقراءة</translation>
     </message>
     <message>
         <source>The button&apos;s function could not be sent to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال وظيفة الزر إلى الفأرة</translation>
     </message>
     <message>
         <source>No sound output to listen to: Musical Rhythm needs a running sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد خرج صوتي للاستماع إليه: يحتاج الإيقاع الموسيقي إلى خادم صوت قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>تبديل DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>تقدم_يسار</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>رجوع_يسار</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>تقدم_يمين</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>رجوع_يمين</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تبديل التشغيل المستمر</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>تمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>تمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>زر القنص</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>The key function could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ وظيفة المفتاح: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>تعذّرت إعادة ضبط ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>لا يدعم الجهاز الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Create new config failed</source>
+        <translation>تعذّر إنشاء التكوين الجديد</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>أُنشئ التكوين الجديد</translation>
+    </message>
+    <message>
+        <source>The file holds no on-board profile</source>
+        <translation>لا يحتوي الملف على ملف تعريف للذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>يجب الإبقاء على تكوين واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>حُذف التكوين</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>استُعيد التكوين</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم التكوين فارغًا</translation>
+    </message>
+    <message>
+        <source>The config name is already used</source>
+        <translation>اسم التكوين مستخدم بالفعل</translation>
+    </message>
+    <message>
+        <source>Modify config name failed</source>
+        <translation>تعذّرت إعادة تسمية التكوين</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>أُعيدت تسمية التكوين</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>طُبّق الإعداد السريع</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>مُسحت الطبقة</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>أُفرغ المفتاح</translation>
+    </message>
+    <message>
+        <source>The default layer of this config cannot be read: nothing was downloaded</source>
+        <translation>تتعذّر قراءة الطبقة الافتراضية في هذا التكوين: لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>The FN1 layer of this config cannot be read: nothing was downloaded</source>
+        <translation>تتعذّر قراءة طبقة FN1 في هذا التكوين: لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded</source>
+        <translation>لا يمكن لأكثر من %1 من المفاتيح تشغيل ماكرو على لوحة المفاتيح، وفي هذا التكوين %2 منها: لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>The macro of key %1 cannot be read: nothing was downloaded</source>
+        <translation>تتعذّر قراءة ماكرو المفتاح %1: لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>The function of key %1 cannot be read: nothing was downloaded</source>
+        <translation>تتعذّر قراءة وظيفة المفتاح %1: لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>بدأت الكتابة</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>تعذّر تنزيل التكوين، يُرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>استُعيدت إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>تعذّرت استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>نُزِّل التكوين</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>اكتملت الكتابة</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>التنزيل إلى الذاكرة [فشل]</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>هل تريد استعادة إعدادات المصنع؟</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>ضُبط مفتاح FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>ضُبط مفتاح FN1</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>هل تريد الاحتفاظ بإعداد مفتاح FN؟</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>هل تريد الاحتفاظ بإعداد مفتاح FN1؟</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>DDpiConfigListItem</source>
+        <translation>DDpiConfigListItem</translation>
+    </message>
+    <message>
+        <source>Sniper</source>
+        <translation>قنص</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>22000</source>
+        <translation>22000</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+    <message>
+        <source>9999</source>
+        <translation>9999</translation>
     </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
     <message>
         <source>DFirwareInfoItem</source>
-        <translation type="unfinished"></translation>
+        <translation>DFirwareInfoItem</translation>
     </message>
     <message>
         <source>NUC,01,KB,ZQ,KBD28,V1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC,01,KB,ZQ,KBD28,V1.0.0</translation>
     </message>
     <message>
         <source>Mar 26 2020,20:50:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar 26 2020,20:50:50</translation>
     </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>DFirwareInfoShow</source>
-        <translation type="unfinished"></translation>
+        <translation>DFirwareInfoShow</translation>
     </message>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البرنامج الثابت</translation>
     </message>
 </context>
 <context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>DHomeDeviceListItem</source>
-        <translation type="unfinished"></translation>
+        <translation>DHomeDeviceListItem</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>My Keyboard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة مفاتيحي</translation>
     </message>
 </context>
 <context>
     <name>DHomeDeviceListWidget</name>
     <message>
         <source>DHomeDeviceListWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DHomeDeviceListWidget</translation>
     </message>
 </context>
 <context>
     <name>DHomePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -618,25 +1171,192 @@
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>اضغط مفتاحًا؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Disable Key</source>
+        <translation>تعطيل المفتاح</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select app</source>
+        <translation>اختيار تطبيق</translation>
+    </message>
+    <message>
+        <source>App path：/usr/share/applications/org.gnome.TextEditor.desktop</source>
+        <translation>مسار التطبيق: /usr/share/applications/org.gnome.TextEditor.desktop</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>تحديد تطبيق</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>The program no longer exists: %1</source>
+        <translation>البرنامج لم يعد موجودًا: %1</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>أدخل نصًا ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>الربط</translation>
     </message>
 </context>
 <context>
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Login</source>
@@ -644,14 +1364,414 @@
     </message>
 </context>
 <context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Play Type</source>
+        <translation>نوع التشغيل</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تبديل التشغيل المستمر</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>تعيين ماكرو</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>عدد المرات</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>عدد المرات 1,2,3...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>There is no macro yet: record one on the macro page first</source>
+        <translation>لا يوجد ماكرو بعد: سجّل واحدًا في صفحة الماكرو أولًا</translation>
+    </message>
+    <message>
+        <source>Please choose a macro</source>
+        <translation>يُرجى اختيار ماكرو</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Macro01</source>
+        <translation>ماكرو01</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>التعيين</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Macro Group </source>
+        <translation>مجموعة ماكرو </translation>
+    </message>
+    <message>
+        <source>Delay setting</source>
+        <translation>التأخير</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>تسجيل التأخير</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>بلا تأخير</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>التأخير الافتراضي</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Keys and clicks are recorded while one of this program&apos;s windows has the focus</source>
+        <translation>تُسجَّل المفاتيح والنقرات ما دامت إحدى نوافذ هذا البرنامج في موضع التركيز</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Macro record</source>
+        <translation>تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>التسجيل فارغ</translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation>0 MS</translation>
+    </message>
+    <message>
+        <source>Insert Macro</source>
+        <translation>إدراج ماكرو</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>إدراج حدث بعده</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>إدراج حدث قبله</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>حدث لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>حدث الفأرة</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>التأخير</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>يُرجى الضغط على مفتاح</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>يُرجى إدخال التأخير</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>الخاصية</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>ضغط مفتاح</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>The macro file could not be written</source>
+        <translation>تعذّرت كتابة ملف الماكرو</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read: it was kept aside and a new one was made</source>
+        <translation>تعذّرت قراءة ملف الماكرو: نُحّي جانبًا وأُنشئ ملف جديد</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>تعذّرت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>أُضيف الماكرو</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم الماكرو فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>أُعيدت تسمية الماكرو</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>تعذّرت إعادة تسمية الماكرو</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>تعذّر حذف الماكرو</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>حُذف الماكرو</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>لأعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>لأسفل</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>تعذّر الحذف</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>يُرجى تحديد ماكرو أولًا</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>يُرجى تحديد موضع أولًا</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>بلغ تسجيل الأحداث الحد الأقصى</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>تعذّر الإدراج</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>أُدرج</translation>
+    </message>
+    <message>
+        <source>The delay must be a number from 0 to 65535</source>
+        <translation>يجب أن يكون التأخير رقمًا من 0 إلى 65535</translation>
+    </message>
+    <message>
+        <source>Please select a mouse button</source>
+        <translation>يُرجى تحديد زر الفأرة</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>تعذّر التعديل</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>عُدّل</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>تعذّر مسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>مُسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation>تعذّر النقل</translation>
+    </message>
+    <message>
+        <source>Stop recording first</source>
+        <translation>يُرجى إيقاف التسجيل أولًا</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>يُرجى تحديد مجلد الحفظ أولًا</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>تعذّر تصدير الماكرو</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>صُدِّر الماكرو</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>فتح ملف ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>ملفات الماكرو (*.xml)</translation>
+    </message>
+    <message>
+        <source>The chosen file is no longer there</source>
+        <translation>الملف المختار لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a macro file</source>
+        <translation>الملف المختار ليس ملف ماكرو</translation>
+    </message>
+    <message>
+        <source>The chosen file holds no macro</source>
+        <translation>لا يحتوي الملف المختار على أي ماكرو</translation>
+    </message>
+    <message>
+        <source>The macro holds more than %1 events and is not imported</source>
+        <translation>يحتوي الماكرو على أكثر من %1 من الأحداث ولم يُستورد</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>تعذّر استيراد الماكرو</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import macro successful; %n event(s) could not be used and were left out</source>
+        <translation>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+            <numerusform>استُورد الماكرو؛ عدد الأحداث غير الصالحة التي أُسقطت: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>استُورد الماكرو</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>إيقاف تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>بدء تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>The recorded events could not be saved</source>
+        <translation>تعذّر حفظ الأحداث المسجلة</translation>
+    </message>
+</context>
+<context>
     <name>DMainWidget</name>
     <message>
         <source>DMainWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DMainWidget</translation>
     </message>
     <message>
         <source>/* themed at run time */</source>
-        <translation type="unfinished"></translation>
+        <translation>/* themed at run time */</translation>
     </message>
     <message>
         <source>QFrame#frame_Bg{
@@ -659,19 +1779,23 @@ border: none;
 border:1px solid rgb(20, 20, 20);
 background-color: rgb(30, 30, 30);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame_Bg{
+border: none;
+border:1px solid rgb(20, 20, 20);
+background-color: rgb(30, 30, 30);
+}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
     </message>
     <message>
         <source>ZELVIK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZELVIK</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -687,219 +1811,871 @@ background-color: rgb(30, 30, 30);
     </message>
     <message>
         <source>LINKAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>الربط</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;صغير</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تكبير</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>اس&amp;تعادة</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>the device is not in the list of upgradeable devices</source>
+        <translation>الجهاز ليس في قائمة الأجهزة القابلة للترقية</translation>
+    </message>
+    <message>
+        <source>the device is no longer connected</source>
+        <translation>الجهاز لم يعد متصلًا</translation>
+    </message>
+    <message>
+        <source>there is no firmware image for this device</source>
+        <translation>لا توجد صورة للبرنامج الثابت لهذا الجهاز</translation>
+    </message>
+    <message>
+        <source>the firmware image is damaged</source>
+        <translation>صورة البرنامج الثابت تالفة</translation>
+    </message>
+    <message>
+        <source>the firmware image is not for this device</source>
+        <translation>صورة البرنامج الثابت ليست لهذا الجهاز</translation>
+    </message>
+    <message>
+        <source>several bootloaders are present and the keyboard&apos;s USB socket is unknown</source>
+        <translation>توجد عدة محمّلات إقلاع ومنفذ USB الخاص بلوحة المفاتيح غير معروف</translation>
+    </message>
+    <message>
+        <source>two bootloaders in the keyboard&apos;s USB socket cannot be told apart</source>
+        <translation>يتعذّر التمييز بين محمّلَي إقلاع في منفذ USB الخاص بلوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>another upgrade is under way</source>
+        <translation>ثمة ترقية أخرى جارية</translation>
+    </message>
+    <message>
+        <source>the device&apos;s bootloader is gone; plug the device in again</source>
+        <translation>اختفى محمّل الإقلاع الخاص بالجهاز؛ أعد توصيل الجهاز</translation>
+    </message>
+    <message>
+        <source>the device could not be sent into its bootloader</source>
+        <translation>تعذّر نقل الجهاز إلى محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>تعذّر فتح محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
+        <translation>لم يقبل محمّل الإقلاع الصورة (المحاولات: %1، الرمز %2)</translation>
+    </message>
+    <message>
+        <source>the device did not enter its bootloader</source>
+        <translation>لم يدخل الجهاز إلى محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the device did not come back with its new firmware</source>
+        <translation>لم يعد الجهاز ببرنامجه الثابت الجديد</translation>
+    </message>
+    <message>
+        <source>the device came back with version %1</source>
+        <translation>عاد الجهاز بالإصدار %1</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>A firmware upgrade is running. If the program quits now, the device may be left without working firmware. Quit anyway?</source>
+        <translation>تجري ترقية البرنامج الثابت. إذا أُغلق البرنامج الآن فقد يبقى الجهاز دون برنامج ثابت يعمل. هل تريد الخروج على أي حال؟</translation>
+    </message>
+    <message>
+        <source>the program quits</source>
+        <translation>البرنامج يُغلق</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>زر الفأرة</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - رجوع</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - تقدم</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>زر القنص</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>DMouseLightPage</source>
+        <translation>DMouseLightPage</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>الإطار</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>العجلة</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>DMousePage</source>
+        <translation>DMousePage</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>تبديل DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>تقدم_يسار</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>رجوع_يسار</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>تقدم_يمين</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>رجوع_يمين</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تبديل التشغيل المستمر</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>تمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>تمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>زر القنص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>DMousePerformanceView</source>
+        <translation>DMousePerformanceView</translation>
+    </message>
+    <message>
+        <source>Mouse Properties:</source>
+        <translation>خصائص الفأرة:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة ضبط ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Desktop mouse settings</source>
+        <translation>إعدادات الفأرة لسطح المكتب</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s mouse settings could not be opened</source>
+        <translation>تعذّر فتح إعدادات الفأرة لسطح المكتب هذا</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>DOnboardPage</source>
+        <translation>DOnboardPage</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>عند تفعيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل Alt+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل Alt+Tab</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة ضبط ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>خصائص لوحة مفاتيح Windows</translation>
+    </message>
+    <message>
+        <source>The switches could not be saved in the profile file</source>
+        <translation>تعذّر حفظ المفاتيح التبديلية في ملف التعريف</translation>
+    </message>
+    <message>
+        <source>No keyboard settings of this desktop were found</source>
+        <translation>لم يُعثر على إعدادات لوحة المفاتيح لسطح المكتب هذا</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>DSettingsDia</source>
-        <translation type="unfinished"></translation>
+        <translation>DSettingsDia</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الخلفية</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء تلقائي</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند بدء النظام (مصغّرًا)</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى علبة النظام</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>الإغلاق إلى علبة النظام</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>الترقية</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من ترقيات البرنامج الثابت</translation>
     </message>
     <message>
         <source>Taobao Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Taobao</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source>Zelvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvik</translation>
     </message>
     <message>
         <source>Application software</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Copyright (C) Zelvik. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر (C) Zelvik. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>V_2020.03.17.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>V_2020.03.17.0001</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أجهزة قابلة للترقية</translation>
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ الإعداد</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحفظ</translation>
     </message>
     <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر تحميل هذه اللغة: ملف الترجمة مفقود أو تالف</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This build contains no firmware images</source>
+        <translation>لا يحتوي هذا الإصدار على صور للبرنامج الثابت</translation>
     </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>한자</source>
-        <translation type="unfinished"></translation>
+        <translation>한자</translation>
     </message>
     <message>
         <source>한영</source>
-        <translation type="unfinished"></translation>
+        <translation>한영</translation>
     </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
     <message>
         <source>DTipInfoDia</source>
-        <translation type="unfinished"></translation>
+        <translation>DTipInfoDia</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Do you want to save the current light mode to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>DUpdateFirmwareDia</source>
+        <translation>DUpdateFirmwareDia</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>لا تفصل الجهاز أثناء ترقية البرنامج الثابت!</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>نجحت الترقية</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedFiles</name>
+    <message>
+        <source>%1 was damaged and has been kept as %2; defaults are used</source>
+        <translation>كان %1 تالفًا وحُفظ باسم %2؛ تُستخدم القيم الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>DmouseConfigView</source>
+        <translation>DmouseConfigView</translation>
+    </message>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>تفعيل X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>99999</source>
+        <translation>99999</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Programs and launchers (*)</source>
+        <translation>البرامج ومشغّلات التطبيقات (*)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -910,280 +2686,448 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</s
     </message>
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
-        <translation>نعتذر عن تعطل البرنامج.</translation>
+        <translation>تعطل البرنامج في المرة السابقة. نعتذر عن ذلك!</translation>
     </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>الصينية</translation>
     </message>
     <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>كوري/إنجليزي</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>UpdateFirmwareInfoItem</source>
+        <translation>UpdateFirmwareInfoItem</translation>
+    </message>
+    <message>
+        <source>Like name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Default LikeName</source>
+        <translation>الاسم الافتراضي</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>الإصدار الحالي:</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>التقدم:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>الإصدار الجديد:</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
     </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الصوت</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>خفض الصوت</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الصوت</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل/إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع التالي</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع السابق</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاسبة</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاسوب</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأيسر</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأوسط</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأيمن</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>العجلة لأعلى</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>العجلة لأسفل</translation>
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الجانبي - تقدم</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الجانبي - رجوع</translation>
     </message>
     <message>
         <source>Play once</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل مرة واحدة</translation>
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار سطح المكتب</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح جهاز الكمبيوتر</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الحاسوب</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>ماكرو</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ملف التعريف</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف:</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل تطبيق</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished"></translation>
+        <translation>غير قابل للتعيين</translation>
     </message>
 </context>
 <context>
     <name>keyboardPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>onboardExplainDia</source>
+        <translation>onboardExplainDia</translation>
+    </message>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع التطبيق:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق، لا يعمل تخصيص المفاتيح إلا والتطبيق مفتوح. ولا يمكن حفظ التخصيصات إلا على الحاسوب، ولا يمكن تنزيلها إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>محرر الذاكرة:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع تحرير الذاكرة المدمجة، لا تتوفر تأثيرات الإضاءة التفاعلية.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل تخصيصات المفاتيح وحفظها في لوحة المفاتيح. وتنقسم الذاكرة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>الطبقة الافتراضية:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اضغط المفتاح مباشرة لإرسال الرمز.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>طبقة FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1. حدّد مفتاحًا واضبطه على FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. أرسل الرمز بالضغط عليه مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>الطبقات:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>غير قابل للتعيين</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>onboardProfileMenuToolWidget</source>
+        <translation>onboardProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
     </message>
 </context>
 <context>
     <name>proFileOperateMenuToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية</translation>
     </message>
 </context>
 <context>
     <name>profileListItem</name>
     <message>
         <source>profileListItem</source>
-        <translation type="unfinished"></translation>
+        <translation>profileListItem</translation>
     </message>
     <message>
         <source>Profile01</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف01</translation>
     </message>
 </context>
 </TS>

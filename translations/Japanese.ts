@@ -5,82 +5,340 @@
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
-        <translation type="unfinished"></translation>
+        <translation>ColorWheelTool</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Full color</source>
-        <translation type="unfinished"></translation>
+        <translation>フルカラー</translation>
     </message>
     <message>
         <source>Top Color</source>
-        <translation type="unfinished"></translation>
+        <translation>前景色</translation>
     </message>
     <message>
         <source>Bottom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>暗い</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>明るい</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>遅い</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>99999 MS</source>
+        <translation>99999 MS</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>关联：</source>
+        <translation>関連：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Assign proFile</source>
+        <translation>プロファイルを割り当て</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>There is no profile to switch to</source>
+        <translation>切り替え先のプロファイルがありません</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>割り当てるキーは？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1 回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>マクロ：</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右ボタン</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>サイドボタン-進む</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>サイドボタン-戻る</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>プロファイル：</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>PC を開く</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PC をロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>カスタム機能は追加されていません</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>製品</translation>
     </message>
     <message>
         <source>KBD00</source>
-        <translation type="unfinished"></translation>
+        <translation>KBD00</translation>
     </message>
 </context>
 <context>
@@ -91,526 +349,821 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル 1</translation>
     </message>
     <message>
         <source>Key Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>キー設定</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト設定</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライト</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation type="unfinished"></translation>
+        <translation>オートリップル</translation>
     </message>
     <message>
         <source>Striation</source>
-        <translation type="unfinished"></translation>
+        <translation>ストライプ</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>クロス</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Fireworks</source>
-        <translation type="unfinished"></translation>
+        <translation>花火</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュージックリズム</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Profile Group </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル </translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名</translation>
     </message>
     <message>
         <source>Link profile to program</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをプログラムに関連付け</translation>
     </message>
     <message>
         <source>App path：/usr/bin/example-program</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのパス：/usr/bin/example-program</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを選択</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>製品</translation>
     </message>
     <message>
         <source>Keyboard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード名</translation>
     </message>
     <message>
         <source>APP mode</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリモード</translation>
     </message>
     <message>
         <source>Onboard Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>オンボード編集</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトレイヤー</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1 レイヤー</translation>
     </message>
     <message>
         <source>Set FN1</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1 に設定</translation>
     </message>
     <message>
         <source>Light Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト同期</translation>
     </message>
     <message>
         <source>Log infomsg</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>Restore factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時に戻す</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <source>Custom List</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム一覧</translation>
     </message>
     <message>
         <source>DPI Config</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 設定</translation>
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトキーボード</translation>
     </message>
     <message>
         <source>Please open hid first!</source>
-        <translation type="unfinished"></translation>
+        <translation>先に HID デバイスを開いてください！</translation>
     </message>
     <message>
         <source>Currently in On-board mode, please exit first</source>
-        <translation type="unfinished"></translation>
+        <translation>現在オンボードモードです。先に終了してください</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロ</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished"></translation>
+        <translation>キー割り当て</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの組み合わせ</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ起動</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル切替</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>点灯</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>ネオン</translation>
     </message>
     <message>
         <source>Breath</source>
-        <translation type="unfinished"></translation>
+        <translation>呼吸</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェーブ</translation>
     </message>
     <message>
         <source>Twinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>きらめき</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>スネーク</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>レーダー</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>オーロラ</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル</translation>
     </message>
     <message>
         <source>Speed Respond</source>
-        <translation type="unfinished"></translation>
+        <translation>スピード反応</translation>
     </message>
     <message>
         <source>Reactive</source>
-        <translation type="unfinished"></translation>
+        <translation>反応</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>衝突</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム %1</translation>
     </message>
     <message>
         <source>This device cannot be loaded: its name or serial number is not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスを読み込めません：名前またはシリアル番号が使用できません</translation>
     </message>
     <message>
         <source>The device&apos;s profile folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのプロファイルフォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>The device&apos;s profile file could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile file could not be read: it was kept aside and a new one was made</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのプロファイルファイルに書き込めませんでした</translation>
     </message>
     <message>
         <source>Please select one Key first!</source>
-        <translation type="unfinished"></translation>
+        <translation>先にキーを 1 つ選択してください！</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Operate successful</source>
-        <translation type="unfinished"></translation>
+        <translation>操作が完了しました</translation>
     </message>
     <message>
         <source>Set light effect successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティングエフェクトを設定しました</translation>
     </message>
     <message>
         <source>Open light successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトをオンにしました</translation>
     </message>
     <message>
         <source>Close light successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトをオフにしました</translation>
     </message>
     <message>
         <source>Save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation type="unfinished"></translation>
+        <translation>先に保存先フォルダーを選択してください</translation>
     </message>
     <message>
         <source>The profile name can&apos;t be used as a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイル名はファイル名として使用できません</translation>
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポートできませんでした</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポートしました</translation>
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを少なくとも 1 つ残す必要があります</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除しました</translation>
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイルをリセットしますか？</translation>
     </message>
     <message>
         <source>Reset the current profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイルをリセットしました</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライトの名前を入力してください</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライトの名前を変更しました</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル数が上限に達しました</translation>
     </message>
     <message>
         <source>Add profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを追加しました</translation>
     </message>
     <message>
         <source>Add profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを追加できませんでした</translation>
     </message>
     <message>
         <source>Open profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルファイルを開く</translation>
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルファイル (*.xml)</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にインポートするファイルを選択してください</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをインポートできませんでした</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをインポートしました</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名を入力してください</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル情報を変更できませんでした</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル情報を変更しました</translation>
     </message>
     <message>
         <source>The mouse is still receiving a button: save again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスがボタン設定を受信中です：完了後にもう一度保存してください</translation>
     </message>
     <message>
         <source>Saved, but the mouse keeps the Dpi Loop button&apos;s last function</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しましたが、マウスは DPI 切替ボタンの以前の機能を保持しています</translation>
     </message>
     <message>
         <source>The macro has more than 50 events: the mouse holds at most 50</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロのイベントが 50 個を超えています：マウスに保存できるのは最大 50 個です</translation>
     </message>
     <message>
         <source>This button&apos;s function cannot be sent to the mouse: its settings are not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>このボタンの機能をマウスに送信できません：設定を読み取れません</translation>
     </message>
     <message>
         <source>The button&apos;s function could not be sent to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの機能をマウスに送信できませんでした</translation>
     </message>
     <message>
         <source>No sound output to listen to: Musical Rhythm needs a running sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>取得できる音声出力がありません：ミュージックリズムにはサウンドサーバーの起動が必要です</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 切替</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>進む_L</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>戻る_L</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>進む_R</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>戻る_R</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1 回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右ボタン</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>The key function could not be saved: the profile file could not be written</source>
+        <translation>キーの機能を保存できませんでした：プロファイルファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>現在のプロファイルをリセットできませんでした</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>このデバイスはオンボードメモリに対応していません</translation>
+    </message>
+    <message>
+        <source>Create new config failed</source>
+        <translation>新しい構成を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>新しい構成を作成しました</translation>
+    </message>
+    <message>
+        <source>The file holds no on-board profile</source>
+        <translation>このファイルにはオンボードプロファイルが含まれていません</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>構成を少なくとも 1 つ残す必要があります</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>構成を削除しました</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>構成を復元しました</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>構成名を入力してください</translation>
+    </message>
+    <message>
+        <source>The config name is already used</source>
+        <translation>この構成名は既に使われています</translation>
+    </message>
+    <message>
+        <source>Modify config name failed</source>
+        <translation>構成名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>構成名を変更しました</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>クイック設定を適用しました</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>レイヤーを消去しました</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>キーをクリアしました</translation>
+    </message>
+    <message>
+        <source>The default layer of this config cannot be read: nothing was downloaded</source>
+        <translation>この構成のデフォルトレイヤーを読み取れません：何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>The FN1 layer of this config cannot be read: nothing was downloaded</source>
+        <translation>この構成の FN1 レイヤーを読み取れません：何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded</source>
+        <translation>キーボードでマクロを実行できるキーは最大 %1 個ですが、この構成には %2 個あります：何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>The macro of key %1 cannot be read: nothing was downloaded</source>
+        <translation>キー %1 のマクロを読み取れません：何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>The function of key %1 cannot be read: nothing was downloaded</source>
+        <translation>キー %1 の機能を読み取れません：何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>書き込み開始</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>構成を書き込めませんでした。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>工場出荷時の設定に戻しました</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>工場出荷時の設定に戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>構成を書き込みました</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>書き込み完了</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>オンボード書き込み [失敗]</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FN キーを設定しました</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1 キーを設定しました</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>FN キーの設定を保持しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>FN1 キーの設定を保持しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>DDpiConfigListItem</source>
+        <translation>DDpiConfigListItem</translation>
+    </message>
+    <message>
+        <source>Sniper</source>
+        <translation>スナイパー</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>22000</source>
+        <translation>22000</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+    <message>
+        <source>9999</source>
+        <translation>9999</translation>
     </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
     <message>
         <source>DFirwareInfoItem</source>
-        <translation type="unfinished"></translation>
+        <translation>DFirwareInfoItem</translation>
     </message>
     <message>
         <source>NUC,01,KB,ZQ,KBD28,V1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC,01,KB,ZQ,KBD28,V1.0.0</translation>
     </message>
     <message>
         <source>Mar 26 2020,20:50:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar 26 2020,20:50:50</translation>
     </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>DFirwareInfoShow</source>
-        <translation type="unfinished"></translation>
+        <translation>DFirwareInfoShow</translation>
     </message>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア情報</translation>
     </message>
 </context>
 <context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>DHomeDeviceListItem</source>
-        <translation type="unfinished"></translation>
+        <translation>DHomeDeviceListItem</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>製品</translation>
     </message>
     <message>
         <source>My Keyboard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>マイキーボード</translation>
     </message>
 </context>
 <context>
     <name>DHomeDeviceListWidget</name>
     <message>
         <source>DHomeDeviceListWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DHomeDeviceListWidget</translation>
     </message>
 </context>
 <context>
     <name>DHomePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -618,25 +1171,192 @@
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PC をロック</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>PC を開く</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>キーを入力？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Disable Key</source>
+        <translation>キーを無効化</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select app</source>
+        <translation>アプリを選択</translation>
+    </message>
+    <message>
+        <source>App path：/usr/share/applications/org.gnome.TextEditor.desktop</source>
+        <translation>アプリのパス：/usr/share/applications/org.gnome.TextEditor.desktop</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The program no longer exists: %1</source>
+        <translation>プログラムが見つかりません：%1</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>実行ファイルを選択</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>テキストを入力...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>連動</translation>
     </message>
 </context>
 <context>
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Login</source>
@@ -644,14 +1364,409 @@
     </message>
 </context>
 <context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Play Type</source>
+        <translation>再生方法</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1 回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>マクロを割り当て</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>再生回数</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>再生回数 1,2,3...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>There is no macro yet: record one on the macro page first</source>
+        <translation>マクロがまだありません：先にマクロページで記録してください</translation>
+    </message>
+    <message>
+        <source>Please choose a macro</source>
+        <translation>マクロを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Macro01</source>
+        <translation>マクロ01</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Macro Group </source>
+        <translation>マクログループ </translation>
+    </message>
+    <message>
+        <source>Delay setting</source>
+        <translation>ディレイ設定</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>ディレイを記録</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>ディレイなし</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>既定のディレイ</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Keys and clicks are recorded while one of this program&apos;s windows has the focus</source>
+        <translation>キー入力とクリックは、このプログラムのウィンドウがフォーカスされている間だけ記録されます</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Macro record</source>
+        <translation>マクロ記録</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>記録が空です</translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation>0 MS</translation>
+    </message>
+    <message>
+        <source>Insert Macro</source>
+        <translation>マクロを挿入</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>後にイベントを挿入</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>前にイベントを挿入</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>キーボードイベント</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>マウスイベント</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>ディレイ</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>キーを押してください</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>ディレイ値を入力してください</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>キー押下</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>The macro file could not be written</source>
+        <translation>マクロファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read: it was kept aside and a new one was made</source>
+        <translation>マクロファイルを読み取れませんでした：元のファイルは別に保管し、新しいファイルを作成しました</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>マクロを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>マクロを追加しました</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>マクロ名を入力してください</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>マクロ名を変更しました</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>マクロ名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>マクロを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>マクロを削除しました</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>先にマクロを選択してください</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>先に位置を選択してください</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>記録できるイベント数の上限に達しました</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>挿入できませんでした</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>挿入しました</translation>
+    </message>
+    <message>
+        <source>The delay must be a number from 0 to 65535</source>
+        <translation>ディレイは 0～65535 の数値で指定してください</translation>
+    </message>
+    <message>
+        <source>Please select a mouse button</source>
+        <translation>マウスボタンを選択してください</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>変更しました</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>マクロの記録をクリアできませんでした</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>マクロの記録をクリアしました</translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation>移動できませんでした</translation>
+    </message>
+    <message>
+        <source>Stop recording first</source>
+        <translation>先に記録を停止してください</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>先に保存先フォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>マクロをエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>マクロをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>マクロファイルを開く</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>マクロファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>The chosen file is no longer there</source>
+        <translation>選択したファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a macro file</source>
+        <translation>選択したファイルはマクロファイルではありません</translation>
+    </message>
+    <message>
+        <source>The chosen file holds no macro</source>
+        <translation>選択したファイルにマクロが含まれていません</translation>
+    </message>
+    <message>
+        <source>The macro holds more than %1 events and is not imported</source>
+        <translation>マクロのイベントが %1 個を超えているため、インポートされません</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>マクロをインポートできませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import macro successful; %n event(s) could not be used and were left out</source>
+        <translation>
+            <numerusform>マクロをインポートしました。使用できない %n 個のイベントは除外されました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>マクロをインポートしました</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>マクロの記録を停止</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>マクロの記録を開始</translation>
+    </message>
+    <message>
+        <source>The recorded events could not be saved</source>
+        <translation>記録したイベントを保存できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>DMainWidget</name>
     <message>
         <source>DMainWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DMainWidget</translation>
     </message>
     <message>
         <source>/* themed at run time */</source>
-        <translation type="unfinished"></translation>
+        <translation>/* themed at run time */</translation>
     </message>
     <message>
         <source>QFrame#frame_Bg{
@@ -659,19 +1774,23 @@ border: none;
 border:1px solid rgb(20, 20, 20);
 background-color: rgb(30, 30, 30);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame_Bg{
+border: none;
+border:1px solid rgb(20, 20, 20);
+background-color: rgb(30, 30, 30);
+}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
     </message>
     <message>
         <source>ZELVIK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZELVIK</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -687,219 +1806,871 @@ background-color: rgb(30, 30, 30);
     </message>
     <message>
         <source>LINKAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>連動</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
     </message>
     <message>
         <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
 QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
 QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
+QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
+QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化(&amp;N)</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化(&amp;X)</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>the device is not in the list of upgradeable devices</source>
+        <translation>このデバイスは更新可能なデバイスの一覧にありません</translation>
+    </message>
+    <message>
+        <source>the device is no longer connected</source>
+        <translation>デバイスの接続が切れました</translation>
+    </message>
+    <message>
+        <source>there is no firmware image for this device</source>
+        <translation>このデバイス用のファームウェアイメージがありません</translation>
+    </message>
+    <message>
+        <source>the firmware image is damaged</source>
+        <translation>ファームウェアイメージが破損しています</translation>
+    </message>
+    <message>
+        <source>the firmware image is not for this device</source>
+        <translation>このファームウェアイメージはこのデバイス用ではありません</translation>
+    </message>
+    <message>
+        <source>several bootloaders are present and the keyboard&apos;s USB socket is unknown</source>
+        <translation>複数のブートローダーが存在し、キーボードの USB ポートを特定できません</translation>
+    </message>
+    <message>
+        <source>two bootloaders in the keyboard&apos;s USB socket cannot be told apart</source>
+        <translation>キーボードの USB ポートにある 2 つのブートローダーを区別できません</translation>
+    </message>
+    <message>
+        <source>another upgrade is under way</source>
+        <translation>別の更新が実行中です</translation>
+    </message>
+    <message>
+        <source>the device&apos;s bootloader is gone; plug the device in again</source>
+        <translation>デバイスのブートローダーが見つかりません。デバイスを接続し直してください</translation>
+    </message>
+    <message>
+        <source>the device could not be sent into its bootloader</source>
+        <translation>デバイスをブートローダーに切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>ブートローダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
+        <translation>ブートローダーがイメージを受け付けませんでした（%1 回試行、コード %2）</translation>
+    </message>
+    <message>
+        <source>the device did not enter its bootloader</source>
+        <translation>デバイスがブートローダーに入りませんでした</translation>
+    </message>
+    <message>
+        <source>the device did not come back with its new firmware</source>
+        <translation>デバイスが新しいファームウェアで再接続されませんでした</translation>
+    </message>
+    <message>
+        <source>the device came back with version %1</source>
+        <translation>デバイスはバージョン %1 で再接続されました</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>A firmware upgrade is running. If the program quits now, the device may be left without working firmware. Quit anyway?</source>
+        <translation>ファームウェアをアップデート中です。今プログラムを終了すると、デバイスのファームウェアが動作しなくなる可能性があります。終了しますか？</translation>
+    </message>
+    <message>
+        <source>the program quits</source>
+        <translation>プログラムが終了します</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>マウスボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>サイドボタン-戻る</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>サイドボタン-進む</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>DMouseLightPage</source>
+        <translation>DMouseLightPage</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>リングライト</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>ホイール</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>DMousePage</source>
+        <translation>DMousePage</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 切替</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>進む_L</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>戻る_L</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>進む_R</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>戻る_R</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1 回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右ボタン</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>PC を開く</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PC をロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>DMousePerformanceView</source>
+        <translation>DMousePerformanceView</translation>
+    </message>
+    <message>
+        <source>Mouse Properties:</source>
+        <translation>マウスのプロパティ：</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Desktop mouse settings</source>
+        <translation>デスクトップのマウス設定</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s mouse settings could not be opened</source>
+        <translation>このデスクトップのマウス設定を開けませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>DOnboardPage</source>
+        <translation>DOnboardPage</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>アプリ起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win ロック有効時：</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows キーを無効化</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Alt+F4 を無効化</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Shift+Tab を無効化</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Alt+Tab を無効化</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows キーボードのプロパティ</translation>
+    </message>
+    <message>
+        <source>The switches could not be saved in the profile file</source>
+        <translation>スイッチの設定をプロファイルファイルに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>No keyboard settings of this desktop were found</source>
+        <translation>このデスクトップのキーボード設定が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>DSettingsDia</source>
-        <translation type="unfinished"></translation>
+        <translation>DSettingsDia</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>システム起動時にアプリを起動（最小化）</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化時にトレイへ格納</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるときにトレイへ格納</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新の確認</translation>
     </message>
     <message>
         <source>Taobao Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Taobao リンク</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック送信</translation>
     </message>
     <message>
         <source>Zelvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvik</translation>
     </message>
     <message>
         <source>Application software</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>Copyright (C) Zelvik. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Zelvik. All rights reserved.</translation>
     </message>
     <message>
         <source>V_2020.03.17.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>V_2020.03.17.0001</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可能なデバイスが見つかりません</translation>
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存しました</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした</translation>
     </message>
     <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語を読み込めません：翻訳ファイルが見つからないか破損しています</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This build contains no firmware images</source>
+        <translation>このビルドにはファームウェアイメージが含まれていません</translation>
     </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>한자</source>
-        <translation type="unfinished"></translation>
+        <translation>한자</translation>
     </message>
     <message>
         <source>한영</source>
-        <translation type="unfinished"></translation>
+        <translation>한영</translation>
     </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
     <message>
         <source>DTipInfoDia</source>
-        <translation type="unfinished"></translation>
+        <translation>DTipInfoDia</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>Do you want to save the current light mode to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のライティングモードをデバイスに保存しますか？</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>DUpdateFirmwareDia</source>
+        <translation>DUpdateFirmwareDia</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>ファームウェアの更新中はデバイスを抜かないでください！</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>更新が完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedFiles</name>
+    <message>
+        <source>%1 was damaged and has been kept as %2; defaults are used</source>
+        <translation>%1 が破損していたため %2 として保管しました。既定値を使用します</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>DmouseConfigView</source>
+        <translation>DmouseConfigView</translation>
+    </message>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>X/Y を有効化</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>99999</source>
+        <translation>99999</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Programs and launchers (*)</source>
+        <translation>プログラムとランチャー (*)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -917,273 +2688,441 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</s
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>漢字</translation>
     </message>
     <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>韓/英</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>UpdateFirmwareInfoItem</source>
+        <translation>UpdateFirmwareInfoItem</translation>
+    </message>
+    <message>
+        <source>Like name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Default LikeName</source>
+        <translation>デフォルト名</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>現在のバージョン：</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>更新の進捗：</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新しいバージョン：</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を下げる</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>次の曲</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation type="unfinished"></translation>
+        <translation>前の曲</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーヤー</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>電卓</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス左ボタン</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス中ボタン</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス右ボタン</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドボタン-進む</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドボタン-戻る</translation>
     </message>
     <message>
         <source>Play once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回再生</translation>
     </message>
     <message>
         <source>Play multiple times</source>
-        <translation type="unfinished"></translation>
+        <translation>複数回再生</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押している間再生</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップを表示</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation type="unfinished"></translation>
+        <translation>PC を開く</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation type="unfinished"></translation>
+        <translation>PC をロック</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished"></translation>
+        <translation>キー割り当て</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロ</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの組み合わせ</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル切替</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル：</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ起動</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て不可</translation>
     </message>
 </context>
 <context>
     <name>keyboardPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>onboardExplainDia</source>
+        <translation>onboardExplainDia</translation>
+    </message>
+    <message>
+        <source>APP mode:</source>
+        <translation>アプリモード：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズ機能はアプリの起動中にのみ使用できます。カスタマイズ内容はコンピューターにのみ保存され、キーボードへの書き込みには対応していません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>オンボード編集：</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>オンボード編集モードでは、インタラクティブなライティングエフェクトは無効です。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキー設定はキーボードに書き込んで保存できます。オンボードメモリはデフォルトレイヤーと FN1 レイヤーの 2 層に分かれています。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>デフォルトレイヤー：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;キーを直接押すとコードを送信します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>FN1 レイヤー：</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1. キーを選択して FN1 に設定します。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. カスタム FN1 キーとの組み合わせでコードを送信します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー：</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>デフォルトレイヤー。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN レイヤー – 工場出荷時の FN 機能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1 レイヤー – カスタマイズ可能。</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>割り当て不可</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>onboardProfileMenuToolWidget</source>
+        <translation>onboardProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>レイヤー消去</translation>
     </message>
 </context>
 <context>
     <name>proFileOperateMenuToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
 </context>
 <context>
     <name>profileListItem</name>
     <message>
         <source>profileListItem</source>
-        <translation type="unfinished"></translation>
+        <translation>profileListItem</translation>
     </message>
     <message>
         <source>Profile01</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル01</translation>
     </message>
 </context>
 </TS>

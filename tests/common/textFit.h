@@ -199,15 +199,23 @@ inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidg
     }
 }
 
-inline void checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
+// Returns whether w holds a text that was measured.
+inline bool checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
 {
     w->ensurePolished();
-    if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w))
+    if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w)) {
         checkOwnerDrawn(w, drawn, root, out);
-    else if (auto *label = qobject_cast<QLabel *>(w))
+        return !drawn->drawnTexts().isEmpty();
+    }
+    if (auto *label = qobject_cast<QLabel *>(w)) {
         checkLabel(label, root, out);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return !label->text().isEmpty();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         checkButton(button, root, out);
+        return !button->text().isEmpty();
+    }
+    return false;
 }
 
 // Lets shown pages lay themselves out.
@@ -220,20 +228,21 @@ inline void settle()
 }
 
 inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
-                 QList<offender> &out)
+                 QList<offender> &out, QSet<const QWidget *> *checked)
 {
     if (skip.contains(w))
         return;
     if (!w->isVisibleTo(const_cast<QWidget *>(root)) && w != root)
         return;
-    checkOne(w, root, out);
+    if (checkOne(w, root, out) && checked)
+        checked->insert(w);
     auto *stack = qobject_cast<QStackedWidget *>(w);
     if (allPages && stack && stack->count() > 1) {
         const int shown = stack->currentIndex();
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
             settle();
-            walk(stack->widget(i), root, allPages, skip, out);
+            walk(stack->widget(i), root, allPages, skip, out, checked);
         }
         stack->setCurrentIndex(shown);
         settle();
@@ -242,7 +251,7 @@ inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<con
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child))
             if (!cw->isWindow())
-                walk(cw, root, allPages, skip, out);
+                walk(cw, root, allPages, skip, out, checked);
 }
 
 // The same widget and text found on several pages counts once.
@@ -263,20 +272,23 @@ inline QList<offender> unique(const QList<offender> &list)
 } // namespace detail
 
 // The texts of root's tree, as shown now, that do not fit.
-inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {})
+// checked, when given, gets the widgets whose texts were measured.
+inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {},
+                             QSet<const QWidget *> *checked = nullptr)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, false, skip, out);
+    detail::walk(root, root, false, skip, out, checked);
     return detail::unique(out);
 }
 
 // The same through every page of every stacked widget in root's tree.
-inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {})
+inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {},
+                                     QSet<const QWidget *> *checked = nullptr)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, true, skip, out);
+    detail::walk(root, root, true, skip, out, checked);
     return detail::unique(out);
 }
 

@@ -3,12 +3,17 @@
 // with every stacked page turned, the light tab with effects that show and
 // hide the panel's controls, the macro and linkage pages, in each of the five
 // themes, at the smallest window size.
+//
+// The languages checked are named (by their translation file's name, comma
+// separated) in ZELVIK_FIT_LANGUAGES, English when it is not set
+// (ctest emu_tst_textFit_languages runs it over several).
 
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "QtLinguist.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "../device/emuDeviceFixture.h"
@@ -26,6 +31,7 @@ private slots:
     void cleanupTestCase();
     void everyPageInEveryTheme_data();
     void everyPageInEveryTheme();
+    void countChecked();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -39,6 +45,10 @@ private:
     int m_kbd61 = -1;
     int m_mouse = -1;
     QSet<QString> m_seen;   // of the current theme
+    QtLinguist m_linguist;
+    int m_language = -1;    // loaded now
+    QSet<const QWidget *> m_checked;   // whose texts were measured, in any language and theme
+    int m_measured = 0;                // texts measured, over every language and theme
 };
 
 void tst_TextFit::initTestCase()
@@ -85,7 +95,11 @@ void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all)
 {
     // The title bar's first mode (logo and name) is never shown.
     const QList<const QWidget *> neverShown = {m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))};
-    for (textFit::offender o : textFit::checkAllPages(m_window, neverShown)) {
+    QSet<const QWidget *> looked;
+    const QList<textFit::offender> misfits = textFit::checkAllPages(m_window, neverShown, &looked);
+    m_measured += looked.size();
+    m_checked += looked;
+    for (textFit::offender o : misfits) {
         const QString key = o.widget + QLatin1Char('\x1f') + o.text;
         if (m_seen.contains(key))
             continue;
@@ -97,16 +111,34 @@ void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all)
 
 void tst_TextFit::everyPageInEveryTheme_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<int>("theme");
-    for (int theme = 0; theme < 5; ++theme)
-        QTest::newRow(qPrintable(DMainWidget::themeName(theme))) << theme;
+    QStringList names = qEnvironmentVariable("ZELVIK_FIT_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        names << QStringLiteral("English");
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (const QString &name : qAsConst(names)) {
+        bool known = false;
+        const int language = languages.keyToValue(name.trimmed().toLatin1().constData(), &known);
+        QVERIFY2(known, qPrintable(name));
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(name.trimmed() + QLatin1Char('/') + DMainWidget::themeName(theme)))
+                << language << theme;
+    }
 }
 
 // Lists every widget whose text is cut, with the text, what it needs and
 // what it has.
 void tst_TextFit::everyPageInEveryTheme()
 {
+    QFETCH(int, language);
     QFETCH(int, theme);
+    if (language != m_language) {
+        // As the settings dialog does: load the language, renew every page.
+        QVERIFY2(m_linguist.setLanguage(language), qPrintable(m_linguist.fileNameOf(language)));
+        m_language = language;
+        m_window->omUpdataAllUI();
+    }
     DDataManager::getInstance()->setTheme(theme);
     m_window->onChangAppTheme(theme);
     QList<textFit::offender> all;
@@ -152,6 +184,13 @@ void tst_TextFit::everyPageInEveryTheme()
     if (!all.isEmpty())
         qWarning().noquote() << textFit::report(all);
     QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
+}
+
+// How much was looked at (a check that looks at nothing passes too).
+void tst_TextFit::countChecked()
+{
+    qInfo("%d widgets with a text measured, %d measurements", int(m_checked.size()), m_measured);
+    QVERIFY(m_checked.size() > 300);
 }
 
 TEXTFIT_TEST_MAIN(tst_TextFit)

@@ -840,6 +840,7 @@ void DMainWidget::omUpdataAllUI()
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updateAllUI();
     m_macroPage->retranslate();
+    m_linkagePage->retranslate();
     m_homePage->updateAllUi();
 }
 

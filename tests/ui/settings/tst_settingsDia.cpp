@@ -391,7 +391,7 @@ void tst_settingsDia::languageSwitch()
     QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
     QCOMPARE(retranslated.count(), 1);
     QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Sprache"));
-    QCOMPARE(child<QPushButton>("pushButton_UpgradeCheck")->text(), QStringLiteral("Firmware-Aktualisierung suchen"));
+    QCOMPARE(child<QPushButton>("pushButton_UpgradeCheck")->text(), QStringLiteral("Firmware-Updates suchen"));
     // The theme list again, translated, on the theme in use, without a switch.
     QCOMPARE(theme->count(), 2);
     QCOMPARE(theme->itemText(0), QStringLiteral("Dunkel"));

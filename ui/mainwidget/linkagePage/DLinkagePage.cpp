@@ -12,3 +12,8 @@ DLinkagePage::~DLinkagePage()
 {
     delete ui;
 }
+
+void DLinkagePage::retranslate()
+{
+    ui->retranslateUi(this);
+}

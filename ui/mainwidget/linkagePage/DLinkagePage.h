@@ -7,13 +7,15 @@ class DLinkagePage;
 }
 
 // The linkage page of the main window: one word on a dark panel, nothing more.
-// Its texts are set once, when the form is built.
+// The main window renews its texts after a language change (retranslate()).
 class DLinkagePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DLinkagePage(QWidget *parent = nullptr);
     ~DLinkagePage() override;
+
+    void retranslate();
 
 private:
     Ui::DLinkagePage *ui;

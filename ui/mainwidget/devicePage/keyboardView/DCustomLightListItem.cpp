@@ -66,10 +66,11 @@ void DCustomLightListItem::buildForm()
     auto *verticalLayout = new QVBoxLayout(frame);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(3);
-    verticalLayout->setContentsMargins(0, 3, 0, 3);
+    verticalLayout->setContentsMargins(0, 1, 0, 1);
     m_nameLabel = new QLabel(QStringLiteral("Custom Light Item"), frame);
     m_nameLabel->setObjectName(QStringLiteral("label_CustomItemName"));
-    m_nameLabel->setMaximumHeight(18);
+    // Tall enough for the CJK faces, whose lines are higher than Latin ones.
+    m_nameLabel->setMaximumHeight(22);
     verticalLayout->addWidget(m_nameLabel);
     layout2->addWidget(frame);
     m_operateButton = new QPushButton(m_pageDefault);
