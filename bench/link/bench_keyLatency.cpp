@@ -48,7 +48,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <type_traits>
 #include <vector>
 #include <algorithm>
 
@@ -117,9 +116,13 @@ bool bindThroughPages(xmlInterface *xml, const QByteArray &path)
         page->setFilePaths("", path.constData());
         page->setProfileIndex(1);
         page->setCurrentKey(key, QStringLiteral("K%1").arg(key));
-        QObject::connect(page, &std::remove_pointer_t<decltype(page)>::sigCustomKeyInfoSaveSuccessful, count);
     };
     DChangeKeyPage remap;
+    DKeyCombinationPage combination;
+    DMultimediaPage media;
+    QObject::connect(&remap, &DChangeKeyPage::sigCustomKeyInfoSaveSuccessful, count);
+    QObject::connect(&combination, &DKeyCombinationPage::sigCustomKeyInfoSaveSuccessful, count);
+    QObject::connect(&media, &DMultimediaPage::sigCustomKeyInfoSaveSuccessful, count);
     remap.setKeyNameMap(names);
     for (const auto &pair : {std::make_pair(30, 5), std::make_pair(50, 6), std::make_pair(77, 7)}) {
         prepare(&remap, pair.first);
@@ -127,7 +130,6 @@ bool bindThroughPages(xmlInterface *xml, const QByteArray &path)
         remap.inputKey(pair.second);
         remap.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     }
-    DKeyCombinationPage combination;
     combination.setKeyNameMap(names);
     // LCtrl+LAlt+1 ("5,30") and LShift+A ("2,4").
     for (const auto &keys : {std::vector<int>{110, 224, 226, 30}, std::vector<int>{111, 225, 4}}) {
@@ -137,12 +139,19 @@ bool bindThroughPages(xmlInterface *xml, const QByteArray &path)
             combination.inputKey(keys[i]);
         combination.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     }
-    DMultimediaPage media;
     prepare(&media, 112);
     media.loadKeyFunction();
     media.findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
     media.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
-    return saved == 6;
+    if (saved != 6)
+        return false;
+    // What the pages saved, as the link reads it.
+    for (const char *code : {"30", "110", "111", "112"}) {
+        keyFunctionInfo info;
+        xml->readKeyBinding(path.constData(), "1", code, &info);
+        std::printf("key %s: operateType %s, Value %s\n", code, info.operateType, info.Value);
+    }
+    return true;
 }
 
 } // namespace
