@@ -767,6 +767,9 @@ private:
     void giveMouseEngineZone(int zone, const colorInfoData &setting);
     // The profile's scroll and logo links, to the page and the engine.
     void readMouseZoneLinks(const char *path, const char *key);
+    // A scroll (1) or logo (2) link switched: the engine, the page and, once
+    // the mouse is loaded, the zone's own setting.
+    void applyMouseZoneLink(int zone, int status);
     static int mouseRingButtonOfEffect(int ledType);
     // The 0x14 of a mouse profile reset, sent through a sequence so that a
     // refused write is heard before the toast.

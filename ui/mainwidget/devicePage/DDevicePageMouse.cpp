@@ -210,10 +210,25 @@ void DDevicePage::readMouseZoneLinks(const char *path, const char *key)
 
 void DDevicePage::onScrollLinkStatus(int status)
 {
+    applyMouseZoneLink(1, status);
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    applyMouseZoneLink(2, status);
+}
+
+void DDevicePage::applyMouseZoneLink(int zone, int status)
+{
+    bool &isLinked = zone == 1 ? m_isScrollLink : m_isLogoLink;
+    int &ledType = zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
     const bool linked = status == 1;
-    const bool changed = linked != m_isScrollLink;
-    m_isScrollLink = linked;
-    m_pMouseLightDealMain->setScrollLink(linked);
+    const bool changed = linked != isLinked;
+    isLinked = linked;
+    if (zone == 1)
+        m_pMouseLightDealMain->setScrollLink(linked);
+    else
+        m_pMouseLightDealMain->setLogoLink(linked);
     if (linked)
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
     // Loading a mouse shows the links its profile holds: the mouse got them
@@ -221,27 +236,10 @@ void DDevicePage::onScrollLinkStatus(int status)
     if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
         return;
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 1);
+    ledType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), zone);
     colorInfoData item;
-    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_mouseScrollLedType, &item))
-        setMouseLightConfigLinkChanged(1, item);
-}
-
-void DDevicePage::onLogoLinkStatus(int status)
-{
-    const bool linked = status == 1;
-    const bool changed = linked != m_isLogoLink;
-    m_isLogoLink = linked;
-    m_pMouseLightDealMain->setLogoLink(linked);
-    if (linked)
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-    if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
-        return;
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 2);
-    colorInfoData item;
-    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 2, m_mouseLogoLedType, &item))
-        setMouseLightConfigLinkChanged(2, item);
+    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), zone, ledType, &item))
+        setMouseLightConfigLinkChanged(zone, item);
 }
 
 void DDevicePage::onSelectMouseLightType(int zone)
@@ -254,19 +252,14 @@ void DDevicePage::onSelectMouseLightType(int zone)
     m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
     m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
     m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
-    if (zone == 0 || (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink)) {
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-        m_pColorWheelTool->setLightArea(0, m_mouseAroundLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(0, m_pColorWheelTool->getColorInfoData());
-    } else if (zone == 1) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(1, m_pColorWheelTool->getColorInfoData());
-    } else if (zone == 2) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(2, m_pColorWheelTool->getColorInfoData());
-    }
+    if (zone < 0 || zone > 2)
+        return;
+    // A zone linked to the ring is edited as the ring.
+    const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
+    const int ledType = shown == 0 ? m_mouseAroundLedType : shown == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+    ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
+    m_pColorWheelTool->setLightArea(shown, ledType, m_ledOpenOrClose);
+    giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
 }
 
 void DDevicePage::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots)
