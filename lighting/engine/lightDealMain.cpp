@@ -605,6 +605,23 @@ void lightDealMain::releaseWaveSlot(unsigned char slot)
         ++waveSlotNext;
 }
 
+void lightDealMain::advanceWaveSlot(int slot, bool painted)
+{
+    // Even directions grow a wave until it paints nothing; odd ones shrink it
+    // to its centre.
+    if ((keyWorkingData.direction & 1) == 0) {
+        if (painted)
+            ++waveSlotRadius[slot];
+        else
+            releaseWaveSlot(static_cast<unsigned char>(slot));
+    } else {
+        if (waveSlotRadius[slot] == 0)
+            releaseWaveSlot(static_cast<unsigned char>(slot));
+        else
+            --waveSlotRadius[slot];
+    }
+}
+
 // ---- shared colour rules --------------------------------------------------------------
 
 QColor lightDealMain::blendKeyColor(const keyLightStateData &s, const QColor &partner)
