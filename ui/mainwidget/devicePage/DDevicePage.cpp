@@ -2111,6 +2111,16 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             page->setCurrentKey(keyDec, caption);
             page->setFilePaths(macro, file.constData());
         };
+        // The remap and combination pages take the keys from the soft keyboard.
+        auto keyInputFrame = [&](auto *page, int operateIndex) {
+            page->setInterfacesAndFocus(hid, m_pXmlInterface);
+            page->setCurrentKey(keyDec, caption);
+            page->setFilePaths(macro, file.constData());
+            page->setKeyNameMap(m_mapSoftKeyCaption);
+            page->loadKeyFunction();
+            m_pSoftKeyboardPage->setOperateIndex(operateIndex);
+            page->setApplyImmediately(applyImmediately);
+        };
         switch (id) {
         case 0:
             frame(m_pResetDefaultPage);
@@ -2122,13 +2132,7 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pMacroCmdPage->setApplyImmediately(applyImmediately);
             break;
         case 2:
-            m_pChangeKeyPage->setInterfacesAndFocus(hid, m_pXmlInterface);
-            m_pChangeKeyPage->setCurrentKey(keyDec, caption);
-            m_pChangeKeyPage->setFilePaths(macro, file.constData());
-            m_pChangeKeyPage->setKeyNameMap(m_mapSoftKeyCaption);
-            m_pChangeKeyPage->loadKeyFunction();
-            m_pSoftKeyboardPage->setOperateIndex(0);
-            m_pChangeKeyPage->setApplyImmediately(applyImmediately);
+            keyInputFrame(m_pChangeKeyPage, 0);
             break;
         case 3:
             frame(m_pMouseKeyPage);
@@ -2150,13 +2154,7 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pMultimediaPage->setApplyImmediately(applyImmediately);
             break;
         case 7:
-            m_pKeyCombinationPage->setInterfacesAndFocus(hid, m_pXmlInterface);
-            m_pKeyCombinationPage->setCurrentKey(keyDec, caption);
-            m_pKeyCombinationPage->setFilePaths(macro, file.constData());
-            m_pKeyCombinationPage->setKeyNameMap(m_mapSoftKeyCaption);
-            m_pKeyCombinationPage->loadKeyFunction();
-            m_pSoftKeyboardPage->setOperateIndex(1);
-            m_pKeyCombinationPage->setApplyImmediately(applyImmediately);
+            keyInputFrame(m_pKeyCombinationPage, 1);
             break;
         case 8:
             frame(m_pKeyWithAppPage);
