@@ -638,21 +638,7 @@ void DDevicePage::updateAllUI()
     if (deviceType() == 1 && m_pCurrentDeviceItem) {
         if (m_pMousePage)
             m_pMousePage->setDefaultButtonTexts();
-        QStringList codes;
-        if (m_pXmlInterface && !m_proFilePath.isEmpty())
-            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
-                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
-        m_listBindKeyDec.clear();
-        for (const QString &code : qAsConst(codes)) {
-            auto info = std::make_unique<keyFunctionInfo>();
-            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
-                                            QByteArray::number(m_currentProfileIndex).constData(),
-                                            QByteArray::number(code.toInt()).constData(), info.get());
-            m_listBindKeyDec.append(code);
-            if (QByteArray(info->keyCode) != "-1" && m_pMousePage)
-                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        }
+        readMouseButtonAssignments();
         if (m_pMouseLightPage)
             m_pMouseLightPage->retranslate();
         m_pMousePerformanceView->retranslate();
@@ -879,21 +865,7 @@ void DDevicePage::changeAppTheme()
     if (m_pMousePage) {
         m_pMousePage->applyThemeStyle();
         m_pMousePage->setDefaultButtonTexts();
-        QStringList codes;
-        if (m_pXmlInterface && !m_proFilePath.isEmpty())
-            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
-                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
-        m_listBindKeyDec.clear();
-        for (const QString &code : qAsConst(codes)) {
-            auto info = std::make_unique<keyFunctionInfo>();
-            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
-                                            QByteArray::number(m_currentProfileIndex).constData(),
-                                            QByteArray::number(code.toInt()).constData(), info.get());
-            m_listBindKeyDec.append(code);
-            if (QByteArray(info->keyCode) != "-1")
-                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        }
+        readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
         m_pMouseLightPage->applyThemeStyle();

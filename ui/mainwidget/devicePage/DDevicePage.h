@@ -767,6 +767,13 @@ private:
     void giveMouseEngineZone(int zone, const colorInfoData &setting);
     // The profile's scroll and logo links, to the page and the engine.
     void readMouseZoneLinks(const char *path, const char *key);
+    // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
+    // captions and, given, each button's function.
+    void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
+    // The key-function pages: the profile they bind keys in, and their shown
+    // function read from it.
+    void setKeyFunctionPagesProfile(int profileIndex);
+    void loadKeyFunctionPages();
     // A scroll (1) or logo (2) link switched: the engine, the page and, once
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);

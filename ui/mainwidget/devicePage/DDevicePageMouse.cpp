@@ -262,6 +262,28 @@ void DDevicePage::onSelectMouseLightType(int zone)
     giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
 }
 
+void DDevicePage::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
+{
+    QStringList codes;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    if (m_pXmlInterface && !m_proFilePath.isEmpty())
+        m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(), key.constData(), &codes);
+    m_listBindKeyDec.clear();
+    for (const QString &code : qAsConst(codes)) {
+        auto info = std::make_unique<keyFunctionInfo>();
+        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+        m_pXmlInterface->readKeyBinding(m_proFilePath.constData(), key.constData(),
+                                        QByteArray::number(code.toInt()).constData(), info.get());
+        m_listBindKeyDec.append(code);
+        if (QByteArray(info->keyCode) == "-1")
+            continue;
+        if (m_pMousePage)
+            m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
+        if (functions)
+            functions->insert(code.toInt(), *info);
+    }
+}
+
 void DDevicePage::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots)
 {
     m_pMouseLightDealMain->setLedButtons(dots);
@@ -284,20 +306,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     // synchronisation state) is saved once, after the reports were queued.
     xmlBatchScope batch(m_pXmlInterface, path);
 
-    QStringList codes;
-    m_pXmlInterface->readBoundKeyCodes(path, key.constData(), &codes);
-    m_listBindKeyDec.clear();
-    for (const QString &code : qAsConst(codes)) {
-        auto info = std::make_unique<keyFunctionInfo>();
-        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-        m_pXmlInterface->readKeyBinding(path, key.constData(), QByteArray::number(code.toInt()).constData(), info.get());
-        m_listBindKeyDec.append(code);
-        if (QByteArray(info->keyCode) == "-1")
-            continue;
-        if (m_pMousePage)
-            m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        m_mapMouseButtonFunction.insert(code.toInt(), *info);
-    }
+    readMouseButtonAssignments(&m_mapMouseButtonFunction);
 
     proFileInfo profile;
     m_pXmlInterface->readProfileInfo(path, key.constData(), &profile);
@@ -305,17 +314,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     m_strProfileName = QString::fromUtf8(profile.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 
-    m_pMacroCmdPage->setProfileIndex(profileIndex);
-    m_pChangeKeyPage->setProfileIndex(profileIndex);
-    m_pKeyCombinationPage->setProfileIndex(profileIndex);
-    m_pMultimediaPage->setProfileIndex(profileIndex);
-    m_pMouseKeyPage->setProfileIndex(profileIndex);
-    m_pKeyDisablePage->setProfileIndex(profileIndex);
-    m_pKeyWithTextPage->setProfileIndex(profileIndex);
-    m_pChangProfilePage->setProfileIndex(profileIndex);
-    m_pKeyWithAppPage->setProfileIndex(profileIndex);
-    m_pResetDefaultPage->setProfileIndex(profileIndex);
-    m_pHotKeyPage->setProfileIndex(profileIndex);
+    setKeyFunctionPagesProfile(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 
@@ -324,16 +323,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    m_pMacroCmdPage->loadKeyFunction();
-    m_pChangeKeyPage->loadKeyFunction();
-    m_pKeyCombinationPage->loadKeyFunction();
-    m_pMultimediaPage->loadKeyFunction();
-    m_pMouseKeyPage->loadKeyFunction();
-    m_pKeyDisablePage->loadKeyFunction();
-    m_pKeyWithTextPage->loadKeyFunction();
-    m_pChangProfilePage->loadKeyFunction();
-    m_pKeyWithAppPage->loadKeyFunction();
-    m_pHotKeyPage->loadKeyFunction();
+    loadKeyFunctionPages();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
