@@ -2367,30 +2367,38 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
                     .arg(QFile::decodeName(m_proFilePath)));
 }
 
-void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+QString DDevicePage::chooseExportTarget(const QString &startFolder, const QString &profileName)
 {
-    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), questionSeam::desktopFolder());
+    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), startFolder);
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
-        return;
+        return QString();
     }
     QString base;
-    if (!exportFileBaseName(strProfileName, &base)) {
+    if (!exportFileBaseName(profileName, &base)) {
         showNotice(tr("The profile name can't be used as a file name"));
-        return;
+        return QString();
     }
     const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
-    const QByteArray targetPath = QFile::encodeName(target);
     if (QFileInfo::exists(target)) {
         // Another file of that name is never appended to or overwritten
         // unasked: only a profile file, and only after a Yes.
         if (!isProfileDocument(target)) {
             showNotice(tr("Export profile failed"));
-            return;
+            return QString();
         }
         if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
-            return;
+            return QString();
     }
+    return target;
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
+    if (target.isEmpty())
+        return;
+    const QByteArray targetPath = QFile::encodeName(target);
     const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
                       && m_pXmlInterface->exportProfile(m_proFilePath.constData(), targetPath.constData(),
                                                         strProfileIndex.toLatin1().constData(), false);
