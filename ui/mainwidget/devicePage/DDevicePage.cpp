@@ -38,6 +38,7 @@
 #include "deviceFolderName.h"
 #include "hidPathLayer.h"
 #include "keyboardButCustom.h"
+#include "layoutRows.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
@@ -943,15 +944,7 @@ void DDevicePage::clearDeviceListItems()
     m_pDeviceListLayout = ui->horizontalLayout_24;
     if (!m_pDeviceListLayout)
         return;
-    const int n = m_pDeviceListLayout->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *it = m_pDeviceListLayout->takeAt(0);
-        if (QWidget *w = it->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete it;
-    }
+    removeLayoutRows(m_pDeviceListLayout, rowExit::Detach);
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
@@ -2242,12 +2235,7 @@ void DDevicePage::clearProfileList()
 {
     if (!m_pProfileListLayout)
         return;
-    while (m_pProfileListLayout->count() > 1) {
-        QLayoutItem *item = m_pProfileListLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    removeLayoutRows(m_pProfileListLayout, rowExit::Stay);
 }
 
 void DDevicePage::loadProfileList(int from)

@@ -4,6 +4,7 @@
 #include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "keyFunctionFrame.h"
+#include "layoutRows.h"
 
 DCustomEventListPage::DCustomEventListPage(QWidget *parent)
     : QWidget(parent)
@@ -60,14 +61,7 @@ void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePat
     ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
     QVBoxLayout *layout = ui->verticalLayout;
     setUpdatesEnabled(false);
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(layout, rowExit::Detach);
     // The chip that asked for this refresh may be in its own event handler.
     if (m_pCustomEventWidget) {
         m_pCustomEventWidget->hide();
