@@ -775,9 +775,7 @@ private:
     // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
     // captions and, given, each button's function.
     void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
-    // The key-function pages: the profile they bind keys in, and their shown
-    // function read from it.
-    void setKeyFunctionPagesProfile(int profileIndex);
+    // The key-function pages read their shown function from their profile.
     void loadKeyFunctionPages();
     // A scroll (1) or logo (2) link switched: the engine, the page and, once
     // the mouse is loaded, the zone's own setting.

@@ -314,7 +314,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     m_strProfileName = QString::fromUtf8(profile.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 
-    setKeyFunctionPagesProfile(profileIndex);
+    giveKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 

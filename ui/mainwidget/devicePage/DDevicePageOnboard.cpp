@@ -149,7 +149,17 @@ bool DDevicePage::onboardListHasName(const QString &name) const
 
 void DDevicePage::giveKeyPagesProfileIndex(int index)
 {
-    setKeyFunctionPagesProfile(index);
+    m_pMacroCmdPage->setProfileIndex(index);
+    m_pChangeKeyPage->setProfileIndex(index);
+    m_pKeyCombinationPage->setProfileIndex(index);
+    m_pMultimediaPage->setProfileIndex(index);
+    m_pMouseKeyPage->setProfileIndex(index);
+    m_pKeyDisablePage->setProfileIndex(index);
+    m_pKeyWithTextPage->setProfileIndex(index);
+    m_pChangProfilePage->setProfileIndex(index);
+    m_pKeyWithAppPage->setProfileIndex(index);
+    m_pResetDefaultPage->setProfileIndex(index);
+    m_pHotKeyPage->setProfileIndex(index);
 }
 
 // ---- mode switch -------------------------------------------------------------------------

@@ -95,7 +95,7 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, profileIndex, m_mapSoftKeyCaption);
     }
 
-    setKeyFunctionPagesProfile(profileIndex);
+    giveKeyPagesProfileIndex(profileIndex);
     m_pPerformancePage->setProfileIndex(profileIndex);
     loadKeyFunctionPages();
     m_pPerformancePage->loadFeatureSettings();
@@ -351,21 +351,6 @@ void DDevicePage::addMouseProfileDefaults(int profileIndex)
                                     dpis[i][2], dpis[i][3]);
     m_pXmlInterface->writeDpiUsingIndex(path, key.constData(), 3);
     m_pXmlInterface->writeFunctionFeature(path, key.constData(), 0, 2);
-}
-
-void DDevicePage::setKeyFunctionPagesProfile(int profileIndex)
-{
-    m_pMacroCmdPage->setProfileIndex(profileIndex);
-    m_pChangeKeyPage->setProfileIndex(profileIndex);
-    m_pKeyCombinationPage->setProfileIndex(profileIndex);
-    m_pMultimediaPage->setProfileIndex(profileIndex);
-    m_pMouseKeyPage->setProfileIndex(profileIndex);
-    m_pKeyDisablePage->setProfileIndex(profileIndex);
-    m_pKeyWithTextPage->setProfileIndex(profileIndex);
-    m_pChangProfilePage->setProfileIndex(profileIndex);
-    m_pKeyWithAppPage->setProfileIndex(profileIndex);
-    m_pResetDefaultPage->setProfileIndex(profileIndex);
-    m_pHotKeyPage->setProfileIndex(profileIndex);
 }
 
 void DDevicePage::loadKeyFunctionPages()
