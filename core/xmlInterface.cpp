@@ -603,6 +603,10 @@ struct xmlInterface::Private
     std::unique_ptr<TiXmlElement> cloneKeyed(const char *path, const char *key);
     // Appends the copy to the target's root and saves the target.
     bool appendCopy(const char *targetPath, std::unique_ptr<TiXmlElement> copy, const char *writer);
+    // Removes, in the keyed element's section, the child whose attribute has
+    // the value (if there is one) and saves; false without the keyed element.
+    bool removeKeyedItem(const char *path, const char *key, const char *section, const char *attribute,
+                         const char *value, const char *writer);
 };
 
 bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QString *problem)
@@ -1283,6 +1287,19 @@ bool xmlInterface::Private::appendCopy(const char *targetPath, std::unique_ptr<T
     return save(targetPath, e);
 }
 
+bool xmlInterface::Private::removeKeyedItem(const char *path, const char *key, const char *section,
+                                            const char *attribute, const char *value, const char *writer)
+{
+    Entry e;
+    TiXmlElement *keyed = keyedElement(root(path, &e, writer), key);
+    if (!keyed)
+        return false;
+    TiXmlElement *parent = child(keyed, section);
+    if (TiXmlElement *item = childWithAttribute(parent, attribute, value))
+        parent->RemoveChild(item);
+    return save(path, e);
+}
+
 // ---- Key bindings and bound macro copies ----
 
 bool xmlInterface::addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
@@ -1310,14 +1327,7 @@ bool xmlInterface::addKeyBinding(const char *path, const char *key, const char *
 bool xmlInterface::deleteKeyBinding(const char *path, const char *key, const char *keyCode)
 {
     STORE_LOCK;
-    Private::Entry e;
-    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteKeyBinding"), key);
-    if (!profile)
-        return false;
-    TiXmlElement *macro = child(profile, "macro");
-    if (TiXmlElement *item = childWithAttribute(macro, "keyCode", keyCode))
-        macro->RemoveChild(item);
-    return d->save(path, e);
+    return d->removeKeyedItem(path, key, "macro", "keyCode", keyCode, "deleteKeyBinding");
 }
 
 void xmlInterface::readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info)
@@ -1428,14 +1438,7 @@ bool xmlInterface::writeBindMacro(const char *path, const char *key, const QList
 bool xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey)
 {
     STORE_LOCK;
-    Private::Entry e;
-    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteBindMacro"), key);
-    if (!profile)
-        return false;
-    TiXmlElement *bind = child(profile, "bindMacro");
-    if (TiXmlElement *macro = childWithAttribute(bind, "index", macroKey))
-        bind->RemoveChild(macro);
-    return d->save(path, e);
+    return d->removeKeyedItem(path, key, "bindMacro", "index", macroKey, "deleteBindMacro");
 }
 
 bool xmlInterface::deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *)
@@ -1669,14 +1672,7 @@ void xmlInterface::readCustomColors(const char *path, const char *key, QList<cus
 bool xmlInterface::deleteCustomColor(const char *path, const char *key, const char *index)
 {
     STORE_LOCK;
-    Private::Entry e;
-    TiXmlElement *profile = keyedElement(d->root(path, &e, "deleteCustomColor"), key);
-    if (!profile)
-        return false;
-    TiXmlElement *colors = child(profile, "customColor");
-    if (TiXmlElement *item = childWithAttribute(colors, "index", index))
-        colors->RemoveChild(item);
-    return d->save(path, e);
+    return d->removeKeyedItem(path, key, "customColor", "index", index, "deleteCustomColor");
 }
 
 // ---- Custom lights ----

@@ -5,6 +5,7 @@
 #include "clipboardOwnership.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
+#include "keyFunctionEncoding.h"
 #include "keyboardButCustom.h"
 #include "launcher.h"
 #include "lightDealMain.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using keyFunctionEncoding::leadingNumber;
+
 const int kModifierFirst = 224;
 const int kModifierLast = 231;
 const int kLeftControl = 224;
@@ -30,20 +33,6 @@ const int kUsageTab = 0x2B;
 const int kUsageF4 = 0x3D;
 const int kUsageV = 0x19;
 const int kMouseDpiButton = MOUSE_BUTTON_DPI;
-
-// Decimal number at the start of a text; 0 when there is none.
-int leadingNumber(const QByteArray &text)
-{
-    const QByteArray t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == '-' || t[end] == '+'))
-        ++end;
-    while (end < t.size() && t[end] >= '0' && t[end] <= '9' && end < 10)
-        ++end;
-    bool ok = false;
-    const int n = t.left(end).toInt(&ok);
-    return ok ? n : 0;
-}
 
 // Media, browser, tools byte and bit value of a multimedia function.
 bool multimediaTarget(int function, int *byteIndex, int *bitValue)

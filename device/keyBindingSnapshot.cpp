@@ -1,27 +1,12 @@
 #include "keyBindingSnapshot.h"
 
 #include "commonTypes.h"
+#include "keyFunctionEncoding.h"
 #include "xmlInterface.h"
 
 #include <cstring>
 
-namespace {
-
-// Decimal number at the start of a text; 0 when there is none.
-int leadingNumber(const QByteArray &text)
-{
-    const QByteArray t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == '-' || t[end] == '+'))
-        ++end;
-    while (end < t.size() && t[end] >= '0' && t[end] <= '9' && end < 10)
-        ++end;
-    bool ok = false;
-    const int n = t.left(end).toInt(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
+using keyFunctionEncoding::leadingNumber;
 
 std::shared_ptr<const keyBindingSnapshot> keyBindingSnapshot::read(xmlInterface *xml, const QByteArray &path,
                                                                    int profileIndex)

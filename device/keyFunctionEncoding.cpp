@@ -14,6 +14,14 @@ QString shown(const char *text)
     return QString::fromUtf8(text).left(40);
 }
 
+// A combination's Value: "modifier mask,usage", each 0..255.
+bool combinationValue(const char *value, int *mask, int *usage)
+{
+    const QList<QByteArray> parts = QByteArray(value).split(',');
+    return parts.size() == 2 && decimalNumber(parts[0].constData(), mask) && decimalNumber(parts[1].constData(), usage)
+           && *mask >= 0 && *mask <= 255 && *usage >= 0 && *usage <= 255;
+}
+
 } // namespace
 
 bool decimalNumber(const char *text, int *out)
@@ -34,6 +42,19 @@ bool decimalNumber(const char *text, int *out)
         return false;
     *out = int(v);
     return true;
+}
+
+int leadingNumber(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == '-' || t[end] == '+'))
+        ++end;
+    while (end < t.size() && t[end] >= '0' && t[end] <= '9' && end < 10)
+        ++end;
+    bool ok = false;
+    const int n = t.left(end).toInt(&ok);
+    return ok ? n : 0;
 }
 
 bool macroEvent(const macroEventInfo &record, hidMacroEvent *out, QString *problem)
@@ -138,11 +159,9 @@ mouseImageStatus mouseButtonImage(int buttonIndex, const keyFunctionInfo &bindin
         return mouseImageStatus::Ok;
     }
     case KEY_OPERATE_COMBINATION: {
-        const QList<QByteArray> parts = QByteArray(binding.Value).split(',');
         int mask = 0;
         int usage = 0;
-        if (parts.size() != 2 || !decimalNumber(parts[0].constData(), &mask) || !decimalNumber(parts[1].constData(), &usage)
-            || mask < 0 || mask > 255 || usage < 0 || usage > 255)
+        if (!combinationValue(binding.Value, &mask, &usage))
             return fail(mouseImageStatus::BadValue, badValue);
         *image = hidReport::mouseButtonCombinationImage(hidReport::combinationKeys(mask, usage));
         return mouseImageStatus::Ok;
@@ -206,11 +225,9 @@ onboardEntryStatus onboardKeyEntry(int keyCode, const keyFunctionInfo &binding, 
         *entry = hidReport::onboardMacroEntry(keyCode, macroSlot);
         return onboardEntryStatus::Ok;
     case KEY_OPERATE_COMBINATION: {
-        const QList<QByteArray> parts = QByteArray(binding.Value).split(',');
         int mask = 0;
         int usage = 0;
-        if (parts.size() != 2 || !decimalNumber(parts[0].constData(), &mask) || !decimalNumber(parts[1].constData(), &usage)
-            || mask < 0 || mask > 255 || usage < 0 || usage > 255)
+        if (!combinationValue(binding.Value, &mask, &usage))
             return fail(badValue);
         *entry = hidReport::onboardCombinationEntry(hidReport::combinationKeys(mask, usage));
         return onboardEntryStatus::Ok;

@@ -18,6 +18,10 @@ namespace keyFunctionEncoding {
 // A whole decimal number (surrounding blanks allowed); false for anything
 // else, an empty text or one that does not fit an int.
 bool decimalNumber(const char *text, int *out);
+// The decimal number a text starts with (blanks before it allowed, at most
+// ten characters read); 0 when there is none. The lenient reading of numbers
+// the program wrote itself.
+int leadingNumber(const QByteArray &text);
 
 // One event of a macro file. False when its type is neither a key nor a
 // mouse event, or its key code or delay is not a number; `problem` says which.

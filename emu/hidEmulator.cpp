@@ -37,6 +37,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <type_traits>
 #include <thread>
 
 struct hid_device_;
@@ -407,6 +408,17 @@ std::shared_ptr<Device> findLocked(State &s, int id)
     return it == s.devices.end() ? nullptr : it->second;
 }
 
+// What fn makes of the plugged device id (0: the last plugged), under the
+// state's lock; fallback without such a device.
+template <typename Fn>
+std::invoke_result_t<Fn, Device &> withDevice(int id, std::invoke_result_t<Fn, Device &> fallback, Fn fn)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    auto d = findLocked(s, id);
+    return d ? fn(*d) : fallback;
+}
+
 void deliverLocked(Device &d, const Bytes &report, int delayMs)
 {
     Pending p;
@@ -721,10 +733,7 @@ int plug(const std::string &name, const std::string &portChain)
 
 std::string portChain(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->portChain : std::string();
+    return withDevice(id, std::string(), [](const Device &d) { return d.portChain; });
 }
 
 int plugBootloader(uint16_t vid, uint16_t pid)
@@ -856,139 +865,117 @@ std::string commandNode(int id)
     return std::string();
 }
 
+// A key (its usage) or, on a mouse, buttons (their bits) going down or up,
+// and the input report that says so.
+static bool setPressed(int id, int usage, bool down)
+{
+    if (usage < 0 || usage > 255)
+        return false;
+    return withDevice(id, false, [&](Device &d) {
+        if (d.model.kind == 2)
+            return false;
+        if (d.model.kind == 1) {
+            d.buttons = static_cast<uint8_t>(down ? d.buttons | usage : d.buttons & ~usage);
+            sendMouseStateLocked(d, 0);
+            return true;
+        }
+        if (usage >= 224 && usage <= 231) {
+            const unsigned bit = 1u << (usage - 224);
+            d.modifiers = static_cast<uint8_t>(down ? d.modifiers | bit : d.modifiers & ~bit);
+        } else if (!down) {
+            d.keys.erase(std::remove(d.keys.begin(), d.keys.end(), uint8_t(usage)), d.keys.end());
+        } else if (std::find(d.keys.begin(), d.keys.end(), usage) == d.keys.end()) {
+            d.keys.push_back(static_cast<uint8_t>(usage));
+        }
+        sendKeyStateLocked(d);
+        return true;
+    });
+}
+
 bool press(int id, int usage)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d || usage < 0 || usage > 255 || d->model.kind == 2)
-        return false;
-    if (d->model.kind == 1) {
-        d->buttons = static_cast<uint8_t>(d->buttons | usage);
-        sendMouseStateLocked(*d, 0);
-        return true;
-    }
-    if (usage >= 224 && usage <= 231)
-        d->modifiers = static_cast<uint8_t>(d->modifiers | (1u << (usage - 224)));
-    else if (std::find(d->keys.begin(), d->keys.end(), usage) == d->keys.end())
-        d->keys.push_back(static_cast<uint8_t>(usage));
-    sendKeyStateLocked(*d);
-    return true;
+    return setPressed(id, usage, true);
 }
 
 bool release(int id, int usage)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d || usage < 0 || usage > 255 || d->model.kind == 2)
-        return false;
-    if (d->model.kind == 1) {
-        d->buttons = static_cast<uint8_t>(d->buttons & ~usage);
-        sendMouseStateLocked(*d, 0);
-        return true;
-    }
-    if (usage >= 224 && usage <= 231)
-        d->modifiers = static_cast<uint8_t>(d->modifiers & ~(1u << (usage - 224)));
-    else
-        d->keys.erase(std::remove(d->keys.begin(), d->keys.end(), uint8_t(usage)), d->keys.end());
-    sendKeyStateLocked(*d);
-    return true;
+    return setPressed(id, usage, false);
 }
 
 bool wheel(int id, int steps)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d || d->model.kind != 1)
-        return false;
-    for (int i = 0; i < std::abs(steps); ++i)
-        sendMouseStateLocked(*d, steps > 0 ? 0x01 : 0xFF);
-    sendMouseStateLocked(*d, 0);
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        if (d.model.kind != 1)
+            return false;
+        for (int i = 0; i < std::abs(steps); ++i)
+            sendMouseStateLocked(d, steps > 0 ? 0x01 : 0xFF);
+        sendMouseStateLocked(d, 0);
+        return true;
+    });
 }
 
 bool inject(int id, const std::vector<uint8_t> &report)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d || report.empty() || report.size() > size_t(hidReportData::size))
+    if (report.empty() || report.size() > size_t(hidReportData::size))
         return false;
-    deliverLocked(*d, report, 0);
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        deliverLocked(d, report, 0);
+        return true;
+    });
 }
 
 bool overrideAnswer(int id, uint8_t command, const std::vector<std::vector<uint8_t>> &reports)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    d->overrides[command] = reports;
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        d.overrides[command] = reports;
+        return true;
+    });
 }
 
 bool delayAnswer(int id, uint8_t command, int delayMs)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    if (delayMs == 0)
-        d->commandDelays.erase(command);
-    else
-        d->commandDelays[command] = delayMs < 0 ? -1 : delayMs;
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        if (delayMs == 0)
+            d.commandDelays.erase(command);
+        else
+            d.commandDelays[command] = delayMs < 0 ? -1 : delayMs;
+        return true;
+    });
 }
 
 bool setWinKeyFilter(int id, bool on)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    d->winKeyFilter = on;
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        d.winKeyFilter = on;
+        return true;
+    });
 }
 
 std::vector<ReceivedReport> received(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? std::vector<ReceivedReport>(d->received.begin(), d->received.end()) : std::vector<ReceivedReport>();
+    return withDevice(id, {}, [](const Device &d) {
+        return std::vector<ReceivedReport>(d.received.begin(), d.received.end());
+    });
 }
 
 size_t receivedCount(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->receivedTotal : 0;
+    return withDevice(id, 0, [](const Device &d) { return d.receivedTotal; });
 }
 
 bool lastReceived(int id, ReceivedReport *out)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d || d->received.empty())
-        return false;
-    *out = d->received.back();
-    return true;
+    return withDevice(id, false, [&](const Device &d) {
+        if (d.received.empty())
+            return false;
+        *out = d.received.back();
+        return true;
+    });
 }
 
 size_t readCallCount(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->readCalls : 0;
+    return withDevice(id, 0, [](const Device &d) { return d.readCalls; });
 }
 
 void clearReceived(int id)
@@ -1001,49 +988,36 @@ void clearReceived(int id)
 
 LightState lightState(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->lights.state() : LightState();
+    return withDevice(id, LightState(), [](const Device &d) { return d.lights.state(); });
 }
 
 bool resetLightCounters(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    d->lights.resetCounters();
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        d.lights.resetCounters();
+        return true;
+    });
 }
 
 OnboardFlash onboardFlash(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return OnboardFlash();
-    OnboardFlash f = d->onboard.state();
-    f.acksDropped = d->acksDropped;
-    return f;
+    return withDevice(id, OnboardFlash(), [](const Device &d) {
+        OnboardFlash f = d.onboard.state();
+        f.acksDropped = d.acksDropped;
+        return f;
+    });
 }
 
 MouseButtonState mouseButtons(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->mouseButtons.state() : MouseButtonState();
+    return withDevice(id, MouseButtonState(), [](const Device &d) { return d.mouseButtons.state(); });
 }
 
 MouseSettings mouseSettings(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d && d->model.kind == 1 ? d->mouseSettings.settings() : MouseSettings();
+    return withDevice(id, MouseSettings(), [](const Device &d) {
+        return d.model.kind == 1 ? d.mouseSettings.settings() : MouseSettings();
+    });
 }
 
 std::map<int, uint64_t> commandCounts(int id)
@@ -1060,90 +1034,70 @@ std::map<int, uint64_t> commandCounts(int id)
 
 LightSettings lightSettings(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->lightSettings.settings() : LightSettings();
+    return withDevice(id, LightSettings(), [](const Device &d) { return d.lightSettings.settings(); });
 }
 
 bool setLightModeList(int id, LightList which, const hidLightModeList &list)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
     const int i = int(which);
-    if (!d || i < 0 || i >= 5)
+    if (i < 0 || i >= 5)
         return false;
-    d->lightLists[size_t(i)] = list;
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        d.lightLists[size_t(i)] = list;
+        return true;
+    });
 }
 
 hidLightModeList lightModeList(int id, LightList which)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
     const int i = int(which);
-    return d && i >= 0 && i < 5 ? d->lightLists[size_t(i)] : hidLightModeList();
+    if (i < 0 || i >= 5)
+        return hidLightModeList();
+    return withDevice(id, hidLightModeList(), [&](const Device &d) { return d.lightLists[size_t(i)]; });
 }
 
 bool setFault(int id, Fault fault, int value)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    switch (fault) {
-    case Fault::SlowAnswers: d->slowAnswersMs = std::max(0, value); break;
-    case Fault::SlowWrites: d->slowWritesUs = std::max(0, value); break;
-    case Fault::RefuseWrites: d->refuseWrites = value != 0; break;
-    case Fault::VanishAfterWrites: d->vanishAfterWrites = value; break;
-    case Fault::Silent: d->silent = value != 0; break;
-    case Fault::DeadHandles:
-        for (hid_device *h : d->handles) {
-            h->dead = true;
-            h->wakeReader();
+    return withDevice(id, false, [&](Device &d) {
+        switch (fault) {
+        case Fault::SlowAnswers: d.slowAnswersMs = std::max(0, value); break;
+        case Fault::SlowWrites: d.slowWritesUs = std::max(0, value); break;
+        case Fault::RefuseWrites: d.refuseWrites = value != 0; break;
+        case Fault::VanishAfterWrites: d.vanishAfterWrites = value; break;
+        case Fault::Silent: d.silent = value != 0; break;
+        case Fault::DeadHandles:
+            for (hid_device *h : d.handles) {
+                h->dead = true;
+                h->wakeReader();
+            }
+            break;
+        case Fault::DropAcks: d.dropAcks = std::max(0, value); break;
         }
-        break;
-    case Fault::DropAcks: d->dropAcks = std::max(0, value); break;
-    }
-    return true;
+        return true;
+    });
 }
 
 std::shared_ptr<unitFlash> unitFlashOf(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->flash : nullptr;
+    return withDevice(id, nullptr, [](const Device &d) { return d.flash; });
 }
 
 std::string serialNumber(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? d->serial : std::string();
+    return withDevice(id, std::string(), [](const Device &d) { return d.serial; });
 }
 
 bool setSerialNumber(int id, const std::string &sn)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    if (!d)
-        return false;
-    d->serial = sn.substr(0, 32);
-    return true;
+    return withDevice(id, false, [&](Device &d) {
+        d.serial = sn.substr(0, 32);
+        return true;
+    });
 }
 
 int openHandleCount(int id)
 {
-    State &s = state();
-    std::lock_guard<std::mutex> lock(s.lock);
-    auto d = findLocked(s, id);
-    return d ? int(d->handles.size()) : 0;
+    return withDevice(id, 0, [](const Device &d) { return int(d.handles.size()); });
 }
 
 int misuseCount()

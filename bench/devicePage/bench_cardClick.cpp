@@ -7,18 +7,16 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_cardClick [clicks=40] [rounds=3]
 
 #include "percentile.h"
-#include "DDataManager.h"
+#include "benchDevicePage.h"
 #include "DDevicePage.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
-#include "realisticProfile.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStandardPaths>
@@ -40,15 +38,9 @@ int main(int argc, char **argv)
 
     // Two KBD70 with known serials and the realistic file as their profiles.
     const char *serials[2] = {"ZLVBENCH0000000000000000000000AA", "ZLVBENCH0000000000000000000000BB"};
-    const QString config = DDataManager::getInstance()->getUserConfigPath();
     int ids[2];
-    for (int i = 0; i < 2; ++i) {
-        ids[i] = hidemu::plug("KBD70");
-        hidemu::setSerialNumber(ids[i], serials[i]);
-        const QString folder = config + QStringLiteral("/KBD70/") + QLatin1String(serials[i]);
-        QDir().mkpath(folder);
-        writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
-    }
+    for (int i = 0; i < 2; ++i)
+        ids[i] = plugRealisticKbd70(serials[i]);
     auto *window = new DMainWidget;
     window->show();
     app.processEvents();

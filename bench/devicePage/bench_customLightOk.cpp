@@ -8,39 +8,28 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_customLightOk [oks=30] [rounds=3]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "ColorWheelTool.h"
 #include "DCustomLightListItem.h"
-#include "DDataManager.h"
 #include "DDevicePage.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
-#include "realisticProfile.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-int64_t steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 uint64_t lightModeReports(int id)
 {
@@ -58,24 +47,12 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int oks = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    DMainWidget::setExitFunction([](int) {});
 
-    const char *serial = "ZLVBENCH0000000000000000000000CC";
-    const int id = hidemu::plug("KBD70");
-    hidemu::setSerialNumber(id, serial);
-    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
-    QDir().mkpath(folder);
-    writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
-
-    auto *window = new DMainWidget;
-    window->show();
-    app.processEvents();
-    DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 1) {
-        std::fprintf(stderr, "bench_customLightOk: no device listed\n");
+    const int id = plugRealisticKbd70("ZLVBENCH0000000000000000000000CC");
+    DMainWidget *window = showDeviceWindow(app, "bench_customLightOk");
+    if (!window)
         return 1;
-    }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    DDevicePage *page = window->devicePage();
     app.processEvents();
     page->buttonGroup(QStringLiteral("mainPage"))->button(1)->click();
     page->buttonGroup(QStringLiteral("ledSelect"))->button(0)->click();
@@ -102,7 +79,7 @@ int main(int argc, char **argv)
                         b->setColor(QColor(shade, 255 - shade, 7, 180));
             app.processEvents();
             const uint64_t before = lightModeReports(id);
-            const int64_t start = steadyNow();
+            const int64_t start = benchSteadyNs();
             panel->applySettings();
             QElapsedTimer wait;
             wait.start();

@@ -12,25 +12,21 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_keyFunctionSave [saves=30] [rounds=3]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "DChangeKeyPage.h"
 #include "DCustomEventListPage.h"
-#include "DDataManager.h"
 #include "DDevicePage.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
 #include "DMacroCmdPage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
-#include "realisticProfile.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -41,17 +37,6 @@
 #include <vector>
 
 namespace {
-
-macroEventInfo keyEvent(int usage, int delay, bool down)
-{
-    macroEventInfo e;
-    qstrncpy(e.type, "key", sizeof e.type);
-    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
-    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
-    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
-    qstrncpy(e.codeName, "K", sizeof e.codeName);
-    return e;
-}
 
 double elapsedMs(const std::function<void()> &work)
 {
@@ -84,24 +69,12 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int saves = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    DMainWidget::setExitFunction([](int) {});
 
-    const char *serial = "ZLVBENCH0000000000000000000000KF";
-    const int id = hidemu::plug("KBD70");
-    hidemu::setSerialNumber(id, serial);
-    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
-    QDir().mkpath(folder);
-    writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
-
-    auto *window = new DMainWidget;
-    window->show();
-    app.processEvents();
-    DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 1) {
-        std::fprintf(stderr, "bench_keyFunctionSave: no device listed\n");
+    plugRealisticKbd70("ZLVBENCH0000000000000000000000KF");
+    DMainWidget *window = showDeviceWindow(app, "bench_keyFunctionSave");
+    if (!window)
         return 1;
-    }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    DDevicePage *page = window->devicePage();
     app.processEvents();
     page->onCurIndexChangedMainPage(0);
     xmlInterface *xml = page->xmlStore();
@@ -119,7 +92,7 @@ int main(int argc, char **argv)
     xml->addMacro(macros.constData(), "50", "Macro50");
     QList<macroEventInfo> events;
     for (int e = 0; e < 40; ++e)
-        events << keyEvent(4 + e / 2, 10 + e, e % 2 == 0);
+        events << benchMacroEvent("key", 4 + e / 2, e % 2 == 0, 10 + e);
     xml->writeMacroItems(macros.constData(), events, "50");
     const QByteArray key = QByteArray::number(page->currentProfileIndex());
     constexpr int kUsage = 0x2C; // bound to a remap in the realistic file

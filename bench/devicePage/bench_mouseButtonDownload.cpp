@@ -9,9 +9,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseButtonDownload [downloads=40] [rounds=3]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "DDevicePage.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
@@ -23,19 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-int64_t steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,38 +33,20 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int downloads = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    DMainWidget::setExitFunction([](int) {});
 
     const int id = hidemu::plug("MSE01");
-    auto *window = new DMainWidget;
-    window->show();
-    app.processEvents();
+    DMainWidget *window = showDeviceWindow(app, "bench_mouseButtonDownload");
+    if (!window)
+        return 1;
     DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 1) {
-        std::fprintf(stderr, "bench_mouseButtonDownload: no device listed\n");
+    if (!waitMouseShown(app, page, "bench_mouseButtonDownload"))
         return 1;
-    }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
-    QElapsedTimer open;
-    open.start();
-    while (!(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen()) && open.elapsed() < 5000)
-        app.processEvents(QEventLoop::AllEvents, 5);
-    if (!page->currentHidInterFace() || page->currentHidStructInfo().type != 1) {
-        std::fprintf(stderr, "bench_mouseButtonDownload: the mouse is not shown\n");
-        return 1;
-    }
 
     // Macro 1: 50 events, every kind of event the editor makes.
     QList<macroEventInfo> events;
     for (int i = 0; i < 50; ++i) {
-        macroEventInfo e;
         const bool mouse = i % 5 == 4;
-        qstrncpy(e.type, mouse ? "mouse" : "key", sizeof e.type);
-        qstrncpy(e.keyCode, QByteArray::number(mouse ? 513 + (i / 5) % 2 : 4 + i % 26).constData(), sizeof e.keyCode);
-        qstrncpy(e.operateExplain, i % 2 ? "up" : "down", sizeof e.operateExplain);
-        qstrncpy(e.delay, QByteArray::number(10 + 37 * i).constData(), sizeof e.delay);
-        qstrncpy(e.codeName, "K", sizeof e.codeName);
-        events << e;
+        events << benchMacroEvent(mouse ? "mouse" : "key", mouse ? 513 + (i / 5) % 2 : 4 + i % 26, i % 2 == 0, 10 + 37 * i);
     }
     xmlInterface *xml = page->xmlStore();
     xml->addMacro(page->macroFilePath().constData(), "1", "Bench");
@@ -95,7 +65,7 @@ int main(int argc, char **argv)
         for (int n = 0; n < downloads; ++n) {
             hidemu::clearReceived(id);
             app.processEvents();
-            const int64_t start = steadyNow();
+            const int64_t start = benchSteadyNs();
             if (!page->downloadMouseButton(2, binding)) {
                 std::fprintf(stderr, "bench_mouseButtonDownload: not started: %s\n", qPrintable(page->lastNoticeText()));
                 return 1;
@@ -105,7 +75,7 @@ int main(int argc, char **argv)
             wait.start();
             while (sequence->isRunning() && wait.elapsed() < 5000)
                 app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-            const int64_t end = steadyNow();
+            const int64_t end = benchSteadyNs();
             int64_t closing = 0;
             int reports = 0;
             for (const hidemu::ReceivedReport &r : hidemu::received(id)) {

@@ -12,9 +12,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseSettings [samples=40] [rounds=3]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "DDevicePage.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMousePage.h"
 #include "DmouseConfigView.h"
@@ -32,17 +31,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-int64_t steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 void waitWritten(QApplication &app, DDevicePage *page)
 {
@@ -75,15 +67,8 @@ void fillProfiles(DDevicePage *page)
     const QByteArray keep = page->profileFilePath();
     path = keep.constData();
     QList<macroEventInfo> events;
-    for (int i = 0; i < 18; ++i) {
-        macroEventInfo e;
-        qstrncpy(e.type, "key", sizeof e.type);
-        qstrncpy(e.keyCode, QByteArray::number(4 + i % 26).constData(), sizeof e.keyCode);
-        qstrncpy(e.operateExplain, i % 2 ? "up" : "down", sizeof e.operateExplain);
-        qstrncpy(e.delay, QByteArray::number(10 + 7 * i).constData(), sizeof e.delay);
-        qstrncpy(e.codeName, "K", sizeof e.codeName);
-        events << e;
-    }
+    for (int i = 0; i < 18; ++i)
+        events << benchMacroEvent("key", 4 + i % 26, i % 2 == 0, 10 + 7 * i);
     static const char *const buttons[] = {"1", "2", "4", "5", "8", "16", "32", "64"};
     xmlBatchScope batch(xml, path);
     for (int p = 1; p <= 10; ++p) {
@@ -117,27 +102,14 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int samples = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    DMainWidget::setExitFunction([](int) {});
 
     const int id = hidemu::plug("MSE01");
-    auto *window = new DMainWidget;
-    window->resize(1400, 900);
-    window->show();
-    app.processEvents();
+    DMainWidget *window = showDeviceWindow(app, "bench_mouseSettings", QSize(1400, 900));
+    if (!window)
+        return 1;
     DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 1) {
-        std::fprintf(stderr, "bench_mouseSettings: no device listed\n");
+    if (!waitMouseShown(app, page, "bench_mouseSettings"))
         return 1;
-    }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
-    QElapsedTimer open;
-    open.start();
-    while (!(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen()) && open.elapsed() < 5000)
-        app.processEvents(QEventLoop::AllEvents, 5);
-    if (!page->currentHidInterFace() || page->currentHidStructInfo().type != 1) {
-        std::fprintf(stderr, "bench_mouseSettings: the mouse is not shown\n");
-        return 1;
-    }
     fillProfiles(page);
     const qint64 fileSize = QFileInfo(QFile::decodeName(page->profileFilePath())).size();
     page->applyMouseProfile(1);
@@ -162,9 +134,9 @@ int main(int argc, char **argv)
                 hidemu::clearReceived(id);
                 slider->setSliderDown(true);
                 slider->setValue(slider->value() >= 40 ? 8 : slider->value() + 1);
-                const int64_t start = steadyNow();
+                const int64_t start = benchSteadyNs();
                 slider->setSliderDown(false);
-                const int64_t done = steadyNow();
+                const int64_t done = benchSteadyNs();
                 waitWritten(app, page);
                 const int64_t written = lastWritten(id, HID_CMD_DPI_TABLE);
                 if (!written) {
@@ -179,7 +151,7 @@ int main(int argc, char **argv)
 
             waitWritten(app, page);
             hidemu::clearReceived(id);
-            const int64_t start = steadyNow();
+            const int64_t start = benchSteadyNs();
             page->applyMouseProfile(1 + n % 10);
             waitWritten(app, page);
             int64_t last = 0;

@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_onboardDownload [downloads=10] [rounds=3]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DOnboardPage.h"
@@ -26,18 +27,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
 #include <functional>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-int64_t steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 QString commandPath(int id)
 {
@@ -124,7 +118,7 @@ int main(int argc, char **argv)
     int64_t lastTick = 0;
     double worstLateMs = 0;
     QObject::connect(&tick, &QTimer::timeout, [&]() {
-        const int64_t now = steadyNow();
+        const int64_t now = benchSteadyNs();
         if (lastTick)
             worstLateMs = std::max(worstLateMs, (now - lastTick) / 1e6 - 10.0);
         lastTick = now;
@@ -140,10 +134,10 @@ int main(int argc, char **argv)
             worstLateMs = 0;
             lastTick = 0;
             tick.start();
-            const int64_t start = steadyNow();
+            const int64_t start = benchSteadyNs();
             page->on_toolButton_OnboardDownload_clicked();
             waitFor(app, [&]() { return !page->isOnboardJobRunning(); }, 10000);
-            const int64_t end = steadyNow();
+            const int64_t end = benchSteadyNs();
             tick.stop();
             if (page->lastNoticeText() != QStringLiteral("Download config successful")) {
                 std::fprintf(stderr, "bench_onboardDownload: %s\n", qPrintable(page->lastNoticeText()));

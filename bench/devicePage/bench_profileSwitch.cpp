@@ -20,6 +20,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M] [sync=1]
 
 #include "percentile.h"
+#include "benchDevicePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
@@ -43,19 +44,12 @@
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-int64_t nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Keys' effect of each profile (1..10), whether it is synchronised, and its name for the figures.
 struct ProfileKind
@@ -119,13 +113,13 @@ void timeSaveParts(const QByteArray &path)
     std::string bytes;
     for (int i = 0; i < 101; ++i) {
         bytes.clear();
-        int64_t t0 = nowNs();
+        int64_t t0 = benchSteadyNs();
         xmlPrintDocument(doc, &bytes);
-        printMs.push_back((nowNs() - t0) / 1e6);
+        printMs.push_back((benchSteadyNs() - t0) / 1e6);
         QString problem;
-        t0 = nowNs();
+        t0 = benchSteadyNs();
         const xmlReadBack::Verdict v = xmlReadBack::check(doc, bytes, 128, size_t(64) << 20, &problem);
-        checkMs.push_back((nowNs() - t0) / 1e6);
+        checkMs.push_back((benchSteadyNs() - t0) / 1e6);
         if (v != xmlReadBack::Verdict::Reads)
             std::fprintf(stderr, "bench_profileSwitch: the read-back walk cannot vouch for the file\n");
     }
@@ -215,7 +209,7 @@ int main(int argc, char **argv)
     int64_t lastSaveNs = -1;
     QObject::connect(page->xmlStore(), &xmlInterface::sigFileSaved, &app, [&](const QByteArray &saved) {
         if (saved == path)
-            lastSaveNs = nowNs();
+            lastSaveNs = benchSteadyNs();
     });
 
     std::map<std::string, std::vector<double>> roundMedians, roundP99s;
@@ -229,7 +223,7 @@ int main(int argc, char **argv)
                 const ProfileKind &k = kProfiles[target - 1];
                 hidemu::clearReceived(device);
                 lastSaveNs = -1;
-                const int64_t t0 = nowNs();
+                const int64_t t0 = benchSteadyNs();
                 if (way[0] == 'r') {
                     profileListItem *row = rowOf[target];
                     emit row->sigProfileItemMouseClicked(QString::number(target), QStringLiteral("Profile%1").arg(target));

@@ -16,72 +16,28 @@
 # Environment: BUILD_DIR (default build).
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${BUILD_DIR:-$here/build}"
+name=idle-cpu-program
+# shellcheck source=../common/program.sh
+. "$(dirname "$0")/../common/program.sh"
 seconds="${1:-60}"
 runs="${2:-3}"
 effect="${3:-0}"
-bin="$build/bin/zelvik"
-emu="$build/lib/libzelvik-hidemu.so"
-for f in "$bin" "$emu" "$build/bin/zelvik-threadcpu" "$build/bin/zelvik-tray-stand-in"; do
-    if [ ! -x "$f" ] && [ ! -f "$f" ]; then
-        echo "idle-cpu-program: $f not found; build first" >&2
-        exit 1
-    fi
-done
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "idle-cpu-program: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-sandbox="$(mktemp -d "${TMPDIR:-/tmp}/zelvik-idlecpu.XXXXXX")"
-mkdir -p "$sandbox/home" "$sandbox/runtime"
-chmod 700 "$sandbox" "$sandbox/runtime"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
-}
-trap cleanup EXIT
-
-run_env=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" LD_PRELOAD="$emu" ZELVIK_HIDEMU_PLUG=KBD70)
+program_need_files "$build/bin/zelvik-threadcpu"
+program_need_tools xdotool
+program_setup idlecpu
 
 # 1. A first start makes the preferences and the keyboard's profile file.
-"${run_env[@]}" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_DEVICES=1 "$bin" >/dev/null 2>&1 || true
-profile="$(find "$sandbox/home" -name zelvikProFile.xml -path '*KBD70*' 2>/dev/null | head -n 1)"
-if [ -z "$profile" ] || [ ! -s "$profile" ]; then
-    echo "idle-cpu-program: the program made no profile for the KBD70" >&2
-    exit 1
-fi
+program_first_start
 # The first profile's key light: the effect asked for, not synchronised.
 sed -i -E "0,/<light0 /s/(<light0 [^>]*)usingIndex=\"[0-9]+\"/\\1usingIndex=\"$effect\"/" "$profile"
 sed -i -E '0,/<light0 /s/(<light0 [^>]*)SynchronizeStatus="[0-9]+"/\1SynchronizeStatus="0"/' "$profile"
 
 # 2. A virtual screen with a tray; the program with its window shown.
-Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$sandbox/display" 2>/dev/null &
-pids+=("$!")
-display=""
-for _ in $(seq 1 100); do
-    display="$(head -n 1 "$sandbox/display" 2>/dev/null || true)"
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || { echo "idle-cpu-program: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
-"$build/bin/zelvik-tray-stand-in" >/dev/null &
-pids+=("$!")
-sleep 0.5
+program_start_x
 "${run_env[@]}" QT_QPA_PLATFORM=xcb "$bin" >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
-
-window=""
-for _ in $(seq 1 200); do
-    window="$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "idle-cpu-program: the program showed no window" >&2; exit 1; }
+program_wait_window 200 echo "$program"
 sleep 2
 
 # 3. The device page: a click on its page button.

@@ -15,46 +15,15 @@
 # allocated it. Environment: BUILD_DIR (default build).
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${BUILD_DIR:-$here/build}"
+name=memory-program
+# shellcheck source=../common/program.sh
+. "$(dirname "$0")/../common/program.sh"
 runs="${1:-3}"
-bin="$build/bin/zelvik"
-emu="$build/lib/libzelvik-hidemu.so"
-for f in "$bin" "$emu" "$build/bin/zelvik-tray-stand-in"; do
-    [ -e "$f" ] || { echo "memory-program: $f not found; build first" >&2; exit 1; }
-done
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "memory-program: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-sandbox="$(mktemp -d "${TMPDIR:-/tmp}/zelvik-memory.XXXXXX")"
-mkdir -p "$sandbox/home" "$sandbox/runtime"
-chmod 700 "$sandbox" "$sandbox/runtime"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
-}
-trap cleanup EXIT
-
-run_env=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" LD_PRELOAD="$emu" ZELVIK_HIDEMU_PLUG=KBD70)
-# A first start makes the preferences and the keyboard's profile file.
-"${run_env[@]}" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_DEVICES=1 "$bin" >/dev/null 2>&1 || true
-
-Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$sandbox/display" 2>/dev/null &
-pids+=("$!")
-display=""
-for _ in $(seq 1 100); do
-    display="$(head -n 1 "$sandbox/display" 2>/dev/null || true)"
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || { echo "memory-program: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
-"$build/bin/zelvik-tray-stand-in" >/dev/null &
-pids+=("$!")
-sleep 0.5
+program_need_files
+program_need_tools xdotool
+program_setup memory
+program_first_start
+program_start_x
 
 # Resident kB by group of mappings, from smaps.
 breakdown() {
@@ -83,15 +52,8 @@ for run in $(seq "$runs"); do
     "${run_env[@]}" QT_QPA_PLATFORM=xcb ${EXTRA_ENV:-} "${wrapper[@]}" "$bin" >/dev/null 2>&1 &
     launched=$!
     pids+=("$launched")
-    program=""
-    window=""
-    for _ in $(seq 1 300); do
-        program="$(pgrep -n -f "^$bin\$" || true)"
-        [ -n "$program" ] && window="$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1 || true)"
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "memory-program: the program showed no window" >&2; exit 1; }
+    # The program's own pid: under heaptrack, $! is heaptrack's.
+    program_wait_window 300 pgrep -n -f "^$bin\$"
     sleep 2
     xdotool mousemove --window "$window" "${DEVICE_X:-416}" "${DEVICE_Y:-22}" click 1
     sleep 4

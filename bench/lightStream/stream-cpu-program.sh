@@ -16,51 +16,18 @@
 # Environment: BUILD_DIR (default build).
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${BUILD_DIR:-$here/build}"
+name=stream-cpu-program
+# shellcheck source=../common/program.sh
+. "$(dirname "$0")/../common/program.sh"
 seconds="${1:-30}"
 runs="${2:-3}"
-bin="$build/bin/zelvik"
-emu="$build/lib/libzelvik-hidemu.so"
-for f in "$bin" "$emu" "$build/bin/zelvik-threadcpu" "$build/bin/zelvik-hidemu-ctl" "$build/bin/zelvik-tray-stand-in"; do
-    if [ ! -x "$f" ] && [ ! -f "$f" ]; then
-        echo "stream-cpu-program: $f not found; build first" >&2
-        exit 1
-    fi
-done
-command -v Xvfb >/dev/null || { echo "stream-cpu-program: Xvfb is missing" >&2; exit 1; }
-
-sandbox="$(mktemp -d "${TMPDIR:-/tmp}/zelvik-streamcpu.XXXXXX")"
-mkdir -p "$sandbox/home" "$sandbox/runtime"
-chmod 700 "$sandbox" "$sandbox/runtime"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$sandbox"
-}
-trap cleanup EXIT
-
-run_env=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" LD_PRELOAD="$emu" ZELVIK_HIDEMU_PLUG=KBD70)
+program_need_files "$build/bin/zelvik-threadcpu" "$build/bin/zelvik-hidemu-ctl"
+program_need_tools
+program_setup streamcpu
 ctl=(env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" "$build/bin/zelvik-hidemu-ctl")
 
 # 1. A first start makes the preferences and the keyboard's profile file.
-"${run_env[@]}" QT_QPA_PLATFORM=offscreen "$bin" >/dev/null 2>&1 &
-first=$!
-pids+=("$first")
-profile=""
-for _ in $(seq 1 300); do
-    profile="$(find "$sandbox/home" -name zelvikProFile.xml -path '*KBD70*' 2>/dev/null | head -n 1)"
-    [ -n "$profile" ] && [ -s "$profile" ] && break
-    sleep 0.1
-done
-sleep 1
-kill "$first" 2>/dev/null || true
-wait "$first" 2>/dev/null || true
-if [ -z "$profile" ]; then
-    echo "stream-cpu-program: the program made no profile for the KBD70" >&2
-    exit 1
-fi
+program_first_start
 # The first profile's key light: full-colour Wave, speed and brightness 4,
 # synchronised.
 sed -i -E '0,/<light0 /s/(<light0 [^>]*)SynchronizeStatus="[0-9]+"/\1SynchronizeStatus="1"/' "$profile"
@@ -68,19 +35,8 @@ sed -i -E '0,/ledKeyboardOrSide="0"/s/ledKeyboardOrSide="0" ledType="[0-9]+" led
 sed -i -E '0,/ledKeyboardOrSide="0"/s/(ledKeyboardOrSide="0"[^>]*)ledModeType="[0-9]+"/\1ledModeType="1"/' "$profile"
 
 # 2. A virtual screen with a tray, and the program started with the session.
-Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$sandbox/display" 2>/dev/null &
-pids+=("$!")
-display=""
-for _ in $(seq 1 100); do
-    display="$(head -n 1 "$sandbox/display" 2>/dev/null || true)"
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || { echo "stream-cpu-program: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$display" "$build/bin/zelvik-tray-stand-in" >/dev/null &
-pids+=("$!")
-sleep 0.5
-"${run_env[@]}" DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin" AutoUp >/dev/null 2>&1 &
+program_start_x
+"${run_env[@]}" QT_QPA_PLATFORM=xcb "$bin" AutoUp >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
 

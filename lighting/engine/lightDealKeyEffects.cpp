@@ -315,23 +315,24 @@ static void swingKey(keyLightStateData &s)
         s.ramp = flipRamp(s.ramp);
 }
 
-void lightDealMain::updateLed_Wave()
+template <typename Step>
+void lightDealMain::stepKeyColours(int darken, Step step)
 {
-    const int darken = keyDarkenFactor();
-    if (keyFullColour) {
-        const bool reverse = (keyWorkingData.direction & 1) != 0;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                keyLightStateData &s = keyState[r][c];
-                const QColor next = stepHueColor(QColor(s.red, s.green, s.blue), reverse, 9);
-                s.red = next.red();
-                s.green = next.green();
-                s.blue = next.blue();
-                finishKey(r, c, next, 180, darken);
-            }
-        return;
-    }
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            keyLightStateData &s = keyState[r][c];
+            const QColor next = step(QColor(s.red, s.green, s.blue));
+            s.red = next.red();
+            s.green = next.green();
+            s.blue = next.blue();
+            finishKey(r, c, next, 180, darken);
+        }
+}
+
+void lightDealMain::swingKeysInConfiguredColour(int darken)
+{
     const QColor colour = configuredColor();
+    const QColor bg = backgroundColor();
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData &s = keyState[r][c];
@@ -340,8 +341,19 @@ void lightDealMain::updateLed_Wave()
             shown.red = colour.red();
             shown.green = colour.green();
             shown.blue = colour.blue();
-            finishKey(r, c, blendKeyColor(shown, backgroundColor()), alphaRuleA(s), darken);
+            finishKey(r, c, blendKeyColor(shown, bg), alphaRuleA(s), darken);
         }
+}
+
+void lightDealMain::updateLed_Wave()
+{
+    const int darken = keyDarkenFactor();
+    if (keyFullColour) {
+        const bool reverse = (keyWorkingData.direction & 1) != 0;
+        stepKeyColours(darken, [reverse](const QColor &own) { return stepHueColor(own, reverse, 9); });
+        return;
+    }
+    swingKeysInConfiguredColour(darken);
 }
 
 void lightDealMain::initLed_Radar()
@@ -383,29 +395,10 @@ void lightDealMain::updateLed_Radar()
     const int darken = keyDarkenFactor();
     if (keyFullColour) {
         const int dir = keyWorkingData.direction;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                keyLightStateData &s = keyState[r][c];
-                const QColor next = stepHueColorByDirection(QColor(s.red, s.green, s.blue), dir, 12);
-                s.red = next.red();
-                s.green = next.green();
-                s.blue = next.blue();
-                finishKey(r, c, next, 180, darken);
-            }
+        stepKeyColours(darken, [dir](const QColor &own) { return stepHueColorByDirection(own, dir, 12); });
         return;
     }
-    const QColor colour = configuredColor();
-    const QColor bg = backgroundColor();
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            keyLightStateData &s = keyState[r][c];
-            swingKey(s);
-            keyLightStateData shown = s;
-            shown.red = colour.red();
-            shown.green = colour.green();
-            shown.blue = colour.blue();
-            finishKey(r, c, blendKeyColor(shown, bg), alphaRuleA(s), darken);
-        }
+    swingKeysInConfiguredColour(darken);
 }
 
 // ---- Snack -----------------------------------------------------------------------------------------
@@ -738,22 +731,11 @@ void lightDealMain::stepAuroraWaves()
     if (auroraAccumulator < stepThreshold)
         return;
     auroraAccumulator = 0;
-    const bool even = (keyWorkingData.direction & 1) == 0;
     for (int slot = 0; slot < kWaveSlots; ++slot) {
         if (waveSlotCol[slot] == 255)
             continue;
         const bool painted = paintAuroraPair(waveSlotRow[slot], waveSlotCol[slot], waveSlotRadius[slot], keyFullColour);
-        if (even) {
-            if (painted)
-                ++waveSlotRadius[slot];
-            else
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-        } else {
-            if (waveSlotRadius[slot] == 0)
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-            else
-                --waveSlotRadius[slot];
-        }
+        advanceWaveSlot(slot, painted);
     }
 }
 
@@ -824,22 +806,11 @@ void lightDealMain::stepFireworks()
     if (stepAccumulator < stepThreshold)
         return;
     stepAccumulator = 0;
-    const bool even = (keyWorkingData.direction & 1) == 0;
     for (int slot = 0; slot < kWaveSlots; ++slot) {
         if (waveSlotCol[slot] == 255)
             continue;
         const bool painted = paintFireworksBurst(waveSlotRow[slot], waveSlotCol[slot], waveSlotRadius[slot]);
-        if (even) {
-            if (painted)
-                ++waveSlotRadius[slot];
-            else
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-        } else {
-            if (waveSlotRadius[slot] == 0)
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-            else
-                --waveSlotRadius[slot];
-        }
+        advanceWaveSlot(slot, painted);
     }
 }
 

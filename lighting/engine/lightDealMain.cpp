@@ -605,6 +605,23 @@ void lightDealMain::releaseWaveSlot(unsigned char slot)
         ++waveSlotNext;
 }
 
+void lightDealMain::advanceWaveSlot(int slot, bool painted)
+{
+    // Even directions grow a wave until it paints nothing; odd ones shrink it
+    // to its centre.
+    if ((keyWorkingData.direction & 1) == 0) {
+        if (painted)
+            ++waveSlotRadius[slot];
+        else
+            releaseWaveSlot(static_cast<unsigned char>(slot));
+    } else {
+        if (waveSlotRadius[slot] == 0)
+            releaseWaveSlot(static_cast<unsigned char>(slot));
+        else
+            --waveSlotRadius[slot];
+    }
+}
+
 // ---- shared colour rules --------------------------------------------------------------
 
 QColor lightDealMain::blendKeyColor(const keyLightStateData &s, const QColor &partner)
@@ -749,6 +766,19 @@ void lightDealMain::wakeSideFrames()
     updateTickers();
 }
 
+// Runs the frame; true when it changed neither the states nor the colours.
+template <typename States, typename Colours, typename Frame>
+static bool frameChangesNothing(States &states, Colours &colours, Frame frame)
+{
+    States statesBefore;
+    Colours coloursBefore;
+    std::memcpy(statesBefore, states, sizeof states);
+    std::copy(std::begin(colours), std::end(colours), std::begin(coloursBefore));
+    frame();
+    return std::memcmp(statesBefore, states, sizeof states) == 0
+           && std::equal(std::begin(colours), std::end(colours), std::begin(coloursBefore));
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     if (!keyEffectRunning)
@@ -762,13 +792,7 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     }
     // A frame that changes neither state nor colours, with no reaction on
     // its way, shows what the next would show.
-    keyLightStateData stateBefore[kRows][kColumns];
-    QColor coloursBefore[kCells];
-    std::memcpy(stateBefore, keyState, sizeof keyState);
-    std::copy(std::begin(keyColors), std::end(keyColors), std::begin(coloursBefore));
-    (this->*(e->frame))();
-    const bool still = std::memcmp(stateBefore, keyState, sizeof keyState) == 0
-                       && std::equal(std::begin(keyColors), std::end(keyColors), std::begin(coloursBefore))
+    const bool still = frameChangesNothing(keyState, keyColors, [&] { (this->*(e->frame))(); })
                        && waveSlotsIdle() && respondRowCount == 0;
     keyStillFrames = still ? keyStillFrames + 1 : 0;
     if (keyStillFrames >= kStillFramesToSettle && !keySettled) {
@@ -790,13 +814,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
         (this->*(e->frame))();
         return;
     }
-    keyLightStateData stateBefore[kSideLeds];
-    QColor coloursBefore[kSideLeds];
-    std::memcpy(stateBefore, sideState, sizeof sideState);
-    std::copy(std::begin(sideColors), std::end(sideColors), std::begin(coloursBefore));
-    (this->*(e->frame))();
-    const bool still = std::memcmp(stateBefore, sideState, sizeof sideState) == 0
-                       && std::equal(std::begin(sideColors), std::end(sideColors), std::begin(coloursBefore));
+    const bool still = frameChangesNothing(sideState, sideColors, [&] { (this->*(e->frame))(); });
     sideStillFrames = still ? sideStillFrames + 1 : 0;
     if (sideStillFrames >= kStillFramesToSettle && !sideSettled) {
         sideSettled = true;

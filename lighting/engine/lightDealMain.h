@@ -365,6 +365,8 @@ protected:
     bool paintFireworksBurst(unsigned char row, unsigned char col, unsigned char radius);
     void paintFireworksKey(unsigned char row, unsigned char col, unsigned char radius);
     void releaseWaveSlot(unsigned char slot);
+    // The slot's wave after a step that painted (or not): grown, shrunk or freed.
+    void advanceWaveSlot(int slot, bool painted);
     void resetWaveSlots();
     void stepRippleWaves();
     void stepRippleWavesReverse();
@@ -417,6 +419,11 @@ private:
     void setAllKeyStates(const keyLightStateData &s);
     // The frame tail: alpha, darkening, into keyColors.
     void finishKey(int row, int col, QColor colour, int alpha, int darkenFactor);
+    // Every key a swing step further, in the configured colour over the background.
+    void swingKeysInConfiguredColour(int darken);
+    // Every key's own colour a step further (step: its next colour), fully shown.
+    template <typename Step>
+    void stepKeyColours(int darken, Step step);
     int alphaRuleA(const keyLightStateData &s) const;
     int alphaRuleB(const keyLightStateData &s) const;
     void cascadeStep(keyLightStateData &s);

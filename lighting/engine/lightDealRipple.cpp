@@ -113,22 +113,11 @@ void lightDealMain::stepRippleWaves()
     if (rippleAccumulator <= 47)
         return;
     rippleAccumulator = 0;
-    const bool even = (keyWorkingData.direction & 1) == 0;
     for (int slot = 0; slot < kWaveSlots; ++slot) {
         if (waveSlotCol[slot] == 255)
             continue;
         const bool painted = paintRippleColumns(waveSlotRow[slot], waveSlotCol[slot], waveSlotRadius[slot]);
-        if (even) {
-            if (painted)
-                ++waveSlotRadius[slot];
-            else
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-        } else {
-            if (waveSlotRadius[slot] == 0)
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-            else
-                --waveSlotRadius[slot];
-        }
+        advanceWaveSlot(slot, painted);
     }
 }
 
@@ -138,23 +127,12 @@ void lightDealMain::stepRippleWavesReverse()
     if (ringAccumulator <= 41)
         return;
     ringAccumulator = 0;
-    const bool even = (keyWorkingData.direction & 1) == 0;
     for (int slot = kWaveSlots - 1; slot >= 0; --slot) {
         if (waveSlotCol[slot] == 255)
             continue;
         const bool painted = paintRippleRing(waveSlotRow[slot], waveSlotCol[slot], waveSlotRadius[slot],
                                              waveSlotColor[slot]);
-        if (even) {
-            if (painted)
-                ++waveSlotRadius[slot];
-            else
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-        } else {
-            if (waveSlotRadius[slot] == 0)
-                releaseWaveSlot(static_cast<unsigned char>(slot));
-            else
-                --waveSlotRadius[slot];
-        }
+        advanceWaveSlot(slot, painted);
     }
 }
 
@@ -171,18 +149,7 @@ void lightDealMain::stepAutoRippleWaves()
     }
     const bool painted = paintRippleRing(waveSlotRow[slot], waveSlotCol[slot], waveSlotRadius[slot],
                                          waveSlotColor[slot]);
-    const bool even = (keyWorkingData.direction & 1) == 0;
-    if (even) {
-        if (painted)
-            ++waveSlotRadius[slot];
-        else
-            releaseWaveSlot(static_cast<unsigned char>(slot));
-    } else {
-        if (waveSlotRadius[slot] == 0)
-            releaseWaveSlot(static_cast<unsigned char>(slot));
-        else
-            --waveSlotRadius[slot];
-    }
+    advanceWaveSlot(slot, painted);
 }
 
 void lightDealMain::pickAutoRippleKey()

@@ -6,6 +6,7 @@
 
 #include "hidReportData.h"
 #include "keyFunctionEncoding.h"
+#include "macroEventRecord.h"
 
 #include <QtTest>
 
@@ -42,12 +43,7 @@ keyFunctionInfo binding(const char *type, const char *value, const char *mode = 
 
 macroEventInfo record(const char *type, const char *code, const char *explain, const char *delay)
 {
-    macroEventInfo e;
-    qstrncpy(e.type, type, sizeof e.type);
-    qstrncpy(e.keyCode, code, sizeof e.keyCode);
-    qstrncpy(e.operateExplain, explain, sizeof e.operateExplain);
-    qstrncpy(e.delay, delay, sizeof e.delay);
-    return e;
+    return macroEventRecord(type, code, explain, delay);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "hidReportData.h"
 #include "keyFunctionEncoding.h"
+#include "macroEventRecord.h"
 
 #include <QtTest>
 
@@ -32,19 +33,12 @@ std::unique_ptr<keyFunctionInfo> binding(const char *keyCode, const char *type, 
 
 macroEventInfo keyEvent(int usage, bool down, int delay)
 {
-    macroEventInfo e;
-    qstrncpy(e.type, "key", sizeof e.type);
-    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
-    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
-    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
-    return e;
+    return macroEventRecord("key", usage, down, delay);
 }
 
 macroEventInfo mouseEvent(int code, bool down, int delay)
 {
-    macroEventInfo e = keyEvent(code, down, delay);
-    qstrncpy(e.type, "mouse", sizeof e.type);
-    return e;
+    return macroEventRecord("mouse", code, down, delay);
 }
 
 } // namespace

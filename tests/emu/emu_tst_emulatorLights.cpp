@@ -5,6 +5,7 @@
 
 #include "hidEmulator.h"
 #include "hidReportData.h"
+#include "openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>
@@ -13,21 +14,13 @@ namespace {
 
 using hidReport::colourStreamTarget;
 
-struct Opened
+// Left plugged at the end.
+struct Opened : openedEmulatedDevice
 {
-    int id = 0;
-    hid_device *h = nullptr;
     explicit Opened(const std::string &model)
+        : openedEmulatedDevice(model, false)
     {
-        id = hidemu::plug(model);
-        h = hid_open_path(hidemu::commandNode(id).c_str());
     }
-    ~Opened()
-    {
-        if (h)
-            hid_close(h);
-    }
-    void write(const hidReportData &r) const { QCOMPARE(hid_write(h, r.bytes(), 64), 64); }
 };
 
 // Colours that differ per frame, cell and channel.

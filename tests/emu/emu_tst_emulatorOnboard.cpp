@@ -6,28 +6,16 @@
 
 #include "hidEmulator.h"
 #include "hidReportData.h"
+#include "openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>
 
 namespace {
 
-struct Opened
+struct Opened : openedEmulatedDevice
 {
-    int id = 0;
-    hid_device *h = nullptr;
-    explicit Opened(const std::string &model)
-    {
-        id = hidemu::plug(model);
-        h = hid_open_path(hidemu::commandNode(id).c_str());
-    }
-    ~Opened()
-    {
-        if (h)
-            hid_close(h);
-        hidemu::unplug(id);
-    }
-    void write(const hidReportData &r) const { QCOMPARE(hid_write(h, r.bytes(), 64), 64); }
+    using openedEmulatedDevice::openedEmulatedDevice;
     // Acknowledgements readable now (1 ms wait each).
     int acknowledgements(uint8_t command) const
     {

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "DFirwareInfoItem.h"
+#include "layoutRows.h"
 
 DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     : QDialog(parent)
@@ -33,15 +34,7 @@ DFirwareInfoShow::~DFirwareInfoShow()
 void DFirwareInfoShow::clearInfoList()
 {
     m_rowLayout = ui->verticalLayout_17;
-    const int rows = m_rowLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_rowLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_rowLayout, rowExit::Hide);
 }
 
 void DFirwareInfoShow::setFirmwareInfoMap(QMap<QString, QString> map)

@@ -6,6 +6,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "UpdateFirmwareInfoItem.h"
+#include "layoutRows.h"
 
 #include <QCloseEvent>
 
@@ -93,15 +94,7 @@ void DUpdateFirmwareDia::showNotice(const QString &text)
 void DUpdateFirmwareDia::clearDeviceList()
 {
     m_rowLayout = ui->verticalLayout_17;
-    const int rows = m_rowLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_rowLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_rowLayout, rowExit::Hide);
     m_itemList.clear();
     m_currentItem = nullptr;
 }

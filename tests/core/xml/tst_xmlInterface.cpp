@@ -3,6 +3,7 @@
 // that keep the user's files whole (unparsable files, safe saves, the cache).
 
 #include "xmlInterface.h"
+#include "macroEventRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,14 +44,7 @@ ino_t inodeOf(const QString &path)
 
 macroEventInfo ev(const char *mark, const char *delay, const char *keyCode, const char *name, const char *updown)
 {
-    macroEventInfo e;
-    qstrncpy(e.mark, mark, sizeof e.mark);
-    qstrncpy(e.delay, delay, sizeof e.delay);
-    qstrncpy(e.type, "key", sizeof e.type);
-    qstrncpy(e.keyCode, keyCode, sizeof e.keyCode);
-    qstrncpy(e.codeName, name, sizeof e.codeName);
-    qstrncpy(e.operateExplain, updown, sizeof e.operateExplain);
-    return e;
+    return macroEventRecord("key", keyCode, updown, delay, name, mark);
 }
 
 QStringList eventNames(const QList<macroEventInfo> &events)

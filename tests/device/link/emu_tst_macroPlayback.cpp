@@ -5,6 +5,7 @@
 #include "linkTestFixture.h"
 
 #include "playMacroThread.h"
+#include "macroEventRecord.h"
 
 #include <QSignalSpy>
 
@@ -17,12 +18,7 @@ namespace {
 
 macroEventInfo macroEvent(const char *type, int code, const char *how, int delay)
 {
-    macroEventInfo e;
-    qstrcpy(e.type, type);
-    qstrcpy(e.keyCode, QByteArray::number(code).constData());
-    qstrcpy(e.operateExplain, how);
-    qstrcpy(e.delay, QByteArray::number(delay).constData());
-    return e;
+    return macroEventRecord(type, QByteArray::number(code), how, QByteArray::number(delay));
 }
 
 // How often the usage went down in the 0x04 reports: a report holding it after

@@ -16,6 +16,7 @@
 #include "hidEmulator.h"
 #include "hidReportData.h"
 #include "xmlInterface.h"
+#include "macroEventRecord.h"
 
 #include <QtTest>
 
@@ -26,13 +27,7 @@ namespace {
 // One macro event of the macro file.
 macroEventInfo macroEvent(const char *type, int code, bool down, int delay)
 {
-    macroEventInfo e;
-    qstrncpy(e.type, type, sizeof e.type);
-    qstrncpy(e.keyCode, QByteArray::number(code).constData(), sizeof e.keyCode);
-    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
-    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
-    qstrncpy(e.codeName, "K", sizeof e.codeName);
-    return e;
+    return macroEventRecord(type, code, down, delay, "K");
 }
 
 // n key events: usage 4, 5, ... going down and up in turn, 10 ms apart.

@@ -24,6 +24,7 @@
 #include "onboardProfileMenuToolWidget.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
+#include "macroEventRecord.h"
 
 #include <QtTest>
 
@@ -33,14 +34,7 @@ const char kSerial[] = "ONBOARDTESTSERIAL000000000000001";
 
 macroEventInfo keyEvent(int usage, bool down, int delay)
 {
-    macroEventInfo e;
-    qstrncpy(e.type, "key", sizeof e.type);
-    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
-    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
-    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
-    qstrncpy(e.codeName, "K", sizeof e.codeName);
-    qstrncpy(e.mark, "1", sizeof e.mark);
-    return e;
+    return macroEventRecord("key", usage, down, delay, "K", "1");
 }
 
 QByteArray hex(const uint8_t *p, int n)

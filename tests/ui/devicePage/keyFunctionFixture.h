@@ -5,6 +5,7 @@
 
 #include "commonTypes.h"
 #include "xmlInterface.h"
+#include "macroEventRecord.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,14 +18,7 @@ namespace keyFunctionFixture {
 
 inline macroEventInfo keyEvent(int usage, int delay, bool down, const QByteArray &mark)
 {
-    macroEventInfo e;
-    qstrncpy(e.mark, mark.constData(), sizeof e.mark);
-    qstrncpy(e.delay, QByteArray::number(delay).constData(), sizeof e.delay);
-    qstrncpy(e.type, "key", sizeof e.type);
-    qstrncpy(e.keyCode, QByteArray::number(usage).constData(), sizeof e.keyCode);
-    qstrncpy(e.codeName, "K", sizeof e.codeName);
-    qstrncpy(e.operateExplain, down ? "down" : "up", sizeof e.operateExplain);
-    return e;
+    return macroEventRecord("key", usage, down, delay, "K", mark.constData());
 }
 
 // A profile file with the given profiles (index, name).

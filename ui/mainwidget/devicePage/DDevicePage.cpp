@@ -38,6 +38,7 @@
 #include "deviceFolderName.h"
 #include "hidPathLayer.h"
 #include "keyboardButCustom.h"
+#include "layoutRows.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
@@ -638,21 +639,7 @@ void DDevicePage::updateAllUI()
     if (deviceType() == 1 && m_pCurrentDeviceItem) {
         if (m_pMousePage)
             m_pMousePage->setDefaultButtonTexts();
-        QStringList codes;
-        if (m_pXmlInterface && !m_proFilePath.isEmpty())
-            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
-                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
-        m_listBindKeyDec.clear();
-        for (const QString &code : qAsConst(codes)) {
-            auto info = std::make_unique<keyFunctionInfo>();
-            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
-                                            QByteArray::number(m_currentProfileIndex).constData(),
-                                            QByteArray::number(code.toInt()).constData(), info.get());
-            m_listBindKeyDec.append(code);
-            if (QByteArray(info->keyCode) != "-1" && m_pMousePage)
-                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        }
+        readMouseButtonAssignments();
         if (m_pMouseLightPage)
             m_pMouseLightPage->retranslate();
         m_pMousePerformanceView->retranslate();
@@ -879,21 +866,7 @@ void DDevicePage::changeAppTheme()
     if (m_pMousePage) {
         m_pMousePage->applyThemeStyle();
         m_pMousePage->setDefaultButtonTexts();
-        QStringList codes;
-        if (m_pXmlInterface && !m_proFilePath.isEmpty())
-            m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(),
-                                               QByteArray::number(m_currentProfileIndex).constData(), &codes);
-        m_listBindKeyDec.clear();
-        for (const QString &code : qAsConst(codes)) {
-            auto info = std::make_unique<keyFunctionInfo>();
-            qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-            m_pXmlInterface->readKeyBinding(m_proFilePath.constData(),
-                                            QByteArray::number(m_currentProfileIndex).constData(),
-                                            QByteArray::number(code.toInt()).constData(), info.get());
-            m_listBindKeyDec.append(code);
-            if (QByteArray(info->keyCode) != "-1")
-                m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        }
+        readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
         m_pMouseLightPage->applyThemeStyle();
@@ -971,15 +944,7 @@ void DDevicePage::clearDeviceListItems()
     m_pDeviceListLayout = ui->horizontalLayout_24;
     if (!m_pDeviceListLayout)
         return;
-    const int n = m_pDeviceListLayout->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *it = m_pDeviceListLayout->takeAt(0);
-        if (QWidget *w = it->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete it;
-    }
+    removeLayoutRows(m_pDeviceListLayout, rowExit::Detach);
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
@@ -2111,6 +2076,16 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             page->setCurrentKey(keyDec, caption);
             page->setFilePaths(macro, file.constData());
         };
+        // The remap and combination pages take the keys from the soft keyboard.
+        auto keyInputFrame = [&](auto *page, int operateIndex) {
+            page->setInterfacesAndFocus(hid, m_pXmlInterface);
+            page->setCurrentKey(keyDec, caption);
+            page->setFilePaths(macro, file.constData());
+            page->setKeyNameMap(m_mapSoftKeyCaption);
+            page->loadKeyFunction();
+            m_pSoftKeyboardPage->setOperateIndex(operateIndex);
+            page->setApplyImmediately(applyImmediately);
+        };
         switch (id) {
         case 0:
             frame(m_pResetDefaultPage);
@@ -2122,13 +2097,7 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pMacroCmdPage->setApplyImmediately(applyImmediately);
             break;
         case 2:
-            m_pChangeKeyPage->setInterfacesAndFocus(hid, m_pXmlInterface);
-            m_pChangeKeyPage->setCurrentKey(keyDec, caption);
-            m_pChangeKeyPage->setFilePaths(macro, file.constData());
-            m_pChangeKeyPage->setKeyNameMap(m_mapSoftKeyCaption);
-            m_pChangeKeyPage->loadKeyFunction();
-            m_pSoftKeyboardPage->setOperateIndex(0);
-            m_pChangeKeyPage->setApplyImmediately(applyImmediately);
+            keyInputFrame(m_pChangeKeyPage, 0);
             break;
         case 3:
             frame(m_pMouseKeyPage);
@@ -2150,13 +2119,7 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             m_pMultimediaPage->setApplyImmediately(applyImmediately);
             break;
         case 7:
-            m_pKeyCombinationPage->setInterfacesAndFocus(hid, m_pXmlInterface);
-            m_pKeyCombinationPage->setCurrentKey(keyDec, caption);
-            m_pKeyCombinationPage->setFilePaths(macro, file.constData());
-            m_pKeyCombinationPage->setKeyNameMap(m_mapSoftKeyCaption);
-            m_pKeyCombinationPage->loadKeyFunction();
-            m_pSoftKeyboardPage->setOperateIndex(1);
-            m_pKeyCombinationPage->setApplyImmediately(applyImmediately);
+            keyInputFrame(m_pKeyCombinationPage, 1);
             break;
         case 8:
             frame(m_pKeyWithAppPage);
@@ -2272,12 +2235,7 @@ void DDevicePage::clearProfileList()
 {
     if (!m_pProfileListLayout)
         return;
-    while (m_pProfileListLayout->count() > 1) {
-        QLayoutItem *item = m_pProfileListLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    removeLayoutRows(m_pProfileListLayout, rowExit::Stay);
 }
 
 void DDevicePage::loadProfileList(int from)
@@ -2397,30 +2355,38 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
                     .arg(QFile::decodeName(m_proFilePath)));
 }
 
-void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+QString DDevicePage::chooseExportTarget(const QString &startFolder, const QString &profileName)
 {
-    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), questionSeam::desktopFolder());
+    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), startFolder);
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
-        return;
+        return QString();
     }
     QString base;
-    if (!exportFileBaseName(strProfileName, &base)) {
+    if (!exportFileBaseName(profileName, &base)) {
         showNotice(tr("The profile name can't be used as a file name"));
-        return;
+        return QString();
     }
     const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
-    const QByteArray targetPath = QFile::encodeName(target);
     if (QFileInfo::exists(target)) {
         // Another file of that name is never appended to or overwritten
         // unasked: only a profile file, and only after a Yes.
         if (!isProfileDocument(target)) {
             showNotice(tr("Export profile failed"));
-            return;
+            return QString();
         }
         if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
-            return;
+            return QString();
     }
+    return target;
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
+    if (target.isEmpty())
+        return;
+    const QByteArray targetPath = QFile::encodeName(target);
     const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
                       && m_pXmlInterface->exportProfile(m_proFilePath.constData(), targetPath.constData(),
                                                         strProfileIndex.toLatin1().constData(), false);

@@ -767,6 +767,19 @@ private:
     void giveMouseEngineZone(int zone, const colorInfoData &setting);
     // The profile's scroll and logo links, to the page and the engine.
     void readMouseZoneLinks(const char *path, const char *key);
+    // The file a profile is exported to: a folder asked for (from startFolder)
+    // and the profile's name; an existing file only when it is a profile file
+    // and the user agrees to replace it. Empty (with a notice where one is
+    // due) when there is none.
+    QString chooseExportTarget(const QString &startFolder, const QString &profileName);
+    // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
+    // captions and, given, each button's function.
+    void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
+    // The key-function pages read their shown function from their profile.
+    void loadKeyFunctionPages();
+    // A scroll (1) or logo (2) link switched: the engine, the page and, once
+    // the mouse is loaded, the zone's own setting.
+    void applyMouseZoneLink(int zone, int status);
     static int mouseRingButtonOfEffect(int ledType);
     // The 0x14 of a mouse profile reset, sent through a sequence so that a
     // refused write is heard before the toast.

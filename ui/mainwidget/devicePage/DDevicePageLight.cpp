@@ -20,6 +20,7 @@
 #include "mouseLightDealMain.h"
 #include "sideLightButtonCustom.h"
 #include "xmlInterface.h"
+#include "layoutRows.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -772,14 +773,7 @@ void DDevicePage::setUpLightEffectColumn()
 void DDevicePage::clearCustomLightListItems()
 {
     m_pCustomLightListLayout = ui->verticalLayout_39;
-    while (m_pCustomLightListLayout->count() > 1) {
-        QLayoutItem *item = m_pCustomLightListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_pCustomLightListLayout, rowExit::Hide);
     m_listCustomLightItem.clear();
     m_pCurrentCustomLightItem = nullptr;
 }

@@ -210,10 +210,25 @@ void DDevicePage::readMouseZoneLinks(const char *path, const char *key)
 
 void DDevicePage::onScrollLinkStatus(int status)
 {
+    applyMouseZoneLink(1, status);
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    applyMouseZoneLink(2, status);
+}
+
+void DDevicePage::applyMouseZoneLink(int zone, int status)
+{
+    bool &isLinked = zone == 1 ? m_isScrollLink : m_isLogoLink;
+    int &ledType = zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
     const bool linked = status == 1;
-    const bool changed = linked != m_isScrollLink;
-    m_isScrollLink = linked;
-    m_pMouseLightDealMain->setScrollLink(linked);
+    const bool changed = linked != isLinked;
+    isLinked = linked;
+    if (zone == 1)
+        m_pMouseLightDealMain->setScrollLink(linked);
+    else
+        m_pMouseLightDealMain->setLogoLink(linked);
     if (linked)
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
     // Loading a mouse shows the links its profile holds: the mouse got them
@@ -221,27 +236,10 @@ void DDevicePage::onScrollLinkStatus(int status)
     if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
         return;
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 1);
+    ledType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), zone);
     colorInfoData item;
-    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_mouseScrollLedType, &item))
-        setMouseLightConfigLinkChanged(1, item);
-}
-
-void DDevicePage::onLogoLinkStatus(int status)
-{
-    const bool linked = status == 1;
-    const bool changed = linked != m_isLogoLink;
-    m_isLogoLink = linked;
-    m_pMouseLightDealMain->setLogoLink(linked);
-    if (linked)
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-    if (!m_isMouseLinkStatusLoaded || !changed || deviceType() != 1)
-        return;
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 2);
-    colorInfoData item;
-    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 2, m_mouseLogoLedType, &item))
-        setMouseLightConfigLinkChanged(2, item);
+    if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), zone, ledType, &item))
+        setMouseLightConfigLinkChanged(zone, item);
 }
 
 void DDevicePage::onSelectMouseLightType(int zone)
@@ -254,18 +252,35 @@ void DDevicePage::onSelectMouseLightType(int zone)
     m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
     m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
     m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
-    if (zone == 0 || (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink)) {
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-        m_pColorWheelTool->setLightArea(0, m_mouseAroundLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(0, m_pColorWheelTool->getColorInfoData());
-    } else if (zone == 1) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(1, m_pColorWheelTool->getColorInfoData());
-    } else if (zone == 2) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
-        giveMouseEngineZone(2, m_pColorWheelTool->getColorInfoData());
+    if (zone < 0 || zone > 2)
+        return;
+    // A zone linked to the ring is edited as the ring.
+    const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
+    const int ledType = shown == 0 ? m_mouseAroundLedType : shown == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+    ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
+    m_pColorWheelTool->setLightArea(shown, ledType, m_ledOpenOrClose);
+    giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
+}
+
+void DDevicePage::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
+{
+    QStringList codes;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    if (m_pXmlInterface && !m_proFilePath.isEmpty())
+        m_pXmlInterface->readBoundKeyCodes(m_proFilePath.constData(), key.constData(), &codes);
+    m_listBindKeyDec.clear();
+    for (const QString &code : qAsConst(codes)) {
+        auto info = std::make_unique<keyFunctionInfo>();
+        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+        m_pXmlInterface->readKeyBinding(m_proFilePath.constData(), key.constData(),
+                                        QByteArray::number(code.toInt()).constData(), info.get());
+        m_listBindKeyDec.append(code);
+        if (QByteArray(info->keyCode) == "-1")
+            continue;
+        if (m_pMousePage)
+            m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
+        if (functions)
+            functions->insert(code.toInt(), *info);
     }
 }
 
@@ -291,20 +306,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     // synchronisation state) is saved once, after the reports were queued.
     xmlBatchScope batch(m_pXmlInterface, path);
 
-    QStringList codes;
-    m_pXmlInterface->readBoundKeyCodes(path, key.constData(), &codes);
-    m_listBindKeyDec.clear();
-    for (const QString &code : qAsConst(codes)) {
-        auto info = std::make_unique<keyFunctionInfo>();
-        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-        m_pXmlInterface->readKeyBinding(path, key.constData(), QByteArray::number(code.toInt()).constData(), info.get());
-        m_listBindKeyDec.append(code);
-        if (QByteArray(info->keyCode) == "-1")
-            continue;
-        if (m_pMousePage)
-            m_pMousePage->setButtonAssignInfo(code.toInt(), *info);
-        m_mapMouseButtonFunction.insert(code.toInt(), *info);
-    }
+    readMouseButtonAssignments(&m_mapMouseButtonFunction);
 
     proFileInfo profile;
     m_pXmlInterface->readProfileInfo(path, key.constData(), &profile);
@@ -312,17 +314,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     m_strProfileName = QString::fromUtf8(profile.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 
-    m_pMacroCmdPage->setProfileIndex(profileIndex);
-    m_pChangeKeyPage->setProfileIndex(profileIndex);
-    m_pKeyCombinationPage->setProfileIndex(profileIndex);
-    m_pMultimediaPage->setProfileIndex(profileIndex);
-    m_pMouseKeyPage->setProfileIndex(profileIndex);
-    m_pKeyDisablePage->setProfileIndex(profileIndex);
-    m_pKeyWithTextPage->setProfileIndex(profileIndex);
-    m_pChangProfilePage->setProfileIndex(profileIndex);
-    m_pKeyWithAppPage->setProfileIndex(profileIndex);
-    m_pResetDefaultPage->setProfileIndex(profileIndex);
-    m_pHotKeyPage->setProfileIndex(profileIndex);
+    giveKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 
@@ -331,16 +323,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    m_pMacroCmdPage->loadKeyFunction();
-    m_pChangeKeyPage->loadKeyFunction();
-    m_pKeyCombinationPage->loadKeyFunction();
-    m_pMultimediaPage->loadKeyFunction();
-    m_pMouseKeyPage->loadKeyFunction();
-    m_pKeyDisablePage->loadKeyFunction();
-    m_pKeyWithTextPage->loadKeyFunction();
-    m_pChangProfilePage->loadKeyFunction();
-    m_pKeyWithAppPage->loadKeyFunction();
-    m_pHotKeyPage->loadKeyFunction();
+    loadKeyFunctionPages();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.

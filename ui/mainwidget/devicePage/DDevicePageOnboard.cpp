@@ -470,26 +470,9 @@ void DDevicePage::onProfileExport()
 {
     logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
     const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
-    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), start);
-    if (folder.isEmpty()) {
-        showNotice(tr("Please select save directory first"));
+    const QString target = chooseExportTarget(start, m_strOnboardProfileName);
+    if (target.isEmpty())
         return;
-    }
-    QString base;
-    if (!exportFileBaseName(m_strOnboardProfileName, &base)) {
-        showNotice(tr("The profile name can't be used as a file name"));
-        return;
-    }
-    const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
-    if (QFileInfo::exists(target)) {
-        // Replaced only when it is a profile document and only after a Yes.
-        if (!isProfileDocument(target)) {
-            showNotice(tr("Export profile failed"));
-            return;
-        }
-        if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
-            return;
-    }
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray key = number(m_onboardProfileIndex);
     const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())

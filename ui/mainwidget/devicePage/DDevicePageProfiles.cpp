@@ -95,28 +95,9 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, profileIndex, m_mapSoftKeyCaption);
     }
 
-    m_pMacroCmdPage->setProfileIndex(profileIndex);
-    m_pChangeKeyPage->setProfileIndex(profileIndex);
-    m_pKeyCombinationPage->setProfileIndex(profileIndex);
-    m_pMultimediaPage->setProfileIndex(profileIndex);
-    m_pMouseKeyPage->setProfileIndex(profileIndex);
-    m_pKeyDisablePage->setProfileIndex(profileIndex);
-    m_pKeyWithTextPage->setProfileIndex(profileIndex);
-    m_pChangProfilePage->setProfileIndex(profileIndex);
-    m_pKeyWithAppPage->setProfileIndex(profileIndex);
-    m_pResetDefaultPage->setProfileIndex(profileIndex);
-    m_pHotKeyPage->setProfileIndex(profileIndex);
+    giveKeyPagesProfileIndex(profileIndex);
     m_pPerformancePage->setProfileIndex(profileIndex);
-    m_pMacroCmdPage->loadKeyFunction();
-    m_pChangeKeyPage->loadKeyFunction();
-    m_pKeyCombinationPage->loadKeyFunction();
-    m_pMultimediaPage->loadKeyFunction();
-    m_pMouseKeyPage->loadKeyFunction();
-    m_pKeyDisablePage->loadKeyFunction();
-    m_pKeyWithTextPage->loadKeyFunction();
-    m_pChangProfilePage->loadKeyFunction();
-    m_pKeyWithAppPage->loadKeyFunction();
-    m_pHotKeyPage->loadKeyFunction();
+    loadKeyFunctionPages();
     m_pPerformancePage->loadFeatureSettings();
 
     // The keys' light. Without a stored item for the effect in use the
@@ -370,4 +351,18 @@ void DDevicePage::addMouseProfileDefaults(int profileIndex)
                                     dpis[i][2], dpis[i][3]);
     m_pXmlInterface->writeDpiUsingIndex(path, key.constData(), 3);
     m_pXmlInterface->writeFunctionFeature(path, key.constData(), 0, 2);
+}
+
+void DDevicePage::loadKeyFunctionPages()
+{
+    m_pMacroCmdPage->loadKeyFunction();
+    m_pChangeKeyPage->loadKeyFunction();
+    m_pKeyCombinationPage->loadKeyFunction();
+    m_pMultimediaPage->loadKeyFunction();
+    m_pMouseKeyPage->loadKeyFunction();
+    m_pKeyDisablePage->loadKeyFunction();
+    m_pKeyWithTextPage->loadKeyFunction();
+    m_pChangProfilePage->loadKeyFunction();
+    m_pKeyWithAppPage->loadKeyFunction();
+    m_pHotKeyPage->loadKeyFunction();
 }

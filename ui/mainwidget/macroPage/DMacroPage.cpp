@@ -8,6 +8,7 @@
 #include "macroEvents.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
+#include "layoutRows.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -151,27 +152,13 @@ bool DMacroPage::ensureMacroFile()
 void DMacroPage::clearMacroListRows()
 {
     m_macroListLayout = ui->verticalLayout_17;
-    while (m_macroListLayout->count() > 1) {
-        QLayoutItem *item = m_macroListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_macroListLayout, rowExit::Hide);
 }
 
 void DMacroPage::clearEventRows()
 {
     m_eventListLayout = ui->verticalLayout_20;
-    while (m_eventListLayout->count() > 1) {
-        QLayoutItem *item = m_eventListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_eventListLayout, rowExit::Hide);
     for (shownEvent &e : m_events)
         e.row = nullptr;
     m_rowsBuilt = 0;

@@ -4,6 +4,7 @@
 #include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "keyFunctionFrame.h"
+#include "layoutRows.h"
 
 DCustomEventListPage::DCustomEventListPage(QWidget *parent)
     : QWidget(parent)
@@ -64,14 +65,7 @@ void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePat
     // (and a chip whose press asked for the refresh stays alive).
     if (!m_pCustomEventWidget) {
         QVBoxLayout *layout = ui->verticalLayout;
-        while (layout->count() > 1) {
-            QLayoutItem *item = layout->takeAt(0);
-            if (QWidget *w = item->widget()) {
-                w->setParent(nullptr);
-                w->deleteLater();
-            }
-            delete item;
-        }
+        removeLayoutRows(layout, rowExit::Detach);
         auto *widget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
         m_pCustomEventWidget = widget;
         layout->insertWidget(layout->count() - 1, widget);

@@ -2,30 +2,11 @@
 
 #include "DDataManager.h"
 #include "SoftKeyboardButCustom.h"
+#include "keyIconFont.h"
 #include "layoutReader.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
-
-namespace {
-
-QFont loadIconFont()
-{
-    static int fontId = -2;
-    if (fontId == -2)
-        fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/images/fontawesome-webfont.ttf"));
-    QFont font;
-    if (fontId >= 0) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-        if (!families.isEmpty())
-            font = QFont(families.first());
-    }
-    font.setPointSize(12);
-    return font;
-}
-
-} // namespace
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent)
@@ -49,7 +30,7 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     m_horizontalLayout2->setSpacing(2);
     m_horizontalLayout2->setContentsMargins(2, 2, 2, 2);
 
-    m_iconFont = loadIconFont();
+    m_iconFont = keyIconFont();
     setFixedSize(700, 150);
     applyThemeStyle();
 }

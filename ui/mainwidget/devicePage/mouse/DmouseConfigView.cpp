@@ -8,6 +8,7 @@
 #include "mouseDpiLevels.h"
 #include "mouseViewTheme.h"
 #include "xmlInterface.h"
+#include "layoutRows.h"
 
 #include <QIntValidator>
 #include <QSignalBlocker>
@@ -100,14 +101,7 @@ void DmouseConfigView::reloadFromProfile()
 
 void DmouseConfigView::clearDpiRows()
 {
-    while (m_rowsLayout->count() > 1) {
-        QLayoutItem *item = m_rowsLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeLayoutRows(m_rowsLayout, rowExit::Detach);
     m_rows.clear();
     m_rowsByLevel.clear();
 }

@@ -4,11 +4,11 @@
 #include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "SoftKeyboardButCustom.h"
+#include "keyIconFont.h"
 #include "layoutReader.h"
 #include "onboardModelRules.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -17,21 +17,6 @@
 Q_LOGGING_CATEGORY(lcOnboardView, "zelvik.ui.onboard")
 
 namespace {
-
-QFont onboardKeyFont()
-{
-    static int fontId = -2;
-    if (fontId == -2)
-        fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/images/fontawesome-webfont.ttf"));
-    QFont font;
-    if (fontId >= 0) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-        if (!families.isEmpty())
-            font = QFont(families.first());
-    }
-    font.setPointSize(12);
-    return font;
-}
 
 constexpr int kTipWidth = 230;
 constexpr int kTipHeight = 120;
@@ -90,7 +75,7 @@ DOnboardPage::DOnboardPage(QWidget *parent)
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(700, onboardModelRules::viewHeight);
-    m_keyFont = onboardKeyFont();
+    m_keyFont = keyIconFont();
     m_mapKeyButton.clear();
     applyThemeStyle();
 }

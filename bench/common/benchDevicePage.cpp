@@ -1,0 +1,71 @@
+#include "benchDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "hidEmulator.h"
+#include "macroEventRecord.h"
+#include "realisticProfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+
+int64_t benchSteadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int plugRealisticKbd70(const char *serial)
+{
+    const int id = hidemu::plug("KBD70");
+    hidemu::setSerialNumber(id, serial);
+    const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
+    QDir().mkpath(folder);
+    writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
+    return id;
+}
+
+DMainWidget *showDeviceWindow(QApplication &app, const char *bench, QSize size)
+{
+    DMainWidget::setExitFunction([](int) {});
+    auto *window = new DMainWidget;
+    if (size.isValid())
+        window->resize(size);
+    window->show();
+    app.processEvents();
+    DDevicePage *page = window->devicePage();
+    if (page->deviceItems().size() != 1) {
+        std::fprintf(stderr, "%s: no device listed\n", bench);
+        delete window;
+        return nullptr;
+    }
+    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    return window;
+}
+
+bool waitMouseShown(QApplication &app, DDevicePage *page, const char *bench)
+{
+    QElapsedTimer open;
+    open.start();
+    while (!(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen()) && open.elapsed() < 5000)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    if (!page->currentHidInterFace() || page->currentHidStructInfo().type != 1) {
+        std::fprintf(stderr, "%s: the mouse is not shown\n", bench);
+        return false;
+    }
+    return true;
+}
+
+macroEventInfo benchMacroEvent(const char *type, int code, bool down, int delay)
+{
+    return macroEventRecord(type, code, down, delay, "K");
+}
