@@ -177,7 +177,7 @@ target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 
 # ---- mouse views ----------------------------------------------------------------
 # Their tests reach the views' forms (ui_*.h) through the views.
-foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse)
+foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse emu_tst_textFit)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS
                      ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
@@ -227,13 +227,19 @@ if(Python3_FOUND)
 endif()
 
 # ---- every text fits in other languages --------------------------------------------
-# emu_tst_textFit itself checks English; this runs it over the languages whose
-# texts fit wherever the English ones do (each in the five themes). German,
-# Portuguese, Russian and the CJK languages still have misfits of their own.
+# emu_tst_textFit itself checks English; these run it over the other twelve
+# languages (each in the five themes), three languages to a process so that
+# each stays well inside the suite's time limit and they spread over the cores.
 if(TARGET emu_tst_textFit)
-    add_test(NAME emu_tst_textFit_languages COMMAND emu_tst_textFit)
-    set_tests_properties(emu_tst_textFit_languages PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=French,Spanish,Italian,Polish,Arabic")
+    set(_fitGroups "German,French,Spanish" "Italian,Portugal,Polish" "Russian,Arabic,Korean"
+                   "Zh_SM,Zh_TR,Japanese")
+    set(_fitGroup 0)
+    foreach(_languages IN LISTS _fitGroups)
+        math(EXPR _fitGroup "${_fitGroup} + 1")
+        add_test(NAME emu_tst_textFit_languages_${_fitGroup} COMMAND emu_tst_textFit)
+        set_tests_properties(emu_tst_textFit_languages_${_fitGroup} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${_languages}")
+    endforeach()
 endif()
 
 # Screen shots of the home page, the light tab and a key-function page in other

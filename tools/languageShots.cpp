@@ -1,7 +1,8 @@
 // Screen shots of the window in other languages: for each language named
 // (by its translation file's name; German, Japanese and Arabic when none is)
-// the home page with KBD70 and MSE01, the light tab with Wave and the
-// key-combination page of key A, each as <folder>/<language>_<page>.png.
+// the home page with KBD70 and MSE01, the light tab with Wave, the
+// key-combination page of key A, the mouse's button view with its DPI levels
+// and the macro page, each as <folder>/<language>_<page>.png.
 // The language is switched at run time as the settings dialog does. Run on a
 // virtual X screen, so the fonts are those a desktop has:
 //
@@ -77,6 +78,16 @@ int main(int argc, char **argv)
         page->onCurIndexChanged_Key(7);   // key combination
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
         page->clearLightChangedFlag();
+
+        emit window->homePage()->sigHomePage(page->deviceItems().last()->getHidPath());
+        shots::settle(600);
+        button("mainPage", 0)->click();
+        button("operate", 4)->click();   // DPI levels
+        ok = shots::save(window, folder, language + QStringLiteral("_mouse")) && ok;
+        page->clearLightChangedFlag();
+
+        window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click();
+        ok = shots::save(window, folder, language + QStringLiteral("_macro")) && ok;
     }
     delete window;
     hidemu::unplugAll();

@@ -1,18 +1,22 @@
 // Every text of the main window fits its widget: the home page, the device
 // page of a keyboard (KBD70, KBD61) and the mouse (MSE01) on each of its tabs
 // with every stacked page turned, the light tab with effects that show and
-// hide the panel's controls, the macro and linkage pages, in each of the five
-// themes, at the smallest window size.
+// hide the panel's controls, the mouse's DPI and polling-rate views, every
+// key-function page as a mouse button gets it, every lighting zone of the
+// mouse with each of its effects, the macro and linkage pages, in each of the
+// five themes, at the smallest window size.
 //
 // The languages checked are named (by their translation file's name, comma
 // separated) in ZELVIK_FIT_LANGUAGES, English when it is not set
-// (ctest emu_tst_textFit_languages runs it over several).
+// (ctest emu_tst_textFit_languages_1 .. _4 run it over the other twelve).
 
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "DMouseLightPage.h"
+#include "ui_DMouseLightPage.h"
 #include "QtLinguist.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
@@ -37,7 +41,9 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     void showDevice(int id);
     void mainPage(const char *button);
-    void collect(const QString &where, QList<textFit::offender> *all);
+    void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr);
+    QWidget *devicePart(const char *name) const { return page()->findChild<QWidget *>(QLatin1String(name)); }
+    void mouseSteps(QList<textFit::offender> *all);
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -89,14 +95,17 @@ void tst_TextFit::mainPage(const char *button)
     m_window->findChild<QPushButton *>(QLatin1String(button))->click();
 }
 
-// Adds the page's misfits not seen before, each named with where it was
-// first seen.
-void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all)
+// Adds the misfits not seen before of the window (or of the part of it
+// that a step changed), each named with where it was first seen.
+void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, QWidget *root)
 {
     // The title bar's first mode (logo and name) is never shown.
     const QList<const QWidget *> neverShown = {m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))};
     QSet<const QWidget *> looked;
-    const QList<textFit::offender> misfits = textFit::checkAllPages(m_window, neverShown, &looked);
+    if (!root)
+        root = m_window;
+    QVERIFY(root);
+    const QList<textFit::offender> misfits = textFit::checkAllPages(root, neverShown, &looked);
     m_measured += looked.size();
     m_checked += looked;
     for (textFit::offender o : misfits) {
@@ -171,6 +180,8 @@ void tst_TextFit::everyPageInEveryTheme()
                 page()->buttonGroup(QStringLiteral("keyboardLed"))->button(effect)->click();
                 collect(QStringLiteral("%1 effect %2").arg(model).arg(effect), &all);
             }
+        } else {
+            mouseSteps(&all);
         }
         page()->clearLightChangedFlag();
         tabs->button(0)->click();
@@ -184,6 +195,53 @@ void tst_TextFit::everyPageInEveryTheme()
     if (!all.isEmpty())
         qWarning().noquote() << textFit::report(all);
     QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
+}
+
+// The mouse's views that its tabs do not show by themselves: the polling
+// rate and DPI views, each key-function page prepared for a mouse button,
+// and each lighting zone with each effect it offers. Each step looks at the
+// part of the device page it changes.
+void tst_TextFit::mouseSteps(QList<textFit::offender> *all)
+{
+    QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
+    tabs->button(0)->click();
+    QButtonGroup *operate = page()->buttonGroup(QStringLiteral("operate"));
+    for (int view : {3, 4}) {   // polling rate, DPI levels
+        QVERIFY(operate->button(view)->isVisibleTo(page()));
+        operate->button(view)->click();
+        collect(QStringLiteral("MSE01 view %1").arg(view), all, devicePart("page_KeyboardShow"));
+    }
+    page()->onMouseButtonClicked(1);
+    const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
+    for (QAbstractButton *function : functions) {
+        if (!function->isVisibleTo(page()))
+            continue;
+        function->click();
+        collect(QStringLiteral("MSE01 button function %1").arg(function->objectName()), all,
+                devicePart("page_CustomKey"));
+    }
+
+    tabs->button(1)->click();
+    Ui::DMouseLightPage *zones = page()->currentMouseLightPage()->form();
+    const QList<QPair<QAbstractButton *, QString>> zoneButtons = {
+        {zones->toolButton_AroundType, QStringLiteral("keyboardLed")},
+        {zones->toolButton_ScrollType, QStringLiteral("scrollAndLogoLed")},
+        {zones->toolButton_LogoType, QStringLiteral("scrollAndLogoLed")}};
+    for (const auto &zone : zoneButtons) {
+        zone.first->click();
+        const QList<QAbstractButton *> lightEffects = page()->buttonGroup(zone.second)->buttons();
+        int shown = 0;
+        for (QAbstractButton *effect : lightEffects) {
+            if (!effect->isVisibleTo(page()))
+                continue;
+            ++shown;
+            effect->click();
+            collect(QStringLiteral("MSE01 zone %1 effect %2").arg(zone.first->objectName(), effect->objectName()), all,
+                    devicePart("page_CustomLed"));
+        }
+        QVERIFY2(shown > 0, qPrintable(zone.first->objectName()));
+    }
+    page()->clearLightChangedFlag();
 }
 
 // How much was looked at (a check that looks at nothing passes too).

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
@@ -125,6 +126,7 @@ void DMousePage::loadMouseInfo(QString model)
             m_buttons.at(entry.Index)->show();
     }
     m_loaded = true;
+    placeCaptions();
     update();
     emit sigMouseInfoAlreadyLoad();
 }
@@ -139,13 +141,20 @@ void DMousePage::placeCaptions()
 {
     if (!m_loaded)
         return;
-    const int w = m_captionWidth;
-    const int h = m_captionHeight;
     for (const mouseButtonLayoutInfo &entry : qAsConst(m_entries)) {
-        if (entry.Index >= 0 && entry.Index <= 3)
-            m_buttons.at(entry.Index)->setGeometry(entry.PosX03 - w - 4, entry.PosY03 - h / 2, w, h);
-        else if (entry.Index >= 4 && entry.Index <= 7)
-            m_buttons.at(entry.Index)->setGeometry(entry.PosX03 + 6, entry.PosY03 - h / 2, w, h);
+        if (entry.Index < 0 || entry.Index > 7)
+            continue;
+        // The description's size, or what the caption needs in the font it
+        // is drawn in (the style sheet's bold, a taller CJK face), where more.
+        QPushButton *b = m_buttons.at(entry.Index);
+        b->ensurePolished();
+        const QSize needed = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+        const int w = qMax(m_captionWidth, needed.width());
+        const int h = qMax(m_captionHeight, needed.height());
+        if (entry.Index <= 3)
+            b->setGeometry(entry.PosX03 - w - 4, entry.PosY03 - h / 2, w, h);
+        else
+            b->setGeometry(entry.PosX03 + 6, entry.PosY03 - h / 2, w, h);
     }
 }
 
@@ -230,6 +239,7 @@ void DMousePage::setDefaultButtonTexts()
         if (i > 0)
             m_buttons.at(i)->setToolTip(m_defaultCaptions.at(i));
     }
+    placeCaptions();
 }
 
 void DMousePage::setButtonText(int buttonCode, QString text)
@@ -237,6 +247,7 @@ void DMousePage::setButtonText(int buttonCode, QString text)
     const int at = positionOf(buttonCode);
     if (at >= 0)
         m_buttons.at(at)->setText(text);
+    placeCaptions();
 }
 
 int DMousePage::resetButtonText(int buttonCode)
@@ -244,6 +255,7 @@ int DMousePage::resetButtonText(int buttonCode)
     const int at = positionOf(buttonCode);
     if (at >= 0)
         m_buttons.at(at)->setText(defaultCaptions().at(at));
+    placeCaptions();
     return at;
 }
 
@@ -335,6 +347,7 @@ void DMousePage::setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info
     if (at > 0)
         m_buttons.at(at)->setToolTip(caption);
     m_buttons.at(at)->setText(shown);
+    placeCaptions();
 }
 
 // ---- theme ---------------------------------------------------------------------------
@@ -360,5 +373,6 @@ void DMousePage::applyThemeStyle()
     m_leftLineColour = mouseViewTheme::colour(t.DeviceMouseDrawLineLeftKeyColor);
     m_leftDotColour = mouseViewTheme::colour(t.DeviceMouseDrawEllipseLeftKeyColor);
     m_selectedColour = mouseViewTheme::colour(t.TextCheckedColor);
+    placeCaptions();
     update();
 }
