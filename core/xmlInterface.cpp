@@ -581,6 +581,10 @@ struct xmlInterface::Private
     // Files written (or given up) since the store's lock was taken; they are
     // announced once the lock is released.
     std::vector<std::string> savedPaths;
+    // The path of a look-up in a batch, kept from one reader to the next: a
+    // page's readers in a batch then look their document up without
+    // allocating the path again for each of them.
+    std::string pinnedKey;
 
     // The document at the path, from the cache while the file is unchanged.
     Entry load(const char *path);
@@ -753,9 +757,12 @@ TiXmlElement *xmlInterface::Private::root(const char *path, Entry *entry, const 
 
 const xmlInterface::Private::Entry *xmlInterface::Private::pinned(const char *path)
 {
-    if (!path || batches.empty() || !batches.count(path))
+    if (!path || batches.empty())
         return nullptr;
-    auto it = cache.find(path);
+    pinnedKey.assign(path);
+    if (!batches.count(pinnedKey))
+        return nullptr;
+    auto it = cache.find(pinnedKey);
     return it == cache.end() ? nullptr : &it->second;
 }
 

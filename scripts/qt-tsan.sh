@@ -11,11 +11,13 @@
 # Default folder: $XDG_CACHE_HOME/zelvik-qt-tsan (~/.cache/zelvik-qt-tsan).
 # JOBS sets the parallel compile jobs (default 5); the build runs niced.
 #
-# Qt Multimedia is not built: the program uses only its QAudioFormat value
-# class, which starts no thread and takes no lock, so Debian's library is
-# loaded against the instrumented Qt Core (same version, same private ABI).
-# Its headers, libraries and CMake files are linked into the prefix so that
-# find_package(Qt5 COMPONENTS ... Multimedia) finds one Qt. The translation
+# Qt Multimedia and Qt X11 Extras are not built: the program uses only
+# Multimedia's QAudioFormat value class and X11 Extras' QX11Info look-ups of
+# the display connection, which start no thread and take no lock, so Debian's
+# libraries are loaded against the instrumented Qt Core and Gui (same version,
+# same private ABI). Their headers, libraries and CMake files are linked into
+# the prefix so that find_package(Qt5 COMPONENTS ... Multimedia X11Extras)
+# finds one Qt. The translation
 # tools (lrelease) are Debian's too: they only run at build time.
 #
 # Needs root (or sudo) the first time: it adds a deb-src entry for the archive
@@ -30,7 +32,29 @@ upstream="${version%%-*}"                  # 5.15.8+dfsg
 prefix="$cache/qt-$version"
 stamp="$prefix/.zelvik-complete"
 
+# Debian's Qt Multimedia and X11 Extras and the translation tools, linked into
+# the prefix. Done on every call, so that a module the program starts to use
+# later joins a finished build without building Qt again.
+link_debian_modules() {
+    local sys="/usr/lib/$multiarch" d f t
+    for d in QtMultimedia QtX11Extras; do
+        ln -sfn "/usr/include/$multiarch/qt5/$d" "$prefix/include/$multiarch/qt5/$d"
+    done
+    for f in "$sys"/libQt5Multimedia.so* "$sys"/libQt5X11Extras.so*; do
+        ln -sfn "$f" "$prefix/lib/$multiarch/$(basename "$f")"
+    done
+    for d in Qt5Multimedia Qt5X11Extras Qt5LinguistTools; do
+        mkdir -p "$prefix/lib/$multiarch/cmake/$d"
+        cp -a "$sys/cmake/$d/." "$prefix/lib/$multiarch/cmake/$d/"
+    done
+    for t in lrelease lupdate lconvert; do
+        [ -e "/usr/lib/qt5/bin/$t" ] && ln -sfn "/usr/lib/qt5/bin/$t" "$prefix/lib/qt5/bin/$t"
+    done
+    return 0
+}
+
 if [ -f "$stamp" ]; then
+    link_debian_modules
     echo "$prefix"
     exit 0
 fi
@@ -126,21 +150,7 @@ nice -n 10 make install >install.log 2>&1 || {
 }
 end=$(date +%s)
 
-# Debian's Qt Multimedia and translation tools, linked into the prefix.
-sys="/usr/lib/$multiarch"
-for d in QtMultimedia; do
-    ln -sfn "/usr/include/$multiarch/qt5/$d" "$prefix/include/$multiarch/qt5/$d"
-done
-for f in "$sys"/libQt5Multimedia.so*; do
-    ln -sfn "$f" "$prefix/lib/$multiarch/$(basename "$f")"
-done
-for d in Qt5Multimedia Qt5LinguistTools; do
-    mkdir -p "$prefix/lib/$multiarch/cmake/$d"
-    cp -a "$sys/cmake/$d/." "$prefix/lib/$multiarch/cmake/$d/"
-done
-for t in lrelease lupdate lconvert; do
-    [ -e "/usr/lib/qt5/bin/$t" ] && ln -sfn "/usr/lib/qt5/bin/$t" "$prefix/lib/qt5/bin/$t"
-done
+link_debian_modules
 
 size=$(du -sh "$prefix" | cut -f1)
 echo "built in $((end - start)) s with $jobs jobs; prefix $size; build folder $(du -sh "$build" | cut -f1)" \

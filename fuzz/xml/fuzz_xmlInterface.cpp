@@ -160,37 +160,16 @@ std::string padded(std::string text)
     return text;
 }
 
-// A file's bytes as TiXmlDocument::LoadFile gives them to the parser: line
-// ends CR LF and CR become LF.
-std::string loadText(const QByteArray &path)
-{
-    const QByteArray bytes = readFile(path);
-    std::string text;
-    text.reserve(size_t(bytes.size()));
-    for (int i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            text.push_back('\n');
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text.push_back(bytes[i]);
-        }
-    }
-    return text;
-}
-
-// A saved file must be one the parser reads back without error, and one the
-// store itself reads as a document (its own limits included). Saves are not
-// parsed back by the store, so this is what holds it to that.
+// A saved file must be one the store itself reads as a document: TinyXML's
+// parse of its bytes without error and with a root, within the store's own
+// limits (NUL bytes, nesting). Saves are not parsed back by the store, so this
+// is what holds it to that.
 void checkSaved(const QByteArray &path)
 {
-    TiXmlDocument doc;
-    const std::string text = padded(loadText(path));
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error() || !doc.RootElement())
-        std::abort();
-    xmlInterface fresh;
-    if (fresh.fileStatus(path.constData()) != xmlInterface::FileOk)
+    static xmlInterface fresh;
+    const bool reads = fresh.fileStatus(path.constData()) == xmlInterface::FileOk;
+    fresh.clearCache(); // an input frees what it allocated (see the end of an input)
+    if (!reads)
         std::abort();
 }
 
@@ -213,6 +192,16 @@ void checkPrinter(const uint8_t *data, size_t size)
 }
 
 } // namespace
+
+// Every input allocates and frees the parsed trees of a few documents. By
+// default the sanitizer hands freed memory back to the system every few
+// seconds, and the next inputs then fault the same pages in again and fill
+// them afresh: a third of the target's time. Keeping it changes no check.
+// ASAN_OPTIONS given at the command line still apply over this.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
+}
 
 // Saves are checked as they are written; the sync to disk only adds waiting.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
