@@ -4,7 +4,8 @@
 //    key marked (the old binding removed, the new one added, the macro's copy
 //    replaced: four writes in one save of the file), and a remap saved the
 //    same way; apart, the events the save left queued (processed at once);
-//  - the custom-event list rebuilt for the profile's 100 bound keys.
+//  - the custom-event list refreshed for the profile's 100 bound keys, and
+//    its first build (a list page of its own, shown, without chips yet).
 // Prints median and p99 in milliseconds per round, then the median over
 // rounds:
 //
@@ -131,9 +132,9 @@ int main(int argc, char **argv)
         page->buttonGroup(QStringLiteral("keyFunction"))->button(functionButton)->click();
     };
 
-    std::vector<std::vector<double>> macroSaves, remapSaves, drains, rebuilds;
+    std::vector<std::vector<double>> macroSaves, remapSaves, drains, rebuilds, firstBuilds;
     for (int round = 0; round < rounds; ++round) {
-        std::vector<double> macroMs, remapMs, drainMs, rebuildMs;
+        std::vector<double> macroMs, remapMs, drainMs, rebuildMs, firstBuildMs;
         for (int n = 0; n < saves; ++n) {
             // The key remapped and macro 50's copy gone: the macro save makes all four writes.
             xml->deleteBindMacro(profile.constData(), key.constData(), "50", "Macro50");
@@ -162,11 +163,20 @@ int main(int argc, char **argv)
             rebuildMs.push_back(elapsedMs([&] {
                 list->rebuildList(xml, profile.constData(), page->currentProfileIndex(), page->keyCaptionMap());
             }));
+
+            auto *fresh = new DCustomEventListPage;
+            fresh->show();
+            app.processEvents();
+            firstBuildMs.push_back(elapsedMs([&] {
+                fresh->rebuildList(xml, profile.constData(), page->currentProfileIndex(), page->keyCaptionMap());
+            }));
+            delete fresh;
         }
         macroSaves.push_back(macroMs);
         remapSaves.push_back(remapMs);
         drains.push_back(drainMs);
         rebuilds.push_back(rebuildMs);
+        firstBuilds.push_back(firstBuildMs);
     }
     std::printf("profile file %s (%lld bytes)\n", profile.constData(),
                 static_cast<long long>(QFileInfo(QFile::decodeName(profile)).size()));
@@ -174,6 +184,7 @@ int main(int argc, char **argv)
     report("remap save", remapSaves);
     report("events after a save", drains);
     report("custom-event list, 100 keys", rebuilds);
+    report("custom-event list, 100 keys, first build", firstBuilds);
     delete window;
     hidemu::unplugAll();
     return 0;

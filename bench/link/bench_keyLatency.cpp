@@ -2,7 +2,9 @@
 // the first answering report handed to hid_write, through the HID worker, the
 // keyboard link and the key-action executor, on the realistic profile file
 // of the XML store benchmark (about 2 MB). The key events mix unbound,
-// remapped, combination and multimedia keys and multimedia input reports.
+// remapped, combination and multimedia keys and multimedia input reports;
+// the functions of the remapped, combination and multimedia keys played are
+// saved through the key-function pages' OK, as the user makes them.
 //
 //   build/bin/bench_keyLatency [events per round, default 12000] [rounds, default 3]
 //
@@ -20,13 +22,18 @@
 #include "realisticProfile.h"
 #include "xmlInterface.h"
 
+#include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DKeyCombinationPage.h"
+#include "DMultimediaPage.h"
 #include "emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "hidReportData.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 #include <algorithm>
 
 namespace {
@@ -95,11 +103,62 @@ int64_t answerTime(int id, uint8_t lastCommand, Input input)
     return 0;
 }
 
+// Saves the functions of the keys the mix plays through the pages' OK.
+bool bindThroughPages(xmlInterface *xml, const QByteArray &path)
+{
+    QMap<int, QString> names;
+    for (int usage = 4; usage <= 231; ++usage)
+        names.insert(usage, QStringLiteral("K%1").arg(usage));
+    int saved = 0;
+    auto count = [&saved] { ++saved; };
+    auto prepare = [&](auto *page, int key) {
+        page->setInterfaces(nullptr, xml);
+        page->setFilePaths("", path.constData());
+        page->setProfileIndex(1);
+        page->setCurrentKey(key, QStringLiteral("K%1").arg(key));
+    };
+    DChangeKeyPage remap;
+    DKeyCombinationPage combination;
+    DMultimediaPage media;
+    QObject::connect(&remap, &DChangeKeyPage::sigCustomKeyInfoSaveSuccessful, count);
+    QObject::connect(&combination, &DKeyCombinationPage::sigCustomKeyInfoSaveSuccessful, count);
+    QObject::connect(&media, &DMultimediaPage::sigCustomKeyInfoSaveSuccessful, count);
+    remap.setKeyNameMap(names);
+    for (const auto &pair : {std::make_pair(30, 5), std::make_pair(50, 6), std::make_pair(77, 7)}) {
+        prepare(&remap, pair.first);
+        remap.loadKeyFunction();
+        remap.inputKey(pair.second);
+        remap.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    }
+    combination.setKeyNameMap(names);
+    // LCtrl+LAlt+1 ("5,30") and LShift+A ("2,4").
+    for (const auto &keys : {std::vector<int>{110, 224, 226, 30}, std::vector<int>{111, 225, 4}}) {
+        prepare(&combination, keys[0]);
+        combination.loadKeyFunction();
+        for (size_t i = 1; i < keys.size(); ++i)
+            combination.inputKey(keys[i]);
+        combination.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    }
+    prepare(&media, 112);
+    media.loadKeyFunction();
+    media.findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
+    media.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    if (saved != 6)
+        return false;
+    // What the pages saved, as the link reads it.
+    for (const char *code : {"30", "110", "111", "112"}) {
+        keyFunctionInfo info;
+        xml->readKeyBinding(path.constData(), "1", code, &info);
+        std::printf("key %s: operateType %s, Value %s\n", code, info.operateType, info.Value);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const int events = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
@@ -109,10 +168,12 @@ int main(int argc, char **argv)
     writeRealisticProfile(path.constData());
     xmlInterface xml;
     // The generated profile remaps keys 24..103 and plays macros on 4..23;
-    // add a combination and a multimedia key, and leave 104.. unbound.
-    xml.addKeyBinding(path.constData(), "1", "110", "K", "2", "1", "1", "5,30");
-    xml.addKeyBinding(path.constData(), "1", "111", "K", "2", "1", "1", "2,4");
-    xml.addKeyBinding(path.constData(), "1", "112", "K", "3", "1", "1", "0");
+    // the pages remap 30, 50 and 77 again, add two combinations and a
+    // multimedia key, and leave 104.. unbound.
+    if (!bindThroughPages(&xml, path)) {
+        std::fprintf(stderr, "the key-function pages did not save the bindings\n");
+        return 1;
+    }
     std::printf("profile file: %lld bytes\n", static_cast<long long>(QFileInfo(QString::fromLocal8Bit(path)).size()));
 
     DDataManager::getInstance()->setHidSupportList(emuFixture::supportList());

@@ -1000,6 +1000,24 @@ void tst_keyFunctionPages::customEventListChips()
             [&] { list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames); });
     QTest::mousePress(list.currentWidget()->items().at(0), Qt::LeftButton);
     QCOMPARE(list.currentWidget()->items().size(), 5);
+    // A refresh after changes shows what the file holds now: a changed key
+    // (saved again, so last), a removed key gone, the theme's colours.
+    bind(4, 5, "-1");
+    m_xml.deleteKeyBinding(m_profile.constData(), "1", "58");
+    DDataManager::getInstance()->setTheme(1);
+    const QString lightSheet = DCustomEventListItem::chipStyleSheet(DDataManager::getInstance()->getThemeColor());
+    list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames);
+    DDataManager::getInstance()->setTheme(0);
+    QVERIFY(lightSheet != DCustomEventListItem::chipStyleSheet(DDataManager::getInstance()->getThemeColor()));
+    QCOMPARE(list.currentWidget()->styleSheet(), lightSheet);
+    chips = list.currentWidget()->items();
+    QStringList shown;
+    for (DCustomEventListItem *chip : chips)
+        shown << QString::number(chip->keyCode()) + QLatin1Char('=') + chip->descriptionText();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("30=Profile:Games 31=Profile:"));
+    QVERIFY(shown.at(2).startsWith(QStringLiteral("32=Macro:")));
+    QCOMPARE(shown.at(3), QStringLiteral("4=Disable"));
     // A profile without bindings shows the tip.
     list.rebuildList(&m_xml, m_profile.constData(), 2, kKeyNames);
     QTRY_VERIFY(list.isEmptyTipShown());

@@ -105,17 +105,25 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
                                               const QFont &font)
 {
     m_keyCode = keyFunctionFrame::leadingInt(binding.keyCode);
-    m_keyName = QString::fromUtf8(binding.keyChar);
+    const QString keyName = QString::fromUtf8(binding.keyChar);
     m_operateType = keyFunctionFrame::leadingInt(binding.operateType);
     m_mode = keyFunctionFrame::leadingInt(binding.mode);
     m_value = QByteArray(binding.Value);
     m_keyNames = keyNames;
+    const QString description = describe(m_operateType, m_mode, m_value, m_keyNames, m_profileName);
+    // A refresh that changes nothing the chip shows leaves its labels be:
+    // measuring the texts is most of a chip's refresh.
+    if (m_hasShown && keyName == m_keyName && description == m_description && font == m_shownFont)
+        return;
+    m_hasShown = true;
+    m_keyName = keyName;
+    m_description = description;
+    m_shownFont = font;
 
     m_isElided = false;
     ui->label_Key->setText(elide(font, m_keyName, kKeyWidth));
     ui->label_Key->setToolTip(m_isElided ? m_keyName : QString());
 
-    const QString description = describe(m_operateType, m_mode, m_value, m_keyNames, m_profileName);
     m_isElided = false;
     // A text key may hold several lines: the chip shows one.
     QString line = description;

@@ -68,4 +68,8 @@ private:
     int m_keyCode = -1;
     QString m_keyName;
     QString m_profileName;
+    // What the labels show now, and with which font.
+    bool m_hasShown = false;
+    QString m_description;
+    QFont m_shownFont;
 };

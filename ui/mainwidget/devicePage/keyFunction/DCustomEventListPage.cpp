@@ -58,28 +58,29 @@ void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePat
     if (!xml || !profilePath || !*profilePath)
         return;
     ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
-    QVBoxLayout *layout = ui->verticalLayout;
     setUpdatesEnabled(false);
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
+    // One chip widget for the page's life: a refresh updates its chips in
+    // place, so that a save or a page change does not build them all anew
+    // (and a chip whose press asked for the refresh stays alive).
+    if (!m_pCustomEventWidget) {
+        QVBoxLayout *layout = ui->verticalLayout;
+        while (layout->count() > 1) {
+            QLayoutItem *item = layout->takeAt(0);
+            if (QWidget *w = item->widget()) {
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
+            delete item;
         }
-        delete item;
+        auto *widget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
+        m_pCustomEventWidget = widget;
+        layout->insertWidget(layout->count() - 1, widget);
+        connect(widget, &DCustomEventWidget::sigCustomEventItemMouseClicked, this,
+                &DCustomEventListPage::sigCustomEventItemMouseClicked);
+        connect(widget, &DCustomEventWidget::sigCustomEventListIsEmpty, this,
+                &DCustomEventListPage::onCustomEventListIsEmpty);
     }
-    // The chip that asked for this refresh may be in its own event handler.
-    if (m_pCustomEventWidget) {
-        m_pCustomEventWidget->hide();
-        m_pCustomEventWidget->deleteLater();
-    }
-    auto *widget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
-    m_pCustomEventWidget = widget;
-    layout->insertWidget(layout->count() - 1, widget);
-    connect(widget, &DCustomEventWidget::sigCustomEventItemMouseClicked, this,
-            &DCustomEventListPage::sigCustomEventItemMouseClicked);
-    connect(widget, &DCustomEventWidget::sigCustomEventListIsEmpty, this, &DCustomEventListPage::onCustomEventListIsEmpty);
-    widget->loadCustomEventItems(xml, profilePath, profileIndex, keyNames);
+    m_pCustomEventWidget->loadCustomEventItems(xml, profilePath, profileIndex, keyNames);
     setUpdatesEnabled(true);
 }
 

@@ -20,10 +20,7 @@ DCustomEventWidget::DCustomEventWidget(QWidget *parent)
     m_flowLayout = new FlowLayout(this, -1, -1, -1);
     m_flowLayout->setContentsMargins(30, 2, 0, 0);
     setAttribute(Qt::WA_TranslucentBackground);
-    const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    // The chips' look, once for all of them.
-    setStyleSheet(DCustomEventListItem::chipStyleSheet(t));
-    m_font = DCustomEventListItem::chipFont(t);
+    applyTheme();
 }
 
 DCustomEventWidget::~DCustomEventWidget()
@@ -31,37 +28,66 @@ DCustomEventWidget::~DCustomEventWidget()
     delete ui;
 }
 
+void DCustomEventWidget::applyTheme()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    // The chips' look, once for all of them; set again only when the theme
+    // changed it (a new sheet polishes every chip again).
+    const QString sheet = DCustomEventListItem::chipStyleSheet(t);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+    m_font = DCustomEventListItem::chipFont(t);
+}
+
 void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *profilePath, int profileIndex,
                                               QMap<int, QString> keyNames)
 {
     m_keyNames = keyNames;
-    if (!xml || !profilePath || !QFileInfo(QFile::decodeName(profilePath)).isFile())
-        return;
-    const QByteArray key = QByteArray::number(profileIndex);
-    QStringList codes;
-    xml->readBoundKeyCodes(profilePath, key.constData(), &codes);
-    if (codes.isEmpty()) {
-        emit sigCustomEventListIsEmpty();
-        return;
-    }
-    auto binding = std::make_unique<keyFunctionInfo>();
-    for (const QString &text : qAsConst(codes)) {
-        const QByteArray code = QByteArray::number(keyFunctionFrame::leadingInt(text.toLatin1()));
-        *binding = keyFunctionInfo();
-        qstrncpy(binding->keyCode, "-1", sizeof binding->keyCode);
-        xml->readKeyBinding(profilePath, key.constData(), code.constData(), binding.get());
-        if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
-            continue;
-        // Each key names its own target profile, or none.
-        profileName.clear();
-        if (keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_SWITCH_PROFILE) {
-            proFileInfo info;
-            const QByteArray target = QByteArray::number(keyFunctionFrame::leadingInt(binding->Value));
-            xml->readProfileInfo(profilePath, target.constData(), &info);
-            profileName = QString::fromUtf8(info.name);
+    applyTheme();
+    int shown = 0;
+    if (xml && profilePath && QFileInfo(QFile::decodeName(profilePath)).isFile()) {
+        const QByteArray key = QByteArray::number(profileIndex);
+        QStringList codes;
+        xml->readBoundKeyCodes(profilePath, key.constData(), &codes);
+        auto binding = std::make_unique<keyFunctionInfo>();
+        for (const QString &text : qAsConst(codes)) {
+            const QByteArray code = QByteArray::number(keyFunctionFrame::leadingInt(text.toLatin1()));
+            *binding = keyFunctionInfo();
+            qstrncpy(binding->keyCode, "-1", sizeof binding->keyCode);
+            xml->readKeyBinding(profilePath, key.constData(), code.constData(), binding.get());
+            if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
+                continue;
+            // Each key names its own target profile, or none.
+            profileName.clear();
+            if (keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_SWITCH_PROFILE) {
+                proFileInfo info;
+                const QByteArray target = QByteArray::number(keyFunctionFrame::leadingInt(binding->Value));
+                xml->readProfileInfo(profilePath, target.constData(), &info);
+                profileName = QString::fromUtf8(info.name);
+            }
+            // The chips there are take the keys in turn; more are made as needed.
+            if (shown < m_items.size())
+                showItem(m_items.at(shown), *binding);
+            else
+                addEventItem(*binding);
+            ++shown;
         }
-        addEventItem(*binding);
+        if (codes.isEmpty())
+            emit sigCustomEventListIsEmpty();
     }
+    // Chips left over go; one may be in its own press handler, so later.
+    while (m_items.size() > shown) {
+        DCustomEventListItem *item = m_items.takeLast();
+        m_flowLayout->removeWidget(item);
+        item->hide();
+        item->deleteLater();
+    }
+}
+
+void DCustomEventWidget::showItem(DCustomEventListItem *item, const keyFunctionInfo &binding)
+{
+    item->setProfileName(profileName);
+    item->setKeyFunctionInfo(m_keyNames, binding, m_font);
 }
 
 void DCustomEventWidget::addEventItem(const keyFunctionInfo &binding)
@@ -69,8 +95,7 @@ void DCustomEventWidget::addEventItem(const keyFunctionInfo &binding)
     auto *item = new DCustomEventListItem(this);
     connect(item, &DCustomEventListItem::sigCustomEventItemMouseClicked, this,
             &DCustomEventWidget::sigCustomEventItemMouseClicked);
-    item->setProfileName(profileName);
-    item->setKeyFunctionInfo(m_keyNames, binding, m_font);
+    showItem(item, binding);
     item->setFixedSize(206, 32);
     m_flowLayout->addWidget(item);
     m_items.append(item);

@@ -15,7 +15,8 @@ struct keyFunctionInfo;
 
 // The scrolled content of the custom-event list: the chips of one profile's
 // bound keys in file order, laid out like words in a paragraph. The list
-// page builds a new one on every refresh; GUI thread only.
+// page keeps one and refreshes it: the chips there are show the keys in
+// turn, more are made or the surplus removed; GUI thread only.
 class DCustomEventWidget : public QWidget
 {
     Q_OBJECT
@@ -24,9 +25,11 @@ public:
     ~DCustomEventWidget() override;
 
     // One chip per bound key of the profile; sigCustomEventListIsEmpty when
-    // the profile binds no key, nothing when the file does not exist.
+    // the profile binds no key, no chip when the file does not exist. The
+    // chips take the current theme's look and texts.
     void loadCustomEventItems(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
     void addEventItem(const keyFunctionInfo &binding);
+    void applyTheme();
     QList<DCustomEventListItem *> items() const { return m_items; }
 
 signals:
@@ -34,6 +37,8 @@ signals:
     void sigCustomEventListIsEmpty();
 
 private:
+    void showItem(DCustomEventListItem *item, const keyFunctionInfo &binding);
+
     Ui::DCustomEventWidget *ui;
     FlowLayout *m_flowLayout = nullptr;
     QMap<int, QString> m_keyNames;
