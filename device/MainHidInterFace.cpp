@@ -7,10 +7,10 @@
 #include "threadWake.h"
 
 #include <QDebug>
-#include <QTimer>
 
 #include <hidapi/hidapi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -94,10 +94,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject 
     m_isOpen = false;
     m_threadIndex = threadIndex;
     m_strHidName = deviceName;
-    if (deviceName != QLatin1String("mainThread")) {
-        m_shakeHandsTimer = new QTimer(this);
-        connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
-    }
+    m_shakeHands = deviceName != QLatin1String("mainThread");
 }
 
 MainHidInterFace::~MainHidInterFace()
@@ -148,8 +145,8 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
     else
         qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
     m_ShakeHandsRunNum = 0;
-    if (m_shakeHandsTimer)
-        m_shakeHandsTimer->start(700);
+    // The reader sends the handshakes once the caller has started it.
+    m_nextShakeHands = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
     hid_set_nonblocking(handle, 1);
     emit sigOpenHidSuccessful();
     return 0;
@@ -279,10 +276,7 @@ int MainHidInterFace::queueLightSync(bool on)
 
 int MainHidInterFace::hidClose()
 {
-    if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
-        m_shakeHandsTimer->stop();
-        m_ShakeHandsRunNum = 0;
-    }
+    m_ShakeHandsRunNum = 0;
     if (m_isOpen.exchange(false)) {
         // The reader may be waiting in hid_read_timeout and the writer inside
         // hid_write with this handle: let both end before the handle goes.
@@ -432,7 +426,7 @@ QMap<QString, QString> MainHidInterFace::getFirmwareInfoMap() const
     return m_firmwareVersionMap;
 }
 
-// ---- handshake (GUI thread) ----------------------------------------
+// ---- handshake (reader thread) ----------------------------------------
 
 void MainHidInterFace::onShakeHandsRuning()
 {
@@ -632,10 +626,11 @@ void MainHidInterFace::readerLoop()
         int n;
         int readErrno = 0;
         QString readError;
+        const int waitMs = handshakeIfDue();
         {
             std::lock_guard<std::mutex> phase(m_readPhaseLock);
             errno = 0;
-            n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, kReadWaitMs) : -1;
+            n = m_isOpen && m_hidHandle ? hid_read_timeout(m_hidHandle, block, hidReportData::size, waitMs) : -1;
             readErrno = errno;
             if (n < 0 && m_isOpen && m_hidHandle)
                 readError = hidErrorText(m_hidHandle);
@@ -666,6 +661,27 @@ void MainHidInterFace::readerLoop()
             m_closeCond.wait_for(lock, std::chrono::milliseconds(kFailedReadPauseMs), [this] { return !m_isOpen; });
         }
     }
+}
+
+int MainHidInterFace::handshakeIfDue()
+{
+    if (!m_shakeHands)
+        return kReadWaitMs;
+    using namespace std::chrono;
+    const steady_clock::time_point now = steady_clock::now();
+    if (now >= m_nextShakeHands) {
+        onShakeHandsRuning();
+        // A reader that fell behind (a long write, a stopped process) sends
+        // one handshake and keeps the period from then on.
+        m_nextShakeHands += milliseconds(kHandshakeMs);
+        if (m_nextShakeHands <= now)
+            m_nextShakeHands = now + milliseconds(kHandshakeMs);
+        if (m_readerQueued)
+            writeCommandsFromReader();
+    }
+    // Rounded up, so that the wait ends when the handshake is due, not before.
+    const auto left = duration_cast<microseconds>(m_nextShakeHands - now).count();
+    return int(std::min<long long>(kReadWaitMs, (left + 999) / 1000));
 }
 
 void MainHidInterFace::writeCommandsFromReader()

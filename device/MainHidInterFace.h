@@ -7,8 +7,10 @@
 // hid_read_timeout and hands every input report on, and a writer that sleeps
 // until a report is queued and then writes one report per write phase,
 // command reports before lighting reports. Neither wakes while the device is
-// idle, apart from the reader's long bounded wait: a close wakes the reader
-// out of its wait (threadWake) and ends it at once.
+// idle, apart from the reader's long bounded wait and the handshake, which
+// the reader itself sends every 700 ms (its wait ends when one is due, so
+// no other thread wakes for it): a close wakes the reader out of its wait
+// (threadWake) and ends it at once.
 // A second kind of object, named "mainThread", is the main window's
 // enumerator: it finds the supported devices and asks each for its identity,
 // and is never started as a thread.
@@ -26,12 +28,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <pthread.h>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-class QTimer;
 struct hidReportData;
 typedef struct hid_device_ hid_device;
 
@@ -133,7 +135,7 @@ public:
     QString hidPath() const;
     QString hidName() const { return m_strHidName; }
     int threadIndex() const { return m_threadIndex; }
-    int shakeHandsRunNum() const { return m_ShakeHandsRunNum; }
+    int shakeHandsRunNum() const { return m_ShakeHandsRunNum.load(); }
 
 signals:
     void sigOpenHidSuccessful();
@@ -158,6 +160,8 @@ signals:
                                  const QList<hidDeviceInfoData> &deviceInfoList);
 
 public slots:
+    // Queues one handshake. The reader calls it every kHandshakeMs while the
+    // device is open.
     void onShakeHandsRuning();
 
 protected:
@@ -187,6 +191,9 @@ private:
     // thread, while the writer is not in a write phase (else the writer is
     // woken for them).
     void writeCommandsFromReader();
+    // On the reader: sends the handshake when it is due and returns how
+    // long the reader may wait for input before the next one is.
+    int handshakeIfDue();
     bool onReaderThread() const { return QThread::currentThread() == this; }
     QList<hidSupportInfo> supportedList() const;
     struct identityQuery;
@@ -207,6 +214,8 @@ public:
     // The pause after a failed read (the device is gone or failing) before
     // the next, unless a close comes first.
     static constexpr int kFailedReadPauseMs = 50;
+    // The handshake's period while the device is open.
+    static constexpr int kHandshakeMs = 700;
 
 private:
     static constexpr int kIdentityTries = 3;
@@ -231,8 +240,11 @@ private:
     QString m_deviceSN;
     QStringList m_acceptedModelNames;
     std::atomic<bool> m_lightStreamEnabled{false};
-    QTimer *m_shakeHandsTimer = nullptr;
-    int m_ShakeHandsRunNum = 0;
+    bool m_shakeHands = false;   // every worker but the enumerator
+    // When the next handshake is due: set by the open before the worker
+    // starts, then the reader's own.
+    std::chrono::steady_clock::time_point m_nextShakeHands;
+    std::atomic<int> m_ShakeHandsRunNum{0};
     std::atomic<bool> m_isAppMode{true};
     std::atomic<bool> m_lightQueueFlushRequested{false};
 

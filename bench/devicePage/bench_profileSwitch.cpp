@@ -14,8 +14,10 @@
 // 200K (ten, one custom light each) or 2M (the realistic file). Before the
 // switches it times, on that file, the parts of a save that grow with it:
 // printing the document and the walk that vouches that it reads back.
+// sync=0 saves without the sync to disk, which shows the save's own share of
+// the time to its end apart from the disk's.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M] [sync=1]
 
 #include "percentile.h"
 #include "DDataManager.h"
@@ -25,6 +27,7 @@
 #include "hidEmulator.h"
 #include "profileListItem.h"
 #include "realisticProfile.h"
+#include "safeFile.h"
 #include "xmlInterface.h"
 #include "xmlPrint.h"
 #include "xmlReadBack.h"
@@ -146,6 +149,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_profileSwitch: size is 20K, 200K, 2M or a number of bytes\n");
         return 2;
     }
+    const bool syncToDisk = argc > 4 ? atoi(argv[4]) != 0 : true;
     const realisticProfileShape shape = realisticShapeForSize(size);
     const int profileCount = shape.profiles;
     DMainWidget::setExitFunction([](int) {});
@@ -175,8 +179,10 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("profile file: %lld bytes, %d profiles\n",
-                static_cast<long long>(QFileInfo(QFile::decodeName(path)).size()), profileCount);
+    std::printf("profile file: %lld bytes, %d profiles; saves %s\n",
+                static_cast<long long>(QFileInfo(QFile::decodeName(path)).size()), profileCount,
+                syncToDisk ? "synced to disk" : "not synced to disk");
+    SafeFile::setSyncToDisk(syncToDisk);
     timeSaveParts(path);
     const int device = hidemu::plug("KBD70");
     hidemu::setSerialNumber(device, serial);

@@ -106,8 +106,8 @@ BENCHMARK(BM_QueueToWrite)->UseManualTime()->Iterations(3000)->Unit(benchmark::k
 
 // CPU per open, idle device: the threads other than the GUI thread (the
 // workers) and the GUI thread, each divided by the number of devices. Args:
-// devices; 1 runs the GUI event loop as the program does (handshakes every
-// 700 ms and whatever timers the worker starts), 0 leaves the GUI thread asleep.
+// devices; 1 runs the GUI event loop as the program does (whatever timers
+// the worker starts there), 0 leaves the GUI thread asleep.
 void BM_IdleCpuPerDevice(benchmark::State &state)
 {
     const int count = int(state.range(0));

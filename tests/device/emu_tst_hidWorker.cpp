@@ -107,6 +107,17 @@ void tst_hidWorker::handshakeEvery700msWithMode()
     QVERIFY2(gapMs > 550 && gapMs < 1000, qPrintable(QString::number(gapMs)));
     QVERIFY(hid->shakeHandsRunNum() >= 2);
 
+    // The handshake does not wait for the GUI thread: it keeps its period
+    // while that thread is busy.
+    const int beforeBusy = receivedWith(id, 0x01).size();
+    QThread::msleep(2200);
+    const auto busy = receivedWith(id, 0x01).mid(beforeBusy);
+    QVERIFY2(busy.size() >= 3, qPrintable(QString::number(busy.size())));
+    for (int i = 1; i < busy.size(); ++i) {
+        const qint64 ms = (busy[i].steadyNs - busy[i - 1].steadyNs) / 1000000;
+        QVERIFY2(ms > 550 && ms < 1000, qPrintable(QString::number(ms)));
+    }
+
     hid->setAppMode(false);
     const int before = receivedWith(id, 0x01).size();
     QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() > before, 2000);
