@@ -41,6 +41,7 @@ private slots:
     void failedWritesSayFailedAndKeepTheFile_data();
     void failedWritesSayFailedAndKeepTheFile();
     void bigMacroBuildsRowsAsTheListScrolls();
+    void rowsShowTheNextMacroAsNewRowsWould();
 
 private:
     void selectEvent(int position) { f.clickEventRow(position); }
@@ -492,6 +493,65 @@ void tst_macroPage::bigMacroBuildsRowsAsTheListScrolls()
     selectEvent(998);
     f.w<QPushButton>("pushButton_MoveUp")->click();
     QCOMPARE(f.screenEvents(false).at(997), f.fileEvents("1", false).at(997));
+    checkInOneOrder();
+}
+
+void tst_macroPage::rowsShowTheNextMacroAsNewRowsWould()
+{
+    // The rows of one macro show the next one's events: each looks as a row
+    // built for its event would, none keeps the old selection's look.
+    QList<macroEventInfo> mixed = keyPair("k1", 4, "A", 5, 6);
+    mixed << macroEvents::makeEvent("m1", 7, "mouse", 513, "Left Click Down", "down")
+          << macroEvents::makeEvent("w1", 8, "wheel", 522, "Wheel", "down")
+          << macroEvents::makeEvent("m1", 9, "mouse", 514, "Left Click Up", "up");
+    f.writeMacros({{"1", "Long", keyPairs(500)}, {"2", "Mixed", mixed}});
+    f.openPage();
+    QScrollBar *bar = f.w<QScrollArea>("scrollArea_3")->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 40000);
+    bar->setValue(bar->maximum());
+    QCOMPARE(f.page->builtEventRowCount(), 1000);
+    selectEvent(999);
+    selectEvent(0);
+    auto select = [this](const QString &index) {
+        for (DMacroListItem *row : f.page->macroRows())
+            if (row->macroIndex() == index)
+                emit row->sigMacroItemMouseClicked(row->macroIndex(), row->macroName());
+    };
+    auto looksNew = [this](const QString &index) {
+        const int count = f.fileEvents(index).size();
+        QCOMPARE(f.page->shownEventCount(), count);
+        const QList<macroEventInfo> events = f.page->shownEvents();
+        for (int i = 0; i < count; ++i) {
+            const macroEventInfo &e = events.at(i);
+            DCatchKeyAndMouseItem fresh(QString::fromLatin1(e.mark));
+            fresh.setEvent(QByteArray(e.delay).toInt(), QString::fromLatin1(e.type), QByteArray(e.keyCode).toInt(),
+                           QString::fromUtf8(e.codeName), QString::fromLatin1(e.operateExplain));
+            DCatchKeyAndMouseItem *row = f.page->eventRowAt(i);
+            QVERIFY(row);
+            QCOMPARE(row->getMark(), fresh.getMark());
+            QCOMPARE(row->caption(), fresh.caption());
+            QCOMPARE(row->getDelay(), fresh.getDelay());
+            QCOMPARE(row->look(), QStringLiteral("normal"));
+            for (const char *icon : {"pushButton_EventSelect", "pushButton_EventStatus"})
+                for (const char *property : {"kind", "press"})
+                    QCOMPARE(row->findChild<QWidget *>(icon)->property(property),
+                             fresh.findChild<QWidget *>(icon)->property(property));
+        }
+    };
+    select("2");
+    looksNew("2");
+    QVERIFY(f.page->shownEventCount() >= 5);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(bar->maximum() < 1000);
+    QTRY_VERIFY(f.page->eventRowAt(4)->isVisible());
+    // Back to the long macro: its rows again, in order, down to the last.
+    select("1");
+    looksNew("1");
+    QCOMPARE(f.page->shownEventCount(), 1000);
+    QVERIFY(f.page->eventRowAt(0)->isVisible());
+    selectEvent(3);
+    f.w<QPushButton>("pushButton_MoveUp")->click();
     checkInOneOrder();
 }
 

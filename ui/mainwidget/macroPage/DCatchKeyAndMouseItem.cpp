@@ -67,6 +67,20 @@ void DCatchKeyAndMouseItem::setDelay(int ms)
     ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
 }
 
+void DCatchKeyAndMouseItem::setMark(const QString &mark)
+{
+    m_mark = mark;
+    ui->label_MarkNum->setText(mark);
+    setLook("normal");
+}
+
+void DCatchKeyAndMouseItem::setSolidBackground(bool solid)
+{
+    // An opaque fill below the sheet's own background: the same pixels,
+    // and the list behind the row is left alone when the row is painted.
+    ui->frame->setAutoFillBackground(solid);
+}
+
 void DCatchKeyAndMouseItem::setHoverStyle(bool on)
 {
     setLook(on ? "hover" : "normal");

@@ -32,6 +32,11 @@ public:
     void setEvent(int delay, QString type, int keyCode, QString codeName, QString operateExplain);
     // Only the delay changes.
     void setDelay(int ms);
+    // The row shows another event pair: its mark, and the normal look.
+    void setMark(const QString &mark);
+    // The row's sheet paints every pixel of it in a solid colour: what lies
+    // below need not be painted first.
+    void setSolidBackground(bool solid);
     // Partner highlight, or the normal look; the last call of the two wins.
     void setHoverStyle(bool on);
     // Selected look, or the normal look.

@@ -158,11 +158,38 @@ void DMacroPage::clearMacroListRows()
 void DMacroPage::clearEventRows()
 {
     m_eventListLayout = ui->verticalLayout_20;
-    removeLayoutRows(m_eventListLayout, rowExit::Hide);
+    takeRowsFrom(0);
     for (shownEvent &e : m_events)
         e.row = nullptr;
     m_rowsBuilt = 0;
     updateTailSpacer();
+}
+
+void DMacroPage::takeRowsFrom(int position)
+{
+    // From the end: the rows before stay where they are.
+    while (m_eventListLayout->count() - 1 > position) {
+        QLayoutItem *item = m_eventListLayout->takeAt(m_eventListLayout->count() - 2);
+        if (auto *row = qobject_cast<DCatchKeyAndMouseItem *>(item->widget())) {
+            retireRow(row);
+        } else if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DMacroPage::retireRow(DCatchKeyAndMouseItem *row)
+{
+    m_CatchKeyAndMouseItemList.removeOne(row);
+    row->hide();
+    // Kept for the next rows to show; building one costs more than
+    // showing another event in it.
+    if (m_spareRows.size() < kSpareRows)
+        m_spareRows.append(row);
+    else
+        row->deleteLater();
 }
 
 DMacroListItem *DMacroPage::createMacroRow()
@@ -270,9 +297,13 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
 
 void DMacroPage::showEvents(const QList<macroEventInfo> &events)
 {
+    // The rows shown so far show the new events; one layout pass at the end.
+    ui->scrollAreaWidgetContents_3->setUpdatesEnabled(false);
+    QList<DCatchKeyAndMouseItem *> shown;
+    shown.reserve(m_rowsBuilt);
+    for (int i = 0; i < m_rowsBuilt; ++i)
+        shown.append(m_events.at(i).row);
     m_events.clear();
-    clearEventRows();
-    m_CatchKeyAndMouseItemList.clear();
     m_recordMacroListDownOperateNum = 0;
     m_totalTime = 0;
     m_events.reserve(events.size());
@@ -290,11 +321,21 @@ void DMacroPage::showEvents(const QList<macroEventInfo> &events)
         m_totalTime += e.delay;
         m_events.append(e);
     }
+    const int reused = qMin(shown.size(), qMin(m_events.size(), rowsForView(0)));
+    for (int i = 0; i < reused; ++i) {
+        shownEvent &e = m_events[i];
+        e.row = shown.at(i);
+        e.row->setMark(e.mark);
+        e.row->setEvent(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
+    }
+    m_rowsBuilt = reused;
+    takeRowsFrom(reused);
     updateTailSpacer();
     ui->stackedWidget_2->setCurrentWidget(m_events.isEmpty() ? ui->page_isEmpty : ui->page_catchList);
     ui->scrollArea_3->verticalScrollBar()->setValue(0);
     buildVisibleRows();
     showTotalTime();
+    ui->scrollAreaWidgetContents_3->setUpdatesEnabled(true);
 }
 
 void DMacroPage::showTotalTime()
@@ -306,13 +347,21 @@ void DMacroPage::showTotalTime()
 
 DCatchKeyAndMouseItem *DMacroPage::addEventRow(const shownEvent &event, int position)
 {
-    auto *row = new DCatchKeyAndMouseItem(event.mark, ui->scrollAreaWidgetContents_3);
+    DCatchKeyAndMouseItem *row = nullptr;
+    if (!m_spareRows.isEmpty()) {
+        row = m_spareRows.takeLast();
+        row->setMark(event.mark);
+    } else {
+        row = new DCatchKeyAndMouseItem(event.mark, ui->scrollAreaWidgetContents_3);
+        row->setSolidBackground(m_solidRows);
+        connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
+        connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
+        connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
+        connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
+    }
     row->setEvent(event.delay, event.type, event.keyCode, event.codeName, event.operateExplain);
-    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
-    connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
-    connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
-    connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
     m_eventListLayout->insertWidget(position, row);
+    row->show();
     m_CatchKeyAndMouseItemList.append(row);
     return row;
 }
@@ -339,11 +388,14 @@ void DMacroPage::buildVisibleRows()
 {
     if (m_rowsBuilt >= m_events.size())
         return;
-    const QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    ensureRows(rowsForView(ui->scrollArea_3->verticalScrollBar()->value()));
+}
+
+int DMacroPage::rowsForView(int scrolledTo) const
+{
     // Before the page is first laid out, a screenful.
     const int viewport = ui->scrollArea_3->viewport()->height() > 100 ? ui->scrollArea_3->viewport()->height() : 800;
-    const int bottom = bar->value() + viewport;
-    ensureRows(bottom / kEventRowHeight + 1 + kRowsAhead);
+    return (scrolledTo + viewport) / kEventRowHeight + 1 + kRowsAhead;
 }
 
 void DMacroPage::updateTailSpacer()
@@ -381,10 +433,8 @@ void DMacroPage::removeEventAt(int position)
         return;
     shownEvent e = m_events.takeAt(position);
     if (e.row) {
-        m_CatchKeyAndMouseItemList.removeAll(e.row);
         m_eventListLayout->removeWidget(e.row);
-        e.row->hide();
-        e.row->deleteLater();
+        retireRow(e.row);
         --m_rowsBuilt;
         if (m_selectedEventItem == e.row)
             m_selectedEventItem = nullptr;

@@ -16,6 +16,7 @@
 class CbNotice;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
+struct themeColorData;
 class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
@@ -162,6 +163,14 @@ private:
     void clearMacroListRows();
     DMacroListItem *createMacroRow();
     void clearEventRows();
+    // The rows from that position on leave the list (kept aside for reuse).
+    void takeRowsFrom(int position);
+    void retireRow(DCatchKeyAndMouseItem *row);
+    // Rows that fill the list's view scrolled to that offset, and a few more.
+    int rowsForView(int scrolledTo) const;
+    // Solid colours of the theme: the columns and the rows paint all their
+    // pixels, so what lies below them is not painted.
+    void applySolidBackgrounds(const themeColorData &theme);
     void updateOwnTexts();
     void emitMacroListChanged();
     void showTotalTime();
@@ -271,6 +280,10 @@ private:
 
     QList<shownEvent> m_events;
     int m_rowsBuilt = 0;
+    // Rows out of the list, hidden, for the next ones to show.
+    QList<DCatchKeyAndMouseItem *> m_spareRows;
+    static constexpr int kSpareRows = 256;
+    bool m_solidRows = false;
     TickClock m_tickClock;
     QString m_lastNotice;
     QString m_pendingNotice;

@@ -8,6 +8,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "DMacroListItem.h"
+#include "themeColorData.h"
 
 #include <QTimer>
 
@@ -53,7 +54,31 @@ QString panelSheet(const QString &frame, const QString &extra)
         + lineEditRules() + extra;
 }
 
+// A colour text of three numbers: no alpha, solid.
+bool isSolid(const QString &text)
+{
+    return text.split(QLatin1Char(',')).size() == 3;
+}
+
 } // namespace
+
+void DMacroPage::applySolidBackgrounds(const themeColorData &theme)
+{
+    // An opaque fill below a sheet that paints every pixel in a solid colour
+    // changes no pixel, and lets a repaint of a row or a column leave what
+    // lies below it alone.
+    ui->frame_29->setAutoFillBackground(isSolid(theme.MacroLeftBgColor));
+    ui->frame_24->setAutoFillBackground(isSolid(theme.MacroLeftBgColor));
+    ui->frame_Center->setAutoFillBackground(isSolid(theme.MacroCenterBgColor));
+    ui->frame_6->setAutoFillBackground(isSolid(theme.MacroRightBgColor));
+    ui->frame_5->setAutoFillBackground(isSolid(theme.MacroRightBgColor));
+    m_solidRows = isSolid(theme.MacroCenterBgColor) && isSolid(theme.MacroListItemSelectedColor);
+    for (const shownEvent &e : qAsConst(m_events))
+        if (e.row)
+            e.row->setSolidBackground(m_solidRows);
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_spareRows))
+        row->setSolidBackground(m_solidRows);
+}
 
 void DMacroPage::applyTheme()
 {
@@ -131,6 +156,7 @@ void DMacroPage::applyTheme()
     ui->lineEdit_EnterKey->setStyleSheet(lineEdit);
     ui->lineEdit_PressKey->setStyleSheet(lineEdit);
 
+    applySolidBackgrounds(theme);
     loadMacroList();
 
     DDataManager *data = DDataManager::getInstance();
