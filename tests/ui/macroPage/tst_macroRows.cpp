@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -233,16 +234,17 @@ void tst_macroRows::operateMenuIsBuiltAfreshWithoutPilingUp()
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     QSignalSpy exported(&row, &DMacroListItem::sigExportMacroChildList);
     auto *operate = row.findChild<QPushButton *>("pushButton_MacroOperate");
-    ArrowWidget *first = nullptr;
+    // A guarded pointer: a new menu may be given the old one's address.
+    QPointer<ArrowWidget> first;
     for (int i = 0; i < 5; ++i) {
         QTest::mouseClick(operate, Qt::LeftButton);
-        if (!first)
+        if (i == 0)
             first = row.popup();
         QVERIFY(row.popup());
         QVERIFY(row.popup()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QVERIFY(row.popup() != first);
+    QVERIFY(first.isNull());
     QCOMPARE(row.findChildren<ArrowWidget *>().size(), 1);
     row.onMacroExport();
     QCOMPARE(exported.first(), (QVariantList{"3", "Three"}));
