@@ -392,10 +392,12 @@ void tst_hidWorker::plugUnplugCyclesDuringTraffic()
     int lightWrites = 0;
     for (int cycle = 0; cycle < 100; ++cycle) {
         const int id = hidemu::plug(cycle % 3 == 2 ? "MSE01" : "KBD61");
-        auto hid = openWorker(id, cycle % 3 == 2 ? "MSE01" : "KBD61");
+        // Connected before the worker starts, as the keyboard link does.
+        auto hid = openWorker(id, cycle % 3 == 2 ? "MSE01" : "KBD61", false);
         QVERIFY(hid);
         connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [](const QByteArray &, int, int) {});
         connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [](void *, const QByteArray &, QString) {});
+        hid->start(QThread::InheritPriority);
         hid->setLightStreamEnabled(true);
         hidReportData report(0x0F);
         for (int i = 0; i < 20; ++i) {
@@ -420,20 +422,25 @@ void tst_hidWorker::plugUnplugCyclesDuringTraffic()
 void tst_hidWorker::deviceVanishesMidTransfer()
 {
     const int id = hidemu::plug("KBD61");
-    auto hid = openWorker(id, "KBD61");
+    // Heard on this thread (queued; a signal spy would be called on the
+    // worker's) and from before the worker starts: it may tell at once.
+    auto hid = openWorker(id, "KBD61", false);
     QVERIFY(hid);
+    QStringList gone;
+    QStringList errors;
+    connect(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected, this, [&gone](QString p) { gone << p; });
+    connect(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo, this, [&errors](QString e) { errors << e; });
+    hid->start(QThread::InheritPriority);
     const QString path = commandPath(id);
     hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 5);
     hidReportData report(0x07);
     for (int i = 0; i < 20; ++i)
         hid->hidWriteData(report.bytes());
-    QSignalSpy gone(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected);
-    QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     QTRY_VERIFY(hidemu::devices().empty());
     // The worker ends at the first failed write and says so once; the
     // reports still queued are not tried.
     QTRY_COMPARE(gone.size(), 1);
-    QCOMPARE(gone.first().first().toString(), path);
+    QCOMPARE(gone.first(), path);
     QVERIFY(!hid->isHidOpen());
     QTRY_VERIFY(!hid->isRunning());
     QTest::qWait(3 * MainHidInterFace::kReadWaitMs);
@@ -448,9 +455,11 @@ void tst_hidWorker::deviceVanishesMidTransfer()
 void tst_hidWorker::deadHandleEndsTheWorker()
 {
     const int id = hidemu::plug("KBD61");
-    auto hid = openWorker(id, "KBD61");
+    auto hid = openWorker(id, "KBD61", false);
     QVERIFY(hid);
-    QSignalSpy gone(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected);
+    QStringList gone;
+    connect(hid.get(), &MainHidInterFace::sigHidDeviceDisconnected, this, [&gone](QString p) { gone << p; });
+    hid->start(QThread::InheritPriority);
     QCOMPARE(hidemu::openHandleCount(id), 1);
     QVERIFY(hidemu::setFault(id, hidemu::Fault::DeadHandles, 1));
     hidReportData report(0x07);
