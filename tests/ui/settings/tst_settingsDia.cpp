@@ -550,16 +550,22 @@ void tst_settingsDia::closeButton()
 
 void tst_settingsDia::firmwareInfoOpensAfter500ms()
 {
+    // `clock` is at least the dialog's age, `sinceOpen` at most.
     QElapsedTimer clock;
     clock.start();
     open();
+    QElapsedTimer sinceOpen;
+    sinceOpen.start();
     m_dialog->setFirmwareInfoMap({{QStringLiteral("1-M25202KBZLV,KBD70"), QStringLiteral("V1.05---2021/8/20 10:30:00")}});
     auto *logo = child<QFrame>("frame_LogoSet");
-    QVERIFY(clock.elapsed() < 450);
-    QTest::mouseDClick(logo, Qt::LeftButton);
-    QCOMPARE(m_dialog->findChildren<DFirwareInfoShow *>().size(), 0);
+    // Too early: nothing opens (a machine too slow to click within 450 ms,
+    // as under a sanitizer, leaves this half out).
+    if (clock.elapsed() < 450) {
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QCOMPARE(m_dialog->findChildren<DFirwareInfoShow *>().size(), 0);
+    }
 
-    QTest::qWait(600 - int(clock.elapsed()));   // past the dialog's 500 ms
+    QTest::qWait(qMax(0, 600 - int(sinceOpen.elapsed())));   // past the dialog's 500 ms
     QTest::mouseDClick(logo, Qt::RightButton);
     QCOMPARE(m_dialog->findChildren<DFirwareInfoShow *>().size(), 0);
 
