@@ -59,6 +59,9 @@ export LSAN_OPTIONS="suppressions=$here/emu/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$here/emu/ubsan.supp"
 export TSAN_OPTIONS="suppressions=$here/emu/tsan.supp:second_deadlock_stack=1:history_size=4"
 export QT_QPA_PLATFORM=offscreen
+# Qt Test ends a test function after 300 s; the text-fit walks take longer
+# than that under a sanitizer.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-1500000}"
 
 status=0
 exclude=()
@@ -68,9 +71,6 @@ if [ "$mode" = thread ]; then
     # which is not instrumented: its locks would be invisible.
     export LD_LIBRARY_PATH="$qt_lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
     export QT_NO_GLIB=1
-    # Qt Test ends a test function after 300 s; the text-fit walks take
-    # longer than that under the race detector.
-    export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-1500000}"
     if ! (cd "$build" && ctest --output-on-failure -L tsan_canary --timeout 120); then
         echo "sanitize.sh thread: a planted race was not reported (see above): a suppression or the Qt build hides it" >&2
         status=1
