@@ -393,6 +393,7 @@ public slots:
     void keyBoardSideLedType(int ledType);
     void mouseScrollOrLogoLedType(int ledType);
     void refreshMouseDpiColors();
+    bool readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const;
     void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();

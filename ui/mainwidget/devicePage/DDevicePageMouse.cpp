@@ -60,19 +60,30 @@ void DDevicePage::buildDpiCodeTable()
         m_dpiCodeTable.insert(dpi, hidReport::dpiCode(dpi));
 }
 
+// The current mouse profile's usable DPI levels and the level in use; false
+// when no mouse profile is shown.
+bool DDevicePage::readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const
+{
+    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+        return false;
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    QList<dpiItemInfo> stored;
+    m_pXmlInterface->readDpiItems(m_proFilePath.constData(), key.constData(), &stored);
+    *levels = mouseDpiLevels::usable(stored);
+    *level = mouseDpiLevels::usingLevel(
+        *levels, m_pXmlInterface->readDpiUsingIndex(m_proFilePath.constData(), key.constData()), note);
+    return true;
+}
+
 void DDevicePage::onMouseDpiInfoSet()
 {
     // The DPI page reloads on a theme change whatever device is shown: only
     // the current mouse gets its table.
-    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
-        return;
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    QList<dpiItemInfo> stored;
-    m_pXmlInterface->readDpiItems(m_proFilePath.constData(), key.constData(), &stored);
-    const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored);
-    int level = m_pXmlInterface->readDpiUsingIndex(m_proFilePath.constData(), key.constData());
+    QList<dpiItemInfo> levels;
+    int level = 0;
     QString note;
-    level = mouseDpiLevels::usingLevel(levels, level, &note);
+    if (!readCurrentMouseDpi(&levels, &level, &note))
+        return;
     if (!note.isEmpty())
         logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
     if (m_isSniperKeyActive)
@@ -101,16 +112,10 @@ void DDevicePage::onMouseTriggeredDPIkey()
 
 void DDevicePage::refreshMouseDpiColors()
 {
-    if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
+    QList<dpiItemInfo> levels;
+    int level = 0;
+    if (!readCurrentMouseDpi(&levels, &level, nullptr) || levels.isEmpty())
         return;
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    QList<dpiItemInfo> stored;
-    m_pXmlInterface->readDpiItems(m_proFilePath.constData(), key.constData(), &stored);
-    const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored);
-    if (levels.isEmpty())
-        return;
-    const int level =
-        mouseDpiLevels::usingLevel(levels, m_pXmlInterface->readDpiUsingIndex(m_proFilePath.constData(), key.constData()));
     QList<QColor> colours;
     int position = 1;
     for (const dpiItemInfo &l : levels) {
