@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -71,6 +72,20 @@ struct PacketLog
             peak = qMax(peak, qAbs(int(s[i])));
         return peak > 4000;
     }
+};
+
+// Ends of the capture as its thread reports them. (A QSignalSpy would be
+// written on the capture thread while the test reads it.)
+struct EndCount
+{
+    std::atomic<int> ends{0};
+
+    explicit EndCount(DSoundCardAudioCapture &capture)
+    {
+        QObject::connect(&capture, &DSoundCardAudioCapture::sigCaptureEnded, &capture,
+                         [this] { ++ends; }, Qt::DirectConnection);
+    }
+    int count() const { return ends.load(); }
 };
 
 QAudioFormat engineFormat()
@@ -287,7 +302,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
 
     // The socket still accepts, but nothing answers: the start returns in
     // time, goes on in the background and gives up after its time-out.
-    QSignalSpy ended(&capture, &DSoundCardAudioCapture::sigCaptureEnded);
+    EndCount ended(capture);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Audio capture cannot start: no answer"));
     t = Clock::now();
     QCOMPARE(capture.startCapture(), 0);
@@ -297,7 +312,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     QVERIFY(capture.isRunning()); // still starting
     QVERIFY(capture.defaultOutputName().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), DSoundCardAudioCapture::connectTimeoutMs + 3000);
-    QCOMPARE(ended.count(), 1);
+    QTRY_COMPARE(ended.count(), 1); // the end is reported just after the capture stops running
     QCOMPARE(capture.stopCapture(), 0);
     QVERIFY(!captureThreadExists());
 
@@ -317,7 +332,7 @@ void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgai
     PacketLog log; // outlives the capture, whose thread writes to it
     DSoundCardAudioCapture capture;
     log.attach(capture);
-    QSignalSpy ended(&capture, &DSoundCardAudioCapture::sigCaptureEnded);
+    EndCount ended(capture);
     QCOMPARE(capture.startCapture(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 5000);
 

@@ -45,6 +45,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace linkFixture;
 
@@ -265,6 +266,9 @@ void tst_KeyFunctions::macroModes()
     QCOMPARE(QByteArray(binding(key)->mode), QByteArray::number(mode));
 
     hidemu::clearReceived(m_kbd);
+    const qint64 pressedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
     hidemu::press(m_kbd, key);
     if (mode != 4)
         hidemu::release(m_kbd, key);
@@ -290,13 +294,22 @@ void tst_KeyFunctions::macroModes()
         hidemu::release(m_kbd, key);
     QTest::qWait(400);   // a pass still running ends within its 190 ms of delays
     const auto played = edges();
-    // Passes of A down, then A up 150 ms later (less the writes' slack on a busy machine);
-    // a pass stopped by the key lets A go at once.
     QVERIFY(played.size() % 2 == 0);
-    const int whole = mode >= 3 ? played.size() - 2 : played.size();
-    for (int i = 0; i + 1 < whole; i += 2) {
-        QVERIFY2(played[i + 1].second - played[i].second >= 120'000'000,
-                 qPrintable(QString::number((played[i + 1].second - played[i].second) / 1000000)));
+    // Passes of A down 40 ms into the pass and up 150 ms later: each edge no
+    // sooner than the delays up to it allow, counted from the press of the
+    // key. Counted from the press, not from the edge before: a report held
+    // back on its way to the device brings the next one closer to it. A pass
+    // stopped by the key lets A go at once, so the last release of the
+    // looping modes has no earliest time.
+    const qint64 ms = 1000000;
+    const int timed = mode >= 3 ? played.size() - 1 : played.size();
+    for (int i = 0; i < timed; ++i) {
+        const qint64 earliest = (i / 2) * 190 + (i % 2 ? 190 : 40);
+        QVERIFY2(played[i].second - pressedNs >= earliest * ms - ms,
+                 qPrintable(QStringLiteral("edge %1 after %2 ms, not before %3 ms")
+                                    .arg(i)
+                                    .arg((played[i].second - pressedNs) / ms)
+                                    .arg(earliest)));
     }
     if (mode == 1)
         QCOMPARE(played.size(), 2);
