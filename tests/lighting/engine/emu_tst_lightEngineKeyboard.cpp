@@ -26,6 +26,7 @@ private slots:
     void stillEffectsRest();
     void reactiveEffectRestsBetweenKeys();
     void keysDrawnGreyWakeNothing();
+    void movingEffectAfterARestWakesTheView();
 
 private:
     struct bench
@@ -241,6 +242,23 @@ void tst_lightEngineKeyboard::keysDrawnGreyWakeNothing()
     // Wave never stands still.
     QTest::qWait(150);   // fixed wait: several frames, none of which may settle it
     QVERIFY(!b.engine.isKeyEffectSettled() && b.engine.isKeyTickerRunning());
+}
+
+void tst_lightEngineKeyboard::movingEffectAfterARestWakesTheView()
+{
+    // A still effect at rest, then Wave chosen: the shown keys keep changing.
+    bench b;
+    QVERIFY(setUp(b, 0));
+    keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
+    QTRY_VERIFY(b.engine.isKeyEffectSettled() && !b.engine.isKeyTickerRunning() && !b.engine.isUiTickerRunning());
+    b.k.link->setKeyLightMode(2);
+    b.engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+    QColor seen = a->getColor();
+    for (int change = 0; change < 3; ++change) {
+        QTRY_VERIFY(a->getColor() != seen);
+        seen = a->getColor();
+    }
+    QVERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
 }
 
 QTEST_MAIN(tst_lightEngineKeyboard)

@@ -68,6 +68,7 @@ private slots:
     void shortcutCodes_data();
     void shortcutCodes();
     void disableAndText();
+    void entryFieldsTakeTheFocusWhenShown();
     void launchLeavesAMarker();
     void switchProfileAppliesIt();
     void altF4Switch();
@@ -442,6 +443,35 @@ void tst_KeyFunctions::disableAndText()
     QCOMPARE(press(0x22), sixKeys({}));
     QCOMPARE(QGuiApplication::clipboard()->text(), words);
     release(0x22);
+}
+
+void tst_KeyFunctions::entryFieldsTakeTheFocusWhenShown()
+{
+    auto *text = sub<DKeyWithTextPage>("DKeyWithTextPage");
+    auto *field = text->findChild<QTextEdit *>();
+    // A profile loaded with another function's page shown: no hidden entry
+    // field (text, or the remap and combination fields of keys bound so by
+    // earlier cases) holds the focus; its caret would blink unseen and take
+    // the keys typed.
+    pick(0x25);
+    choose(5);
+    page()->applyKeyboardProfile(1);
+    QVERIFY(!text->isVisible());
+    QVERIFY(!field->hasFocus());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!focus || focus->isVisible(), focus ? qPrintable(focus->objectName()) : "");
+
+    // Shown for a key, the field has the focus: typing goes into it.
+    pick(0x25);
+    choose(4);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+    QCOMPARE(field->toPlainText(), QStringLiteral("typed"));
+    // A profile loaded while it is shown leaves the focus in it.
+    page()->applyKeyboardProfile(1);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("again"));
+    QCOMPARE(field->toPlainText(), QStringLiteral("again"));
 }
 
 void tst_KeyFunctions::launchLeavesAMarker()

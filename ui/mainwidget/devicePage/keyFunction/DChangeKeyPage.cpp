@@ -13,6 +13,7 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEdit_changForKey->installEventFilter(this);
+    m_shownFocus = new shownFocus(this, ui->lineEdit_changForKey);
     applyTheme();
 }
 
@@ -32,7 +33,7 @@ void DChangeKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 void DChangeKeyPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
     setInterfaces(hid, xml);
-    ui->lineEdit_changForKey->setFocus();
+    m_shownFocus->request();
 }
 
 void DChangeKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
@@ -92,7 +93,7 @@ void DChangeKeyPage::loadKeyFunction()
     const int usage = keyFunctionFrame::leadingInt(binding.value);
     if (m_keyNames.contains(usage))
         showName(m_keyNames.value(usage));
-    ui->lineEdit_changForKey->setFocus();
+    m_shownFocus->request();
     m_isFocusIn = true;
 }
 

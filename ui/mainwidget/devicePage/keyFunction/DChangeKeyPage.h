@@ -81,4 +81,6 @@ private:
     int m_lastUsage = -1;
     QMap<int, QString> m_keyNames;
     bool m_isFocusIn = false;
+    // The entry field's focus, given when the page is shown.
+    shownFocus *m_shownFocus = nullptr;
 };

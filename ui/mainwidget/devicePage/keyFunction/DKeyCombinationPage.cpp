@@ -18,6 +18,7 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEdit_keyCombination->installEventFilter(this);
+    m_shownFocus = new shownFocus(this, ui->lineEdit_keyCombination);
     applyTheme();
 }
 
@@ -60,7 +61,7 @@ void DKeyCombinationPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml
 void DKeyCombinationPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
     setInterfaces(hid, xml);
-    ui->lineEdit_keyCombination->setFocus();
+    m_shownFocus->request();
 }
 
 void DKeyCombinationPage::setCurrentKey(int keyDec, QString keyCharacter)
@@ -136,7 +137,7 @@ void DKeyCombinationPage::loadKeyFunction()
     if (!binding.exists || binding.operateType != KEY_OPERATE_COMBINATION)
         return;
     showText(combinationText(binding.value, m_keyNames));
-    ui->lineEdit_keyCombination->setFocus();
+    m_shownFocus->request();
 }
 
 void DKeyCombinationPage::inputKey(int usage)

@@ -100,4 +100,6 @@ private:
     int m_keyUsage = 0;
     bool m_isFocusIn = false;
     WindowsHookInterface m_hook;
+    // The entry field's focus, given when the page is shown.
+    shownFocus *m_shownFocus = nullptr;
 };

@@ -15,6 +15,7 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     ui->setupUi(this);
     ui->textEdit_keyText->setAcceptRichText(false);
     ui->textEdit_keyText->installEventFilter(this);
+    m_shownFocus = new shownFocus(this, ui->textEdit_keyText);
     applyTheme();
 }
 
@@ -126,7 +127,7 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
 void DKeyWithTextPage::loadKeyFunction()
 {
     ui->textEdit_keyText->clear();
-    ui->textEdit_keyText->setFocus();
+    m_shownFocus->request();
     const storedBinding binding = m_frame.readBinding();
     if (!binding.exists || binding.operateType != KEY_OPERATE_TEXT)
         return;

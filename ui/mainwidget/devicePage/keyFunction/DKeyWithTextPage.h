@@ -74,4 +74,6 @@ private:
     int m_savedKeyCode = -1;
     int m_savedProfileIndex = -1;
     QByteArray m_savedProfilePath;
+    // The entry field's focus, given when the page is shown.
+    shownFocus *m_shownFocus = nullptr;
 };

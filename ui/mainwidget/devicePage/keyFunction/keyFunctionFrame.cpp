@@ -5,6 +5,8 @@
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QWidget>
 #include <QFile>
 
 #include <cstdlib>
@@ -178,3 +180,25 @@ QString thinScrollBar(const QString &pageColour)
 }
 
 } // namespace keyFunctionStyle
+
+shownFocus::shownFocus(QWidget *page, QWidget *field)
+    : QObject(page), m_page(page), m_field(field)
+{
+    page->installEventFilter(this);
+}
+
+void shownFocus::request()
+{
+    m_pending = !m_page->isVisible();
+    if (!m_pending)
+        m_field->setFocus();
+}
+
+bool shownFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && event->type() == QEvent::Show && m_pending) {
+        m_pending = false;
+        m_field->setFocus();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,27 @@ public:
     // A decimal number at the start of a text (blanks skipped, 0 without digits).
     static int leadingInt(const char *text);
     static int leadingInt(const QByteArray &text) { return leadingInt(text.constData()); }
+};
+
+// A page's entry field that takes the keyboard focus when the page is shown.
+// Profile loads reach the pages mostly while they are hidden: a hidden field
+// given the focus would blink its caret unseen (a timer waking the program
+// twice a second) and take the keys typed in the window, so the focus waits
+// for the page's next showing. Owned by the page.
+class shownFocus : public QObject
+{
+public:
+    shownFocus(QWidget *page, QWidget *field);
+    // The focus to the field: now if the page is shown, else when it is next shown.
+    void request();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_page;
+    QWidget *m_field;
+    bool m_pending = false;
 };
 
 // The radio buttons of a page by the code each stands for; they are
