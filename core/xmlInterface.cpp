@@ -12,7 +12,9 @@
 
 #include <tinyxml.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -48,6 +50,8 @@ void storeLog(const QString &line)
 const long long kMaxFileSize = 64LL * 1024 * 1024;
 // Deeper element nesting is refused before the (recursive) parser sees it.
 const int kMaxDepth = 128;
+// NULs behind a text handed to the parser (see parseText).
+const size_t kParsePadding = 4;
 // Parsed documents kept at a time.
 const size_t kMaxCachedDocuments = 8;
 // A print buffer up to this size is kept from one save to the next whatever
@@ -327,7 +331,9 @@ int nestingDepth(const char *p, const char *end)
     int maxDepth = 0;
     while (p < end) {
         if (*p != '<') {
-            ++p;
+            // Text between tags is skipped in one step.
+            const void *next = std::memchr(p, '<', static_cast<size_t>(end - p));
+            p = next ? static_cast<const char *>(next) : end;
             continue;
         }
         if (end - p >= 4 && std::memcmp(p, "<!--", 4) == 0) {
@@ -349,15 +355,13 @@ int nestingDepth(const char *p, const char *end)
         }
         const bool closing = end - p >= 2 && p[1] == '/';
         ++p;
-        char quote = 0;
         char last = 0;
         while (p < end) {
             const char c = *p++;
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
+            if (c == '"' || c == '\'') {
+                // A quoted value is skipped in one step up to its closing quote.
+                const void *close = std::memchr(p, c, static_cast<size_t>(end - p));
+                p = close ? static_cast<const char *>(close) + 1 : end;
             } else if (c == '>') {
                 break;
             }
@@ -622,10 +626,13 @@ bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QSt
         entry->bom = true;
         start = 3;
     }
-    // Line ends CR LF and CR become LF, as the parser expects.
+    // Line ends CR LF and CR become LF, as the parser expects. Room is kept
+    // for the NULs appended before parsing.
     std::string body;
-    body.reserve(text.size() - start);
-    for (size_t i = start; i < text.size(); ++i) {
+    body.reserve(text.size() - start + kParsePadding);
+    const size_t firstCr = std::min(text.find('\r', start), text.size());
+    body.append(text, start, firstCr - start);
+    for (size_t i = firstCr; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
             body.push_back('\n');
@@ -645,7 +652,7 @@ bool xmlInterface::Private::parseText(const std::string &text, Entry *entry, QSt
         // The parser steps over a UTF-8 lead byte's whole length without
         // looking: a lead byte just before the end would take it past the
         // terminating NUL. Enough NULs behind the text stop it there.
-        body.append(4, '\0');
+        body.append(kParsePadding, '\0');
         auto doc = std::make_shared<TiXmlDocument>();
         doc->Parse(body.c_str(), nullptr, TIXML_ENCODING_UTF8);
         if (doc->Error()) {
@@ -685,8 +692,10 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
     if (stamp.size > kMaxFileSize) {
         problem = QStringLiteral("it is larger than %1 bytes").arg(kMaxFileSize);
     } else {
-        FILE *f = std::fopen(path, "rb");
-        if (!f) {
+        // Plain system calls: no stream buffer is allocated for a read that
+        // goes straight into the text.
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
             // It is there but cannot be read: never treated as missing, so
             // nothing writes a new file over it. Not cached, it may come back.
             const int err = errno;
@@ -697,15 +706,24 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
             entry.openFailed = true;
             return entry;
         }
-        text.resize(static_cast<size_t>(stamp.size));
-        const size_t got = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), f);
-        const int extra = std::fgetc(f);
-        std::fclose(f);
+        // One byte more than the size seen, to notice a file that grew.
+        text.resize(static_cast<size_t>(stamp.size) + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, &text[got], text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        const bool extra = got > static_cast<size_t>(stamp.size);
         text.resize(got);
         // Another program was rewriting the file while it was read: what was
         // read may be a mix of two versions, so it is not used.
         FileStamp after;
-        if (extra != EOF || got != static_cast<size_t>(stamp.size) || !statFile(path, &after) || !(after == stamp)) {
+        if (extra || got != static_cast<size_t>(stamp.size) || !statFile(path, &after) || !(after == stamp)) {
             storeLog(QStringLiteral("XML store: %1 changed while it was read; read as missing this time")
                          .arg(QFile::decodeName(path)));
             cache.erase(key);

@@ -19,10 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 // The program's log is not part of this build.
@@ -154,8 +154,11 @@ void readEverything(xmlInterface &xml, const char *path, const char *key)
 // TinyXML steps over a UTF-8 lead byte's whole length without looking, so a
 // lead byte just before the end takes it past the terminating NUL: every text
 // handed to it gets NULs enough behind it, as the store does.
-std::string padded(std::string text)
+std::string padded(const uint8_t *data, size_t size)
 {
+    std::string text;
+    text.reserve(size + 4);
+    text.append(reinterpret_cast<const char *>(data), size);
     text.append(4, '\0');
     return text;
 }
@@ -173,12 +176,29 @@ void checkSaved(const QByteArray &path)
         std::abort();
 }
 
+// Whether the byte occurs more than limit times (memchr: the count costs no
+// instrumented step per byte).
+bool moreThan(const uint8_t *data, size_t size, uint8_t byte, size_t limit)
+{
+    const uint8_t *p = data;
+    const uint8_t *end = data + size;
+    for (size_t seen = 0; p < end; ++seen) {
+        const void *hit = std::memchr(p, byte, size_t(end - p));
+        if (!hit)
+            return false;
+        if (seen == limit)
+            return true;
+        p = static_cast<const uint8_t *>(hit) + 1;
+    }
+    return false;
+}
+
 // The store's printer must give TinyXML's printer's bytes for any tree.
 void checkPrinter(const uint8_t *data, size_t size)
 {
-    const std::string text = padded(std::string(reinterpret_cast<const char *>(data), size));
-    if (std::count(text.begin(), text.end(), '<') > 2000)
+    if (moreThan(data, size, '<', 2000))
         return; // the parser recurses per level; the store limits nesting before it parses
+    const std::string text = padded(data, size);
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     TiXmlPrinter printer;
@@ -229,7 +249,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         readEverything(xml, path, "");
     }
 
-    const QByteArray before = readFile(paths.input);
     const ino_t inode = inodeOf(paths.input);
     // A save that would write the bytes the file holds writes nothing, so the
     // store's own reading tells which branch applies, not a new inode.
@@ -256,7 +275,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Unparsable, empty or without root: other writers leave it alone too.
         xml.addProfile(path, "1", "x", "", "", 0);
         xml.addMacro(path, "1", "x");
-        if (inodeOf(paths.input) != inode || readFile(paths.input) != before)
+        if (inodeOf(paths.input) != inode
+            || readFile(paths.input) != QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)))
             std::abort();
     }
     // Each input starts from an empty cache; emptied here, an input frees what

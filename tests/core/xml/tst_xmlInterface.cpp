@@ -684,6 +684,8 @@ private slots:
         QTest::newRow("NUL inside") << QByteArray("<Parameters profileIndex=\"1\">\0<config index=\"1\"/></Parameters>", 62);
         QTest::newRow("text only") << QByteArray("profiles go here");
         QTest::newRow("deep nesting") << QByteArray("<Parameters>") + QByteArray("<a>").repeated(100000);
+        QTest::newRow("deep nesting, quoted '/>'")
+            << QByteArray("<Parameters>") + QByteArray("<a b=\"/>\" c='/>'>").repeated(100000);
         QTest::newRow("bad attribute") << QByteArray("<Parameters profileIndex=1\"><config index=\"1\"/></Parameters>");
     }
     void unparsableFilesAreLeftAlone()
