@@ -604,9 +604,11 @@ struct xmlInterface::Private
     std::mutex resultsMutex;
     std::vector<WriteResult> results;
     std::atomic<bool> resultsWaiting{false};
-    // Background writes that ended, announced (sigFileWritten) once the
-    // store's lock is released.
-    std::vector<std::pair<std::string, bool>> writtenPaths;
+    // Background writes that ended and were not announced yet. They are
+    // announced only by takeWriteResults and flushWrites, never from inside
+    // another operation of the store (a reader that took the outcome in may
+    // run inside a receiver of sigFileSaved).
+    std::vector<std::pair<std::string, bool>> writesToAnnounce;
     // The path of a look-up in a batch, kept from one reader to the next: a
     // page's readers in a batch then look their document up without
     // allocating the path again for each of them.
@@ -1016,7 +1018,6 @@ void xmlInterface::Private::reap()
             // still carries these changes).
             if (last)
                 cache.erase(r.path);
-            savedPaths.push_back(r.path);
         } else if (last) {
             auto cached = cache.find(r.path);
             if (cached != cache.end() && r.stamped) {
@@ -1027,7 +1028,7 @@ void xmlInterface::Private::reap()
                 cache.erase(cached);
             }
         }
-        writtenPaths.emplace_back(r.path, r.ok);
+        writesToAnnounce.emplace_back(r.path, r.ok);
         postDone(r.context.data(), r.done, r.ok);
     }
 }
@@ -1070,13 +1071,9 @@ public:
     {
         std::vector<std::string> saved;
         saved.swap(m_store->d->savedPaths);
-        std::vector<std::pair<std::string, bool>> written;
-        written.swap(m_store->d->writtenPaths);
         m_store->d->mutex.unlock();
         for (const std::string &path : saved)
             emit m_store->sigFileSaved(QByteArray::fromStdString(path));
-        for (const auto &w : written)
-            emit m_store->sigFileWritten(QByteArray::fromStdString(w.first), w.second);
     }
     storeLock(const storeLock &) = delete;
     storeLock &operator=(const storeLock &) = delete;
@@ -1089,19 +1086,32 @@ private:
 
 void xmlInterface::flushWrites()
 {
-    STORE_LOCK;
-    std::vector<std::string> paths;
-    for (const auto &queued : d->queuedWrites)
-        paths.push_back(queued.first);
-    for (const std::string &path : paths)
-        d->waitForWrites(path.c_str());
-    d->reap();
+    {
+        STORE_LOCK;
+        std::vector<std::string> paths;
+        for (const auto &queued : d->queuedWrites)
+            paths.push_back(queued.first);
+        for (const std::string &path : paths)
+            d->waitForWrites(path.c_str());
+    }
+    takeWriteResults();
 }
 
 void xmlInterface::takeWriteResults()
 {
-    STORE_LOCK;
-    d->reap();
+    std::vector<std::pair<std::string, bool>> ended;
+    {
+        STORE_LOCK;
+        d->reap();
+        ended.swap(d->writesToAnnounce);
+    }
+    for (const auto &w : ended) {
+        const QByteArray path = QByteArray::fromStdString(w.first);
+        // A failed write dropped what readers saw of the save.
+        if (!w.second)
+            emit sigFileSaved(path);
+        emit sigFileWritten(path, w.second);
+    }
 }
 
 // ---- Batched writes ----

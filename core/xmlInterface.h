@@ -299,7 +299,8 @@ signals:
     void sigFileWritten(const QByteArray &path, bool ok);
 
 private:
-    // Takes in the outcome of the background writes (posted by the writer).
+    // Takes in the outcome of the background writes and announces it
+    // (posted by the writer thread, and run by flushWrites).
     void takeWriteResults();
 
     struct Private;

@@ -7,6 +7,7 @@
 #include "xmlInterface.h"
 #include "fileSizeLimit.h"
 #include "safeFile.h"
+#include "safeFileQueue.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -274,6 +276,32 @@ private slots:
         QVERIFY(switchInBackground(xml, path, 3, &page));
         QTRY_COMPARE(page.outcomes, (QList<bool>{false, true}));
         QVERIFY(readAll(path).contains("profileIndex=\"3\""));
+    }
+
+    // A receiver of sigFileSaved that reads the file (as the keyboard link
+    // does, under a lock of its own) is never called again from inside that
+    // read when the read takes in a failed background write: it would wait
+    // for its own lock.
+    void receiversAreNotCalledInsideThemselves()
+    {
+        xmlInterface xml;
+        saveListener page;
+        const QByteArray path = newProfileFile(xml);
+        int depth = 0;
+        int deepest = 0;
+        connect(&xml, &xmlInterface::sigFileSaved, this, [&](const QByteArray &) {
+            deepest = std::max(deepest, ++depth);
+            // The write has failed by the time the receiver reads.
+            SafeFile::WriteQueue::instance().waitFor(path.constData());
+            xml.readProfileIndex(path);
+            --depth;
+        }, Qt::DirectConnection);
+        SafeFile::setWriteFunction(fullDiskWrite);
+        QVERIFY(switchInBackground(xml, path, 2, &page));
+        SafeFile::setWriteFunction(nullptr);
+        QCOMPARE(deepest, 1);
+        QTRY_COMPARE(page.outcomes, QList<bool>{false});
+        QCOMPARE(xml.readProfileIndex(path), 1);
     }
 
     // Saves still on their way are on disk once the store is flushed (as at

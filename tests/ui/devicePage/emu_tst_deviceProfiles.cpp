@@ -80,6 +80,8 @@ private slots:
     {
         questionSeam::clearAnswers();
         questionSeam::clearCounts();
+        SafeFile::setWriteFunction(nullptr);
+        DMainWidget::setExitFunction(nullptr);
     }
     void tenProfilesInTextOrder();
     void selectingWritesTheIndex();
