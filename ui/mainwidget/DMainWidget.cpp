@@ -198,6 +198,13 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     m_devicePage->setMainWidget(this);
 
+    m_pCbNotice = new CbNotice(this);
+    m_pCbNotice->setFontPixelSize(14);
+
+    // The theme goes on before the first device list: the views of the
+    // devices found then are built in it, and are not styled a second time.
+    onChangAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
+
     m_enumerator = new MainHidInterFace(0, QStringLiteral("mainThread"));
     m_enumerator->setAcceptedModelNames(data->getHidNameList());
     // Queued from the rescan threads, direct during the first scan below.
@@ -216,13 +223,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
     connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
 
-    m_pCbNotice = new CbNotice(this);
-    m_pCbNotice->setFontPixelSize(14);
-
     data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
     data->writeLog(QStringLiteral("Main window created"));
-
-    onChangAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
 
     fputs("----------------------------------*** Zelvik Runing ***--------------------------------\n", stdout);
     fflush(stdout);

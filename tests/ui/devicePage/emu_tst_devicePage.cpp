@@ -15,6 +15,7 @@
 #include "hidReportData.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "preferencesFile.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -37,6 +38,7 @@ private slots:
     void removalDuringTheWait();
     void plugStormEndsWithPresentDevices();
     void keyboardThenMouseAtStartEndsOnTheMouse();
+    void devicesAtStartComeInTheSavedTheme();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -340,6 +342,46 @@ void tst_DevicePage::keyboardThenMouseAtStartEndsOnTheMouse()
     QCOMPARE(m_xml.readFunctionFeature(file.constData(), "1", 0), 2);
     // Both devices have their files: the keyboard was shown first.
     QVERIFY(QFileInfo::exists(QFile::decodeName(profileOf(QStringLiteral("KBD70"), kbd))));
+    hidemu::unplugAll();
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+}
+
+void tst_DevicePage::devicesAtStartComeInTheSavedTheme()
+{
+    // The window starts in the light theme with two keyboards: every entry of
+    // the device list, not only the one shown, and the on-screen keyboard are
+    // in its colours.
+    hidemu::unplugAll();
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    const int first = hidemu::plug("KBD61");
+    QVERIFY(hidemu::plug("KBD70") > 0);
+    QSettings(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"), PreferencesFile::format())
+        .setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+    DDataManager::getInstance()->setTheme(1);
+    newWindow();
+    QCOMPARE(page()->deviceItems().size(), 2);
+    QCOMPARE(page()->currentHidPath(), pathOf(first));
+    const QStringList text = DDataManager::getInstance()->getThemeColor().TextDefaultColor.split(QLatin1Char(','));
+    const QColor light(text.value(0).toInt(), text.value(1).toInt(), text.value(2).toInt());
+    QCOMPARE(light, QColor(140, 140, 140));
+    for (DDeviceListItem *item : page()->deviceItems()) {
+        auto *name = item->findChild<QLabel *>(QStringLiteral("label_ProductName"));
+        QVERIFY(name);
+        name->ensurePolished();
+        QCOMPARE(name->palette().color(QPalette::WindowText), light);
+        QCOMPARE(name->font().pointSize(), 12);
+    }
+    // The keys are in the same theme as after a change of theme.
+    keyboardPage *keys = page()->currentKeyboardPage();
+    QVERIFY(keys);
+    QImage atStart = keys->grab().toImage();
+    m_window->onChangAppTheme(1);
+    QCOMPARE(page()->currentKeyboardPage(), keys);
+    QCOMPARE(keys->grab().toImage(), atStart);
+
+    DDataManager::getInstance()->setTheme(0);
+    QSettings(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"), PreferencesFile::format())
+        .setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     hidemu::unplugAll();
     QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
 }

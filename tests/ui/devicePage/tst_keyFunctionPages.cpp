@@ -1044,7 +1044,8 @@ void tst_keyFunctionPages::performancePage()
     box("checkBox_disableALT_F4")->click();
     functionSettingInfo info;
     m_xml.readFunctionSetting(m_profile.constData(), "1", &info);
-    QCOMPARE(QByteArray(info.feature1) + info.feature2 + info.feature3 + info.feature4, QByteArray("0101"));
+    QCOMPARE(QByteArray(info.feature1) + QByteArray(info.feature2) + QByteArray(info.feature3) + QByteArray(info.feature4),
+             QByteArray("0101"));
     // Values with blanks or no digits.
     m_xml.writeFunctionSetting(m_profile.constData(), "2", " 1", "2", "x", "");
     p.setProfileIndex(2);

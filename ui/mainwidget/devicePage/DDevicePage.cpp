@@ -976,6 +976,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             if (m_mapDeviceItem.contains(path))
                 continue;
             DDeviceListItem *item = createDeviceListItem(info);
+            item->applyTheme();
             m_mapDeviceItem.insert(path, item);
             m_mapHidStructInfo.insert(path, info);
             builtPaths.append(path);
