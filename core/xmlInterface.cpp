@@ -533,6 +533,12 @@ bool mendDeclaration(TiXmlDocument *doc)
     return mended;
 }
 
+void logSaveFailed(const char *path, const QString &error)
+{
+    storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
+                 .arg(QFile::decodeName(path), error));
+}
+
 // sizeHint: about the size of the printed bytes (the file's last size), so
 // that the buffer is allocated once.
 void printDocument(const TiXmlDocument &doc, bool bom, std::string *out, size_t sizeHint = 0)
@@ -900,7 +906,6 @@ bool xmlInterface::Private::prepare(const char *path, const Entry &entry, std::s
 
 bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
 {
-    const QString fileName = QFile::decodeName(path);
     savedPaths.emplace_back(path);
     // A write of this path still queued lands first.
     waitForWrites(path);
@@ -917,8 +922,7 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
 
     QString error;
     if (!SafeFile::writeFile(path, bytes.data(), bytes.size(), &error)) {
-        storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
-                     .arg(fileName, error));
+        logSaveFailed(path, error);
         cache.erase(path);
         return false;
     }
@@ -1012,8 +1016,7 @@ void xmlInterface::Private::reap()
         if (last && queued != queuedWrites.end())
             queuedWrites.erase(queued);
         if (!r.ok) {
-            storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
-                         .arg(QFile::decodeName(r.path.c_str()), r.error));
+            logSaveFailed(r.path.c_str(), r.error);
             // Readers see the file as it is again (a later queued write
             // still carries these changes).
             if (last)
