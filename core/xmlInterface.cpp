@@ -1,14 +1,17 @@
 #include "xmlInterface.h"
 
 #include "safeFile.h"
+#include "safeFileQueue.h"
 #include "xmlPrint.h"
 #include "xmlReadBack.h"
 #include "xmlText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <tinyxml.h>
 
@@ -534,6 +537,12 @@ bool mendDeclaration(TiXmlDocument *doc)
     return mended;
 }
 
+void logSaveFailed(const char *path, const QString &error)
+{
+    storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
+                 .arg(QFile::decodeName(path), error));
+}
+
 // sizeHint: about the size of the printed bytes (the file's last size), so
 // that the buffer is allocated once.
 void printDocument(const TiXmlDocument &doc, bool bom, std::string *out, size_t sizeHint = 0)
@@ -585,6 +594,31 @@ struct xmlInterface::Private
     // Files written (or given up) since the store's lock was taken; they are
     // announced once the lock is released.
     std::vector<std::string> savedPaths;
+    // How a background write ended, handed from the writer's thread.
+    struct WriteResult
+    {
+        std::string path;
+        bool ok = false;
+        QString error;
+        bool stamped = false;
+        FileStamp stamp;
+        size_t hash = 0;
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+    };
+    xmlInterface *q = nullptr;
+    // Background writes queued by this store whose outcome was not taken in
+    // yet, per path. While a path has one, its cached document is what the
+    // file will hold: readers are served from it (or wait for the write).
+    std::unordered_map<std::string, int> queuedWrites;
+    std::mutex resultsMutex;
+    std::vector<WriteResult> results;
+    std::atomic<bool> resultsWaiting{false};
+    // Background writes that ended and were not announced yet. They are
+    // announced only by takeWriteResults and flushWrites, never from inside
+    // another operation of the store (a reader that took the outcome in may
+    // run inside a receiver of sigFileSaved).
+    std::vector<std::pair<std::string, bool>> writesToAnnounce;
     // The path of a look-up in a batch, kept from one reader to the next: a
     // page's readers in a batch then look their document up without
     // allocating the path again for each of them.
@@ -603,6 +637,21 @@ struct xmlInterface::Private
     bool save(const char *path, const Entry &entry);
     // The write itself, skipped when the file already holds the same bytes.
     bool saveNow(const char *path, const Entry &entry);
+    // Prints the document into bytes and vouches that they read back; false
+    // (logged, the cached document dropped) when they must not be saved.
+    // *same: the file already holds exactly these bytes; *hash is theirs
+    // when *hashKnown.
+    bool prepare(const char *path, const Entry &entry, std::string &bytes, bool *same, size_t *hash,
+                 bool *hashKnown);
+    // As saveNow, but the bytes go to the writer's thread; done(ok) is later
+    // posted to context. False at once when nothing could be queued.
+    bool saveQueued(const char *path, const Entry &entry, QObject *context, std::function<void(bool)> done);
+    // Returns once the path's queued writes (any store's) ended, this
+    // store's outcome taken in.
+    void waitForWrites(const char *path);
+    // Takes in the outcome of the background writes that ended.
+    void reap();
+    static void postDone(QObject *context, const std::function<void(bool)> &done, bool ok);
     // The cached document of a path inside a batch, whatever the file on disk
     // does meanwhile; null outside a batch or when nothing is cached.
     const Entry *pinned(const char *path);
@@ -672,6 +721,16 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
 {
     if (const Entry *kept = pinned(path))
         return *kept;
+    reap();
+    if (path && !queuedWrites.empty() && queuedWrites.count(path)) {
+        auto it = cache.find(path);
+        if (it != cache.end()) {
+            it->second.lastUse = ++useCounter;
+            return it->second;
+        }
+    }
+    // The file as it is once its queued writes (this store's or another's) landed.
+    waitForWrites(path);
     Entry entry;
     FileStamp stamp;
     if (!statFile(path, &stamp)) {
@@ -753,8 +812,8 @@ void xmlInterface::Private::remember(const std::string &path, const Entry &entry
     while (cache.size() > kMaxCachedDocuments) {
         auto oldest = cache.end();
         for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (batches.count(it->first))
-                continue;   // a batch's document stays until its save
+            if (batches.count(it->first) || (!queuedWrites.empty() && queuedWrites.count(it->first)))
+                continue;   // a batch's document stays until its save, a queued one until written
             if (oldest == cache.end() || it->second.lastUse < oldest->second.lastUse)
                 oldest = it;
         }
@@ -797,26 +856,28 @@ bool xmlInterface::Private::save(const char *path, const Entry &entry)
     return true;
 }
 
-bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
+bool xmlInterface::Private::prepare(const char *path, const Entry &entry, std::string &bytes, bool *same,
+                                    size_t *hashOut, bool *hashKnownOut)
 {
     const QString fileName = QFile::decodeName(path);
-    savedPaths.emplace_back(path);
-    std::string &bytes = printBuffer;
+    *same = false;
     // A buffer far larger than this file (one big file saved once) is let go.
     if (bytes.capacity() > kMaxKeptPrintBuffer && bytes.capacity() / 4 > static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)))
         std::string().swap(bytes);
     printDocument(*entry.doc, entry.bom, &bytes, static_cast<size_t>(std::max<off_t>(entry.stamp.size, 0)));
     // The file still holds exactly these bytes: nothing to write.
     FileStamp onDisk;
-    bool hashKnown = false;
-    size_t hash = 0;
+    bool &hashKnown = *hashKnownOut;
+    size_t &hash = *hashOut;
+    hashKnown = false;
+    hash = 0;
     if (entry.diskHashKnown && statFile(path, &onDisk) && onDisk == entry.stamp
         && onDisk.size == static_cast<off_t>(bytes.size())) {
         hash = std::hash<std::string>()(bytes);
         hashKnown = true;
     }
     if (hashKnown && entry.diskHash == hash) {
-        remember(path, entry);
+        *same = true;
         return true;
     }
     // Bytes that are not UTF-8 (they can come in with a file another program
@@ -858,11 +919,28 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
         cache.erase(path);
         return false;
     }
+    return true;
+}
+
+bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
+{
+    savedPaths.emplace_back(path);
+    // A write of this path still queued lands first.
+    waitForWrites(path);
+    std::string &bytes = printBuffer;
+    bool same = false;
+    bool hashKnown = false;
+    size_t hash = 0;
+    if (!prepare(path, entry, bytes, &same, &hash, &hashKnown))
+        return false;
+    if (same) {
+        remember(path, entry);
+        return true;
+    }
 
     QString error;
     if (!SafeFile::writeFile(path, bytes.data(), bytes.size(), &error)) {
-        storeLog(QStringLiteral("XML store: saving %1 failed (%2); the file keeps its previous content")
-                     .arg(fileName, error));
+        logSaveFailed(path, error);
         cache.erase(path);
         return false;
     }
@@ -876,15 +954,122 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     return true;
 }
 
+void xmlInterface::Private::postDone(QObject *context, const std::function<void(bool)> &done, bool ok)
+{
+    if (context && done)
+        QMetaObject::invokeMethod(context, [done, ok] { done(ok); }, Qt::QueuedConnection);
+}
+
+bool xmlInterface::Private::saveQueued(const char *path, const Entry &entry, QObject *context,
+                                       std::function<void(bool)> done)
+{
+    savedPaths.emplace_back(path);
+    std::string &bytes = printBuffer;
+    bool same = false;
+    bool hashKnown = false;
+    size_t hash = 0;
+    if (!prepare(path, entry, bytes, &same, &hash, &hashKnown))
+        return false;
+    if (same) {
+        remember(path, entry);
+        postDone(context, done, true);
+        return true;
+    }
+    const std::string key(path);
+    // Until the write ends, the cached document is the file's content to be.
+    ++queuedWrites[key];
+    Entry queued = entry;
+    queued.diskHashKnown = false;
+    remember(key, queued);
+
+    std::string out;
+    out.swap(bytes);
+    QPointer<QObject> guard(context);
+    xmlInterface *store = q;
+    SafeFile::WriteQueue::instance().write(
+        key, std::move(out),
+        [this, store, key, guard, done](bool ok, const QString &error, const std::string &written) {
+            WriteResult r;
+            r.path = key;
+            r.ok = ok;
+            r.error = error;
+            r.context = guard;
+            r.done = done;
+            if (ok) {
+                r.hash = std::hash<std::string>()(written);
+                r.stamped = statFile(key.c_str(), &r.stamp);
+            }
+            {
+                std::lock_guard<std::mutex> lock(resultsMutex);
+                results.push_back(std::move(r));
+                resultsWaiting.store(true);
+            }
+            QMetaObject::invokeMethod(store, [store] { store->takeWriteResults(); }, Qt::QueuedConnection);
+        });
+    return true;
+}
+
+void xmlInterface::Private::waitForWrites(const char *path)
+{
+    if (!path)
+        return;
+    SafeFile::WriteQueue::instance().waitFor(path);
+    if (!queuedWrites.empty() && queuedWrites.count(path))
+        reap();
+}
+
+void xmlInterface::Private::reap()
+{
+    if (!resultsWaiting.load())
+        return;
+    std::vector<WriteResult> ended;
+    {
+        std::lock_guard<std::mutex> lock(resultsMutex);
+        ended.swap(results);
+        resultsWaiting.store(false);
+    }
+    for (WriteResult &r : ended) {
+        auto queued = queuedWrites.find(r.path);
+        const bool last = queued == queuedWrites.end() || --queued->second <= 0;
+        if (last && queued != queuedWrites.end())
+            queuedWrites.erase(queued);
+        if (!r.ok) {
+            logSaveFailed(r.path.c_str(), r.error);
+            // Readers see the file as it is again (a later queued write
+            // still carries these changes).
+            if (last)
+                cache.erase(r.path);
+        } else if (last) {
+            auto cached = cache.find(r.path);
+            if (cached != cache.end() && r.stamped) {
+                cached->second.stamp = r.stamp;
+                cached->second.diskHash = r.hash;
+                cached->second.diskHashKnown = true;
+            } else if (cached != cache.end()) {
+                cache.erase(cached);
+            }
+        }
+        writesToAnnounce.emplace_back(r.path, r.ok);
+        postDone(r.context.data(), r.done, r.ok);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 xmlInterface::xmlInterface()
     : QObject(nullptr)
     , d(new Private)
 {
+    d->q = this;
+    // Saves still on their way are on disk before the program ends.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &xmlInterface::flushWrites);
 }
 
-xmlInterface::~xmlInterface() = default;
+xmlInterface::~xmlInterface()
+{
+    flushWrites();
+}
 
 void xmlInterface::setLogHandler(LogHandler handler)
 {
@@ -919,6 +1104,36 @@ private:
 };
 
 #define STORE_LOCK storeLock storeLockGuard(this)
+
+void xmlInterface::flushWrites()
+{
+    {
+        STORE_LOCK;
+        std::vector<std::string> paths;
+        for (const auto &queued : d->queuedWrites)
+            paths.push_back(queued.first);
+        for (const std::string &path : paths)
+            d->waitForWrites(path.c_str());
+    }
+    takeWriteResults();
+}
+
+void xmlInterface::takeWriteResults()
+{
+    std::vector<std::pair<std::string, bool>> ended;
+    {
+        STORE_LOCK;
+        d->reap();
+        ended.swap(d->writesToAnnounce);
+    }
+    for (const auto &w : ended) {
+        const QByteArray path = QByteArray::fromStdString(w.first);
+        // A failed write dropped what readers saw of the save.
+        if (!w.second)
+            emit sigFileSaved(path);
+        emit sigFileWritten(path, w.second);
+    }
+}
 
 // ---- Batched writes ----
 
@@ -962,6 +1177,31 @@ bool xmlInterface::endBatch(const char *path)
     return d->saveNow(path, entry);
 }
 
+bool xmlInterface::endBatchInBackground(const char *path, QObject *context, std::function<void(bool)> done)
+{
+    if (!path)
+        return false;
+    STORE_LOCK;
+    auto it = d->batches.find(path);
+    if (it == d->batches.end())
+        return false;
+    if (--it->second.depth > 0) {
+        Private::postDone(context, done, true);
+        return true;
+    }
+    const bool dirty = it->second.dirty;
+    d->batches.erase(it);
+    if (!dirty) {
+        Private::postDone(context, done, true);
+        return true;
+    }
+    auto cached = d->cache.find(path);
+    if (cached == d->cache.end() || !cached->second.doc)
+        return false;
+    const Private::Entry entry = cached->second;
+    return d->saveQueued(path, entry, context, std::move(done));
+}
+
 xmlBatchScope::xmlBatchScope(xmlInterface *store, const char *path)
     : m_store(store)
     , m_path(path ? path : "")
@@ -975,6 +1215,16 @@ xmlBatchScope::xmlBatchScope(xmlInterface *store, const char *path)
 xmlBatchScope::~xmlBatchScope()
 {
     commit();
+}
+
+bool xmlBatchScope::commitInBackground(QObject *context, std::function<void(bool)> done)
+{
+    if (!m_store)
+        return m_result;
+    xmlInterface *store = m_store;
+    m_store = nullptr;
+    m_result = store->endBatchInBackground(m_path.c_str(), context, std::move(done));
+    return m_result;
 }
 
 bool xmlBatchScope::commit()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,14 @@ typedef QList<QPair<QString, QString>> xmlIndexList;
 // Writers return true when they saved the file; false when they did not (the
 // file is missing, unreadable or lacks the element they change, or the save
 // failed).
+//
+// A batch may instead end with a save in the background (commitInBackground):
+// the document is printed and checked at once, and the program's one writer
+// thread replaces the file while the caller goes on; the caller hears later
+// whether the file was written. Until then readers of the path are served
+// the saved document, and a later save of the path lands after it. Pending
+// writes are waited for by flushWrites, which runs when the application
+// quits and when the store goes.
 class xmlInterface;
 
 // Writes to one file inside the scope are saved once, at its end (or at
@@ -58,6 +67,11 @@ public:
     xmlBatchScope(const xmlBatchScope &) = delete;
     xmlBatchScope &operator=(const xmlBatchScope &) = delete;
     bool commit();
+    // Ends the scope like commit, with the file written on the writer
+    // thread. False at once when the document cannot be saved (logged, as
+    // commit); otherwise done(saved) is later posted to context's thread,
+    // false when the write failed and the file kept its previous content.
+    bool commitInBackground(QObject *context, std::function<void(bool saved)> done);
 
 private:
     xmlInterface *m_store;
@@ -89,6 +103,12 @@ public:
     // its previous content and the batch's changes are dropped.
     void beginBatch(const char *path);
     bool endBatch(const char *path);
+    // endBatch with the save handed to the writer thread (see
+    // xmlBatchScope::commitInBackground).
+    bool endBatchInBackground(const char *path, QObject *context, std::function<void(bool saved)> done);
+    // Returns once every save this store handed to the writer thread ended;
+    // failures are logged and reported as they would be later.
+    void flushWrites();
 
     // What a path holds, as the store sees it.
     enum FileStatus {
@@ -270,10 +290,19 @@ public:
 signals:
     // A save of the file at the path ran (on the saving thread, after the
     // store's lock was let go): its content may have changed, or a save that
-    // failed may have dropped changes readers saw inside a batch.
+    // failed may have dropped changes readers saw inside a batch. A save in
+    // the background is announced when it is handed over (readers see its
+    // content from then on) and again if its write fails.
     void sigFileSaved(const QByteArray &path);
+    // A save handed to the writer thread ended; ok is false when the file
+    // kept its previous content.
+    void sigFileWritten(const QByteArray &path, bool ok);
 
 private:
+    // Takes in the outcome of the background writes and announces it
+    // (posted by the writer thread, and run by flushWrites).
+    void takeWriteResults();
+
     struct Private;
     class storeLock;
     std::unique_ptr<Private> d;

@@ -1,5 +1,6 @@
 target_sources(appcore PRIVATE
     safeFile.cpp safeFile.h
+    safeFileQueue.cpp safeFileQueue.h
     xmlInterface.cpp xmlInterface.h
     xmlPrint.cpp xmlPrint.h
     xmlReadBack.cpp xmlReadBack.h

@@ -7,13 +7,15 @@
 // The ten profiles have varied effects: Wave, Custom (twice), Neon, Static,
 // Snake, Reactive, Breath, Wave synchronised and Musical Rhythm. Prints median
 // and p99 in milliseconds per way and per kind of profile (and, apart, to the
-// switch's first light report, and to the end of the switch's save of the
-// profile file, which follows its light reports), per round and the median
-// over rounds. The
+// switch's first light report; for a row's click to the moment the click's
+// handler returned, when the window is free again; and to the end of the
+// background write of the profile file, which follows its light reports),
+// per round and the median over rounds. The
 // profile file's size is a parameter: 20K (three profiles, lights only),
 // 200K (ten, one custom light each) or 2M (the realistic file). Before the
 // switches it times, on that file, the parts of a save that grow with it:
-// printing the document and the walk that vouches that it reads back.
+// printing the document, the walk that vouches that it reads back, and the
+// checked write with its sync and rename (what the writer thread does).
 // sync=0 saves without the sync to disk, which shows the save's own share of
 // the time to its end apart from the disk's.
 //
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,9 +126,20 @@ void timeSaveParts(const QByteArray &path)
         if (v != xmlReadBack::Verdict::Reads)
             std::fprintf(stderr, "bench_profileSwitch: the read-back walk cannot vouch for the file\n");
     }
-    std::printf("save parts on %zu bytes: print median_ms %.3f (min %.3f), read-back check median_ms %.3f (min %.3f)\n",
+    std::vector<double> writeMs;
+    const QByteArray scratch = path + ".bench";
+    for (int i = 0; i < 21; ++i) {
+        const int64_t t0 = benchSteadyNs();
+        if (!SafeFile::writeFile(scratch.constData(), bytes.data(), bytes.size()))
+            std::fprintf(stderr, "bench_profileSwitch: the write failed\n");
+        writeMs.push_back((benchSteadyNs() - t0) / 1e6);
+    }
+    QFile::remove(QFile::decodeName(scratch));
+    std::printf("save parts on %zu bytes: print median_ms %.3f (min %.3f), read-back check median_ms %.3f (min %.3f), "
+                "write median_ms %.3f (min %.3f)\n",
                 bytes.size(), percentile(printMs, 0.5), *std::min_element(printMs.begin(), printMs.end()),
-                percentile(checkMs, 0.5), *std::min_element(checkMs.begin(), checkMs.end()));
+                percentile(checkMs, 0.5), *std::min_element(checkMs.begin(), checkMs.end()),
+                percentile(writeMs, 0.5), *std::min_element(writeMs.begin(), writeMs.end()));
 }
 
 } // namespace
@@ -204,11 +218,11 @@ int main(int argc, char **argv)
             rowOf[texts.at(i).toInt()] = rows.at(i);
     }
 
-    // When the switch's save of the profile file ended: the page is free
-    // again then (the lights were sent before it).
+    // When the background write of the switch's save of the profile file
+    // ended (as the window hears of it).
     int64_t lastSaveNs = -1;
-    QObject::connect(page->xmlStore(), &xmlInterface::sigFileSaved, &app, [&](const QByteArray &saved) {
-        if (saved == path)
+    QObject::connect(page->xmlStore(), &xmlInterface::sigFileWritten, &app, [&](const QByteArray &saved, bool ok) {
+        if (saved == path && ok)
             lastSaveNs = benchSteadyNs();
     });
 
@@ -216,7 +230,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         for (const char *way : {"row", "key"}) {
             std::map<std::string, std::vector<double>> ms;
-            std::vector<double> all, firsts, saves;
+            std::vector<double> all, firsts, saves, free;
             int current = page->currentProfileIndex();
             for (int n = 0; n < switches; ++n) {
                 const int target = current % profileCount + 1;
@@ -227,6 +241,7 @@ int main(int argc, char **argv)
                 if (way[0] == 'r') {
                     profileListItem *row = rowOf[target];
                     emit row->sigProfileItemMouseClicked(QString::number(target), QStringLiteral("Profile%1").arg(target));
+                    free.push_back((benchSteadyNs() - t0) / 1e6);
                 } else {
                     hidemu::press(device, kSwitchKey);
                 }
@@ -256,7 +271,9 @@ int main(int argc, char **argv)
             ms["all"] = all;
             ms["(first report)"] = firsts;
             if (!saves.empty())
-                ms["(save end)"] = saves;
+                ms["(write end)"] = saves;
+            if (!free.empty())
+                ms["(window free)"] = free;
             for (const auto &entry : ms) {
                 const double med = percentile(entry.second, 0.5), p99 = percentile(entry.second, 0.99);
                 std::printf("round %d %s %-14s median_ms %.1f p99_ms %.1f (%zu switches)\n", round + 1, way,

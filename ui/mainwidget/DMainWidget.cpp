@@ -703,6 +703,8 @@ void DMainWidget::quitPath()
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
     close();
     m_settings->sync();
+    // Saves still on their way reach the disk before the process ends.
+    m_xml->flushWrites();
     g_exitFunction(0);
 }
 

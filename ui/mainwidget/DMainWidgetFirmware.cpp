@@ -26,6 +26,7 @@
 #include "hidPathLayer.h"
 #include "questionSeam.h"
 #include "usbPortLocation.h"
+#include "xmlInterface.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -280,6 +281,8 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         dialog->answerStart(DUpdateFirmwareDia::StartRefused, tr("another upgrade is under way"));
         return;
     }
+    // The device's files are on disk before it goes away for the upgrade.
+    m_xml->flushWrites();
     // The same device again after a failure: its bootloader, when it is there.
     if (m_failedJob && m_failedJob->hidPath == strHidPath) {
         QString why;

@@ -19,12 +19,47 @@
 #include "keyboardPage.h"
 #include "profileListItem.h"
 #include "questionSeam.h"
+#include "safeFile.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QtTest>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
+
+// A disk with no room left.
+ssize_t fullDiskWrite(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// Writes of the program's other threads take a while; the test's own are at once.
+QThread *g_testThread = nullptr;
+ssize_t slowWrite(int fd, const void *buffer, size_t count)
+{
+    if (QThread::currentThread() != g_testThread)
+        QThread::msleep(200);
+    return ::write(fd, buffer, count);
+}
+
+// The profile file as it is when the program ends.
+QByteArray g_fileToRead;
+QByteArray g_fileAtExit;
+void readFileAtExit(int)
+{
+    QFile f(QFile::decodeName(g_fileToRead));
+    g_fileAtExit = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+QString logText()
+{
+    QFile f(DDataManager::getInstance()->getLogFilePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 // A row shows itself selected with a fixed background, not one on hover.
 bool looksSelected(profileListItem *row)
@@ -45,6 +80,8 @@ private slots:
     {
         questionSeam::clearAnswers();
         questionSeam::clearCounts();
+        SafeFile::setWriteFunction(nullptr);
+        DMainWidget::setExitFunction(nullptr);
     }
     void tenProfilesInTextOrder();
     void selectingWritesTheIndex();
@@ -62,6 +99,8 @@ private slots:
     void importCancelledOrFull();
     void rename_data();
     void rename();
+    void aSwitchThatCannotBeSavedIsLogged();
+    void quittingWritesPendingSaves();
     void resetWithTheDeviceClosed();
 
 private:
@@ -635,6 +674,51 @@ void tst_DeviceProfiles::rename()
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
     QCOMPARE(all.value(QStringLiteral("2")), stored);
+}
+
+// The disk refuses the save of a switch, which is written after the lights
+// were sent: the switch happens, the log says the profile could not be saved
+// once the write failed, and the file keeps the index it had.
+void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsLogged()
+{
+    setProfiles({1, 2});
+    QVERIFY(m_xml.writeProfileIndex(file(), 1));
+    page()->onCustomEventChangProfile(1);
+    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+    profileListItem *two = row(QStringLiteral("2"));
+    QVERIFY(two);
+    const QString line = QStringLiteral("Profile 2 could not be saved");
+    const int before = logText().count(line);
+    const hidemu::LightSettings lights = hidemu::lightSettings(m_kbd);
+    SafeFile::setWriteFunction(fullDiskWrite);
+    emit two->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Profile2"));
+    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+    QTRY_COMPARE(logText().count(line), before + 1);
+    SafeFile::setWriteFunction(nullptr);
+    QTRY_VERIFY(hidemu::lightSettings(m_kbd).keyReports > lights.keyReports);
+    QCOMPARE(m_xml.readProfileIndex(file()), 1);
+}
+
+// The program quits while the save of a switch is still being written: the
+// file holds the switch when the process ends.
+void tst_DeviceProfiles::quittingWritesPendingSaves()
+{
+    setProfiles({1, 2});
+    QVERIFY(m_xml.writeProfileIndex(file(), 1));
+    page()->onCustomEventChangProfile(1);
+    profileListItem *two = row(QStringLiteral("2"));
+    QVERIFY(two);
+    g_testThread = QThread::currentThread();
+    g_fileToRead = file();
+    g_fileAtExit.clear();
+    DMainWidget::setExitFunction(readFileAtExit);
+    SafeFile::setWriteFunction(slowWrite);
+    emit two->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Profile2"));
+    m_window->onQuitApp();
+    SafeFile::setWriteFunction(nullptr);
+    DMainWidget::setExitFunction(nullptr);
+    m_window->show();
+    QVERIFY2(g_fileAtExit.contains("profileIndex=\"2\""), g_fileAtExit.left(200).constData());
 }
 
 // Last: it closes the device. A reset whose 0x14 cannot be queued says so;

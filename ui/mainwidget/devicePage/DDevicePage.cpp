@@ -2350,10 +2350,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         m_pMouseLightPage->loadLightLinkStatus();
     }
     m_pColorWheelTool->clearCustomColors();
-    if (!batch.commit())
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
-                    .arg(index)
-                    .arg(QFile::decodeName(m_proFilePath)));
+    commitProfileSwitch(&batch, index);
 }
 
 QString DDevicePage::chooseExportTarget(const QString &startFolder, const QString &profileName)

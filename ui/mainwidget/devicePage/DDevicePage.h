@@ -66,6 +66,7 @@ class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
 class profileListItem;
+class xmlBatchScope;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. It keeps the connected
@@ -530,6 +531,9 @@ private:
     // applyKeyboardProfile that also makes the profile the file's current
     // one, saved together with the profile's own writes.
     void applyKeyboardProfile(int profileIndex, bool writeProfileIndex);
+    // Ends a profile switch's batch with the save in the background; a save
+    // that fails (at once or later) is logged.
+    void commitProfileSwitch(xmlBatchScope *batch, int profileIndex);
     // The profile limit's toast when the file holds ten; false then.
     bool roomForAnotherProfile();
     // After a profile is chosen: no key selected, the Default key page.

@@ -365,6 +365,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
+    commitProfileSwitch(&batch, profileIndex);
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()

@@ -140,10 +140,22 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
     }
     m_pColorWheelTool->clearCustomColors();
 
-    if (!batch.commit())
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
-                    .arg(profileIndex)
-                    .arg(QFile::decodeName(m_proFilePath)));
+    commitProfileSwitch(&batch, profileIndex);
+}
+
+void DDevicePage::commitProfileSwitch(xmlBatchScope *batch, int profileIndex)
+{
+    // The file is written on the store's writer thread: the window does not
+    // wait for the disk. A failure is logged when it is known.
+    const QString file = QFile::decodeName(m_proFilePath);
+    const auto notSaved = [this, profileIndex, file] {
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------").arg(profileIndex).arg(file));
+    };
+    if (!batch->commitInBackground(this, [notSaved](bool saved) {
+            if (!saved)
+                notSaved();
+        }))
+        notSaved();
 }
 
 void DDevicePage::resetKeyFunctionSelection()
