@@ -15,7 +15,8 @@
 #   scripts/sanitize.sh thread             # ThreadSanitizer
 #
 # Extra arguments go to ctest (for example -R emu_tst). BUILD_DIR overrides the
-# folder (default build-san-<mode>), JOBS the parallel build and test jobs.
+# folder (default build-san-<mode>), JOBS the parallel build and test jobs,
+# TEST_TIMEOUT the seconds a test may take (default 2400).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
@@ -77,7 +78,10 @@ if [ "$mode" = thread ]; then
     fi
     exclude=(-LE tsan_canary)
 fi
-(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600 "${exclude[@]}" "$@") || status=$?
+# The text-fit walks (every page in every language and theme) take 10 to 20
+# minutes each under a sanitizer when they share the machine; ctest's limit
+# per test follows (TEST_TIMEOUT seconds).
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout "${TEST_TIMEOUT:-2400}" "${exclude[@]}" "$@") || status=$?
 end=$(date +%s)
 echo "sanitize.sh $mode: build $((built - start)) s, tests $((end - built)) s"
 exit $status
