@@ -212,12 +212,13 @@ bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString
     std::string path(givenPath);
     // Replace the target of a link, not the link.
     char resolved[PATH_MAX];
-    struct stat lst;
-    if (::lstat(givenPath, &lst) == 0 && S_ISLNK(lst.st_mode) && ::realpath(givenPath, resolved))
-        path = resolved;
-
     struct stat old;
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    bool exists = ::lstat(givenPath, &old) == 0;
+    if (exists && S_ISLNK(old.st_mode)) {
+        if (::realpath(givenPath, resolved))
+            path = resolved;
+        exists = ::stat(path.c_str(), &old) == 0;
+    }
     if (exists && !S_ISREG(old.st_mode)) {
         *error = QStringLiteral("it is not a regular file");
         return false;
@@ -257,14 +258,14 @@ bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString
         *error = systemError("fsync", errno);
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
-        *error = systemError("close", errno);
-        ok = false;
-    }
     // The size on disk must be what was written (nothing cut it short).
     struct stat written {};
-    if (ok && (::stat(temp.c_str(), &written) != 0 || written.st_size != static_cast<off_t>(size))) {
+    if (ok && (::fstat(fd, &written) != 0 || written.st_size != static_cast<off_t>(size))) {
         *error = QStringLiteral("the new file is %1 bytes, not %2").arg(written.st_size).arg(size);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        *error = systemError("close", errno);
         ok = false;
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {

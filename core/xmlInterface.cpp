@@ -75,11 +75,9 @@ struct FileStamp
     }
 };
 
-// False when there is no regular file at the path.
-bool statFile(const char *path, FileStamp *stamp)
+bool stampOf(const struct stat &st, FileStamp *stamp)
 {
-    struct stat st;
-    if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         return false;
     stamp->dev = st.st_dev;
     stamp->ino = st.st_ino;
@@ -87,6 +85,13 @@ bool statFile(const char *path, FileStamp *stamp)
     stamp->mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     stamp->ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
     return true;
+}
+
+// False when there is no regular file at the path.
+bool statFile(const char *path, FileStamp *stamp)
+{
+    struct stat st;
+    return path && ::stat(path, &st) == 0 && stampOf(st, stamp);
 }
 
 const char *orEmpty(const char *s)
@@ -776,13 +781,19 @@ xmlInterface::Private::Entry xmlInterface::Private::load(const char *path)
                 break;
             got += static_cast<size_t>(n);
         }
+        // The file read, as it stands after the read: another program that
+        // rewrote it in place changed its size or times, and one that renamed
+        // another file over the path gave the path another inode before the
+        // open or changed this one's link count, and so its time of change.
+        struct stat st;
+        FileStamp after;
+        const bool stamped = ::fstat(fd, &st) == 0 && stampOf(st, &after);
         ::close(fd);
         const bool extra = got > static_cast<size_t>(stamp.size);
         text.resize(got);
         // Another program was rewriting the file while it was read: what was
         // read may be a mix of two versions, so it is not used.
-        FileStamp after;
-        if (extra || got != static_cast<size_t>(stamp.size) || !statFile(path, &after) || !(after == stamp)) {
+        if (extra || got != static_cast<size_t>(stamp.size) || !stamped || !(after == stamp)) {
             storeLog(QStringLiteral("XML store: %1 changed while it was read; read as missing this time")
                          .arg(QFile::decodeName(path)));
             cache.erase(key);

@@ -255,8 +255,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool usable = xml.fileStatus(path) == xmlInterface::FileOk;
     xml.writeProfileIndex(path, 2);
     if (usable) {
-        if (inodeOf(paths.input) != inode)
-            checkSaved(paths.input);
+        // Each file a save wrote is checked once.
+        ino_t checked = inode;
+        const auto checkIfSaved = [&checked](const QByteArray &file) {
+            const ino_t now = inodeOf(file);
+            if (now != checked) {
+                checkSaved(file);
+                checked = now;
+            }
+        };
+        checkIfSaved(paths.input);
         // Written means parsed: every later writer works on a sound tree.
         // The page's writers run in one batch, saved once at its end.
         {
@@ -266,10 +274,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             xml.deleteMacroItemsByMark(path, firstKey.constData(), "a");
             xml.writeFunctionSetting(path, firstKey.constData(), "1", "0", "1", "0");
         }
+        // The export goes to a new file: the previous input's export is the
+        // store's own, checked when it was written, and not read again.
+        ::unlink(paths.target.constData());
         xml.createXmlFile(paths.target.constData());
         xml.exportProfile(path, paths.target.constData(), firstKey.constData(), true);
-        if (inodeOf(paths.input) != inode)
-            checkSaved(paths.input);
+        checkIfSaved(paths.input);
         checkSaved(paths.target);
     } else {
         // Unparsable, empty or without root: other writers leave it alone too.

@@ -215,6 +215,33 @@ private slots:
 
     // Bytes that are not UTF-8 come in with files written by other programs;
     // the store must never save a file it then cannot read.
+
+    // A save through a link replaces the file it points to and keeps the
+    // link and the file's permissions; a link to nothing is replaced by the
+    // file.
+    void saveThroughALink()
+    {
+        const QString folder = newFolder();
+        const QString real = folder + QStringLiteral("/real.xml");
+        const QString link = folder + QStringLiteral("/zelvikProFile.xml");
+        writeAll(real, "old");
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(real, link));
+        QString error;
+        QVERIFY2(SafeFile::writeFile(link, QByteArray("new"), &error), qPrintable(error));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(real), QByteArray("new"));
+        QCOMPARE(int(QFileInfo(real).permissions() & 0x7077), int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+        const QString dangling = folder + QStringLiteral("/dangling.xml");
+        QVERIFY(QFile::link(folder + QStringLiteral("/nowhere"), dangling));
+        QVERIFY2(SafeFile::writeFile(dangling, QByteArray("made"), &error), qPrintable(error));
+        QVERIFY(!QFileInfo(dangling).isSymLink());
+        QCOMPARE(readAll(dangling), QByteArray("made"));
+        QCOMPARE(leftovers(folder, {QStringLiteral("real.xml"), QStringLiteral("zelvikProFile.xml"),
+                                    QStringLiteral("dangling.xml")}),
+                 QStringList());
+    }
     void storeSavesOnlyWhatItCanRead_data()
     {
         QTest::addColumn<QByteArray>("content");
