@@ -154,6 +154,17 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
 
 int MainHidInterFace::hidWriteData(uchar *data, int length)
 {
+    return hidWriteData(data, length, nullptr);
+}
+
+bool MainHidInterFace::commandFailedSince(quint64 first)
+{
+    std::lock_guard<std::mutex> lock(m_commandQueueLock);
+    return first > 0 && m_lastCommandFailed >= first;
+}
+
+int MainHidInterFace::hidWriteData(uchar *data, int length, quint64 *number)
+{
     Q_UNUSED(length)
     if (!m_isOpen || !data)
         return -1;
@@ -164,6 +175,8 @@ int MainHidInterFace::hidWriteData(uchar *data, int length)
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
         m_commandQueue.append(block);
         ++m_commandsQueued;
+        if (number)
+            *number = m_commandsQueued;
     }
     // The reader writes what its input handler queues as soon as the
     // handler returns (writeCommandsFromReader).

@@ -65,6 +65,12 @@ public:
     // Queues one 64-byte command report; -1 when the device is not open.
     // Writes 6 into data[0] on "col06" paths.
     int hidWriteData(uchar *data, int length = 64);
+    // The same; *number gets the report's place among the command reports
+    // of this worker (1, 2, ...), for commandFailedSince().
+    int hidWriteData(uchar *data, int length, quint64 *number);
+    // Whether a command report numbered `first` or later could not be
+    // written (or was dropped by a close) so far.
+    bool commandFailedSince(quint64 first);
     // Waits until every command report queued before the call has been
     // handed to the device. True when each one queued since the previous
     // finished wait (or the open) was written; false when one of them

@@ -53,6 +53,7 @@ bool ackedReportSequence::start(MainHidInterFace *worker, const QList<step> &ste
     m_steps = steps;
     m_index = 0;
     m_reportsQueued = 0;
+    m_firstCommand = 0;
     m_running = true;
     // The first report goes from the event loop, so that finished() never
     // comes from inside start().
@@ -84,8 +85,15 @@ bool ackedReportSequence::acknowledge()
 
 void ackedReportSequence::writeRefused(const QString &why)
 {
-    if (m_running)
-        finish(Failed, why);
+    if (!m_running)
+        return;
+    // Errors come queued from the worker's thread: one may be about a write
+    // made before this run.
+    if (m_worker && !m_worker->commandFailedSince(m_firstCommand)) {
+        qCDebug(lcReportSequence).noquote() << m_label << "a write error not of this run's reports:" << why;
+        return;
+    }
+    finish(Failed, why);
 }
 
 void ackedReportSequence::cancel(const QString &why)
@@ -155,13 +163,16 @@ bool ackedReportSequence::queueCurrent()
     }
     // The worker writes the report id of "col06" paths into its copy.
     hidReportData copy = m_steps.at(m_index).report;
-    const int queued = m_worker->hidWriteData(copy.bytes(), hidReportData::size);
+    quint64 number = 0;
+    const int queued = m_worker->hidWriteData(copy.bytes(), hidReportData::size, &number);
     if (queued < 0) {
         qCDebug(lcReportSequence).noquote() << "USB serial port [" + m_label + "] Failed ...";
         finish(Failed, QStringLiteral("device not open"));
         return false;
     }
     qCDebug(lcReportSequence).noquote() << "USB serial port [" + m_label + "] Successful ...";
+    if (m_reportsQueued == 0)
+        m_firstCommand = number;
     ++m_reportsQueued;
     emit reportQueued(m_index);
     return true;

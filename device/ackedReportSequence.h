@@ -101,7 +101,10 @@ public slots:
     // Otherwise (nothing waits for one) it is ignored and, while the
     // sequence runs, reported with strayAcknowledgement().
     bool acknowledge();
-    // A write of the worker failed: the running sequence fails.
+    // A write of the worker failed: the running sequence fails when one of
+    // its own reports (or a command queued after its first) was not
+    // written. The error of a write made before the sequence began, told
+    // late, or of a lighting report, leaves it alone.
     void writeRefused(const QString &why);
     // Ends a running sequence: nothing more is sent.
     void cancel(const QString &why);
@@ -136,5 +139,7 @@ private:
     int m_ackTimeoutMs = kDefaultAckTimeoutMs;
     int m_ackSettleMs = -1;
     int m_reportsQueued = 0;
+    // The worker's number of this run's first report (0: none queued yet).
+    quint64 m_firstCommand = 0;
     QString m_label;
 };

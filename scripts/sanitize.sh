@@ -16,7 +16,7 @@
 #
 # Extra arguments go to ctest (for example -R emu_tst). BUILD_DIR overrides the
 # folder (default build-san-<mode>), JOBS the parallel build and test jobs,
-# TEST_TIMEOUT the seconds a test may take (default 2400).
+# TEST_TIMEOUT the seconds a test may take (default 3600).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
@@ -78,10 +78,11 @@ if [ "$mode" = thread ]; then
     fi
     exclude=(-LE tsan_canary)
 fi
-# The text-fit walks (every page in every language and theme) take 10 to 20
-# minutes each under a sanitizer when they share the machine; ctest's limit
-# per test follows (TEST_TIMEOUT seconds).
-(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout "${TEST_TIMEOUT:-2400}" "${exclude[@]}" "$@") || status=$?
+# The text-fit walks (every page in every language and theme) take 12 to 37
+# minutes each under a sanitizer when they share an 8-core machine with the
+# other mode's run (4 jobs each); ctest's limit per test follows
+# (TEST_TIMEOUT seconds).
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout "${TEST_TIMEOUT:-3600}" "${exclude[@]}" "$@") || status=$?
 end=$(date +%s)
 echo "sanitize.sh $mode: build $((built - start)) s, tests $((end - built)) s"
 exit $status

@@ -2,7 +2,8 @@
 // keyboard link: an acknowledgement ends a wait at once, a mouse that never
 // acknowledges still gets every report (in order, resent where asked),
 // cancelling stops the sending, a refused write fails the sequence through
-// the link's relay, and the steps go out as they were at the start.
+// the link's relay (an earlier write's error, told late, does not), and the
+// steps go out as they were at the start.
 
 #include "ackedReportSequence.h"
 #include "linkTestFixture.h"
@@ -10,6 +11,10 @@
 #include "MainHidInterFace.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace linkFixture;
 
@@ -48,6 +53,7 @@ private slots:
     void pausesKeepTheOrder();
     void cancelSendsNothingMore();
     void refusedWriteFailsThroughTheLink();
+    void lateErrorOfAnEarlierWriteIsNotTheRunsOwn();
     void closedDeviceFailsAtOnce();
     void stepsAreCopiedAtStart();
     void busyOrEmptyStartsNothing();
@@ -191,6 +197,38 @@ void tst_AckedReportSequence::refusedWriteFailsThroughTheLink()
     QCOMPARE(finished.at(0).at(1).toString(), relayed.at(0).at(0).toString());
     QCOMPARE(m_sequence->reportsQueued(), 1);
     QVERIFY(hidemu::setFault(m_mouse->id, hidemu::Fault::RefuseWrites, 0));
+}
+
+// The worker tells write errors from its thread, queued: the error of a
+// report refused just before a run reaches the run after it began. The run's
+// own reports were written, so it goes on.
+void tst_AckedReportSequence::lateErrorOfAnEarlierWriteIsNotTheRunsOwn()
+{
+    MainHidInterFace *worker = m_mouse->link->getMainHidInterFace();
+    std::atomic<int> told{0};
+    connect(worker, &MainHidInterFace::sigHidWriteErrorInfo, worker, [&told](const QString &) { ++told; },
+            Qt::DirectConnection);
+    QSignalSpy relayed(m_mouse->link.get(), &DDeviceKeyboardLink::sigHidWriteErrorInfo);
+    QVERIFY(hidemu::setFault(m_mouse->id, hidemu::Fault::RefuseWrites, 1));
+    hidReportData earlier = numbered(7);
+    QCOMPARE(worker->hidWriteData(earlier.bytes(), hidReportData::size), 0);
+    QVERIFY(!worker->waitCommandsWritten(5000));
+    // Told by the worker, not yet relayed: no event has been handled here.
+    for (int i = 0; i < 500 && told.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QCOMPARE(told.load(), 1);
+    QCOMPARE(relayed.count(), 0);
+    QVERIFY(hidemu::setFault(m_mouse->id, hidemu::Fault::RefuseWrites, 0));
+
+    m_sequence->setAckTimeout(60 * 60 * 1000);
+    QSignalSpy finished(m_sequence.get(), &ackedReportSequence::finished);
+    QVERIFY(m_sequence->start(worker, {ackedReportSequence::step::sendAwaitingAck(numbered(1)),
+                                       ackedReportSequence::step::sendAwaitingAck(numbered(2))}));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(ackedReportSequence::Done));
+    QTRY_COMPARE(numbersReceived(m_mouse->id), (QList<int>{1, 2}));
+    disconnect(worker, &MainHidInterFace::sigHidWriteErrorInfo, worker, nullptr);
 }
 
 void tst_AckedReportSequence::closedDeviceFailsAtOnce()
