@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 using namespace linkFixture;
@@ -205,8 +206,10 @@ void tst_AckedReportSequence::refusedWriteFailsThroughTheLink()
 void tst_AckedReportSequence::lateErrorOfAnEarlierWriteIsNotTheRunsOwn()
 {
     MainHidInterFace *worker = m_mouse->link->getMainHidInterFace();
-    std::atomic<int> told{0};
-    connect(worker, &MainHidInterFace::sigHidWriteErrorInfo, worker, [&told](const QString &) { ++told; },
+    // Counted on the worker's thread; shared, so that a call after an early
+    // return of a failed check still has its counter.
+    const auto told = std::make_shared<std::atomic<int>>(0);
+    connect(worker, &MainHidInterFace::sigHidWriteErrorInfo, worker, [told](const QString &) { ++*told; },
             Qt::DirectConnection);
     QSignalSpy relayed(m_mouse->link.get(), &DDeviceKeyboardLink::sigHidWriteErrorInfo);
     QVERIFY(hidemu::setFault(m_mouse->id, hidemu::Fault::RefuseWrites, 1));
@@ -214,9 +217,9 @@ void tst_AckedReportSequence::lateErrorOfAnEarlierWriteIsNotTheRunsOwn()
     QCOMPARE(worker->hidWriteData(earlier.bytes(), hidReportData::size), 0);
     QVERIFY(!worker->waitCommandsWritten(5000));
     // Told by the worker, not yet relayed: no event has been handled here.
-    for (int i = 0; i < 500 && told.load() == 0; ++i)
+    for (int i = 0; i < 500 && told->load() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    QCOMPARE(told.load(), 1);
+    QCOMPARE(told->load(), 1);
     QCOMPARE(relayed.count(), 0);
     QVERIFY(hidemu::setFault(m_mouse->id, hidemu::Fault::RefuseWrites, 0));
 
@@ -228,7 +231,6 @@ void tst_AckedReportSequence::lateErrorOfAnEarlierWriteIsNotTheRunsOwn()
     QCOMPARE(relayed.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), int(ackedReportSequence::Done));
     QTRY_COMPARE(numbersReceived(m_mouse->id), (QList<int>{1, 2}));
-    disconnect(worker, &MainHidInterFace::sigHidWriteErrorInfo, worker, nullptr);
 }
 
 void tst_AckedReportSequence::closedDeviceFailsAtOnce()
