@@ -2,8 +2,9 @@
 // choosing Custom paints the set in use, painting keys and OK store exactly
 // them and send the whole transfer, the two keyboard slots follow the Using
 // boxes, the closing light mode is always the keys', profiles without sets
-// or with stored keys outside the matrix, rename toasts, and a device that
-// goes in the middle of a transfer.
+// or with stored keys outside the matrix, rename toasts, painted keys the
+// profile file cannot take, and a device that goes in the middle of a
+// transfer.
 
 #include "ColorWheelTool.h"
 #include "DCustomLightListItem.h"
@@ -20,6 +21,7 @@
 #include "lightDealMain.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
+#include "fileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QButtonGroup>
@@ -44,6 +46,7 @@ private slots:
     void selectedRowAndKeysShowOneSet();
     void profileWithoutSetsRefuses();
     void renameToasts();
+    void paintedKeysTheFileCannotTakeAreNotSent();
     void deviceGoneMidTransfer();
 
 private:
@@ -427,6 +430,43 @@ void tst_DeviceCustomLight::renameToasts()
 
 // The device vanishes after three packets of a transfer: the rest fails
 // quietly, the file keeps the painted set, and the page goes on.
+// The tester's case: a custom light's OK on a full disk said "Set light
+// effect successfully". Now the set keeps what it held, the keyboard gets
+// nothing, and the toast says the light was not saved.
+void tst_DeviceCustomLight::paintedKeysTheFileCannotTakeAreNotSent()
+{
+    emit row("2")->sigCustomLightItemMouseClicked(QStringLiteral("2"), QStringLiteral("Custom 3"));
+    const std::vector<uint8_t> stored = storedColours("2");
+    // Every key of two rows: far more than the room left in the file.
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 22; ++c)
+            if (keys()->keyButtons[r][c] && keys()->keyButtons[r][c]->isVisible())
+                keys()->keyButtons[r][c]->click();
+    QVERIFY(keys()->getSelectedKeyList().size() > 10);
+    panel()->onColorItemSelcSignal(QColor(200, 10, 90));
+    const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
+    {
+        // Room for the light item as it is, none for the painted keys.
+        FileSizeLimit limit(QFileInfo(QFile::decodeName(file())).size() + 200);
+        QVERIFY(limit.ok());
+        panel()->applySettings();
+    }
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+    m_xml.clearCache();
+    QVERIFY(storedColours("2") == stored);
+    QVERIFY(page()->isLightChanged());
+    // Once there is room the same OK stores and sends the keys: one transfer,
+    // so none went before.
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    QCOMPARE(lightCommands(hidemu::commandCounts(m_kbd)).second, lightCommands(counts).second + 8);
+    m_xml.clearCache();
+    QVERIFY(storedColours("2") != stored);
+}
+
 void tst_DeviceCustomLight::deviceGoneMidTransfer()
 {
     emit row("4")->sigCustomLightItemMouseClicked(QStringLiteral("4"), QStringLiteral("Custom 5"));

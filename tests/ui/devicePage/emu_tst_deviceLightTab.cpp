@@ -1,8 +1,8 @@
 // The device page's light tab on emulated devices, through the main window:
 // effect and side buttons preview without sending, OK sends, only listed
 // effects are shown, Cancel, panel changes, the synchronisation box, the
-// save-light prompt on leaving, the mouse's light switch, and unplugging
-// while streaming.
+// save-light prompt on leaving, the mouse's light switch, an OK the profile
+// file cannot take, and unplugging while streaming.
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -25,6 +25,7 @@
 #include "questionSeam.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
+#include "fileSizeLimit.h"
 
 #include <QButtonGroup>
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void mouseSwitchSends0x42();
     void mouseEffectButtons_data();
     void mouseEffectButtons();
+    void okOnAFullDiskSendsNothingAndSaysSo_data();
+    void okOnAFullDiskSendsNothingAndSaysSo();
     void unplugWhileStreaming();
 
 private:
@@ -513,6 +516,67 @@ void tst_DeviceLightTab::mouseEffectButtons()
     QCOMPARE(page()->keyboardLightEngine()->currentSideMode(), sideMode);
     page()->clearLightChangedFlag();
     showDevice(m_kbd);
+}
+
+void tst_DeviceLightTab::okOnAFullDiskSendsNothingAndSaysSo_data()
+{
+    QTest::addColumn<int>("area");      // 0 keys, 1 side lights
+    QTest::addColumn<int>("button");    // the effect tried on the full disk
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("laterButton");
+    QTest::addColumn<int>("laterEffect");
+    QTest::newRow("keys") << 0 << 1 << 3 << 2 << 1;
+    QTest::newRow("side lights") << 1 << 2 << 1 << 3 << 2;
+}
+
+// The tester's case: on a full data folder OK said "Set light effect
+// successfully" while nothing was saved. Now the keyboard gets nothing, the
+// profile keeps the effect in use, the change stays pending and the toast
+// says why.
+void tst_DeviceLightTab::okOnAFullDiskSendsNothingAndSaysSo()
+{
+    QFETCH(int, area);
+    QFETCH(int, button);
+    QFETCH(int, effect);
+    QFETCH(int, laterButton);
+    QFETCH(int, laterEffect);
+    groupButton("ledSelect", area)->click();
+    const char *group = area == 0 ? "keyboardLed" : "sideLed";
+    auto reports = [this, area]() {
+        const hidemu::LightSettings s = hidemu::lightSettings(m_kbd);
+        return area == 0 ? s.keyReports : s.sideReports;
+    };
+    auto sentType = [this, area]() {
+        const hidemu::LightSettings s = hidemu::lightSettings(m_kbd);
+        return area == 0 ? s.keys.type : s.side.type;
+    };
+    // Static in use to begin with.
+    groupButton(group, 0)->click();
+    panel()->applySettings();
+    QTRY_COMPARE(sentType(), 0);
+    m_xml.clearCache();
+    const int inUse = m_xml.readLightUsingIndex(file(), "1", area);
+    QCOMPARE(inUse, 0);
+    const uint64_t before = reports();
+    groupButton(group, button)->click();
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        panel()->applySettings();
+    }
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+    QVERIFY(page()->isLightChanged());
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readLightUsingIndex(file(), "1", area), inUse);
+    // With room again another effect goes: it is the only report since.
+    groupButton(group, laterButton)->click();
+    panel()->applySettings();
+    QTRY_COMPARE(sentType(), laterEffect);
+    QCOMPARE(reports(), before + 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    QCOMPARE(m_xml.readLightUsingIndex(file(), "1", area), laterEffect);
+    groupButton("ledSelect", 0)->click();
 }
 
 void tst_DeviceLightTab::unplugWhileStreaming()

@@ -4,8 +4,9 @@
 // import), layers (clean, Set FN1, the KBD05's fixed keys), the download
 // into the keyboard's on-board memory (what the memory holds afterwards and
 // the order of the reports) and its failures (no, dropped, doubled or
-// missing acknowledgements, refused writes, unplugging, too many macros), and
-// the factory reset.
+// missing acknowledgements, refused writes, unplugging, too many macros), the
+// factory reset, keys captured from the keyboard (Escape never binds, a
+// capture waits for OK), and a first set-up that a full disk cut short.
 
 #include "ArrowWidget.h"
 #include "DDevicePage.h"
@@ -25,12 +26,17 @@
 #include "questionSeam.h"
 #include "xmlInterface.h"
 #include "macroEventRecord.h"
+#include "fileSizeLimit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QtTest>
 
 namespace {
 
 const char kSerial[] = "ONBOARDTESTSERIAL000000000000001";
+constexpr int kEscapeUsage = 41;
 
 macroEventInfo keyEvent(int usage, bool down, int delay)
 {
@@ -76,6 +82,12 @@ private slots:
     void unreadableLayerIsRefused();
     void downloadClickedDuringADownload();
     void factoryResetClearsTheMemory();
+
+    void capturedKeysWaitForOkAndEscapeNeverBinds_data();
+    void capturedKeysWaitForOkAndEscapeNeverBinds();
+    void failedFirstSetUpIsCompletedAtTheNextOpening_data();
+    void failedFirstSetUpIsCompletedAtTheNextOpening();
+    void layoutAndRestoreOnAFullDiskSayTheyFailed();
 
 private:
     void showDevice(const QString &model);
@@ -733,14 +745,17 @@ void tst_Onboard::keyMapWithoutAcknowledgementsStillSucceeds()
 void tst_Onboard::refusedWritesAndUnpluggingFail_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("refused writes") << "refuse";
-    QTest::newRow("unplugged") << "vanish";
-    QTest::newRow("another device chosen") << "select";
+    QTest::addColumn<QString>("told");
+    const QString failed = QStringLiteral("Download config failed, Please try again");
+    QTest::newRow("refused writes") << "refuse" << failed;
+    QTest::newRow("unplugged") << "vanish" << "KBD70 was unplugged; the download did not finish";
+    QTest::newRow("another device chosen") << "select" << failed;
 }
 
 void tst_Onboard::refusedWritesAndUnpluggingFail()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, told);
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
     hidemu::clearReceived(m_id);
@@ -760,7 +775,7 @@ void tst_Onboard::refusedWritesAndUnpluggingFail()
         m_page->onInitLoadHid(m_model, 2);   // the device loaded anew
     }
     QVERIFY(downloadEnds());
-    QVERIFY(m_page->lastNoticeText() == QStringLiteral("Download config failed, Please try again"));
+    QCOMPARE(m_page->lastNoticeText(), told);
     QVERIFY(hidemu::onboardFlash(m_id).macroSlots[9].writes == 0 || fault == QLatin1String("vanish"));
 }
 
@@ -853,6 +868,175 @@ void tst_Onboard::factoryResetClearsTheMemory()
     m_page->on_toolButton_RestoreFactorySettings_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings failed"));
+}
+
+// What a layer file holds for a key of the current profile: "kind:value",
+// or "none".
+static QString bindingOf(xmlInterface &xml, const QByteArray &file, int profile, int keyCode)
+{
+    xml.clearCache();
+    auto b = std::make_unique<keyFunctionInfo>();
+    qstrncpy(b->keyCode, "-1", sizeof b->keyCode);
+    xml.readKeyBinding(file.constData(), QByteArray::number(profile).constData(),
+                       QByteArray::number(keyCode).constData(), b.get());
+    if (QByteArray(b->keyCode) == "-1")
+        return QStringLiteral("none");
+    return QStringLiteral("%1:%2").arg(QString::fromUtf8(b->operateType), QString::fromUtf8(b->Value));
+}
+
+void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds_data()
+{
+    QTest::addColumn<int>("functionButton");   // 2 remap, 7 combination
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("beforeEscape");   // usages pressed before the Escape
+    QTest::addColumn<QList<int>>("keys");           // usages pressed afterwards
+    QTest::addColumn<QString>("saved");             // the binding after OK
+    QTest::newRow("remap") << 2 << "DChangeKeyPage" << QList<int>{} << QList<int>{5} << "0:5";
+    QTest::newRow("combination") << 7 << "DKeyCombinationPage" << QList<int>{224} << QList<int>{224, 5} << "2:1,5";
+}
+
+// The tester's case: in the on-board editor the remap entry has the focus,
+// Escape (pressed to close a panel) reaches it through the keyboard hook. It
+// binds nothing and the entry lets go of the keyboard; keys typed into the
+// entry are saved into the layer file only by OK.
+void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
+{
+    QFETCH(int, functionButton);
+    QFETCH(QString, page);
+    QFETCH(QList<int>, beforeEscape);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, saved);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    const int keyA = 4;
+    m_page->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
+    m_page->onCurIndexChanged_Key(functionButton);
+    QWidget *entryPage = m_page->subPage(page);
+    QVERIFY(entryPage && entryPage->isVisible());
+    auto *entry = entryPage->findChild<QLineEdit *>();
+    auto *ok = entryPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+    QVERIFY(entry && ok);
+    QTRY_VERIFY(entry->hasFocus());
+    QVERIFY(ok->isVisible());
+    const QString before = bindingOf(m_xml, defaultFile(), 1, keyA);
+    QCOMPARE(before, QStringLiteral("0:4"));
+    const QString noticeBefore = m_page->lastNoticeText();
+
+    // Escape (for a combination after a modifier): nothing is taken, not
+    // even by OK, and the entry lets go of the keyboard.
+    for (int usage : beforeEscape + QList<int>{kEscapeUsage}) {
+        emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 1);
+        emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 0);
+    }
+    QVERIFY(!entry->hasFocus());
+    QVERIFY(!entry->text().contains(QStringLiteral("Esc")));
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), before);
+    QCOMPARE(m_page->lastNoticeText(), noticeBefore);
+    ok->click();
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), before);
+    QCOMPARE(m_page->lastNoticeText(), noticeBefore);
+
+    // Other keys are shown and wait for OK.
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTRY_VERIFY(entry->hasFocus());
+    for (int usage : keys) {
+        emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 1);
+        emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 0);
+    }
+    QVERIFY(!entry->text().isEmpty());
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), before);
+    ok->click();
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), saved);
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+    // The soft keyboard's Esc is a choice: it still picks Esc.
+    if (functionButton == 2) {
+        m_page->onCurIndexChanged_Key(functionButton);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_VERIFY(entry->hasFocus());
+        m_page->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
+        ok->click();
+        QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), QStringLiteral("0:41"));
+    }
+    m_page->hide();
+}
+
+void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("opened again") << false;
+    QTest::newRow("program restarted") << true;
+}
+
+// The tester's case: the first opening of the on-board editor on a full disk
+// left a list without a profile. The user is told, the keyboard stays in
+// the APP mode, and the next opening (once there is room) sets the files up.
+void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
+{
+    QFETCH(bool, restart);
+    showDevice(QStringLiteral("KBD70"));
+    {
+        // Room for the three empty documents, none for a profile.
+        FileSizeLimit limit(300);
+        QVERIFY(limit.ok());
+        m_page->onCurIndexChangedSelMode(1);
+    }
+    QCOMPARE(m_page->deviceWorkMode(), 0);
+    QVERIFY(!m_page->onboardPage());
+    QVERIFY(m_page->form()->pushButton_AppMode->isChecked());
+    QVERIFY2(m_page->lastNoticeText().startsWith(QStringLiteral("The on-board configs could not be set up")),
+             qPrintable(m_page->lastNoticeText()));
+    QVERIFY(m_page->lastNoticeText().contains(
+        QDir::toNativeSeparators(QFileInfo(QFile::decodeName(listFile())).absolutePath())));
+    m_xml.clearCache();
+    QVERIFY(m_xml.readMacroList(listFile().constData()).isEmpty());
+
+    if (restart) {
+        delete m_page;
+        m_page = nullptr;
+        hidemu::unplugAll();
+        m_xml.clearCache();
+        showDevice(QStringLiteral("KBD70"));
+    }
+    enterOnboard();
+    QCOMPARE(m_page->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
+    QCOMPARE(bindingOf(m_xml, fn1File(), 1, -10), QStringLiteral("0:-10"));
+    QCOMPARE(m_page->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter(), QStringLiteral("A"));
+
+    // A listed profile that lost a layer gets it back at the next opening.
+    m_page->onCurIndexChangedSelMode(0);
+    QVERIFY(m_xml.deleteElementByValue(fn1File().constData(), "1"));
+    enterOnboard();
+    QCOMPARE(bindingOf(m_xml, fn1File(), 1, -10), QStringLiteral("0:-10"));
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
+}
+
+// Saves the on-board menus make on a full disk are told as failures, and
+// keep what the layer held.
+void tst_Onboard::layoutAndRestoreOnAFullDiskSayTheyFailed()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    bind(defaultFile(), 4, "0", "5");
+    m_page->refreshOnboardKeyLabels();
+    {
+        FileSizeLimit limit(300);
+        QVERIFY(limit.ok());
+        m_page->onConfigQWERTY();
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The layout could not be saved: the on-board file could not be written"));
+        QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:5"));
+        m_page->onProfileCreateNew();
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Create new config failed"));
+        QCOMPARE(m_page->onboardProfileMap().size(), 1);
+    }
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readMacroList(listFile().constData()).size(), 1);
+    m_page->onConfigQWERTY();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Fast config successful"));
+    QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
 }
 
 QTEST_MAIN(tst_Onboard)

@@ -2,6 +2,7 @@
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
+#include "ackedReportSequence.h"
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -282,6 +283,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] { showLightNotSaved(); });
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
@@ -1330,6 +1332,8 @@ void DDevicePage::onDeviceItemPressed()
     auto *item = qobject_cast<DDeviceListItem *>(sender());
     if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_pCurrentDeviceItem)
         return;
+    if (keepsOnboardJobDevice(item->getHidPath(), true))
+        return;
     engineSetShowOnScreen(item->getDeviceType(), false);
     clearLightChangedFlag();
     m_isLightPageShow = false;
@@ -1340,6 +1344,8 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
     if (!item || item == m_pCurrentDeviceItem)
+        return;
+    if (keepsOnboardJobDevice(hidPath, true))
         return;
     m_isLightPageShow = false;
     if (!m_isDeviceFirstShow) {
@@ -1419,6 +1425,9 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
         ++m_deviceChangeCount;
         logLine(QStringLiteral("------------------------------------------ Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
+        // A download or reset to it ends here, told as cut by the unplug.
+        if (isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
+            cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_pCurrentKeyboardLink)
             stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
@@ -1450,8 +1459,10 @@ void DDevicePage::insertDevice(const QString &path)
     const bool reshow = path == m_reshowHidPath;
     if (reshow)
         m_reshowHidPath.clear();
-    if (!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
-        || reshow) {
+    // A device that comes while a download or reset runs is listed, not shown.
+    if ((!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
+         || reshow)
+        && !keepsOnboardJobDevice(path, false)) {
         m_isLightPageShow = false;
         onHomePageDeviceItemClicked(path);
     }
@@ -2174,8 +2185,11 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
         if (selIndex == 0 || selIndex == 1 || selIndex == 2 || selIndex == 3 || selIndex == 6 || selIndex == 7) {
             ui->stackedWidget_Customize->setCurrentWidget(pages[selIndex]);
             button(selIndex)->setSelected(true);
+            // A click on a function saves it at once; keys captured from the
+            // keyboard wait for OK, as in the APP mode.
+            const bool capturesKeys = selIndex == 2 || selIndex == 7;
             prepare(selIndex, m_onboardSelectKeyDec, selIndex == 0 ? tr("Empty") : m_strOnboardSelectKeyCharacter,
-                    layerFile, 1);
+                    layerFile, capturesKeys ? 0 : 1);
         }
     }
 }

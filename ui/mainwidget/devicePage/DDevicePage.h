@@ -46,6 +46,7 @@ class DMousePage;
 class DMousePerformanceView;
 class DMultimediaPage;
 class DOnboardPage;
+class onboardJobProgress;
 class DPerformancePage;
 class DResetDefaultPage;
 class DSoftKeyboardPage;
@@ -268,7 +269,8 @@ public:
     QWidget *onboardMenuPopup() const;
     // New or restored profile: `config` index in both layer files with the
     // model's default bindings.
-    void addOnboardProfileDefaults(int index);
+    // False when a layer file could not be written.
+    bool addOnboardProfileDefaults(int index);
     void removeOnboardProfile(int index);
     void refreshOnboardKeyLabels();
     void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
@@ -285,6 +287,8 @@ public:
     // switch, the menus and the device list are disabled until it ends.
     bool isOnboardJobRunning() const;
     ackedReportSequence *onboardSequence() const { return m_pOnboardSequence; }
+    // The progress of the running download or reset (null before the first).
+    onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
     // The waits between 0x19 reports (100 ms by default; the acknowledgement
     // timeout per try) and the pause before the slots are cleared (400 ms).
     static constexpr int kOnboardAckTimeoutMs = 100;
@@ -543,6 +547,9 @@ private:
     void openPageForBinding(int operateType, bool isMouseButton);
     void openKeyCustomPanel();
     void showOnboardKeyCaption(int keyDec);
+    // The remap and combination entries stop capturing keys.
+    void releaseKeyEntryFocus();
+    static constexpr int kEscapeUsage = 41;
     // True when the file's root element is a profile file's.
     static bool isProfileDocument(const QString &fileName);
     // Whether the last light report of a panel OK could be queued: the
@@ -550,6 +557,11 @@ private:
     bool m_lastLightReportQueued = true;
     // A panel OK the page refused (Custom without a set): no success toast.
     bool m_lastLightRefused = false;
+    // The painted keys of a custom light OK could not be saved: nothing was
+    // sent, and the OK's toast says so.
+    bool m_lastLightNotSaved = false;
+    // The toast of a light setting the profile file could not take.
+    void showLightNotSaved();
     // Every key of the matrix black with the given alpha.
     void blankAllKeys(int alpha);
     // Paints a set's stored keys; items outside the matrix are skipped.
@@ -711,7 +723,19 @@ private:
     // A toast only while prompts are on.
     void showOnboardNotice(const QString &text);
     // Appends a remap binding (kind 0, repeat and mode 1) of the current profile.
-    void addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
+    bool addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
+    // `config` index with the model's default bindings in one layer file, in one save.
+    bool addOnboardLayerDefaults(const QByteArray &file, int index);
+    // A new on-board profile in the list and both layers; false (nothing
+    // left behind) when a file could not be written.
+    bool createOnboardProfile();
+    // loadOnboardLayout without its toast: false when the layer could not be saved.
+    bool applyOnboardLayout(int layout);
+    // The three on-board files usable: made on first use, and a set-up that
+    // did not finish (no profile listed, a layer without a listed profile,
+    // a file missing) completed. False, with the toast's text, when a file
+    // could not be written; the next opening tries again.
+    bool prepareOnboardFiles(QString *problem);
     // The KBD05's fixed FN1 and Esc bindings, for the keys without an item.
     void addFixedOnboardBindingsIfMissing(const QByteArray &file);
     QList<int> onboardIndexesInUse() const;
@@ -750,6 +774,11 @@ private:
     void cancelOnboardJob(const QString &why);
     enum onboardJob { OnboardNoJob = 0, OnboardDownloadJob = 1, OnboardResetJob = 2 };
     ackedReportSequence *m_pOnboardSequence = nullptr;
+    // The running job's progress label and the keyboard it runs for.
+    onboardJobProgress *m_pOnboardProgress = nullptr;
+    // While a download or reset runs, the page keeps its keyboard: false,
+    // with a toast when told, for another device.
+    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
     int m_onboardJob = OnboardNoJob;
     // The steps of the download being built.
     onboardDownloadPlan &onboardPlan();

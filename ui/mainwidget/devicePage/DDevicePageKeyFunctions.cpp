@@ -179,9 +179,24 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
                        << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
                        << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
                        << " m_selectPage:" << m_selectPage;
+    if (keyCode == kEscapeUsage) {
+        // Escape pressed on the keyboard never becomes a key's function: it
+        // closes what it closes and takes the focus from the key entries.
+        // The soft keyboard's Esc still picks Esc.
+        if (flag != 0)
+            releaseKeyEntryFocus();
+        return;
+    }
     if ((m_stopPageIndexp != 0 && m_stopPageIndexp != 2) || flag == 0)
         return;
     onSoftKeyboardClicked(keyCode, QString());
+}
+
+void DDevicePage::releaseKeyEntryFocus()
+{
+    m_pChangeKeyPage->releaseEntryFocus();
+    m_pKeyCombinationPage->releaseEntryFocus();
+    onChangKeyOrCombinationKeyFocusIn(false);
 }
 
 void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)

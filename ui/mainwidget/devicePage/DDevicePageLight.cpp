@@ -155,10 +155,15 @@ void DDevicePage::onSendSetKeyboardColorData()
         }
         {
             xmlBatchScope batch(m_pXmlInterface, m_proFilePath.constData());
-            m_pXmlInterface->replaceCustomLightItems(m_proFilePath.constData(), key.constData(), set.constData(), items);
-            if (!batch.commit())
+            const bool replaced =
+                m_pXmlInterface->replaceCustomLightItems(m_proFilePath.constData(), key.constData(), set.constData(), items);
+            if (!batch.commit() || !replaced) {
+                // The keyboard keeps the colours the profile holds.
                 logLine(QStringLiteral("---------- *** Custom light %1 could not be saved *** ----------")
                             .arg(QLatin1String(set)));
+                m_lastLightNotSaved = true;
+                return;
+            }
         }
         const bool inUse = m_pCurrentCustomLightItem->getUsingStatus() == QLatin1String("Using");
         applyCustomLightSet(inUse ? m_pCurrentCustomLightItem->getUsingFlagIndex() : 2);
@@ -200,6 +205,12 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 // and an OK the page refused shows nothing.
 void DDevicePage::onSetLightEffectSuccessful()
 {
+    if (m_lastLightNotSaved) {
+        m_lastLightNotSaved = false;
+        m_lastLightReportQueued = true;
+        showLightNotSaved();
+        return;
+    }
     if (m_lastLightRefused) {
         m_lastLightRefused = false;
         m_lastLightReportQueued = true;
@@ -208,6 +219,12 @@ void DDevicePage::onSetLightEffectSuccessful()
     clearLightChangedFlag();
     showNotice(m_lastLightReportQueued ? tr("Set light effect successfully") : tr("Please open hid first!"));
     m_lastLightReportQueued = true;
+}
+
+void DDevicePage::showLightNotSaved()
+{
+    // The change stays pending: leaving the tab still asks to save it.
+    showNotice(tr("The light effect could not be saved: the profile file could not be written"));
 }
 
 void DDevicePage::on_pushButton_LightOnOff_clicked()

@@ -82,11 +82,11 @@ void DDevicePage::showOnboardNotice(const QString &text)
         showNotice(text);
 }
 
-void DDevicePage::addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value)
+bool DDevicePage::addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value)
 {
     const QByteArray profile = number(m_onboardProfileIndex);
-    m_pXmlInterface->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar, "0",
-                                   "1", "1", number(value).constData());
+    return m_pXmlInterface->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar,
+                                          "0", "1", "1", number(value).constData());
 }
 
 void DDevicePage::addFixedOnboardBindingsIfMissing(const QByteArray &file)
@@ -220,6 +220,24 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         showNotice(tr("Please open hid first!"));
         return;
     }
+    // Beside the device's profile file: UserConfig/<model>/<serial number>.
+    const QString folder = QFileInfo(QFile::decodeName(m_proFilePath)).absolutePath();
+    m_onboardProFilePath = QFile::encodeName(folder + QStringLiteral("/zelvikOnboardProFile.xml"));
+    m_onboardDefaultProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
+    m_onboardFN1ProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
+
+    // First use, or a set-up that did not finish: the three files, one
+    // profile with the QWERTY layout, and every listed profile in both
+    // layers. Until they are, the keyboard stays in the APP mode.
+    m_onboardLayerIndex = 0;
+    QString setUpProblem;
+    const bool filesReady = prepareOnboardFiles(&setUpProblem);
+    m_isOnboardFileReady = true;
+    if (!filesReady) {
+        ui->pushButton_AppMode->setChecked(true);
+        showNotice(setUpProblem);
+        return;
+    }
     ui->label_LogMsg->hide();
     if (m_pCurrentHidInterFace)
         m_pCurrentHidInterFace->setAppMode(0);
@@ -241,23 +259,6 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     }
     m_pOnboardPage->clearSelectedKey();
 
-    // Beside the device's profile file: UserConfig/<model>/<serial number>.
-    const QString folder = QFileInfo(QFile::decodeName(m_proFilePath)).absolutePath();
-    m_onboardProFilePath = QFile::encodeName(folder + QStringLiteral("/zelvikOnboardProFile.xml"));
-    m_onboardDefaultProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
-    m_onboardFN1ProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
-
-    // First use: the three files, one profile with the QWERTY layout.
-    if (!QFileInfo(QFile::decodeName(m_onboardProFilePath)).isFile()) {
-        QDir().mkpath(folder);
-        m_isOnboardFileReady = false;
-        m_pXmlInterface->createXmlFile(m_onboardProFilePath.constData());
-        m_pXmlInterface->createXmlFile(m_onboardDefaultProFilePath.constData());
-        m_pXmlInterface->createXmlFile(m_onboardFN1ProFilePath.constData());
-        m_mapOnboardProfile.clear();
-        onProfileCreateNew();
-        loadOnboardLayout(1);
-    }
     m_isOnboardFileReady = true;
 
     fillOnboardProfileCombo();
@@ -411,18 +412,27 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
 
 // ---- profiles ------------------------------------------------------------------------------
 
-void DDevicePage::addOnboardProfileDefaults(int index)
+bool DDevicePage::addOnboardProfileDefaults(int index)
+{
+    bool saved = true;
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
+        saved = addOnboardLayerDefaults(*file, index) && saved;
+    return saved;
+}
+
+bool DDevicePage::addOnboardLayerDefaults(const QByteArray &file, int index)
 {
     const QByteArray key = number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
-    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
-        m_pXmlInterface->addProfile(file->constData(), key.constData(), name.constData(), "", "", 0);
+    // The config and its bindings in one save.
+    xmlBatchScope batch(m_pXmlInterface, file.constData());
+    bool changed = m_pXmlInterface->addProfile(file.constData(), key.constData(), name.constData(), "", "", 0);
     const int current = m_onboardProfileIndex;
     m_onboardProfileIndex = index;
-    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
-        for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
-            addOnboardBinding(*file, b.keyCode, b.keyChar, b.value);
+    for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
+        changed = addOnboardBinding(file, b.keyCode, b.keyChar, b.value) && changed;
     m_onboardProfileIndex = current;
+    return batch.commit() && changed;
 }
 
 void DDevicePage::removeOnboardProfile(int index)
@@ -454,16 +464,28 @@ void DDevicePage::addOnboardProfileToCombo(const QString &name, int index, bool 
 
 void DDevicePage::onProfileCreateNew()
 {
+    if (createOnboardProfile())
+        showOnboardNotice(tr("Create new config successful"));
+    else
+        showNotice(tr("Create new config failed"));
+}
+
+bool DDevicePage::createOnboardProfile()
+{
     logLine(QStringLiteral("------------ *** On-board [CreateNew] *** -------------"));
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
-    if (!m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
-        showNotice(tr("Create new config failed"));
-        return;
+    // The layers first: a listed profile always has both.
+    if (!addOnboardProfileDefaults(index)) {
+        removeOnboardProfile(index);
+        return false;
     }
-    addOnboardProfileDefaults(index);
+    if (!m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
+        removeOnboardProfile(index);
+        return false;
+    }
     addOnboardProfileToCombo(name, index, true);
-    showOnboardNotice(tr("Create new config successful"));
+    return true;
 }
 
 void DDevicePage::onProfileExport()
@@ -570,9 +592,9 @@ void DDevicePage::onProfileRestore()
 {
     logLine(QStringLiteral("------------ *** On-board [Restore] *** -------------"));
     removeOnboardProfile(m_onboardProfileIndex);
-    addOnboardProfileDefaults(m_onboardProfileIndex);
+    const bool restored = addOnboardProfileDefaults(m_onboardProfileIndex);
     refreshOnboardKeyLabels();
-    showNotice(tr("Restore config successful"));
+    showNotice(restored ? tr("Restore config successful") : tr("Restore config failed"));
 }
 
 void DDevicePage::onProfileModifyName()
@@ -624,21 +646,30 @@ void DDevicePage::onConfigDvorak() { loadOnboardLayout(3); }
 
 void DDevicePage::loadOnboardLayout(int layout)
 {
+    if (applyOnboardLayout(layout))
+        showOnboardNotice(tr("Fast config successful"));
+    else
+        showNotice(tr("The layout could not be saved: the on-board file could not be written"));
+}
+
+bool DDevicePage::applyOnboardLayout(int layout)
+{
     const QString model = currentModelName();
     const QString suffix = layout == 2 ? QStringLiteral("_DefMac.xml")
                            : layout == 3 ? QStringLiteral("_DefDvorak.xml")
                                          : QStringLiteral("_DefQWERTY.xml");
     const QString resource = QStringLiteral(":/images/configDir/onboardDeviceConfig/") + model + suffix;
     if (!QFile::exists(resource)) {
+        // Nothing to load: the layer stays as it is.
         logLine(QStringLiteral("------------ *** On-board layout missing: %1 *** -------------").arg(resource));
-        return;
+        return true;
     }
     QTemporaryDir dir;
     if (!dir.isValid())
-        return;
+        return false;
     const QString copy = dir.filePath(model + suffix);
     if (!QFile::copy(resource, copy))
-        return;
+        return false;
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray copyPath = QFile::encodeName(copy);
     xmlIndexList entries;
@@ -646,22 +677,41 @@ void DDevicePage::loadOnboardLayout(int layout)
     for (const auto &entry : qAsConst(entries))
         logLine(QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second));
     if (entries.isEmpty())
-        return;
+        return true;
     const QByteArray &file = currentOnboardLayerFile();
     const QByteArray &other = otherOnboardLayerFile();
     const QByteArray profile = number(m_onboardProfileIndex);
-    m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
-    m_pXmlInterface->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
-                                          entries.first().first.toLatin1().constData());
+    bool saved = true;
+    {
+        // The old map goes and the layout comes in one save: a failed one
+        // keeps the old map.
+        xmlBatchScope batch(m_pXmlInterface, file.constData());
+        m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
+        saved = m_pXmlInterface->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
+                                                      entries.first().first.toLatin1().constData());
+        saved = batch.commit() && saved;
+    }
     m_pXmlInterface->clearCache();
+    if (!saved) {
+        refreshOnboardKeyLabels();
+        return false;
+    }
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
-    for (const QString &code : onboardFn1KeyCodes(other))
-        if (!(fixedFn1 && code.toInt() == onboardModelRules::fixedFn1KeyCode))
-            m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
-    addFixedOnboardBindingsIfMissing(other);
-    addFixedOnboardBindingsIfMissing(file);
+    {
+        xmlBatchScope batch(m_pXmlInterface, other.constData());
+        for (const QString &code : onboardFn1KeyCodes(other))
+            if (!(fixedFn1 && code.toInt() == onboardModelRules::fixedFn1KeyCode))
+                m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
+        addFixedOnboardBindingsIfMissing(other);
+        saved = batch.commit();
+    }
+    {
+        xmlBatchScope batch(m_pXmlInterface, file.constData());
+        addFixedOnboardBindingsIfMissing(file);
+        saved = batch.commit() && saved;
+    }
     refreshOnboardKeyLabels();
-    showOnboardNotice(tr("Fast config successful"));
+    return saved;
 }
 
 QStringList DDevicePage::onboardFn1KeyCodes(const QByteArray &file) const

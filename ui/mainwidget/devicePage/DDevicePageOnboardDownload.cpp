@@ -14,6 +14,7 @@
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
@@ -29,6 +30,7 @@
 #include "ackedReportSequence.h"
 #include "keyFunctionEncoding.h"
 #include "keyFunctionFrame.h"
+#include "onboardJobProgress.h"
 #include "onboardModelRules.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
@@ -318,9 +320,16 @@ bool DDevicePage::startOnboardJob(int job)
                         .arg(stepIndex));
         });
     }
+    const int steps = onboardPlan().steps.size();
     if (!m_pOnboardSequence->start(m_pCurrentHidInterFace, onboardPlan().steps))
         return false;
     m_onboardJob = job;
+    if (!m_pOnboardProgress)
+        m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
+    const QString name = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getLikeName() : currentModelName();
+    m_pOnboardProgress->start(m_pOnboardSequence,
+                              job == OnboardResetJob ? onboardJobProgress::FactoryReset : onboardJobProgress::Download,
+                              steps, name.isEmpty() ? currentModelName() : name, currentHidPath());
     m_onboard0x18Acks = 0;
     m_onboard0x18Sent = 0;
     for (const ackedReportSequence::step &s : qAsConst(onboardPlan().steps))
@@ -390,10 +399,26 @@ void DDevicePage::onOnboardSequenceFinished(int result, const QString &reason)
     m_onboardJob = OnboardNoJob;
     setOnboardControlsEnabled(true);
     const bool ok = result == ackedReportSequence::Done;
+    // A keyboard that left is named, with what was cut; the page may show
+    // another device by now.
+    QString unplugged;
+    if (m_pOnboardProgress) {
+        m_pOnboardProgress->end();
+        const QString path = m_pOnboardProgress->hidPath();
+        DDeviceKeyboardLink *jobLink = m_mapDeviceLink.value(path);
+        MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
+        const bool gone = m_goneHidPaths.contains(path) || !jobWorker || !jobWorker->isHidOpen()
+                          || onboardJobProgress::isDisconnectReason(reason);
+        if (!ok && gone)
+            unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());
+    }
     if (job == OnboardResetJob) {
         logLine(ok ? QStringLiteral("---------- *** [Reset] Successful *** ---------- ")
                    : QStringLiteral("---------- *** [Reset] Failed *** ---------- %1").arg(reason));
-        showNotice(ok ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+        if (!unplugged.isEmpty())
+            showNotice(unplugged);
+        else
+            showNotice(ok ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
         return;
     }
     m_isOnboardDownloadRun = ok;
@@ -410,8 +435,21 @@ void DDevicePage::onOnboardSequenceFinished(int result, const QString &reason)
         logLine(QStringLiteral("-------------------------- *** Onboard Download [Failed] *** -------------------------- %1")
                     .arg(reason));
         ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
-        showNotice(tr("Download config failed, Please try again"));
+        showNotice(unplugged.isEmpty() ? tr("Download config failed, Please try again") : unplugged);
     }
+}
+
+bool DDevicePage::keepsOnboardJobDevice(const QString &hidPath, bool tell)
+{
+    if (!isOnboardJobRunning() || !m_pOnboardProgress || hidPath == m_pOnboardProgress->hidPath())
+        return false;
+    logLine(QStringLiteral("---------- *** %1 not shown: a job runs for %2 *** ----------")
+                .arg(hidPath, m_pOnboardProgress->hidPath()));
+    if (tell)
+        showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
+                       ? tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : tr("Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+    return true;
 }
 
 void DDevicePage::cancelOnboardJob(const QString &why)

@@ -34,8 +34,10 @@ target_sources(appcore PRIVATE
     ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h ${_sub}/onboard/onboardExplainDia.ui
     ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h ${_sub}/onboard/onboardProfileMenuToolWidget.ui
     ${_sub}/onboard/onboardModelRules.cpp ${_sub}/onboard/onboardModelRules.h
+    ${_sub}/onboard/onboardJobProgress.cpp ${_sub}/onboard/onboardJobProgress.h
     ${_sub}/DDevicePageOnboard.cpp
     ${_sub}/DDevicePageOnboardDownload.cpp
+    ${_sub}/DDevicePageOnboardSetup.cpp
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
 # The mouse views' forms and helpers, and the page's mouse settings.

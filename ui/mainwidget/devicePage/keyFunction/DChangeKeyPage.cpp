@@ -107,6 +107,11 @@ void DChangeKeyPage::inputKey(int usage)
         on_pushButton_OK_clicked();
 }
 
+void DChangeKeyPage::releaseEntryFocus()
+{
+    ui->lineEdit_changForKey->clearFocus();
+}
+
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_changForKey) {

@@ -17,8 +17,9 @@ class xmlInterface;
 // The key-function page "Remap key": the selected key takes the HID usage of
 // another key, which the user presses (on the computer's keyboard, captured
 // while the entry has the focus, or on the soft keyboard) and the device page
-// hands over through inputKey. OK stores it (operateType 0); in the on-board
-// editor (apply immediately) every captured key is stored at once. Created
+// hands over through inputKey. OK stores it (operateType 0), in the APP mode
+// and in the on-board editor alike; with apply immediately every captured key
+// is stored at once. Created
 // once by the device page and hosted on page_RemapKey; GUI thread only.
 class DChangeKeyPage : public QWidget
 {
@@ -49,6 +50,8 @@ public:
     // The usage captured since the last load or save, -1 when none.
     int capturedUsage() const { return m_lastUsage; }
     bool hasEntryFocus() const { return m_isFocusIn; }
+    // The entry lets go of the keyboard focus (it stops capturing keys).
+    void releaseEntryFocus();
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);

@@ -199,6 +199,11 @@ void DKeyCombinationPage::saveKeyFunction()
     emit sigSoftKeyboardClickedKeyReset();
 }
 
+void DKeyCombinationPage::releaseEntryFocus()
+{
+    ui->lineEdit_keyCombination->clearFocus();
+}
+
 bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_keyCombination) {

@@ -62,6 +62,8 @@ public:
     int keyUsage() const { return m_keyUsage; }
     QString entryText() const;
     bool hasEntryFocus() const { return m_isFocusIn; }
+    // The entry lets go of the keyboard focus (it stops capturing keys).
+    void releaseEntryFocus();
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);

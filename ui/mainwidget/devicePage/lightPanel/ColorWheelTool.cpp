@@ -622,21 +622,22 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
         writePendingLiveChange();
 }
 
-void ColorWheelTool::writePendingLiveChange()
+bool ColorWheelTool::writePendingLiveChange()
 {
     if (!m_pendingWrite)
-        return;
+        return true;
     m_pendingWrite = false;
     if (!hasStore())
-        return;
+        return true;
     const QByteArray key = profileKey();
     if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType)) {
-        m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType, m_pendingRecord);
         qDebug().noquote() << "------------------- isHave == true ------------------ m_ledSelMode" << m_pendingZone
                            << " m_ledType:" << m_pendingType;
-    } else {
-        qDebug().noquote() << "------------------- isHave == false ------------------ m_ledType:" << m_pendingType;
+        return m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType,
+                                      m_pendingRecord);
     }
+    qDebug().noquote() << "------------------- isHave == false ------------------ m_ledType:" << m_pendingType;
+    return true;
 }
 
 void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
@@ -677,19 +678,23 @@ void ColorWheelTool::on_checkBox_FullColorMode_clicked()
 // ---------------------------------------------------------------------------
 // Save, OK and Cancel
 
-void ColorWheelTool::saveLightConfig()
+bool ColorWheelTool::saveLightConfig()
 {
-    writePendingLiveChange();
+    bool saved = writePendingLiveChange();
     m_modeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_lightRecord = recordFromWorkingValues();
     if (hasStore()) {
         const QByteArray key = profileKey();
         if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_ledSelMode, m_ledType))
-            m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_ledSelMode, m_ledType, m_lightRecord);
+            saved = m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_ledSelMode, m_ledType,
+                                           m_lightRecord)
+                    && saved;
         else
-            m_xml->addLightItem(m_profilePath.constData(), key.constData(), m_lightRecord);
+            saved = m_xml->addLightItem(m_profilePath.constData(), key.constData(), m_lightRecord) && saved;
     }
-    qDebug() << "------------------- Light Config Save OK ------------------";
+    qDebug() << (saved ? "------------------- Light Config Save OK ------------------"
+                       : "------------------- Light Config Save Failed ------------------");
+    return saved;
 }
 
 void ColorWheelTool::applySettings()
@@ -699,7 +704,23 @@ void ColorWheelTool::applySettings()
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    saveLightConfig();
+    // Nothing goes to the device that the profile does not hold: the
+    // setting and the effect in use are saved together first.
+    bool saved = true;
+    if (hasStore()) {
+        xmlBatchScope batch(m_xml, m_profilePath.constData());
+        saved = saveLightConfig();
+        saved = m_xml->writeLightUsingIndex(m_profilePath.constData(), profileKey().constData(), m_ledSelMode,
+                                            m_lightRecord.ledType)
+                && saved;
+        saved = batch.commit() && saved;
+    } else {
+        saveLightConfig();
+    }
+    if (!saved) {
+        emit sigLightSaveFailed(m_ledSelMode);
+        return;
+    }
     if (m_deviceType == 0) {
         if (m_ledSelMode == 0)
             emit sigSendSetKeyboardColorData();
@@ -708,8 +729,6 @@ void ColorWheelTool::on_pushButton_OK_clicked()
     } else {
         emit sigSendSetMouseColorData(m_ledSelMode);
     }
-    if (hasStore())
-        m_xml->writeLightUsingIndex(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, m_lightRecord.ledType);
     emit sigSetLightEffectSuccessful();
 }
 

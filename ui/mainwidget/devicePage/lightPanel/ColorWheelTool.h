@@ -71,8 +71,9 @@ public:
     colorInfoData getLightConfig() const { return m_lightRecord; }
     colorInfoData getColorInfoData() const { return m_lightRecord; }
 
-    // Writes the working setting into the profile (update or add).
-    void saveLightConfig();
+    // Writes the working setting into the profile (update or add); false
+    // when the profile file could not be written.
+    bool saveLightConfig();
     // The OK action.
     void applySettings();
     // Removes the custom swatches from the row; the profile keeps them.
@@ -105,6 +106,9 @@ signals:
     void sigSelectSideLightType(int ledType);
     void sigLightOpenOrCloseType(int value);
     void sigSetLightEffectSuccessful();
+    // OK could not write the setting into the profile: nothing was sent,
+    // the setting stays pending.
+    void sigLightSaveFailed(int area);
     void sigLightCancelSettings(int area);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                        int sideSpeedMax, int sideBrightnessMax);
@@ -161,7 +165,7 @@ private:
     void resetToDefaultLight();
     void updateKeyboardEffectControls(int ledType);
     void applyLiveChange(int whatChanged);
-    void writePendingLiveChange();
+    bool writePendingLiveChange();
     bool maximaFor(int area, int *speedMax, int *brightnessMax) const;
     void emitAreaSelection(int ledType);
     void setColorButtonStyle(QPushButton *button, int r, int g, int b);
