@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>هل تريد الاحتفاظ بإعداد مفتاح FN1؟</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ تأثير الإضاءة: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>تعذّرت استعادة التكوين</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>تعذّر حفظ التخطيط: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>تعذّر إعداد تكوينات الذاكرة المدمجة: تعذّرت كتابة الملفات في %1. حرّر بعض المساحة وافتح محرر الذاكرة المدمجة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>انتظر حتى ينتهي التنزيل إلى %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>انتظر حتى تنتهي إعادة ضبط %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3128,6 +3152,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>ملف التعريف01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>جارٍ التنزيل %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>جارٍ الاستعادة %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>فُصل %1؛ لم يكتمل التنزيل</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
     </message>
 </context>
 </TS>

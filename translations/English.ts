@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Do you want to keep the FN1 key setting?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>The light effect could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Restore config failed</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>The layout could not be saved: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Wait until the download to %1 has finished</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Wait until the factory reset of %1 has finished</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Profile01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Downloading %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restoring %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 was unplugged; the download did not finish</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 was unplugged; the factory reset did not finish</translation>
     </message>
 </context>
 </TS>

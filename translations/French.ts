@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Voulez-vous conserver le réglage de la touche FN1 ?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>L&apos;effet lumineux n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Échec de la restauration de la configuration</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>La disposition n&apos;a pas pu être enregistrée : le fichier embarqué n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Les configurations embarquées n&apos;ont pas pu être créées : les fichiers de %1 n&apos;ont pas pu être écrits. Libérez de l&apos;espace et rouvrez l&apos;éditeur embarqué</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Attendez la fin du téléchargement vers %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Attendez la fin de la réinitialisation de %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Profil01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restauration %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 a été débranché ; le téléchargement n&apos;est pas terminé</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
     </message>
 </context>
 </TS>

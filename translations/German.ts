@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Möchten Sie die Einstellung der FN1-Taste beibehalten?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>Der Lichteffekt konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Wiederherstellen der Konfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>Das Layout konnte nicht gespeichert werden: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Die Onboard-Konfigurationen konnten nicht eingerichtet werden: Die Dateien in %1 konnten nicht geschrieben werden. Geben Sie Speicherplatz frei und öffnen Sie den Onboard-Editor erneut</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Warten Sie, bis der Download auf %1 abgeschlossen ist</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Warten Sie, bis das Zurücksetzen von %1 abgeschlossen ist</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Profil01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Zurücksetzen %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 wurde getrennt; der Download wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 wurde getrennt; das Zurücksetzen wurde nicht abgeschlossen</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Mantenere l&apos;impostazione del tasto FN1?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare l&apos;effetto luce: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Ripristino della configurazione non riuscito</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>Impossibile salvare il layout: impossibile scrivere il file integrato</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Impossibile preparare le configurazioni integrate: impossibile scrivere i file in %1. Liberare spazio e riaprire l&apos;editor integrato</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Attendere il termine del download su %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Attendere il termine del ripristino di %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Profilo01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Ripristino %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 è stato scollegato; il download non è terminato</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 è stato scollegato; il ripristino non è terminato</translation>
     </message>
 </context>
 </TS>

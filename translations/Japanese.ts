@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>FN1 キーの設定を保持しますか？</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>ライト効果を保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>設定の復元に失敗しました</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>レイアウトを保存できませんでした: オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>オンボード設定を準備できませんでした: %1 のファイルに書き込めませんでした。空き容量を確保してから、オンボードエディターをもう一度開いてください</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>%1 へのダウンロードが終わるまでお待ちください</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>%1 のリセットが終わるまでお待ちください</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3123,6 +3147,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>プロファイル01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>復元中 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 が取り外されました。ダウンロードは完了していません</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 が取り外されました。リセットは完了していません</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>FN1 키 설정을 유지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>조명 효과를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>설정 복원 실패</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>레이아웃을 저장할 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>온보드 설정을 준비할 수 없습니다: %1의 파일을 쓸 수 없습니다. 공간을 확보한 후 온보드 편집기를 다시 여십시오</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>%1(으)로의 다운로드가 끝날 때까지 기다리십시오</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>%1 초기화가 끝날 때까지 기다리십시오</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3123,6 +3147,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>프로필01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>다운로드 중 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>복원 중 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 다운로드가 완료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Czy zachować ustawienie klawisza FN1?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać efektu świetlnego: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Nie udało się przywrócić konfiguracji</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>Nie można zapisać układu: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Nie można przygotować konfiguracji pamięci wbudowanej: nie można zapisać plików w %1. Zwolnij miejsce i ponownie otwórz edytor pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Poczekaj, aż zakończy się pobieranie do %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Poczekaj, aż zakończy się przywracanie %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3125,6 +3149,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Profil01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Pobieranie %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Przywracanie %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 odłączono; pobieranie nie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Pretende manter a definição da tecla FN1?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar o efeito de luz: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Falha ao restaurar a configuração</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>Não foi possível guardar o esquema: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Não foi possível preparar as configurações integradas: não foi possível escrever os ficheiros em %1. Liberte espaço e abra novamente o editor integrado</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Aguarde até a transferência para %1 terminar</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Aguarde até a reposição de %1 terminar</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Perfil01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>A transferir %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>A restaurar %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 foi desligado; a transferência não terminou</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 foi desligado; a reposição não terminou</translation>
     </message>
 </context>
 </TS>

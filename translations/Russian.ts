@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Сохранить настройку клавиши FN1?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить световой эффект: не удалось записать файл профиля</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>Не удалось восстановить конфигурацию</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>Не удалось сохранить раскладку: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>Не удалось подготовить конфигурации встроенной памяти: не удалось записать файлы в %1. Освободите место и снова откройте редактор встроенной памяти</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Дождитесь окончания загрузки в %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Дождитесь окончания сброса %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3125,6 +3149,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Профиль01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Загрузка %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Восстановление %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 отключено; загрузка не завершена</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 отключено; сброс не завершён</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>¿Desea conservar el ajuste de la tecla FN1?</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar el efecto de luz: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>No se pudo restaurar la configuración</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>No se pudo guardar la distribución: no se pudo escribir el archivo integrado</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>No se pudieron preparar las configuraciones integradas: no se pudieron escribir los archivos de %1. Libere espacio y vuelva a abrir el editor integrado</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>Espere a que termine la descarga a %1</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>Espere a que termine el restablecimiento de %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3124,6 +3148,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>Perfil01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Descargando %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restaurando %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 se desconectó; la descarga no terminó</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 se desconectó; el restablecimiento no terminó</translation>
     </message>
 </context>
 </TS>

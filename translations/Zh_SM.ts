@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>是否保留 FN1 键设置？</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>无法保存灯效：无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>恢复配置失败</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>无法保存布局：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>无法设置板载配置：无法写入 %1 中的文件。请释放一些空间后再次打开板载编辑器</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>请等待下载到 %1 完成</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>请等待 %1 的恢复出厂设置完成</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3123,6 +3147,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>配置文件01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下载 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在恢复 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔出；下载未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔出；恢复出厂设置未完成</translation>
     </message>
 </context>
 </TS>

@@ -1075,6 +1075,30 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>是否保留 FN1 鍵設定？</translation>
     </message>
+    <message>
+        <source>The light effect could not be saved: the profile file could not be written</source>
+        <translation>無法儲存燈效：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>Restore config failed</source>
+        <translation>還原設定失敗</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved: the on-board file could not be written</source>
+        <translation>無法儲存佈局：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The on-board configs could not be set up: the files in %1 could not be written. Free some space and open the on-board editor again</source>
+        <translation>無法設定板載設定：無法寫入 %1 中的檔案。請釋放一些空間後再次開啟板載編輯器</translation>
+    </message>
+    <message>
+        <source>Wait until the download to %1 has finished</source>
+        <translation>請等待下載到 %1 完成</translation>
+    </message>
+    <message>
+        <source>Wait until the factory reset of %1 has finished</source>
+        <translation>請等待 %1 的恢復原廠設定完成</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -3123,6 +3147,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Profile01</source>
         <translation>設定檔01</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下載 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在還原 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔除；下載未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔除；恢復原廠設定未完成</translation>
     </message>
 </context>
 </TS>
