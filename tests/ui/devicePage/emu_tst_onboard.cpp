@@ -87,6 +87,7 @@ private slots:
     void capturedKeysWaitForOkAndEscapeNeverBinds();
     void failedFirstSetUpIsCompletedAtTheNextOpening_data();
     void failedFirstSetUpIsCompletedAtTheNextOpening();
+    void layoutAndRestoreOnAFullDiskSayTheyFailed_data();
     void layoutAndRestoreOnAFullDiskSayTheyFailed();
 
 private:
@@ -1014,16 +1015,29 @@ void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
     QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
 }
 
+void tst_Onboard::layoutAndRestoreOnAFullDiskSayTheyFailed_data()
+{
+    QTest::addColumn<int>("padding");   // bytes added to the default layer beforehand
+    QTest::addColumn<int>("room");      // the file-size limit
+    QTest::newRow("no room at all") << 0 << 300;
+    // The layout's temporary copy fits, the layer file does not.
+    QTest::newRow("room for the layout's copy") << 20000 << 20000;
+}
+
 // Saves the on-board menus make on a full disk are told as failures, and
 // keep what the layer held.
 void tst_Onboard::layoutAndRestoreOnAFullDiskSayTheyFailed()
 {
+    QFETCH(int, padding);
+    QFETCH(int, room);
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
     bind(defaultFile(), 4, "0", "5");
+    if (padding > 0)
+        QVERIFY(m_xml.addProfile(defaultFile().constData(), "7", QByteArray(padding, 'x').constData(), "", "", 0));
     m_page->refreshOnboardKeyLabels();
     {
-        FileSizeLimit limit(300);
+        FileSizeLimit limit(room);
         QVERIFY(limit.ok());
         m_page->onConfigQWERTY();
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The layout could not be saved: the on-board file could not be written"));
