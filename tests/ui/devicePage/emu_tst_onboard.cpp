@@ -927,12 +927,15 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     const QString noticeBefore = m_page->lastNoticeText();
 
     // Escape (for a combination after a modifier): nothing is taken, not
-    // even by OK, and the entry lets go of the keyboard.
+    // even by OK, the entry lets go of the keyboard and the help closes.
+    m_page->showOnboardExplain();
+    QVERIFY(m_page->onboardExplainPopup() && m_page->onboardExplainPopup()->isVisible());
     for (int usage : beforeEscape + QList<int>{kEscapeUsage}) {
         emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 1);
         emit m_page->sigHookKeyboardRecviveStreamToDevice(0, usage, 0);
     }
     QVERIFY(!entry->hasFocus());
+    QVERIFY(!m_page->onboardExplainPopup()->isVisible());
     QVERIFY(!entry->text().contains(QStringLiteral("Esc")));
     QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), before);
     QCOMPARE(m_page->lastNoticeText(), noticeBefore);

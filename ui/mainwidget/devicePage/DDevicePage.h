@@ -547,7 +547,8 @@ private:
     void openPageForBinding(int operateType, bool isMouseButton);
     void openKeyCustomPanel();
     void showOnboardKeyCaption(int keyDec);
-    // The remap and combination entries stop capturing keys.
+    // Escape: the on-board help and menus close, the remap and combination
+    // entries stop capturing keys.
     void releaseKeyEntryFocus();
     static constexpr int kEscapeUsage = 41;
     // True when the file's root element is a profile file's.

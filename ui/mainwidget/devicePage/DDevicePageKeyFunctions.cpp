@@ -5,6 +5,8 @@
 // the macro editor refreshes the current profile's copy of it.
 
 #include "DDevicePage.h"
+
+#include "ArrowWidget.h"
 #include "ui_DDevicePage.h"
 
 #include "DChangeKeyPage.h"
@@ -194,6 +196,10 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
 
 void DDevicePage::releaseKeyEntryFocus()
 {
+    // The on-board help and menus close as well.
+    if (m_pOnboardExplainArrow)
+        m_pOnboardExplainArrow->hide();
+    closeOnboardMenu();
     m_pChangeKeyPage->releaseEntryFocus();
     m_pKeyCombinationPage->releaseEntryFocus();
     onChangKeyOrCombinationKeyFocusIn(false);
