@@ -318,6 +318,8 @@ void tst_MouseButtonDownload::ownFunctions_data()
                                           << "slot 03 backward: buttons 08 backward";
     QTest::newRow("shortcut on Backward_R") << 7 << QByteArray("9") << QByteArray("1")
                                             << "slot 03 backward: buttons 08 backward";
+    QTest::newRow("Default on Dpi Loop") << 1 << QByteArray("-1") << QByteArray("-1")
+                                         << "slot 04 dpi: buttons 20 dpi";
 }
 
 void tst_MouseButtonDownload::ownFunctions()
@@ -352,8 +354,6 @@ void tst_MouseButtonDownload::badBindingsSendNothing_data()
                                << QStringLiteral("The macro has more than 50 events: the mouse holds at most 50");
     QTest::newRow("no such button") << 8 << QByteArray("0") << QByteArray("4") << 0
                                     << QStringLiteral("Please select one Key first!");
-    QTest::newRow("Default on Dpi Loop") << 1 << QByteArray("-1") << QByteArray("-1") << 0
-                                         << QStringLiteral("Saved, but the mouse keeps the Dpi Loop button's last function");
 }
 
 void tst_MouseButtonDownload::badBindingsSendNothing()
@@ -405,12 +405,13 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
     QVERIFY(page()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     page()->onCustomEventChangProfile(2);
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
-    const int atSwitch = sent().size();
-    // Several acknowledgement timeouts later nothing more went out (a fixed
-    // wait: nothing is expected to happen).
-    QTest::qWait(350);
-    QCOMPARE(sent().size(), atSwitch);
+    // The macro goes no further: the new profile's buttons go out instead,
+    // one report each (profile 2 binds none: their own functions).
+    QVERIFY(page()->isMouseProfileButtonsRunning());
+    QVERIFY(settled(1 + 6));
+    for (const QByteArray &r : sent().mid(1))
+        QVERIFY2(r.mid(9, 8) == QByteArray("00 00 3A"), r.constData());
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: buttons 10 forward"));
     page()->onCustomEventChangProfile(1);
 }
 
