@@ -1075,6 +1075,18 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Do you want to keep the FN1 key setting?</translation>
     </message>
+    <message>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>The polling rate could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>The profile&apos;s buttons could not be sent to the mouse</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>The polling rate of this profile was out of range: 500 Hz is used</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2186,6 +2198,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Set on %1: this button does what %1 does</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2650,6 +2666,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X resolution</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y resolution</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Some DPI values of this profile were out of range: the nearest the mouse takes are used</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>The DPI level could not be saved: the profile file could not be written</translation>
     </message>
 </context>
 <context>

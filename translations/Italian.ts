@@ -1075,6 +1075,18 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Mantenere l&apos;impostazione del tasto FN1?</translation>
     </message>
+    <message>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare la frequenza di polling: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Non è stato possibile inviare i pulsanti del profilo al mouse</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>La frequenza di polling di questo profilo era fuori intervallo: viene usato 500 Hz</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2186,6 +2198,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Si imposta su %1: questo pulsante fa ciò che fa %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2650,6 +2666,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Risoluzione X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Risoluzione Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alcuni valori DPI di questo profilo erano fuori intervallo: vengono usati i più vicini accettati dal mouse</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il livello DPI: impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>

@@ -1075,6 +1075,18 @@
         <source>Do you want to keep the FN1 key setting?</source>
         <translation>Pretende manter a definição da tecla FN1?</translation>
     </message>
+    <message>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a taxa de sondagem: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Não foi possível enviar os botões do perfil para o rato</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>A taxa de sondagem deste perfil estava fora do intervalo: é usado 500 Hz</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2186,6 +2198,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Configura-se em %1: este botão faz o mesmo que %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2650,6 +2666,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Resolução X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Resolução Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alguns valores de DPI deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar o nível de DPI: não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>
