@@ -164,12 +164,7 @@ void tst_MouseButtonDownload::writeMacro(int index, const QList<macroEventInfo> 
 
 QString tst_MouseButtonDownload::slotLine(int slot) const
 {
-    const QString text = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
-    const QString head = QStringLiteral("slot %1 ").arg(slot, 2, 16, QLatin1Char('0'));
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.startsWith(head))
-            return line.left(line.lastIndexOf(QLatin1String(" (set")));
-    return QString();
+    return emuFixture::buttonSlotLine(m_mouse, slot);
 }
 
 void tst_MouseButtonDownload::silence(bool on)

@@ -118,12 +118,7 @@ void tst_MouseProfileSwitch::cleanupTestCase()
 
 QString tst_MouseProfileSwitch::slotLine(int slot) const
 {
-    const QString text = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
-    const QString head = QStringLiteral("slot %1 ").arg(slot, 2, 16, QLatin1Char('0'));
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.startsWith(head))
-            return line.left(line.lastIndexOf(QLatin1String(" (set")));
-    return QString();
+    return emuFixture::buttonSlotLine(m_mouse, slot);
 }
 
 void tst_MouseProfileSwitch::settle()

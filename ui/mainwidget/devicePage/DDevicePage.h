@@ -540,6 +540,8 @@ private:
     bool roomForAnotherProfile();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
+    // No key selected: the Default key page without a key.
+    void clearKeyFunctionPanel();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);

@@ -327,17 +327,10 @@ void DDevicePage::showMouseButtonsAfterReset()
 {
     if (m_pMousePage)
         m_pMousePage->setDefaultButtonTexts();
-    if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8) {
+    if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
         onMouseButtonClicked(m_selectMouseButIndex);
-    } else {
-        m_pResetDefaultPage->setCurrentKey(-1, QStringLiteral("Default"));
-        m_selectKeyDec = -1;
-        m_strSelectKeyCharacter.clear();
-        initKeyFunctionList();
-        m_selectPage = 10;
-        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-        ui->toolButton_Default->setSelected(true);
-    }
+    else
+        clearKeyFunctionPanel();
     // The reset button's own tab stays shown.
     ui->pushButton_MousePerformance->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
