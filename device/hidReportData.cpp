@@ -591,7 +591,7 @@ uint8_t mouseButtonSlot(int buttonIndex)
 
 uint8_t mouseButtonOwnMask(int buttonIndex)
 {
-    static const uint8_t masks[8] = {MOUSE_BUTTON_LEFT,     0,
+    static const uint8_t masks[8] = {MOUSE_BUTTON_LEFT,     MOUSE_BUTTON_DPI,
                                      MOUSE_BUTTON_FORWARD,  MOUSE_BUTTON_BACKWARD,
                                      MOUSE_BUTTON_RIGHT,    MOUSE_BUTTON_MIDDLE,
                                      MOUSE_BUTTON_FORWARD,  MOUSE_BUTTON_BACKWARD};

@@ -403,8 +403,9 @@ constexpr int macroEventMaxDelayMs = 65535;
 // 2 Forward_L, 3 Backward_L, 4 Right Click, 5 Center Click, 6 Forward_R,
 // 7 Backward_R); 0xFF for Left Click and any other index.
 uint8_t mouseButtonSlot(int buttonIndex);
-// A button's own function as a mask (Dpi Loop and unknown indexes: 0, which
-// has no encoding).
+// A button's own function as a mask: the bit the mouse reports for it (Dpi
+// Loop reports 0x20, which the program turns into the next DPI level);
+// unknown indexes: 0, which has no encoding.
 uint8_t mouseButtonOwnMask(int buttonIndex);
 
 // The device encodings shared by the 0x47 assignment and the on-board key map.

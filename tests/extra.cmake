@@ -177,7 +177,7 @@ target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
 
 # ---- mouse views ----------------------------------------------------------------
 # Their tests reach the views' forms (ui_*.h) through the views.
-foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse emu_tst_textFit)
+foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse emu_tst_mouseProfileSwitch emu_tst_textFit)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS
                      ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)

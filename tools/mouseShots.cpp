@@ -4,12 +4,16 @@
 // the scroll wheel linked to it) and the polling-rate page. Run on a virtual
 // X screen:
 //
-//   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/mouseShots <folder>
+//   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/mouseShots <folder> [Language ...]
+//
+// Named languages (German, French, ...) are shot as well, each name put
+// before the shot's own.
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
+#include "QtLinguist.h"
 #include "xmlInterface.h"
 
 #include "shotSupport.h"
@@ -17,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMetaEnum>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -60,16 +65,34 @@ int main(int argc, char **argv)
     settle(300);
 
     bool ok = true;
+    QStringList languages{QString()};
+    for (int i = 2; i < argc; ++i)
+        languages << QString::fromLocal8Bit(argv[i]);
+    QtLinguist linguist;
+    const QMetaEnum names = QMetaEnum::fromType<QtLinguist::Language>();
     const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    for (const QString &language : qAsConst(languages)) {
+    const QString prefix = language.isEmpty() ? QString() : language + QLatin1Char('_');
+    if (!language.isEmpty()) {
+        bool known = false;
+        const int index = names.keyToValue(language.toLatin1().constData(), &known);
+        if (!known || !linguist.setLanguage(index)) {
+            qWarning("cannot load the language %s", qPrintable(language));
+            ok = false;
+            continue;
+        }
+        window->omUpdataAllUI();
+        settle(300);
+    }
     for (const auto &theme : themes) {
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
         settle(300);
         click(window, "pushButton_Custom");
         click(window, "pushButton_MouseDpiConfig");
-        ok = save(window, folder, QStringLiteral("mouse_dpi_%1").arg(QLatin1String(theme.name))) && ok;
+        ok = save(window, folder, prefix + QStringLiteral("mouse_dpi_%1").arg(QLatin1String(theme.name))) && ok;
         click(window, "pushButton_MousePerformance");
-        ok = save(window, folder, QStringLiteral("mouse_rate_%1").arg(QLatin1String(theme.name))) && ok;
+        ok = save(window, folder, prefix + QStringLiteral("mouse_rate_%1").arg(QLatin1String(theme.name))) && ok;
         click(window, "pushButton_Led");
         if (auto *light = window->findChild<DMouseLightPage *>()) {
             if (auto *ring = light->findChild<QAbstractButton *>(QStringLiteral("toolButton_AroundType")))
@@ -78,8 +101,9 @@ int main(int argc, char **argv)
                 if (auto *link = light->findChild<QAbstractButton *>(QStringLiteral("pushButton_LinkScroll")))
                     link->click();
         }
-        ok = save(window, folder, QStringLiteral("mouse_light_%1").arg(QLatin1String(theme.name)), 600) && ok;
+        ok = save(window, folder, prefix + QStringLiteral("mouse_light_%1").arg(QLatin1String(theme.name)), 600) && ok;
         click(window, "pushButton_Custom");
+    }
     }
     delete window;
     hidemu::unplugAll();

@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>انتظر حتى تنتهي إعادة ضبط %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>تعذر حفظ معدل الاستقصاء: تعذرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>تعذر إرسال أزرار ملف التعريف إلى الفأرة</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>كان معدل الاستقصاء لملف التعريف هذا خارج النطاق: يُستخدم 500 هرتز</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +2224,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>يُضبط على %1: يقوم هذا الزر بما يقوم به %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2678,6 +2692,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>دقة X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>دقة Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>بعض قيم DPI في ملف التعريف هذا كانت خارج النطاق: تُستخدم أقرب القيم التي تقبلها الفأرة</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>تعذر حفظ مستوى DPI: تعذرت كتابة ملف التعريف</translation>
     </message>
 </context>
 <context>

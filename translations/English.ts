@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Wait until the factory reset of %1 has finished</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>The polling rate could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>The profile&apos;s buttons could not be sent to the mouse</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>The polling rate of this profile was out of range: 500 Hz is used</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Set on %1: this button does what %1 does</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X resolution</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y resolution</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Some DPI values of this profile were out of range: the nearest the mouse takes are used</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>The DPI level could not be saved: the profile file could not be written</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Attendez la fin de la réinitialisation de %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Le taux d&apos;interrogation n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Les boutons du profil n&apos;ont pas pu être envoyés à la souris</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>Le taux d&apos;interrogation de ce profil était hors limites : 500 Hz est utilisé</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Se règle sur %1 : ce bouton fait ce que fait %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Résolution X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Résolution Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Certaines valeurs DPI de ce profil étaient hors limites : les plus proches acceptées par la souris sont utilisées</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Le niveau DPI n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>

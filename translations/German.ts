@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Warten Sie, bis das Zurücksetzen von %1 abgeschlossen ist</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Die Abfragerate konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Die Tasten des Profils konnten nicht an die Maus gesendet werden</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>Die Abfragerate dieses Profils lag außerhalb des Bereichs: 500 Hz werden verwendet</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Einstellbar über %1: Diese Taste tut, was %1 tut</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X-Auflösung</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y-Auflösung</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Einige DPI-Werte dieses Profils lagen außerhalb des Bereichs: Die nächstgelegenen Werte, die die Maus annimmt, werden verwendet</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Die DPI-Stufe konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

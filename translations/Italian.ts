@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Attendere il termine del ripristino di %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare la frequenza di polling: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Non è stato possibile inviare i pulsanti del profilo al mouse</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>La frequenza di polling di questo profilo era fuori intervallo: viene usato 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Si imposta su %1: questo pulsante fa ciò che fa %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Risoluzione X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Risoluzione Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alcuni valori DPI di questo profilo erano fuori intervallo: vengono usati i più vicini accettati dal mouse</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il livello DPI: impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>

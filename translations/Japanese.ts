@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>%1 のリセットが終わるまでお待ちください</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>ポーリングレートを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>プロファイルのボタンをマウスに送信できませんでした</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>このプロファイルのポーリングレートは範囲外でした: 500 Hz を使用します</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2219,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>%1 で設定します: このボタンは %1 と同じ動作をします</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2673,6 +2687,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X 解像度</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y 解像度</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>このプロファイルの一部の DPI 値が範囲外でした: マウスが受け付ける最も近い値を使用します</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>DPI レベルを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>

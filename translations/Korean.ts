@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>%1 초기화가 끝날 때까지 기다리십시오</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>폴링 속도를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>프로필의 버튼을 마우스로 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>이 프로필의 폴링 속도가 범위를 벗어났습니다: 500 Hz를 사용합니다</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2219,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>%1에서 설정합니다: 이 버튼은 %1과 같은 동작을 합니다</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2673,6 +2687,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X 해상도</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y 해상도</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>이 프로필의 일부 DPI 값이 범위를 벗어났습니다: 마우스가 받는 가장 가까운 값을 사용합니다</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>DPI 단계를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

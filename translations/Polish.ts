@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Poczekaj, aż zakończy się przywracanie %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Nie udało się zapisać częstotliwości odpytywania: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Nie udało się wysłać przycisków profilu do myszy</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>Częstotliwość odpytywania tego profilu była poza zakresem: używane jest 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2221,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Ustawiany na %1: ten przycisk robi to samo co %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2675,6 +2689,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Rozdzielczość X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Rozdzielczość Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Niektóre wartości DPI tego profilu były poza zakresem: używane są najbliższe, które mysz przyjmuje</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Nie udało się zapisać poziomu DPI: nie można zapisać pliku profilu</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Aguarde até a reposição de %1 terminar</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a taxa de sondagem: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Não foi possível enviar os botões do perfil para o rato</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>A taxa de sondagem deste perfil estava fora do intervalo: é usado 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Configura-se em %1: este botão faz o mesmo que %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Resolução X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Resolução Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alguns valores de DPI deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar o nível de DPI: não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Дождитесь окончания сброса %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить частоту опроса: не удалось записать файл профиля</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>Не удалось отправить кнопки профиля в мышь</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>Частота опроса этого профиля вне допустимого диапазона: используется 500 Гц</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2221,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Настраивается на %1: эта кнопка делает то же, что и %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2675,6 +2689,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Разрешение X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Разрешение Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Некоторые значения DPI этого профиля вне допустимого диапазона: используются ближайшие допустимые для мыши</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить уровень DPI: не удалось записать файл профиля</translation>
     </message>
 </context>
 <context>

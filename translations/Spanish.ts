@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Espere a que termine el restablecimiento de %1</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar la tasa de sondeo: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>No se pudieron enviar los botones del perfil al ratón</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>La tasa de sondeo de este perfil estaba fuera de rango: se usa 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2220,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>Se configura en %1: este botón hace lo mismo que %1</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2674,6 +2688,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>Resolución X</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Resolución Y</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Algunos valores de DPI de este perfil estaban fuera de rango: se usan los más cercanos que admite el ratón</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar el nivel de DPI: no se pudo escribir el archivo de perfil</translation>
     </message>
 </context>
 <context>

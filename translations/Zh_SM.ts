@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>请等待 %1 的恢复出厂设置完成</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>无法保存回报率：无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>无法将配置文件的按键发送到鼠标</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>此配置文件的回报率超出范围：使用 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2219,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>在 %1 上设置：此按键与 %1 功能相同</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2673,6 +2687,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X 分辨率</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y 分辨率</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此配置文件的部分 DPI 值超出范围：已使用鼠标支持的最接近值</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>无法保存 DPI 档位：无法写入配置文件</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,16 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>請等待 %1 的恢復原廠設定完成</translation>
+        <source>The polling rate could not be saved: the profile file could not be written</source>
+        <translation>無法儲存回報率：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to the mouse</source>
+        <translation>無法將設定檔的按鍵傳送到滑鼠</translation>
+    </message>
+    <message>
+        <source>The polling rate of this profile was out of range: 500 Hz is used</source>
+        <translation>此設定檔的回報率超出範圍：使用 500 Hz</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2219,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>Set on %1: this button does what %1 does</source>
+        <translation>在 %1 上設定：此按鍵與 %1 功能相同</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
@@ -2673,6 +2687,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation>X 解析度</translation>
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation>Y 解析度</translation>
+    </message>
+    <message>
+        <source>Some DPI values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此設定檔的部分 DPI 值超出範圍：已使用滑鼠支援的最接近值</translation>
+    </message>
+    <message>
+        <source>The DPI level could not be saved: the profile file could not be written</source>
+        <translation>無法儲存 DPI 段位：無法寫入設定檔</translation>
     </message>
 </context>
 <context>

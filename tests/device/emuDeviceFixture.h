@@ -70,4 +70,16 @@ inline QList<uint8_t> commandsReceived(int id)
     return out;
 }
 
+// The control tool's line for a mouse's button slot ("slot 02 forward:
+// key 04"), without its counter; empty when the slot was never set.
+inline QString buttonSlotLine(int id, int slot)
+{
+    const QString text = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(id)));
+    const QString head = QStringLiteral("slot %1 ").arg(slot, 2, 16, QLatin1Char('0'));
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(head))
+            return line.left(line.lastIndexOf(QLatin1String(" (set")));
+    return QString();
+}
+
 } // namespace emuFixture

@@ -167,7 +167,7 @@ void tst_mouseButtonEncoding::slotsAndOwnMasks()
 {
     // Left Click, Dpi Loop, Forward_L, Backward_L, Right Click, Center Click, Forward_R, Backward_R
     const int slot[8] = {0xFF, 4, 2, 3, 1, 0, 2, 3};
-    const int mask[8] = {0x01, 0, 0x10, 0x08, 0x02, 0x04, 0x10, 0x08};
+    const int mask[8] = {0x01, 0x20, 0x10, 0x08, 0x02, 0x04, 0x10, 0x08};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(int(hidReport::mouseButtonSlot(i)), slot[i]);
         QCOMPARE(int(hidReport::mouseButtonOwnMask(i)), mask[i]);
@@ -299,8 +299,11 @@ void tst_mouseButtonEncoding::bindingTexts_data()
     QTest::newRow("launch on Backward_R") << 7 << QByteArray("8") << QByteArray("/usr/bin/true") << QByteArray("1")
                                           << QByteArray("1") << S::OwnFunction
                                           << QByteArray("01 00 00 00 00 00 00 00 08");
-    QTest::newRow("shortcut on Dpi Loop: no encoding") << 1 << QByteArray("9") << QByteArray("3") << QByteArray("1")
-                                                       << QByteArray("1") << S::NoEncoding << QByteArray();
+    QTest::newRow("shortcut on Dpi Loop: its own DPI bit") << 1 << QByteArray("9") << QByteArray("3") << QByteArray("1")
+                                                           << QByteArray("1") << S::OwnFunction
+                                                           << QByteArray("01 00 00 00 00 00 00 00 20");
+    QTest::newRow("no such button: no encoding") << 8 << QByteArray("9") << QByteArray("3") << QByteArray("1")
+                                                 << QByteArray("1") << S::NoEncoding << QByteArray();
     QTest::newRow("unknown operateType") << 0 << QByteArray("12") << QByteArray("4") << QByteArray("1")
                                          << QByteArray("1") << S::UnknownFunction << QByteArray();
     QTest::newRow("operateType not a number") << 0 << QByteArray("abc") << QByteArray("4") << QByteArray("1")

@@ -507,9 +507,9 @@ void tst_DeviceMouse::handEditedProfile_data()
         << "06 41 00 00 00 26 00 " + levels1to5 + " 01 0D 0D 80 00 FF 01" << QByteArray("<dpi usingIndex=\"1\"");
     QTest::newRow("1650 and 99999")
         << QByteArray("dpiX=\"800\" dpiY=\"800\"") << QByteArray("dpiX=\"1650\" dpiY=\"99999\"")
-        << QByteArray("06 41 00 00 00 26 02 01 24 73 FF 00 00 01 22 22 FF FF 00 01 32 32 00 FF 00 01 42 42 00 FF FF 01 "
+        << QByteArray("06 41 00 00 00 26 02 01 24 24 FF 00 00 01 22 22 FF FF 00 01 32 32 00 FF 00 01 42 42 00 FF FF 01 "
                       "53 53 00 00 FF 01 0D 0D 80 00 FF 01")
-        << QByteArray("dpiX=\"1600\" dpiY=\"5000\"");
+        << QByteArray("dpiX=\"1600\" dpiY=\"1600\"");
     QTest::newRow("colours -1 and 300")
         << QByteArray("dpiColorR=\"128\" dpiColorG=\"0\"") << QByteArray("dpiColorR=\"300\" dpiColorG=\"-1\"")
         << "06 41 00 00 00 26 02 " + levels1to5 + " 01 0D 0D FF 00 FF 01"

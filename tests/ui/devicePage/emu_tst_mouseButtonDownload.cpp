@@ -164,12 +164,7 @@ void tst_MouseButtonDownload::writeMacro(int index, const QList<macroEventInfo> 
 
 QString tst_MouseButtonDownload::slotLine(int slot) const
 {
-    const QString text = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
-    const QString head = QStringLiteral("slot %1 ").arg(slot, 2, 16, QLatin1Char('0'));
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.startsWith(head))
-            return line.left(line.lastIndexOf(QLatin1String(" (set")));
-    return QString();
+    return emuFixture::buttonSlotLine(m_mouse, slot);
 }
 
 void tst_MouseButtonDownload::silence(bool on)
@@ -318,6 +313,8 @@ void tst_MouseButtonDownload::ownFunctions_data()
                                           << "slot 03 backward: buttons 08 backward";
     QTest::newRow("shortcut on Backward_R") << 7 << QByteArray("9") << QByteArray("1")
                                             << "slot 03 backward: buttons 08 backward";
+    QTest::newRow("Default on Dpi Loop") << 1 << QByteArray("-1") << QByteArray("-1")
+                                         << "slot 04 dpi: buttons 20 dpi";
 }
 
 void tst_MouseButtonDownload::ownFunctions()
@@ -352,8 +349,6 @@ void tst_MouseButtonDownload::badBindingsSendNothing_data()
                                << QStringLiteral("The macro has more than 50 events: the mouse holds at most 50");
     QTest::newRow("no such button") << 8 << QByteArray("0") << QByteArray("4") << 0
                                     << QStringLiteral("Please select one Key first!");
-    QTest::newRow("Default on Dpi Loop") << 1 << QByteArray("-1") << QByteArray("-1") << 0
-                                         << QStringLiteral("Saved, but the mouse keeps the Dpi Loop button's last function");
 }
 
 void tst_MouseButtonDownload::badBindingsSendNothing()
@@ -405,12 +400,13 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
     QVERIFY(page()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     page()->onCustomEventChangProfile(2);
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
-    const int atSwitch = sent().size();
-    // Several acknowledgement timeouts later nothing more went out (a fixed
-    // wait: nothing is expected to happen).
-    QTest::qWait(350);
-    QCOMPARE(sent().size(), atSwitch);
+    // The macro goes no further: the new profile's buttons go out instead,
+    // one report each (profile 2 binds none: their own functions).
+    QVERIFY(page()->isMouseProfileButtonsRunning());
+    QVERIFY(settled(1 + 6));
+    for (const QByteArray &r : sent().mid(1))
+        QVERIFY2(r.mid(9, 8) == QByteArray("00 00 3A"), r.constData());
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: buttons 10 forward"));
     page()->onCustomEventChangProfile(1);
 }
 

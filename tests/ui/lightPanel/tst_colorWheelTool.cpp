@@ -130,6 +130,7 @@ private slots:
     void constructionState();
     void hiddenBoxesLeaveNothingDrawn_data();
     void hiddenBoxesLeaveNothingDrawn();
+    void groupsDrawNoBoxes();
     void editsBeforeFirstAreaEmitAndWriteNothing();
     void unboundPanelNeverWrites();
     void longProfilePathIsUsed();
@@ -394,6 +395,23 @@ void tst_ColorWheelTool::hiddenBoxesLeaveNothingDrawn_data()
 // An effect without speed or direction hides those boxes and the frames
 // around them: below the last box shown the panel is one colour down to the
 // OK row.
+// The frames that group the panel's controls draw no box of their own.
+void tst_ColorWheelTool::groupsDrawNoBoxes()
+{
+    QScopedPointer<ColorWheelTool> panel(boundPanel());
+    panel->setLightArea(0, 2, 0);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+    int frames = 0;
+    for (QFrame *frame : panel->findChildren<QFrame *>()) {
+        if (frame->metaObject() != &QFrame::staticMetaObject)
+            continue;
+        ++frames;
+        QVERIFY2(frame->frameWidth() == 0, qPrintable(frame->objectName()));
+    }
+    QVERIFY(frames > 5);
+}
+
 void tst_ColorWheelTool::hiddenBoxesLeaveNothingDrawn()
 {
     QFETCH(int, ledType);

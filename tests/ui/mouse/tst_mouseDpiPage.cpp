@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "DDpiConfigListItem.h"
 #include "DmouseConfigView.h"
+#include "QtLinguist.h"
 #include "SVColorArea.h"
 #include "appPaths.h"
 #include "fileSizeLimit.h"
@@ -16,7 +17,10 @@
 #include "ui_DmouseConfigView.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -81,6 +85,8 @@ private slots:
     void levelInUseNamesNoLevel();
     void noDpiElement();
     void retranslateAndThemeReload();
+    void everyRowClearOfTheSliders_data();
+    void everyRowClearOfTheSliders();
 };
 
 void tst_MouseDpiPage::initTestCase()
@@ -234,9 +240,11 @@ void tst_MouseDpiPage::sliderDragSavesOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(file.stored().at(0).dpiX, 1200);
     QCOMPARE(file.stored().at(0).dpiY, 1200);
-    // Keys and the wheel do not move it (steps of 0).
+    // A key moves it by one step and saves that step.
     QTest::keyClick(page.form()->horizontalSlider_X, Qt::Key_Right);
-    QCOMPARE(page.form()->horizontalSlider_X->value(), 12);
+    QCOMPARE(page.form()->horizontalSlider_X->value(), 13);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(file.stored().at(0).dpiX, 1300);
 }
 
 // The level goes out (the signal, on which the device page reads the store)
@@ -313,12 +321,16 @@ void tst_MouseDpiPage::colourEditsTakeOnlyComponents()
     QLineEdit *red = page.form()->lineEdit_R;
     red->selectAll();
     QTest::keyClicks(red, QStringLiteral("300"));
-    // The third digit would make it 300: it is not taken.
+    // The third digit would make it 300: it is not taken. What is typed is
+    // saved when the typing ends.
     QCOMPARE(red->text(), QStringLiteral("30"));
+    QCOMPARE(file.stored().at(0).dpiColorR, 0);
+    QTest::keyClick(red, Qt::Key_Return);
     QCOMPARE(file.stored().at(0).dpiColorR, 30);
     red->selectAll();
     QTest::keyClicks(red, QStringLiteral("-1"));
     QCOMPARE(red->text(), QStringLiteral("1"));
+    QTest::keyClick(red, Qt::Key_Return);
     QCOMPARE(file.stored().at(0).dpiColorR, 1);
     // A text set from code above 255 is put back to the last accepted value.
     page.form()->lineEdit_G->setText(QStringLiteral("999"));
@@ -392,8 +404,15 @@ void tst_MouseDpiPage::handEditedLevels_data()
     QTest::addColumn<QString>("file");
     const QList<dpiItemInfo> d = mouseFixture::defaultLevels();
     QTest::newRow("1650 and 99999 cut as the sliders cut")
-        << QList<dpiItemInfo>{level(1, 1650), level(2, 99999, 150)} << QStringLiteral("1:1600/1600 255,0,0 s1 2:5000/200 255,0,0 s1")
-        << QStringLiteral("1:1600/1600 255,0,0 s1 2:5000/200 255,0,0 s1");
+        << QList<dpiItemInfo>{level(1, 1650), level(2, 99999, 150)} << QStringLiteral("1:1600/1600 255,0,0 s1 2:5000/5000 255,0,0 s1")
+        << QStringLiteral("1:1600/1600 255,0,0 s1 2:5000/5000 255,0,0 s1");
+    // One value shown: Y follows X, so that the row and the mouse agree.
+    QTest::newRow("one value: X 1650 and Y 99999 become 1600 for both")
+        << QList<dpiItemInfo>{level(1, 1650, 99999)} << QStringLiteral("1:1600/1600 255,0,0 s1")
+        << QStringLiteral("1:1600/1600 255,0,0 s1");
+    QTest::newRow("X and Y apart: each cut on its own")
+        << QList<dpiItemInfo>{level(1, 1650, 99999, 255, 0, 0, 1, 1)} << QStringLiteral("1:1600/5000 255,0,0 s1")
+        << QStringLiteral("1:1600/5000 255,0,0 s1");
     QTest::newRow("colours -1 and 300 held to 0..255")
         << QList<dpiItemInfo>{level(1, 800, -1, -1, 300, 7)} << QStringLiteral("1:800/800 0,255,7 s1")
         << QStringLiteral("1:800/800 0,255,7 s1");
@@ -473,6 +492,65 @@ void tst_MouseDpiPage::retranslateAndThemeReload()
     page.retranslate();
     QCOMPARE(changed.count(), 2);
     QCOMPARE(page.form()->label_XYmaxNUM->text(), QStringLiteral("5000"));
+    DDataManager::getInstance()->setTheme(0);
+}
+
+
+void tst_MouseDpiPage::everyRowClearOfTheSliders_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("theme");
+    for (const char *language : {"English", "German", "French", "Russian", "Polish", "Japanese"})
+        for (int theme : {0, 1})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(language)).arg(theme)))
+                << QString::fromLatin1(language) << theme;
+}
+
+// At its fixed size the page shows every level row, the sniper row too,
+// apart from the X/Y controls below them, and each row takes the click that
+// lands on it; the X/Y label stays clear of the rows in every language.
+void tst_MouseDpiPage::everyRowClearOfTheSliders()
+{
+    QFETCH(QString, language);
+    QFETCH(int, theme);
+    QtLinguist linguist;
+    bool known = false;
+    const int index = QMetaEnum::fromType<QtLinguist::Language>().keyToValue(language.toLatin1().constData(), &known);
+    QVERIFY(known);
+    QVERIFY2(linguist.setLanguage(index), qPrintable(linguist.fileNameOf(index)));
+    DDataManager::getInstance()->setTheme(theme);
+    profileFile file;
+    DmouseConfigView page;
+    page.setXmlInfo(file.path.constData(), &file.xml);
+    page.retranslate();
+    page.applyThemeStyle();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    QCOMPARE(page.rows().size(), 6);
+    auto rectIn = [&page](const QWidget *w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+    const QRect sliders = rectIn(page.form()->frame_BottomXY);
+    QScrollArea *area = page.form()->scrollArea_2;
+    for (DDpiConfigListItem *row : page.rows()) {
+        area->ensureWidgetVisible(row, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect r = rectIn(row);
+        QVERIFY2(rectIn(area->viewport()).contains(r), qPrintable(QStringLiteral("level %1").arg(row->getIndex())));
+        QVERIFY2(!r.intersects(sliders), qPrintable(QStringLiteral("level %1").arg(row->getIndex())));
+        // What is under the row's colour square is the row.
+        QWidget *square = row->findChild<QWidget *>(QStringLiteral("frame_DpiColor"));
+        const QPoint at = square->mapTo(&page, square->rect().center());
+        QWidget *hit = page.childAt(at);
+        QVERIFY2(hit && (hit == row || row->isAncestorOf(hit)), qPrintable(QStringLiteral("level %1").arg(row->getIndex())));
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&page, at));
+        QCOMPARE(page.currentItem(), row);
+    }
+    // The sniper level is edited from its row: its resolution on the slider.
+    QCOMPARE(page.form()->horizontalSlider_X->value(), 6);
+    const QRect label = rectIn(page.form()->label);
+    const QRect list = rectIn(page.form()->widget_4);
+    QVERIFY2(!label.intersects(list), qPrintable(page.form()->label->text()));
+    QVERIFY(sliders.contains(label));
     DDataManager::getInstance()->setTheme(0);
 }
 

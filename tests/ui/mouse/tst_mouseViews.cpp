@@ -10,6 +10,7 @@
 #include "appPaths.h"
 #include "mouseLightButtonCustom.h"
 #include "mouseProfileFixture.h"
+#include "mouseViewTheme.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 
@@ -67,6 +68,8 @@ private slots:
     void longCaptionIsElided();
     void storeLessCaptionsAreEmpty();
     void textsAndDefaults();
+    void disabledCaptionsLookDisabled_data();
+    void disabledCaptionsLookDisabled();
     void selectionRepaintsTheLine();
     void pictureIsLoadedOnce();
 
@@ -237,6 +240,51 @@ void tst_MouseViews::textsAndDefaults()
     page.setDefaultButtonTexts();
     QCOMPARE(page.captionButton(1)->text(), QStringLiteral("Dpi Loop"));
     QCOMPARE(page.captionButton(1)->toolTip(), QStringLiteral("Dpi Loop"));
+}
+
+void tst_MouseViews::disabledCaptionsLookDisabled_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(qPrintable(QString::number(theme))) << theme;
+}
+
+// A caption that cannot be chosen (Left Click, Forward_R, Backward_R) stands
+// out less from the page than every caption that can, in every theme; the
+// right side ones say whose function they share.
+void tst_MouseViews::disabledCaptionsLookDisabled()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    const QColor background = mouseViewTheme::colour(DDataManager::getInstance()->getThemeColor().DeviceBottomBgColor);
+    DMousePage page(QStringLiteral("MSE01"));
+    page.loadMouseInfo(QStringLiteral("MSE01"));
+    page.applyThemeStyle();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // How far the caption's text is from the background, in grey levels.
+    auto strength = [&background](QPushButton *b) {
+        QImage shot(b->size(), QImage::Format_ARGB32);
+        shot.fill(background);
+        b->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        int most = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                most = qMax(most, qAbs(qGray(shot.pixel(x, y)) - qGray(background.rgb())));
+        return most;
+    };
+    int weakestEnabled = 255;
+    for (int i = 1; i <= 5; ++i)
+        weakestEnabled = qMin(weakestEnabled, strength(page.captionButton(i)));
+    for (int i : {0, 6, 7}) {
+        QVERIFY(!page.captionButton(i)->isEnabled());
+        const int s = strength(page.captionButton(i));
+        QVERIFY2(s > 0 && s < weakestEnabled, qPrintable(QStringLiteral("caption %1: %2, enabled ones at least %3")
+                                                              .arg(i).arg(s).arg(weakestEnabled)));
+    }
+    QVERIFY(page.captionButton(6)->toolTip().contains(QStringLiteral("Forward_L")));
+    QVERIFY(page.captionButton(7)->toolTip().contains(QStringLiteral("Backward_L")));
+    DDataManager::getInstance()->setTheme(0);
 }
 
 void tst_MouseViews::selectionRepaintsTheLine()

@@ -198,6 +198,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
             &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, this, &DDevicePage::showNotice);
+    connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &DDevicePage::showNotice);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int)) {
@@ -884,7 +885,7 @@ void DDevicePage::engineSetShowOnScreen(int kind, bool on)
     if (kind == 0)
         m_pLightDealMain->setShowOnScreen(on);
     else if (kind == 1)
-        m_pMouseLightDealMain->setShowOnScreen(on);
+        m_pMouseLightDealMain->setShowOnScreen(on && !m_mouseLightsShownOff);
 }
 
 void DDevicePage::engineSetLightSynchronize(int kind, bool on)
@@ -2020,7 +2021,6 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                 m_pCurrentKeyboardLink->setMouseAroundLightMode(m_mouseAroundLedType);
             updateDpiLightColors();
             m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData());
-            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
             setLightSwitchPicture();
             m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
             m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
@@ -2028,9 +2028,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
             m_stopPageIndexp = 1;
-            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-            if (m_pMouseLightPage)
-                m_pMouseLightPage->setFrameDisabled(m_ledOpenOrClose);
+            showMouseLightState();
         }
     }
 }

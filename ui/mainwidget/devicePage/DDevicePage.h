@@ -22,7 +22,6 @@ class DDevicePage;
 }
 
 class ArrowWidget;
-class ackedReportSequence;
 struct onboardLayerSnapshot;
 struct onboardDownloadPlan;
 class CbNotice;
@@ -66,7 +65,9 @@ class keyboardPage;
 class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
+class ackedReportSequence;
 class profileListItem;
+struct mouseButtonJobSteps;
 class xmlBatchScope;
 class xmlInterface;
 
@@ -235,8 +236,10 @@ public:
     bool isLogoLinked() const { return m_isLogoLink; }
     bool isSniperKeyActive() const { return m_isSniperKeyActive; }
     int selectedMouseLightZone() const { return m_selectMouseLightZone; }
-    // The mouse's profile reset is waiting to hear whether its 0x14 was written.
+    // The mouse's profile reset is sending the buttons and its 0x14.
     bool isMouseResetRunning() const;
+    // A profile switch is sending the profile's buttons (0x47) to the mouse.
+    bool isMouseProfileButtonsRunning() const;
 
     // ---- the mouse button download (0x47) ---------------------------------------
     // Sends one button's function to the current mouse at once: the button's
@@ -472,7 +475,6 @@ private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
     void onOnboardSequenceFinished(int result, const QString &reason);
-    void onMouseResetFinished(int result, const QString &reason);
     // The zone page made new LED dots: the engine paints those.
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
@@ -542,6 +544,8 @@ private:
     bool roomForAnotherProfile();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
+    // No key selected: the Default key page without a key.
+    void clearKeyFunctionPanel();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
@@ -796,6 +800,24 @@ private:
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
     ackedReportSequence *m_pMouseButtonSequence = nullptr;
     int m_mouseButtonDownloadIndex = -1;
+    // What the button sequence is sending: one saved button, every button of
+    // a profile just applied, or those followed by a profile reset's 0x14.
+    enum class mouseButtonJob { Button, Profile, Reset };
+    mouseButtonJob m_mouseButtonJob = mouseButtonJob::Button;
+    bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
+    // The 0x47 steps of every button of the current profile but the one in
+    // `exceptSlot` (-1: none), from the functions last applied.
+    mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
+    // Applies profile n but its buttons: false when there is no profile file.
+    bool applyMouseProfileSettings(int profileIndex);
+    // After a mouse profile reset: the mouse's own tabs stay, the default
+    // captions show and the selected button's (now default) function is shown.
+    void showMouseButtonsAfterReset();
+    // The mouse's lights on or off (m_ledOpenOrClose) as its light tab shows
+    // them: the panel stays in place but cannot be used while they are off,
+    // and the on-screen mouse shows its LEDs dark instead of animating.
+    void showMouseLightState();
+    bool m_mouseLightsShownOff = false;
 
     // The mouse's settings.
     // A light setting to the mouse engine's zone (0 ring, 1 scroll, 2 logo).
@@ -816,9 +838,6 @@ private:
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);
     static int mouseRingButtonOfEffect(int ledType);
-    // The 0x14 of a mouse profile reset, sent through a sequence so that a
-    // refused write is heard before the toast.
-    ackedReportSequence *m_pMouseResetSequence = nullptr;
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

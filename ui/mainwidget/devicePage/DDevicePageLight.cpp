@@ -238,16 +238,17 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     const int wasOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
     const int newState = wasOpenOrClose == 0 ? 1 : 0;
     onLightOpenOrCloseType(newState);
-    ui->frame_Custom->setVisible(newState == 0);
+    const bool mouse = deviceType() == 1;
+    if (!mouse)
+        ui->frame_Custom->setVisible(newState == 0);
     m_ledOpenOrClose = newState;
     {
         xmlBatchScope batch(m_pXmlInterface, path);
         m_pXmlInterface->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState);
         m_pXmlInterface->writeLightOpenOrClose(path, key.constData(), newState);
     }
-    const bool mouse = deviceType() == 1;
-    if (mouse && m_pMouseLightPage)
-        m_pMouseLightPage->setFrameDisabled(newState);
+    if (mouse)
+        showMouseLightState();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
     logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
@@ -397,6 +398,8 @@ void DDevicePage::setAllKeysHaveCustom(bool on)
 void DDevicePage::showLightPage()
 {
     ui->lightOperateFrame->show();
+    // The mouse's panel may have been left unusable with its lights off.
+    m_pColorWheelTool->setEnabled(true);
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysHaveCustom(false);
     m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);

@@ -29,6 +29,7 @@
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
+#include "mouseButtonSteps.h"
 #include "mouseDpiLevels.h"
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
@@ -137,8 +138,19 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         logLine(QStringLiteral("---------- *** [Mouse RateReturn] no rate %1: nothing sent *** ----------").arg(selIndex));
         return;
     }
-    m_pXmlInterface->writeFunctionFeature(m_proFilePath.constData(),
-                                          QByteArray::number(m_currentProfileIndex).constData(), 0, selIndex);
+    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    if (!m_pXmlInterface->writeFunctionFeature(m_proFilePath.constData(), key.constData(), 0, selIndex)) {
+        // The page and the mouse keep the stored rate.
+        const int stored = m_pXmlInterface->readFunctionFeature(m_proFilePath.constData(), key.constData(), 0);
+        logLine(QStringLiteral("---------- *** [Mouse RateReturn] rate %1 could not be saved: nothing sent *** ----------")
+                    .arg(selIndex));
+        if (stored >= 0 && stored < hidReport::pollingRateCount) {
+            const QSignalBlocker quiet(m_pMousePerformanceView);
+            m_pMousePerformanceView->setRateIndex(stored);
+        }
+        showNotice(tr("The polling rate could not be saved: the profile file could not be written"));
+        return;
+    }
     if (sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
         logLine(QStringLiteral("USB serial port [Mouse RateReturn] Successful ..."));
 }
@@ -298,13 +310,56 @@ void DDevicePage::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> do
 
 void DDevicePage::applyMouseProfile(int profileIndex)
 {
+    if (!applyMouseProfileSettings(profileIndex))
+        return;
+    // The buttons last: the mouse then holds the whole profile, the page's
+    // captions included.
+    if (deviceType() != 1 || !isCurrentOpen())
+        return;
+    const mouseButtonJobSteps steps = mouseProfileButtonSteps();
+    if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: buttons not sent *** ----------").arg(profileIndex));
+        showNotice(tr("The profile's buttons could not be sent to the mouse"));
+    }
+}
+
+void DDevicePage::showMouseButtonsAfterReset()
+{
+    if (m_pMousePage)
+        m_pMousePage->setDefaultButtonTexts();
+    if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
+        onMouseButtonClicked(m_selectMouseButIndex);
+    else
+        clearKeyFunctionPanel();
+    // The reset button's own tab stays shown.
+    ui->pushButton_MousePerformance->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
+}
+
+void DDevicePage::showMouseLightState()
+{
+    const bool off = m_ledOpenOrClose != 0;
+    m_mouseLightsShownOff = off;
+    // The panel keeps its place, so that the switch stays under the pointer.
+    ui->frame_Custom->setVisible(true);
+    m_pColorWheelTool->setEnabled(!off);
+    if (m_pMouseLightPage)
+        m_pMouseLightPage->setFrameDisabled(m_ledOpenOrClose);
+    m_pMouseLightDealMain->setShowOnScreen(!off);
+    if (off && m_pMouseLightPage)
+        for (mouseLightButtonCustom *dot : m_pMouseLightPage->getLightButtons())
+            dot->setColor(QColor(0, 0, 0, 0));
+}
+
+bool DDevicePage::applyMouseProfileSettings(int profileIndex)
+{
     cancelMouseButtonDownload(QStringLiteral("profile switched"));
     m_currentProfileIndex = profileIndex;
     m_mapMouseButtonFunction.clear();
     if (m_pMousePage)
         m_pMousePage->setDefaultButtonTexts();
     if (!m_pXmlInterface || m_proFilePath.isEmpty() || !QFileInfo(QFile::decodeName(m_proFilePath)).isFile())
-        return;
+        return false;
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = m_proFilePath.constData();
     // What the application writes back (the level in use, the rate, the
@@ -338,6 +393,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
                     .arg(profileIndex)
                     .arg(rate));
         rate = kDefaultRateIndex;
+        showNotice(tr("The polling rate of this profile was out of range: 500 Hz is used"));
     }
     {
         const QSignalBlocker quiet(m_pMousePerformanceView);
@@ -366,6 +422,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
     commitProfileSwitch(&batch, profileIndex);
+    return true;
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()
@@ -390,38 +447,16 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     }
     if (!saved)
         logLine(QStringLiteral("---------- *** [Reset] profile %1 could not be saved *** ----------").arg(index));
-    applyMouseProfile(index);
-    resetKeyFunctionSelection();
-    if (m_pMousePage)
-        m_pMousePage->setDefaultButtonTexts();
+    applyMouseProfileSettings(index);
+    showMouseButtonsAfterReset();
 
-    if (!m_pMouseResetSequence) {
-        m_pMouseResetSequence = new ackedReportSequence(this);
-        m_pMouseResetSequence->setLabel(QStringLiteral("Mouse reset"));
-        connect(m_pMouseResetSequence, &ackedReportSequence::finished, this, &DDevicePage::onMouseResetFinished);
-    }
-    m_pMouseResetSequence->cancel(QStringLiteral("a new reset"));
-    const QList<ackedReportSequence::step> steps = {ackedReportSequence::step::send(hidReport::mouseResetProfile()),
-                                                    ackedReportSequence::step::pause(kMouseResetSettleMs)};
-    if (!saved || !isCurrentOpen() || !m_pMouseResetSequence->start(m_pCurrentHidInterFace, steps)) {
+    // The buttons (their own functions now), then the 0x14: the toast
+    // follows when all of it was written.
+    mouseButtonJobSteps steps = mouseProfileButtonSteps();
+    steps.list << ackedReportSequence::step::send(hidReport::mouseResetProfile())
+               << ackedReportSequence::step::pause(kMouseResetSettleMs);
+    if (!saved || !startMouseButtonJob(mouseButtonJob::Reset, steps)) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         showNotice(tr("Reset the current profile failed"));
     }
-}
-
-bool DDevicePage::isMouseResetRunning() const
-{
-    return m_pMouseResetSequence && m_pMouseResetSequence->isRunning();
-}
-
-void DDevicePage::onMouseResetFinished(int result, const QString &reason)
-{
-    if (result == ackedReportSequence::Done) {
-        logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
-        showNotice(tr("Reset the current profile successful"));
-        return;
-    }
-    logLine(QStringLiteral("---------- *** [Reset] Failed *** ---------- ") + reason);
-    if (result == ackedReportSequence::Failed)
-        showNotice(tr("Reset the current profile failed"));
 }

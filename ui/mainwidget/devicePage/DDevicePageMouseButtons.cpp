@@ -12,6 +12,7 @@
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
 #include "keyFunctionEncoding.h"
+#include "mouseButtonSteps.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
@@ -71,7 +72,9 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
         showNotice(tr("Please select one Key first!"));
         return false;
     }
-    if (isMouseButtonDownloadRunning()) {
+    // A profile's buttons on their way are sent again with this one in its place.
+    const bool overProfile = isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
+    if (isMouseButtonDownloadRunning() && !overProfile) {
         logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 refused: button %2 is still being sent *** ----------")
                     .arg(buttonIndex)
                     .arg(m_mouseButtonDownloadIndex));
@@ -104,30 +107,19 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
     }
 
     const uint8_t slot = hidReport::mouseButtonSlot(buttonIndex);
-    QList<ackedReportSequence::step> steps;
-    if (!image.empty() && image[0] == MOUSE_FUNCTION_MACRO) {
-        for (const hidReportData &chunk : hidReport::mouseButtonMacroChunks(slot, image))
-            steps << ackedReportSequence::step::sendAwaitingAck(chunk);
-        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonMacroClosing(slot));
-    } else {
-        // Waiting for the acknowledgement of a single report too lets a
-        // refused write reach the download before it counts as done.
-        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonReport(slot, image));
+    mouseButtonJobSteps steps;
+    if (overProfile) {
+        m_pMouseButtonSequence->cancel(QStringLiteral("a button was saved"));
+        steps = mouseProfileButtonSteps(slot);
     }
-
-    if (!m_pMouseButtonSequence) {
-        m_pMouseButtonSequence = new ackedReportSequence(this);
-        m_pMouseButtonSequence->setLabel(QString::fromLatin1(kMouseButtonLabel));
-        connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
-                &DDevicePage::onMouseButtonDownloadFinished);
-    }
-    if (!m_pMouseButtonSequence->start(m_pCurrentHidInterFace, steps))
+    steps.list << mouseButtonSteps::ofImage(slot, image);
+    if (!startMouseButtonJob(overProfile ? mouseButtonJob::Profile : mouseButtonJob::Button, steps))
         return false;
     m_mouseButtonDownloadIndex = buttonIndex;
     logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 slot %2: %3 report(s) *** ----------")
                 .arg(buttonIndex)
                 .arg(slot, 2, 16, QLatin1Char('0'))
-                .arg(steps.size()));
+                .arg(steps.list.size()));
     showNotice(tr("Operate successful"));
     return true;
 }
@@ -135,6 +127,48 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
 bool DDevicePage::isMouseButtonDownloadRunning() const
 {
     return m_pMouseButtonSequence && m_pMouseButtonSequence->isRunning();
+}
+
+bool DDevicePage::isMouseProfileButtonsRunning() const
+{
+    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
+}
+
+bool DDevicePage::isMouseResetRunning() const
+{
+    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Reset;
+}
+
+bool DDevicePage::startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps)
+{
+    if (!m_pMouseButtonSequence) {
+        m_pMouseButtonSequence = new ackedReportSequence(this);
+        m_pMouseButtonSequence->setLabel(QString::fromLatin1(kMouseButtonLabel));
+        connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
+                &DDevicePage::onMouseButtonDownloadFinished);
+    }
+    if (!isCurrentOpen() || !m_pMouseButtonSequence->start(m_pCurrentHidInterFace, steps.list))
+        return false;
+    m_mouseButtonJob = job;
+    return true;
+}
+
+mouseButtonJobSteps DDevicePage::mouseProfileButtonSteps(int exceptSlot)
+{
+    QStringList problems;
+    const auto macroEvents = [this](int macro) {
+        QList<macroEventInfo> events;
+        if (m_pXmlInterface && !m_macroFilePath.isEmpty())
+            m_pXmlInterface->readMacroItems(m_macroFilePath.constData(), QByteArray::number(macro).constData(), &events);
+        return events;
+    };
+    mouseButtonJobSteps steps;
+    steps.list = mouseButtonSteps::ofProfile(m_mapMouseButtonFunction, macroEvents, exceptSlot, &problems);
+    for (const QString &p : qAsConst(problems))
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1, %2: not sent *** ----------")
+                    .arg(m_currentProfileIndex)
+                    .arg(p));
+    return steps;
 }
 
 void DDevicePage::onRuningMouse0x47Cmd()
@@ -155,12 +189,34 @@ void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
         m_pMouseButtonSequence->writeRefused(errorInfo);
     if (isOnboardJobRunning() && link && link->getMainHidInterFace() == m_pOnboardSequence->worker())
         m_pOnboardSequence->writeRefused(errorInfo);
-    if (isMouseResetRunning() && link && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
-        m_pMouseResetSequence->writeRefused(errorInfo);
 }
 
 void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
 {
+    if (m_mouseButtonJob == mouseButtonJob::Reset) {
+        if (result == ackedReportSequence::Done) {
+            logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+            showNotice(tr("Reset the current profile successful"));
+            return;
+        }
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ---------- ") + reason);
+        if (result == ackedReportSequence::Failed)
+            showNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    if (m_mouseButtonJob == mouseButtonJob::Profile) {
+        if (result == ackedReportSequence::Done) {
+            logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: every button sent *** ----------")
+                        .arg(m_currentProfileIndex));
+            return;
+        }
+        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: buttons not sent: %2 *** ----------")
+                    .arg(m_currentProfileIndex)
+                    .arg(reason));
+        if (result == ackedReportSequence::Failed)
+            showNotice(tr("The profile's buttons could not be sent to the mouse"));
+        return;
+    }
     switch (result) {
     case ackedReportSequence::Done:
         logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 sent *** ----------").arg(m_mouseButtonDownloadIndex));
@@ -191,6 +247,4 @@ void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &wh
         m_pMouseButtonSequence->cancel(why);
     if (link && isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
         m_pOnboardSequence->cancel(why);
-    if (link && isMouseResetRunning() && link->getMainHidInterFace() == m_pMouseResetSequence->worker())
-        m_pMouseResetSequence->cancel(why);
 }

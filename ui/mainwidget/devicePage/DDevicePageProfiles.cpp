@@ -168,6 +168,11 @@ void DDevicePage::resetKeyFunctionSelection()
         m_pSelectKeyBut->setSelectStatus(false, true);
         m_pSelectKeyBut = nullptr;
     }
+    clearKeyFunctionPanel();
+}
+
+void DDevicePage::clearKeyFunctionPanel()
+{
     m_pResetDefaultPage->setCurrentKey(-1, QStringLiteral("Default"));
     m_selectKeyDec = -1;
     m_strSelectKeyCharacter.clear();

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
 
 namespace {
@@ -81,6 +82,12 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
 {
 
     ui->setupUi(this);
+    // The form's grouping frames only lay the panel out: under a style sheet
+    // a styled panel would draw a box around every group.
+    for (QFrame *frame : findChildren<QFrame *>())
+        if (frame->metaObject() == &QFrame::staticMetaObject && frame->frameShape() != QFrame::HLine
+            && frame->frameShape() != QFrame::VLine)
+            frame->setFrameShape(QFrame::NoFrame);
 
     // The colour wheel.
     m_svColorArea = new SVColorArea(ui->frame_Color);

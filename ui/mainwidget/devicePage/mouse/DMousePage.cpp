@@ -68,7 +68,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
         } else {
             b->setObjectName(QStringLiteral("pushButton_Mouse%1").arg(i));
             b->setCheckable(true);
-            b->setToolTip(m_defaultCaptions.at(i));
+            b->setToolTip(toolTipOf(i, m_defaultCaptions.at(i)));
             b->hide();
             if (i >= 6)
                 b->setEnabled(false);
@@ -84,6 +84,16 @@ DMousePage::DMousePage(QString model, QWidget *parent)
 DMousePage::~DMousePage()
 {
     delete ui;
+}
+
+QString DMousePage::toolTipOf(int index, const QString &caption) const
+{
+    // The right side buttons cannot be chosen: the mouse gives them the
+    // function of the left side's.
+    if (index < 6 || index > 7)
+        return caption;
+    const QString shared = defaultCaptions().value(index - 4);
+    return caption + QLatin1Char('\n') + tr("Set on %1: this button does what %1 does").arg(shared);
 }
 
 QStringList DMousePage::defaultCaptions() const
@@ -237,7 +247,7 @@ void DMousePage::setDefaultButtonTexts()
     for (int i = 0; i < 8; ++i) {
         m_buttons.at(i)->setText(m_defaultCaptions.at(i));
         if (i > 0)
-            m_buttons.at(i)->setToolTip(m_defaultCaptions.at(i));
+            m_buttons.at(i)->setToolTip(toolTipOf(i, m_defaultCaptions.at(i)));
     }
     placeCaptions();
 }
@@ -345,7 +355,7 @@ void DMousePage::setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info
     if (at < 0)
         return;
     if (at > 0)
-        m_buttons.at(at)->setToolTip(caption);
+        m_buttons.at(at)->setToolTip(toolTipOf(at, caption));
     m_buttons.at(at)->setText(shown);
     placeCaptions();
 }
@@ -355,16 +365,20 @@ void DMousePage::setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info
 void DMousePage::applyThemeStyle()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    // A caption that cannot be chosen is drawn halfway between the text and
+    // the background, in every theme.
+    const QString disabled = mouseViewTheme::disabledText(t.TextDefaultColor, t.DeviceBottomBgColor);
     setStyleSheet(QStringLiteral("QPushButton{color: %1;%2background-color: transparent;}"
                                  "QPushButton:hover{border-radius: 4px;border: 1px solid %3;background-color: %4;}"
                                  "QPushButton:pressed{color: %3;}"
                                  "QPushButton:unchecked{color: %1;}"
-                                 "QPushButton:checked{color: %3;}")
+                                 "QPushButton:checked{color: %3;}"
+                                 "QPushButton:disabled{color: %5;border: none;background-color: transparent;}")
                       .arg(css(t.TextDefaultColor), boldFont(10, t.TextFont), css(t.TextCheckedColor),
-                           css(t.DeviceControlHoverColor)));
+                           css(t.DeviceControlHoverColor), disabled));
     m_buttons.at(0)->setStyleSheet(QStringLiteral("QPushButton#Pushbutton_leftMouse{color: %1;%2"
                                                   "background-color: transparent;}")
-                                       .arg(css(t.DeviceMouseLeftKeyTextColor), boldFont(10, t.TextFont)));
+                                       .arg(disabled, boldFont(10, t.TextFont)));
     ui->frame_MouseBg->setStyleSheet(
         QStringLiteral("QFrame#frame_MouseBg{border: 0px solid %1;}").arg(css(t.DeviceMouseBgColor)));
     m_bgColour = mouseViewTheme::colourWithOwnAlpha(t.DeviceMouseBgColor);

@@ -79,6 +79,8 @@ private:
     int positionOf(int buttonCode) const { return m_buttonCodes.indexOf(buttonCode); }
     void placeCaptions();
     QStringList defaultCaptions() const;
+    // The caption's tool tip: the caption, and for the right side buttons whose function they share.
+    QString toolTipOf(int index, const QString &caption) const;
 
     Ui::DMousePage *ui;
     QMap<int, QString> m_keyNameMap;

@@ -11,6 +11,7 @@
 #include "layoutRows.h"
 
 #include <QIntValidator>
+#include <QSlider>
 #include <QSignalBlocker>
 
 Q_LOGGING_CATEGORY(lcMouseViews, "zelvik.ui.mouse")
@@ -43,21 +44,30 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
     showBoundsLabels();
     ui->horizontalSlider_X->installEventFilter(this);
     ui->horizontalSlider_Y->installEventFilter(this);
-    // Steps of 0: only a drag of the handle moves the sliders.
+    // The arrow keys move a slider by 100 DPI, the page keys by 500; a drag
+    // saves when it ends, a key step at once.
     ui->horizontalSlider_X->setRange(m_sliderMinX, m_sliderMaxX);
     ui->horizontalSlider_X->setOrientation(Qt::Horizontal);
-    ui->horizontalSlider_X->setSingleStep(0);
-    ui->horizontalSlider_X->setPageStep(0);
     ui->horizontalSlider_Y->setRange(m_sliderMinY, m_sliderMaxY);
-    ui->horizontalSlider_Y->setSingleStep(0);
-    ui->horizontalSlider_Y->setPageStep(0);
+    for (QSlider *slider : {ui->horizontalSlider_X, ui->horizontalSlider_Y}) {
+        slider->setSingleStep(1);
+        slider->setPageStep(5);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        connect(slider, &QSlider::actionTriggered, this, [this, slider](int action) { onSliderAction(slider, action); });
+    }
+    ui->horizontalSlider_X->setAccessibleName(tr("X resolution"));
+    ui->horizontalSlider_Y->setAccessibleName(tr("Y resolution"));
     connect(ui->horizontalSlider_X, &QSlider::valueChanged, this, &DmouseConfigView::onSetValueX);
     connect(ui->horizontalSlider_Y, &QSlider::valueChanged, this, &DmouseConfigView::onSetValueY);
     connect(ui->horizontalSlider_X, &QSlider::sliderReleased, this, &DmouseConfigView::onSliderReleased);
     connect(ui->horizontalSlider_Y, &QSlider::sliderReleased, this, &DmouseConfigView::onSliderReleased);
-    // A colour component is 0..255: anything else cannot be typed.
-    for (QLineEdit *edit : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
+    // A colour component is 0..255: anything else cannot be typed. The
+    // sample follows the typing; the level takes the colour once, when the
+    // typing ends (Return or leaving the field).
+    for (QLineEdit *edit : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B}) {
         edit->setValidator(new QIntValidator(0, 255, edit));
+        connect(edit, &QLineEdit::editingFinished, this, &DmouseConfigView::applyColorEdits);
+    }
 
     applyThemeStyle();
 }
@@ -129,10 +139,15 @@ void DmouseConfigView::loadDpiRows()
         for (const dpiItemInfo &s : qAsConst(stored))
             if (!firstStored.contains(s.index))
                 firstStored.insert(s.index, s);
+        bool corrected = false;
         xmlBatchScope batch(m_store, m_profilePath.constData());
         for (const dpiItemInfo &level : levels)
-            if (mouseDpiLevels::differs(firstStored.value(level.index), level))
+            if (mouseDpiLevels::differs(firstStored.value(level.index), level)) {
                 m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), level.index, level);
+                corrected = true;
+            }
+        if (corrected)
+            emit sigNotice(tr("Some DPI values of this profile were out of range: the nearest the mouse takes are used"));
     }
     QString note;
     m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
@@ -229,6 +244,7 @@ void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
         DDataManager::getInstance()->writeLog(
             QStringLiteral("DPI level %1 could not be saved; the stored levels are shown and sent").arg(row->getIndex()));
         reloadFromProfile();
+        emit sigNotice(tr("The DPI level could not be saved: the profile file could not be written"));
     }
 }
 
@@ -252,16 +268,34 @@ void DmouseConfigView::switchToNextDpiLevel()
 
 void DmouseConfigView::onSetValueX(int valueX)
 {
+    const bool save = m_saveAfterStep;
+    m_saveAfterStep = false;
     if (!m_currentItem)
         return;
     m_currentItem->setDpiXY(valueX * m_dpiStep);
     m_currentItem->setDpiX(valueX * m_dpiStep);
+    if (save)
+        saveDpiItem(m_currentItem);
 }
 
 void DmouseConfigView::onSetValueY(int valueY)
 {
-    if (m_currentItem)
-        m_currentItem->setDpiY(valueY * m_dpiStep);
+    const bool save = m_saveAfterStep;
+    m_saveAfterStep = false;
+    if (!m_currentItem)
+        return;
+    m_currentItem->setDpiY(valueY * m_dpiStep);
+    if (save)
+        saveDpiItem(m_currentItem);
+}
+
+void DmouseConfigView::onSliderAction(QSlider *slider, int action)
+{
+    // The position has moved, the value not yet: it follows at once, and
+    // only when it changes.
+    if (action == QAbstractSlider::SliderNoAction || action == QAbstractSlider::SliderMove)
+        return;
+    m_saveAfterStep = slider->sliderPosition() != slider->value() && !slider->isSliderDown();
 }
 
 void DmouseConfigView::onSliderReleased()
@@ -300,6 +334,11 @@ void DmouseConfigView::setCurrentColor(const QColor &colour)
         ui->lineEdit_G->setText(QString::number(colour.green()));
         ui->lineEdit_B->setText(QString::number(colour.blue()));
     }
+    showSampleColour(colour);
+}
+
+void DmouseConfigView::showSampleColour(const QColor &colour)
+{
     ui->frame_SelectColor->setStyleSheet(QStringLiteral("QFrame#frame_SelectColor{border-radius: 3px;"
                                                         "border: 1px solid rgba(230, 230, 230, 0.5);"
                                                         "background-color: rgb(%1, %2, %3);}")
@@ -373,7 +412,8 @@ void DmouseConfigView::colourEditChanged(const QString &text)
         return;
     }
     m_lastComponent = component;
-    applyColorEdits();
+    auto typed = [](const QLineEdit *e) { return qBound(0, e->text().toInt(), 255); };
+    showSampleColour(QColor(typed(ui->lineEdit_R), typed(ui->lineEdit_G), typed(ui->lineEdit_B)));
 }
 
 void DmouseConfigView::on_lineEdit_R_textChanged(const QString &text)
@@ -396,8 +436,11 @@ void DmouseConfigView::applyColorEdits()
     if (m_wheelPressed)
         return;
     auto component = [](const QLineEdit *e) { return qBound(0, e->text().toInt(), 255); };
-    onColorItemSelcSignal(
-        QColor(component(ui->lineEdit_R), component(ui->lineEdit_G), component(ui->lineEdit_B), 255));
+    const QColor colour(component(ui->lineEdit_R), component(ui->lineEdit_G), component(ui->lineEdit_B), 255);
+    // Leaving a field that was not changed saves nothing.
+    if (m_currentItem && m_currentItem->getColor() == colour)
+        return;
+    onColorItemSelcSignal(colour);
 }
 
 void DmouseConfigView::onAddColor(int addIndex)

@@ -17,6 +17,7 @@ class DmouseConfigView;
 
 class BasicColorArea;
 class DDpiConfigListItem;
+class QSlider;
 class QVBoxLayout;
 class SVColorArea;
 class xmlInterface;
@@ -59,6 +60,8 @@ public:
 
 signals:
     void sigDpiConfigChanged();
+    // Something the user should hear of (a level that could not be saved).
+    void sigNotice(const QString &text);
 
 public slots:
     void onDpiConfigItemMouseClicked(int selIndex);
@@ -91,6 +94,9 @@ private:
     void applyColorEdits();
     void showBoundsLabels();
     void colourEditChanged(const QString &text);
+    void showSampleColour(const QColor &colour);
+    // A key, page or wheel step of a slider: the level is saved once its value moved.
+    void onSliderAction(QSlider *slider, int action);
     // Activates a row as the page's own emission would.
     void chooseLevel(DDpiConfigListItem *row);
     QByteArray profileKey() const { return QByteArray::number(m_profileIndex); }
@@ -102,6 +108,7 @@ private:
     SVColorArea *m_wheel = nullptr;
     BasicColorArea *m_swatches = nullptr;
     bool m_wheelPressed = false;
+    bool m_saveAfterStep = false;
     int m_baseRed = 0;
     int m_baseGreen = 0;
     int m_baseBlue = 0;

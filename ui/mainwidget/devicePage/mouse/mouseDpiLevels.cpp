@@ -24,7 +24,9 @@ QList<dpiItemInfo> usable(const QList<dpiItemInfo> &stored, QStringList *notes)
         }
         dpiItemInfo level = item;
         level.dpiX = hidReport::dpiNormalised(item.dpiX);
-        level.dpiY = hidReport::dpiNormalised(item.dpiY);
+        // A level of one value (isXY other than 1) has Y equal to X: the row
+        // shows one number, and the mouse gets that number for both axes.
+        level.dpiY = item.isXY == 1 ? hidReport::dpiNormalised(item.dpiY) : level.dpiX;
         level.dpiColorR = qBound(0, item.dpiColorR, 255);
         level.dpiColorG = qBound(0, item.dpiColorG, 255);
         level.dpiColorB = qBound(0, item.dpiColorB, 255);

@@ -14,7 +14,8 @@ namespace mouseDpiLevels {
 // The levels as they are used: for each level 1..6 (6 the sniper level) the
 // first item with that `index`, in level order; items of other levels and
 // later items of a level are left out. Resolutions are cut down to a
-// multiple of 100 and held to 200..5000, colours held to 0..255. `notes`
+// multiple of 100 and held to 200..5000 (a level of one value gets Y
+// equal to X), colours held to 0..255. `notes`
 // (optional) gets one line per item left out or value changed.
 QList<dpiItemInfo> usable(const QList<dpiItemInfo> &stored, QStringList *notes = nullptr);
 

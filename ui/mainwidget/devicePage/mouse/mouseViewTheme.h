@@ -39,6 +39,18 @@ inline QColor colourWithOwnAlpha(const QString &text)
     return colour(text, parts.size() > 3 ? parts.at(3).trimmed().toInt() : 0);
 }
 
+// The colour of a text that cannot be used: halfway between the text colour
+// and the background it stands on, as a style-sheet value.
+inline QString disabledText(const QString &text, const QString &background)
+{
+    const QColor a = colour(text);
+    const QColor b = colour(background);
+    return QStringLiteral("rgb(%1, %2, %3)")
+        .arg((a.red() + b.red()) / 2)
+        .arg((a.green() + b.green()) / 2)
+        .arg((a.blue() + b.blue()) / 2);
+}
+
 // A bold font rule: the size and the family.
 inline QString boldFont(int points, const QString &family)
 {

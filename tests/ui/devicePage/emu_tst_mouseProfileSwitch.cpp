@@ -1,0 +1,424 @@
+// A mouse profile as a whole against an emulated MSE01: a profile switch
+// (its row, a profile-switch key, the reset) brings the mouse every button
+// of the profile besides its DPI levels, rate and lights, so that the page's
+// captions and the mouse's slots agree; a clamped DPI level is shown and sent
+// as clamped; a save the file refuses is told; the reset keeps the mouse's
+// own tabs; turning the mouse's lights off stops the on-screen mouse and
+// leaves the switch where it was.
+
+#include "ColorWheelTool.h"
+#include "DDevicePage.h"
+#include "DDpiConfigListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
+#include "DmouseConfigView.h"
+#include "MainHidInterFace.h"
+#include "../../device/emuDeviceFixture.h"
+#include "fileSizeLimit.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+#include "mouseLightButtonCustom.h"
+#include "mouseLightDealMain.h"
+#include "profileListItem.h"
+#include "questionSeam.h"
+#include "ui_DDevicePage.h"
+#include "ui_DMousePerformanceView.h"
+#include "ui_DmouseConfigView.h"
+#include "xmlInterface.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+const char *kResetQuestion = "Whether to reset the current profile?";
+
+} // namespace
+
+class tst_MouseProfileSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void switchBringsTheButtons_data();
+    void switchBringsTheButtons();
+    void resetBringsTheOwnFunctionsBeforeItSaysDone();
+    void resetKeepsTheMouseTabs();
+    void clampedLevelIsShownAndSentClamped();
+    void typedColourIsSavedOnce();
+    void sliderTakesArrowAndPageKeys();
+    void failedSavesAreTold_data();
+    void failedSavesAreTold();
+    void lightsOffStopTheOnScreenMouse();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    QByteArray file() const { return page()->profileFilePath(); }
+    // The control tool's line for a slot, without its counter.
+    QString slotLine(int slot) const;
+    // Everything queued has been written and no button download runs.
+    void settle();
+    void showProfile(int index);
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_mouse = -1;
+    xmlInterface m_xml;
+};
+
+void tst_MouseProfileSwitch::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_mouse = hidemu::plug("MSE01");
+    m_window = new DMainWidget;
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
+    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QVERIFY(!file().isEmpty());
+    // Profile 1: Forward_L types usage 04, Dpi Loop is disabled.
+    // Profile 2: Forward_L types usage 05, Dpi Loop keeps its own function.
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
+    QVERIFY(m_xml.addProfile(file(), "2", "Profile2", "", "", 1));
+    page()->addMouseProfileDefaults(2);
+    QVERIFY(m_xml.addKeyBinding(file(), "2", "16", "Forward_L", "0", "1", "1", "5"));
+    page()->xmlStore()->clearCache();
+    page()->loadProfileList(0);
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::init()
+{
+    questionSeam::clearAnswers();
+    hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0);
+    settle();
+    hidemu::clearReceived(m_mouse);
+}
+
+void tst_MouseProfileSwitch::cleanupTestCase()
+{
+    questionSeam::clearAnswers();
+    delete m_window;
+    hidemu::unplugAll();
+}
+
+QString tst_MouseProfileSwitch::slotLine(int slot) const
+{
+    return emuFixture::buttonSlotLine(m_mouse, slot);
+}
+
+void tst_MouseProfileSwitch::settle()
+{
+    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QCoreApplication::processEvents();
+    if (page()->currentHidInterFace())
+        page()->currentHidInterFace()->waitCommandsWritten(2000);
+    QCoreApplication::processEvents();
+}
+
+void tst_MouseProfileSwitch::showProfile(int index)
+{
+    page()->onCustomEventChangProfile(index);
+    settle();
+    QCOMPARE(page()->currentProfileIndex(), index);
+}
+
+// ---- buttons -------------------------------------------------------------------------
+
+void tst_MouseProfileSwitch::switchBringsTheButtons_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("profile row") << QStringLiteral("row");
+    QTest::newRow("profile-switch key") << QStringLiteral("key");
+}
+
+void tst_MouseProfileSwitch::switchBringsTheButtons()
+{
+    QFETCH(QString, way);
+    showProfile(1);
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: key 04"));
+    QCOMPARE(slotLine(4), QStringLiteral("slot 04 dpi: disabled"));
+    hidemu::clearReceived(m_mouse);
+    if (way == QLatin1String("row")) {
+        // The rows in index order: profile 2 is the second.
+        QCOMPARE(page()->profileItems().size(), 2);
+        profileListItem *row = page()->profileItems().at(1);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+    } else {
+        page()->onCustomEventChangProfile(2);
+    }
+    QCOMPARE(page()->currentProfileIndex(), 2);
+    settle();
+    // The mouse holds what the page shows.
+    DMousePage *buttons = page()->currentMousePage();
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: key 05"));
+    QCOMPARE(buttons->captionButton(2)->text(), QStringLiteral("B"));
+    QCOMPARE(slotLine(4), QStringLiteral("slot 04 dpi: buttons 20 dpi"));
+    QCOMPARE(buttons->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
+    QCOMPARE(slotLine(1), QStringLiteral("slot 01 right: buttons 02 right"));
+    QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: buttons 04 middle"));
+    QCOMPARE(slotLine(3), QStringLiteral("slot 03 backward: buttons 08 backward"));
+    // The buttons came after the profile's settings.
+    const std::vector<hidemu::ReceivedReport> record = hidemu::received(m_mouse);
+    int lastSetting = -1, firstButton = -1;
+    for (int i = 0; i < int(record.size()); ++i) {
+        const uint8_t command = record.at(size_t(i)).data.size() > 1 ? record.at(size_t(i)).data[1] : 0;
+        if (command == HID_CMD_MOUSE_BUTTONS && firstButton < 0)
+            firstButton = i;
+        if (command == HID_CMD_DPI_TABLE || command == HID_CMD_POLLING_RATE || command == HID_CMD_MOUSE_ZONE_LIGHT)
+            lastSetting = i;
+    }
+    QVERIFY(firstButton > lastSetting);
+    QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
+    showProfile(1);
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: key 04"));
+    QCOMPARE(slotLine(4), QStringLiteral("slot 04 dpi: disabled"));
+}
+
+void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
+{
+    showProfile(1);
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "4", "Center Click", "0", "1", "1", "6"));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+    QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: key 06"));
+    hidemu::clearReceived(m_mouse);
+    questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
+    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
+    // By the toast every button has its own function again, and the 0x14 came last.
+    QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: buttons 04 middle"));
+    QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: buttons 10 forward"));
+    QCOMPARE(slotLine(4), QStringLiteral("slot 04 dpi: buttons 20 dpi"));
+    const std::vector<hidemu::ReceivedReport> record = hidemu::received(m_mouse);
+    int lastReset = -1, lastButton = -1;
+    for (int i = 0; i < int(record.size()); ++i) {
+        const uint8_t command = record.at(size_t(i)).data.size() > 1 ? record.at(size_t(i)).data[1] : 0;
+        if (command == HID_CMD_RESET)
+            lastReset = i;
+        if (command == HID_CMD_MOUSE_BUTTONS)
+            lastButton = i;
+    }
+    QVERIFY(lastButton >= 0);
+    QVERIFY(lastReset > lastButton);
+    // Put profile 1 back as the other steps know it.
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
+{
+    showProfile(1);
+    Ui::DDevicePage *ui = page()->form();
+    // Dpi Loop chosen: the key panel names it.
+    page()->currentMousePage()->captionButton(1)->click();
+    ui->pushButton_MousePerformance->click();
+    QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
+    questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
+    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!page()->isMouseResetRunning());
+    // The mouse's own tab is still shown and chosen, not the keyboard's Win Lock page.
+    QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
+    QVERIFY(ui->pushButton_MousePerformance->isChecked());
+    QVERIFY(!ui->pushButton_Performance->isChecked());
+    // The key panel still names the chosen button, with its function now the default.
+    QCOMPARE(page()->selectKeyDec(), 32);
+    QCOMPARE(page()->selectKeyCharacter(), QStringLiteral("Dpi Loop"));
+    QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
+    QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+// ---- DPI page ------------------------------------------------------------------------
+
+void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
+{
+    // Level 1 of one value stored as X 1650, Y 99999.
+    QList<dpiItemInfo> levels;
+    m_xml.readDpiItems(file(), "2", &levels);
+    dpiItemInfo one = levels.at(0);
+    const dpiItemInfo kept = one;
+    one.isXY = 0;
+    one.dpiX = 1650;
+    one.dpiY = 99999;
+    QVERIFY(m_xml.updateDpiItem(file(), "2", 1, one));
+    page()->xmlStore()->clearCache();
+    showProfile(2);
+    DDpiConfigListItem *row = page()->mouseConfigView()->rowOfLevel(1);
+    QVERIFY(row);
+    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_XandY"))->text(), QStringLiteral("1600"));
+    const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
+    QCOMPARE(s.levels.at(0).dpiX, 1600);
+    QCOMPARE(s.levels.at(0).dpiY, 1600);
+    m_xml.clearCache();
+    levels.clear();
+    m_xml.readDpiItems(file(), "2", &levels);
+    QCOMPARE(levels.at(0).dpiX, 1600);
+    QCOMPARE(levels.at(0).dpiY, 1600);
+    QVERIFY(m_xml.updateDpiItem(file(), "2", 1, kept));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::typedColourIsSavedOnce()
+{
+    showProfile(1);
+    DmouseConfigView *dpi = page()->mouseConfigView();
+    page()->form()->pushButton_MouseDpiConfig->click();
+    QTest::mouseClick(dpi->rowOfLevel(2), Qt::LeftButton, {}, QPoint(300, 5));
+    settle();
+    hidemu::clearReceived(m_mouse);
+    QLineEdit *blue = dpi->form()->lineEdit_B;
+    blue->setFocus();
+    blue->selectAll();
+    QTest::keyClicks(blue, QStringLiteral("200"));
+    QCoreApplication::processEvents();
+    // Nothing while typing; Return ends it: one save, one 0x41.
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 0);
+    QTest::keyClick(blue, Qt::Key_Return);
+    settle();
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
+    QCOMPARE(hidemu::mouseSettings(m_mouse).levels.at(1).blue, 200);
+    m_xml.clearCache();
+    QList<dpiItemInfo> levels;
+    m_xml.readDpiItems(file(), "1", &levels);
+    QCOMPARE(levels.at(1).dpiColorB, 200);
+    // Leaving the field unchanged sends nothing more.
+    QTest::keyClick(blue, Qt::Key_Return);
+    settle();
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
+    levels[1].dpiColorB = 0;
+    QVERIFY(m_xml.updateDpiItem(file(), "1", 2, levels.at(1)));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::sliderTakesArrowAndPageKeys()
+{
+    showProfile(1);
+    DmouseConfigView *dpi = page()->mouseConfigView();
+    page()->form()->pushButton_MouseDpiConfig->click();
+    QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
+    QSlider *x = dpi->form()->horizontalSlider_X;
+    QCOMPARE(x->value(), 8);
+    settle();
+    hidemu::clearReceived(m_mouse);
+    QTest::keyClick(x, Qt::Key_Right);
+    settle();
+    QCOMPARE(hidemu::mouseSettings(m_mouse).levels.at(0).dpiX, 900);
+    QTest::keyClick(x, Qt::Key_PageUp);
+    settle();
+    QCOMPARE(hidemu::mouseSettings(m_mouse).levels.at(0).dpiX, 1400);
+    QCOMPARE(hidemu::mouseSettings(m_mouse).levels.at(0).dpiY, 1400);
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 2);
+    QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), 1400);
+    m_xml.clearCache();
+    QList<dpiItemInfo> levels;
+    m_xml.readDpiItems(file(), "1", &levels);
+    QCOMPARE(levels.at(0).dpiX, 1400);
+    // At the end of the range a key sends nothing.
+    x->setValue(50);
+    QTest::keyClick(x, Qt::Key_End);
+    settle();
+    hidemu::clearReceived(m_mouse);
+    QTest::keyClick(x, Qt::Key_Right);
+    settle();
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 0);
+    levels[0].dpiX = levels[0].dpiY = 800;
+    QVERIFY(m_xml.updateDpiItem(file(), "1", 1, levels.at(0)));
+    page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::failedSavesAreTold_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("DPI slider") << QStringLiteral("dpi")
+                                << QStringLiteral("The DPI level could not be saved: the profile file could not be written");
+    QTest::newRow("polling rate") << QStringLiteral("rate")
+                                  << QStringLiteral("The polling rate could not be saved: the profile file could not be written");
+}
+
+void tst_MouseProfileSwitch::failedSavesAreTold()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, notice);
+    showProfile(1);
+    DmouseConfigView *dpi = page()->mouseConfigView();
+    QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
+    settle();
+    const hidemu::MouseSettings before = hidemu::mouseSettings(m_mouse);
+    {
+        // A profile file cannot grow: every save of it fails.
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        if (what == QLatin1String("dpi")) {
+            QSlider *x = dpi->form()->horizontalSlider_X;
+            x->setSliderDown(true);
+            x->setValue(20);
+            x->setSliderDown(false);
+        } else {
+            page()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
+        }
+        settle();
+    }
+    QCOMPARE(page()->lastNoticeText(), notice);
+    // The page and the mouse keep the stored values.
+    const hidemu::MouseSettings after = hidemu::mouseSettings(m_mouse);
+    QCOMPARE(after.levels.at(0).dpiX, before.levels.at(0).dpiX);
+    QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), before.levels.at(0).dpiX);
+    QCOMPARE(after.rateHz, before.rateHz);
+    QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+}
+
+// ---- lights --------------------------------------------------------------------------
+
+void tst_MouseProfileSwitch::lightsOffStopTheOnScreenMouse()
+{
+    showProfile(1);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    DMouseLightPage *lights = page()->currentMouseLightPage();
+    mouseLightDealMain *engine = page()->mouseLightEngine();
+    QTRY_VERIFY(engine->isPainting());
+    QPushButton *onOff = ui->pushButton_LightOnOff;
+    const QPoint where = onOff->mapTo(m_window, onOff->rect().center());
+    onOff->click();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
+    // The switch is where the pointer is; the panel stays but cannot be used.
+    QCOMPARE(onOff->mapTo(m_window, onOff->rect().center()), where);
+    QVERIFY(ui->frame_Custom->isVisible());
+    QVERIFY(!page()->findChild<ColorWheelTool *>()->isEnabled());
+    // The on-screen mouse shows its LEDs dark and does not animate.
+    QVERIFY(!engine->isPainting());
+    for (mouseLightButtonCustom *dot : lights->getLightButtons())
+        QCOMPARE(dot->getColor().alpha(), 0);
+    // A second click at the same place turns them on again.
+    QTest::mouseClick(m_window->childAt(where), Qt::LeftButton);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Open light successful"));
+    QTRY_VERIFY(engine->isPainting());
+    QVERIFY(page()->findChild<ColorWheelTool *>()->isEnabled());
+    ui->pushButton_Custom->click();
+}
+
+QTEST_MAIN(tst_MouseProfileSwitch)
+#include "emu_tst_mouseProfileSwitch.moc"

@@ -1,0 +1,75 @@
+#include "mouseButtonSteps.h"
+
+#include "hidReportData.h"
+#include "keyFunctionEncoding.h"
+
+#include <cstring>
+
+namespace mouseButtonSteps {
+
+namespace {
+
+// The mouse's button bits, by caption index (the right-hand side buttons
+// 6 and 7 use their own codes).
+constexpr int kButtonCodes[8] = {1, 32, 16, 8, 2, 4, 6, 7};
+// The buttons a profile brings: one per slot of the mouse.
+constexpr int kProfileButtons[6] = {0, 1, 2, 3, 4, 5};
+
+} // namespace
+
+int codeOfButton(int buttonIndex)
+{
+    return buttonIndex >= 0 && buttonIndex < 8 ? kButtonCodes[buttonIndex] : -1;
+}
+
+QList<ackedReportSequence::step> ofImage(uint8_t slot, const std::vector<uint8_t> &image)
+{
+    QList<ackedReportSequence::step> steps;
+    if (!image.empty() && image[0] == MOUSE_FUNCTION_MACRO) {
+        for (const hidReportData &chunk : hidReport::mouseButtonMacroChunks(slot, image))
+            steps << ackedReportSequence::step::sendAwaitingAck(chunk);
+        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonMacroClosing(slot));
+    } else {
+        // Waiting for the acknowledgement of a single report too lets a
+        // refused write reach the sequence before it counts as done.
+        steps << ackedReportSequence::step::sendAwaitingAck(hidReport::mouseButtonReport(slot, image));
+    }
+    return steps;
+}
+
+QList<ackedReportSequence::step> ofProfile(const QMap<int, keyFunctionInfo> &bindings,
+                                           const std::function<QList<macroEventInfo>(int)> &macroEvents,
+                                           int exceptSlot, QStringList *problems)
+{
+    using S = keyFunctionEncoding::mouseImageStatus;
+    QList<ackedReportSequence::step> steps;
+    for (int button : kProfileButtons) {
+        const uint8_t slot = hidReport::mouseButtonSlot(button);
+        if (int(slot) == exceptSlot)
+            continue;
+        keyFunctionInfo binding;
+        for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode,
+                        binding.Value})
+            qstrncpy(s, "-1", 3);
+        if (bindings.contains(codeOfButton(button)))
+            binding = bindings.value(codeOfButton(button));
+        QList<macroEventInfo> events;
+        int type = KEY_OPERATE_NONE;
+        int macro = 0;
+        if (std::strcmp(binding.keyCode, "-1") != 0 && keyFunctionEncoding::decimalNumber(binding.operateType, &type)
+            && type == KEY_OPERATE_MACRO && keyFunctionEncoding::decimalNumber(binding.Value, &macro) && macroEvents)
+            events = macroEvents(macro);
+        std::vector<uint8_t> image;
+        QString problem;
+        const S status = keyFunctionEncoding::mouseButtonImage(button, binding, events, &image, &problem);
+        if (status != S::Ok && status != S::OwnFunction) {
+            if (problems)
+                problems->append(QStringLiteral("button %1: %2").arg(button).arg(problem));
+            continue;
+        }
+        steps << ofImage(slot, image);
+    }
+    return steps;
+}
+
+} // namespace mouseButtonSteps
