@@ -87,9 +87,9 @@ void DmouseConfigView::showBoundsLabels()
 
 // ---- rows ------------------------------------------------------------------------
 
-void DmouseConfigView::reloadFromProfile()
+void DmouseConfigView::reloadFromProfile(bool sendLevel)
 {
-    loadDpiRows();
+    loadDpiRows(sendLevel);
     m_swatches->clearCustomColors();
     if (!hasStore())
         return;
@@ -106,7 +106,7 @@ void DmouseConfigView::clearDpiRows()
     m_rowsByLevel.clear();
 }
 
-void DmouseConfigView::loadDpiRows()
+void DmouseConfigView::loadDpiRows(bool sendLevel)
 {
     clearDpiRows();
     m_currentItem = nullptr;
@@ -152,8 +152,12 @@ void DmouseConfigView::loadDpiRows()
         m_rows.append(row);
         m_rowsByLevel.insert(level.index, row);
     }
-    if (DDpiConfigListItem *row = m_currentItem)
-        chooseLevel(row);
+    if (DDpiConfigListItem *row = m_currentItem) {
+        if (sendLevel)
+            chooseLevel(row);
+        else
+            row->emitItemClicked();
+    }
 }
 
 void DmouseConfigView::chooseLevel(DDpiConfigListItem *row)
@@ -424,7 +428,7 @@ void DmouseConfigView::retranslate()
 {
     ui->retranslateUi(this);
     showBoundsLabels();
-    reloadFromProfile();
+    reloadFromProfile(false);
 }
 
 void DmouseConfigView::applyThemeStyle()
@@ -461,5 +465,5 @@ void DmouseConfigView::applyThemeStyle()
     ui->frame_XYnum->setStyleSheet(
         QStringLiteral("QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont)));
     showBoundsLabels();
-    reloadFromProfile();
+    reloadFromProfile(false);
 }
