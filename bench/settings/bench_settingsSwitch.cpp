@@ -3,7 +3,8 @@
 // profile: "keyboard" as the third argument), from the list's change to the
 // main window retranslated or restyled and its events handled (the paint of
 // the window included), and a device-page tab switch for comparison. Counts
-// the reports the device received meanwhile (a switch sends none). Prints
+// the reports the device received meanwhile besides the handshake (a switch
+// sends none). Prints
 // medians in milliseconds per round and the median over rounds:
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_settingsSwitch [switches=20] [rounds=3] [mouse|keyboard]
@@ -14,6 +15,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "hidEmulator.h"
+#include "hidReportData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,18 @@
 #include <vector>
 
 namespace {
+
+// Reports the device received besides the handshake and the identity and
+// serial-number queries, which go on whatever the user does.
+size_t deviceReports(int id)
+{
+    size_t n = 0;
+    for (const hidemu::ReceivedReport &r : hidemu::received(id))
+        if (r.data.size() > 1 && r.data[1] != HID_CMD_HANDSHAKE && r.data[1] != HID_CMD_IDENTITY
+            && r.data[1] != HID_CMD_SERIAL_NUMBER)
+            ++n;
+    return n;
+}
 
 // Runs the event loop until nothing is left to do now (the window repainted).
 void drain(QApplication &app)
@@ -76,7 +90,7 @@ int main(int argc, char **argv)
         tabs << window->findChild<QPushButton *>(QLatin1String(name));
 
     std::vector<double> languageMedians, themeMedians, tabMedians;
-    size_t reportsBefore = hidemu::received(device).size();
+    size_t reportsBefore = deviceReports(device);
     size_t reportsDuring = 0;
     for (int r = 0; r < rounds; ++r) {
         std::vector<double> language, theme, tab;
@@ -100,7 +114,7 @@ int main(int argc, char **argv)
         // Back on the device page for the next round.
         tabs.at(1)->click();
         drain(app);
-        const size_t now = hidemu::received(device).size();
+        const size_t now = deviceReports(device);
         reportsDuring += now - reportsBefore;
         reportsBefore = now;
         std::printf("round %d: language median %.2f ms, theme median %.2f ms, tab median %.2f ms\n", r + 1,

@@ -579,11 +579,12 @@ void tst_settingsDia::firmwareInfoOpensAfter500ms()
         seen << info->windowTitle() << QString::number(info->width()) + QLatin1Char('x') + QString::number(info->height());
         // Its own close button ends it (the window may have no frame).
         auto *close = info->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
-        if (close && close->isVisible())
+        const bool closable = close && close->isVisible();
+        if (closable)
             close->click();
         else
             info->reject();
-        seen << (close ? QStringLiteral("closed by its button") : QStringLiteral("no close button"));
+        seen << (closable && !info->isVisible() ? QStringLiteral("closed by its button") : QStringLiteral("no close button"));
     });
     QTest::mouseDClick(logo, Qt::LeftButton);
     QCOMPARE(seen, (QStringList{QStringLiteral("Model: KBD70 (M25202KBZLV)|Firmware version: V1.05|Build date: 2021/8/20 10:30:00"),
