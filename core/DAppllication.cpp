@@ -1,6 +1,7 @@
 #include "DAppllication.h"
 
 #include "DDataManager.h"
+#include "startupPreferences.h"
 #include "DLoginWidget.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -124,14 +125,13 @@ void DAppllication::initApplication()
     }
     m_settings = new QSettings(prefsPath, PreferencesFile::format());
 
-    int language = systemLanguage;
-    if (QDir(userConfig).exists() && m_settings->contains(QStringLiteral("Language/selectLanguageIndex"))) {
-        const int stored = m_settings->value(QStringLiteral("Language/selectLanguageIndex")).toInt();
-        if (stored != -1)
-            language = stored;
-    }
-    m_languageLogLine = loadLanguage(language);
-    m_settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+    // The language in use is the one stored, and the settings show it.
+    startupPreferences::startLanguage(*m_settings, QDir(userConfig).exists(), systemLanguage, [this](int index) {
+        bool loaded = false;
+        const QString line = loadLanguage(index, &loaded);
+        m_languageLogLine += (m_languageLogLine.isEmpty() ? QString() : QStringLiteral("; ")) + line;
+        return loaded;
+    });
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -1,6 +1,7 @@
 #include "DDataManager.h"
 
 #include "LogCollectClass.h"
+#include "startupPreferences.h"
 #include "appPaths.h"
 #include "damagedFiles.h"
 #include "preferencesFile.h"
@@ -87,10 +88,18 @@ DDataManager::DDataManager()
         writeLog(QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
     m_userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
 
-    if (!m_userConfig && themeIndex == 4) {
-        themeIndex = 0;
-        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    // A theme index the program cannot use is replaced, stored and told.
+    const startupPreferences::choice theme = startupPreferences::theme(themeIndex, m_userConfig);
+    if (theme.index != themeIndex) {
+        if (!theme.notice.isEmpty()) {
+            writeLog(QStringLiteral("Theme index %1 in the preferences is not valid; theme %2 is used")
+                         .arg(themeIndex).arg(theme.index));
+            startupPreferences::tellLater(theme.notice);
+        }
+        themeIndex = theme.index;
+        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), themeIndex);
     }
+    m_themeIndex = themeIndex;
 
     m_fixedFont = QGuiApplication::font();
     setTheme(themeIndex);
@@ -197,6 +206,7 @@ bool DDataManager::loadThemeFile(const QString &path, themeColorData *out)
 
 void DDataManager::setTheme(int index)
 {
+    m_themeIndex = index;
     const QString path = themeFilePath(index, m_userConfig);
     themeColorData colours;
     if (!loadThemeFile(path, &colours)) {

@@ -56,6 +56,9 @@ public:
     // Loads theme index (0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; others Black)
     // and rebuilds the theme fonts.
     void setTheme(int index);
+    // The theme in use (the last setTheme's index; at start the stored one,
+    // or Dark when the stored one could not be used).
+    int themeIndex() const { return m_themeIndex; }
     themeColorData getThemeColor() const { return m_themeColor; }
     // Replaces the current colours as a theme file would (tests: colours no
     // shipped theme has, such as an alpha part).
@@ -95,6 +98,7 @@ private:
     QFont m_fixedFont;
     themeColorData m_themeColor;
     bool m_userConfig = false;
+    int m_themeIndex = 0;
     bool m_bgImageUsing = false;
     bool m_versionChanged = false;
     bool m_synchronize = false;

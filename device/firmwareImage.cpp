@@ -21,10 +21,11 @@ constexpr chipName kChips[] = {
     {"M252", &kM252}, {"NUC", &kNuc}, {"NUC121", &kNuc}, {"SN", &kSn}, {"MSE01", &kSn},
 };
 
+// At least four hexadecimal digits; an address past 64 KiB keeps its fifth.
 std::string hex4(int value)
 {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04X", value & 0xFFFF);
+    char b[12];
+    std::snprintf(b, sizeof b, "%04X", unsigned(value) & 0xFFFFFu);
     return b;
 }
 

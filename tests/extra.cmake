@@ -246,3 +246,11 @@ endif()
 # languages (not a test).
 add_executable(languageShots ${CMAKE_SOURCE_DIR}/tools/languageShots.cpp)
 target_link_libraries(languageShots PRIVATE appcore zelvik-hidemu)
+
+# ---- the tray coming after the program --------------------------------------------
+if(TARGET tst_trayLater AND TARGET zelvik-tray-stand-in)
+    target_compile_definitions(tst_trayLater PRIVATE TRAY_STAND_IN="$<TARGET_FILE:zelvik-tray-stand-in>")
+    add_dependencies(tst_trayLater zelvik-tray-stand-in)
+elseif(TARGET tst_trayLater)
+    target_compile_definitions(tst_trayLater PRIVATE TRAY_STAND_IN="")
+endif()

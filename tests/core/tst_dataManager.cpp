@@ -112,9 +112,9 @@ void tst_DataManager::outOfRangeThemeIndexLoadsBlack()
     }
     DDataManager data;
     QCOMPARE(data.getThemeColor().MainWidgetBorderColor, QStringLiteral("20,20,20"));
-    // The stored index stays as it was.
+    // The theme in use is stored in its place (and told once in the window).
     QSettings prefs(prefsPath(), QSettings::IniFormat);
-    QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 7);
+    QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
 }
 
 void tst_DataManager::fontsFollowLocalFontFlag()

@@ -120,7 +120,7 @@ void tst_firmwareImage::hexText_data()
     QTest::newRow("extended address of 4 bytes") << lines({record(4, 0, QByteArray(4, '\0')), ok, kEnd}) << 0x10000 << "extended address";
     QTest::newRow("start address of 2 bytes") << lines({record(5, 0, QByteArray(2, '\0')), ok, kEnd}) << 0x10000 << "start address";
     QTest::newRow("empty data record") << lines({record(0, 0x20, QByteArray()), kEnd}) << 0x10000 << "without data";
-    QTest::newRow("0xFFF8 with 16 bytes, 64 KiB") << lines({record(0, 0xFFF8, d), kEnd}) << 0x10000 << "past the chip";
+    QTest::newRow("0xFFF8 with 16 bytes, 64 KiB") << lines({record(0, 0xFFF8, d), kEnd}) << 0x10000 << "data at FFF8 to 10007 lies past the chip";
     QTest::newRow("0x7FF8 with 16 bytes, 32 KiB") << lines({record(0, 0x7FF8, d), kEnd}) << 0x8000 << "past the chip";
     QTest::newRow("last 16 bytes of 32 KiB") << lines({record(0, 0x7FF0, d), kEnd}) << 0x8000 << "";
     QTest::newRow("overlap") << lines({ok, record(0, 8, d), kEnd}) << 0x10000 << "given before";

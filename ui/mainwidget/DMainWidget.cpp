@@ -2,6 +2,8 @@
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
+#include "startupPreferences.h"
+#include "trayAvailability.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DLinkagePage.h"
@@ -203,7 +205,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // The theme goes on before the first device list: the views of the
     // devices found then are built in it, and are not styled a second time.
-    onChangAppTheme(m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
+    onChangAppTheme(data->themeIndex());
 
     m_enumerator = new MainHidInterFace(0, QStringLiteral("mainThread"));
     m_enumerator->setAcceptedModelNames(data->getHidNameList());
@@ -308,11 +310,15 @@ void DMainWidget::writeFirstRunPreferences()
 {
     QSettings reader(m_userIniPath, PreferencesFile::format());
     if (!reader.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+        // The setting says what is set up: off when the entry could not be written.
+        const bool written = AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName);
         m_settings->beginGroup(QStringLiteral("AutoStart"));
-        m_settings->setValue(QStringLiteral("isAutoStart"), true);
+        m_settings->setValue(QStringLiteral("isAutoStart"), written);
         m_settings->endGroup();
-        if (!AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName))
+        if (!written) {
             DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
+            startupPreferences::tellLater(tr("Start with the system could not be set up; it is off"));
+        }
     }
     if (!reader.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
         m_settings->beginGroup(QStringLiteral("MinimizeToTray"));
@@ -740,8 +746,13 @@ void DMainWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Damaged files found at start (the preferences, the macro file) are
     // told once the window can be seen.
-    for (const DamagedFiles::Notice &notice : DamagedFiles::takePending()) {
-        const QString text = DamagedFiles::noticeText(notice);
+    QStringList texts;
+    for (const DamagedFiles::Notice &notice : DamagedFiles::takePending())
+        texts << DamagedFiles::noticeText(notice);
+    // Settings replaced at start (a language or theme that cannot be used,
+    // start with the system that could not be set up) are told the same way.
+    texts << startupPreferences::takePending();
+    for (const QString &text : qAsConst(texts)) {
         m_toldNotices.append(text);
         m_pCbNotice->queueNoticeAt(text, QPoint(width() / 2, height() * 2 / 3));
     }
@@ -776,7 +787,29 @@ void DMainWidget::createTrayMenu()
 void DMainWidget::createTrayIcon()
 {
     createTrayMenu();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    // The tray may come after the program (a panel that starts later) or go:
+    // the icon, and closing to it, follow.
+    m_trayWatch = new trayAvailability(this);
+    connect(m_trayWatch, &trayAvailability::sigAvailabilityChanged, this, [this](bool available) {
+        DDataManager::getInstance()->writeLog(available ? QStringLiteral("System tray available: tray icon shown")
+                                                        : QStringLiteral("System tray gone"));
+        if (available) {
+            showTrayIcon();
+            return;
+        }
+        delete m_trayIcon;
+        m_trayIcon = nullptr;
+        // Hidden in a tray that is gone, the window could not be brought back.
+        if (isHidden())
+            showNormal();
+    });
+    if (m_trayWatch->isAvailable())
+        showTrayIcon();
+}
+
+void DMainWidget::showTrayIcon()
+{
+    if (m_trayIcon)
         return;
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));

@@ -78,6 +78,7 @@ public:
     static firmwareTimeouts firmwareTimeoutsInUse();
     firmwareState firmwareUpgradeState() const { return m_firmwareState; }
     QList<hidDeviceInfoData> upgradeList() const { return m_upgradeList; }
+    QStringList firmwareRefusals() const { return m_firmwareRefusals; }
     DUpdateFirmwareDia *updateFirmwareDialog() const;
     int isManualCheck() const { return m_isManualCheck; }
 
@@ -152,6 +153,7 @@ private:
     void writeFirstRunPreferences();
     void createTrayMenu();
     void createTrayIcon();
+    void showTrayIcon();
     void registerDeviceNotify();
     void stopMacroRecording();
     void startRescan(hidListScanType type);
@@ -194,6 +196,7 @@ private:
     QString m_macroPath;
     xmlInterface *m_xml = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
+    class trayAvailability *m_trayWatch = nullptr;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minimizeAction = nullptr;
     QAction *m_maximizeAction = nullptr;
@@ -228,6 +231,8 @@ private:
     // Firmware upgrade state.
     QList<hidDeviceInfoData> m_upgradeList;
     QString m_newVersion;
+    // Why the last check refused images, for the person who asked for it.
+    QStringList m_firmwareRefusals;
     int m_imageSize = 0;
     int m_isManualCheck = 0;
     int m_firmwareRetryCount = 0;

@@ -22,13 +22,16 @@
 #include "bootloaderPort.h"
 #include "firmwareImage.h"
 #include "firmwareImageFiles.h"
+#include "firmwareOutcomeText.h"
 #include "firmwareWriter.h"
 #include "hidPathLayer.h"
+#include "hidReportData.h"
 #include "questionSeam.h"
 #include "usbPortLocation.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -89,16 +92,30 @@ bool DMainWidget::isFirmwareUpgradeable(hidDeviceInfoData record)
         return false;
     }
     m_imageSize = layout->imageSize;
+    const QString fileName = QFileInfo(path).fileName();
     const firmwareImageFiles::loadedImage loaded = firmwareImageFiles::load(path, *layout);
     if (!loaded.ok) {
         log(QStringLiteral("Firmware image %1 refused: %2").arg(path, loaded.reason));
+        m_firmwareRefusals.append(tr("%1: %2").arg(fileName, firmwareOutcomeText::imageRefusal(loaded.reason)));
         return false;
     }
-    const firmwareImage::imageCheck check = firmwareImage::checkImageForDevice(
-        reinterpret_cast<const uint8_t *>(loaded.image.constData()), *layout, identityOf(record));
+    const auto *image = reinterpret_cast<const uint8_t *>(loaded.image.constData());
+    const firmwareImage::imageCheck check = firmwareImage::checkImageForDevice(image, *layout, identityOf(record));
     if (!check.upgradeable) {
-        qCInfo(lcFirmware).noquote() << "Firmware image" << path << "not for" << record.hidPath << ":"
-                                     << QString::fromStdString(check.reason);
+        // The image's information block may hold any bytes (an image for
+        // another chip): they are told as text.
+        const QString info =
+            firmwareOutcomeText::printable(QByteArray::fromStdString(firmwareImage::informationText(image, *layout)));
+        const QString device = firmwareOutcomeText::printable(QByteArray(record.modelName) + " at " + QByteArray(record.hidPath));
+        if (check.newVersion.empty() && check.reason.find("not newer") != std::string::npos) {
+            qCInfo(lcFirmware).noquote() << "Firmware image" << path << "is not newer than the firmware of" << device;
+        } else if (info.isEmpty()) {
+            log(QStringLiteral("Firmware image %1 refused for %2: it holds no firmware information").arg(path, device));
+            m_firmwareRefusals.append(tr("%1 holds no firmware information").arg(fileName));
+        } else {
+            log(QStringLiteral("Firmware image %1 refused for %2: it is for \"%3\"").arg(path, device, info));
+            m_firmwareRefusals.append(tr("%1 is for another model").arg(fileName));
+        }
         return false;
     }
     m_newVersion = QString::fromStdString(check.newVersion);
@@ -108,6 +125,7 @@ bool DMainWidget::isFirmwareUpgradeable(hidDeviceInfoData record)
 bool DMainWidget::checkFirmwareUpgrade(int manual)
 {
     m_upgradeList.clear();
+    m_firmwareRefusals.clear();
     const QList<hidDeviceInfoData> identities = m_enumerator->getHidFirmwareInfoList();
     for (const hidDeviceInfoData &record : identities) {
         m_newVersion.clear();
@@ -135,7 +153,9 @@ void DMainWidget::onFirmwareUpgradeCheck()
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
     if (!dialog)
         return;
-    if (firmwareImageFiles::anyImage())
+    if (!m_firmwareRefusals.isEmpty())
+        dialog->showFirmwareImagesRefused(m_firmwareRefusals);
+    else if (firmwareImageFiles::anyImage())
         dialog->showNoUpgradeableDevice();
     else
         dialog->showNoFirmwareImages();
@@ -414,9 +434,17 @@ void DMainWidget::onFirmwareWriterFinished(bool ok, int code, int attempts)
     if (m_firmwareState != firmwareState::Writing)
         return;
     if (!ok) {
-        failFirmwareUpgrade(code == firmwareWriter::BootloaderNotOpened
-                                ? tr("the bootloader could not be opened")
-                                : tr("the bootloader did not take the image (%1 attempts, code %2)").arg(attempts).arg(code),
+        // The first attempt says what went wrong; the later ones may only
+        // find the bootloader gone.
+        bool gone = true;
+        const QString path = writer ? writer->bootloaderPath() : QString();
+        for (const BootloaderPort::candidate &c : BootloaderPort::findAll())
+            gone = gone && c.path != path;
+        const int firstCode = writer ? writer->firstFailureCode() : code;
+        const int block = writer ? writer->firstFailedBlock() : -1;
+        const int total = m_firmwareJob ? hidReport::bootloaderBlockCount(m_firmwareJob->imageSize) : 0;
+        failFirmwareUpgrade(firmwareOutcomeText::writerFailure(firstCode == firmwareWriter::NoFailure ? code : firstCode,
+                                                               block, total, attempts, gone),
                             false);
         return;
     }
@@ -493,7 +521,7 @@ void DMainWidget::checkUpgradedDeviceBack()
         log(QStringLiteral("Firmware upgrade of %1 succeeded: version %2 at %3").arg(job->hidPath, job->newVersion, path));
         if (m_updateFirmwareDia) {
             m_updateFirmwareDia->deviceReturned(job->hidPath, path, link);
-            m_updateFirmwareDia->notifyUpgradeSucceeded();
+            m_updateFirmwareDia->notifyUpgradeSucceeded(QString::fromLatin1(r.firmwareVersion));
         }
         return;
     }

@@ -6,9 +6,11 @@
 namespace Ui {
 class DFirwareInfoItem;
 }
+class QLabel;
 
-// One row of the firmware information dialog: the device's identity above
-// its firmware version, build date and time.
+// One row of the firmware information dialog: the device's model (and its
+// chip's identity), its firmware version and its build date and time, each
+// on a labelled line.
 class DFirwareInfoItem : public QWidget
 {
     Q_OBJECT
@@ -16,10 +18,12 @@ public:
     explicit DFirwareInfoItem(QWidget *parent = nullptr);
     ~DFirwareInfoItem() override;
 
-    // key: a running number, "-", the identity (shown without the number and
-    // its "-"; a key without "-" is shown whole); value: shown as it is.
+    // key: a running number, "-", the identity fields and ",<model>" (a key
+    // without "-" is taken whole); value: the version, "---" and the build
+    // date and time.
     void setInfo(const QString &key, const QString &value);
 
 private:
     Ui::DFirwareInfoItem *ui;
+    QLabel *m_buildDate = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "DFirwareInfoItem.h"
 #include "layoutRows.h"
 
+#include <QPushButton>
+
 DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DFirwareInfoShow)
@@ -20,6 +22,18 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
         QStringLiteral("QFrame#frame_26 { border: none; border-bottom: 2px solid rgb(%1); background-color: rgb(%2); }"
                        "QLabel#label_10 { color: rgb(%3); font: bold 12pt \"\u5FAE\u8F6F\u96C5\u9ED1\"; }")
             .arg(theme.SettingsBorderColor, theme.SettingsBgColor, theme.TextDefaultColor));
+    // A close button of its own: the dialog may show without a window frame.
+    auto *close = new QPushButton(ui->frame_26);
+    close->setObjectName(QStringLiteral("pushButton_Close"));
+    close->setFixedSize(20, 20);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setAccessibleName(tr("Close"));
+    close->setToolTip(tr("Close"));
+    close->setStyleSheet(QStringLiteral("QPushButton { border-image: url(:/images/mainpage/closeWindowDef.png); }"
+                                        " QPushButton:hover, QPushButton:pressed {"
+                                        " border-image: url(:/images/mainpage/closeWindowSel.png); }"));
+    ui->horizontalLayout_15->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2 { border: none; border-top: 2px solid rgb(%1); }")
                                    .arg(theme.SettingsBorderColor));
     ui->scrollAreaWidgetContents_2->setStyleSheet(

@@ -246,6 +246,11 @@ void DSettingsDia::showNoFirmwareImages()
     showNotice(tr("This build contains no firmware images"));
 }
 
+void DSettingsDia::showFirmwareImagesRefused(const QStringList &why)
+{
+    showNotice(tr("No upgradeable devices found") + QLatin1Char('\n') + why.join(QLatin1Char('\n')));
+}
+
 bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
 {
     const QVariant before = readSetting(m_userIniPath, key);
@@ -371,23 +376,24 @@ void DSettingsDia::on_pushButton_support02_clicked()
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     qDebug() << "----------------------------------------Language:" << text;
-    int index = 1;
     const QList<QPair<QString, int>> tests = {
         {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
         {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},
         {m_germanName, 10}, {m_italianName, 11}, {m_polishName, 12}, {m_frenchName, 13}};
-    for (const auto &test : tests) {
-        if (text.contains(test.first)) {
-            index = test.second;
-            break;
+    auto indexOf = [&tests](const QString &item) {
+        for (const auto &test : tests) {
+            if (item.contains(test.first))
+                return test.second;
         }
-    }
-    // Stored first: the next start tries this language again even when it
-    // cannot be loaded now.
+        return 1;
+    };
+    const int index = indexOf(text);
     const bool stored = storeSetting(kLanguageKey, index);
     if (!loadLanguage(index)) {
+        // The language in use stays, and is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
+        storeSetting(kLanguageKey, indexOf(ui->comboBox_Language->currentText()));
         showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
         return;
     }

@@ -34,6 +34,9 @@ public:
     void showNoUpgradeableDevice();
     // The manual firmware check found no firmware image at all.
     void showNoFirmwareImages();
+    // No device can be upgraded because images were refused: why, one line
+    // per image ("KBD70.hex is for another model").
+    void showFirmwareImagesRefused(const QStringList &why);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -135,7 +135,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     switch (m_startAnswer) {
     case StartRefused:
         m_closeAllowed.store(true);
-        row->clearUpgradeRequest();
+        row->showUpgradeFailed(m_startRefusal);
         enableRowsForIdle();
         showNotice(m_startRefusal.isEmpty() ? tr("Upgrade failed") : tr("Upgrade failed") + QStringLiteral(": ") + m_startRefusal);
         break;
@@ -162,8 +162,9 @@ void DUpdateFirmwareDia::notifyUpgradeProgress(int total, int done)
     emit sigUpgradeProgress(int(qint64(done) * 100 / total));
 }
 
-void DUpdateFirmwareDia::notifyUpgradeSucceeded()
+void DUpdateFirmwareDia::notifyUpgradeSucceeded(const QString &versionNow)
 {
+    m_versionNow = versionNow;
     emit sigUpgradeFirmwareSuc();
     m_closeAllowed.store(true);
 }
@@ -184,7 +185,7 @@ void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 {
     if (m_currentItem)
-        m_currentItem->showUpgradeComplete();
+        m_currentItem->showUpgradeComplete(m_versionNow);
     for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
         item->setUpdateEnabled(true);
     showNotice(tr("Upgrade successful"));
@@ -196,7 +197,7 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
     // device can be reached (setRetryAvailable); the others are free again.
     for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList)) {
         if (item == m_currentItem) {
-            item->clearUpgradeRequest();
+            item->showUpgradeFailed(m_failureReason);
             item->setUpdateEnabled(false);
         } else {
             item->setUpdateEnabled(!item->isComplete());

@@ -46,7 +46,8 @@ public:
 
     // The upgrade's course, from the main window.
     void notifyUpgradeProgress(int total, int done);
-    void notifyUpgradeSucceeded();
+    // versionNow: the version the device reports now, shown on its row.
+    void notifyUpgradeSucceeded(const QString &versionNow = QString());
     // reason: shown after "Upgrade failed" when not empty.
     void notifyUpgradeFailed(const QString &reason = QString());
     void answerStart(startAnswer answer, const QString &reason = QString());
@@ -100,5 +101,6 @@ private:
     startAnswer m_startAnswer = StartRefused;
     QString m_startRefusal;
     QString m_failureReason;
+    QString m_versionNow;
     QString m_lastNotice;
 };

@@ -4,6 +4,8 @@
 #include "DDataManager.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
+#include "upgradeOutcomeLabel.h"
+#include "upgradeProgressStyle.h"
 
 #include <QDebug>
 
@@ -15,6 +17,16 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
+    // The captions keep their whole text; a long device name wraps and the
+    // progress bar takes what is left.
+    for (QLabel *caption : {ui->label, ui->label_2, ui->label_3, ui->label_5})
+        caption->setSizePolicy(QSizePolicy::Minimum, caption->sizePolicy().verticalPolicy());
+    ui->label_HidLikeName->setMinimumWidth(100);
+    ui->label_HidLikeName->setWordWrap(true);
+    // The row grows by the line that tells how its upgrade ended.
+    ui->frame_Bg->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_outcome = new upgradeOutcomeLabel(ui->frame_Center);
+    ui->gridLayout_2->addWidget(m_outcome, ui->gridLayout_2->rowCount(), 0, 1, ui->gridLayout_2->columnCount());
 
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
     const QStringList hover = t.DeviceControlHoverColor.split(QLatin1Char(','));
@@ -23,9 +35,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { border: none; border-bottom: 2px solid rgb(%1); }"
                                                " QLabel { color: rgb(%2); font: bold 10pt \"%3\"; }")
                                     .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));
-    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar { background-color: rgb(%1); border: none; border-radius: 6px; }"
-                                                  " QProgressBar::chunk { background-color: rgb(%2); border-radius: 6px; }")
-                                       .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor));
+    ui->progressBar->setStyleSheet(upgradeProgressStyle::styleSheet(t));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton { border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); font: bold 10pt \"%4\"; }"
                        " QPushButton:hover { background-color: rgba(%5, 130); border: 1px solid rgb(%6); }"
@@ -80,10 +90,26 @@ void UpdateFirmwareInfoItem::setProgress(int n)
     ui->label_ProgressNum->setText(QString::number(n) + QLatin1Char('%'));
 }
 
-void UpdateFirmwareInfoItem::showUpgradeComplete()
+void UpdateFirmwareInfoItem::showUpgradeComplete(const QString &versionNow)
 {
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_upgradeRequested = false;
+    setProgress(100);
+    if (!versionNow.isEmpty())
+        ui->label_OldVer->setText(versionNow);
+    m_outcome->showComplete(versionNow);
+}
+
+void UpdateFirmwareInfoItem::showUpgradeFailed(const QString &reason)
+{
+    m_upgradeRequested = false;
+    ui->pushButton_Update->setText(tr("Retry"));
+    m_outcome->showFailed(reason);
+}
+
+QString UpdateFirmwareInfoItem::outcomeText() const
+{
+    return m_outcome->text();
 }
 
 bool UpdateFirmwareInfoItem::isComplete() const
@@ -96,6 +122,8 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_upgradeRequested)
         return;
     m_upgradeRequested = true;
+    m_outcome->clearOutcome();
+    setProgress(0);
     // The dialog and the main window record the upgrade before the report leaves.
     emit sigStartUpgradeing();
 }

@@ -10,6 +10,7 @@ namespace Ui {
 class UpdateFirmwareInfoItem;
 }
 class MainHidInterFace;
+class upgradeOutcomeLabel;
 
 // One device of the upgrade dialog: its name, current and new firmware
 // version, the Upgrade button and the progress of its upgrade. It holds the
@@ -29,7 +30,15 @@ public:
     // unless allowWithoutLink (the upgrade goes on at the device's bootloader).
     void setUpdateEnabled(bool enabled, bool allowWithoutLink = false);
     void setProgress(int n);
-    void showUpgradeComplete();
+    // The row's upgrade ended: completion, with the version the device now
+    // reports (shown as its current version), or failure with its reason.
+    // Either stays on the row until it is started again; after a failure its
+    // button offers a retry.
+    void showUpgradeComplete(const QString &versionNow = QString());
+    void showUpgradeFailed(const QString &reason);
+    // The text under the row that says how its last upgrade ended (empty
+    // while none has, or since it was started again).
+    QString outcomeText() const;
 
     // Queues the enter-bootloader report (01 0B) on the device's worker; false
     // when it could not be queued (no worker, or the device is not open).
@@ -59,4 +68,5 @@ private:
     QString m_hidName;
     QString m_hidNewVersion;
     bool m_upgradeRequested = false;
+    upgradeOutcomeLabel *m_outcome = nullptr;
 };

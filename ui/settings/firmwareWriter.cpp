@@ -51,7 +51,13 @@ void firmwareWriter::run()
         }
         ++attempts;
         int done = 0;
-        code = attempt(&done);
+        int failedAt = -1;
+        code = attempt(&done, &failedAt);
+        m_lastBlock = failedAt;
+        if (attempts == 1) {
+            m_firstCode = code;
+            m_firstBlock = failedAt;
+        }
         if (code == NoFailure) {
             qDebug() << "------------- *** WriteFile Stop succerssful *** --------------- ";
             break;
@@ -68,7 +74,7 @@ void firmwareWriter::run()
     emit sigFinished(code == NoFailure, code, attempts);
 }
 
-int firmwareWriter::attempt(int *blocksDone)
+int firmwareWriter::attempt(int *blocksDone, int *failedAt)
 {
     BootloaderPort port;
     if (!port.open(m_path))
@@ -82,6 +88,7 @@ int firmwareWriter::attempt(int *blocksDone)
     for (int i = 0; i < total; ++i) {
         if (m_cancel.load())
             return Cancelled;
+        *failedAt = i;
         const int at = i * hidReport::bootloaderBlockBytes;
         const int count = std::min(hidReport::bootloaderBlockBytes, size - at);
         const hidReportData block =
@@ -99,6 +106,7 @@ int firmwareWriter::attempt(int *blocksDone)
             return BlockRefusedOther;
         *blocksDone = i + 1;
     }
+    *failedAt = -1;
     const hidReportData end = hidReport::bootloaderEndMarker();
     if (!port.write(end.bytes(), hidReportData::size))
         return EndNotWritten;

@@ -70,6 +70,13 @@ public:
     // Waits for the thread to end (it ends by itself once it has reported).
     void join();
     bool isRunning() const { return m_running.load(); }
+    // How the attempts went, read once sigFinished has come (the thread is
+    // done with them then): the first attempt's failure code and the block
+    // it failed at (-1 when it failed before a block, or did not fail).
+    int firstFailureCode() const { return m_firstCode; }
+    int firstFailedBlock() const { return m_firstBlock; }
+    // The block the last attempt failed at (-1 as above).
+    int lastFailedBlock() const { return m_lastBlock; }
     std::shared_ptr<const firmwareUpgradeJob> job() const { return m_job; }
     QString bootloaderPath() const { return m_path; }
 
@@ -82,7 +89,7 @@ signals:
 
 private:
     void run();
-    int attempt(int *blocksDone);
+    int attempt(int *blocksDone, int *failedAt);
 
     const std::shared_ptr<const firmwareUpgradeJob> m_job;
     const QString m_path;
@@ -90,4 +97,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_running{false};
     std::thread m_thread;
+    int m_firstCode = NoFailure;
+    int m_firstBlock = -1;
+    int m_lastBlock = -1;
 };

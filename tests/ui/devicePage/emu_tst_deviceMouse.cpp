@@ -574,12 +574,12 @@ void tst_DeviceMouse::themeChangeWithAKeyboardShown()
     waitQuiet();
     QVERIFY(emuFixture::receivedWith(m_kbd, HID_CMD_DPI_TABLE).isEmpty());
     QVERIFY(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).isEmpty());
-    // With the mouse shown a theme change sends its table again.
+    // With the mouse shown a theme change sends nothing either.
     showMouse();
     hidemu::clearReceived(m_mouse);
     page()->changeAppTheme();
     waitQuiet();
-    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
+    QVERIFY(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).isEmpty());
 }
 
 void tst_DeviceMouse::deletedProfileFileSendsNothing()

@@ -486,11 +486,12 @@ void tst_MouseDpiPage::retranslateAndThemeReload()
     QSignalSpy changed(&page, &DmouseConfigView::sigDpiConfigChanged);
     DDpiConfigListItem *old = page.rowOfLevel(3);
     DDataManager::getInstance()->setTheme(1);
+    // A new theme or language redraws the rows; nothing goes to the mouse.
     page.applyThemeStyle();
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 0);
     QVERIFY(page.rowOfLevel(3) != old);
     page.retranslate();
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.count(), 0);
     QCOMPARE(page.form()->label_XYmaxNUM->text(), QStringLiteral("5000"));
     DDataManager::getInstance()->setTheme(0);
 }

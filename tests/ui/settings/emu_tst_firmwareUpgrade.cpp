@@ -15,6 +15,7 @@
 #include "DUpdateFirmwareDia.h"
 #include "MainHidInterFace.h"
 #include "UpdateFirmwareInfoItem.h"
+#include "CbNotice.h"
 #include "appPaths.h"
 #include "emuBootloader.h"
 #include "firmwareImageFiles.h"
@@ -62,6 +63,10 @@ private slots:
     void closingAndEscape();
     void quitAsksAndJoinsTheWriter();
     void handBackWithoutPortChain();
+    void everyEndingStaysOnTheRow_data();
+    void everyEndingStaysOnTheRow();
+    void refusedImagesTold_data();
+    void refusedImagesTold();
 
 private:
     // Runs the manual check and, on the upgrade dialog, act; closes the
@@ -266,6 +271,8 @@ void tst_firmwareUpgrade::upgradeThroughTheSettings()
     bool overlayOfItsOwn = true;
     bool closeLocked = false;
     bool othersDisabled = false;
+    QString versionShown;
+    QString outcomeShown;
 
     QTimer::singleShot(0, m_window, [&] {
         auto *settings = qobject_cast<DSettingsDia *>(QApplication::activeModalWidget());
@@ -291,6 +298,8 @@ void tst_firmwareUpgrade::upgradeThroughTheSettings()
             QTRY_VERIFY_WITH_TIMEOUT(!dialog->lastNoticeText().isEmpty(), 20000);
             notice = dialog->lastNoticeText();
             progressText = kbd70->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text();
+            versionShown = kbd70->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text();
+            outcomeShown = kbd70->outcomeText();
             QVERIFY2(kbd70->isComplete(), qPrintable(notice));
             QVERIFY(row(dialog, "KBD61")->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
             dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -306,6 +315,9 @@ void tst_firmwareUpgrade::upgradeThroughTheSettings()
     QVERIFY(othersDisabled);
     QCOMPARE(notice, QStringLiteral("Upgrade successful"));
     QCOMPARE(progressText, QStringLiteral("100%"));
+    // The row shows the version the device reports now.
+    QCOMPARE(versionShown, QStringLiteral("1.06"));
+    QCOMPARE(outcomeShown, QStringLiteral("Upgrade complete: the device now runs version 1.06"));
     QVERIFY(!m_window->updateFirmwareDialog());
 
     // What the bootloader received.
@@ -667,6 +679,108 @@ void tst_firmwareUpgrade::handBackWithoutPortChain()
     QTRY_VERIFY_WITH_TIMEOUT(page->getDeviceLinkMap().contains(path), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(hidemu::serialNumber(back), kept.toStdString(), 10000);
     QVERIFY(!page->isFirmwareUpgrading());
+}
+
+void tst_firmwareUpgrade::everyEndingStaysOnTheRow_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("retry");   // the row offers to try again at once
+    QTest::newRow("refused block") << int(hidemu::BootloaderFault::RefuseBlock) << 5
+                                   << "Upgrade failed: the bootloader refused block 6 of 1366 (tried 5 times)" << true;
+    QTest::newRow("stops answering") << int(hidemu::BootloaderFault::NoReply) << 587
+                                     << "Upgrade failed: the bootloader stopped answering at block 588 of 1366 (tried 5 times)"
+                                     << true;
+    QTest::newRow("device gone") << int(hidemu::BootloaderFault::Vanish) << 300
+                                 << "Upgrade failed: the device was disconnected during the upgrade (tried 5 times)" << false;
+    QTest::newRow("bootloader never came") << int(hidemu::BootloaderFault::NeverEnter) << 0
+                                           << "Upgrade failed: the device did not enter its bootloader" << true;
+    QTest::newRow("never back") << int(hidemu::BootloaderFault::NoReturn) << 0
+                                << "Upgrade failed: the device did not come back with its new firmware" << true;
+}
+
+// However an upgrade ends, its row says so after the toast has gone, until
+// the user acts: the reason in words and, where it can help, Retry.
+void tst_firmwareUpgrade::everyEndingStaysOnTheRow()
+{
+    QFETCH(int, fault);
+    QFETCH(int, block);
+    QFETCH(QString, told);
+    QFETCH(bool, retry);
+    hidemu::setBootloaderFault(deviceIn(m_chain70, false), hidemu::BootloaderFault(fault), block, 1);
+    QString shown;
+    QString button;
+    bool enabled = false;
+    QVERIFY(withDialog([&](DUpdateFirmwareDia *dialog) {
+        UpdateFirmwareInfoItem *kbd70 = row(dialog, "KBD70");
+        press(kbd70);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->lastNoticeText().isEmpty(), 30000);
+        auto *toast = dialog->findChild<CbNotice *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 10000);
+        auto *outcome = kbd70->findChild<QLabel *>(QStringLiteral("label_Outcome"));
+        QVERIFY(outcome && outcome->isVisible());
+        shown = outcome->text();
+        auto *upgrade = kbd70->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        button = upgrade->text();
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade->isEnabled() == retry, 10000);
+        enabled = upgrade->isEnabled();
+    }));
+    QCOMPARE(shown, told);
+    QCOMPARE(button, QStringLiteral("Retry"));
+    QCOMPARE(enabled, retry);
+}
+
+void tst_firmwareUpgrade::refusedImagesTold_data()
+{
+    QTest::addColumn<QString>("image");   // what is wrong with KBD70.hex
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("another chip's image") << "another chip"
+                                          << "No upgradeable devices found\nKBD70.hex is for another model"
+                                          << "KBD70.hex refused for KBD70 at";
+    QTest::newRow("checksum") << "checksum"
+                              << "No upgradeable devices found\nKBD70.hex: checksum wrong on line 10"
+                              << "KBD70.hex refused: line 10: wrong checksum";
+}
+
+// A refused image says why, in the settings' notice and in the log as text.
+void tst_firmwareUpgrade::refusedImagesTold()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, told);
+    QFETCH(QString, logged);
+    writeImage("KBD61", "NUC121", "NUC121,01,KB,ZLV,KBD61,1.02");   // not newer: no refusal
+    if (image == QLatin1String("another chip")) {
+        // A 32 KiB chip's image: the 64 KiB chip's information block holds
+        // whatever bytes lie there.
+        const QByteArray bytes = firmwareImageMaker::image(*firmwareImage::layoutOfChip("NUC121"), "NUC121,01,KB,ZLV,KBD70,1.06");
+        QByteArray wide = bytes + QByteArray(0x10000 - bytes.size(), '\0');
+        for (int i = 0; i < 50; ++i)
+            wide[0xFE1C + i] = char(0x80 + i);
+        QVERIFY(!firmwareImageMaker::writeHex(m_images.path(), QStringLiteral("KBD70"), wide).isEmpty());
+    } else {
+        QFile hex(m_images.filePath(QStringLiteral("KBD70.hex")));
+        QVERIFY(hex.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = hex.readAll().split('\n');
+        hex.close();
+        QByteArray &tenth = lines[9];
+        tenth[tenth.size() - 2] = tenth.at(tenth.size() - 2) == '0' ? '1' : '0';
+        QVERIFY(hex.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hex.write(lines.join('\n'));
+        hex.close();
+    }
+    auto *settings = new DSettingsDia(m_window);
+    QObject::connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, m_window, &DMainWidget::onFirmwareUpgradeCheck);
+    settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+    QCOMPARE(settings->lastNoticeText(), told);
+    delete settings;
+    const QString log = logText();
+    QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
+    // Every line of the log is text.
+    for (const QChar c : log)
+        QVERIFY2(c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c.isPrint(),
+                 qPrintable(QStringLiteral("U+%1 in the log").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
 }
 
 QTEST_MAIN(tst_firmwareUpgrade)

@@ -209,7 +209,9 @@ void tst_settingsWindow::firmwareInfoOfThePluggedDevices()
         // without the key's running number.
         const QMap<QString, QString> map = dialog->firmwareInfoMap();
         for (auto it = map.begin(); it != map.end(); ++it)
-            expected << it.key().section(QLatin1Char('-'), 1) + QLatin1Char(' ') + it.value();
+            expected << QStringLiteral("Model: %1 (%2) Firmware version: %3 Build date: %4")
+                            .arg(it.key().section(QLatin1Char(','), -1), it.key().section(QLatin1Char('-'), 1).section(QLatin1Char(','), 0, -2),
+                                 it.value().section(QStringLiteral("---"), 0, 0), it.value().section(QStringLiteral("---"), 1));
         auto *logo = dialog->findChild<QFrame *>(QStringLiteral("frame_LogoSet"));
         QTest::qWait(600);   // the title logo answers from 500 ms after the opening
         QTimer::singleShot(0, dialog, [&] {
@@ -220,7 +222,8 @@ void tst_settingsWindow::firmwareInfoOfThePluggedDevices()
             for (int i = 0; i < layout->count(); ++i) {
                 if (QWidget *w = layout->itemAt(i)->widget())
                     rows << w->findChild<QLabel *>(QStringLiteral("label_HidInfo"))->text() + QLatin1Char(' ')
-                                + w->findChild<QLabel *>(QStringLiteral("label_DataTimeInfo"))->text();
+                                + w->findChild<QLabel *>(QStringLiteral("label_DataTimeInfo"))->text() + QLatin1Char(' ')
+                                + w->findChild<QLabel *>(QStringLiteral("label_BuildDate"))->text();
             }
             info->reject();
         });
@@ -228,8 +231,8 @@ void tst_settingsWindow::firmwareInfoOfThePluggedDevices()
     }));
     QCOMPARE(expected.size(), 2);
     QCOMPARE(rows, expected);
-    QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral(",KBD70 ")), qPrintable(rows.join(QLatin1Char('\n'))));
-    QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral(",KBD61 ")), qPrintable(rows.join(QLatin1Char('\n'))));
+    QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral("Model: KBD70 (")), qPrintable(rows.join(QLatin1Char('\n'))));
+    QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral("Model: KBD61 (")), qPrintable(rows.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_settingsWindow)

@@ -69,7 +69,8 @@ QStringList infoRows(DFirwareInfoShow *info)
     for (int i = 0; layout && i < layout->count(); ++i) {
         if (QWidget *w = layout->itemAt(i)->widget())
             rows << w->findChild<QLabel *>(QStringLiteral("label_HidInfo"))->text() + QLatin1Char('|')
-                        + w->findChild<QLabel *>(QStringLiteral("label_DataTimeInfo"))->text();
+                        + w->findChild<QLabel *>(QStringLiteral("label_DataTimeInfo"))->text() + QLatin1Char('|')
+                        + w->findChild<QLabel *>(QStringLiteral("label_BuildDate"))->text();
     }
     return rows;
 }
@@ -429,8 +430,8 @@ void tst_settingsDia::languageFileMissing()
     QCOMPARE(languages->currentText(), QStringLiteral("English"));
 
     languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
-    // Stored, so that the next start tries it again; the list shows the language in use.
-    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    // The list shows the language in use, and the preferences hold it.
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
     QCOMPARE(languages->currentText(), QStringLiteral("English"));
     QCOMPARE(m_dialog->lastNoticeText(),
              QStringLiteral("This language cannot be loaded: its translation file is missing or damaged"));
@@ -576,11 +577,19 @@ void tst_settingsDia::firmwareInfoOpensAfter500ms()
             return;
         seen = infoRows(info);
         seen << info->windowTitle() << QString::number(info->width()) + QLatin1Char('x') + QString::number(info->height());
-        info->reject();
+        // Its own close button ends it (the window may have no frame).
+        auto *close = info->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
+        const bool closable = close && close->isVisible();
+        if (closable)
+            close->click();
+        else
+            info->reject();
+        seen << (closable && !info->isVisible() ? QStringLiteral("closed by its button") : QStringLiteral("no close button"));
     });
     QTest::mouseDClick(logo, Qt::LeftButton);
-    QCOMPARE(seen, (QStringList{QStringLiteral("M25202KBZLV,KBD70|V1.05---2021/8/20 10:30:00"),
-                                QStringLiteral("Firmware Info"), QStringLiteral("350x370")}));
+    QCOMPARE(seen, (QStringList{QStringLiteral("Model: KBD70 (M25202KBZLV)|Firmware version: V1.05|Build date: 2021/8/20 10:30:00"),
+                                QStringLiteral("Firmware Info"), QStringLiteral("350x370"),
+                                QStringLiteral("closed by its button")}));
 }
 
 void tst_settingsDia::firmwareInfoRows_data()
@@ -590,9 +599,12 @@ void tst_settingsDia::firmwareInfoRows_data()
     QTest::newRow("empty") << QStringList() << QStringList();
     QTest::newRow("text order: 10- before 2-")
         << QStringList{QStringLiteral("2-NUC12101KBZLV,KBD61"), QStringLiteral("10-M25202KBZLV,KBD70")}
-        << QStringList{QStringLiteral("M25202KBZLV,KBD70|v10"), QStringLiteral("NUC12101KBZLV,KBD61|v2")};
-    QTest::newRow("after the first dash; none") << QStringList{QStringLiteral("a-b-c"), QStringLiteral("plain")}
-                                                << QStringList{QStringLiteral("b-c|va"), QStringLiteral("plain|vplain")};
+        << QStringList{QStringLiteral("Model: KBD70 (M25202KBZLV)|Firmware version: v10|Build date: unknown"),
+                       QStringLiteral("Model: KBD61 (NUC12101KBZLV)|Firmware version: v2|Build date: unknown")};
+    QTest::newRow("after the first dash; none")
+        << QStringList{QStringLiteral("a-b-c"), QStringLiteral("plain")}
+        << QStringList{QStringLiteral("Model: b-c|Firmware version: va|Build date: unknown"),
+                       QStringLiteral("Model: plain|Firmware version: vplain|Build date: unknown")};
 }
 
 void tst_settingsDia::firmwareInfoRows()

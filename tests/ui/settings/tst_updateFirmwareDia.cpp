@@ -6,8 +6,10 @@
 #include "DUpdateFirmwareDia.h"
 #include "TextMoveWidget.h"
 #include "UpdateFirmwareInfoItem.h"
+#include "upgradeProgressStyle.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -46,6 +48,9 @@ private slots:
     void rowWithoutLinkCannotStart();
     void refusedStart();
     void runningLocksClosing();
+    void progressAndCaptionsSeen_data();
+    void progressAndCaptionsSeen();
+    void endingsStayOnTheRow();
 };
 
 void tst_updateFirmwareDia::initTestCase()
@@ -162,6 +167,71 @@ void tst_updateFirmwareDia::runningLocksClosing()
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(closing.count(), 1);
+}
+
+void tst_updateFirmwareDia::progressAndCaptionsSeen_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Dark") << 0;
+    QTest::newRow("Light") << 1;
+    QTest::newRow("Other") << 4;
+}
+
+// The filled part of the progress bar stands out from its groove, and every
+// caption of a row is shown whole, in each theme.
+void tst_updateFirmwareDia::progressAndCaptionsSeen()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->setTheme(theme);
+    DUpdateFirmwareDia dialog;
+    dialog.setDeviceList({record("KBD70", "/p/70", "1.05", "1.06")}, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    UpdateFirmwareInfoItem *row = dialog.items().first();
+    row->setProgress(50);
+    auto *bar = row->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    const QImage shot = bar->grab().toImage();
+    const int y = shot.height() / 2;
+    const QColor filled = shot.pixelColor(shot.width() / 4, y);
+    const QColor groove = shot.pixelColor(shot.width() * 3 / 4, y);
+    QVERIFY2(upgradeProgressStyle::contrast(filled, groove) >= 3.0,
+             qPrintable(QStringLiteral("fill %1 on groove %2").arg(filled.name(), groove.name())));
+    for (const char *name : {"label", "label_2", "label_3", "label_5"}) {
+        auto *caption = row->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
+                 qPrintable(caption->text() + QStringLiteral(" is cut: %1 px").arg(caption->width())));
+    }
+    DDataManager::getInstance()->setTheme(0);
+}
+
+// How an upgrade ended stays on its row until the row is started again: the
+// version the device reports after completion, the reason after a failure
+// with a retry offered.
+void tst_updateFirmwareDia::endingsStayOnTheRow()
+{
+    DUpdateFirmwareDia dialog;
+    dialog.setDeviceList({record("KBD70", "/p/70", "1.05", "1.06"), record("KBD61", "/p/61", "1.02", "1.03")}, {});
+    UpdateFirmwareInfoItem *kbd70 = dialog.items().at(0);
+    UpdateFirmwareInfoItem *kbd61 = dialog.items().at(1);
+    auto *outcome70 = kbd70->findChild<QLabel *>(QStringLiteral("label_Outcome"));
+    QVERIFY(outcome70);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!outcome70->isVisible());
+
+    // Failed: the reason in words, and Retry.
+    kbd70->showUpgradeFailed(QStringLiteral("the bootloader refused block 6 of 1366"));
+    QVERIFY(outcome70->isVisible());
+    QCOMPARE(outcome70->text(), QStringLiteral("Upgrade failed: the bootloader refused block 6 of 1366"));
+    QCOMPARE(upgradeButton(kbd70)->text(), QStringLiteral("Retry"));
+    QVERIFY(outcome70->width() >= outcome70->fontMetrics().horizontalAdvance(QStringLiteral("Upgrade failed:")));
+
+    // Complete: the version now on the device is its current version.
+    kbd61->showUpgradeComplete(QStringLiteral("1.03"));
+    QCOMPARE(labelText(kbd61, "label_OldVer"), QStringLiteral("1.03"));
+    QCOMPARE(labelText(kbd61, "label_ProgressNum"), QStringLiteral("100%"));
+    QCOMPARE(labelText(kbd61, "label_Outcome"), QStringLiteral("Upgrade complete: the device now runs version 1.03"));
+    QCOMPARE(labelText(kbd61, "label_SuccessfulTip"), QStringLiteral("Complete"));
 }
 
 QTEST_MAIN(tst_updateFirmwareDia)

@@ -97,9 +97,9 @@ void DmouseConfigView::showBoundsLabels()
 
 // ---- rows ------------------------------------------------------------------------
 
-void DmouseConfigView::reloadFromProfile()
+void DmouseConfigView::reloadFromProfile(bool sendLevel)
 {
-    loadDpiRows();
+    loadDpiRows(sendLevel);
     m_swatches->clearCustomColors();
     if (!hasStore())
         return;
@@ -116,7 +116,7 @@ void DmouseConfigView::clearDpiRows()
     m_rowsByLevel.clear();
 }
 
-void DmouseConfigView::loadDpiRows()
+void DmouseConfigView::loadDpiRows(bool sendLevel)
 {
     clearDpiRows();
     m_currentItem = nullptr;
@@ -167,8 +167,12 @@ void DmouseConfigView::loadDpiRows()
         m_rows.append(row);
         m_rowsByLevel.insert(level.index, row);
     }
-    if (DDpiConfigListItem *row = m_currentItem)
-        chooseLevel(row);
+    if (DDpiConfigListItem *row = m_currentItem) {
+        if (sendLevel)
+            chooseLevel(row);
+        else
+            row->emitItemClicked();
+    }
 }
 
 void DmouseConfigView::chooseLevel(DDpiConfigListItem *row)
@@ -467,7 +471,7 @@ void DmouseConfigView::retranslate()
 {
     ui->retranslateUi(this);
     showBoundsLabels();
-    reloadFromProfile();
+    reloadFromProfile(false);
 }
 
 void DmouseConfigView::applyThemeStyle()
@@ -504,5 +508,5 @@ void DmouseConfigView::applyThemeStyle()
     ui->frame_XYnum->setStyleSheet(
         QStringLiteral("QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont)));
     showBoundsLabels();
-    reloadFromProfile();
+    reloadFromProfile(false);
 }

@@ -41,8 +41,10 @@ public:
     void setProfileIndex(int index) { m_profileIndex = index; }
     void setSupportEnableXY(bool enable);
     // Rebuilds the rows and the custom swatches from the profile; the row of
-    // the level in use is edited and sent (sigDpiConfigChanged).
-    void reloadFromProfile();
+    // the level in use is edited and, with sendLevel, sent
+    // (sigDpiConfigChanged). A new language or theme only redraws: nothing
+    // is sent or stored.
+    void reloadFromProfile(bool sendLevel = true);
     // The mouse's DPI button: the next selected level 1..5 becomes the one in use.
     void switchToNextDpiLevel();
     void retranslate();
@@ -87,7 +89,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadDpiRows();
+    void loadDpiRows(bool sendLevel);
     void clearDpiRows();
     void saveDpiItem(DDpiConfigListItem *row);
     void setCurrentColor(const QColor &colour);

@@ -1,0 +1,113 @@
+// A language or theme switch in the settings with the device page showing
+// an emulated MSE01: the mouse receives nothing (no DPI table, no buttons,
+// no light), and the window keeps the theme it shows through a language
+// switch (its title logo and frame are the theme's, not the form's).
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DDeviceListItem.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "DSettingsDia.h"
+#include "MainHidInterFace.h"
+#include "hidEmulator.h"
+#include "hidReportData.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_settingsSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void switchesSendNothingAndKeepTheTheme();
+
+private:
+    void waitQuiet();
+    // The reports the mouse received besides the handshake and the
+    // identity and serial-number queries, as "cmd xx".
+    QStringList deviceReports() const;
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_mouse = -1;
+};
+
+void tst_settingsSwitch::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_mouse = hidemu::plug("MSE01");
+    m_window = new DMainWidget;
+    m_window->resize(1300, 760);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    DDevicePage *page = m_window->devicePage();
+    QTRY_COMPARE(page->deviceItems().size(), 1);
+    emit m_window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
+    QCOMPARE(page->currentHidStructInfo().type, 1);
+    waitQuiet();
+}
+
+void tst_settingsSwitch::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+}
+
+void tst_settingsSwitch::waitQuiet()
+{
+    QCoreApplication::processEvents();
+    if (MainHidInterFace *hid = m_window->devicePage()->currentHidInterFace())
+        QVERIFY(hid->waitCommandsWritten(5000));
+    QCoreApplication::processEvents();
+}
+
+QStringList tst_settingsSwitch::deviceReports() const
+{
+    QStringList out;
+    for (const hidemu::ReceivedReport &r : hidemu::received(m_mouse)) {
+        if (r.data.size() < 2)
+            continue;
+        const int command = r.data[1];
+        if (command == HID_CMD_HANDSHAKE || command == HID_CMD_IDENTITY || command == HID_CMD_SERIAL_NUMBER)
+            continue;
+        out << QStringLiteral("cmd %1").arg(command, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+void tst_settingsSwitch::switchesSendNothingAndKeepTheTheme()
+{
+    hidemu::clearReceived(m_mouse);
+    auto *settings = new DSettingsDia(m_window);
+    connect(settings, &DSettingsDia::sigUpdataAllUI, m_window, &DMainWidget::omUpdataAllUI);
+    connect(settings, &DSettingsDia::sigChangAppTheme, m_window, &DMainWidget::onChangAppTheme);
+    auto *languages = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+    auto *themes = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
+
+    themes->setCurrentIndex(themes->findText(QStringLiteral("Light")));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QVERIFY2(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->text() != QLatin1String("HOME"),
+             "German was not loaded");
+    // The title logo and the window's frame are still the Light theme's.
+    const themeColorData light = DDataManager::getInstance()->getThemeColor();
+    QVERIFY2(m_window->findChild<QPushButton *>(QStringLiteral("pushButton"))->styleSheet().contains(
+                 QStringLiteral("leftTopLogo_Light.png")),
+             qPrintable(m_window->findChild<QPushButton *>(QStringLiteral("pushButton"))->styleSheet()));
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->styleSheet().contains(
+        QStringLiteral("rgb(%1)").arg(light.MainWidgetBgColor)));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+    themes->setCurrentIndex(themes->findText(QStringLiteral("Dark")));
+    waitQuiet();
+    QCOMPARE(deviceReports(), QStringList());
+    delete settings;
+}
+
+QTEST_MAIN(tst_settingsSwitch)
+#include "emu_tst_settingsSwitch.moc"
