@@ -226,6 +226,14 @@ if(Python3_FOUND)
                      ${CMAKE_SOURCE_DIR}/translations)
 endif()
 
+# ---- documentation -----------------------------------------------------------------
+# README.md and docs/*.md: every code fence closed, every relative link and
+# picture present, every command the README's sh blocks name in the tree.
+if(Python3_FOUND)
+    add_test(NAME docs_check
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/docs/check_docs.py ${CMAKE_SOURCE_DIR})
+endif()
+
 # ---- every text fits in other languages --------------------------------------------
 # emu_tst_textFit itself checks English; these run it over the other twelve
 # languages (each in the five themes), three languages to a process so that
