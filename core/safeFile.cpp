@@ -181,9 +181,11 @@ QString setAside(const QString &path, AsideNaming naming, QString *error)
     return QString();
 }
 
-bool isTemporaryName(const QString &fileName, qint64 *pid)
+namespace {
+
+// Whether fileName has the shape, whose first group is a process number.
+bool matchesWithPid(const QRegularExpression &shape, const QString &fileName, qint64 *pid)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.tmp$"));
     const QRegularExpressionMatch m = shape.match(fileName);
     if (!m.hasMatch())
         return false;
@@ -192,15 +194,18 @@ bool isTemporaryName(const QString &fileName, qint64 *pid)
     return true;
 }
 
+} // namespace
+
+bool isTemporaryName(const QString &fileName, qint64 *pid)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.tmp$"));
+    return matchesWithPid(shape, fileName, pid);
+}
+
 bool isScratchFolderName(const QString &fileName, qint64 *pid)
 {
     static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.scratch$"));
-    const QRegularExpressionMatch m = shape.match(fileName);
-    if (!m.hasMatch())
-        return false;
-    if (pid)
-        *pid = m.captured(1).toLongLong();
-    return true;
+    return matchesWithPid(shape, fileName, pid);
 }
 
 QStringList removeLeftovers(const QString &folder, int depth)

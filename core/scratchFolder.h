@@ -10,7 +10,8 @@
 class ScratchFolder
 {
 public:
-    // besidePath: the file the scratch serves; the folder is made in its folder.
+    // besidePath: the file the scratch serves; the folder is made in its
+    // folder, or in the temporary folder when that one cannot take it.
     explicit ScratchFolder(const QString &besidePath);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder &) = delete;

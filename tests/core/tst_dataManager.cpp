@@ -301,13 +301,21 @@ void tst_DataManager::unreadPreferencesAreNotSavedOver()
 // At start the temporary files of saves whose process has ended go, in
 // every data folder; those of a running process, and everything else,
 // stay.
-void tst_DataManager::leftoversOfEndedSavesGoAtStart()
+// The number of a process that has ended; 0 when none could be run.
+static qint64 endedProcessId()
 {
     QProcess ended;
     ended.start(QStringLiteral("true"), QStringList());
-    QVERIFY(ended.waitForStarted());
-    const qint64 deadPid = ended.processId();
-    QVERIFY(ended.waitForFinished());
+    if (!ended.waitForStarted())
+        return 0;
+    const qint64 pid = ended.processId();
+    return ended.waitForFinished() ? pid : 0;
+}
+
+void tst_DataManager::leftoversOfEndedSavesGoAtStart()
+{
+    const qint64 deadPid = endedProcessId();
+    QVERIFY(deadPid > 0);
     QProcess running;
     running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(running.waitForStarted());
@@ -430,11 +438,8 @@ void tst_DataManager::unusablePreferencesAreSetAside()
 // what a running process holds, and other programs' files, stay.
 void tst_DataManager::leftoversOfQtSavesAndScratchGoAtStart()
 {
-    QProcess ended;
-    ended.start(QStringLiteral("true"), QStringList());
-    QVERIFY(ended.waitForStarted());
-    const qint64 deadPid = ended.processId();
-    QVERIFY(ended.waitForFinished());
+    const qint64 deadPid = endedProcessId();
+    QVERIFY(deadPid > 0);
 
     const QString config = m_data + QStringLiteral("/UserConfig");
     QVERIFY(QDir().mkpath(config));
