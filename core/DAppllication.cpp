@@ -9,6 +9,7 @@
 #include "appPaths.h"
 #include "damagedFiles.h"
 #include "preferencesFile.h"
+#include "settingsLeftovers.h"
 #include "crashHandler.h"
 #include "singleInstanceGuard.h"
 
@@ -117,6 +118,11 @@ void DAppllication::initApplication()
     // A damaged preferences file is set aside (and logged by the data manager's
     // own check) rather than rewritten from what the parser made of it.
     const QString prefsPath = userConfig + QStringLiteral("/ZelvikConfig.ini");
+    // This copy holds the guard, so a lock of the preferences is a dead
+    // copy's: Qt would wait 30 s for one it cannot read.
+    const QStringList leftovers = SettingsLeftovers::removeFor(prefsPath);
+    for (const QString &left : leftovers)
+        qInfo("Removed %s, left by a save that did not finish", qPrintable(left));
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty()) {
         // Logged once the log is open, shown by the main window.
@@ -150,6 +156,11 @@ void DAppllication::notifyRunningInstance()
 {
     m_isAlreadyRunning = false;
     const QString serverPath = SingleInstanceGuard::serverPathFor(m_serverName);
+    if (serverPath.isEmpty()) {
+        // No private runtime folder: no later start can be reached or answered
+        // safely, so this copy neither asks nor listens (the guard said why).
+        return;
+    }
 
     // The copy that holds the guard may still be starting up: give it a moment
     // to listen before deciding.
@@ -260,6 +271,9 @@ void DAppllication::onLoginFinished(bool bok)
 
     m_activationWindow = m_mainWidget;
     setActivationWindow(m_mainWidget);
+    if (!SingleInstanceGuard::lastProblem().isEmpty())
+        DDataManager::getInstance()->writeLog(SingleInstanceGuard::lastProblem()
+                                              + QStringLiteral("; this copy runs without checking for another one"));
 
     QSettings prefs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"),
                     PreferencesFile::format());

@@ -4,8 +4,11 @@
 #include "startupPreferences.h"
 #include "appPaths.h"
 #include "damagedFiles.h"
+#include "autoStart.h"
 #include "preferencesFile.h"
+#include "privateFolder.h"
 #include "safeFile.h"
+#include "settingsLeftovers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -57,13 +60,17 @@ DDataManager::DDataManager()
     // logged now.
     DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(line); });
 
-    // Saves cut short by a crash or a kill left their temporary files; a
-    // failed save sweeps its own folder again.
+    // Saves cut short by a crash or a kill left their temporary files (ours
+    // and Qt's), scratch folders and locks; a failed save sweeps its own
+    // folder again.
     SafeFile::setSweptFolders({m_appDataPath});
-    for (const QString &left : SafeFile::removeLeftovers(m_appDataPath, kSweepDepth))
+    const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
+    const QStringList leftovers = SafeFile::removeLeftovers(m_appDataPath, kSweepDepth)
+                                  + SafeFile::removeLeftoversOf(AutoStart::entryPath())
+                                  + SettingsLeftovers::removeFor(prefsPath);
+    for (const QString &left : leftovers)
         writeLog(QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
 
-    const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
         DamagedFiles::report(prefsPath, aside, true);
@@ -125,6 +132,10 @@ DDataManager::DDataManager()
     prefs.sync();
     if (prefs.status() != QSettings::NoError)
         writeLog(QStringLiteral("Cannot write preferences file %1").arg(prefs.fileName()));
+    // Files made before (by an older version, or by Qt's own save of the
+    // preferences) lose their group and other permissions; later saves keep
+    // the mode.
+    PrivateFolder::makePrivate(m_appDataPath, kSweepDepth);
 }
 
 DDataManager::~DDataManager()

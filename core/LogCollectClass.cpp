@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 LogCollectClass::LogCollectClass(QObject *parent)
     : QObject(parent)
@@ -42,7 +44,11 @@ int LogCollectClass::openLog(const char *dir, bool enable)
         return openFailed;
     }
 
-    FILE *file = fopen(path, "ab+");
+    // The log names devices and files of the user's: for the user alone.
+    const int fd = ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    FILE *file = fd >= 0 ? fdopen(fd, "ab+") : nullptr;
+    if (fd >= 0 && !file)
+        ::close(fd);
     if (!file) {
         fputs("The file can not be opened.\n", stdout);
         return openFailed;

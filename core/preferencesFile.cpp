@@ -5,24 +5,34 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QFileDevice>
-#include <QTemporaryDir>
 #include <QMutex>
 #include <QSet>
 #include <QTextCodec>
 
 #include "safeFile.h"
+#include "scratchFolder.h"
 
 namespace PreferencesFile {
 
 namespace {
 
 // Qt keeps its ini reader and writer to itself, so the text is made and read
-// by a QSettings in IniFormat on a scratch file.
+// by a QSettings in IniFormat on a scratch file, in a scratch folder beside
+// the preferences.
 struct Scratch
 {
-    QTemporaryDir dir;
+    explicit Scratch(const QString &iniPath) : dir(iniPath) {}
+    ScratchFolder dir;
     QString path() const { return dir.filePath(QStringLiteral("settings.ini")); }
 };
+
+// The file a QSettings reads or saves through the device (QSaveFile names
+// the file it replaces).
+QString fileOf(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? file->fileName() : QString();
+}
 
 enum class Verdict { Sound, Damaged, CannotTell };
 
@@ -45,7 +55,7 @@ Verdict judge(const QString &iniPath)
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0)
         return Verdict::Damaged;
-    Scratch scratch;
+    Scratch scratch(iniPath);
     QString error;
     if (!scratch.dir.isValid() || !SafeFile::writeFile(scratch.path(), bytes, &error))
         return Verdict::CannotTell;
@@ -90,7 +100,14 @@ bool wasUnread(QIODevice &device)
 
 QString setAsideIfCorrupt(const QString &iniPath)
 {
-    if (!QFileInfo::exists(iniPath) || judge(iniPath) != Verdict::Damaged)
+    const QFileInfo info(iniPath); // a link to a file is judged by that file
+    if (!info.exists())
+        return QString();
+    // The program always stores some values, so a file with nothing in it was
+    // cut short; a folder or anything else in its place cannot hold them at
+    // all, and every later save would fail.
+    const bool empty = info.isFile() && info.size() == 0;
+    if (info.isFile() && !empty && judge(iniPath) != Verdict::Damaged)
         return QString();
     QString error;
     const QString aside = SafeFile::setAside(iniPath, SafeFile::AsideNaming::AfterName, &error);
@@ -114,7 +131,7 @@ bool sameValue(const QVariant &a, const QVariant &b)
 bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QByteArray bytes = device.readAll();
-    Scratch scratch;
+    Scratch scratch(fileOf(device));
     QString error;
     if (!scratch.dir.isValid() || !SafeFile::writeFile(scratch.path(), bytes, &error)) {
         qWarning("Preferences: cannot read through a scratch file: %s", qPrintable(error));
@@ -136,7 +153,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         qWarning("Preferences: the file could not be read, so it is not saved over");
         return false;
     }
-    Scratch scratch;
+    Scratch scratch(fileOf(device));
     if (!scratch.dir.isValid()) {
         qWarning("Preferences: no scratch folder, nothing saved");
         return false;

@@ -8,7 +8,8 @@
 namespace PreferencesFile {
 
 // When the file at iniPath holds what is not an ini text (NUL bytes, invalid
-// UTF-8, or text the ini parser rejects), renames it to
+// UTF-8, or text the ini parser rejects), is empty, or is not a regular file
+// at all (a folder, a device), renames it to
 // "<iniPath>.corrupt-<yyyyMMdd-hhmmss>" so that a fresh file can take its place,
 // and returns the new name; returns an empty string otherwise. Only the bytes
 // are judged: a file that cannot be read at the moment, or a save of it that

@@ -80,6 +80,14 @@ bool processAlive(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// A file or folder (type S_IFREG or S_IFDIR) of this user, never a link.
+bool isOwnEntry(const QString &path, mode_t type)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & S_IFMT) == type
+        && st.st_uid == ::geteuid();
+}
+
 void removeLeftoversIn(const QString &folder, int depth, QStringList *removed)
 {
     QDir dir(folder);
@@ -87,17 +95,22 @@ void removeLeftoversIn(const QString &folder, int depth, QStringList *removed)
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink())
             continue;
+        qint64 pid = 0;
         if (entry.isDir()) {
-            if (depth > 0)
+            if (isScratchFolderName(entry.fileName(), &pid) && !processAlive(pid)
+                && isOwnEntry(entry.filePath(), S_IFDIR)) {
+                // A scratch folder (ScratchFolder) of an ended process.
+                if (QDir(entry.filePath()).removeRecursively())
+                    removed->append(entry.filePath());
+            } else if (depth > 0) {
                 removeLeftoversIn(entry.filePath(), depth - 1, removed);
+            }
             continue;
         }
-        qint64 pid = 0;
         if (!isTemporaryName(entry.fileName(), &pid) || processAlive(pid))
             continue;
         const QByteArray path = QFile::encodeName(entry.filePath());
-        struct stat st;
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        if (!isOwnEntry(entry.filePath(), S_IFREG))
             continue;
         if (::unlink(path.constData()) == 0)
             removed->append(entry.filePath());
@@ -106,7 +119,8 @@ void removeLeftoversIn(const QString &folder, int depth, QStringList *removed)
 
 // After a failed save: the leftovers beside the file, when it lies in a
 // data folder.
-void sweepAfterFailure(const std::string &dir)
+// Whether dir lies in one of the program's data folders (setSweptFolders).
+bool inDataFolder(const std::string &dir)
 {
     QStringList folders;
     {
@@ -116,11 +130,16 @@ void sweepAfterFailure(const std::string &dir)
     const QString folder = QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(dir)));
     for (const QString &root : qAsConst(folders)) {
         const QString clean = QDir::cleanPath(root);
-        if (folder == clean || folder.startsWith(clean + QLatin1Char('/'))) {
-            removeLeftovers(folder, 0);
-            return;
-        }
+        if (folder == clean || folder.startsWith(clean + QLatin1Char('/')))
+            return true;
     }
+    return false;
+}
+
+void sweepAfterFailure(const std::string &dir)
+{
+    if (inDataFolder(dir))
+        removeLeftovers(QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(dir))), 0);
 }
 
 } // namespace
@@ -162,9 +181,11 @@ QString setAside(const QString &path, AsideNaming naming, QString *error)
     return QString();
 }
 
-bool isTemporaryName(const QString &fileName, qint64 *pid)
+namespace {
+
+// Whether fileName has the shape, whose first group is a process number.
+bool matchesWithPid(const QRegularExpression &shape, const QString &fileName, qint64 *pid)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.tmp$"));
     const QRegularExpressionMatch m = shape.match(fileName);
     if (!m.hasMatch())
         return false;
@@ -173,11 +194,42 @@ bool isTemporaryName(const QString &fileName, qint64 *pid)
     return true;
 }
 
+} // namespace
+
+bool isTemporaryName(const QString &fileName, qint64 *pid)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.tmp$"));
+    return matchesWithPid(shape, fileName, pid);
+}
+
+bool isScratchFolderName(const QString &fileName, qint64 *pid)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\..+\\.(\\d{1,10})\\.\\d{1,10}\\.\\d{1,5}\\.scratch$"));
+    return matchesWithPid(shape, fileName, pid);
+}
+
 QStringList removeLeftovers(const QString &folder, int depth)
 {
     QStringList removed;
     if (!folder.isEmpty())
         removeLeftoversIn(folder, depth, &removed);
+    return removed;
+}
+
+QStringList removeLeftoversOf(const QString &filePath)
+{
+    QStringList removed;
+    const QFileInfo file(filePath);
+    const QString prefix = QLatin1Char('.') + file.fileName() + QLatin1Char('.');
+    const QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        qint64 pid = 0;
+        if (!name.startsWith(prefix) || !isTemporaryName(name, &pid) || processAlive(pid))
+            continue;
+        const QString path = folder.filePath(name);
+        if (isOwnEntry(path, S_IFREG) && ::unlink(QFile::encodeName(path).constData()) == 0)
+            removed.append(path);
+    }
     return removed;
 }
 
@@ -232,13 +284,15 @@ bool writeFileOnce(const char *givenPath, const char *data, size_t size, QString
     }
     std::string temp;
     int fd = -1;
+    const bool privateFiles = inDataFolder(dir);
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         char suffix[64];
         std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(::getpid()), g_counter.fetch_add(1),
                       std::rand() & 0xffff);
         temp = dir + "/." + name + suffix;
+        // The data folders' files are the user's alone; elsewhere (exports)
         // 0666 less the umask, as any new file of the program.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFiles ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
             *error = systemError("create", errno);
             return false;

@@ -41,16 +41,24 @@ QString setAside(const QString &path, AsideNaming naming, QString *error = nullp
 // the process that made it.
 bool isTemporaryName(const QString &fileName, qint64 *pid = nullptr);
 
+// A scratch folder (ScratchFolder) is "<folder>/.<name>.<pid>.<n>.<random>.scratch".
+bool isScratchFolderName(const QString &fileName, qint64 *pid = nullptr);
+
 // Removes the temporary files that saves left in folder, and in its
 // sub-folders down to depth levels, when the process that made them has
-// ended (a save cut short by a crash or a kill). Only regular files of that
-// shape owned by this user go; links are not followed. Returns the paths
-// removed.
+// ended (a save cut short by a crash or a kill), and the scratch folders
+// (ScratchFolder) of ended processes with their content. Only regular files
+// and folders of that shape owned by this user go; links are not followed.
+// Returns the paths removed.
 QStringList removeLeftovers(const QString &folder, int depth);
+// The same for the saves of one file only, in a folder the program shares
+// with others (the autostart entries).
+QStringList removeLeftoversOf(const QString &filePath);
 
-// Folders whose leftovers a failed save also sweeps, one level deep: the
-// folder of the file it failed to write, when that lies in one of these (the
-// program's data folders). Empty by default.
+// The program's data folders. A failed save sweeps the leftovers of the
+// folder of the file it failed to write, one level deep, when that lies in one
+// of these; a file a save makes there is for the user alone (mode 0600).
+// Empty by default.
 void setSweptFolders(const QStringList &folders);
 
 // For tests: every write of the data goes through this function in place of

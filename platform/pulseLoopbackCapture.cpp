@@ -1,4 +1,5 @@
 #include "pulseLoopbackCapture.h"
+#include "pulseMainloopLock.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -12,13 +13,6 @@
 #include <cstring>
 
 namespace {
-
-struct MainloopLock
-{
-    explicit MainloopLock(pa_threaded_mainloop *m) : m(m) { pa_threaded_mainloop_lock(m); }
-    ~MainloopLock() { pa_threaded_mainloop_unlock(m); }
-    pa_threaded_mainloop *m;
-};
 
 std::string contextError(pa_context *c)
 {

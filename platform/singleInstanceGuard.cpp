@@ -1,12 +1,31 @@
 #include "singleInstanceGuard.h"
 
-#include <QDir>
-#include <QSharedMemory>
-#include <QStandardPaths>
+#include "runtimeFolder.h"
 
+#include <QSharedMemory>
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+QString g_lastProblem;
+
+void tell(const QString &problem)
+{
+    g_lastProblem = problem;
+    qWarning("%s; this copy runs without checking for another one", qPrintable(problem));
+}
+} // namespace
+
+QString SingleInstanceGuard::lastProblem()
+{
+    return g_lastProblem;
+}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key)
     : m_key(key)
@@ -20,18 +39,15 @@ SingleInstanceGuard::~SingleInstanceGuard()
         ::close(m_lockFd);   // closing releases the flock
 }
 
-QString SingleInstanceGuard::userRuntimeDir()
+QString SingleInstanceGuard::userRuntimeDir(QString *problem)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(::getuid());
-    QDir().mkpath(dir);
-    return dir;
+    return RuntimeFolder::userRuntimeDir(problem);
 }
 
 QString SingleInstanceGuard::serverPathFor(const QString &executableFileName)
 {
-    return userRuntimeDir() + QLatin1Char('/') + executableFileName;
+    const QString dir = userRuntimeDir();
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + executableFileName;
 }
 
 bool SingleInstanceGuard::tryAcquire()
@@ -39,10 +55,20 @@ bool SingleInstanceGuard::tryAcquire()
     if (m_lockFd >= 0)
         return true;
 
-    const QByteArray lockPath = (userRuntimeDir() + QLatin1Char('/') + m_key + QStringLiteral(".lock")).toLocal8Bit();
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const QString dir = userRuntimeDir(&m_problem);
+    if (dir.isEmpty()) {
+        tell(m_problem);
         return true;   // no lock possible: do not keep the user from starting the program
+    }
+    const QByteArray lockPath = QFile::encodeName(dir + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+    // Never through a link: the lock is made in our own folder or not at all.
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        m_problem = QStringLiteral("The single-instance lock %1 cannot be opened: %2")
+                        .arg(QFile::decodeName(lockPath), QString::fromLocal8Bit(std::strerror(errno)));
+        tell(m_problem);
+        return true;   // no lock possible: do not keep the user from starting the program
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

@@ -24,14 +24,23 @@ public:
     bool tryAcquire();
     bool isHeld() const { return m_lockFd >= 0; }
 
-    // The user's private runtime folder ($XDG_RUNTIME_DIR or Qt's fallback).
-    static QString userRuntimeDir();
+    // Why the guard could not be taken (no private runtime folder, the lock
+    // cannot be opened): this copy then runs unchecked. Empty otherwise.
+    QString problem() const { return m_problem; }
+    // The problem of the last guard that met one in this process.
+    static QString lastProblem();
+
+    // The user's private runtime folder (see RuntimeFolder); empty when none
+    // can be trusted, with the reason in *problem.
+    static QString userRuntimeDir(QString *problem = nullptr);
     // The name of the local socket through which a later start reaches this
-    // copy: a path in the user's runtime folder, named after the executable.
+    // copy: a path in the user's runtime folder, named after the executable;
+    // empty without a private runtime folder.
     static QString serverPathFor(const QString &executableFileName);
 
 private:
     QString m_key;
+    QString m_problem;
     int m_lockFd = -1;
     QSharedMemory *m_memory = nullptr;
 };

@@ -51,14 +51,21 @@ cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 
 # Every report fails its test: ASan and UBSan stop at the first one, TSan ends
-# the process with exit code 66 when it reported anything.
+# the process with exit code 66 when it reported anything. A program a test
+# starts may end without its exit code being looked at (killed with SIGKILL,
+# a second copy that is expected to fail): every report also goes to a file
+# of its own in $logs (log_path, one per process), and the run fails when any
+# file there holds a report.
 # fast_unwind_on_malloc=0: whole allocation stacks, so that the Qt suppression
 # matches (Debian's Qt has no frame pointers); verify_asan_link_order=0: tests
 # that preload the emulated devices into the program.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=30:detect_stack_use_after_return=0:verify_asan_link_order=0"
+logs="$build/sanitizer-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+export ASAN_OPTIONS="log_path=$logs/asan:detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=30:detect_stack_use_after_return=0:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$here/emu/lsan-qt.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$here/emu/ubsan.supp"
-export TSAN_OPTIONS="suppressions=$here/emu/tsan.supp:second_deadlock_stack=1:history_size=4"
+export UBSAN_OPTIONS="log_path=$logs/ubsan:halt_on_error=1:print_stacktrace=1:suppressions=$here/emu/ubsan.supp"
+export TSAN_OPTIONS="log_path=$logs/tsan:suppressions=$here/emu/tsan.supp:second_deadlock_stack=1:history_size=4"
 export QT_QPA_PLATFORM=offscreen
 # Qt Test ends a test function after 300 s; the text-fit walks take longer
 # than that under a sanitizer.
@@ -72,7 +79,10 @@ if [ "$mode" = thread ]; then
     # which is not instrumented: its locks would be invisible.
     export LD_LIBRARY_PATH="$qt_lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
     export QT_NO_GLIB=1
-    if ! (cd "$build" && ctest --output-on-failure -L tsan_canary --timeout 120); then
+    # The canaries' tests read the report from the output: theirs goes to
+    # stderr. --no-tests=error: a run that finds no canary is no proof.
+    if ! (cd "$build" && TSAN_OPTIONS="$TSAN_OPTIONS:log_path=stderr" \
+        ctest --output-on-failure --no-tests=error -L tsan_canary --timeout 120); then
         echo "sanitize.sh thread: a planted race was not reported (see above): a suppression or the Qt build hides it" >&2
         status=1
     fi
@@ -83,6 +93,16 @@ fi
 # other mode's run (4 jobs each); ctest's limit per test follows
 # (TEST_TIMEOUT seconds).
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout "${TEST_TIMEOUT:-3600}" "${exclude[@]}" "$@") || status=$?
+# Any report in any process, the ones whose exit code nobody read included.
+reports=$(grep -l -E "ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer|runtime error:" "$logs"/* 2>/dev/null || true)
+if [ -n "$reports" ]; then
+    for f in $reports; do
+        echo "---- $f" >&2
+        cat "$f" >&2
+    done
+    echo "sanitize.sh $mode: $(echo "$reports" | wc -l) process(es) reported (logs in $logs)" >&2
+    status=1
+fi
 end=$(date +%s)
 echo "sanitize.sh $mode: build $((built - start)) s, tests $((end - built)) s"
 exit $status

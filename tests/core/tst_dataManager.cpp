@@ -1,4 +1,6 @@
 #include "DDataManager.h"
+#include "autoStart.h"
+#include "damagedFiles.h"
 #include "fileSizeLimit.h"
 #include "preferencesFile.h"
 #include "safeFile.h"
@@ -9,6 +11,8 @@
 
 #include <cerrno>
 #include <memory>
+
+#include <sys/stat.h>
 
 // Every case runs on a fresh HOME, so the data manager sees a clean account.
 class tst_DataManager : public QObject
@@ -30,6 +34,10 @@ private slots:
     void unreadPreferencesAreNotSavedOver();
     void leftoversOfEndedSavesGoAtStart();
     void logGetsStartLine();
+    void unusablePreferencesAreSetAside_data();
+    void unusablePreferencesAreSetAside();
+    void leftoversOfQtSavesAndScratchGoAtStart();
+    void dataIsForTheUserAlone();
 
 private:
     QString prefsPath() const { return m_data + QStringLiteral("/UserConfig/ZelvikConfig.ini"); }
@@ -293,13 +301,21 @@ void tst_DataManager::unreadPreferencesAreNotSavedOver()
 // At start the temporary files of saves whose process has ended go, in
 // every data folder; those of a running process, and everything else,
 // stay.
-void tst_DataManager::leftoversOfEndedSavesGoAtStart()
+// The number of a process that has ended; 0 when none could be run.
+static qint64 endedProcessId()
 {
     QProcess ended;
     ended.start(QStringLiteral("true"), QStringList());
-    QVERIFY(ended.waitForStarted());
-    const qint64 deadPid = ended.processId();
-    QVERIFY(ended.waitForFinished());
+    if (!ended.waitForStarted())
+        return 0;
+    const qint64 pid = ended.processId();
+    return ended.waitForFinished() ? pid : 0;
+}
+
+void tst_DataManager::leftoversOfEndedSavesGoAtStart()
+{
+    const qint64 deadPid = endedProcessId();
+    QVERIFY(deadPid > 0);
     QProcess running;
     running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(running.waitForStarted());
@@ -353,6 +369,161 @@ void tst_DataManager::leftoversOfEndedSavesGoAtStart()
     const QByteArray text = log.readAll();
     for (const QString &path : gone)
         QVERIFY(text.contains(QStringLiteral("Removed %1, left by a save that did not finish").arg(path).toUtf8()));
+}
+
+// An empty preferences file (a save cut short) or a folder in its place is
+// set aside like a damaged file: kept under a dated name, told once, and the
+// defaults are used and saved again.
+void tst_DataManager::unusablePreferencesAreSetAside_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("empty folder") << "folder";
+    QTest::newRow("folder with a file") << "folder with a file";
+}
+
+void tst_DataManager::unusablePreferencesAreSetAside()
+{
+    QFETCH(QString, what);
+    const QString config = m_data + QStringLiteral("/UserConfig");
+    QVERIFY(QDir().mkpath(config));
+    if (what == QLatin1String("empty")) {
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(prefsPath()));
+        if (what == QLatin1String("folder with a file")) {
+            QFile f(prefsPath() + QStringLiteral("/inside"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+    }
+    DamagedFiles::takePending();
+
+    {
+        DDataManager data;
+        QCOMPARE(data.getThemeColor().MainWidgetBgColor, QStringLiteral("30,30,30"));
+    }
+    const QStringList aside = QDir(config).entryList({QStringLiteral("ZelvikConfig.ini.corrupt-*")},
+                                                     QDir::AllEntries | QDir::Hidden);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = config + QLatin1Char('/') + aside.first();
+    QCOMPARE(QFileInfo(kept).isDir(), what != QLatin1String("empty"));
+    if (what == QLatin1String("folder with a file"))
+        QCOMPARE(readAll(kept + QStringLiteral("/inside")), QByteArray("kept"));
+    // Told once, by name.
+    const QList<DamagedFiles::Notice> notices = DamagedFiles::takePending();
+    QCOMPARE(notices.size(), 1);
+    const QString text = DamagedFiles::noticeText(notices.first());
+    QVERIFY2(text.contains(QStringLiteral("ZelvikConfig.ini")) && text.contains(aside.first()), qPrintable(text));
+    // A fresh file with the defaults, which later changes reach.
+    QVERIFY(QFileInfo(prefsPath()).isFile());
+    {
+        QSettings prefs(prefsPath(), PreferencesFile::format());
+        QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+        prefs.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+        prefs.sync();
+        QCOMPARE(prefs.status(), QSettings::NoError);
+    }
+    QSettings after(prefsPath(), QSettings::IniFormat);
+    QCOMPARE(after.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
+    // A second start finds nothing more to set aside.
+    { DDataManager again; }
+    QCOMPARE(DamagedFiles::takePending().size(), 0);
+}
+
+// What Qt's own save of the preferences leaves when the program is killed in
+// it (its lock, its temporary copy), the scratch folders of killed copies and
+// the temporary files of cut-short autostart saves go at the next start;
+// what a running process holds, and other programs' files, stay.
+void tst_DataManager::leftoversOfQtSavesAndScratchGoAtStart()
+{
+    const qint64 deadPid = endedProcessId();
+    QVERIFY(deadPid > 0);
+
+    const QString config = m_data + QStringLiteral("/UserConfig");
+    QVERIFY(QDir().mkpath(config));
+    auto plant = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QString autostart = QFileInfo(AutoStart::entryPath()).absolutePath();
+    QVERIFY(QDir().mkpath(autostart));
+    const QString scratch = config + QStringLiteral("/.ZelvikConfig.ini.%1.3.77.scratch").arg(deadPid);
+    QVERIFY(QDir().mkpath(scratch));
+    plant(scratch + QStringLiteral("/settings.ini"), "[Theme]\nselectThemeIndex=2\n");
+    const QStringList gone = {
+        prefsPath() + QStringLiteral(".lock"),   // empty: killed while Qt made it
+        prefsPath() + QStringLiteral(".Ab3xYz"), // Qt's temporary copy
+        scratch,
+        QStringLiteral("%1/.%2.%3.0.12.tmp").arg(autostart, QFileInfo(AutoStart::entryPath()).fileName()).arg(deadPid),
+    };
+    plant(gone.at(0), QByteArray());
+    plant(gone.at(1), "[Theme]\nselectTh");
+    plant(gone.at(3), "[Desktop Entry]\n");
+    const QStringList kept = {
+        QStringLiteral("%1/.other.desktop.%2.0.12.tmp").arg(autostart).arg(deadPid),
+        prefsPath() + QStringLiteral(".corrupt-20260101-000000"),
+        config + QStringLiteral("/.ZelvikConfig.ini.%1.3.77.scratch").arg(QCoreApplication::applicationPid()),
+    };
+    plant(kept.at(0), "other program");
+    plant(kept.at(1), "kept");
+    QVERIFY(QDir().mkpath(kept.at(2)));
+
+    DDataManager data;
+    for (const QString &path : gone)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    // Nothing held the save: the preferences were written.
+    QSettings prefs(prefsPath(), QSettings::IniFormat);
+    QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+    QVERIFY(!QFileInfo::exists(prefsPath() + QStringLiteral(".lock")));
+}
+
+// Profiles hold launch paths and typed texts, the log device serials: the
+// data folder is closed to others and its files are the user's alone, those
+// made before included.
+void tst_DataManager::dataIsForTheUserAlone()
+{
+    const QString device = m_data + QStringLiteral("/UserConfig/KBD70/SN0001");
+    QVERIFY(QDir().mkpath(device));
+    QVERIFY(QDir().mkpath(m_data + QStringLiteral("/LogCollect")));
+    for (const QString &path : {m_data, m_data + QStringLiteral("/UserConfig"), device})
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+    const QString older = device + QStringLiteral("/zelvikProFile.xml");
+    {
+        QFile f(older);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<root/>");
+    }
+    QVERIFY(::chmod(QFile::encodeName(older).constData(), 0644) == 0);
+    const mode_t oldMask = ::umask(022);
+
+    DDataManager data;
+    data.writeLog(QStringLiteral("a line"));
+    QString error;
+    const QString saved = device + QStringLiteral("/zelvikMacro.xml");
+    QVERIFY2(SafeFile::writeFile(saved, "<macros/>", &error), qPrintable(error));
+    const QString exported = m_home->path() + QStringLiteral("/exported.xml");
+    QVERIFY2(SafeFile::writeFile(exported, "<export/>", &error), qPrintable(error));
+    ::umask(oldMask);
+
+    auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(m_data), 0700);
+    QCOMPARE(modeOf(m_data + QStringLiteral("/UserConfig")), 0700);
+    QCOMPARE(modeOf(m_data + QStringLiteral("/LogCollect")), 0700);
+    QCOMPARE(modeOf(device), 0700);
+    QCOMPARE(modeOf(older), 0600);
+    QCOMPARE(modeOf(saved), 0600);
+    QCOMPARE(modeOf(prefsPath()), 0600);
+    QCOMPARE(modeOf(data.getLogFilePath()), 0600);
+    // What the user exports elsewhere keeps the usual mode.
+    QCOMPARE(modeOf(exported), 0644);
 }
 
 QTEST_MAIN(tst_DataManager)

@@ -8,6 +8,7 @@
 #include "autoStart.h"
 #include "preferencesFile.h"
 #include "safeFile.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 #include "fileSizeLimit.h"
 
@@ -488,6 +489,47 @@ private slots:
         QCOMPARE(back.value(QStringLiteral("AutoStart/isAutoStart")).toBool(), true);
         QCOMPARE(back.value(QStringLiteral("list")).toStringList(), values.value(QStringLiteral("list")).toStringList());
         QCOMPARE(back.value(QStringLiteral("bytes")).toByteArray(), QByteArray("\x01\x02"));
+    }
+
+    // Reading and saving the preferences leave nothing in the shared
+    // temporary folder (where a killed copy's scratch would stay for good):
+    // the scratch goes beside them, and only where no folder can be made
+    // there to the temporary folder.
+    void preferencesScratchStaysBesideThem()
+    {
+        QTemporaryDir temp;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const QString folder = newFolder();
+        const QString path = folder + QStringLiteral("/ZelvikConfig.ini");
+        writeAll(path, "[Theme]\nselectThemeIndex=2\n");
+        QString during;
+        {
+            QSettings prefs(path, PreferencesFile::format());
+            QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+            prefs.setValue(QStringLiteral("Language/selectLanguageIndex"), 4);
+            prefs.sync();
+            QCOMPARE(prefs.status(), QSettings::NoError);
+            ScratchFolder scratch(path);
+            during = scratch.path();
+            QCOMPARE(QFileInfo(during).absolutePath(), folder);
+            QCOMPARE(int(QFileInfo(during).permissions() & 0x0077), 0);
+        }
+        const QStringList tempEntries = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("ZelvikConfig.ini")});
+        QVERIFY(!QFileInfo::exists(during));
+        {
+            ScratchFolder nowhere(folder + QStringLiteral("/missing/ZelvikConfig.ini"));
+            QVERIFY(nowhere.isValid());
+            QCOMPARE(QFileInfo(nowhere.path()).absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+        }
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        QCOMPARE(tempEntries, QStringList());
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 4);
     }
 
     // ---- the autostart entry ----

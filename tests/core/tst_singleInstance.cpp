@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class tst_SingleInstance : public QObject
 {
     Q_OBJECT
@@ -17,9 +21,15 @@ private slots:
     void autoUpHidesOnlyWithPreference_data();
     void autoUpHidesOnlyWithPreference();
     void earlierCrashIsReportedOnce();
+    void runtimeFolderFallback_data();
+    void runtimeFolderFallback();
+    void lockIsNeverMadeThroughALink();
+    void killedPreferencesSaveNeverDelaysNextStart();
 
 private:
     QProcess *start(const QStringList &args = {});
+    // A start without $XDG_RUNTIME_DIR, whose temporary folder is tempRoot.
+    QProcess *startWithoutRuntimeDir(const QString &tempRoot);
     QString logText() const;
     int logCount(const QString &needle) const { return logText().count(needle); }
     bool waitForLog(const QString &needle, int count = 1, int timeoutMs = 15000) const;
@@ -28,6 +38,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_runtime;
     QList<QProcess *> m_processes;
+    QString m_tempRoot;
+    std::unique_ptr<QTemporaryDir> m_temp; // the starts' temporary folder, when set
 };
 
 static const QString kWindowCreated = QStringLiteral("Main window created");
@@ -58,6 +70,12 @@ QProcess *tst_SingleInstance::start(const QStringList &args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_home->path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
+    if (!m_tempRoot.isEmpty()) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), m_tempRoot);
+    } else if (m_temp) {
+        env.insert(QStringLiteral("TMPDIR"), m_temp->path());
+    }
     env.remove(QStringLiteral("XDG_DATA_HOME"));
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -65,6 +83,14 @@ QProcess *tst_SingleInstance::start(const QStringList &args)
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(APP_BINARY_DIR "/bin/zelvik"), args);
     m_processes.append(p);
+    return p;
+}
+
+QProcess *tst_SingleInstance::startWithoutRuntimeDir(const QString &tempRoot)
+{
+    m_tempRoot = tempRoot;
+    QProcess *p = start();
+    m_tempRoot.clear();
     return p;
 }
 
@@ -199,6 +225,117 @@ void tst_SingleInstance::earlierCrashIsReportedOnce()
     QVERIFY(waitForLog(kWindowCreated, 2));
     QTest::qWait(300);
     QCOMPARE(logCount(QStringLiteral("The previous run crashed")), 1);
+}
+
+void tst_SingleInstance::runtimeFolderFallback_data()
+{
+    // What is at "<temp>/runtime-<uid>" before the first start.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("nothing") << "" << true << "";
+    QTest::newRow("another user's folder") << "nobody" << false << "belongs to another user";
+    QTest::newRow("own folder open to all") << "0777" << false << "open to other users";
+    QTest::newRow("link to an own folder") << "link" << false << "is not a folder";
+}
+
+void tst_SingleInstance::runtimeFolderFallback()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, trusted);
+    QFETCH(QString, told);
+    if (before == QLatin1String("nobody") && ::geteuid() != 0)
+        QSKIP("making a folder as another user needs root (runuser)");
+
+    // A shared temporary folder, as /tmp is: every user may make entries.
+    QTemporaryDir tempRoot;
+    QVERIFY(tempRoot.isValid());
+    QVERIFY(::chmod(QFile::encodeName(tempRoot.path()).constData(), 01777) == 0);
+    const QString fallback = tempRoot.path() + QStringLiteral("/runtime-%1").arg(::geteuid());
+    const passwd *me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+    // Qt's own fallback ("runtime-<user name>") is taken by a file, so that
+    // Qt gives up and the program's own fallback is the one judged.
+    QFile qtFallback(tempRoot.path() + QStringLiteral("/runtime-") + QString::fromLocal8Bit(me->pw_name));
+    QVERIFY(qtFallback.open(QIODevice::WriteOnly));
+    qtFallback.close();
+    const QString elsewhere = tempRoot.path() + QStringLiteral("/elsewhere");
+    if (before == QLatin1String("nobody")) {
+        QProcess mk;
+        mk.start(QStringLiteral("runuser"), {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                           QStringLiteral("mkdir"), QStringLiteral("-m"), QStringLiteral("0777"), fallback});
+        QVERIFY(mk.waitForFinished(10000));
+        QCOMPARE(mk.exitCode(), 0);
+    } else if (before == QLatin1String("0777")) {
+        QVERIFY(QDir().mkdir(fallback));
+        QVERIFY(::chmod(QFile::encodeName(fallback).constData(), 0777) == 0);
+    } else if (before == QLatin1String("link")) {
+        QVERIFY(QDir().mkdir(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        QVERIFY(QFile::link(elsewhere, fallback));
+    }
+
+    QProcess *first = startWithoutRuntimeDir(tempRoot.path());
+    QVERIFY(waitForLog(kWindowCreated));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    if (trusted) {
+        // Made private, and it carries the instance channel: a second start
+        // reaches the first and ends.
+        QFileInfo made(fallback);
+        QVERIFY(made.isDir() && !made.isSymLink());
+        QCOMPARE(int(made.permissions() & 0x0077), 0);
+        QProcess *second = startWithoutRuntimeDir(tempRoot.path());
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY(waitForLog(QStringLiteral("Another start asked for the window")));
+        return;
+    }
+    // Nothing of ours went into the folder, and the user is told why.
+    const QString used = before == QLatin1String("link") ? elsewhere : fallback;
+    QCOMPARE(QDir(used).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
+    QVERIFY(waitForLog(told));
+    QVERIFY(logText().contains(fallback));
+}
+
+void tst_SingleInstance::lockIsNeverMadeThroughALink()
+{
+    // A link where the lock goes, pointing where nothing is yet: following it
+    // would create the file it points at.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + QStringLiteral("/planted");
+    QVERIFY(QFile::link(target, m_runtime->path() + QStringLiteral("/KestrovaneKeyboard1.0.lock")));
+
+    QProcess *first = start();
+    QVERIFY(waitForLog(kWindowCreated));
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(waitForLog(QStringLiteral("lock")));
+    QVERIFY(logText().contains(QStringLiteral("single-instance lock")));
+}
+
+// A start killed while Qt saves the preferences can leave Qt's lock empty
+// (made, owner not yet written), which Qt itself calls stale only after 30 s.
+// Twenty starts, each killed and leaving that lock behind: every next start
+// shows its window in its usual time; and no start leaves scratch files in the temporary
+// folder.
+void tst_SingleInstance::killedPreferencesSaveNeverDelaysNextStart()
+{
+    m_temp.reset(new QTemporaryDir);
+    QVERIFY(m_temp->isValid());
+    const QString lock = dataPath() + QStringLiteral("/UserConfig/ZelvikConfig.ini.lock");
+    for (int round = 1; round <= 20; ++round) {
+        QProcess *copy = start();
+        // Well inside the 30 s a lock Qt cannot read would hold the start.
+        QVERIFY2(waitForLog(kWindowCreated, round, 15000), qPrintable(QStringLiteral("start %1").arg(round)));
+        copy->kill();
+        QVERIFY(copy->waitForFinished(5000));
+        QFile planted(lock);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+    }
+    // (Qt keeps the shared-memory block's key files there: not ours to judge.)
+    QCOMPARE(QDir(m_temp->path()).entryList({QStringLiteral("zelvik*")}, QDir::AllEntries | QDir::Hidden), QStringList());
+    m_temp.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

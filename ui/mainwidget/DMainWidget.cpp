@@ -16,6 +16,7 @@
 #include "autoStart.h"
 #include "damagedFiles.h"
 #include "preferencesFile.h"
+#include "scratchFolder.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "modelFacts.h"
@@ -36,7 +37,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -78,7 +78,7 @@ QString besidePicture(const QString &relative)
 
 // A device list file: the copy beside the executable with the user's own
 // configuration, else the one among the resources.
-QString deviceListPath(const QString &fileName, QTemporaryDir *temp)
+QString deviceListPath(const QString &fileName, ScratchFolder *temp)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
@@ -269,7 +269,7 @@ void DMainWidget::loadDeviceLists()
 
     QList<hidListInfo> models;
     {
-        QTemporaryDir temp;
+        ScratchFolder temp(AppPaths::appDataPath() + QStringLiteral("/deviceList"));
         const QString path = deviceListPath(QStringLiteral("hidList.xml"), &temp);
         if (!path.isEmpty())
             m_xml->readHidList(AppPaths::toLocal8Bit(path).constData(), &models);
@@ -295,7 +295,7 @@ void DMainWidget::loadDeviceLists()
 
     QList<hidSupportInfo> supported;
     {
-        QTemporaryDir temp;
+        ScratchFolder temp(AppPaths::appDataPath() + QStringLiteral("/deviceList"));
         const QString path = deviceListPath(QStringLiteral("hidListSupport.xml"), &temp);
         if (!path.isEmpty())
             m_xml->readHidListSupport(AppPaths::toLocal8Bit(path).constData(), &supported);
