@@ -43,6 +43,7 @@ private:
     FlowLayout *m_flowLayout = nullptr;
     QMap<int, QString> m_keyNames;
     QString profileName;
+    QString missingText;
     QFont m_font;
     QList<DCustomEventListItem *> m_items;
 };
