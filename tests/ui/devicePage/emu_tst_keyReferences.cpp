@@ -349,6 +349,15 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     hidemu::press(m_kbd, kY);
     hidemu::release(m_kbd, kY);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
+
+    // Profile 2 chosen on the page, then deleted behind it: OK says so.
+    pick(kX);
+    choose(10);
+    combo->setCurrentIndex(combo->findData(QStringLiteral("2")));
+    QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
+    ok(switcher);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
+    QVERIFY(!bound(kX, 1));
 }
 
 void tst_KeyReferences::aProfileDeleteTheStoreRefusesSaysFailed()

@@ -322,6 +322,8 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
+    if (m_pCustomEventListPage)
+        m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)

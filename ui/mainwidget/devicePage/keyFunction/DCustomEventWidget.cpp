@@ -49,7 +49,9 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
     if (xml && profilePath && QFileInfo(QFile::decodeName(profilePath)).isFile()) {
         const QByteArray key = QByteArray::number(profileIndex);
         const QByteArray macroFile =
-            QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
+            !m_macroFilePath.isEmpty()
+                ? m_macroFilePath
+                : QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
         QStringList codes;
         xml->readBoundKeyCodes(profilePath, key.constData(), &codes);
         auto binding = std::make_unique<keyFunctionInfo>();
