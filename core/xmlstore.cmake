@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
     xmlInterface.cpp xmlInterface.h
     xmlPrint.cpp xmlPrint.h
     xmlReadBack.cpp xmlReadBack.h
+    keyBindingReferences.cpp keyBindingReferences.h
     xmlStoreLog.cpp
     xmlText.h
 )

@@ -72,7 +72,7 @@ endif()
 
 # ---- device page -------------------------------------------------------------
 # Its tests reach the page's form (ui_DDevicePage.h) through the page.
-foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles
+foreach(t tst_devicePageForm emu_tst_devicePage emu_tst_deviceLights emu_tst_devicePageFiles emu_tst_deviceProfiles emu_tst_keyReferences
         emu_tst_devicePageCycles emu_tst_keyFunctions)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)

@@ -193,6 +193,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setMacroFile(macroPath8.constData(), m_xml);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage, &DDevicePage::onKeyBindingsChangedElsewhere);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);

@@ -1,4 +1,5 @@
 #include "questionSeam.h"
+#include "themedQuestion.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,6 +47,11 @@ QHash<QString, QString> &answers()
 {
     static QHash<QString, QString> map;
     return map;
+}
+QString &lastText()
+{
+    static QString text;
+    return text;
 }
 QHash<QString, int> &counts()
 {
@@ -135,17 +141,24 @@ QString openProgramFileName(QWidget *parent, const QString &caption, const QStri
     return dialog.selectedFiles().first();
 }
 
-bool askYesNo(QWidget *parent, const QString &title, const QString &text)
+bool askYesNo(QWidget *parent, const QString &title, const QString &text, const QString &name)
 {
+    lastText() = text;
     QString answer;
-    if (answerFor(text, &answer))
+    if (answerFor(name.isEmpty() ? text : name, &answer))
         return answer == QLatin1String("Yes");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    themedQuestion::apply(&box);
     QPushButton *yes = box.addButton(QMessageBox::tr("Yes"), QMessageBox::YesRole);
     box.addButton(QMessageBox::tr("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+QString lastQuestionText()
+{
+    return lastText();
 }
 
 QString desktopFolder()

@@ -34,9 +34,12 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &sta
 // A program to start: the dialog lists folders, executable files and desktop
 // entries, or every file when the user picks "All files". Question: the caption.
 QString openProgramFileName(QWidget *parent, const QString &caption, const QString &startDir);
-// A question box with "Yes" (the default) and "No" that only these buttons
-// close; true for Yes. Question: the text; a test answers "Yes" or "No".
-bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+// A question box in the program's theme with "Yes" (the default) and "No"
+// that only these buttons close; true for Yes. Question: `name` when given,
+// else the text; a test answers "Yes" or "No".
+bool askYesNo(QWidget *parent, const QString &title, const QString &text, const QString &name = QString());
+// The text of the last Yes/No question asked (answered by a test or not).
+QString lastQuestionText();
 
 // The user's desktop folder (XDG_DESKTOP_DIR through the user-dirs file),
 // or the home folder when that does not exist.

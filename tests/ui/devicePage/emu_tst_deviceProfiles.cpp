@@ -273,6 +273,12 @@ void tst_DeviceProfiles::deletingTheCurrentSelectsTheLowest()
 {
     profileListItem *three = row(QStringLiteral("3"));
     QVERIFY(three);
+    // Asked first: No keeps it.
+    questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("No"));
+    emit three->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
+    QCOMPARE(questionSeam::lastQuestionText(), QStringLiteral("Whether to delete the profile \"Profile3\"?"));
+    QCOMPARE(page()->profileItems().size(), 10);
+    questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("Yes"));
     emit three->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Delete profile successful"));
     QMap<QString, QString> left;
@@ -362,11 +368,13 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     const int index = m_xml.readProfileIndex(file());
     const uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     page()->onCustomEventChangProfile(42);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
     QCOMPARE(m_xml.readProfileIndex(file()), index);
     QTest::qWait(50);   // a report would have reached the emulator by now
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
 
-    // Profile 5 gets Radar; the switch sends it and writes the file, the list keeps its selection.
+    // Profile 5 gets Radar; the switch sends it and writes the file, and the
+    // list and its name box follow it.
     QVERIFY(m_xml.addLightItem(file(), "5", 0, 4, 3, 3, 9, 9, 9, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.writeLightUsingIndex(file(), "5", 0, 4));
     page()->loadProfileList(0);
@@ -382,10 +390,9 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
-    QList<bool> still;
     for (profileListItem *r : page()->profileItems())
-        still << looksSelected(r);
-    QCOMPARE(still, selected);
+        QCOMPARE(looksSelected(r), r->profileIndex() == QLatin1String("5"));
+    QCOMPARE(page()->form()->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
 }
 
 void tst_DeviceProfiles::theLastProfileStays()

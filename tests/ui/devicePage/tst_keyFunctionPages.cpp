@@ -865,10 +865,11 @@ void tst_keyFunctionPages::switchProfilePage()
     QVERIFY(spy.saved());
     QCOMPARE(QByteArray(binding(30)->Value), QByteArray("10"));
     QCOMPARE(boundKeys().count(QStringLiteral("30")), 1);
-    // A deleted target shows the first profile.
+    // A deleted target is said so; no profile is chosen in its place.
     bind(30, 7, "7");
     p.loadKeyFunction();
-    QCOMPARE(p.chosenProfile(), 1);
+    QCOMPARE(p.chosenProfile(), 0);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("label_MissingTarget"))->text(), QStringLiteral("Profile deleted"));
     // No profile to switch to: nothing is bound.
     m_profile = makeProfileFile(m_xml, path(QStringLiteral("other.xml")), {});
     setUp(&p, 30, QStringLiteral("1!"));
@@ -973,6 +974,7 @@ void tst_keyFunctionPages::customEventListChips()
     bind(31, 7, "9");       // to a profile that is gone
     bind(32, 1, "2", 1, 3);
     DCustomEventListPage list;
+    list.setMacroFilePath(m_macro);
     list.show();
     QSignalSpy clicked(&list, &DCustomEventListPage::sigCustomEventItemMouseClicked);
     // No store or no path: nothing happens.
@@ -986,8 +988,8 @@ void tst_keyFunctionPages::customEventListChips()
     // Too wide: cut with an ellipsis, the whole text as tool tip.
     QVERIFY(chips.at(2)->descriptionText().endsWith(QChar(0x2026)));
     QCOMPARE(chips.at(2)->descriptionToolTip(), QStringLiteral("A text much wider than the chip's description"));
-    // The gone profile names nothing, not the previous key's profile.
-    QCOMPARE(chips.at(3)->descriptionText(), QStringLiteral("Profile:"));
+    // The gone profile is said so, not the previous key's profile.
+    QCOMPARE(chips.at(3)->descriptionText(), QStringLiteral("Profile deleted"));
     QVERIFY(chips.at(4)->descriptionText().startsWith(QStringLiteral("Macro:")));
     QVERIFY(!list.isEmptyTipShown());
     // A press of any button names the key.
@@ -1015,7 +1017,7 @@ void tst_keyFunctionPages::customEventListChips()
     for (DCustomEventListItem *chip : chips)
         shown << QString::number(chip->keyCode()) + QLatin1Char('=') + chip->descriptionText();
     QCOMPARE(shown.size(), 4);
-    QCOMPARE(shown.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("30=Profile:Games 31=Profile:"));
+    QCOMPARE(shown.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("30=Profile:Games 31=Profile deleted"));
     QVERIFY(shown.at(2).startsWith(QStringLiteral("32=Macro:")));
     QCOMPARE(shown.at(3), QStringLiteral("4=Disable"));
     // A profile without bindings shows the tip.

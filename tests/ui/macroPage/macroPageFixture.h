@@ -114,6 +114,9 @@ public:
     DMacroPage *openPage(bool current = true)
     {
         closePage();
+        // Deletes ask first; the tests that do not look at the question agree.
+        questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("Yes"));
+        questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("Yes"));
         if (!otherHook)
             otherHook.reset(new WindowsHookInterface);
         page = new DMacroPage;

@@ -23,6 +23,8 @@ int editLoop(int argc, char **argv)
     xmlInterface xml;
     DMacroPage page;
     page.setMacroFile(path.constData(), &xml);
+    // Deleting an event asks; the loop agrees.
+    questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("Yes"));
     page.resize(1200, 791);
     page.show();
     page.setCurrentPageFlag(true);

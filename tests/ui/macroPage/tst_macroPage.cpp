@@ -25,6 +25,7 @@ private slots:
     void addTakesTheFirstFreeIndex_data();
     void addTakesTheFirstFreeIndex();
     void deletingAnotherMacroKeepsTheSelection();
+    void deletesAskFirst();
     void deletingTheSelectedLastMacroLeavesNothingToResurrect();
     void editsAfterARenameKeepTheNewName();
     void scriptedEditsKeepFileAndScreenInOneOrder();
@@ -152,6 +153,27 @@ void tst_macroPage::deletingAnotherMacroKeepsTheSelection()
     QCOMPARE(f.page->currentMacroIndex(), QStringLiteral("1"));
     QCOMPARE(f.page->shownEventCount(), 2);
     QCOMPARE(f.xml.readMacroList(f.path.constData()).size(), 1);
+}
+
+// Deleting an event pair or a macro asks first; No keeps it.
+void tst_macroPage::deletesAskFirst()
+{
+    f.writeMacros({{"1", "One", keyPair("a", 4, "A")}, {"2", "Two", {}}});
+    f.openPage();
+    questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("No"));
+    deleteRow(0);
+    QCOMPARE(questionSeam::lastQuestionText(), QStringLiteral("Whether to delete the event \"A\"?"));
+    QCOMPARE(f.fileEvents(QStringLiteral("1")).size(), 2);
+    QCOMPARE(f.page->shownEventCount(), 2);
+    questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("Yes"));
+    deleteRow(0);
+    QVERIFY(f.fileEvents(QStringLiteral("1")).isEmpty());
+
+    questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("No"));
+    f.macroRow("2")->onMacroDelete();
+    QCOMPARE(questionSeam::lastQuestionText(), QStringLiteral("Whether to delete the macro \"Two\"?"));
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).size(), 2);
+    QCOMPARE(f.page->macroRows().size(), 2);
 }
 
 void tst_macroPage::deletingTheSelectedLastMacroLeavesNothingToResurrect()

@@ -325,6 +325,8 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
+    if (m_pCustomEventListPage)
+        m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
@@ -2272,14 +2274,8 @@ void DDevicePage::loadProfileList(int from)
         row->setProfileInfo(it.key(), it.value());
         layout->insertWidget(layout->count() - 1, row);
         m_listProfileItem.append(row);
-        if (it.key().toInt() == m_currentProfileIndex) {
-            row->setSelected(true);
-            proFileInfo info;
-            m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), it.key().toLatin1().constData(), &info);
-            ui->textEdit_profileName->setText(QString::fromUtf8(info.name));
-            ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
-        }
     }
+    followCurrentProfile(false);
     if (from == 0 && deviceType() == 0 && m_pKeyboardPage) {
         const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
         for (const QString &code : qAsConst(m_listBindKeyDec))
@@ -2322,9 +2318,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
     const QString name = QString::fromUtf8(info.name);
-    ui->textEdit_profileName->setText(name);
+    fillProfileEditor(strProfileIndex.toInt());
     ui->label_currentProfileName->setText(name);
-    ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
     if (m_pKeyWithTextPage)
         m_pKeyWithTextPage->clearText();
     const int index = strProfileIndex.toInt();
@@ -2403,36 +2398,6 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
 }
 
-void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
-{
-    Q_UNUSED(strProfileName)
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-    if (profiles.size() < 2) {
-        showNotice(tr("Need keep at least one profile"));
-        return;
-    }
-    auto *row = qobject_cast<profileListItem *>(sender());
-    if (row) {
-        m_pProfileListLayout->removeWidget(row);
-        row->deleteLater();
-        m_listProfileItem.removeAll(row);
-        if (m_pSelectProfileItem == row)
-            m_pSelectProfileItem = nullptr;
-    }
-    m_pXmlInterface->deleteElementByValue(m_proFilePath.constData(), strProfileIndex.toLatin1().constData());
-    showNotice(tr("Delete profile successful"));
-    if (strProfileIndex.toInt() == m_currentProfileIndex) {
-        m_pSelectProfileItem = nullptr;
-        profiles.clear();
-        m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-        if (!profiles.isEmpty()) {
-            m_isProfileDeleted = true;
-            onProfileItemMouseClicked(profiles.firstKey(), profiles.first());
-        }
-    }
-}
-
 void DDevicePage::onResetoreCurrentProfile()
 {
     if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
@@ -2460,27 +2425,4 @@ void DDevicePage::onResetoreCurrentProfile()
     }
     logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
     showNotice(tr("Reset the current profile successful"));
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    if (!m_pCurrentKeyboardLink)
-        return;
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-    if (!profiles.contains(QString::number(changeProfileIndex))) {
-        logLine(QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex));
-        return;
-    }
-    m_pCurrentKeyboardLink->setCurrentProfileIndex(changeProfileIndex);
-    if (deviceType() == 0) {
-        // The key tips follow the switch as they follow a row's selection.
-        if (m_pKeyboardPage)
-            m_pKeyboardPage->setProfileIndex(changeProfileIndex);
-        // The file's current index is saved with the profile's own writes.
-        applyKeyboardProfile(changeProfileIndex, true);
-    } else {
-        m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), changeProfileIndex);
-        applyMouseProfile(changeProfileIndex);
-    }
 }

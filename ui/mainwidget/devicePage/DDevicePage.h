@@ -407,6 +407,9 @@ public slots:
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // Bindings of the shown device's file were changed elsewhere (a macro
+    // deleted on the macro page): marks, chips and key pages read again.
+    void onKeyBindingsChangedElsewhere();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
     void onMouseButtonClicked(int selIndex);
@@ -542,6 +545,20 @@ private:
     void commitProfileSwitch(xmlBatchScope *batch, int profileIndex);
     // The profile limit's toast when the file holds ten; false then.
     bool roomForAnotherProfile();
+    // ---- profiles as keys see them (DDevicePageProfileKeys.cpp) ----
+    // A key of a device that is not shown switched its profile: its file and
+    // link, and a keyboard's keys' and side light.
+    void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
+    // The editor shows this profile's name and program; OK renames it.
+    void fillProfileEditor(int profileIndex);
+    int profileEditorIndex() const;
+    // The list marks the current profile's row (remembered as the selected
+    // row when asked) and the editor shows it.
+    void followCurrentProfile(bool rememberRow);
+    // m_listBindKeyDec and the keys' marks from the profile's bindings.
+    void markBoundKeys(int profileIndex);
+    // Marks, chips, key pages and the selected key's page from the file.
+    void reloadKeyBindingsShown();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
     // No key selected: the Default key page without a key.

@@ -68,21 +68,7 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
         m_pXmlInterface->writeProfileIndex(path, profileIndex);
 
     // Custom-assignment marks: the old profile's off, this one's on (not on the light tab).
-    if (m_pKeyboardPage) {
-        const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
-        for (const QString &code : qAsConst(m_listBindKeyDec))
-            if (keyboardButCustom *k = keys.value(code.toInt()))
-                k->setHaveCustom(false);
-        QStringList bound;
-        m_pXmlInterface->readBoundKeyCodes(path, key.constData(), &bound);
-        m_listBindKeyDec.clear();
-        for (const QString &code : qAsConst(bound)) {
-            m_listBindKeyDec.append(code);
-            if (m_stopPageIndexp == 0 || m_stopPageIndexp == 2)
-                if (keyboardButCustom *k = keys.value(code.toInt()))
-                    k->setHaveCustom(true);
-        }
-    }
+    markBoundKeys(profileIndex);
 
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(path, key.constData(), &info);
@@ -335,8 +321,17 @@ void DDevicePage::on_pushButton_OK_clicked()
     QByteArray utf8 = newName.toUtf8();
     utf8.truncate(int(utf8Text::prefixLength(utf8.constData(), size_t(utf8.size()), kProfileNameMaxBytes)));
     newName = QString::fromUtf8(utf8);
-    // The linked program is the stored one: nothing on the page edits it.
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
+    // The profile renamed is the one the editor shows; the linked program is
+    // the stored one (nothing on the page edits it).
+    const int edited = profileEditorIndex();
+    QMap<QString, QString> profiles;
+    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+    if (!profiles.contains(QString::number(edited))) {
+        showNotice(tr("This profile was deleted"));
+        loadProfileList(3);
+        return;
+    }
+    const QByteArray key = QByteArray::number(edited);
     proFileInfo info;
     m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
     if (!m_pXmlInterface->updateProfileInfo(m_proFilePath.constData(), key.constData(), utf8.constData(),
@@ -346,8 +341,10 @@ void DDevicePage::on_pushButton_OK_clicked()
     }
     loadProfileList(3);
     showNotice(tr("Modify profile info successful"));
-    m_strProfileName = newName;
-    ui->label_currentProfileName->setText(newName);
+    if (edited == m_currentProfileIndex) {
+        m_strProfileName = newName;
+        ui->label_currentProfileName->setText(newName);
+    }
 }
 
 // ---- the mouse's defaults ------------------------------------------------------------

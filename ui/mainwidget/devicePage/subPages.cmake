@@ -7,6 +7,7 @@ target_sources(appcore PRIVATE
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/DDevicePageFirmware.cpp
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
+    ${_sub}/../themedQuestion.cpp ${_sub}/../themedQuestion.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h ${_sub}/keyFunction/DChangProfilePage.ui
     ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h ${_sub}/keyFunction/DChangeKeyPage.ui
@@ -23,6 +24,7 @@ target_sources(appcore PRIVATE
     ${_sub}/keyFunction/DCustomEventListItem.cpp ${_sub}/keyFunction/DCustomEventListItem.h ${_sub}/keyFunction/DCustomEventListItem.ui
     ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
     ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
+    ${_sub}/keyFunction/missingTarget.cpp ${_sub}/keyFunction/missingTarget.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
     ${_sub}/DDevicePageKeyFunctions.cpp
     ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h ${_sub}/keyFunction/DResetDefaultPage.ui

@@ -5,6 +5,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "DMacroListItem.h"
+#include "keyBindingReferences.h"
 #include "macroEvents.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QLoggingCategory>
 #include <QResizeEvent>
@@ -542,7 +544,26 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (!row)
         return;
-    if (!m_xmlInterface
+    if (!m_xmlInterface)
+        return;
+    // The keys that play it, in every device's profiles, are named and go
+    // back to their default with it: none is left pointing at a number the
+    // next new macro may get.
+    const int number = strMacroIndex.toInt();
+    const QList<keyBindingReferences::boundKey> keys = keyBindingReferences::keysBoundInAll(
+        m_xmlInterface, keyBindingReferences::deviceProfileFiles(QFileInfo(QFile::decodeName(m_macroFilePath)).absolutePath()),
+        KEY_OPERATE_MACRO, number);
+    QString question = tr("Whether to delete the macro \"%1\"?").arg(row->macroName());
+    if (!keys.isEmpty())
+        question += QLatin1Char('\n')
+                    + tr("These keys play it and go back to their default: %1")
+                          .arg(keyBindingReferences::describe(keys, true));
+    if (!questionSeam::askYesNo(this, tr("Tip"), question, QStringLiteral("deleteMacro")))
+        return;
+    const bool keysReset = keyBindingReferences::resetToDefault(m_xmlInterface, keys, KEY_OPERATE_MACRO, number);
+    if (!keys.isEmpty())
+        emit sigKeyBindingsChanged();
+    if (!keysReset
         || !m_xmlInterface->deleteElementByValue(m_macroFilePath.constData(), strMacroIndex.toLatin1().constData())) {
         showNotice(tr("Delete macro failed"));
         return;

@@ -92,6 +92,9 @@ public:
 
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
+    // Keys of the devices' profile files were put back to their default (a
+    // macro they played was deleted).
+    void sigKeyBindingsChanged();
     void sigHookKeyboardRecviveStream(int dataFrom, int keyCode, int flag);
     void sigRecordingStopped();
 

@@ -5,6 +5,7 @@
 // again from the file and the user is told.
 
 #include "DMacroPage.h"
+#include "questionSeam.h"
 #include "ui_DMacroPage.h"
 
 #include "DCatchKeyAndMouseItem.h"
@@ -123,6 +124,9 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (position < 0)
         return;
     const QString mark = row->getMark();
+    if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to delete the event \"%1\"?").arg(row->getCodeName()),
+                                QStringLiteral("deleteEvent")))
+        return;
     if (!m_xmlInterface
         || !m_xmlInterface->deleteMacroItemsByMark(m_macroFilePath.constData(), macroKey().constData(),
                                                    mark.toLatin1().constData())) {

@@ -1,6 +1,8 @@
 #include "DChangProfilePage.h"
 #include "ui_DChangProfilePage.h"
 
+#include "missingTarget.h"
+
 #include "DDataManager.h"
 #include "xmlInterface.h"
 
@@ -11,6 +13,7 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     , ui(new Ui::DChangProfilePage)
 {
     ui->setupUi(this);
+    m_missingProfile = missingTarget::addLabel(ui->verticalLayout_17, ui->frame_4);
     applyTheme();
 }
 
@@ -75,12 +78,15 @@ void DChangProfilePage::loadKeyFunction()
         }
     }
     ui->comboBox_Profile->setCurrentIndex(ui->comboBox_Profile->count() > 0 ? 0 : -1);
+    missingTarget::show(m_missingProfile, QString());
     const storedBinding binding = m_frame.readBinding();
     if (binding.exists && binding.operateType == KEY_OPERATE_SWITCH_PROFILE) {
-        // By the index: two profiles may share a name.
+        // By the index: two profiles may share a name. A profile that is
+        // gone is said so, and none is chosen in its place.
         const int item = ui->comboBox_Profile->findData(QString::number(keyFunctionFrame::leadingInt(binding.value)));
-        if (item >= 0)
-            ui->comboBox_Profile->setCurrentIndex(item);
+        ui->comboBox_Profile->setCurrentIndex(item);
+        if (item < 0)
+            missingTarget::show(m_missingProfile, tr("Profile deleted"));
     }
 }
 
@@ -92,7 +98,15 @@ void DChangProfilePage::on_pushButton_OK_clicked()
         return;
     const int profile = chosenProfile();
     if (profile <= 0) {
-        emit sigCustomKeyInfoSaveFailed(tr("There is no profile to switch to"));
+        emit sigCustomKeyInfoSaveFailed(ui->comboBox_Profile->count() > 0 ? tr("Please choose a profile")
+                                                                          : tr("There is no profile to switch to"));
+        return;
+    }
+    // The list may be older than the file: a profile deleted since is never
+    // bound (a later profile may get its number).
+    if (!missingTarget::hasProfile(m_frame.xml, m_frame.profileFilePath, profile)) {
+        emit sigCustomKeyInfoSaveFailed(tr("This profile was deleted"));
+        loadKeyFunction();
         return;
     }
     reportSave(this, m_frame.saveBinding(KEY_OPERATE_SWITCH_PROFILE, 1, 1, QByteArray::number(profile)), m_frame.keyCode);

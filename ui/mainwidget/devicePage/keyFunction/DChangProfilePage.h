@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 namespace Ui {
 class DChangProfilePage;
 }
@@ -58,4 +60,6 @@ private:
     Ui::DChangProfilePage *ui;
     keyFunctionFrame m_frame;
     QMap<int, QString> m_mapProfile;
+    // "Profile deleted" when the key's profile is gone.
+    QLabel *m_missingProfile = nullptr;
 };

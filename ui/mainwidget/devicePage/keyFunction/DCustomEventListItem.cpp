@@ -110,7 +110,9 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     m_mode = keyFunctionFrame::leadingInt(binding.mode);
     m_value = QByteArray(binding.Value);
     m_keyNames = keyNames;
-    const QString description = describe(m_operateType, m_mode, m_value, m_keyNames, m_profileName);
+    const QString description = m_missingText.isEmpty()
+                                    ? describe(m_operateType, m_mode, m_value, m_keyNames, m_profileName)
+                                    : m_missingText;
     // A refresh that changes nothing the chip shows leaves its labels be:
     // measuring the texts is most of a chip's refresh.
     if (m_hasShown && keyName == m_keyName && description == m_description && font == m_shownFont)

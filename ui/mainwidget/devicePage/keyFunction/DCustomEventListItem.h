@@ -38,6 +38,8 @@ public:
     static QFont chipFont(const themeColorData &t);
 
     void setProfileName(QString name) { m_profileName = name; }
+    // Shown in place of the function when the key's macro or profile is gone.
+    void setMissingText(QString text) { m_missingText = text; }
     void setKeyFunctionInfo(QMap<int, QString> keyNames, const keyFunctionInfo &binding);
     // The same with the labels' font given (the list passes the theme's).
     void setKeyFunctionInfo(const QMap<int, QString> &keyNames, const keyFunctionInfo &binding, const QFont &font);
@@ -68,6 +70,7 @@ private:
     int m_keyCode = -1;
     QString m_keyName;
     QString m_profileName;
+    QString m_missingText;
     // What the labels show now, and with which font.
     bool m_hasShown = false;
     QString m_description;

@@ -74,6 +74,7 @@ void DCustomEventListPage::rebuildList(xmlInterface *xml, const char *profilePat
         connect(widget, &DCustomEventWidget::sigCustomEventListIsEmpty, this,
                 &DCustomEventListPage::onCustomEventListIsEmpty);
     }
+    m_pCustomEventWidget->setMacroFilePath(m_macroFilePath);
     m_pCustomEventWidget->loadCustomEventItems(xml, profilePath, profileIndex, keyNames);
     setUpdatesEnabled(true);
 }

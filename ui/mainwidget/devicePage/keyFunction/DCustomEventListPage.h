@@ -27,6 +27,9 @@ public:
 
     // Rebuilds the chips from the profile (nothing without a store or a path).
     void rebuildList(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
+    // The macro file the chips of macro keys look their macro up in (the
+    // user's macro file when none is set).
+    void setMacroFilePath(const QByteArray &path) { m_macroFilePath = path; }
     void retranslate();
     void applyTheme();
 
@@ -44,4 +47,5 @@ private:
     Ui::DCustomEventListPage *ui;
     QVBoxLayout *m_pLayout = nullptr;
     QPointer<DCustomEventWidget> m_pCustomEventWidget;
+    QByteArray m_macroFilePath;
 };

@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "FlowLayout.h"
 #include "keyFunctionFrame.h"
+#include "missingTarget.h"
 #include "xmlInterface.h"
 
 #include <QFile>
@@ -47,6 +48,10 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
     int shown = 0;
     if (xml && profilePath && QFileInfo(QFile::decodeName(profilePath)).isFile()) {
         const QByteArray key = QByteArray::number(profileIndex);
+        const QByteArray macroFile =
+            !m_macroFilePath.isEmpty()
+                ? m_macroFilePath
+                : QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
         QStringList codes;
         xml->readBoundKeyCodes(profilePath, key.constData(), &codes);
         auto binding = std::make_unique<keyFunctionInfo>();
@@ -57,13 +62,20 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
             xml->readKeyBinding(profilePath, key.constData(), code.constData(), binding.get());
             if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
                 continue;
-            // Each key names its own target profile, or none.
+            // Each key names its own target profile, or none; a macro or
+            // profile that is gone is said so.
             profileName.clear();
-            if (keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_SWITCH_PROFILE) {
+            missingText.clear();
+            const int operateType = keyFunctionFrame::leadingInt(binding->operateType);
+            const int target = keyFunctionFrame::leadingInt(binding->Value);
+            if (operateType == KEY_OPERATE_SWITCH_PROFILE) {
                 proFileInfo info;
-                const QByteArray target = QByteArray::number(keyFunctionFrame::leadingInt(binding->Value));
-                xml->readProfileInfo(profilePath, target.constData(), &info);
+                xml->readProfileInfo(profilePath, QByteArray::number(target).constData(), &info);
                 profileName = QString::fromUtf8(info.name);
+                if (!missingTarget::hasProfile(xml, profilePath, target))
+                    missingText = tr("Profile deleted");
+            } else if (operateType == KEY_OPERATE_MACRO && !missingTarget::hasMacro(xml, macroFile, target)) {
+                missingText = tr("Macro deleted");
             }
             // The chips there are take the keys in turn; more are made as needed.
             if (shown < m_items.size())
@@ -87,6 +99,7 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
 void DCustomEventWidget::showItem(DCustomEventListItem *item, const keyFunctionInfo &binding)
 {
     item->setProfileName(profileName);
+    item->setMissingText(missingText);
     item->setKeyFunctionInfo(m_keyNames, binding, m_font);
 }
 

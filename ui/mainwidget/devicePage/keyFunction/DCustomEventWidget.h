@@ -28,6 +28,8 @@ public:
     // the profile binds no key, no chip when the file does not exist. The
     // chips take the current theme's look and texts.
     void loadCustomEventItems(xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
+    // Where macro keys' macros are looked up (the user's macro file when empty).
+    void setMacroFilePath(const QByteArray &path) { m_macroFilePath = path; }
     void addEventItem(const keyFunctionInfo &binding);
     void applyTheme();
     QList<DCustomEventListItem *> items() const { return m_items; }
@@ -43,6 +45,8 @@ private:
     FlowLayout *m_flowLayout = nullptr;
     QMap<int, QString> m_keyNames;
     QString profileName;
+    QString missingText;
+    QByteArray m_macroFilePath;
     QFont m_font;
     QList<DCustomEventListItem *> m_items;
 };

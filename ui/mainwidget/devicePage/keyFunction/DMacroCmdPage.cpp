@@ -2,6 +2,7 @@
 #include "ui_DMacroCmdPage.h"
 
 #include "DDataManager.h"
+#include "missingTarget.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
@@ -23,6 +24,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     // Whole numbers 1..255 (or empty while editing); "256" cannot be typed.
     ui->lineEdit_playMany->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("|[1-9]|[1-9][0-9]|1[0-9][0-9]|2[0-4][0-9]|25[0-5]")), ui->lineEdit_playMany));
+    m_missingMacro = missingTarget::addLabel(ui->verticalLayout_17, ui->frame_4);
     setToolTips();
     applyTheme();
 }
@@ -119,6 +121,7 @@ void DMacroCmdPage::loadKeyFunction()
     // The macro bound is the one shown.
     m_macroIndex = ui->comboBox_Macro->currentData().toInt();
 
+    missingTarget::show(m_missingMacro, QString());
     const storedBinding binding = m_frame.readBinding();
     if (!binding.exists || binding.operateType != KEY_OPERATE_MACRO) {
         showRepeatCount(false);
@@ -142,6 +145,8 @@ void DMacroCmdPage::loadKeyFunction()
     // the user picks one.
     ui->comboBox_Macro->setCurrentIndex(item);
     m_macroIndex = item >= 0 ? index : 0;
+    if (item < 0)
+        missingTarget::show(m_missingMacro, tr("Macro deleted"));
     m_repeatNum = qBound(1, binding.repeatNum, kMaxRepeat);
     m_playMode = mode >= 1 && mode <= 4 ? mode : 1;
 }
@@ -232,6 +237,13 @@ void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
     }
     if (!m_frame.hasFiles()) {
         reportSave(this, false, m_frame.keyCode);
+        return;
+    }
+    // The list may be older than the macro file: a macro deleted since is
+    // never bound (a later macro may get its number).
+    if (!missingTarget::hasMacro(m_frame.xml, m_frame.macroFilePath, macroIndex)) {
+        emit sigCustomKeyInfoSaveFailed(tr("This macro was deleted"));
+        loadKeyFunction();
         return;
     }
     const char *path = m_frame.profileFilePath.constData();

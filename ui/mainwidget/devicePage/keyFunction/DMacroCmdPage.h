@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 namespace Ui {
 class DMacroCmdPage;
 }
@@ -79,6 +81,8 @@ private:
     Ui::DMacroCmdPage *ui;
     keyFunctionFrame m_frame;
     QMap<int, QString> m_mapMacro;
+    // "Macro deleted" when the key's macro is gone.
+    QLabel *m_missingMacro = nullptr;
     int m_macroIndex = 0;
     int m_repeatNum = 1;
     int m_playMode = 1;

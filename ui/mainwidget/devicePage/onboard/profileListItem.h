@@ -24,6 +24,8 @@ public:
     void setProfileInfo(QString index, QString name);
     // Selected look (fixed background) or the normal one (background on hover).
     void setSelected(bool on);
+    QString profileIndex() const { return m_strProfileIndex; }
+    QString profileName() const { return m_strProfileName; }
 
 signals:
     void sigProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);

@@ -1,0 +1,467 @@
+// Keys that point at a macro or a profile by its number, end to end through
+// the main window on an emulated KBD70 and MSE01: deleting the macro or the
+// profile asks (naming the keys) and puts those keys back to their default,
+// so that the next new macro or profile never becomes their target; a key
+// bound to one that is gone says so; a switch key acts on its own device;
+// the profile list and its editor follow a switch by key.
+
+#include "DChangProfilePage.h"
+#include "DCustomEventListItem.h"
+#include "DCustomEventListPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMacroCmdPage.h"
+#include "DMacroListItem.h"
+#include "DMacroPage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "../../device/link/linkTestFixture.h"
+#include "hidEmulator.h"
+#include "keyFunctionFixture.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "profileListItem.h"
+#include "questionSeam.h"
+#include "safeFile.h"
+#include "themeColorData.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+
+using namespace linkFixture;
+
+namespace {
+
+// A disk with no room left.
+ssize_t fullDiskWrite(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+constexpr int kZ = 29, kX = 27, kS = 22, kY = 28, kH = 11, kK = 14;
+
+} // namespace
+
+class tst_KeyReferences : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void deletedMacroKeysGoBackToDefault();
+    void keyOfAMissingMacroSaysSo();
+    void deletedProfileKeysGoBackToDefault();
+    void aProfileDeleteTheStoreRefusesSaysFailed();
+    void listFollowsASwitchByKeyAndRenameActsOnTheRowShown();
+    void switchKeyActsOnItsOwnDevice();
+    void questionsAreThemed();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    Ui::DDevicePage *ui() const { return page()->form(); }
+    QByteArray profile() const { return m_kbdFile; }
+    QByteArray macroFile() const { return page()->macroFilePath(); }
+    template <typename T>
+    T *sub(const char *name) const
+    {
+        return qobject_cast<T *>(page()->subPage(QLatin1String(name)));
+    }
+    void showDevice(int id);
+    void pick(int usage);
+    void choose(int id) { page()->buttonGroup(QStringLiteral("keyFunction"))->button(id)->click(); }
+    void ok(QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click(); }
+    // The keyboard's key reports while the key is pressed and released: true
+    // when one of them holds the usage.
+    bool keySends(int key, int usage);
+    // Profiles 1..n of the keyboard, each with its default lights; 1 current.
+    void setProfiles(int n);
+    DMacroListItem *macroRow(const QString &index) const;
+    profileListItem *profileRow(const QString &index) const;
+    bool bound(int key, int profileIndex) const
+    {
+        return page()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
+    }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+    int m_mouse = -1;
+    QByteArray m_kbdFile;
+    xmlInterface m_xml;
+};
+
+void tst_KeyReferences::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_kbd > 0 && m_mouse > 0);
+    m_window = new DMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QApplication::setActiveWindow(m_window);
+    showDevice(m_kbd);
+    m_kbdFile = page()->profileFilePath();
+    QVERIFY(!m_kbdFile.isEmpty());
+}
+
+void tst_KeyReferences::init()
+{
+    showDevice(m_kbd);
+    page()->onCurIndexChangedMainPage(0);
+}
+
+void tst_KeyReferences::cleanup()
+{
+    questionSeam::clearAnswers();
+    questionSeam::clearCounts();
+    SafeFile::setWriteFunction(nullptr);
+}
+
+void tst_KeyReferences::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_KeyReferences::showDevice(int id)
+{
+    if (page()->currentHidPath() == emuFixture::commandPath(id))
+        return;
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
+    QTRY_VERIFY(!page()->profileFilePath().isEmpty());
+}
+
+void tst_KeyReferences::pick(int usage)
+{
+    keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
+    QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(usage)));
+    key->click();
+    QCOMPARE(page()->selectKeyDec(), usage);
+}
+
+bool tst_KeyReferences::keySends(int key, int usage)
+{
+    hidemu::clearReceived(m_kbd);
+    hidemu::press(m_kbd, key);
+    hidemu::release(m_kbd, key);
+    const auto holds = [&] {
+        for (const auto &r : emuFixture::receivedWith(m_kbd, 0x04))
+            if (std::find(r.data.begin() + 8, r.data.begin() + 14, uint8_t(usage)) != r.data.begin() + 14)
+                return true;
+        return false;
+    };
+    return QTest::qWaitFor(holds, 3000);
+}
+
+void tst_KeyReferences::setProfiles(int n)
+{
+    const QByteArray file = profile();
+    QMap<QString, QString> all;
+    m_xml.readProfileList(file, &all);
+    for (const QString &k : all.keys())
+        QVERIFY(m_xml.deleteElementByValue(file, k.toLatin1()));
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray key = QByteArray::number(i);
+        QVERIFY(m_xml.addProfile(file, key, "Profile" + key, "", "", 0));
+        for (int zone = 0; zone < 3; ++zone)
+            QVERIFY(m_xml.addLightItem(file, key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
+    }
+    QVERIFY(m_xml.writeProfileIndex(file, 1));
+    page()->onCustomEventChangProfile(1);
+    page()->loadProfileList(0);
+}
+
+DMacroListItem *tst_KeyReferences::macroRow(const QString &index) const
+{
+    for (DMacroListItem *row : m_window->macroPage()->macroRows())
+        if (row->macroIndex() == index)
+            return row;
+    return nullptr;
+}
+
+profileListItem *tst_KeyReferences::profileRow(const QString &index) const
+{
+    for (profileListItem *row : page()->profileItems())
+        if (row->profileIndex() == index)
+            return row;
+    return nullptr;
+}
+
+// Z plays macro 1 ("Hello": H) in profile 1, X in profile 2. Deleting the
+// macro asks and names both keys; No keeps everything; Yes puts both keys
+// back to their default. The next macro gets number 1 again and Z, pressed,
+// sends Z: not the new macro.
+void tst_KeyReferences::deletedMacroKeysGoBackToDefault()
+{
+    setProfiles(2);
+    keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}});
+    QVERIFY(m_xml.renameElement(macroFile(), "1", "Hello"));
+    pick(kZ);
+    choose(1);
+    auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
+    ok(macroPage);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    QVERIFY(m_xml.addKeyBinding(profile(), "2", "27", "X", "1", "1", "1", "1"));
+    QVERIFY(keySends(kZ, kH));
+
+    DMacroPage *editor = m_window->macroPage();
+    editor->loadMacroList();
+    DMacroListItem *row = macroRow(QStringLiteral("1"));
+    QVERIFY(row);
+    questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("No"));
+    row->onMacroDelete();
+    const QString question = questionSeam::lastQuestionText();
+    QVERIFY2(question.startsWith(QStringLiteral("Whether to delete the macro \"Hello\"?")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("Z (KBD70 Profile1)")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("X (KBD70 Profile2)")), qPrintable(question));
+    QCOMPARE(m_xml.readMacroList(macroFile().constData()).size(), 1);
+    QVERIFY(bound(kZ, 1) && bound(kX, 2));
+
+    questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("Yes"));
+    row->onMacroDelete();
+    QCOMPARE(editor->lastNoticeText(), QStringLiteral("Delete macro successful"));
+    QVERIFY(m_xml.readMacroList(macroFile().constData()).isEmpty());
+    QVERIFY(!bound(kZ, 1));
+    QVERIFY(!bound(kX, 2));
+    QList<macroEventInfo> copy;
+    m_xml.readBindMacroItems(profile(), "1", "1", &copy);
+    QVERIFY(copy.isEmpty());
+    QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(kZ)->isHaveCustom());
+
+    // A new macro gets number 1 again; recording "K" into it.
+    editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    QCOMPARE(editor->lastNoticeText(), QStringLiteral("Add macro successful"));
+    QVERIFY(m_xml.writeMacroItems(macroFile().constData(), "1",
+                                  {keyFunctionFixture::keyEvent(kK, 10, true, "k"),
+                                   keyFunctionFixture::keyEvent(kK, 10, false, "k")}));
+    emit editor->sigMacroListHaveChanged(QStringLiteral("1"), QStringLiteral("Macro1"));
+    QVERIFY(keySends(kZ, kZ));
+    // Nothing of the new macro reached the profile: no key of it plays it.
+    m_xml.readBindMacroItems(profile(), "1", "1", &copy);
+    QVERIFY(copy.isEmpty());
+    QVERIFY(!bound(kZ, 1));
+}
+
+// A key bound to a macro the file does not have (an older file): its page
+// and its chip say "Macro deleted"; OK binds nothing. A macro deleted while
+// its page shows it is not bound either.
+void tst_KeyReferences::keyOfAMissingMacroSaysSo()
+{
+    setProfiles(1);
+    keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}});
+    QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "1", "1", "1", "5"));
+    page()->applyKeyboardProfile(1);
+    pick(kY);
+    auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Macro);
+    auto *missing = macroPage->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
+    QVERIFY(missing && missing->isVisible());
+    QCOMPARE(missing->text(), QStringLiteral("Macro deleted"));
+    QCOMPARE(macroPage->findChild<QComboBox *>()->currentIndex(), -1);
+
+    ui()->pushButton_CustomList->click();
+    auto *list = sub<DCustomEventListPage>("DCustomEventListPage");
+    QStringList chips;
+    for (DCustomEventListItem *chip : list->findChildren<DCustomEventListItem *>())
+        chips << chip->keyText() + QLatin1Char('=') + chip->descriptionText();
+    QVERIFY2(chips.contains(QStringLiteral("Y=Macro deleted")), qPrintable(chips.join(QLatin1Char(','))));
+
+    // Macro 1 chosen on the page, then deleted behind it: OK says so.
+    pick(kX);
+    choose(1);
+    QCOMPARE(macroPage->findChild<QComboBox *>()->currentData().toString(), QStringLiteral("1"));
+    QVERIFY(m_xml.deleteElementByValue(macroFile(), "1"));
+    ok(macroPage);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("This macro was deleted"));
+    QVERIFY(!bound(kX, 1));
+}
+
+// S in profile 1 switches to profile 3. Deleting profile 3 asks and names
+// S; Yes puts S back to its default. The next profile added gets number 3
+// again, and S, pressed, sends S and switches nothing.
+void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
+{
+    setProfiles(3);
+    pick(kS);
+    choose(10);
+    auto *switcher = sub<DChangProfilePage>("DChangProfilePage");
+    auto *combo = switcher->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->findData(QStringLiteral("3")));
+    ok(switcher);
+    hidemu::press(m_kbd, kS);
+    hidemu::release(m_kbd, kS);
+    QTRY_COMPARE(m_xml.readProfileIndex(profile()), 3);
+    page()->onCustomEventChangProfile(1);
+    QCOMPARE(m_xml.readProfileIndex(profile()), 1);
+
+    questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("No"));
+    emit profileRow(QStringLiteral("3"))->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
+    QCOMPARE(questionSeam::lastQuestionText(),
+             QStringLiteral("Whether to delete the profile \"Profile3\"?\n"
+                            "These keys switch to it and go back to their default: S (Profile1)"));
+    QVERIFY(profileRow(QStringLiteral("3")));
+    QVERIFY(bound(kS, 1));
+
+    questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("Yes"));
+    emit profileRow(QStringLiteral("3"))->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Delete profile successful"));
+    QVERIFY(!profileRow(QStringLiteral("3")));
+    QVERIFY(!bound(kS, 1));
+    QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(kS)->isHaveCustom());
+
+    ui()->pushButton_Add->click();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
+    QVERIFY(profileRow(QStringLiteral("3")));
+    QVERIFY(keySends(kS, kS));
+    QTest::qWait(100);   // a switch would have been written by now
+    QCOMPARE(m_xml.readProfileIndex(profile()), 1);
+    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);
+
+    // A key bound to a profile that is gone (an older file) says so.
+    QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "7", "1", "1", "9"));
+    page()->applyKeyboardProfile(1);
+    pick(kY);
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_SwitchProfile);
+    auto *missing = switcher->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
+    QVERIFY(missing && missing->isVisible());
+    QCOMPARE(missing->text(), QStringLiteral("Profile deleted"));
+    hidemu::press(m_kbd, kY);
+    hidemu::release(m_kbd, kY);
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
+
+    // Profile 2 chosen on the page, then deleted behind it: OK says so.
+    pick(kX);
+    choose(10);
+    combo->setCurrentIndex(combo->findData(QStringLiteral("2")));
+    QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
+    ok(switcher);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
+    QVERIFY(!bound(kX, 1));
+}
+
+void tst_KeyReferences::aProfileDeleteTheStoreRefusesSaysFailed()
+{
+    setProfiles(2);
+    questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("Yes"));
+    SafeFile::setWriteFunction(fullDiskWrite);
+    emit profileRow(QStringLiteral("2"))->sigDeleteProfile(QStringLiteral("2"), QStringLiteral("Profile2"));
+    SafeFile::setWriteFunction(nullptr);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Delete profile failed"));
+    m_xml.clearCache();
+    QMap<QString, QString> all;
+    m_xml.readProfileList(profile(), &all);
+    QCOMPARE(all.keys(), (QStringList{"1", "2"}));
+    QVERIFY(profileRow(QStringLiteral("2")));
+}
+
+// After a switch by key the list marks the new profile and its name box
+// shows it; a name typed there renames that profile, not another.
+void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
+{
+    setProfiles(2);
+    QVERIFY(m_xml.addKeyBinding(profile(), "1", "22", "S", "7", "1", "1", "2"));
+    page()->applyKeyboardProfile(1);
+    hidemu::press(m_kbd, kS);
+    hidemu::release(m_kbd, kS);
+    QTRY_COMPARE(page()->currentProfileIndex(), 2);
+    QTRY_COMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    QVERIFY(profileRow(QStringLiteral("2"))->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
+        QStringLiteral("background-color")));
+    QVERIFY(!profileRow(QStringLiteral("2"))
+                 ->findChild<QFrame *>(QStringLiteral("frame"))
+                 ->styleSheet()
+                 .contains(QStringLiteral(":hover")));
+    QVERIFY(profileRow(QStringLiteral("1"))
+                ->findChild<QFrame *>(QStringLiteral("frame"))
+                ->styleSheet()
+                .contains(QStringLiteral(":hover")));
+    ui()->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
+    ui()->pushButton_OK->click();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify profile info successful"));
+    QMap<QString, QString> all;
+    m_xml.readProfileList(profile(), &all);
+    QCOMPARE(all.value(QStringLiteral("2")), QStringLiteral("Mine"));
+    QCOMPARE(all.value(QStringLiteral("1")), QStringLiteral("Profile1"));
+    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Mine"));
+
+    // The profile shown in the editor deleted behind it: its rename says so.
+    QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
+    ui()->textEdit_profileName->setPlainText(QStringLiteral("Other"));
+    ui()->pushButton_OK->click();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
+    all.clear();
+    m_xml.readProfileList(profile(), &all);
+    QCOMPARE(all.value(QStringLiteral("1")), QStringLiteral("Profile1"));
+}
+
+// The mouse is shown; the keyboard's S switches the keyboard to profile 2
+// (its Radar light reaches the keyboard), and the mouse keeps its profile.
+void tst_KeyReferences::switchKeyActsOnItsOwnDevice()
+{
+    setProfiles(2);
+    QVERIFY(m_xml.addLightItem(profile(), "2", 0, 4, 3, 3, 9, 9, 9, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(m_xml.writeLightUsingIndex(profile(), "2", 0, 4));
+    QVERIFY(m_xml.addKeyBinding(profile(), "1", "22", "S", "7", "1", "1", "2"));
+    page()->applyKeyboardProfile(1);
+    DDeviceKeyboardLink *keyboardLink = page()->currentKeyboardLink();
+    QTRY_VERIFY(keyboardLink->bindings() && keyboardLink->currentProfileIndex() == 1);
+
+    showDevice(m_mouse);
+    const QByteArray mouseFile = page()->profileFilePath();
+    QVERIFY(mouseFile != profile());
+    const int mouseProfile = m_xml.readProfileIndex(mouseFile);
+    hidemu::press(m_kbd, kS);
+    hidemu::release(m_kbd, kS);
+    QTRY_COMPARE(m_xml.readProfileIndex(profile()), 2);
+    QCOMPARE(keyboardLink->currentProfileIndex(), 2);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
+    QCOMPARE(m_xml.readProfileIndex(mouseFile), mouseProfile);
+    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), mouseProfile);
+}
+
+// Reset's and the deletes' question box is drawn in the theme's colours.
+void tst_KeyReferences::questionsAreThemed()
+{
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    QString sheet;
+    QString name;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        sheet = box->styleSheet();
+        name = box->objectName();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QMessageBox::tr("No"))
+                b->click();
+    });
+    QVERIFY(!questionSeam::askYesNo(m_window, QStringLiteral("Tip"), QStringLiteral("Whether to reset the current profile?")));
+    QCOMPARE(name, QStringLiteral("themedQuestion"));
+    QVERIFY2(sheet.contains(QStringLiteral("rgb(%1)").arg(t.MainWidgetBgColor.section(QLatin1Char(','), 0, 2))),
+             qPrintable(sheet));
+    QVERIFY(sheet.contains(t.TextFont));
+}
+
+QTEST_MAIN(tst_KeyReferences)
+#include "emu_tst_keyReferences.moc"
