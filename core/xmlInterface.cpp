@@ -55,8 +55,11 @@ const long long kMaxFileSize = 64LL * 1024 * 1024;
 const int kMaxDepth = 128;
 // NULs behind a text handed to the parser (see parseText).
 const size_t kParsePadding = 4;
-// Parsed documents kept at a time.
+// Parsed documents kept at a time, and the file bytes they may stand for
+// together (a parsed document takes several times its file's size). A file
+// larger than that is parsed for each use and never kept.
 const size_t kMaxCachedDocuments = 8;
+const long long kMaxCachedFileBytes = 24LL * 1024 * 1024;
 // A print buffer up to this size is kept from one save to the next whatever
 // the file; a larger one only while the files saved need most of it.
 const size_t kMaxKeptPrintBuffer = 8 * 1024 * 1024;
@@ -820,7 +823,14 @@ void xmlInterface::Private::remember(const std::string &path, const Entry &entry
     Entry &slot = cache[path];
     slot = entry;
     slot.lastUse = ++useCounter;
-    while (cache.size() > kMaxCachedDocuments) {
+    auto cachedBytes = [this] {
+        long long bytes = 0;
+        for (const auto &kept : cache)
+            if (kept.second.doc)
+                bytes += std::max<long long>(kept.second.stamp.size, 0);
+        return bytes;
+    };
+    while (cache.size() > kMaxCachedDocuments || cachedBytes() > kMaxCachedFileBytes) {
         auto oldest = cache.end();
         for (auto it = cache.begin(); it != cache.end(); ++it) {
             if (batches.count(it->first) || (!queuedWrites.empty() && queuedWrites.count(it->first)))
