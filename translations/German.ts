@@ -3126,4 +3126,19 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Profil01</translation>
     </message>
 </context>
+<context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Geben Sie zuerst den Text ein, den die Taste tippen soll</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Ein Text hat höchstens %1 Zeichen: %2 darüber hinaus wurden weggelassen</translation>
+    </message>
+</context>
 </TS>

@@ -3126,4 +3126,19 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Profilo01</translation>
     </message>
 </context>
+<context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Inserisci prima il testo che il tasto deve digitare</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caratteri</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un testo contiene al massimo %1 caratteri: i %2 in eccesso sono stati omessi</translation>
+    </message>
+</context>
 </TS>

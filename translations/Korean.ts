@@ -3125,4 +3125,19 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>프로필01</translation>
     </message>
 </context>
+<context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>먼저 키가 입력할 텍스트를 입력하세요</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2자</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>텍스트는 최대 %1자입니다: 초과한 %2자는 제외되었습니다</translation>
+    </message>
+</context>
 </TS>

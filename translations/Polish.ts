@@ -3127,4 +3127,19 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Profil01</translation>
     </message>
 </context>
+<context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Najpierw wpisz tekst, który klawisz ma wpisywać</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 znaków</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Tekst może mieć najwyżej %1 znaków: pominięto %2 ponad limit</translation>
+    </message>
+</context>
 </TS>

@@ -3125,4 +3125,19 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>配置文件01</translation>
     </message>
 </context>
+<context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>请先输入按键要输入的文本</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 个字符</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>文本最多 %1 个字符：超出的 %2 个已被略去</translation>
+    </message>
+</context>
 </TS>

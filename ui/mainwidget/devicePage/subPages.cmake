@@ -23,6 +23,7 @@ target_sources(appcore PRIVATE
     ${_sub}/keyFunction/DCustomEventListItem.cpp ${_sub}/keyFunction/DCustomEventListItem.h ${_sub}/keyFunction/DCustomEventListItem.ui
     ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
     ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
+    ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
     ${_sub}/DDevicePageKeyFunctions.cpp
     ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h ${_sub}/keyFunction/DResetDefaultPage.ui

@@ -10,6 +10,7 @@ class DKeyWithTextPage;
 }
 
 class MainHidInterFace;
+class textLengthNote;
 class xmlInterface;
 
 // The key-function page "Text": a plain text of at most 5000 UTF-16 code
@@ -47,6 +48,8 @@ public:
     int currentKeyCode() const { return m_frame.keyCode; }
     int profileIndex() const { return m_frame.profileIndex; }
     QString currentText() const { return m_strCurrentText; }
+    // What the line under the field says.
+    QString lengthNoteText() const;
     QString savedText() const { return m_strSavedText; }
 
 signals:
@@ -76,4 +79,8 @@ private:
     QByteArray m_savedProfilePath;
     // The entry field's focus, given when the page is shown.
     shownFocus *m_shownFocus = nullptr;
+    // The line under the field: the text's length against the limit.
+    textLengthNote *m_lengthNote = nullptr;
+    // The field is being given the text cut to the limit.
+    bool m_cutting = false;
 };
