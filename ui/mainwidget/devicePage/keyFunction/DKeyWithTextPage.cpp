@@ -171,8 +171,3 @@ void DKeyWithTextPage::on_pushButton_Cancel_clicked()
 {
     emit sigClickedCancel();
 }
-
-QString DKeyWithTextPage::lengthNoteText() const
-{
-    return m_lengthNote->text();
-}

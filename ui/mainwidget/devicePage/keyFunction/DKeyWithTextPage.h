@@ -48,8 +48,6 @@ public:
     int currentKeyCode() const { return m_frame.keyCode; }
     int profileIndex() const { return m_frame.profileIndex; }
     QString currentText() const { return m_strCurrentText; }
-    // What the line under the field says.
-    QString lengthNoteText() const;
     QString savedText() const { return m_strSavedText; }
 
 signals:
