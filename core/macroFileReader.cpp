@@ -1,5 +1,6 @@
 #include "macroFileReader.h"
 
+#include "macroEventAttributes.h"
 #include "xmlText.h"
 
 #include <QFile>
@@ -21,12 +22,7 @@ void copyAttribute(const QXmlStreamAttributes &attributes, const char *name, cha
 macroEventInfo eventOf(const QXmlStreamAttributes &attributes)
 {
     macroEventInfo e;
-    copyAttribute(attributes, "mark", e.mark);
-    copyAttribute(attributes, "delay", e.delay);
-    copyAttribute(attributes, "type", e.type);
-    copyAttribute(attributes, "keyCode", e.keyCode);
-    copyAttribute(attributes, "codeName", e.codeName);
-    copyAttribute(attributes, "operateExplain", e.operateExplain);
+    forEachEventAttribute(e, [&attributes](const char *name, auto &field) { copyAttribute(attributes, name, field); });
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "xmlInterface.h"
 
+#include "macroEventAttributes.h"
 #include "safeFile.h"
 #include "safeFileQueue.h"
 #include "xmlPrint.h"
@@ -210,12 +211,7 @@ TiXmlElement *eventWithMark(TiXmlElement *macro, const char *mark, bool second)
 macroEventInfo readEvent(const TiXmlElement *e)
 {
     macroEventInfo info;
-    readText(e, "mark", info.mark);
-    readText(e, "delay", info.delay);
-    readText(e, "type", info.type);
-    readText(e, "keyCode", info.keyCode);
-    readText(e, "codeName", info.codeName);
-    readText(e, "operateExplain", info.operateExplain);
+    forEachEventAttribute(info, [e](const char *name, auto &field) { readText(e, name, field); });
     return info;
 }
 
@@ -231,12 +227,9 @@ void appendEvents(TiXmlElement *macro, const QList<macroEventInfo> &events)
 {
     for (const macroEventInfo &ev : events) {
         TiXmlElement item("item");
-        item.SetAttribute("mark", xmlText::bounded(ev.mark));
-        item.SetAttribute("delay", xmlText::bounded(ev.delay));
-        item.SetAttribute("type", xmlText::bounded(ev.type));
-        item.SetAttribute("keyCode", xmlText::bounded(ev.keyCode));
-        item.SetAttribute("codeName", xmlText::bounded(ev.codeName));
-        item.SetAttribute("operateExplain", xmlText::bounded(ev.operateExplain));
+        forEachEventAttribute(ev, [&item](const char *name, const auto &field) {
+            item.SetAttribute(name, xmlText::bounded(field));
+        });
         macro->InsertEndChild(item);
     }
 }
