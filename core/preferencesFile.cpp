@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTextCodec>
 
+#include "preferencesKeys.h"
 #include "safeFile.h"
 #include "scratchFolder.h"
 
@@ -118,16 +119,6 @@ QString setAsideIfCorrupt(const QString &iniPath)
 
 namespace {
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a == b)
-        return true;
-    if (a.canConvert<QStringList>() && b.canConvert<QStringList>() && a.toStringList() == b.toStringList()
-        && !a.toStringList().isEmpty())
-        return true;
-    return a.canConvert<QString>() && b.canConvert<QString>() && a.toString() == b.toString();
-}
-
 bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QByteArray bytes = device.readAll();
@@ -144,6 +135,15 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     markUnread(device, false);
     for (const QString &key : ini.allKeys())
         map.insert(key, ini.value(key));
+    // Lines Qt reads but would not write again are left out, else every
+    // save of the file would be refused as incomplete.
+    const QStringList unwritable = takeUnwritableKeys(map, scratch.dir.path());
+    if (!unwritable.isEmpty()) {
+        auto *file = qobject_cast<QFileDevice *>(&device);
+        for (const QString &key : unwritable)
+            qWarning("Preferences: the key \"%s\" of %s cannot be saved and is left out", qPrintable(key),
+                     qPrintable(file ? file->fileName() : QStringLiteral("the preferences")));
+    }
     return true;
 }
 
@@ -190,7 +190,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         QSettings check(checkPath, QSettings::IniFormat);
         bool same = check.status() == QSettings::NoError && check.allKeys().size() == map.size();
         for (auto it = map.constBegin(); same && it != map.constEnd(); ++it)
-            same = sameValue(check.value(it.key()), it.value());
+            same = sameIniValue(check.value(it.key()), it.value());
         if (!same) {
             qWarning("Preferences: the ini text came out incomplete, nothing saved");
             return false;

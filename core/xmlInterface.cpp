@@ -1,5 +1,6 @@
 #include "xmlInterface.h"
 
+#include "macroEventAttributes.h"
 #include "safeFile.h"
 #include "safeFileQueue.h"
 #include "xmlPrint.h"
@@ -55,8 +56,11 @@ const long long kMaxFileSize = 64LL * 1024 * 1024;
 const int kMaxDepth = 128;
 // NULs behind a text handed to the parser (see parseText).
 const size_t kParsePadding = 4;
-// Parsed documents kept at a time.
+// Parsed documents kept at a time, and the file bytes they may stand for
+// together (a parsed document takes several times its file's size). A file
+// larger than that is parsed for each use and never kept.
 const size_t kMaxCachedDocuments = 8;
+const long long kMaxCachedFileBytes = 24LL * 1024 * 1024;
 // A print buffer up to this size is kept from one save to the next whatever
 // the file; a larger one only while the files saved need most of it.
 const size_t kMaxKeptPrintBuffer = 8 * 1024 * 1024;
@@ -207,12 +211,7 @@ TiXmlElement *eventWithMark(TiXmlElement *macro, const char *mark, bool second)
 macroEventInfo readEvent(const TiXmlElement *e)
 {
     macroEventInfo info;
-    readText(e, "mark", info.mark);
-    readText(e, "delay", info.delay);
-    readText(e, "type", info.type);
-    readText(e, "keyCode", info.keyCode);
-    readText(e, "codeName", info.codeName);
-    readText(e, "operateExplain", info.operateExplain);
+    forEachEventAttribute(info, [e](const char *name, auto &field) { readText(e, name, field); });
     return info;
 }
 
@@ -228,12 +227,9 @@ void appendEvents(TiXmlElement *macro, const QList<macroEventInfo> &events)
 {
     for (const macroEventInfo &ev : events) {
         TiXmlElement item("item");
-        item.SetAttribute("mark", xmlText::bounded(ev.mark));
-        item.SetAttribute("delay", xmlText::bounded(ev.delay));
-        item.SetAttribute("type", xmlText::bounded(ev.type));
-        item.SetAttribute("keyCode", xmlText::bounded(ev.keyCode));
-        item.SetAttribute("codeName", xmlText::bounded(ev.codeName));
-        item.SetAttribute("operateExplain", xmlText::bounded(ev.operateExplain));
+        forEachEventAttribute(ev, [&item](const char *name, const auto &field) {
+            item.SetAttribute(name, xmlText::bounded(field));
+        });
         macro->InsertEndChild(item);
     }
 }
@@ -820,7 +816,14 @@ void xmlInterface::Private::remember(const std::string &path, const Entry &entry
     Entry &slot = cache[path];
     slot = entry;
     slot.lastUse = ++useCounter;
-    while (cache.size() > kMaxCachedDocuments) {
+    auto cachedBytes = [this] {
+        long long bytes = 0;
+        for (const auto &kept : cache)
+            if (kept.second.doc)
+                bytes += std::max<long long>(kept.second.stamp.size, 0);
+        return bytes;
+    };
+    while (cache.size() > kMaxCachedDocuments || cachedBytes() > kMaxCachedFileBytes) {
         auto oldest = cache.end();
         for (auto it = cache.begin(); it != cache.end(); ++it) {
             if (batches.count(it->first) || (!queuedWrites.empty() && queuedWrites.count(it->first)))

@@ -26,10 +26,11 @@ typedef QList<QPair<QString, QString>> xmlIndexList;
 // window and shared by every page, engine and thread that needs a file.
 //
 // Every operation names its file by path (8-bit, local encoding). Parsed
-// documents are kept in a cache keyed by path; a cached document is used only
-// while the file on disk is the one that was parsed or last saved by this store
-// (device, inode, size and change times), so edits by other programs are
-// picked up. All operations are serialised by one mutex and may be called from
+// documents are kept in a cache keyed by path, a few at a time and up to a
+// bound on their files' bytes (larger files are parsed for each use); a
+// cached document is used only while the file on disk is the one that was
+// parsed or last saved by this store (device, inode, size and change times),
+// so edits by other programs are picked up. All operations are serialised by one mutex and may be called from
 // any thread (the GUI thread and the macro playback threads do).
 //
 // Profiles, macros, on-board entries and bound macro copies are found by their

@@ -3201,6 +3201,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>أدخل أولاً النص الذي سيكتبه المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>يحتوي النص على %1 حرف كحد أقصى: تم حذف %2 بعد ذلك</translation>
     </message>
 </context>
 </TS>

@@ -3197,6 +3197,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Saisissez d'abord le texte que la touche doit taper</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caractères</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un texte contient au plus %1 caractères : les %2 au-delà ont été omis</translation>
     </message>
 </context>
 </TS>

@@ -3197,6 +3197,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 è stato scollegato; il ripristino non è terminato</translation>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Inserisci prima il testo che il tasto deve digitare</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caratteri</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un testo contiene al massimo %1 caratteri: i %2 in eccesso sono stati omessi</translation>
     </message>
 </context>
 </TS>

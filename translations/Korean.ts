@@ -3196,6 +3196,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>먼저 키가 입력할 텍스트를 입력하세요</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2자</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>텍스트는 최대 %1자입니다: 초과한 %2자는 제외되었습니다</translation>
     </message>
 </context>
 </TS>

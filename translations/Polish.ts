@@ -3198,6 +3198,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Najpierw wpisz tekst, który klawisz ma wpisywać</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 znaków</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Tekst może mieć najwyżej %1 znaków: pominięto %2 ponad limit</translation>
     </message>
 </context>
 </TS>

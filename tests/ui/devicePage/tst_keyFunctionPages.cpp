@@ -102,6 +102,7 @@ private slots:
     void textCap();
     void textPageTypingAtTheCap();
     void textPageSavesPlainTextPerKey();
+    void textPageTellsTheLimitAndWhatIsMissing();
 
     void launchPage();
     void switchProfilePage();
@@ -786,6 +787,52 @@ void tst_keyFunctionPages::textPageSavesPlainTextPerKey()
     clickOk(&p);
     QCOMPARE(QString::fromUtf8(binding(32)->Value), p.currentText());
     QVERIFY(p.currentText().size() <= DKeyWithTextPage::kMaxTextUnits);
+}
+
+// The line under the field tells the length against the limit, what a paste
+// or a keystroke beyond it lost, and what OK misses on an empty text.
+void tst_keyFunctionPages::textPageTellsTheLimitAndWhatIsMissing()
+{
+    DKeyWithTextPage p;
+    p.resize(216, 554);
+    p.show();
+    auto *edit = p.findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"));
+    auto *note = p.findChild<QLabel *>(QStringLiteral("label_textLength"));
+    QVERIFY(note);
+    setUp(&p, 30, QStringLiteral("1!"));
+    p.loadKeyFunction();
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("0 / 5000 characters"));
+    edit->setPlainText(QString(4950, QLatin1Char('a')));
+    QCOMPARE(note->text(), QStringLiteral("4950 / 5000 characters"));
+    QTextCursor c = edit->textCursor();
+    c.movePosition(QTextCursor::End);
+    edit->setTextCursor(c);
+    edit->insertPlainText(QString(100, QLatin1Char('p')));
+    QCOMPARE(p.currentText().size(), 5000);
+    QCOMPARE(note->text(), QStringLiteral("A text holds at most 5000 characters: 50 beyond that were left out"));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(note->text(), QStringLiteral("A text holds at most 5000 characters: 1 beyond that were left out"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(note->text(), QStringLiteral("4999 / 5000 characters"));
+    // A longer stored text is cut when shown, and the line says so.
+    bind(31, 6, QByteArray(5100, 't'));
+    setUp(&p, 31, QStringLiteral("2@"));
+    p.loadKeyFunction();
+    QCOMPARE(p.currentText(), QString(5000, QLatin1Char('t')));
+    QCOMPARE(note->text(), QStringLiteral("A text holds at most 5000 characters: 100 beyond that were left out"));
+    // OK on an empty text saves nothing and says what is missing, on the
+    // page and in the message the device page shows.
+    edit->clear();
+    const QByteArray before = fileBytes(m_profile);
+    saveSpy spy(&p);
+    clickOk(&p);
+    QVERIFY(spy.refused());
+    QCOMPARE(spy.failure.first().first().toString(), QStringLiteral("Enter the text the key is to type first"));
+    QCOMPARE(note->text(), QStringLiteral("Enter the text the key is to type first"));
+    QCOMPARE(fileBytes(m_profile), before);
+    QTest::keyClicks(edit, QStringLiteral("ok"));
+    QCOMPARE(note->text(), QStringLiteral("2 / 5000 characters"));
 }
 
 // ---- launch ---------------------------------------------------------------------------------

@@ -173,6 +173,19 @@ public:
         QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
     }
 
+    // The delete button of an event row, pressed as a person does (it shows
+    // while the pointer is over the row).
+    void deleteEventRow(int position)
+    {
+        DCatchKeyAndMouseItem *row = page->eventRowAt(position);
+        QTRY_VERIFY(row->isVisible());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        auto *button = row->findChild<QPushButton *>(QStringLiteral("pushButton_Delete"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
     // The macro row with that index.
     DMacroListItem *macroRow(const QString &index) const
     {

@@ -1,8 +1,10 @@
 // Import and export of single macros, and the macro file itself when it is
 // damaged: a round trip gives identical events; names that are no file name;
 // an existing file replaced only after a Yes; an unwritable folder; damaged,
-// huge, vanished or empty import files; the checks of imported events; both
-// refused while recording; an unreadable macro file kept aside.
+// huge, vanished or empty import files, files of other kinds and files read
+// only up to the event over the limit; the checks of imported events and the
+// marks they keep apart; names that exist get a number; both refused while
+// recording; an unreadable macro file kept aside.
 
 #include "macroPageFixture.h"
 #include "fileSizeLimit.h"
@@ -29,6 +31,20 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// One event as another program might write it.
+QByteArray item(const char *mark, const char *type, int code, const char *operate)
+{
+    return QByteArray("<item mark=\"") + mark + "\" delay=\"5\" type=\"" + type + "\" keyCode=\""
+           + QByteArray::number(code) + "\" codeName=\"C" + QByteArray::number(code) + "\" operateExplain=\"" + operate
+           + "\" />\n";
+}
+
+QByteArray macroFileText(const QByteArray &items)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" name=\"m\">\n"
+           + items + "</macro>\n</Parameters>\n";
+}
+
 } // namespace
 
 class tst_macroFiles : public QObject
@@ -48,6 +64,8 @@ private slots:
     void badImportFiles_data();
     void badImportFiles();
     void importedEventsAreChecked();
+    void importedMarksStayApart_data();
+    void importedMarksStayApart();
     void refusedWhileRecording();
     void unreadableMacroFileIsKeptAside();
 
@@ -104,16 +122,21 @@ void tst_macroFiles::exportAndImportGiveIdenticalEvents()
     QCOMPARE(importFile(out + QStringLiteral("/Combo.xml")), QStringLiteral("Import macro successful"));
     const xmlIndexList macros = f.xml.readMacroList(f.path.constData());
     QCOMPARE(macros.size(), 3);
-    QCOMPARE(macros.last(), qMakePair(QStringLiteral("6"), QStringLiteral("Combo")));
+    // Its name is taken by the macro it came from.
+    QCOMPARE(macros.last(), qMakePair(QStringLiteral("6"), QStringLiteral("Combo (2)")));
     const QList<macroEventInfo> original = f.xml.readMacroItems(f.path.constData(), "3");
     const QList<macroEventInfo> imported = f.xml.readMacroItems(f.path.constData(), "6");
     QCOMPARE(imported.size(), original.size());
     for (int i = 0; i < original.size(); ++i)
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&imported.at(i)), sizeof(macroEventInfo)),
                  QByteArray(reinterpret_cast<const char *>(&original.at(i)), sizeof(macroEventInfo)));
-    // Once more: another macro, same name, the next index.
+    // Once more: the next index, the next free number.
     QCOMPARE(importFile(out + QStringLiteral("/Combo.xml")), QStringLiteral("Import macro successful"));
-    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("7"), QStringLiteral("Combo")));
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("7"), QStringLiteral("Combo (3)")));
+    QStringList names;
+    for (DMacroListItem *row : f.page->macroRows())
+        names << row->macroName();
+    QCOMPARE(names, (QStringList{"Combo", "Other", "Combo (2)", "Combo (3)"}));
 }
 
 void tst_macroFiles::exportFileNames_data()
@@ -186,16 +209,23 @@ void tst_macroFiles::importNames_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
     QTest::newRow("up to the first dot") << "Combo.alt.xml" << "Combo";
-    QTest::newRow("nothing before the dot") << ".x.xml" << "Macro6";
+    QTest::newRow("nothing before the dot") << ".x.xml" << "Macro8";
     QTest::newRow("non-Latin") << QString::fromUtf8("\xE5\xAE\x8F.xml") << QString::fromUtf8("\xE5\xAE\x8F");
     QTest::newRow("long") << QString(150, QLatin1Char('L')) + ".xml" << QString(63, QLatin1Char('L'));
+    // A name the list holds gets the first free number.
+    QTest::newRow("taken") << "Two.xml" << "Two (2)";
+    QTest::newRow("taken with its number") << "Five.xml" << "Five (3)";
+    QTest::newRow("long and taken") << QString(63, QLatin1Char('F')) + ".xml" << QString(59, QLatin1Char('F')) + " (2)";
+    QTest::newRow("non-Latin and taken")
+        << QString(21, QChar(0x5B8F)) + ".xml" << QString(19, QChar(0x5B8F)) + " (2)";   // 3 bytes each
 }
 
 void tst_macroFiles::importNames()
 {
     QFETCH(QString, file);
     QFETCH(QString, name);
-    f.writeMacros({{"1", "One", {}}, {"2", "Two", {}}, {"5", "Five", {}}});
+    f.writeMacros({{"1", "One", {}}, {"2", "Two", {}}, {"3", "Five (2)", {}}, {"4", QString(63, QLatin1Char('F')), {}},
+                   {"5", "Five", {}}, {"7", QString(21, QChar(0x5B8F)), {}}});
     f.openPage();
     const QString source = f.folder() + QStringLiteral("/") + file;
     {
@@ -208,8 +238,9 @@ void tst_macroFiles::importNames()
         QVERIFY(other.writeMacroItems(p.constData(), "1", keyPair("l", 15, "L")));
     }
     QCOMPARE(importFile(source), QStringLiteral("Import macro successful"));
-    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("6"), name));
-    QCOMPARE(f.fileEvents("6", false), (QStringList{"A:key:11:down", "A:key:11:up"}));   // the highest index's
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).last(), qMakePair(QStringLiteral("8"), name));
+    QCOMPARE(f.fileEvents("8", false), (QStringList{"A:key:11:down", "A:key:11:up"}));   // the highest index's
+    QCOMPARE(f.page->macroRows().last()->macroName(), name);
 }
 
 void tst_macroFiles::badImportFiles_data()
@@ -222,6 +253,16 @@ void tst_macroFiles::badImportFiles_data()
     QTest::newRow("vanished") << "vanished" << "The chosen file is no longer there";
     QTest::newRow("no macro") << "empty" << "The chosen file holds no macro";
     QTest::newRow("10,001 events") << "many" << "The macro holds more than 10000 events and is not imported";
+    // Read no further than the event over the limit: what follows is no XML.
+    QTest::newRow("10,001 events, then no XML") << "many, then no XML"
+                                                << "The macro holds more than 10000 events and is not imported";
+    QTest::newRow("0 bytes") << "zero" << "The chosen file is not a macro file";
+    QTest::newRow("a profile file") << "profile" << "The chosen file is not a macro file";
+    QTest::newRow("a child of another kind") << "note" << "The chosen file is not a macro file";
+    QTest::newRow("another root") << "html" << "The chosen file is not a macro file";
+    QTest::newRow("a document type") << "doctype" << "The chosen file is not a macro file";
+    QTest::newRow("no event that can be played") << "unusable" << "The chosen file is not a macro file";
+    QTest::newRow("an empty macro") << "empty macro" << "The chosen file is not a macro file";
     QTest::newRow("a folder") << "folder" << "The chosen file is not a macro file";
     QTest::newRow("the macro file cannot be saved") << "full" << "Import macro failed";
 }
@@ -250,13 +291,35 @@ void tst_macroFiles::badImportFiles()
     } else if (kind == QLatin1String("empty")) {
         xmlInterface other;
         QVERIFY(other.createXmlFile(sourcePath.constData()));
-    } else if (kind == QLatin1String("many")) {
+    } else if (kind.startsWith(QLatin1String("many"))) {
         QByteArray text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" name=\"m\">\n");
         for (int i = 0; i <= 10000; ++i)
             text += "<item mark=\"m" + QByteArray::number(i / 2) + "\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\""
                     + (i % 2 ? "up" : "down") + "\" />\n";
-        text += "</macro>\n</Parameters>\n";
+        text += kind == QLatin1String("many") ? QByteArray("</macro>\n</Parameters>\n") : QByteArray(4096, '\x01');
         writeFile(source, text);
+    } else if (kind == QLatin1String("zero")) {
+        writeFile(source, QByteArray());
+    } else if (kind == QLatin1String("profile")) {
+        xmlInterface other;
+        QVERIFY(other.createXmlFile(sourcePath.constData()));
+        for (const char *index : {"1", "2", "3"})
+            QVERIFY(other.addProfile(sourcePath.constData(), index, "Profile", "", "", 0));
+        QVERIFY(other.addKeyBinding(sourcePath.constData(), "1", "4", "A", "0", "1", "1", "5"));
+    } else if (kind == QLatin1String("note")) {
+        writeFile(source, "<?xml version=\"1.0\"?>\n<Parameters><note>not a macro</note></Parameters>\n");
+    } else if (kind == QLatin1String("html")) {
+        writeFile(source, "<html><body><macro index=\"1\" name=\"m\">" + item("a", "key", 4, "down")
+                              + item("a", "key", 4, "up") + "</macro></body></html>");
+    } else if (kind == QLatin1String("doctype")) {
+        writeFile(source, "<?xml version=\"1.0\"?>\n<!DOCTYPE Parameters [<!ENTITY a \"A\">]>\n"
+                          "<Parameters><macro index=\"1\" name=\"&a;\">" + item("a", "key", 4, "down")
+                              + item("a", "key", 4, "up") + "</macro></Parameters>");
+    } else if (kind == QLatin1String("unusable")) {
+        writeFile(source, macroFileText(item("p", "pen", 1, "down") + item("u", "key", -1, "down")
+                                        + item("u", "key", -1, "up") + item("r", "key", 4, "up")));
+    } else if (kind == QLatin1String("empty macro")) {
+        writeFile(source, macroFileText(QByteArray()));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(source));
     }
@@ -296,6 +359,48 @@ void tst_macroFiles::importedEventsAreChecked()
     writeFile(source, text);
     QCOMPARE(importFile(source), QStringLiteral("Import macro successful; 4 event(s) could not be used and were left out"));
     QCOMPARE(f.fileEvents("2"), (QStringList{"A:key:4:down:0", "A:key:4:up:65535", "B:mouse:522:up:8"}));
+}
+
+// Every press and every wheel step of an import has a mark of its own:
+// deleting one row takes that row (and its pair's other half) and nothing
+// else, on screen and in the file.
+void tst_macroFiles::importedMarksStayApart_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<int>("row");   // the row deleted
+    QTest::addColumn<QStringList>("left");
+    const QByteArray pairA = item("a", "key", 4, "down") + item("a", "key", 4, "up");
+    QTest::newRow("a wheel step without a mark")
+        << pairA + item("", "mouse", 522, "down") << 2 << QStringList{"A:key:4:down", "A:key:4:up"};
+    QTest::newRow("a wheel step inside the pair of its mark")
+        << item("a", "key", 4, "down") + item("a", "mouse", 522, "down") + item("a", "key", 4, "up") << 1
+        << QStringList{"A:key:4:down", "A:key:4:up"};
+    QTest::newRow("the pair of a wheel step's mark")
+        << item("a", "key", 4, "down") + item("a", "mouse", 522, "down") + item("a", "key", 4, "up") << 0
+        << QStringList{"A:mouse:522:down"};
+    QTest::newRow("a pair after a wheel step of its mark")
+        << item("a", "mouse", 522, "up") + pairA << 0 << QStringList{"A:key:4:down", "A:key:4:up"};
+    QTest::newRow("two wheel steps of one mark")
+        << item("w", "mouse", 522, "down") + item("w", "mouse", 522, "up") << 0 << QStringList{"A:mouse:522:up"};
+}
+
+void tst_macroFiles::importedMarksStayApart()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(int, row);
+    QFETCH(QStringList, left);
+    f.writeMacros({});
+    f.openPage();
+    const QString source = f.folder() + QStringLiteral("/Marks.xml");
+    writeFile(source, macroFileText(items));
+    QCOMPARE(importFile(source), QStringLiteral("Import macro successful"));
+    QCOMPARE(f.page->currentMacroIndex(), QStringLiteral("1"));
+    const int before = f.page->shownEventCount();
+    f.deleteEventRow(row);
+    QVERIFY(f.page->lastNoticeText() != QStringLiteral("Delete failed"));
+    QVERIFY(f.page->shownEventCount() < before);
+    QCOMPARE(f.screenEvents(false), left);
+    QCOMPARE(f.fileEvents("1", false), left);
 }
 
 void tst_macroFiles::refusedWhileRecording()

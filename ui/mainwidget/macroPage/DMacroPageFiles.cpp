@@ -9,6 +9,7 @@
 #include "DDataManager.h"
 #include "exportFileName.h"
 #include "macroEvents.h"
+#include "macroFileReader.h"
 #include "questionSeam.h"
 #include "utf8Text.h"
 #include "xmlInterface.h"
@@ -94,34 +95,40 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     if (!ensureMacroFile())
         return;
-    const QByteArray source = QFile::encodeName(fileName);
-    const xmlInterface::FileStatus status = m_xmlInterface->fileStatus(source.constData());
-    if (status == xmlInterface::FileMissing) {
+    // Read as a stream, past the store: a file that is none of ours is
+    // refused at its first foreign element, one too long at the event after
+    // the limit, and nothing of it stays in memory.
+    const macroFileReader::Result source = macroFileReader::read(fileName, macroEvents::kMaxImportedEvents);
+    switch (source.verdict) {
+    case macroFileReader::Verdict::Ok:
+        break;
+    case macroFileReader::Verdict::Missing:
         showNotice(tr("The chosen file is no longer there"));
         return;
-    }
-    if (status != xmlInterface::FileOk) {
-        pageLog(QStringLiteral("---------- *** Import: %1 is no macro file *** ----------").arg(fileName));
+    case macroFileReader::Verdict::NotAMacroFile:
+        pageLog(QStringLiteral("---------- *** Import: %1 is no macro file: %2 *** ----------").arg(fileName, source.problem));
         showNotice(tr("The chosen file is not a macro file"));
         return;
-    }
-    xmlIndexList sourceMacros;
-    m_xmlInterface->readMacroList(source.constData(), &sourceMacros);
-    if (sourceMacros.isEmpty()) {
+    case macroFileReader::Verdict::NoMacro:
         showNotice(tr("The chosen file holds no macro"));
         return;
-    }
-    // Of several macros, the one with the highest index.
-    QList<macroEventInfo> events;
-    m_xmlInterface->readMacroItems(source.constData(), sourceMacros.last().first.toLatin1().constData(), &events);
-    if (events.size() > macroEvents::kMaxImportedEvents) {
+    case macroFileReader::Verdict::TooManyEvents:
         showNotice(tr("The macro holds more than %1 events and is not imported").arg(macroEvents::kMaxImportedEvents));
         return;
     }
     QSet<int> usages;
     for (int usage : qAsConst(m_keyCodeMap))
         usages.insert(usage);
-    const macroEvents::importedEvents checked = macroEvents::checkImportedEvents(events, usages);
+    const macroEvents::importedEvents checked = macroEvents::checkImportedEvents(source.events, usages);
+    if (checked.events.isEmpty()) {
+        // A macro that plays nothing: an empty one, or another program's
+        // file that merely looks like ours.
+        pageLog(QStringLiteral("---------- *** Import: %1 holds no event that can be played (%2 read) *** ----------")
+                    .arg(fileName)
+                    .arg(source.events.size()));
+        showNotice(tr("The chosen file is not a macro file"));
+        return;
+    }
 
     xmlIndexList macros;
     m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
@@ -131,6 +138,10 @@ void DMacroPage::on_pushButton_Import_clicked()
     QString name = nameOfFile(fileName);
     if (name.isEmpty())
         name = QStringLiteral("Macro%1").arg(newIndex);
+    QStringList names;
+    for (const auto &macro : qAsConst(macros))
+        names << macro.second;
+    name = macroEvents::unusedName(name, names);
     const QByteArray index = QByteArray::number(newIndex);
     const char *path = m_macroFilePath.constData();
     bool ok;
@@ -138,7 +149,7 @@ void DMacroPage::on_pushButton_Import_clicked()
         // The macro with its events, or nothing.
         xmlBatchScope batch(m_xmlInterface, path);
         ok = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
-             && (checked.events.isEmpty() || m_xmlInterface->writeMacroItems(path, index.constData(), checked.events));
+             && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
         ok = batch.commit() && ok;
     }
     if (!ok) {

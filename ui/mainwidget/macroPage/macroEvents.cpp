@@ -1,5 +1,6 @@
 #include "macroEvents.h"
 
+#include "utf8Text.h"
 #include "xmlText.h"
 
 #include <QHash>
@@ -68,6 +69,21 @@ int delayOfText(const QString &text)
     return clampDelay(xmlText::toInt(text.toLatin1().constData()));
 }
 
+QString unusedName(const QString &name, const QStringList &names)
+{
+    if (!names.contains(name))
+        return name;
+    for (int n = 2;; ++n) {
+        const QByteArray suffix = QStringLiteral(" (%1)").arg(n).toUtf8();
+        QByteArray base = name.toUtf8();
+        base.truncate(int(utf8Text::prefixLength(base.constData(), size_t(base.size()),
+                                                 size_t(qMax(0, 63 - suffix.size())))));
+        const QString candidate = QString::fromUtf8(base + suffix);
+        if (!names.contains(candidate))
+            return candidate;
+    }
+}
+
 QString createMark()
 {
     return QUuid::createUuid().toString(QUuid::Id128).left(16);
@@ -132,6 +148,11 @@ importedEvents checkImportedEvents(const QList<macroEventInfo> &events, const QS
             continue;
         }
         if (mouse && code == kWheel) {
+            QString kept = mark;
+            while (kept.isEmpty() || used.contains(kept))
+                kept = createMark();
+            used.insert(kept);
+            copyText(e.mark, kept);
             out.events.append(e);
             keep.append(true);
             continue;

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace macroEvents {
 
@@ -28,6 +29,11 @@ int clampDelay(qint64 ms);
 // The delay a text gives: its leading decimal number, 0 when it has none,
 // kept within 0 .. kMaxDelay.
 int delayOfText(const QString &text);
+
+// The name, or when a macro of the list already has it, the name followed
+// by " (2)", " (3)" ... whichever is free first; the name is cut (at a
+// character) so that the whole stays within the 63 bytes a name keeps.
+QString unusedName(const QString &name, const QStringList &names);
 
 // A new pair mark: the first 16 hexadecimal digits of a random UUID.
 QString createMark();
@@ -63,8 +69,10 @@ struct importedEvents
 // buttons as pairs (a press, then a release of the same key or button with
 // the same mark), and wheel steps (522) as single events. Unknown types and
 // codes, releases without their press and presses without their release are
-// dropped; a pair that reuses the mark of an earlier pair gets a new mark;
-// delays are brought into range.
+// dropped, and so are pairs without a mark. Every kept pair and wheel step
+// has a mark of its own: a pair whose mark a kept pair or step took, and a
+// wheel step whose mark is empty or taken, gets a new one, so that deleting
+// one row never takes another with it. Delays are brought into range.
 importedEvents checkImportedEvents(const QList<macroEventInfo> &events, const QSet<int> &keyUsages);
 
 } // namespace macroEvents

@@ -2,6 +2,7 @@
 #include "ui_DKeyWithTextPage.h"
 
 #include "DDataManager.h"
+#include "textLengthNote.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -16,6 +17,7 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     ui->textEdit_keyText->setAcceptRichText(false);
     ui->textEdit_keyText->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->textEdit_keyText);
+    m_lengthNote = new textLengthNote(ui->textEdit_keyText, ui->verticalLayout_13, kMaxTextUnits, this);
     applyTheme();
 }
 
@@ -84,6 +86,7 @@ void DKeyWithTextPage::clearText()
 void DKeyWithTextPage::retranslate()
 {
     ui->retranslateUi(this);
+    m_lengthNote->retranslate();
 }
 
 void DKeyWithTextPage::applyTheme()
@@ -111,12 +114,18 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
     QString text = ui->textEdit_keyText->toPlainText();
     if (text.size() <= kMaxTextUnits) {
         m_strCurrentText = text;
+        if (!m_cutting)
+            m_lengthNote->showLength(text.size());
         return;
     }
     int cursor = -1;
     const QString cut = cutToCap(text, ui->textEdit_keyText->textCursor().position(), &cursor);
-    // Runs this slot again, which takes the cut text as the current one.
+    // Runs this slot again, which takes the cut text as the current one;
+    // the note then tells what was left out.
+    m_cutting = true;
     ui->textEdit_keyText->setPlainText(cut);
+    m_cutting = false;
+    m_lengthNote->showCut(text.size() - cut.size());
     if (cursor >= 0) {
         QTextCursor c = ui->textEdit_keyText->textCursor();
         c.setPosition(qMin(cursor, cut.size()));
@@ -137,8 +146,13 @@ void DKeyWithTextPage::loadKeyFunction()
 
 void DKeyWithTextPage::on_pushButton_OK_clicked()
 {
-    if (m_strCurrentText.isEmpty() || m_frame.keyCode == -1)
+    if (m_frame.keyCode == -1)
         return;
+    if (m_strCurrentText.isEmpty()) {
+        m_lengthNote->showMissing();
+        emit sigCustomKeyInfoSaveFailed(m_lengthNote->missingText());
+        return;
+    }
     // The same text saved for this key and profile a moment ago.
     if (m_strCurrentText == m_strSavedText && m_savedKeyCode == m_frame.keyCode
         && m_savedProfileIndex == m_frame.profileIndex && m_savedProfilePath == m_frame.profileFilePath)

@@ -10,6 +10,7 @@ class DKeyWithTextPage;
 }
 
 class MainHidInterFace;
+class textLengthNote;
 class xmlInterface;
 
 // The key-function page "Text": a plain text of at most 5000 UTF-16 code
@@ -76,4 +77,8 @@ private:
     QByteArray m_savedProfilePath;
     // The entry field's focus, given when the page is shown.
     shownFocus *m_shownFocus = nullptr;
+    // The line under the field: the text's length against the limit.
+    textLengthNote *m_lengthNote = nullptr;
+    // The field is being given the text cut to the limit.
+    bool m_cutting = false;
 };

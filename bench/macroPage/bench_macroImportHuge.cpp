@@ -1,0 +1,142 @@
+// The macro page's import of a 60 MB file (under the store's 64 MB limit):
+// how long the click takes until the page tells its verdict, and the
+// process's memory before the click, at its peak during the click, and after
+// it. Three files of 60 MB each:
+//
+//   events   one macro of about 600,000 events
+//   macros   about 600,000 macros of one event each
+//   foreign  a macro file whose first element is of another kind, then
+//            60 MB of events
+//
+// Each file is imported `rounds` times; prints every round and the median.
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_macroImportHuge [rounds=5]
+
+#include "percentile.h"
+#include "DDataManager.h"
+#include "DMacroPage.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field) && line.at(int(qstrlen(field))) == ':')
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Lets the peak figure start again from the current size.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QByteArray item(qint64 i)
+{
+    return "<item mark=\"" + QByteArray::number(i / 2, 16).rightJustified(16, '0') + "\" delay=\"10\" type=\"key\" "
+           "keyCode=\"4\" codeName=\"A\" operateExplain=\"" + (i % 2 ? "up" : "down") + "\" />\n";
+}
+
+// About `bytes` of macro file text.
+void writeHuge(const QString &path, const QString &kind, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">\n");
+    if (kind == QLatin1String("foreign"))
+        f.write("<config index=\"1\" name=\"Profile\" />\n");
+    if (kind != QLatin1String("macros"))
+        f.write("<macro index=\"1\" name=\"m\">\n");
+    QByteArray chunk;
+    qint64 i = 0;
+    while (f.size() + chunk.size() < bytes) {
+        if (kind == QLatin1String("macros"))
+            chunk += "<macro index=\"" + QByteArray::number(i + 1) + "\" name=\"m\">\n" + item(i) + "</macro>\n";
+        else
+            chunk += item(i);
+        ++i;
+        if (chunk.size() > (1 << 20)) {
+            f.write(chunk);
+            chunk.clear();
+        }
+    }
+    f.write(chunk);
+    if (kind != QLatin1String("macros"))
+        f.write("</macro>\n");
+    f.write("</Parameters>\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    DDataManager::getInstance();
+    QTemporaryDir home;
+    xmlInterface xml;
+    const QByteArray macroPath = QFile::encodeName(home.filePath(QStringLiteral("zelvikMacro.xml")));
+    xml.createXmlFile(macroPath.constData());
+    xml.addMacro(macroPath.constData(), "1", "One");
+
+    DMacroPage page;
+    page.setMacroFile(macroPath.constData(), &xml);
+    page.resize(1200, 791);
+    page.show();
+    page.setCurrentPageFlag(true);
+    page.loadKeyNameTables();
+    page.loadMacroList();
+    app.processEvents();
+    auto *import = page.findChild<QPushButton *>(QStringLiteral("pushButton_Import"));
+
+    const qint64 size = 60LL * 1024 * 1024;
+    for (const QString kind : {QStringLiteral("events"), QStringLiteral("macros"), QStringLiteral("foreign")}) {
+        const QString file = home.filePath(kind + QStringLiteral(".xml"));
+        writeHuge(file, kind, size);
+        std::vector<double> ms, before, peak, after;
+        QString notice;
+        for (int r = 0; r < rounds; ++r) {
+            questionSeam::setAnswer(QStringLiteral("Open macro file"), file);
+            app.processEvents();
+            resetPeak();
+            before.push_back(statusKb("VmRSS") / 1024.0);
+            QElapsedTimer t;
+            t.start();
+            import->click();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+            peak.push_back(statusKb("VmHWM") / 1024.0);
+            app.processEvents();
+            after.push_back(statusKb("VmRSS") / 1024.0);
+            notice = page.lastNoticeText();
+            std::printf("%-8s round %d: %8.1f ms  RSS before %6.1f MB  peak %6.1f MB  after %6.1f MB\n",
+                        qPrintable(kind), r + 1, ms.back(), before.back(), peak.back(), after.back());
+        }
+        std::printf("%-8s %.1f MB file, median %8.1f ms  RSS before %6.1f MB  peak %6.1f MB  after %6.1f MB  \"%s\"\n\n",
+                    qPrintable(kind), QFileInfo(file).size() / 1048576.0, percentile(ms, 0.5),
+                    percentile(before, 0.5), percentile(peak, 0.5), percentile(after, 0.5), qPrintable(notice));
+        QFile::remove(file);
+    }
+    return 0;
+}
