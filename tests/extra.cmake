@@ -246,3 +246,10 @@ endif()
 # languages (not a test).
 add_executable(languageShots ${CMAKE_SOURCE_DIR}/tools/languageShots.cpp)
 target_link_libraries(languageShots PRIVATE appcore zelvik-hidemu)
+
+# ---- the main window under Wayland -------------------------------------------
+# Starts a headless weston of its own (packages weston, qtwayland5) and runs on
+# Qt's wayland platform; exit code 77 when no compositor can be started.
+if(TARGET tst_mainWidgetOnWayland)
+    set_tests_properties(tst_mainWidgetOnWayland PROPERTIES SKIP_RETURN_CODE 77)
+endif()
