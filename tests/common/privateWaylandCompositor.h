@@ -125,8 +125,6 @@ public:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeDir.path()));
         qputenv("WAYLAND_DISPLAY", m_socket);
         qputenv("QT_QPA_PLATFORM", "wayland");
-        // The window's edges and title bar are the program's own.
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
         qunsetenv("DISPLAY");
         return true;
     }

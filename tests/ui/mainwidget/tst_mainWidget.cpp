@@ -52,6 +52,8 @@ private:
     QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
     QStackedWidget *pages() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main")); }
     QString logText() const;
+    // Press at a point of the window (its coordinates), move by an offset, release.
+    void dragWithLeftButton(const QPoint &local, const QPoint &by) const;
     void setPref(const QString &key, const QVariant &value) const;
 
     QTemporaryDir m_home;
@@ -196,6 +198,17 @@ void tst_MainWidget::leftEdgeStopsAtMinimumWidth()
     m_window->setGeometry(100, 100, 1300, 760);
 }
 
+void tst_MainWidget::dragWithLeftButton(const QPoint &local, const QPoint &by) const
+{
+    const QPoint global = m_window->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &press);
+    QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &release);
+}
+
 void tst_MainWidget::titleBarDrag()
 {
     m_window->showNormal();
@@ -203,14 +216,8 @@ void tst_MainWidget::titleBarDrag()
     QFrame *title = m_window->findChild<QFrame *>(QStringLiteral("frame_4"));
     QVERIFY(title);
     const QPoint local = title->geometry().center();   // window coordinates
-    const QPoint global = m_window->mapToGlobal(local);
     const QPoint before = m_window->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &press);
-    QMouseEvent move(QEvent::MouseMove, local + QPoint(40, 30), global + QPoint(40, 30), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global + QPoint(40, 30), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &release);
+    dragWithLeftButton(local, QPoint(40, 30));
     QCOMPARE(m_window->pos(), before + QPoint(40, 30));
     // A double click does not maximise.
     QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, local);
@@ -229,14 +236,8 @@ void tst_MainWidget::titleBarDragHandedToWindowSystem()
     QFrame *title = m_window->findChild<QFrame *>(QStringLiteral("frame_4"));
     QVERIFY(title);
     const QPoint local = title->geometry().center();
-    const QPoint global = m_window->mapToGlobal(local);
     const QPoint before = m_window->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &press);
-    QMouseEvent move(QEvent::MouseMove, local + QPoint(40, 30), global + QPoint(40, 30), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global + QPoint(40, 30), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &release);
+    dragWithLeftButton(local, QPoint(40, 30));
     systemWindowDrag::setStarter(nullptr);
     QCOMPARE(s_systemDrags, QList<Qt::Edges>{Qt::Edges()});
     QCOMPARE(m_window->pos(), before);
@@ -254,13 +255,7 @@ void tst_MainWidget::edgeResizeHandedToWindowSystem()
     QMouseEvent hover(QEvent::MouseMove, m_window->mapFromGlobal(start), start, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &hover);
     QCOMPARE(int(m_window->resizeRegion()), int(RegionTopLeft));
-    QMouseEvent press(QEvent::MouseButtonPress, m_window->mapFromGlobal(start), start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &press);
-    const QPoint step = start + QPoint(10, 10);
-    QMouseEvent move(QEvent::MouseMove, m_window->mapFromGlobal(step), step, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, m_window->mapFromGlobal(step), step, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &release);
+    dragWithLeftButton(m_window->mapFromGlobal(start), QPoint(10, 10));
     systemWindowDrag::setStarter(nullptr);
     QCOMPARE(s_systemDrags, QList<Qt::Edges>{Qt::TopEdge | Qt::LeftEdge});
     QCOMPARE(m_window->geometry(), before);
