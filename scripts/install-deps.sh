@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-font-awesome fonts-noto-cjk fonts-dejavu-core
     xvfb xauth x11-utils imagemagick libx11-dev xdotool xclip
+    weston qtwayland5
     desktop-file-utils appstream dpkg-dev file
 )
 

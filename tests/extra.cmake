@@ -262,3 +262,10 @@ if(TARGET tst_trayLater AND TARGET zelvik-tray-stand-in)
 elseif(TARGET tst_trayLater)
     target_compile_definitions(tst_trayLater PRIVATE TRAY_STAND_IN="")
 endif()
+
+# ---- the main window under Wayland -------------------------------------------
+# Starts a headless weston of its own (packages weston, qtwayland5) and runs on
+# Qt's wayland platform; exit code 77 when no compositor can be started.
+if(TARGET tst_mainWidgetOnWayland)
+    set_tests_properties(tst_mainWidgetOnWayland PROPERTIES SKIP_RETURN_CODE 77)
+endif()

@@ -9,6 +9,7 @@
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
 #include "CbNotice.h"
+#include "systemWindowDrag.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
 #include "MainHidInterFace.h"
@@ -532,15 +533,43 @@ void DMainWidget::updateResizeRegion(const QPoint &p)
     setCursor(cursors[m_region]);
 }
 
+// The window's edges a resize region drags.
+static Qt::Edges edgesOf(frameResizeRegion region)
+{
+    switch (region) {
+    case RegionTop: return Qt::TopEdge;
+    case RegionBottom: return Qt::BottomEdge;
+    case RegionLeft: return Qt::LeftEdge;
+    case RegionRight: return Qt::RightEdge;
+    case RegionTopLeft: return Qt::TopEdge | Qt::LeftEdge;
+    case RegionBottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
+    case RegionBottomRight: return Qt::BottomEdge | Qt::RightEdge;
+    case RegionTopRight: return Qt::TopEdge | Qt::RightEdge;
+    case RegionNone: break;
+    }
+    return {};
+}
+
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
     m_dragging = false;
     if (event->button() == Qt::LeftButton) {
         m_leftPressed = true;
+        // The window system moves or resizes the window where it can (on
+        // Wayland only it can); the moves below are for where it cannot.
         if (ui->frame_4->geometry().contains(event->pos())) {
-            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
             event->accept();
+            if (systemWindowDrag::startMove(this)) {
+                m_leftPressed = false;
+                return;
+            }
+            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
             m_dragging = true;
+        } else if (m_region != RegionNone && systemWindowDrag::startResize(this, edgesOf(m_region))) {
+            event->accept();
+            m_leftPressed = false;
+            m_region = RegionNone;
+            setCursor(Qt::ArrowCursor);
         }
     } else if (event->button() != Qt::RightButton) {
         QWidget::mousePressEvent(event);

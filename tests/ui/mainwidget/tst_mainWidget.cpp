@@ -4,6 +4,7 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "autoStart.h"
+#include "systemWindowDrag.h"
 #include "WindowsHookInterface.h"
 #include "xmlInterface.h"
 
@@ -29,6 +30,8 @@ private slots:
     void resizeRegion();
     void leftEdgeStopsAtMinimumWidth();
     void titleBarDrag();
+    void titleBarDragHandedToWindowSystem();
+    void edgeResizeHandedToWindowSystem();
     void pageSwitchWithUnsavedLight_data();
     void pageSwitchWithUnsavedLight();
     void currentPageButtonDoesNothing();
@@ -49,16 +52,20 @@ private:
     QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
     QStackedWidget *pages() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main")); }
     QString logText() const;
+    // Press at a point of the window (its coordinates), move by an offset, release.
+    void dragWithLeftButton(const QPoint &local, const QPoint &by) const;
     void setPref(const QString &key, const QVariant &value) const;
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
     static int s_exitCode;
+    static QList<Qt::Edges> s_systemDrags;
     static int s_exitCalls;
 };
 
 int tst_MainWidget::s_exitCode = -1;
 int tst_MainWidget::s_exitCalls = 0;
+QList<Qt::Edges> tst_MainWidget::s_systemDrags;
 
 void tst_MainWidget::initTestCase()
 {
@@ -191,6 +198,17 @@ void tst_MainWidget::leftEdgeStopsAtMinimumWidth()
     m_window->setGeometry(100, 100, 1300, 760);
 }
 
+void tst_MainWidget::dragWithLeftButton(const QPoint &local, const QPoint &by) const
+{
+    const QPoint global = m_window->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &press);
+    QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &release);
+}
+
 void tst_MainWidget::titleBarDrag()
 {
     m_window->showNormal();
@@ -198,19 +216,50 @@ void tst_MainWidget::titleBarDrag()
     QFrame *title = m_window->findChild<QFrame *>(QStringLiteral("frame_4"));
     QVERIFY(title);
     const QPoint local = title->geometry().center();   // window coordinates
-    const QPoint global = m_window->mapToGlobal(local);
     const QPoint before = m_window->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &press);
-    QMouseEvent move(QEvent::MouseMove, local + QPoint(40, 30), global + QPoint(40, 30), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global + QPoint(40, 30), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window, &release);
+    dragWithLeftButton(local, QPoint(40, 30));
     QCOMPARE(m_window->pos(), before + QPoint(40, 30));
     // A double click does not maximise.
     QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, local);
     QVERIFY(!m_window->isMaximized());
     m_window->setGeometry(100, 100, 1300, 760);
+}
+
+// Where the window system takes the drag (a compositor, a window manager),
+// the title bar hands it over and the window does not move itself.
+void tst_MainWidget::titleBarDragHandedToWindowSystem()
+{
+    m_window->showNormal();
+    m_window->setGeometry(100, 100, 1300, 760);
+    s_systemDrags.clear();
+    systemWindowDrag::setStarter([](QWidget *, Qt::Edges edges) { s_systemDrags << edges; return true; });
+    QFrame *title = m_window->findChild<QFrame *>(QStringLiteral("frame_4"));
+    QVERIFY(title);
+    const QPoint local = title->geometry().center();
+    const QPoint before = m_window->pos();
+    dragWithLeftButton(local, QPoint(40, 30));
+    systemWindowDrag::setStarter(nullptr);
+    QCOMPARE(s_systemDrags, QList<Qt::Edges>{Qt::Edges()});
+    QCOMPARE(m_window->pos(), before);
+}
+
+// The same for an edge: the window system resizes from that edge.
+void tst_MainWidget::edgeResizeHandedToWindowSystem()
+{
+    m_window->showNormal();
+    m_window->setGeometry(100, 100, 1300, 760);
+    const QRect before = m_window->geometry();
+    s_systemDrags.clear();
+    systemWindowDrag::setStarter([](QWidget *, Qt::Edges edges) { s_systemDrags << edges; return true; });
+    const QPoint start = m_window->mapToGlobal(QPoint(2, 2));
+    QMouseEvent hover(QEvent::MouseMove, m_window->mapFromGlobal(start), start, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &hover);
+    QCOMPARE(int(m_window->resizeRegion()), int(RegionTopLeft));
+    dragWithLeftButton(m_window->mapFromGlobal(start), QPoint(10, 10));
+    systemWindowDrag::setStarter(nullptr);
+    QCOMPARE(s_systemDrags, QList<Qt::Edges>{Qt::TopEdge | Qt::LeftEdge});
+    QCOMPARE(m_window->geometry(), before);
+    m_window->updateResizeRegion(m_window->mapToGlobal(QPoint(600, 300)));
 }
 
 void tst_MainWidget::pageSwitchWithUnsavedLight_data()
