@@ -79,7 +79,8 @@ private slots:
     void factoryResetClearsTheMemory();
 
 private:
-    void showDevice(const QString &model);
+    // A page with the model plugged in and shown; others are listed after it.
+    void showDevice(const QString &model, const QList<hidStructInfo> &others = {});
     // What the device list says of the emulated device id of the model.
     static hidStructInfo infoOf(int id, const QString &model);
     void enterOnboard();
@@ -129,7 +130,7 @@ void tst_Onboard::cleanup()
     m_xml.clearCache();
 }
 
-void tst_Onboard::showDevice(const QString &model)
+void tst_Onboard::showDevice(const QString &model, const QList<hidStructInfo> &others)
 {
     m_model = model;
     m_id = hidemu::plug(model.toStdString());
@@ -137,7 +138,7 @@ void tst_Onboard::showDevice(const QString &model)
     QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
-    QVERIFY(m_page->updateHidDeviceList({infoOf(m_id, model)}));
+    QVERIFY(m_page->updateHidDeviceList(QList<hidStructInfo>{infoOf(m_id, model)} + others));
     QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
     QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
 }
@@ -734,8 +735,7 @@ void tst_Onboard::anotherKeyboardsAcknowledgementIsNotCounted()
 {
     const int other = hidemu::plug("KBD61");
     QVERIFY(other > 0);
-    showDevice(QStringLiteral("KBD70"));
-    QVERIFY(m_page->updateHidDeviceList({infoOf(m_id, m_model), infoOf(other, QStringLiteral("KBD61"))}));
+    showDevice(QStringLiteral("KBD70"), {infoOf(other, QStringLiteral("KBD61"))});
     QTRY_VERIFY(m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))
                 && m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))->isDeviceInfoReady());
     QCOMPARE(m_page->currentHidPath(), emuFixture::commandPath(m_id));
