@@ -227,9 +227,10 @@ if(Python3_FOUND)
 endif()
 
 # ---- every text fits in other languages --------------------------------------------
-# emu_tst_textFit itself checks English; these run it over the other twelve
-# languages (each in the five themes), three languages to a process so that
-# each stays well inside the suite's time limit and they spread over the cores.
+# emu_tst_textFit itself checks English in the five themes; these run it over
+# the other twelve languages (each in one theme, the languages taking the
+# themes in turn), three languages to a process so that they spread over the
+# cores.
 if(TARGET emu_tst_textFit)
     set(_fitGroups "German,French,Spanish" "Italian,Portugal,Polish" "Russian,Arabic,Korean"
                    "Zh_SM,Zh_TR,Japanese")
