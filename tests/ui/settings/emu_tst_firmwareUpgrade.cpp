@@ -573,6 +573,10 @@ void tst_firmwareUpgrade::imageSwappedUnderTheDialog()
         // Whatever the row queued has reached the keyboard.
         QVERIFY(row(dialog, "KBD70")->getMainHidInterFace());
         QVERIFY(row(dialog, "KBD70")->getMainHidInterFace()->waitCommandsWritten(30000));
+        // The keyboard is still there (an 01 0B would have sent it into its
+        // bootloader) and was never asked to go.
+        QCOMPARE(deviceIn(m_chain70, false), keyboard);
+        QCOMPARE(deviceIn(m_chain70, true), -1);
         QCOMPARE(hidemu::flashState(keyboard).enterRequests, uint64_t(0));
         QCOMPARE(int(m_window->firmwareUpgradeState()), int(DMainWidget::firmwareState::Idle));
         // A good image; once the job is made, another file (and a check) changes nothing sent.
