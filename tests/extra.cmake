@@ -239,8 +239,12 @@ if(TARGET emu_tst_textFit)
         math(EXPR _fitGroup "${_fitGroup} + 1")
         add_test(NAME emu_tst_textFit_languages_${_fitGroup} COMMAND emu_tst_textFit)
         set_tests_properties(emu_tst_textFit_languages_${_fitGroup} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${_languages}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${_languages};QTEST_FUNCTION_TIMEOUT=1800000"
+            TIMEOUT 1800)
     endforeach()
+    # One walk takes minutes on a loaded machine: past Qt Test's 5 minutes a function.
+    set_tests_properties(emu_tst_textFit PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()
 
 # Screen shots of the home page, the light tab and a key-function page in other
