@@ -605,7 +605,7 @@ struct xmlInterface::Private
         FileStamp stamp;
         size_t hash = 0;
         QPointer<QObject> context;
-        std::function<void(bool)> done;
+        WriteDone done;
     };
     xmlInterface *q = nullptr;
     // Background writes queued by this store whose outcome was not taken in
@@ -646,13 +646,13 @@ struct xmlInterface::Private
                  bool *hashKnown);
     // As saveNow, but the bytes go to the writer's thread; done(ok) is later
     // posted to context. False at once when nothing could be queued.
-    bool saveQueued(const char *path, const Entry &entry, QObject *context, std::function<void(bool)> done);
+    bool saveQueued(const char *path, const Entry &entry, QObject *context, WriteDone done);
     // Returns once the path's queued writes (any store's) ended, this
     // store's outcome taken in.
     void waitForWrites(const char *path);
     // Takes in the outcome of the background writes that ended.
     void reap();
-    static void postDone(QObject *context, const std::function<void(bool)> &done, bool ok);
+    static void postDone(QObject *context, const WriteDone &done, bool ok, const QString &error = QString());
     // The cached document of a path inside a batch, whatever the file on disk
     // does meanwhile; null outside a batch or when nothing is cached.
     const Entry *pinned(const char *path);
@@ -968,14 +968,14 @@ bool xmlInterface::Private::saveNow(const char *path, const Entry &entry)
     return true;
 }
 
-void xmlInterface::Private::postDone(QObject *context, const std::function<void(bool)> &done, bool ok)
+void xmlInterface::Private::postDone(QObject *context, const WriteDone &done, bool ok, const QString &error)
 {
     if (context && done)
-        QMetaObject::invokeMethod(context, [done, ok] { done(ok); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(context, [done, ok, error] { done(ok, error); }, Qt::QueuedConnection);
 }
 
 bool xmlInterface::Private::saveQueued(const char *path, const Entry &entry, QObject *context,
-                                       std::function<void(bool)> done)
+                                       WriteDone done)
 {
     savedPaths.emplace_back(path);
     std::string &bytes = printBuffer;
@@ -1064,7 +1064,7 @@ void xmlInterface::Private::reap()
             }
         }
         writesToAnnounce.emplace_back(r.path, r.ok);
-        postDone(r.context.data(), r.done, r.ok);
+        postDone(r.context.data(), r.done, r.ok, r.error);
     }
 }
 
@@ -1193,6 +1193,13 @@ bool xmlInterface::endBatch(const char *path)
 
 bool xmlInterface::endBatchInBackground(const char *path, QObject *context, std::function<void(bool)> done)
 {
+    if (!done)
+        return endBatchInBackground(path, context, WriteDone());
+    return endBatchInBackground(path, context, [done](bool saved, const QString &) { done(saved); });
+}
+
+bool xmlInterface::endBatchInBackground(const char *path, QObject *context, WriteDone done)
+{
     if (!path)
         return false;
     STORE_LOCK;
@@ -1232,6 +1239,13 @@ xmlBatchScope::~xmlBatchScope()
 }
 
 bool xmlBatchScope::commitInBackground(QObject *context, std::function<void(bool)> done)
+{
+    if (!done)
+        return commitInBackground(context, std::function<void(bool, const QString &)>());
+    return commitInBackground(context, [done](bool saved, const QString &) { done(saved); });
+}
+
+bool xmlBatchScope::commitInBackground(QObject *context, std::function<void(bool, const QString &)> done)
 {
     if (!m_store)
         return m_result;

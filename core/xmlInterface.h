@@ -73,6 +73,8 @@ public:
     // commit); otherwise done(saved) is later posted to context's thread,
     // false when the write failed and the file kept its previous content.
     bool commitInBackground(QObject *context, std::function<void(bool saved)> done);
+    // The same, done also getting why the write failed (empty when saved).
+    bool commitInBackground(QObject *context, std::function<void(bool saved, const QString &error)> done);
 
 private:
     xmlInterface *m_store;
@@ -107,6 +109,8 @@ public:
     // endBatch with the save handed to the writer thread (see
     // xmlBatchScope::commitInBackground).
     bool endBatchInBackground(const char *path, QObject *context, std::function<void(bool saved)> done);
+    typedef std::function<void(bool saved, const QString &error)> WriteDone;
+    bool endBatchInBackground(const char *path, QObject *context, WriteDone done);
     // Returns once every save this store handed to the writer thread ended;
     // failures are logged and reported as they would be later.
     void flushWrites();

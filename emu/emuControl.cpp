@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,15 +114,24 @@ std::string lightsText(const LightState &l, bool colours)
     return out.str();
 }
 
+// The first number of the command being run that lies outside int: its
+// command is refused with a message that says so.
+thread_local std::string t_outOfRange;
+
 bool parseInt(const std::string &text, int *out, int base = 0)
 {
     if (text.empty())
         return false;
     char *end = nullptr;
     errno = 0;
-    const long v = std::strtol(text.c_str(), &end, base);
-    if (errno || *end)
+    const long long v = std::strtoll(text.c_str(), &end, base);
+    if (*end)
         return false;
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+        if (t_outOfRange.empty())
+            t_outOfRange = text;
+        return false;
+    }
     *out = int(v);
     return true;
 }
@@ -182,7 +192,28 @@ const char *kHelp =
 
 } // namespace
 
+namespace {
+
+std::string executeLine(const std::string &line);
+
+} // namespace
+
 std::string execute(const std::string &line)
+{
+    t_outOfRange.clear();
+    const std::string result = executeLine(line);
+    if (!t_outOfRange.empty() && result.compare(0, 6, "error:") == 0) {
+        std::string text = "error: " + t_outOfRange + " is out of range (numbers go from "
+                           + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")\n";
+        t_outOfRange.clear();
+        return text;
+    }
+    return result;
+}
+
+namespace {
+
+std::string executeLine(const std::string &line)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -422,6 +453,8 @@ std::string execute(const std::string &line)
     }
     return "error: unknown command " + cmd + "\n";
 }
+
+} // namespace
 
 std::string defaultControlSocketPath()
 {

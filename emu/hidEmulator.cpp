@@ -180,6 +180,7 @@ struct Device
     std::array<uint64_t, 256> commandCounts{};
     LightDecoder lights;
     size_t readCalls = 0;
+    size_t interruptedReads = 0;
     LightSettingsKeeper lightSettings;
     MouseButtonKeeper mouseButtons;         // the mouse's 0x47 assignments
     OnboardFlashKeeper onboard;             // a keyboard's on-board memory
@@ -809,6 +810,7 @@ int replug(int id, const std::string &portChain)
         d->receivedTotal = 0;
         d->commandCounts.fill(0);
         d->readCalls = 0;
+        d->interruptedReads = 0;
         d->plugged = true;
         s.devices[d->id] = d;
         s.lastPlugged = d->id;
@@ -976,6 +978,11 @@ bool lastReceived(int id, ReceivedReport *out)
 size_t readCallCount(int id)
 {
     return withDevice(id, 0, [](const Device &d) { return d.readCalls; });
+}
+
+size_t interruptedReadCount(int id)
+{
+    return withDevice(id, 0, [](const Device &d) { return d.interruptedReads; });
 }
 
 void clearReceived(int id)
@@ -1393,6 +1400,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         }
         lock.lock();
         if (polled < 0 && error == EINTR) {
+            ++dev->device->interruptedReads;
             setError(dev, L"Interrupted system call");
             return -1;
         }

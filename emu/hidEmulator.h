@@ -113,6 +113,9 @@ void clearReceived(int id);
 // Reads made on the device's handles (hid_read, hid_read_timeout), also those
 // that returned nothing: how often a program looks for input.
 size_t readCallCount(int id);
+// Reads that a signal ended before their deadline (how a program wakes its
+// reader to close the handle).
+size_t interruptedReadCount(int id);
 bool setFault(int id, Fault fault, int value);
 std::string serialNumber(int id);
 bool setSerialNumber(int id, const std::string &sn);

@@ -235,9 +235,10 @@ if(Python3_FOUND)
 endif()
 
 # ---- every text fits in other languages --------------------------------------------
-# emu_tst_textFit itself checks English; these run it over the other twelve
-# languages (each in the five themes), three languages to a process so that
-# each stays well inside the suite's time limit and they spread over the cores.
+# emu_tst_textFit itself checks English in the five themes; these run it over
+# the other twelve languages (each in one theme, the languages taking the
+# themes in turn), three languages to a process so that they spread over the
+# cores.
 if(TARGET emu_tst_textFit)
     set(_fitGroups "German,French,Spanish" "Italian,Portugal,Polish" "Russian,Arabic,Korean"
                    "Zh_SM,Zh_TR,Japanese")
@@ -246,8 +247,12 @@ if(TARGET emu_tst_textFit)
         math(EXPR _fitGroup "${_fitGroup} + 1")
         add_test(NAME emu_tst_textFit_languages_${_fitGroup} COMMAND emu_tst_textFit)
         set_tests_properties(emu_tst_textFit_languages_${_fitGroup} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${_languages}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVIK_FIT_LANGUAGES=${_languages};QTEST_FUNCTION_TIMEOUT=1800000"
+            TIMEOUT 1800)
     endforeach()
+    # One walk takes minutes on a loaded machine: past Qt Test's 5 minutes a function.
+    set_tests_properties(emu_tst_textFit PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()
 
 # Screen shots of the home page, the light tab and a key-function page in other

@@ -948,6 +948,14 @@
         <translation>تعذّر حفظ وظيفة المفتاح: تعذّرت كتابة ملف التعريف</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>تعذر حفظ الملف الشخصي %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>تعذرت كتابة ملف الملفات الشخصية</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>تعذّرت إعادة ضبط ملف التعريف الحالي</translation>
     </message>

@@ -948,6 +948,14 @@
         <translation>The key function could not be saved: the profile file could not be written</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Profile %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>the profile file could not be written</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Reset the current profile failed</translation>
     </message>

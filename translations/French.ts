@@ -948,6 +948,14 @@
         <translation>Impossible d’enregistrer la fonction de la touche : le fichier de profil n’a pas pu être écrit</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Le profil %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Échec de la réinitialisation du profil actuel</translation>
     </message>

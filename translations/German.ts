@@ -948,6 +948,14 @@
         <translation>Die Tastenfunktion konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Profil %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Aktuelles Profil konnte nicht zurückgesetzt werden</translation>
     </message>

@@ -948,6 +948,14 @@
         <translation>Impossibile salvare la funzione del tasto: impossibile scrivere il file profilo</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Impossibile salvare il profilo %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Impossibile ripristinare il profilo attuale</translation>
     </message>

@@ -948,6 +948,14 @@
         <translation>キーの機能を保存できませんでした：プロファイルファイルに書き込めません</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>プロファイル %1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>プロファイルファイルを書き込めませんでした</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>現在のプロファイルをリセットできませんでした</translation>
     </message>

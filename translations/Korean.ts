@@ -948,6 +948,14 @@
         <translation>키 기능을 저장하지 못했습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>프로필 %1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>현재 프로필을 초기화하지 못했습니다</translation>
     </message>

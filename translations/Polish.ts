@@ -948,6 +948,14 @@
         <translation>Nie udało się zapisać funkcji klawisza: nie można zapisać pliku profilu</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Nie można zapisać profilu %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Nie udało się zresetować bieżącego profilu</translation>
     </message>

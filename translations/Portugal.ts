@@ -948,6 +948,14 @@
         <translation>Não foi possível guardar a função da tecla: não foi possível escrever o ficheiro de perfil</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Não foi possível guardar o perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Não foi possível repor o perfil atual</translation>
     </message>

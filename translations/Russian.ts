@@ -948,6 +948,14 @@
         <translation>Не удалось сохранить функцию клавиши: не удалось записать файл профиля</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить профиль %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>не удалось записать файл профиля</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Не удалось сбросить текущий профиль</translation>
     </message>

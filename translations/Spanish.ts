@@ -948,6 +948,14 @@
         <translation>No se pudo guardar la función de la tecla: no se pudo escribir el archivo de perfil</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>Error al restablecer el perfil actual</translation>
     </message>

@@ -948,6 +948,14 @@
         <translation>无法保存按键功能：无法写入配置文件</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>无法保存配置文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>无法写入配置文件</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>重置当前配置文件失败</translation>
     </message>

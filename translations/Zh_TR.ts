@@ -948,6 +948,14 @@
         <translation>無法儲存按鍵功能：無法寫入設定檔</translation>
     </message>
     <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>無法儲存設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>無法寫入設定檔</translation>
+    </message>
+    <message>
         <source>Reset the current profile failed</source>
         <translation>重設目前設定檔失敗</translation>
     </message>

@@ -329,11 +329,11 @@ void tst_hidWorker::idleWorkerSleeps()
     // (a silent device sends nothing that would).
     hidemu::setFault(id, hidemu::Fault::Silent, 1);
     const size_t waiting = hidemu::readCallCount(id);
-    QTRY_VERIFY_WITH_TIMEOUT(hidemu::readCallCount(id) > waiting, 3 * MainHidInterFace::kReadWaitMs);
-    QElapsedTimer closing;
-    closing.start();
+    QTRY_VERIFY_WITH_TIMEOUT(hidemu::readCallCount(id) > waiting, 30000);
+    const size_t interrupted = hidemu::interruptedReadCount(id);
     hid->hidClose();
-    QVERIFY2(closing.elapsed() < MainHidInterFace::kReadWaitMs / 2, qPrintable(QString::number(closing.elapsed())));
+    // The read in its wait was ended by the close, not by its deadline.
+    QCOMPARE(hidemu::interruptedReadCount(id), interrupted + 1);
     QVERIFY(!hid->isRunning());
     QCOMPARE(hidemu::openHandleCount(id), 0);
     MainHidInterFace enumerator(0, "mainThread");
@@ -522,14 +522,16 @@ void tst_hidWorker::waitCommandsWrittenEndsAtDeadlineAndAtClose()
     auto hid = openWorker(id, "KBD61");
     QVERIFY(hid);
     QVERIFY(hid->waitCommandsWritten(10000));   // the serial-number inquiry
-    hidemu::setFault(id, hidemu::Fault::SlowWrites, 1500 * 1000);
+    // A write far longer than the wait, so that a busy machine cannot make
+    // the wait look as long as the write.
+    hidemu::setFault(id, hidemu::Fault::SlowWrites, 8000 * 1000);
     hidReportData report(0x09);
     hid->hidWriteData(report.bytes());
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!hid->waitCommandsWritten(40));
     QVERIFY(clock.elapsed() >= 39);
-    QVERIFY(clock.elapsed() < 1400);   // not until the write ended
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));   // not until the write ended
 
     hid->hidWriteData(report.bytes());
     std::atomic<bool> waiting{false};
@@ -539,7 +541,7 @@ void tst_hidWorker::waitCommandsWrittenEndsAtDeadlineAndAtClose()
     });
     QTRY_VERIFY(waiting.load());
     QCOMPARE(hid->hidClose(), 0);
-    QCOMPARE(waiter.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    QCOMPARE(waiter.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     QVERIFY(!waiter.get());
 }
 

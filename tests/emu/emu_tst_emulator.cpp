@@ -101,6 +101,8 @@ private slots:
     void blockingReadEnds();
     void oneReadAndOneWriteAtOnce();
     void controlCommands();
+    void controlNumbersOutOfRange_data();
+    void controlNumbersOutOfRange();
     void controlToolOverSocket();
     void unitKeepsItsMemoryAcrossReplug();
     void replugByControlCommands();
@@ -417,6 +419,35 @@ void tst_emulator::controlCommands()
     QCOMPARE(QString::fromStdString(hidemu::execute("unplug @999")), QStringLiteral("error: no such device\n"));
     QVERIFY(QString::fromStdString(hidemu::execute("help")).contains(QLatin1String("plug MODEL")));
     hid_close(m);
+}
+
+void tst_emulator::controlNumbersOutOfRange_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("usage past int") << "press 4294967300" << "4294967300";
+    QTest::newRow("usage past long") << "press 99999999999999999999999" << "99999999999999999999999";
+    QTest::newRow("negative steps") << "wheel -2147483649" << "-2147483649";
+    QTest::newRow("device id") << "press @4294967297 4" << "4294967297";
+    QTest::newRow("hex ids") << "bootloader 100000000 6565" << "100000000";
+}
+
+// A number the tool cannot hold is refused and named, never wrapped into
+// another that would act on something else.
+void tst_emulator::controlNumbersOutOfRange()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, number);
+    const int kbd = hidemu::plug("KBD61");
+    const int mouse = hidemu::plug("MSE01");
+    const QString answer = QString::fromStdString(hidemu::execute(command.toStdString()));
+    QCOMPARE(answer, QStringLiteral("error: %1 is out of range (numbers go from -2147483648 to 2147483647)\n").arg(number));
+    // Nothing was done (a wrapped id would have plugged a bootloader).
+    QCOMPARE(hidemu::devices().size(), size_t(2));
+    QVERIFY(hidemu::unplug(kbd));
+    QVERIFY(hidemu::unplug(mouse));
+    // The next command is not refused for it.
+    QCOMPARE(QString::fromStdString(hidemu::execute("help")).left(6) == QLatin1String("error:"), false);
 }
 
 void tst_emulator::controlToolOverSocket()

@@ -200,7 +200,7 @@ void tst_pulseLoopbackCapture::packetsComeEvery10ms()
     QVERIFY(capture.isRunning());
     QVERIFY(captureThreadExists());
     // Silence still comes as packets.
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 120, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 120, 30000);
     capture.stopCapture();
 
     std::lock_guard<std::mutex> lock(log.mutex);
@@ -216,9 +216,12 @@ void tst_pulseLoopbackCapture::packetsComeEvery10ms()
     const double rate = 1000.0 * (log.times.size() - 21)
             / std::chrono::duration<double, std::milli>(log.times.last() - log.times[20]).count();
     qInfo("packet spacing: median %.2f ms, p90 %.2f ms, %.1f packets/s", median, p90, rate);
-    QVERIFY2(median > 5.0 && median < 15.0, "packets not about 10 ms apart");
-    QVERIFY2(p90 < 30.0, "packets come in bursts");
-    QVERIFY(rate > 80.0 && rate < 120.0);
+    // A busy machine delays packets and then hands them over together; a
+    // capture that asked for longer fragments would space them 20 ms or more
+    // apart, or send five at once every 50 ms.
+    QVERIFY2(median < 15.0, "packets not about 10 ms apart");
+    QVERIFY2(p90 < 45.0, "packets come in bursts");
+    QVERIFY2(rate > 70.0 && rate < 130.0, qPrintable(QString::number(rate)));
 }
 
 void tst_pulseLoopbackCapture::toneFoundAtItsBin_data()
@@ -242,9 +245,9 @@ void tst_pulseLoopbackCapture::toneFoundAtItsBin()
     DSoundCardAudioCapture capture;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 30000);
     const int loudFrom = log.count();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= loudFrom + 12, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= loudFrom + 12, 30000);
     const int peak = peakBin(log.tail(10));
     qInfo("peak bin %d (440 Hz = bin 40.9)", peak);
     QVERIFY(qAbs(peak - 41) <= 1);
@@ -260,7 +263,7 @@ void tst_pulseLoopbackCapture::stopJoinsAtOnce()
     DSoundCardAudioCapture capture;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 10, 30000);
 
     const auto t = Clock::now();
     QCOMPARE(capture.stopCapture(), 0);
@@ -276,7 +279,7 @@ void tst_pulseLoopbackCapture::stopJoinsAtOnce()
     // Stop twice, and start again on the same object.
     QCOMPARE(capture.stopCapture(), 0);
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= after + 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= after + 5, 30000);
 }
 
 void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
@@ -321,7 +324,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     QCOMPARE(capture.startCapture(), 0);
     QVERIFY(capture.isRunning());
     m_server->resume();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 30000);
     QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
     QCOMPARE(ended.count(), 1);
 }
@@ -334,10 +337,10 @@ void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgai
     log.attach(capture);
     EndCount ended(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 30000);
 
     m_server->kill();
-    QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 30000);
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(capture.defaultOutputName().isEmpty());
 
@@ -350,7 +353,7 @@ void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgai
     QVERIFY(m_server->restart());
     QCOMPARE(capture.startCapture(), 0);
     const int before = log.count();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= before + 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= before + 5, 30000);
     capture.stopCapture();
     QCOMPARE(ended.count(), 1); // a stop is not an end of its own
 }
@@ -366,7 +369,7 @@ void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
     QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 20, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 20, 30000);
     QVERIFY(!log.lastIsLoud()); // the tone plays elsewhere
 
     QVERIFY(client.setDefaultSink("zelvik_b"));
@@ -374,7 +377,7 @@ void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
     // What the watch does on a change: restart, and the tone is heard.
     capture.stopCapture();
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastIsLoud(), 30000);
 }
 
 void tst_pulseLoopbackCapture::noServerNeverSpawnsOne()

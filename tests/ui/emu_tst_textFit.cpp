@@ -3,12 +3,15 @@
 // with every stacked page turned, the light tab with effects that show and
 // hide the panel's controls, the mouse's DPI and polling-rate views, every
 // key-function page as a mouse button gets it, every lighting zone of the
-// mouse with each of its effects, the macro and linkage pages, in each of the
-// five themes, at the smallest window size.
+// mouse with each of its effects, the macro and linkage pages, at the
+// smallest window size.
 //
 // The languages checked are named (by their translation file's name, comma
 // separated) in ZELVIK_FIT_LANGUAGES, English when it is not set
 // (ctest emu_tst_textFit_languages_1 .. _4 run it over the other twelve).
+// English is walked in each of the five themes; since the themes differ only
+// in colours (themesShareTheirFonts), every other language is walked in one
+// of them, the languages taking the themes in turn.
 
 #include "CustomButton.h"
 #include "DDataManager.h"
@@ -33,6 +36,7 @@ class tst_TextFit : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void themesShareTheirFonts();
     void everyPageInEveryTheme_data();
     void everyPageInEveryTheme();
     void countChecked();
@@ -126,11 +130,16 @@ void tst_TextFit::everyPageInEveryTheme_data()
     if (names.isEmpty())
         names << QStringLiteral("English");
     const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    const int english = languages.keyToValue("English");
     for (const QString &name : qAsConst(names)) {
         bool known = false;
         const int language = languages.keyToValue(name.trimmed().toLatin1().constData(), &known);
         QVERIFY2(known, qPrintable(name));
-        for (int theme = 0; theme < 5; ++theme)
+        // Every theme in English; another language in the theme its place
+        // in the list of languages gives it.
+        const int first = language == english ? 0 : language % 5;
+        const int last = language == english ? 4 : first;
+        for (int theme = first; theme <= last; ++theme)
             QTest::newRow(qPrintable(name.trimmed() + QLatin1Char('/') + DMainWidget::themeName(theme)))
                 << language << theme;
     }
@@ -242,6 +251,57 @@ void tst_TextFit::mouseSteps(QList<textFit::offender> *all)
         QVERIFY2(shown > 0, qPrintable(zone.first->objectName()));
     }
     page()->clearLightChangedFlag();
+}
+
+// Every widget of the window has the same font in every theme (the themes
+// change colours and pictures): a text that fits in one theme fits in all.
+void tst_TextFit::themesShareTheirFonts()
+{
+    // Each widget named by the object names (or class names) and places
+    // among its siblings on its way down from the window.
+    const auto fonts = [this] {
+        QMap<QString, QString> out;
+        const QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            w->ensurePolished();
+            QString path;
+            for (QWidget *at = w; at && at != m_window; at = at->parentWidget()) {
+                const QString name = at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                                : at->objectName();
+                const int place = at->parentWidget() ? at->parentWidget()->children().indexOf(at) : 0;
+                path.prepend(QStringLiteral("/%1#%2").arg(name).arg(place));
+            }
+            out.insert(path, w->font().toString());
+        }
+        return out;
+    };
+    showDevice(m_kbd70);
+    QMap<QString, QString> first;
+    for (int t = 0; t < 5; ++t) {
+        DDataManager::getInstance()->setTheme(t);
+        m_window->onChangAppTheme(t);
+        const QMap<QString, QString> now = fonts();
+        if (t == 0) {
+            first = now;
+            continue;
+        }
+        int compared = 0;
+        QStringList differing;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!first.contains(it.key()))
+                continue;
+            ++compared;
+            if (first.value(it.key()) != it.value())
+                differing << QStringLiteral("%1: %2 in %3, %4 in %5")
+                                 .arg(it.key(), first.value(it.key()), DMainWidget::themeName(0), it.value(),
+                                      DMainWidget::themeName(t));
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.mid(0, 20).join(QLatin1Char('\n'))));
+        // The same window was looked at in each theme.
+        QVERIFY2(compared > first.size() * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(compared).arg(first.size())));
+    }
+    DDataManager::getInstance()->setTheme(0);
+    m_window->onChangAppTheme(0);
 }
 
 // How much was looked at (a check that looks at nothing passes too).

@@ -25,7 +25,9 @@ class tst_keyboardLink : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
+    void cleanupTestCase();
 
     void readyAfterSerialAndLightLists();
     void keyFunctions_data();
@@ -59,6 +61,10 @@ private slots:
     void mouseButtons();
     void mouseLighting();
     void mouseReportWithUnknownBitsPassesThrough();
+
+private:
+    // The link winKeyFilter's rows share (opening one takes longer than a row).
+    std::unique_ptr<openedLink> m_winKeyLink;
 };
 
 void tst_keyboardLink::initTestCase()
@@ -67,8 +73,27 @@ void tst_keyboardLink::initTestCase()
     DDataManager::getInstance()->setHidSupportList(emuFixture::supportList());
 }
 
+// After winKeyFilter's last row: its link goes, and its keyboard.
+void tst_keyboardLink::init()
+{
+    if (m_winKeyLink && QTest::currentTestFunction() != QLatin1String("winKeyFilter")) {
+        m_winKeyLink.reset();
+        hidemu::unplugAll();
+        QCOMPARE(hidemu::misuseCount(), 0);
+    }
+}
+
 void tst_keyboardLink::cleanup()
 {
+    if (m_winKeyLink && QTest::currentTestFunction() == QLatin1String("winKeyFilter"))
+        return;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_keyboardLink::cleanupTestCase()
+{
+    m_winKeyLink.reset();
     hidemu::unplugAll();
     QCOMPARE(hidemu::misuseCount(), 0);
 }
@@ -334,13 +359,24 @@ void tst_keyboardLink::winKeyFilter()
     QFETCH(QByteArray, features);
     QFETCH(QByteArray, held);
     QFETCH(QByteArray, sent);
-    openedLink k;
-    QVERIFY(k.open("KBD61"));
-    hidemu::setWinKeyFilter(k.id, true);
-    QTRY_VERIFY_WITH_TIMEOUT(k.link->isWinKeyOptionsActive(), 3000);
+    if (!m_winKeyLink) {
+        m_winKeyLink.reset(new openedLink);
+        QVERIFY(m_winKeyLink->open("KBD61"));
+    }
+    openedLink &k = *m_winKeyLink;
+    // The keyboard's switch, told in a handshake answer at once rather than
+    // at the program's next handshake.
+    const auto filterOn = [&k](bool on) {
+        hidemu::setWinKeyFilter(k.id, on);
+        const hidReportData answer = hidReport::handshakeReply(on);
+        return hidemu::inject(k.id, std::vector<uint8_t>(answer.data, answer.data + hidReportData::size));
+    };
+    QVERIFY(filterOn(true));
+    QTRY_VERIFY_WITH_TIMEOUT(k.link->isWinKeyOptionsActive(), 30000);
     if (features == "-") {
         k.link->setCurrentProfileIndex(3);
     } else {
+        k.link->setCurrentProfileIndex(1);
         const QByteArray f[4] = {features.mid(0, 1), features.mid(1, 1), features.mid(2, 1), features.mid(3, 1)};
         k.xml.writeFunctionSetting(k.profilePath.constData(), "1", f[0].constData(), f[1].constData(),
                                    f[2].constData(), f[3].constData());
@@ -349,8 +385,8 @@ void tst_keyboardLink::winKeyFilter()
     for (int i = 2; i < 8 && held[i]; ++i)
         usages.push_back(uint8_t(held[i]));
     QCOMPARE(k.inject(hidReport::rawKeyState(uint8_t(held[0]), usages), 0x04), keyReport(sent));
-    hidemu::setWinKeyFilter(k.id, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!k.link->isWinKeyOptionsActive(), 3000);
+    QVERIFY(filterOn(false));
+    QTRY_VERIFY_WITH_TIMEOUT(!k.link->isWinKeyOptionsActive(), 30000);
     QCOMPARE(k.inject(hidReport::rawKeyState(uint8_t(held[0]), usages), 0x04), keyReport(held));
 }
 

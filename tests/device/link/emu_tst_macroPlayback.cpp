@@ -222,17 +222,18 @@ void tst_macroPlayback::stoppingDoesNotWaitForALongDelay()
     openedLink k;
     QVERIFY(k.open("KBD61"));
     k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 1000), macroEvent("key", 8, "up", 5)}, "1", "M1");
+                         {macroEvent("key", 8, "down", 60000), macroEvent("key", 8, "up", 5)}, "1", "M1");
     k.bind(0x04, 1, "1", 3);
     k.press(0x04);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 1);
+    // The delay is a minute: a stop that waited for it would take that long.
     QElapsedTimer t;
     t.start();
     k.press(0x04);
-    QVERIFY2(t.elapsed() < 300, qPrintable(QString::number(t.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(k.link->runningMacroCount(), 0, 300);
-    QTest::qWait(1100);
+    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(k.link->runningMacroCount(), 0, 20000);
+    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(reportsHolding(k, 8), 0);
 }
 

@@ -109,7 +109,7 @@ struct openedLink
         link->openHidDevice(info);
         QElapsedTimer t;
         t.start();
-        while (!link->isDeviceInfoReady() && t.elapsed() < 3000)
+        while (!link->isDeviceInfoReady() && t.elapsed() < 30000)
             QTest::qWait(5);
         if (!link->isDeviceInfoReady())
             return false;

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -85,6 +86,16 @@ private:
         groupButton("mainPage", 1)->click();
         groupButton("ledSelect", 0)->click();
         groupButton("keyboardLed", 11)->click();
+    }
+    // Everything the page queued so far has reached the keyboard (its worker
+    // writes in order).
+    void written() const
+    {
+        QCoreApplication::processEvents();
+        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        if (link && link->getMainHidInterFace())
+            QVERIFY(link->getMainHidInterFace()->waitCommandsWritten(30000));
+        QCoreApplication::processEvents();
     }
     bool open() const
     {
@@ -227,6 +238,7 @@ void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()
 
 void tst_DeviceCustomLight::rowClickShowsItsSetAndSendsNothing()
 {
+    written();
     const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
     emit row("1")->sigCustomLightItemMouseClicked(QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
     QCOMPARE(page()->currentCustomLightItem(), row("1"));
@@ -235,7 +247,7 @@ void tst_DeviceCustomLight::rowClickShowsItsSetAndSendsNothing()
     // The current row again: nothing changes.
     emit row("1")->sigCustomLightItemMouseClicked(QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
     QVERIFY(keysShow("1", 180));
-    QTest::qWait(30);
+    written();
     QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
 }
 
@@ -400,28 +412,32 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     for (int zone = 0; zone < 3; ++zone)
         m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
     page()->applyKeyboardProfile(8);
+    // Profile 1 again however the test ends: the next tests use its sets.
+    const auto backToProfile1 = qScopeGuard([this] { page()->applyKeyboardProfile(1); });
     openCustom();
     QVERIFY(page()->customLightItems().isEmpty());
     QVERIFY(!page()->currentCustomLightItem());
+    // The switch's own reports are out before the counts are taken.
+    written();
     const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
     const QString notice = page()->lastNoticeText();
     panel()->applySettings();
     page()->onCustomLightUsingStatus(true);
-    QTest::qWait(30);
+    written();
     QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
     QCOMPARE(page()->lastNoticeText(), notice);
     // Outside the light tab too.
     groupButton("mainPage", 0)->click();
     page()->onSendSetKeyboardColorData();
     page()->onSetLightEffectSuccessful();
-    QTest::qWait(30);
+    written();
     QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
     QCOMPARE(page()->lastNoticeText(), notice);
-    page()->applyKeyboardProfile(1);
 }
 
 void tst_DeviceCustomLight::renameToasts()
 {
+    QVERIFY(row("2"));
     emit row("2")->sigModifyCustomLightItemNameIsEmpty();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Custom light name can't be empty"));
     emit row("2")->sigModifyCustomLightItemNameSuccess();

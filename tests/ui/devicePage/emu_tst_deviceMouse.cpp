@@ -173,17 +173,21 @@ void tst_DeviceMouse::waitQuiet()
     QCoreApplication::processEvents();
 }
 
+// The file as it is once the program's background saves of it ended.
 QByteArray tst_DeviceMouse::fileBytes() const
 {
+    page()->xmlStore()->flushWrites();
     QFile f(QFile::decodeName(file()));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A hand edit of the file in place: the stores forget what they read, since
-// a rewrite of the same size within one tick of the file system's clock
-// cannot be told from the file they know.
+// A hand edit of the file in place, after the program's own saves: the
+// stores forget what they read, since a rewrite of the same size within one
+// tick of the file system's clock cannot be told from the file they know.
 void tst_DeviceMouse::writeFileBytes(const QByteArray &bytes)
 {
+    // A background save still running would land after the edit.
+    page()->xmlStore()->flushWrites();
     QFile f(QFile::decodeName(file()));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -99,7 +100,7 @@ private slots:
     void importCancelledOrFull();
     void rename_data();
     void rename();
-    void aSwitchThatCannotBeSavedIsLogged();
+    void aSwitchThatCannotBeSavedIsTold();
     void quittingWritesPendingSaves();
     void resetWithTheDeviceClosed();
 
@@ -684,9 +685,9 @@ void tst_DeviceProfiles::rename()
 }
 
 // The disk refuses the save of a switch, which is written after the lights
-// were sent: the switch happens, the log says the profile could not be saved
-// once the write failed, and the file keeps the index it had.
-void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsLogged()
+// were sent: the switch happens, a toast and the log say the profile could
+// not be saved once the write failed, and the file keeps the index it had.
+void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
 {
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
@@ -700,6 +701,8 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsLogged()
     SafeFile::setWriteFunction(fullDiskWrite);
     emit two->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Profile2"));
     QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Profile 2 could not be saved: write: %1")
+                                               .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     QTRY_COMPARE(logText().count(line), before + 1);
     SafeFile::setWriteFunction(nullptr);
     QTRY_VERIFY(hidemu::lightSettings(m_kbd).keyReports > lights.keyReports);

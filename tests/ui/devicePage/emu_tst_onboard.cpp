@@ -75,6 +75,7 @@ private slots:
     void neverAcknowledgedFailsAfterThreeResends();
     void droppedAcknowledgementIsResentOnce();
     void doubledAcknowledgementIsNotCountedForTheNext();
+    void anotherKeyboardsAcknowledgementIsNotCounted();
     void keyMapWithoutAcknowledgementsStillSucceeds();
     void refusedWritesAndUnpluggingFail_data();
     void refusedWritesAndUnpluggingFail();
@@ -91,7 +92,10 @@ private slots:
     void layoutAndRestoreOnAFullDiskSayTheyFailed();
 
 private:
-    void showDevice(const QString &model);
+    // A page with the model plugged in and shown; others are listed after it.
+    void showDevice(const QString &model, const QList<hidStructInfo> &others = {});
+    // What the device list says of the emulated device id of the model.
+    static hidStructInfo infoOf(int id, const QString &model);
     void enterOnboard();
     QByteArray listFile() const { return m_page->onboardListFilePath(); }
     QByteArray defaultFile() const { return m_page->onboardDefaultLayerFilePath(); }
@@ -139,25 +143,30 @@ void tst_Onboard::cleanup()
     m_xml.clearCache();
 }
 
-void tst_Onboard::showDevice(const QString &model)
+void tst_Onboard::showDevice(const QString &model, const QList<hidStructInfo> &others)
 {
     m_model = model;
     m_id = hidemu::plug(model.toStdString());
     QVERIFY(m_id > 0);
     QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
+    m_page = new DDevicePage;
+    m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
+    QVERIFY(m_page->updateHidDeviceList(QList<hidStructInfo>{infoOf(m_id, model)} + others));
+    QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
+}
+
+hidStructInfo tst_Onboard::infoOf(int id, const QString &model)
+{
     hidemu::ModelInfo m;
     hidemu::modelInfo(model.toStdString(), &m);
     hidStructInfo info;
     info.vid = m.vid;
     info.pid = m.pid;
-    qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(m_id)).constData(), sizeof info.hidPath);
+    qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(id)).constData(), sizeof info.hidPath);
     qstrncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName);
     info.type = m.kind;
-    m_page = new DDevicePage;
-    m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
-    QVERIFY(m_page->updateHidDeviceList({info}));
-    QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
-    QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
+    return info;
 }
 
 void tst_Onboard::enterOnboard()
@@ -730,6 +739,32 @@ void tst_Onboard::doubledAcknowledgementIsNotCountedForTheNext()
     for (const hidemu::ReceivedReport &r : emuFixture::receivedWith(m_id, 0x19))
         packets << QString::number(r.data[4]);
     QCOMPARE(packets, (QStringList{"0", "1", "1", "1", "1"}));
+}
+
+// Two keyboards on the page; the one written to stays silent about 0x19,
+// the other one acknowledges a 0x19: that answer is not the download's, so
+// report 0 goes unanswered, is resent three times, and the download fails.
+void tst_Onboard::anotherKeyboardsAcknowledgementIsNotCounted()
+{
+    const int other = hidemu::plug("KBD61");
+    QVERIFY(other > 0);
+    showDevice(QStringLiteral("KBD70"), {infoOf(other, QStringLiteral("KBD61"))});
+    QTRY_VERIFY(m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))
+                && m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))->isDeviceInfoReady());
+    QCOMPARE(m_page->currentHidPath(), emuFixture::commandPath(m_id));
+    enterOnboard();
+    QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_OnboardDownload_clicked();
+    QTRY_COMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 1);
+    const hidReportData answer = hidReport::acknowledgement(0x19);
+    QVERIFY(hidemu::inject(other, std::vector<uint8_t>(answer.data, answer.data + hidReportData::size)));
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config failed, Please try again"));
+    QStringList packets;
+    for (const hidemu::ReceivedReport &r : emuFixture::receivedWith(m_id, 0x19))
+        packets << QString::number(r.data[4]);
+    QCOMPARE(packets, (QStringList{"0", "0", "0", "0"}));
 }
 
 void tst_Onboard::keyMapWithoutAcknowledgementsStillSucceeds()

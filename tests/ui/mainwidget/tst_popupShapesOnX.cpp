@@ -17,6 +17,10 @@
 
 namespace {
 
+// How long the X server may take to map and paint a window: a bound for a
+// busy machine, not an expectation (the waits end as soon as it is there).
+constexpr int kXWaitMs = 60000;
+
 bool g_haveX = false;
 QString g_whyNoX;
 
@@ -85,7 +89,7 @@ void tst_PopupShapesOnX::init()
     m_backdrop->setAutoFillBackground(true);
     m_backdrop->setGeometry(QGuiApplication::primaryScreen()->geometry());
     m_backdrop->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_backdrop));
+    QVERIFY(QTest::qWaitForWindowExposed(m_backdrop, kXWaitMs));
 }
 
 void tst_PopupShapesOnX::cleanup()
@@ -102,18 +106,18 @@ void tst_PopupShapesOnX::keyTipCornersShowWhatIsUnder()
     page.resize(685, 250);
     page.move(100, 300);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(QTest::qWaitForWindowExposed(&page, kXWaitMs));
     keyboardButCustom *a = page.getKeyButtonMap().value(4);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(a, &enter);
     ArrowWidget *tip = page.currentTip();
     QVERIFY(tip);
-    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QVERIFY(QTest::qWaitForWindowExposed(tip, kXWaitMs));
 
     const QRect area = tip->frameGeometry();
     const QRgb fill = tip->fillColor().rgb();
     // Painted: the middle of the body shows the tip's own colour.
-    QTRY_COMPARE(screenArea(area).pixel(area.width() / 2, 40), fill);
+    QTRY_COMPARE_WITH_TIMEOUT(screenArea(area).pixel(area.width() / 2, 40), fill, kXWaitMs);
     const QImage shot = screenArea(area);
     const QString black = blackCorners(shot);
     if (!black.isEmpty())
@@ -129,9 +133,9 @@ void tst_PopupShapesOnX::toastCornersShowWhatIsUnder()
     CbNotice toast;
     toast.setBackgroundColor(QColor(25, 25, 25));
     toast.showNotice(QStringLiteral("Operate successful"));
-    QVERIFY(QTest::qWaitForWindowExposed(&toast));
+    QVERIFY(QTest::qWaitForWindowExposed(&toast, kXWaitMs));
     const QRect area = toast.frameGeometry();
-    QTRY_COMPARE(screenArea(area).pixel(area.width() / 2, 2), QColor(25, 25, 25).rgb());
+    QTRY_COMPARE_WITH_TIMEOUT(screenArea(area).pixel(area.width() / 2, 2), QColor(25, 25, 25).rgb(), kXWaitMs);
     const QImage shot = screenArea(area);
     const QString black = blackCorners(shot);
     QVERIFY2(black.isEmpty(), qPrintable(QStringLiteral("black corners at ") + black));

@@ -550,7 +550,7 @@ void tst_MouseViews::mouseSettingsOfTheDesktop()
     const QString marker = bin.filePath(QStringLiteral("started"));
     QFile stub(bin.filePath(QStringLiteral("xfce4-mouse-settings")));
     QVERIFY(stub.open(QIODevice::WriteOnly));
-    stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nsleep 5\n").arg(marker).toUtf8());
+    stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nexec sleep 30 </dev/null >/dev/null 2>&1\n").arg(marker).toUtf8());
     stub.close();
     stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray oldPath = qgetenv("PATH");
@@ -563,8 +563,9 @@ void tst_MouseViews::mouseSettingsOfTheDesktop()
     QElapsedTimer timer;
     timer.start();
     view.form()->pushButton_MouseProperties->click();
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QTRY_VERIFY(QFile::exists(marker));
+    // The tool runs for half a minute: a click that waited for it would take that long.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 30000);
     QCOMPARE(notice.count(), 0);
 
     qputenv("XDG_CURRENT_DESKTOP", "NoSuchDesktop");

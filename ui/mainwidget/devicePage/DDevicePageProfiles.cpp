@@ -132,16 +132,21 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
 void DDevicePage::commitProfileSwitch(xmlBatchScope *batch, int profileIndex)
 {
     // The file is written on the store's writer thread: the window does not
-    // wait for the disk. A failure is logged when it is known.
+    // wait for the disk. A failure is told when it is known, once: the
+    // switch shows, but the next start would show the profile before it.
     const QString file = QFile::decodeName(m_proFilePath);
-    const auto notSaved = [this, profileIndex, file] {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------").arg(profileIndex).arg(file));
+    const auto notSaved = [this, profileIndex, file](const QString &reason) {
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 (%3) *** ----------")
+                    .arg(profileIndex)
+                    .arg(file, reason));
+        showNoticeAfterOthers(tr("Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
     };
-    if (!batch->commitInBackground(this, [notSaved](bool saved) {
-            if (!saved)
-                notSaved();
-        }))
-        notSaved();
+    const bool handedOver = batch->commitInBackground(this, [notSaved](bool saved, const QString &error) {
+        if (!saved)
+            notSaved(error);
+    });
+    if (!handedOver)
+        notSaved(tr("the profile file could not be written"));
 }
 
 void DDevicePage::resetKeyFunctionSelection()
