@@ -18,11 +18,13 @@ struct hid_device_
 
 namespace {
 
-std::mutex g_lock;
+// The links' worker threads write handshakes until the process is gone, also
+// while it runs its static destructors: what they reach is never destroyed.
+std::mutex &g_lock = *new std::mutex;
 unsigned short g_vid = 0;
 unsigned short g_pid = 0;
-std::deque<hidStub::report> g_answers;
-std::vector<hidStub::report> g_writes;
+std::deque<hidStub::report> &g_answers = *new std::deque<hidStub::report>;
+std::vector<hidStub::report> &g_writes = *new std::vector<hidStub::report>;
 
 } // namespace
 
