@@ -9,6 +9,7 @@
 // with it), a press without its release, events counted neither kept nor
 // dropped, and a macro file that does not give back the events written.
 
+#include "harnessFiles.h"
 #include "macroEvents.h"
 #include "safeFile.h"
 #include "strictUtf8.h"
@@ -39,32 +40,9 @@ namespace {
 
 const int kWheel = 522;
 
-void writeFile(const QByteArray &path, const uint8_t *data, size_t size)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        std::abort();
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    ::close(fd);
-}
-
-QString tempTemplate()
-{
-    const QString shm = QStringLiteral("/dev/shm");
-    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
-        return shm + QStringLiteral("/fuzz_macroImport-XXXXXX");
-    return QDir::tempPath() + QStringLiteral("/fuzz_macroImport-XXXXXX");
-}
-
 struct Paths
 {
-    QTemporaryDir dir{tempTemplate()};
+    QTemporaryDir dir{memoryFolderTemplate(QStringLiteral("fuzz_macroImport"))};
     QByteArray source;
     QByteArray macros;
     Paths()
@@ -155,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             s.insert(usage);
         return s;
     }();
-    writeFile(paths.source, data, size);
+    writeWholeFile(paths.source, data, size);
     const char *source = paths.source.constData();
 
     if (xml.fileStatus(source) == xmlInterface::FileOk) {

@@ -4,6 +4,7 @@
 // judged sound reads without error, and then a change and a save of it must
 // succeed and keep every value it read, with the change.
 
+#include "harnessFiles.h"
 #include "preferencesFile.h"
 #include "safeFile.h"
 
@@ -29,18 +30,7 @@ QString g_folder;
 
 void writeBytes(const QString &path, const uint8_t *data, size_t size)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        std::abort();
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    ::close(fd);
+    writeWholeFile(QFile::encodeName(path), data, size);
 }
 
 QByteArray readBytes(const QString &path)
@@ -66,8 +56,7 @@ bool sameValue(const QVariant &a, const QVariant &b)
 // offers it.
 QString makeFolder()
 {
-    QByteArray pattern = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QByteArray("/dev/shm/fuzz_preferences-XXXXXX")
-                                                                               : QByteArray("/tmp/fuzz_preferences-XXXXXX");
+    QByteArray pattern = QFile::encodeName(memoryFolderTemplate(QStringLiteral("fuzz_preferences")));
     if (!::mkdtemp(pattern.data()))
         std::abort();
     return QFile::decodeName(pattern);

@@ -2,6 +2,7 @@
 // every reader runs on it, then a few writers. The store must neither crash
 // nor write over a file it cannot parse; what it saves must parse again.
 
+#include "harnessFiles.h"
 #include "safeFile.h"
 #include "strictUtf8.h"
 #include "xmlInterface.h"
@@ -60,34 +61,9 @@ ino_t inodeOf(const QByteArray &path)
     return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-void writeFile(const QByteArray &path, const uint8_t *data, size_t size)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        std::abort();
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    ::close(fd);
-}
-
-// The files live in memory where the system offers it: the target's speed is
-// then the store's, not the disk's.
-QString tempTemplate()
-{
-    const QString shm = QStringLiteral("/dev/shm");
-    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
-        return shm + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
-    return QDir::tempPath() + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
-}
-
 struct Paths
 {
-    QTemporaryDir dir{tempTemplate()};
+    QTemporaryDir dir{memoryFolderTemplate(QStringLiteral("fuzz_xmlInterface"))};
     QByteArray input;
     QByteArray target;
     Paths()
@@ -326,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Paths paths;
     static xmlInterface xml;
-    writeFile(paths.input, data, size);
+    writeWholeFile(paths.input, data, size);
     checkPrinter(data, size);
     const char *path = paths.input.constData();
 
