@@ -14,6 +14,7 @@
 #include "safeFile.h"
 #include "strictUtf8.h"
 #include "xmlInterface.h"
+#include "xmlText.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -90,7 +91,8 @@ void checkKept(const QList<macroEventInfo> &events)
             std::abort();
         if (mark.isEmpty())
             std::abort();
-        const bool wheel = type == "mouse" && FIELD(e, keyCode).toInt() == kWheel;
+        // The code as a playback reads it: its leading number.
+        const bool wheel = type == "mouse" && xmlText::toInt(FIELD(e, keyCode).constData()) == kWheel;
         if (wheel || action == "down") {
             if (used.contains(mark))
                 std::abort();
