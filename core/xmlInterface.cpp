@@ -517,19 +517,23 @@ int repairTree(TiXmlNode *node)
 // A declaration whose values hold a quote, '&', '<', '>' or a control
 // character is printed as it stands and would swallow or break what follows
 // it (a lone UTF-8 lead byte in a file makes the parser read past the closing
-// quote): such a declaration is replaced by the store's own. Returns whether
-// one was.
-bool mendDeclaration(TiXmlDocument *doc)
+// quote), also one that stands inside an element: every such declaration is
+// replaced by the store's own. Returns whether one was.
+bool mendDeclaration(TiXmlNode *parent)
 {
     bool mended = false;
-    for (TiXmlNode *n = doc->FirstChild(); n; n = n->NextSibling()) {
+    for (TiXmlNode *n = parent->FirstChild(); n; n = n->NextSibling()) {
         const TiXmlDeclaration *decl = n->ToDeclaration();
-        if (!decl
-            || (xmlReadBack::isPlainDeclarationValue(decl->Version())
-                && xmlReadBack::isPlainDeclarationValue(decl->Encoding())
-                && xmlReadBack::isPlainDeclarationValue(decl->Standalone())))
+        if (!decl) {
+            if (n->ToElement())
+                mended = mendDeclaration(n) || mended;
             continue;
-        TiXmlNode *fixed = doc->ReplaceChild(n, TiXmlDeclaration("1.0", "UTF-8", ""));
+        }
+        if (xmlReadBack::isPlainDeclarationValue(decl->Version())
+            && xmlReadBack::isPlainDeclarationValue(decl->Encoding())
+            && xmlReadBack::isPlainDeclarationValue(decl->Standalone()))
+            continue;
+        TiXmlNode *fixed = parent->ReplaceChild(n, TiXmlDeclaration("1.0", "UTF-8", ""));
         if (!fixed)
             break;
         n = fixed;

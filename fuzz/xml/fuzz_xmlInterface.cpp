@@ -2,7 +2,9 @@
 // every reader runs on it, then a few writers. The store must neither crash
 // nor write over a file it cannot parse; what it saves must parse again.
 
+#include "harnessFiles.h"
 #include "safeFile.h"
+#include "strictUtf8.h"
 #include "xmlInterface.h"
 #include "xmlPrint.h"
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -58,34 +61,9 @@ ino_t inodeOf(const QByteArray &path)
     return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-void writeFile(const QByteArray &path, const uint8_t *data, size_t size)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        std::abort();
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    ::close(fd);
-}
-
-// The files live in memory where the system offers it: the target's speed is
-// then the store's, not the disk's.
-QString tempTemplate()
-{
-    const QString shm = QStringLiteral("/dev/shm");
-    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
-        return shm + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
-    return QDir::tempPath() + QStringLiteral("/fuzz_xmlInterface-XXXXXX");
-}
-
 struct Paths
 {
-    QTemporaryDir dir{tempTemplate()};
+    QTemporaryDir dir{memoryFolderTemplate(QStringLiteral("fuzz_xmlInterface"))};
     QByteArray input;
     QByteArray target;
     Paths()
@@ -94,6 +72,30 @@ struct Paths
         target = QFile::encodeName(dir.filePath(QStringLiteral("target.xml")));
     }
 };
+
+// The key path reads a profile's bindings at once: the same items, each
+// text as readKeyBinding reads it for the first item of its key code.
+void checkKeyBindings(xmlInterface &xml, const char *path, const char *key, const QStringList &codes)
+{
+    QList<xmlInterface::keyBindingText> all;
+    xml.readKeyBindings(path, key, &all);
+    if (all.size() != codes.size())
+        std::abort();
+    QSet<QByteArray> seen;
+    for (const xmlInterface::keyBindingText &b : all) {
+        if (seen.contains(b.keyCode))
+            continue;
+        seen.insert(b.keyCode);
+        keyFunctionInfo one;
+        for (char *text : {one.keyCode, one.operateType, one.repeatNum, one.mode, one.Value})
+            std::strcpy(text, "-1");
+        xml.readKeyBinding(path, key, b.keyCode.constData(), &one);
+        if (b.keyCode.size() + 1 < int(sizeof one.keyCode) && QByteArray(one.keyCode) == b.keyCode
+            && (QByteArray(one.operateType) != b.operateType || QByteArray(one.repeatNum) != b.repeatNum
+                || QByteArray(one.mode) != b.mode || QByteArray(one.Value) != b.value))
+            std::abort();
+    }
+}
 
 void readEverything(xmlInterface &xml, const char *path, const char *key)
 {
@@ -110,6 +112,7 @@ void readEverything(xmlInterface &xml, const char *path, const char *key)
     xml.readBoundKeyCodes(path, key, &codes);
     for (const QString &code : codes)
         xml.readKeyBinding(path, key, code.toUtf8().constData(), &binding);
+    checkKeyBindings(xml, path, key, codes);
     xml.hasKeyBinding(path, key, "4");
     xml.countMacroBindings(path, key, "1");
     QList<macroEventInfo> events;
@@ -176,6 +179,71 @@ void checkSaved(const QByteArray &path)
         std::abort();
 }
 
+// A text the store saves as it read it (one that is not UTF-8 is saved
+// with U+FFFD in its place).
+bool sameText(const char *read, const char *saved)
+{
+    return !isStrictUtf8(read) || std::strcmp(read, saved) == 0;
+}
+
+// The saved element keeps every attribute and child element of the one read,
+// in their order.
+bool keepsAll(const TiXmlElement *read, const TiXmlElement *saved)
+{
+    if (!sameText(read->Value(), saved->Value()))
+        return false;
+    const TiXmlAttribute *a = read->FirstAttribute();
+    const TiXmlAttribute *b = saved->FirstAttribute();
+    for (; a && b; a = a->Next(), b = b->Next())
+        if (!sameText(a->Name(), b->Name()) || !sameText(a->Value(), b->Value()))
+            return false;
+    if (a || b)
+        return false;
+    const TiXmlElement *x = read->FirstChildElement();
+    const TiXmlElement *y = saved->FirstChildElement();
+    for (; x && y; x = x->NextSiblingElement(), y = y->NextSiblingElement())
+        if (!keepsAll(x, y))
+            return false;
+    return !x && !y;
+}
+
+// The text as the store parses a file: without a byte-order mark, CR LF and
+// CR as LF, NULs behind it.
+std::string asStoreReads(const char *data, size_t size)
+{
+    size_t start = size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    std::string text;
+    text.reserve(size + 4);
+    for (size_t i = start; i < size; ++i) {
+        if (data[i] == '\r') {
+            text.push_back('\n');
+            if (i + 1 < size && data[i + 1] == '\n')
+                ++i;
+        } else {
+            text.push_back(data[i]);
+        }
+    }
+    text.append(4, '\0');
+    return text;
+}
+
+// A writer that changes one attribute saves every other element and
+// attribute of the file as it read them: the saved tree is the tree read,
+// with the root's profileIndex set to index.
+void checkSaveKeepsTree(const uint8_t *data, size_t size, const QByteArray &savedPath, int index)
+{
+    TiXmlDocument read;
+    read.Parse(asStoreReads(reinterpret_cast<const char *>(data), size).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (read.Error() || !read.RootElement())
+        std::abort(); // the store read it as a document
+    read.RootElement()->SetAttribute("profileIndex", index);
+    const QByteArray bytes = readFile(savedPath);
+    TiXmlDocument saved;
+    saved.Parse(asStoreReads(bytes.constData(), size_t(bytes.size())).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (saved.Error() || !saved.RootElement() || !keepsAll(read.RootElement(), saved.RootElement()))
+        std::abort();
+}
+
 // Whether the byte occurs more than limit times (memchr: the count costs no
 // instrumented step per byte).
 bool moreThan(const uint8_t *data, size_t size, uint8_t byte, size_t limit)
@@ -234,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Paths paths;
     static xmlInterface xml;
-    writeFile(paths.input, data, size);
+    writeWholeFile(paths.input, data, size);
     checkPrinter(data, size);
     const char *path = paths.input.constData();
 
@@ -253,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A save that would write the bytes the file holds writes nothing, so the
     // store's own reading tells which branch applies, not a new inode.
     const bool usable = xml.fileStatus(path) == xmlInterface::FileOk;
-    xml.writeProfileIndex(path, 2);
+    const bool indexSaved = xml.writeProfileIndex(path, 2);
     if (usable) {
         // Each file a save wrote is checked once.
         ino_t checked = inode;
@@ -265,6 +333,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         };
         checkIfSaved(paths.input);
+        if (indexSaved)
+            checkSaveKeepsTree(data, size, paths.input, 2);
+        else if (readFile(paths.input) != QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)))
+            std::abort(); // a refused save leaves the file as it was
         // Written means parsed: every later writer works on a sound tree.
         // The page's writers run in one batch, saved once at its end.
         {

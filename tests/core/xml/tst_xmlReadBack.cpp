@@ -267,23 +267,32 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<QStringList>("profiles");
         QTest::newRow("declaration with an escaped broken reference")
             << QByteArray("<?xml version=\"1&amp;#xq;0\" ?>\n<Parameters profileIndex=\"1\" b=\"1\" />\n") << true
-            << QStringLiteral("its XML declaration would not read back");
+            << QStringLiteral("its XML declaration would not read back") << QStringList();
         // The lone lead byte takes the closing quote with it: repaired as it
         // was read, the version's quote would swallow the root element.
         QTest::newRow("declaration that swallows the root once repaired")
             << QByteArray("<?xml version=\"1.\xD5\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" b=\"1\" />\n")
-            << true << QStringLiteral("its XML declaration would not read back");
+            << true << QStringLiteral("its XML declaration would not read back") << QStringList();
+        // The same inside the root: the profile after it would be lost.
+        QTest::newRow("declaration in the root that swallows a profile once repaired")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" b=\"1\">\n"
+                          "    <?xml version=\"1.\xD5\" x<?xml version=\"?>\n"
+                          "    <config index=\"1\" name=\"kept\" />\n</Parameters>\n")
+            << true << QStringLiteral("its XML declaration would not read back") << QStringList{QStringLiteral("kept")};
         QTest::newRow("attribute names alike once repaired")
             << QByteArray("<Parameters profileIndex=\"1\" a\xFF=\"1\" a\xFE=\"2\" b=\"1\" />\n") << false
-            << QStringLiteral("refused, the printed document would not read back: Error parsing Element");
+            << QStringLiteral("refused, the printed document would not read back: Error parsing Element")
+            << QStringList();
     }
     void saveMendsOrRefuses()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, saved);
         QFETCH(QString, logged);
+        QFETCH(QStringList, profiles);
         const QString file = m_dir.filePath(QStringLiteral("%1.xml").arg(QTest::currentDataTag()));
         {
             QFile f(file);
@@ -294,6 +303,14 @@ private slots:
         xmlInterface xml;
         QCOMPARE(xml.fileStatus(path), xmlInterface::FileOk);
         QCOMPARE(xml.writeProfileIndex(path, 2), saved);
+        // Every profile the file held is still there.
+        xmlInterface fresh;
+        xmlIndexList list;
+        fresh.readProfileList(path, &list);
+        QStringList names;
+        for (const auto &entry : qAsConst(list))
+            names << entry.second;
+        QCOMPARE(names, profiles);
         QVERIFY2(!g_log.filter(logged).isEmpty(), qPrintable(g_log.join(QLatin1Char('\n'))));
         if (!saved) {
             QCOMPARE(readAll(file), content);
@@ -303,7 +320,6 @@ private slots:
         QVERIFY2(parsesWithRoot(written.toStdString()), written.constData());
         QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters "), written.constData());
         QVERIFY(written.contains("b=\"1\""));
-        xmlInterface fresh;
         QCOMPARE(fresh.readProfileIndex(path), 2);
     }
 };
