@@ -948,14 +948,6 @@
         <translation>تعذّر حفظ وظيفة المفتاح: تعذّرت كتابة ملف التعريف</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>تعذر حفظ الملف الشخصي %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>تعذرت كتابة ملف الملفات الشخصية</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>تعذّرت إعادة ضبط ملف التعريف الحالي</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>انتظر حتى تنتهي إعادة ضبط %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>تعذر حفظ معدل الاستقصاء: تعذرت كتابة ملف التعريف</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>كان معدل الاستقصاء لملف التعريف هذا خارج النطاق: يُستخدم 500 هرتز</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>تعذر حفظ الملف الشخصي %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>تعذرت كتابة ملف الملفات الشخصية</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3195,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>أدخل أولاً النص الذي سيكتبه المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>يحتوي النص على %1 حرف كحد أقصى: تم حذف %2 بعد ذلك</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3209,18 +3226,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>أدخل أولاً النص الذي سيكتبه المفتاح</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 حرفًا</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>يحتوي النص على %1 حرف كحد أقصى: تم حذف %2 بعد ذلك</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>The key function could not be saved: the profile file could not be written</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Profile %1 could not be saved: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>the profile file could not be written</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Reset the current profile failed</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Wait until the factory reset of %1 has finished</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>The polling rate could not be saved: the profile file could not be written</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>The polling rate of this profile was out of range: 500 Hz is used</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Profile %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>the profile file could not be written</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Enter the text the key is to type first</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 characters</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>A text holds at most %1 characters: %2 beyond that were left out</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 was unplugged; the factory reset did not finish</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Enter the text the key is to type first</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 characters</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>A text holds at most %1 characters: %2 beyond that were left out</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>Impossible d’enregistrer la fonction de la touche : le fichier de profil n’a pas pu être écrit</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Le profil %1 n&apos;a pas pu être enregistré : %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>le fichier de profil n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Échec de la réinitialisation du profil actuel</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Attendez la fin de la réinitialisation de %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Le taux d&apos;interrogation n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>Le taux d&apos;interrogation de ce profil était hors limites : 500 Hz est utilisé</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Le profil %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Saisissez d'abord le texte que la touche doit taper</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caractères</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un texte contient au plus %1 caractères : les %2 au-delà ont été omis</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Saisissez d'abord le texte que la touche doit taper</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 caractères</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Un texte contient au plus %1 caractères : les %2 au-delà ont été omis</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>Die Tastenfunktion konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Profil %1 konnte nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>die Profildatei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Aktuelles Profil konnte nicht zurückgesetzt werden</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Warten Sie, bis das Zurücksetzen von %1 abgeschlossen ist</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Die Abfragerate konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>Die Abfragerate dieses Profils lag außerhalb des Bereichs: 500 Hz werden verwendet</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Profil %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>die Profildatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Geben Sie zuerst den Text ein, den die Taste tippen soll</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Ein Text hat höchstens %1 Zeichen: %2 darüber hinaus wurden weggelassen</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 wurde getrennt; das Zurücksetzen wurde nicht abgeschlossen</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Geben Sie zuerst den Text ein, den die Taste tippen soll</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 Zeichen</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Ein Text hat höchstens %1 Zeichen: %2 darüber hinaus wurden weggelassen</translation>
     </message>
 </context>
 </TS>

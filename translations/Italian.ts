@@ -948,14 +948,6 @@
         <translation>Impossibile salvare la funzione del tasto: impossibile scrivere il file profilo</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Impossibile salvare il profilo %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>impossibile scrivere il file del profilo</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Impossibile ripristinare il profilo attuale</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Attendere il termine del ripristino di %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Impossibile salvare la frequenza di polling: impossibile scrivere il file del profilo</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>La frequenza di polling di questo profilo era fuori intervallo: viene usato 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Impossibile salvare il profilo %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Inserisci prima il testo che il tasto deve digitare</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caratteri</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un testo contiene al massimo %1 caratteri: i %2 in eccesso sono stati omessi</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 è stato scollegato; il ripristino non è terminato</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Inserisci prima il testo che il tasto deve digitare</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 caratteri</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Un testo contiene al massimo %1 caratteri: i %2 in eccesso sono stati omessi</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>キーの機能を保存できませんでした：プロファイルファイルに書き込めません</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>プロファイル %1 を保存できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>プロファイルファイルを書き込めませんでした</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>現在のプロファイルをリセットできませんでした</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>%1 のリセットが終わるまでお待ちください</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>ポーリングレートを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>このプロファイルのポーリングレートは範囲外でした: 500 Hz を使用します</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>プロファイル %1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>プロファイルファイルを書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>先にキーが入力するテキストを入力してください</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 文字</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>テキストは最大 %1 文字です：超えた %2 文字は省かれました</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3204,18 +3221,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 が取り外されました。リセットは完了していません</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>先にキーが入力するテキストを入力してください</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 文字</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>テキストは最大 %1 文字です：超えた %2 文字は省かれました</translation>
     </message>
 </context>
 </TS>

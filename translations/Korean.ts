@@ -948,14 +948,6 @@
         <translation>키 기능을 저장하지 못했습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>프로필 %1을(를) 저장할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>프로필 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>현재 프로필을 초기화하지 못했습니다</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>%1 초기화가 끝날 때까지 기다리십시오</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>폴링 속도를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>이 프로필의 폴링 속도가 범위를 벗어났습니다: 500 Hz를 사용합니다</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>프로필 %1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>프로필 파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>먼저 키가 입력할 텍스트를 입력하세요</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2자</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>텍스트는 최대 %1자입니다: 초과한 %2자는 제외되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3204,18 +3221,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>먼저 키가 입력할 텍스트를 입력하세요</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2자</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>텍스트는 최대 %1자입니다: 초과한 %2자는 제외되었습니다</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>Nie udało się zapisać funkcji klawisza: nie można zapisać pliku profilu</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Nie można zapisać profilu %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>nie można zapisać pliku profilu</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Nie udało się zresetować bieżącego profilu</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Poczekaj, aż zakończy się przywracanie %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Nie udało się zapisać częstotliwości odpytywania: nie można zapisać pliku profilu</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>Częstotliwość odpytywania tego profilu była poza zakresem: używane jest 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Nie można zapisać profilu %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>nie można zapisać pliku profilu</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3192,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Najpierw wpisz tekst, który klawisz ma wpisywać</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 znaków</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Tekst może mieć najwyżej %1 znaków: pominięto %2 ponad limit</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3206,18 +3223,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Najpierw wpisz tekst, który klawisz ma wpisywać</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 znaków</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Tekst może mieć najwyżej %1 znaków: pominięto %2 ponad limit</translation>
     </message>
 </context>
 </TS>

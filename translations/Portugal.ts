@@ -948,14 +948,6 @@
         <translation>Não foi possível guardar a função da tecla: não foi possível escrever o ficheiro de perfil</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Não foi possível guardar o perfil %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>não foi possível escrever o ficheiro de perfil</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Não foi possível repor o perfil atual</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Aguarde até a reposição de %1 terminar</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Não foi possível guardar a taxa de sondagem: não foi possível escrever o ficheiro de perfil</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>A taxa de sondagem deste perfil estava fora do intervalo: é usado 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Não foi possível guardar o perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Introduza primeiro o texto que a tecla deve escrever</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caracteres</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Um texto tem no máximo %1 caracteres: os %2 a mais foram omitidos</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 foi desligado; a reposição não terminou</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Introduza primeiro o texto que a tecla deve escrever</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 caracteres</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Um texto tem no máximo %1 caracteres: os %2 a mais foram omitidos</translation>
     </message>
 </context>
 </TS>

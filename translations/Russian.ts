@@ -948,14 +948,6 @@
         <translation>Не удалось сохранить функцию клавиши: не удалось записать файл профиля</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>Не удалось сохранить профиль %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>не удалось записать файл профиля</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Не удалось сбросить текущий профиль</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Дождитесь окончания сброса %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>Не удалось сохранить частоту опроса: не удалось записать файл профиля</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>Частота опроса этого профиля вне допустимого диапазона: используется 500 Гц</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить профиль %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>не удалось записать файл профиля</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3192,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Сначала введите текст, который будет набирать клавиша</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 символов</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Текст содержит не более %1 символов: %2 сверх этого отброшены</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3206,18 +3223,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 отключено; сброс не завершён</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Сначала введите текст, который будет набирать клавиша</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 символов</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Текст содержит не более %1 символов: %2 сверх этого отброшены</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>No se pudo guardar la función de la tecla: no se pudo escribir el archivo de perfil</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>No se pudo guardar el perfil %1: %2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>no se pudo escribir el archivo de perfil</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>Error al restablecer el perfil actual</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>Espere a que termine el restablecimiento de %1</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>No se pudo guardar la tasa de sondeo: no se pudo escribir el archivo de perfil</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>La tasa de sondeo de este perfil estaba fuera de rango: se usa 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>no se pudo escribir el archivo de perfil</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3191,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>Introduzca primero el texto que escribirá la tecla</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 caracteres</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>Un texto admite como máximo %1 caracteres: se omitieron los %2 sobrantes</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3205,18 +3222,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 se desconectó; el restablecimiento no terminó</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>Introduzca primero el texto que escribirá la tecla</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 caracteres</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>Un texto admite como máximo %1 caracteres: se omitieron los %2 sobrantes</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>无法保存按键功能：无法写入配置文件</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>无法保存配置文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>无法写入配置文件</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>重置当前配置文件失败</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>请等待 %1 的恢复出厂设置完成</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>无法保存回报率：无法写入配置文件</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>此配置文件的回报率超出范围：使用 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>无法保存配置文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>无法写入配置文件</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>请先输入按键要输入的文本</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 个字符</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>文本最多 %1 个字符：超出的 %2 个已被略去</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3204,18 +3221,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 已拔出；恢复出厂设置未完成</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>请先输入按键要输入的文本</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 个字符</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>文本最多 %1 个字符：超出的 %2 个已被略去</translation>
     </message>
 </context>
 </TS>

@@ -948,14 +948,6 @@
         <translation>無法儲存按鍵功能：無法寫入設定檔</translation>
     </message>
     <message>
-        <source>Profile %1 could not be saved: %2</source>
-        <translation>無法儲存設定檔 %1：%2</translation>
-    </message>
-    <message>
-        <source>the profile file could not be written</source>
-        <translation>無法寫入設定檔</translation>
-    </message>
-    <message>
         <source>Reset the current profile failed</source>
         <translation>重設目前設定檔失敗</translation>
     </message>
@@ -1106,6 +1098,8 @@
     <message>
         <source>Wait until the factory reset of %1 has finished</source>
         <translation>請等待 %1 的恢復原廠設定完成</translation>
+    </message>
+    <message>
         <source>The polling rate could not be saved: the profile file could not be written</source>
         <translation>無法儲存回報率：無法寫入設定檔</translation>
     </message>
@@ -1116,6 +1110,14 @@
     <message>
         <source>The polling rate of this profile was out of range: 500 Hz is used</source>
         <translation>此設定檔的回報率超出範圍：使用 500 Hz</translation>
+    </message>
+    <message>
+        <source>Profile %1 could not be saved: %2</source>
+        <translation>無法儲存設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>the profile file could not be written</source>
+        <translation>無法寫入設定檔</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>textLengthNote</name>
+    <message>
+        <source>Enter the text the key is to type first</source>
+        <translation>請先輸入按鍵要輸入的文字</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 個字元</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
+        <translation>文字最多 %1 個字元：超出的 %2 個已被略去</translation>
+    </message>
+</context>
+<context>
     <name>onboardJobProgress</name>
     <message>
         <source>Downloading %1%</source>
@@ -3204,18 +3221,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>%1 was unplugged; the factory reset did not finish</source>
         <translation>%1 已拔除；恢復原廠設定未完成</translation>
-    <name>textLengthNote</name>
-    <message>
-        <source>Enter the text the key is to type first</source>
-        <translation>請先輸入按鍵要輸入的文字</translation>
-    </message>
-    <message>
-        <source>%1 / %2 characters</source>
-        <translation>%1 / %2 個字元</translation>
-    </message>
-    <message>
-        <source>A text holds at most %1 characters: %2 beyond that were left out</source>
-        <translation>文字最多 %1 個字元：超出的 %2 個已被略去</translation>
     </message>
 </context>
 </TS>
