@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>تعيين ملف تعريف</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>تحديد تطبيق</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>الوسائط</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>استُورد ملف التعريف</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>لا يمكن أن يكون اسم ملف التعريف فارغًا</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -1205,7 +1205,7 @@
         <translation>نسخ</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -1382,7 +1382,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2055,7 +2055,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2171,7 +2171,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -2312,7 +2312,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>ماكرو</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -2387,7 +2387,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>إعادة ضبط ملف التعريف</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>خصائص لوحة مفاتيح Windows</translation>
     </message>
     <message>
@@ -2465,7 +2465,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>التصغير إلى علبة النظام</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>الإغلاق إلى علبة النظام</translation>
     </message>
     <message>
@@ -2707,8 +2707,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>الاسم:</translation>
+        <source>Device:</source>
+        <translation>الجهاز:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2841,7 +2841,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2873,7 +2873,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -2905,7 +2905,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>ماكرو</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>

@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Назначить профиль</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Выбрать программу</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Мультимедиа</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Профиль импортирован</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>Имя профиля не может быть пустым</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -1205,7 +1205,7 @@
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -1382,7 +1382,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2052,7 +2052,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2168,7 +2168,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -2309,7 +2309,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Макрос</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -2384,8 +2384,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Сбросить текущий профиль</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Свойства клавиатуры</translation>
+        <source>Windows Keyboard Properties</source>
+        <translation>Свойства клавиатуры Windows</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -2462,7 +2462,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Сворачивать в трей</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Закрывать в трей</translation>
     </message>
     <message>
@@ -2704,8 +2704,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Имя:</translation>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2838,7 +2838,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2870,7 +2870,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -2902,7 +2902,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Макрос</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>

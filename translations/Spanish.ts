@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Asignar perfil</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Elegir programa</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Multimedia</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Perfil importado</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>El nombre del perfil no puede estar vacío</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -1205,7 +1205,7 @@
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -1382,7 +1382,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2051,7 +2051,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -2308,7 +2308,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -2383,8 +2383,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Restablecer perfil actual</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Propiedades del teclado</translation>
+        <source>Windows Keyboard Properties</source>
+        <translation>Propiedades del teclado de Windows</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -2461,7 +2461,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Minimizar a la bandeja del sistema</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Cerrar a la bandeja del sistema</translation>
     </message>
     <message>
@@ -2703,8 +2703,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Nombre:</translation>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2837,7 +2837,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2869,7 +2869,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -2901,7 +2901,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
