@@ -2385,7 +2385,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Windows Keyboard Properties</source>
-        <translation>Właściwości klawiatury Windows</translation>
+        <translation>Właściwości klawiatury</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>

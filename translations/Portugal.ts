@@ -2384,7 +2384,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Windows Keyboard Properties</source>
-        <translation>Propriedades do teclado do Windows</translation>
+        <translation>Propriedades do teclado</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>

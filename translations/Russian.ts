@@ -2385,7 +2385,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Windows Keyboard Properties</source>
-        <translation>Свойства клавиатуры Windows</translation>
+        <translation>Свойства клавиатуры</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>

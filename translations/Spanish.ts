@@ -2384,7 +2384,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Windows Keyboard Properties</source>
-        <translation>Propiedades del teclado de Windows</translation>
+        <translation>Propiedades del teclado</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>

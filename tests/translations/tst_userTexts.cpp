@@ -141,7 +141,7 @@ void tst_UserTexts::germanCancelCancels()
         if (m.file != QLatin1String("German.ts") || m.source != QLatin1String("Cancel"))
             continue;
         ++cancels;
-        QCOMPARE(m.translation, QStringLiteral("Abbrechen"));
+        QCOMPARE(m.translation, QStringLiteral("Abbruch"));
     }
     QVERIFY(cancels > 0);
 }
