@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>تعيين ملف تعريف</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>تحديد تطبيق</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>الوسائط</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>استُورد ملف التعريف</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>لا يمكن أن يكون اسم ملف التعريف فارغًا</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>نسخ</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2099,7 +2099,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2215,7 +2215,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -2360,7 +2360,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>ماكرو</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
@@ -2435,7 +2435,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>إعادة ضبط ملف التعريف</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>خصائص لوحة مفاتيح Windows</translation>
     </message>
     <message>
@@ -2513,7 +2513,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>التصغير إلى علبة النظام</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>الإغلاق إلى علبة النظام</translation>
     </message>
     <message>
@@ -2771,8 +2771,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>الاسم:</translation>
+        <source>Device:</source>
+        <translation>الجهاز:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2905,7 +2905,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>تبديل التشغيل المستمر</translation>
     </message>
     <message>
@@ -2937,7 +2937,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>قص</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>لصق</translation>
     </message>
     <message>
@@ -2969,7 +2969,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>ماكرو</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>

@@ -110,8 +110,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
-        <translation>Assign proFile</translation>
+        <source>Assign profile</source>
+        <translation>Assign profile</translation>
     </message>
     <message>
         <source>OK</source>
@@ -164,8 +164,8 @@
         <translation>Play multiple times</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <source>Continuous playback on/off</source>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -284,8 +284,8 @@
         <translation>Cut</translation>
     </message>
     <message>
-        <source>Stick</source>
-        <translation>Stick</translation>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -468,8 +468,8 @@
         <translation>Select application</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -576,8 +576,8 @@
         <translation>Multimedia</translation>
     </message>
     <message>
-        <source>key combination</source>
-        <translation>key combination</translation>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -776,8 +776,8 @@
         <translation>Import profile successful</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
-        <translation>Profile name can&apos;t empty</translation>
+        <source>The profile name cannot be empty</source>
+        <translation>The profile name cannot be empty</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
@@ -852,8 +852,8 @@
         <translation>Play multiple times</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <source>Continuous playback on/off</source>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1249,8 +1249,8 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Stick</source>
-        <translation>Stick</translation>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1288,8 +1288,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
-        <translation>key combination</translation>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1426,8 +1426,8 @@
         <translation>Play multiple times</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <source>Continuous playback on/off</source>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2095,8 +2095,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Play multiple times</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <source>Continuous playback on/off</source>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2211,8 +2211,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cut</translation>
     </message>
     <message>
-        <source>Stick</source>
-        <translation>Stick</translation>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2356,8 +2356,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
-        <translation>key combination</translation>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2431,8 +2431,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Reset current profile</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Wimdows Keyboard Properties</translation>
+        <source>Windows Keyboard Properties</source>
+        <translation>Windows Keyboard Properties</translation>
     </message>
     <message>
         <source>The switches could not be saved in the profile file</source>
@@ -2509,8 +2509,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Minimize startup to tray</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
-        <translation>Close startup to tray</translation>
+        <source>Close to tray</source>
+        <translation>Close to tray</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -2767,8 +2767,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Like name:</translation>
+        <source>Device:</source>
+        <translation>Device:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2901,8 +2901,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Play multiple times</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <source>Continuous playback on/off</source>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2933,8 +2933,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cut</translation>
     </message>
     <message>
-        <source>Stick</source>
-        <translation>Stick</translation>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2965,8 +2965,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
-        <translation>key combination</translation>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
     </message>
     <message>
         <source>Multimedia</source>

@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Attribuer un profil</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Lire plusieurs fois</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Lecture continue on/off</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Couper</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Choisir un logiciel</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Multimédia</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Touches combinées</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Profil importé</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>Le nom du profil ne peut pas être vide</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Lire plusieurs fois</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Lecture continue on/off</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Touches combinées</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Lire plusieurs fois</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Lecture continue on/off</translation>
     </message>
     <message>
@@ -2095,7 +2095,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Lire plusieurs fois</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Lecture continue on/off</translation>
     </message>
     <message>
@@ -2211,7 +2211,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Couper</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
@@ -2356,7 +2356,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Touches combinées</translation>
     </message>
     <message>
@@ -2431,7 +2431,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Réinitialiser le profil actuel</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Propriétés du clavier Windows</translation>
     </message>
     <message>
@@ -2509,7 +2509,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Fermer dans la zone de notification</translation>
     </message>
     <message>
@@ -2767,8 +2767,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Nom :</translation>
+        <source>Device:</source>
+        <translation>Appareil :</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2901,7 +2901,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Lire plusieurs fois</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Lecture continue on/off</translation>
     </message>
     <message>
@@ -2933,7 +2933,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Couper</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
@@ -2965,7 +2965,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Touches combinées</translation>
     </message>
     <message>

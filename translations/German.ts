@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Profil zuweisen</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>There is no profile to switch to</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
         <translation>Mehrfach abspielen</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Dauerwiedergabe ein/aus</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
@@ -468,12 +468,12 @@
         <translation>Programm wählen</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Product</source>
@@ -576,7 +576,7 @@
         <translation>Multimedia</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Tastenkombination</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Profil importiert</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>Der Profilname darf nicht leer sein</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Mehrfach abspielen</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Dauerwiedergabe ein/aus</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>Kopieren</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Tastenkombination</translation>
     </message>
     <message>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>The program no longer exists: %1</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@
         <translation>Mehrfach abspielen</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Dauerwiedergabe ein/aus</translation>
     </message>
     <message>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>There is no macro yet: record one on the macro page first</source>
@@ -2022,7 +2022,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -2095,7 +2095,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Mehrfach abspielen</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Dauerwiedergabe ein/aus</translation>
     </message>
     <message>
@@ -2211,7 +2211,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
@@ -2338,7 +2338,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -2356,7 +2356,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Makro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Tastenkombination</translation>
     </message>
     <message>
@@ -2431,7 +2431,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Aktuelles Profil zurücksetzen</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Tastatureigenschaften</translation>
     </message>
     <message>
@@ -2463,7 +2463,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Beim Minimieren in den Infobereich</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Beim Schließen in den Infobereich</translation>
     </message>
     <message>
@@ -2767,8 +2767,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Name:</translation>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2901,7 +2901,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Mehrfach abspielen</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Dauerwiedergabe ein/aus</translation>
     </message>
     <message>
@@ -2933,7 +2933,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
@@ -2965,7 +2965,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Makro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Tastenkombination</translation>
     </message>
     <message>

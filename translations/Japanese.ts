@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>プロファイルを割り当て</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>切り取り</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>アプリケーションを選択</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>マルチメディア</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>キーの組み合わせ</translation>
     </message>
     <message>
@@ -776,8 +776,8 @@
         <translation>プロファイルをインポートしました</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
-        <translation>プロファイル名を入力してください</translation>
+        <source>The profile name cannot be empty</source>
+        <translation>プロファイル名は空にできません</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
@@ -852,7 +852,7 @@
         <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>コピー</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>キーの組み合わせ</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
@@ -2094,7 +2094,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
@@ -2210,7 +2210,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>切り取り</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
@@ -2355,7 +2355,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>マクロ</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>キーの組み合わせ</translation>
     </message>
     <message>
@@ -2430,7 +2430,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>現在のプロファイルをリセット</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Windows キーボードのプロパティ</translation>
     </message>
     <message>
@@ -2508,7 +2508,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>最小化時にトレイへ格納</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>閉じるときにトレイへ格納</translation>
     </message>
     <message>
@@ -2766,8 +2766,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>名前：</translation>
+        <source>Device:</source>
+        <translation>デバイス：</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2900,7 +2900,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連続再生 オン/オフ</translation>
     </message>
     <message>
@@ -2932,7 +2932,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>切り取り</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
@@ -2964,7 +2964,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>マクロ</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>キーの組み合わせ</translation>
     </message>
     <message>

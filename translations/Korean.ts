@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>프로필 지정</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>잘라내기</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>붙여넣기</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>응용 프로그램 선택</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>멀티미디어</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>키 조합</translation>
     </message>
     <message>
@@ -776,8 +776,8 @@
         <translation>프로필을 가져왔습니다</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
-        <translation>프로필 이름을 입력하세요</translation>
+        <source>The profile name cannot be empty</source>
+        <translation>프로필 이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
@@ -852,7 +852,7 @@
         <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>복사</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>붙여넣기</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>키 조합</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
@@ -2094,7 +2094,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
@@ -2210,7 +2210,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>잘라내기</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>붙여넣기</translation>
     </message>
     <message>
@@ -2355,7 +2355,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>매크로</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>키 조합</translation>
     </message>
     <message>
@@ -2430,7 +2430,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>현재 프로필 초기화</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Windows 키보드 속성</translation>
     </message>
     <message>
@@ -2508,7 +2508,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>최소화 시 트레이로 이동</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>닫을 때 트레이로 최소화</translation>
     </message>
     <message>
@@ -2766,8 +2766,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>이름:</translation>
+        <source>Device:</source>
+        <translation>장치:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2900,7 +2900,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
@@ -2932,7 +2932,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>잘라내기</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>붙여넣기</translation>
     </message>
     <message>
@@ -2964,7 +2964,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>매크로</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>키 조합</translation>
     </message>
     <message>

@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Przypisz profil</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Wytnij</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Wklej</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Wybierz aplikację</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Multimedia</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Zaimportowano profil</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>Nazwa profilu nie może być pusta</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Wklej</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
@@ -2096,7 +2096,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
@@ -2212,7 +2212,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Wytnij</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Wklej</translation>
     </message>
     <message>
@@ -2357,7 +2357,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Makro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
@@ -2432,7 +2432,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Resetuj bieżący profil</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Właściwości klawiatury</translation>
     </message>
     <message>
@@ -2510,7 +2510,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Minimalizuj do zasobnika</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Zamykaj do zasobnika</translation>
     </message>
     <message>
@@ -2768,8 +2768,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Nazwa:</translation>
+        <source>Device:</source>
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2902,7 +2902,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Odtwórz wiele razy</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Wytnij</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Wklej</translation>
     </message>
     <message>
@@ -2966,7 +2966,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Makro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>

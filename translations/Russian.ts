@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Назначить профиль</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Выбрать программу</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Мультимедиа</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Профиль импортирован</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>Имя профиля не может быть пустым</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2096,7 +2096,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2212,7 +2212,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -2357,7 +2357,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Макрос</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
@@ -2432,7 +2432,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Сбросить текущий профиль</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Свойства клавиатуры</translation>
     </message>
     <message>
@@ -2510,7 +2510,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Сворачивать в трей</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Закрывать в трей</translation>
     </message>
     <message>
@@ -2768,8 +2768,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Имя:</translation>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2902,7 +2902,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Многократно</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Вырезать</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
@@ -2966,7 +2966,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Макрос</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
     <message>

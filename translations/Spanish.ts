@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>Asignar perfil</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>Elegir programa</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Multimedia</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>Perfil importado</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>El nombre del perfil no puede estar vacío</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2095,7 +2095,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2211,7 +2211,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -2356,7 +2356,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>
@@ -2431,7 +2431,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Restablecer perfil actual</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Propiedades del teclado</translation>
     </message>
     <message>
@@ -2509,7 +2509,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Minimizar a la bandeja del sistema</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>Cerrar a la bandeja del sistema</translation>
     </message>
     <message>
@@ -2767,8 +2767,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>Nombre:</translation>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2901,7 +2901,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Repetir varias veces</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
@@ -2933,7 +2933,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
@@ -2965,7 +2965,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Macro</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>Combinación de teclas</translation>
     </message>
     <message>

@@ -110,7 +110,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Assign proFile</source>
+        <source>Assign profile</source>
         <translation>指定設定檔</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>播放多次</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連續播放 開/關</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
         <translation>剪下</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼上</translation>
     </message>
     <message>
@@ -468,7 +468,7 @@
         <translation>選擇應用程式</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>多媒體</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>組合鍵</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>匯入設定檔成功</translation>
     </message>
     <message>
-        <source>Profile name can&apos;t empty</source>
+        <source>The profile name cannot be empty</source>
         <translation>設定檔名稱不可空白</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>播放多次</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連續播放 開/關</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@
         <translation>複製</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼上</translation>
     </message>
     <message>
@@ -1288,7 +1288,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>組合鍵</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>播放多次</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連續播放 開/關</translation>
     </message>
     <message>
@@ -2094,7 +2094,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>播放多次</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連續播放 開/關</translation>
     </message>
     <message>
@@ -2210,7 +2210,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>剪下</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼上</translation>
     </message>
     <message>
@@ -2355,7 +2355,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>巨集</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>組合鍵</translation>
     </message>
     <message>
@@ -2430,7 +2430,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>重設目前設定檔</translation>
     </message>
     <message>
-        <source>Wimdows Keyboard Properties</source>
+        <source>Windows Keyboard Properties</source>
         <translation>Windows 鍵盤內容</translation>
     </message>
     <message>
@@ -2508,7 +2508,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>最小化時縮到系統匣</translation>
     </message>
     <message>
-        <source>Close startup to tray</source>
+        <source>Close to tray</source>
         <translation>關閉時縮到系統匣</translation>
     </message>
     <message>
@@ -2766,8 +2766,8 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>UpdateFirmwareInfoItem</translation>
     </message>
     <message>
-        <source>Like name:</source>
-        <translation>名稱：</translation>
+        <source>Device:</source>
+        <translation>裝置：</translation>
     </message>
     <message>
         <source>Default LikeName</source>
@@ -2900,7 +2900,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>播放多次</translation>
     </message>
     <message>
-        <source>Continous playback on/off</source>
+        <source>Continuous playback on/off</source>
         <translation>連續播放 開/關</translation>
     </message>
     <message>
@@ -2932,7 +2932,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>剪下</translation>
     </message>
     <message>
-        <source>Stick</source>
+        <source>Paste</source>
         <translation>貼上</translation>
     </message>
     <message>
@@ -2964,7 +2964,7 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>巨集</translation>
     </message>
     <message>
-        <source>key combination</source>
+        <source>Key combination</source>
         <translation>組合鍵</translation>
     </message>
     <message>

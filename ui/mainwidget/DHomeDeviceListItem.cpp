@@ -104,8 +104,13 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
         ui->label_ProductName->show();
     }
 
+    // The display name says which line the device belongs to, the model which
+    // device it is: both are shown, the model alone where no display name is
+    // given.
     const QString likeName = data->getLikeNameMap().value(modelName);
-    ui->label_DeviceName->setText(likeName.isEmpty() ? modelName : likeName);
+    ui->label_DeviceName->setText(likeName.isEmpty() || likeName == modelName
+                                      ? modelName
+                                      : QStringLiteral("%1 (%2)").arg(likeName, modelName));
 }
 
 void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)

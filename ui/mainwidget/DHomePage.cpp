@@ -28,7 +28,11 @@ DHomePage::DHomePage(QWidget *parent)
     connect(m_listWidget, &DHomeDeviceListWidget::sigHidStructInfoListWidget, this, &DHomePage::sigHomePage);
     connect(this, &DHomePage::sigHidDeviceListUpdateHome, this, &DHomePage::onHidDeviceListUpdateHome);
 
-    readLinks();
+    connect(ui->label_CompanyLink, &QLabel::linkActivated, this, &DHomePage::onLickActivited, Qt::DirectConnection);
+    connect(ui->label_CompanyLink_EN, &QLabel::linkActivated, this, &DHomePage::onLickActivited_EN,
+            Qt::DirectConnection);
+
+    readLinks(DDataManager::defaultIniPath());
 }
 
 DHomePage::~DHomePage()
@@ -36,9 +40,9 @@ DHomePage::~DHomePage()
     delete ui;
 }
 
-void DHomePage::readLinks()
+void DHomePage::readLinks(const QString &iniPath)
 {
-    QSettings ini(DDataManager::defaultIniPath(), QSettings::IniFormat);
+    QSettings ini(iniPath, QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     if (ini.contains(QStringLiteral("Web/WebUrl")))
         m_webLink = ini.value(QStringLiteral("Web/WebUrl")).toString();
@@ -49,15 +53,13 @@ void DHomePage::readLinks()
 
     ui->frame_Link->setVisible(ini.value(QStringLiteral("HomeLinkFrame/showStatus"), false).toBool());
 
-    connect(ui->label_CompanyLink, &QLabel::linkActivated, this, &DHomePage::onLickActivited, Qt::DirectConnection);
-    connect(ui->label_CompanyLink_EN, &QLabel::linkActivated, this, &DHomePage::onLickActivited_EN,
-            Qt::DirectConnection);
-
-    if (ini.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool()) {
-        if (ini.contains(QStringLiteral("MainPageCompanyLink/ComLink")))
-            m_companyLink = ini.value(QStringLiteral("MainPageCompanyLink/ComLink")).toString();
-        if (ini.contains(QStringLiteral("MainPageCompanyLinkEN/ComLink")))
-            m_companyLinkEn = ini.value(QStringLiteral("MainPageCompanyLinkEN/ComLink")).toString();
+    // The company link line leads to the page the ini names; with no page
+    // named there is nothing to show, and the line is hidden.
+    m_companyLink = ini.value(QStringLiteral("MainPageCompanyLink/ComLink")).toString().trimmed();
+    m_companyLinkEn = ini.value(QStringLiteral("MainPageCompanyLinkEN/ComLink")).toString().trimmed();
+    if (m_companyLinkEn.isEmpty())
+        m_companyLinkEn = m_companyLink;
+    if (ini.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool() && !m_companyLink.isEmpty()) {
         setCompanyLinkTexts();
         ui->label_CompanyLink->setAlignment(Qt::AlignCenter);
         ui->label_CompanyLink_EN->setAlignment(Qt::AlignCenter);
@@ -136,6 +138,8 @@ void DHomePage::updateAllUi()
 
 void DHomePage::openLink(const QString &link)
 {
+    if (link.isEmpty())
+        return;
     QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }
 

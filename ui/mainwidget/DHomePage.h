@@ -30,7 +30,12 @@ public:
     void changeAppTheme();
     void updateAllUi();
 
-    // The links the page opens (ini values or built-in placeholders).
+    // Reads the links and which of them are shown from an ini file (the
+    // shipped default ini when the page is made).
+    void readLinks(const QString &iniPath);
+
+    // The links the page opens (ini values or built-in placeholders; the
+    // company link is empty when the ini names none).
     QString webLink() const { return m_webLink; }
     QString firstShopLink() const { return m_jdLink; }
     QString secondShopLink() const { return m_taoBaoLink; }
@@ -59,7 +64,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void readLinks();
     void setCompanyLinkTexts();
     void showQrPopup(QPushButton *button, const QString &picture);
     static void openLink(const QString &link);
@@ -71,6 +75,6 @@ private:
     QString m_webLink = QStringLiteral("https://www.example.com/");
     QString m_jdLink = QStringLiteral("https://shop.example.net/");
     QString m_taoBaoLink = QStringLiteral("https://store.example.net/");
-    QString m_companyLink = QStringLiteral("https://www.example.com/");
-    QString m_companyLinkEn = QStringLiteral("https://www.example.com/en/");
+    QString m_companyLink;     // empty: no page configured, the line is hidden
+    QString m_companyLinkEn;
 };

@@ -669,7 +669,7 @@ void tst_DeviceProfiles::rename()
     proFileInfo info;
     m_xml.readProfileInfo(file(), "2", &info);
     if (stored.isEmpty()) {
-        QCOMPARE(page()->lastNoticeText(), QStringLiteral("Profile name can't empty"));
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile name cannot be empty"));
         QCOMPARE(QByteArray(info.name), QByteArray("Profile2"));
         QCOMPARE(QByteArray(info.proFileAppIco), QByteArray("game.png"));
         return;

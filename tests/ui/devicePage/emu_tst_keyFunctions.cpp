@@ -668,7 +668,7 @@ void tst_KeyFunctions::nameTables_data()
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("name");
-    QTest::newRow("macro mode 3") << "macro" << QByteArray("3") << QByteArray("1") << "Continous playback on/off";
+    QTest::newRow("macro mode 3") << "macro" << QByteArray("3") << QByteArray("1") << "Continuous playback on/off";
     QTest::newRow("macro mode 0") << "macro" << QByteArray("0") << QByteArray("1") << "";
     QTest::newRow("combination 5,4") << "combination" << QByteArray("1") << QByteArray("5,4") << "L_CTRL+L_ALT+A";
     QTest::newRow("combination 0,4") << "combination" << QByteArray("1") << QByteArray("0,4") << "A";

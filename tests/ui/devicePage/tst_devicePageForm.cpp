@@ -280,7 +280,7 @@ void tst_DevicePageForm::subPagesInTheirHosts()
 void tst_DevicePageForm::listCaptionsAndPictures()
 {
     Ui::DDevicePage *ui = m_page->form();
-    QCOMPARE(ui->toolButton_CombinationKey->caption(), QStringLiteral("key combination"));
+    QCOMPARE(ui->toolButton_CombinationKey->caption(), QStringLiteral("Key combination"));
     QCOMPARE(ui->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
     QCOMPARE(ui->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
     QCOMPARE(ui->toolButton_MouseDPI->caption(), QStringLiteral("DPI"));

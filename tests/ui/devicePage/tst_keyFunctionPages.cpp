@@ -984,7 +984,7 @@ void tst_keyFunctionPages::customEventDescriptions_data()
     QTest::addColumn<QString>("description");
     QTest::newRow("remap") << 0 << 1 << QByteArray("5") << "B";
     QTest::newRow("remap unnamed") << 0 << 1 << QByteArray("999") << "";
-    QTest::newRow("macro mode 3") << 1 << 3 << QByteArray("2") << "Macro:Continous playback on/off";
+    QTest::newRow("macro mode 3") << 1 << 3 << QByteArray("2") << "Macro:Continuous playback on/off";
     QTest::newRow("macro mode 7") << 1 << 7 << QByteArray("2") << "Macro:";
     QTest::newRow("combination") << 2 << 1 << QByteArray("5,4") << "L_CTRL+L_ALT+A";
     QTest::newRow("combination unnamed key") << 2 << 1 << QByteArray("5,999") << "L_CTRL+L_ALT";
@@ -997,7 +997,7 @@ void tst_keyFunctionPages::customEventDescriptions_data()
     QTest::newRow("disable") << 5 << 1 << QByteArray("-1") << "Disable";
     QTest::newRow("text") << 6 << 1 << QByteArray("h\xc3\xa9llo") << QString::fromUtf8("h\xc3\xa9llo");
     QTest::newRow("launch") << 8 << 1 << QByteArray("/usr/bin/x y") << "/usr/bin/x y";
-    QTest::newRow("shortcut 7") << 9 << 1 << QByteArray("7") << "Stick";
+    QTest::newRow("shortcut 7") << 9 << 1 << QByteArray("7") << "Paste";
     QTest::newRow("shortcut 1") << 9 << 1 << QByteArray("1") << "";
     QTest::newRow("unknown kind") << 12 << 1 << QByteArray("1") << "Unknow";
 }

@@ -133,7 +133,7 @@ private slots:
         const QString longCaption(80, QLatin1Char('W'));
         tip.setKeyTipInfo(QStringLiteral("KBD70"), 4, longCaption, QStringLiteral("Macro"), QStringLiteral("A"));
         QVERIFY(tip.captionText().endsWith(QChar(0x2026)));
-        QCOMPARE(DOnboardPage::kindName(2), QStringLiteral("key combination"));
+        QCOMPARE(DOnboardPage::kindName(2), QStringLiteral("Key combination"));
         QCOMPARE(DOnboardPage::kindName(-1), QStringLiteral("Default"));
         QCOMPARE(DOnboardPage::kindName(11), QStringLiteral("Default"));
     }

@@ -52,7 +52,7 @@ void tst_KeyboardKeyTool::tipText_data()
     QTest::newRow("macro once") << "KBD70" << 13 << "1" << "1" << "3" << "Macro" << "Play once";
     QTest::newRow("macro while held") << "KBD70" << 14 << "1" << "4" << "3" << "Macro" << "Play while assigned key is pressed";
     QTest::newRow("macro unknown mode") << "KBD70" << 15 << "1" << "9" << "3" << "Macro" << "";
-    QTest::newRow("combination") << "KBD70" << 16 << "2" << "1" << "3,4" << "key combination" << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("combination") << "KBD70" << 16 << "2" << "1" << "3,4" << "Key combination" << "L_CTRL+L_SHIFT+A";
     QTest::newRow("multimedia mute") << "KBD70" << 17 << "3" << "1" << "2" << "Multimedia" << "Mute";
     QTest::newRow("multimedia email") << "KBD70" << 18 << "3" << "1" << "12" << "Multimedia" << "Email";
     QTest::newRow("multimedia gap") << "KBD70" << 19 << "3" << "1" << "7" << "Multimedia" << "";

@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -80,11 +82,15 @@ class tst_HomePage : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void shippedIniShowsTheCompanyLinkOnly();
+    void shippedIniShowsNoLink();
+    void companyLinkShownOnlyWhenConfigured_data();
+    void companyLinkShownOnlyWhenConfigured();
     void layoutByDeviceCount_data();
     void layoutByDeviceCount();
     void emptyListAfterDevicesShowsTheTip();
     void cardsAreFilledFromTheNameMaps();
+    void cardNameShowsTheModel_data();
+    void cardNameShowsTheModel();
     void pictureWidthByModel_data();
     void pictureWidthByModel();
     void mouseCardKeepsThePictureAspect_data();
@@ -118,20 +124,62 @@ void tst_HomePage::cleanupTestCase()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
-void tst_HomePage::shippedIniShowsTheCompanyLinkOnly()
+// The shipped ini names no company page: the link line is hidden and no
+// placeholder address is shown.
+void tst_HomePage::shippedIniShowsNoLink()
 {
     DHomePage page;
     QVERIFY(page.findChild<QFrame *>("frame_Link")->isHidden());
-    QVERIFY(!page.findChild<QFrame *>("frame_4")->isHidden());
-    QVERIFY(!page.findChild<QLabel *>("label_CompanyLink")->isHidden());
+    QVERIFY(page.findChild<QFrame *>("frame_4")->isHidden());
     QVERIFY(page.findChild<QLabel *>("label_CompanyLink_EN")->isHidden());
-    QVERIFY(page.findChild<QLabel *>("label_CompanyLink")->text().contains(page.companyLink()));
-    QCOMPARE(page.companyLink(), QStringLiteral("https://www.example.com/"));
+    QVERIFY(page.companyLink().isEmpty());
+    QVERIFY(!page.findChild<QLabel *>("label_CompanyLink")->text().contains(QStringLiteral("example.com")));
     QCOMPARE(page.webLink(), QStringLiteral("https://search.example.org/"));
     QCOMPARE(page.firstShopLink(), QStringLiteral("https://shop.example.net/"));
     QCOMPARE(page.secondShopLink(), QStringLiteral("https://store.example.net/"));
     auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_DeviceListShow"));
+}
+
+void tst_HomePage::companyLinkShownOnlyWhenConfigured_data()
+{
+    QTest::addColumn<bool>("showStatus");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("configured") << true << "https://kestrovane.test/" << true;
+    QTest::newRow("no address") << true << "" << false;
+    QTest::newRow("blank address") << true << "  " << false;
+    QTest::newRow("switched off") << false << "https://kestrovane.test/" << false;
+}
+
+void tst_HomePage::companyLinkShownOnlyWhenConfigured()
+{
+    QFETCH(bool, showStatus);
+    QFETCH(QString, link);
+    QFETCH(bool, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("defaults.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), showStatus);
+        if (!link.isEmpty())
+            ini.setValue(QStringLiteral("MainPageCompanyLink/ComLink"), link);
+    }
+    DHomePage page;
+    page.readLinks(path);
+    QCOMPARE(!page.findChild<QFrame *>("frame_4")->isHidden(), shown);
+    if (shown) {
+        QCOMPARE(page.companyLink(), link);
+        QVERIFY(page.findChild<QLabel *>("label_CompanyLink")->text().contains(link));
+    }
+    if (!showStatus)
+        return;
+    // With no address, a click opens nothing (no placeholder page either).
+    m_links.urls.clear();
+    QMetaObject::invokeMethod(page.findChild<QLabel *>("label_CompanyLink"), "linkActivated",
+                              Q_ARG(QString, QStringLiteral("Company|x|")));
+    QCOMPARE(m_links.urls, shown ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
 }
 
 void tst_HomePage::layoutByDeviceCount_data()
@@ -192,9 +240,9 @@ void tst_HomePage::cardsAreFilledFromTheNameMaps()
     auto name = [](DHomeDeviceListItem *c) { return c->findChild<QLabel *>("label_DeviceName"); };
     QVERIFY(!product(list[0])->isHidden());
     QCOMPARE(product(list[0])->text(), QStringLiteral("Zelvik K7"));
-    QCOMPARE(name(list[0])->text(), QStringLiteral("LineB"));
+    QCOMPARE(name(list[0])->text(), QStringLiteral("LineB (KBD70)"));
     QVERIFY(product(list[1])->isHidden());
-    QCOMPARE(name(list[1])->text(), QStringLiteral("LineA"));
+    QCOMPARE(name(list[1])->text(), QStringLiteral("LineA (KBD61)"));
     QVERIFY(product(list[2])->isHidden());
     QCOMPARE(name(list[2])->text(), QStringLiteral("KBD99"));
     QCOMPARE(name(list[2])->font().pointSize(), 14);
@@ -203,6 +251,36 @@ void tst_HomePage::cardsAreFilledFromTheNameMaps()
     QVERIFY(picture.contains(AppPaths::besideExecutable("images/hidImages/Keyboard_KBD70.png")));
 
     data->setProductNameMap({});
+    data->setLikeNameMap({});
+}
+
+void tst_HomePage::cardNameShowsTheModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("display name and model") << "KBD70" << "LineB" << "LineB (KBD70)";
+    QTest::newRow("other line") << "KBD61" << "LineA" << "LineA (KBD61)";
+    QTest::newRow("no display name") << "KBD99" << "" << "KBD99";
+    QTest::newRow("display name is the model") << "KBD05" << "KBD05" << "KBD05";
+}
+
+void tst_HomePage::cardNameShowsTheModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, displayName);
+    QFETCH(QString, shown);
+    DDataManager *data = DDataManager::getInstance();
+    QMap<QString, QString> names;
+    if (!displayName.isEmpty())
+        names.insert(model, displayName);
+    data->setLikeNameMap(names);
+
+    DHomePage page;
+    page.showDeviceList({device(model.toLatin1().constData(), "/dev/a")});
+    const QList<DHomeDeviceListItem *> list = cards(page);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0]->findChild<QLabel *>("label_DeviceName")->text(), shown);
     data->setLikeNameMap({});
 }
 
@@ -363,7 +441,19 @@ void tst_HomePage::themeChangeRebuildsCardsInOrder()
 
 void tst_HomePage::linksOpenTheStoredAddresses()
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("defaults.ini"));
+    {
+        QSettings shipped(DDataManager::defaultIniPath(), QSettings::IniFormat);
+        QSettings ini(path, QSettings::IniFormat);
+        for (const QString &key : shipped.allKeys())
+            ini.setValue(key, shipped.value(key));
+        ini.setValue(QStringLiteral("MainPageCompanyLink/ComLink"), QStringLiteral("https://kestrovane.test/"));
+        ini.setValue(QStringLiteral("MainPageCompanyLinkEN/ComLink"), QStringLiteral("https://kestrovane.test/en/"));
+    }
     DHomePage page;
+    page.readLinks(path);
     m_links.urls.clear();
     page.findChild<QPushButton *>("pushButton_Zelvik")->click();
     page.findChild<QPushButton *>("pushButton_JD")->click();
@@ -374,8 +464,8 @@ void tst_HomePage::linksOpenTheStoredAddresses()
     QMetaObject::invokeMethod(page.findChild<QLabel *>("label_CompanyLink_EN"), "linkActivated",
                               Q_ARG(QString, QStringLiteral("x")));
     QCOMPARE(m_links.urls, (QList<QUrl>{QUrl("https://search.example.org/"), QUrl("https://shop.example.net/"),
-                                        QUrl("https://store.example.net/"), QUrl("https://www.example.com/"),
-                                        QUrl("https://www.example.com/en/")}));
+                                        QUrl("https://store.example.net/"), QUrl("https://kestrovane.test/"),
+                                        QUrl("https://kestrovane.test/en/")}));
 }
 
 void tst_HomePage::qrButtonsOpenOnePopupAtATime()

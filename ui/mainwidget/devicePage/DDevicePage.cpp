@@ -543,7 +543,7 @@ void DDevicePage::initKeyFunctionList()
 {
     const QList<CustomButton *> buttons = keyFunctionButtons();
     const QString captions[] = {tr("Default"), tr("Macro"), tr("Remap key"), tr("Mouse"), tr("Text"), tr("Disable"),
-                                tr("Multimedia"), tr("key combination"), tr("Launch application"), tr("Shortcuts"),
+                                tr("Multimedia"), tr("Key combination"), tr("Launch application"), tr("Shortcuts"),
                                 tr("Switch profile")};
     const char *icons[] = {"default", "macro", "RemapKey", "mouse", "text", "disable", "multimedia",
                            "combinationKey", "openApp", "Shortcuts", "SwitchProfile"};

@@ -55,7 +55,7 @@ QString DDevicePage::getMacroModeName(const keyFunctionInfo &info)
     switch (keyFunctionFrame::leadingInt(info.mode)) {
     case 1: return tr("Play once");
     case 2: return tr("Play multiple times");
-    case 3: return tr("Continous playback on/off");
+    case 3: return tr("Continuous playback on/off");
     case 4: return tr("Play while assigned key is pressed");
     default: return QString();
     }

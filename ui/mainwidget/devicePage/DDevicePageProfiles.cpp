@@ -315,7 +315,7 @@ void DDevicePage::on_pushButton_OK_clicked()
     }
     QString newName = ui->textEdit_profileName->toPlainText();
     if (newName.isEmpty()) {
-        showNotice(tr("Profile name can't empty"));
+        showNotice(tr("The profile name cannot be empty"));
         return;
     }
     // One line (line breaks and other control characters become spaces),

@@ -47,7 +47,7 @@ QString DCustomEventListItem::describe(int operateType, int mode, const QByteArr
         return keyNames.value(code);
     case KEY_OPERATE_MACRO: {
         static const char *const modes[4] = {QT_TR_NOOP("Play once"), QT_TR_NOOP("Play multiple times"),
-                                             QT_TR_NOOP("Continous playback on/off"),
+                                             QT_TR_NOOP("Continuous playback on/off"),
                                              QT_TR_NOOP("Play while assigned key is pressed")};
         return tr("Macro:") + (mode >= 1 && mode <= 4 ? tr(modes[mode - 1]) : QString());
     }
@@ -78,7 +78,7 @@ QString DCustomEventListItem::describe(int operateType, int mode, const QByteArr
     case KEY_OPERATE_SHORTCUT: {
         static const char *const names[12] = {
             QT_TR_NOOP("Close window"), nullptr, QT_TR_NOOP("Show desktop"), QT_TR_NOOP("Open my computer"),
-            QT_TR_NOOP("Lock computer"), QT_TR_NOOP("Copy"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Stick"),
+            QT_TR_NOOP("Lock computer"), QT_TR_NOOP("Copy"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Paste"),
             QT_TR_NOOP("Find"), QT_TR_NOOP("New"), QT_TR_NOOP("Print"), QT_TR_NOOP("Save")};
         return code >= 0 && code < 12 && names[code] ? tr(names[code]) : QString();
     }

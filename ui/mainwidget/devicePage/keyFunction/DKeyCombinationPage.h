@@ -15,7 +15,7 @@ class DKeyCombinationPage;
 class MainHidInterFace;
 class xmlInterface;
 
-// The key-function page "key combination": one or two modifiers and one
+// The key-function page "Key combination": one or two modifiers and one
 // ordinary key, pressed on the computer's keyboard (captured while the entry
 // has the focus) or clicked on the soft keyboard and handed over by the
 // device page through inputKey. OK stores the modifier mask and the key's

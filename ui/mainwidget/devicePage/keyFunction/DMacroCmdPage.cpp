@@ -37,7 +37,7 @@ DMacroCmdPage::~DMacroCmdPage()
 void DMacroCmdPage::setToolTips()
 {
     ui->radioButton_playMany->setToolTip(tr("Play multiple times"));
-    ui->radioButton_playKeyPressRelStop->setToolTip(tr("Continous playback on/off"));
+    ui->radioButton_playKeyPressRelStop->setToolTip(tr("Continuous playback on/off"));
     ui->radioButton_playWhellKeyPress->setToolTip(tr("Play while assigned key is pressed"));
 }
 

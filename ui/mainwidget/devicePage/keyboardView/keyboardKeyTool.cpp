@@ -54,7 +54,7 @@ QString macroModeText(int mode)
     switch (mode) {
     case 1: return keyboardKeyTool::tr("Play once");
     case 2: return keyboardKeyTool::tr("Play multiple times");
-    case 3: return keyboardKeyTool::tr("Continous playback on/off");
+    case 3: return keyboardKeyTool::tr("Continuous playback on/off");
     case 4: return keyboardKeyTool::tr("Play while assigned key is pressed");
     default: return QString();
     }
@@ -69,7 +69,7 @@ QString shortcutText(int value)
     case 4: return keyboardKeyTool::tr("Lock computer");
     case 5: return keyboardKeyTool::tr("Copy");
     case 6: return keyboardKeyTool::tr("Cut");
-    case 7: return keyboardKeyTool::tr("Stick");
+    case 7: return keyboardKeyTool::tr("Paste");
     case 8: return keyboardKeyTool::tr("Find");
     case 9: return keyboardKeyTool::tr("New");
     case 10: return keyboardKeyTool::tr("Print");
@@ -171,7 +171,7 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
         valueText = macroModeText(toInt(binding.mode));
         break;
     case 2:
-        kindText = tr("key combination");
+        kindText = tr("Key combination");
         valueText = combinationText(QString::fromUtf8(binding.Value), m_keyNameMap);
         break;
     case 3:

@@ -288,7 +288,7 @@ QString DMousePage::captionFor(const keyFunctionInfo &info) const
         switch (leadingNumber(info.mode)) {
         case 1: mode = tr("Play once"); break;
         case 2: mode = tr("Play multiple times"); break;
-        case 3: mode = tr("Continous playback on/off"); break;
+        case 3: mode = tr("Continuous playback on/off"); break;
         case 4: mode = tr("Play while assigned key is pressed"); break;
         default: break;
         }
@@ -337,7 +337,7 @@ QString DMousePage::captionFor(const keyFunctionInfo &info) const
     }
     case 9: {
         const QStringList shortcuts = {tr("Close window"), QString(),  tr("Show desktop"), tr("Open my computer"),
-                                       tr("Lock computer"), tr("Copy"), tr("Cut"),          tr("Stick"),
+                                       tr("Lock computer"), tr("Copy"), tr("Cut"),          tr("Paste"),
                                        tr("Find"),          tr("New"),  tr("Print"),        tr("Save")};
         return value >= 0 && value < shortcuts.size() ? shortcuts.at(value) : unknown;
     }

@@ -202,7 +202,7 @@ QString DOnboardPage::kindName(int mappedCode)
     switch (mappedCode) {
     case 0: return tr("Remap key");
     case 1: return tr("Macro");
-    case 2: return tr("key combination");
+    case 2: return tr("Key combination");
     case 3: return tr("Multimedia");
     case 4: return tr("Mouse");
     case 5: return tr("Disable");
