@@ -63,6 +63,8 @@ void tst_settingsSwitch::cleanupTestCase()
 void tst_settingsSwitch::waitQuiet()
 {
     QCoreApplication::processEvents();
+    // The profile's buttons go out one acknowledged report after another.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->isMouseButtonDownloadRunning(), 30000);
     if (MainHidInterFace *hid = m_window->devicePage()->currentHidInterFace())
         QVERIFY(hid->waitCommandsWritten(5000));
     QCoreApplication::processEvents();

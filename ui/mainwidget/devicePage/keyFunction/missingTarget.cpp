@@ -14,7 +14,7 @@ QLabel *addLabel(QBoxLayout *layout, QWidget *parent)
     label->setObjectName(QStringLiteral("label_MissingTarget"));
     label->setWordWrap(true);
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    label->setStyleSheet(QStringLiteral("QLabel#label_MissingTarget{color: rgb(%1); font: 75 10pt \"%2\";}")
+    label->setStyleSheet(QStringLiteral("QLabel#label_MissingTarget{color: rgb(%1); font: bold 10pt \"%2\";}")
                              .arg(t.TextCheckedColor, t.TextFont));
     label->hide();
     layout->addWidget(label);
