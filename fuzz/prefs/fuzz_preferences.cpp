@@ -6,6 +6,7 @@
 
 #include "harnessFiles.h"
 #include "preferencesFile.h"
+#include "preferencesKeys.h"
 #include "safeFile.h"
 
 #include <QByteArray>
@@ -39,17 +40,6 @@ QByteArray readBytes(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
-}
-
-// As the preferences format compares what it wrote with what it meant to.
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a == b)
-        return true;
-    if (a.canConvert<QStringList>() && b.canConvert<QStringList>() && a.toStringList() == b.toStringList()
-        && !a.toStringList().isEmpty())
-        return true;
-    return a.canConvert<QString>() && b.canConvert<QString>() && a.toString() == b.toString();
 }
 
 // The file's folder and its scratch files live in memory where the system
@@ -122,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (again.status() != QSettings::NoError || again.allKeys().size() != read.size())
             std::abort();
         for (auto it = read.constBegin(); it != read.constEnd(); ++it)
-            if (!again.contains(it.key()) || !sameValue(again.value(it.key()), it.value()))
+            if (!again.contains(it.key()) || !PreferencesFile::sameIniValue(again.value(it.key()), it.value()))
                 std::abort();
     }
     QFile::remove(path);
