@@ -51,6 +51,9 @@ void tst_settingsSwitch::initTestCase()
     emit m_window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
     QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
     QCOMPARE(page->currentHidStructInfo().type, 1);
+    // The profile's buttons reach the mouse after its other settings; the
+    // switches below must not count them.
+    QTRY_VERIFY_WITH_TIMEOUT(deviceReports().contains(QStringLiteral("cmd 47")), 30000);
     waitQuiet();
 }
 
