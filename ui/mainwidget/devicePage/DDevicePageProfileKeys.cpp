@@ -218,6 +218,7 @@ void DDevicePage::markBoundKeys(int profileIndex)
             if (keyboardButCustom *k = keys.value(code.toInt()))
                 k->setHaveCustom(true);
     }
+    m_pKeyboardPage->updateKeyNames();
 }
 
 void DDevicePage::onKeyBindingsChangedElsewhere()
