@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -301,12 +302,18 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     press(button("toolButton_RemapKey"));
     QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
     QVERIFY(remapPage && remapPage->isVisible());
+    // The soft keyboard types into the entry that has the focus.
+    QApplication::setActiveWindow(m_window);
+    QTRY_VERIFY(page()->isKeyEntryFocused());
     QAbstractButton *softB = nullptr;
     for (QAbstractButton *b : page()->subPage(QStringLiteral("DSoftKeyboardPage"))->findChildren<QAbstractButton *>())
         if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))
             softB = b;
+    QVERIFY(softB);
     press(softB);
+    QCOMPARE(remapPage->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
     press(remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK")));
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A, remapped to B"));
 }
 

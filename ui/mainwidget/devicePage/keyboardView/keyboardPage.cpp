@@ -35,6 +35,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    setAccessibleName(tr("Keyboard"));
     m_colorBuildUp = new buildUpColorShowArea(m_frame);
     m_colorBuildUp->hide();
     m_horizontalLayout->addWidget(m_colorBuildUp);
@@ -338,8 +339,10 @@ void keyboardPage::applyKeyNames()
 
 void keyboardPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Keyboard"));
         updateKeyNames();
+    }
     QWidget::changeEvent(event);
 }
 
