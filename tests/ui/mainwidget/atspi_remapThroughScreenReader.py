@@ -11,6 +11,8 @@ control shown on the pages walked must have a name; each one without is listed.
     atspi_remapThroughScreenReader.py BUILD_DIR
 
 Exit code 77 (skipped) only when the buses or the X server cannot be started.
+With ATSPI_DEBUG_STACK=1, a program that never shows on the bus has its
+threads' stacks printed (gdb).
 """
 
 import os
@@ -24,7 +26,7 @@ import time
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-WAIT = 60  # seconds for any one condition; generous for a loaded machine
+WAIT = 120  # seconds for any one condition; generous for a loaded machine
 
 
 def log(text):
@@ -46,7 +48,7 @@ def wait_for(what, condition, timeout=WAIT):
 # ---- outside the private session bus -------------------------------------------------------
 
 def outer(build):
-    missing = [t for t in ("dbus-run-session", "dbus-send", "Xvfb") if not shutil.which(t)]
+    missing = [t for t in ("dbus-run-session", "dbus-send", "Xvfb", "xprop") if not shutil.which(t)]
     if missing or not os.access(LAUNCHER, os.X_OK):
         log("skipped: cannot start the buses or the X server, missing: " + " ".join(missing + [LAUNCHER]))
         return SKIP
@@ -94,16 +96,28 @@ class Sandbox:
                     p.wait()
 
     def start_accessibility_bus(self):
+        """Starts the bus launcher; true once the bus's address is on the X root window."""
         self.start([LAUNCHER, "--launch-immediately"], env=self.env,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                "org.a11y.Bus.GetAddress"]
+        address = None
         deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            if subprocess.call(ask, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) == 0:
-                return True
-            time.sleep(0.1)
-        return False
+        while address is None and time.monotonic() < deadline:
+            out = subprocess.run(ask, capture_output=True, text=True)
+            if out.returncode == 0 and '"' in out.stdout:
+                address = out.stdout.split('"')[1]
+            else:
+                time.sleep(0.1)
+        if not address:
+            return False
+        # The launcher writes the property itself, but not always before the
+        # program reads it: written here too, the program finds it at once.
+        xprop = ["xprop", "-display", self.env["DISPLAY"], "-root"]
+        subprocess.call(xprop + ["-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", address],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shown = subprocess.run(xprop + ["AT_SPI_BUS"], capture_output=True, text=True).stdout
+        return address in shown
 
     def start_x_server(self):
         read_end, write_end = os.pipe()
@@ -173,7 +187,7 @@ def path_of(node):
     parts = []
     while node is not None:
         try:
-            parts.append("%s \"%s\"" % (node.getRoleName(), node.name))
+            parts.append("%s \"%s\" #%d" % (node.getRoleName(), node.name, node.getIndexInParent()))
             node = node.parent
         except Exception:
             break
@@ -240,6 +254,9 @@ def run(box):
                      pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_COMBO_BOX,
                      pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON}
 
+    # The registry running before the program registers with it.
+    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
+    pyatspi.Registry.getDesktop(0).childCount
     program = box.start_program()
 
     def application():
@@ -254,6 +271,8 @@ def run(box):
         app = wait_for("the program on the accessibility bus", application)
     except AssertionError:
         names = [a.name for a in children(pyatspi.Registry.getDesktop(0)) if a is not None]
+        if os.environ.get("ATSPI_DEBUG_STACK") and program.poll() is None:
+            subprocess.call(["gdb", "-batch", "-ex", "thread apply all bt 25", "-p", str(program.pid)])
         raise AssertionError("the program never showed on the accessibility bus (applications there: %s)" % names)
     window = wait_for("the main window", lambda: next((w for w in children(app) if showing(w)), None))
     unnamed = unnamed_controls(window, "home")

@@ -45,8 +45,9 @@ private:
     QAbstractButton *button(const char *name) const { return m_window->findChild<QAbstractButton *>(QLatin1String(name)); }
     void pickLanguage(const QString &name);
     void showDevice(int id);
-    // The accessible press action, as a screen reader would use it.
-    static void press(QWidget *w);
+    // The accessible press action, as a screen reader would use it; false
+    // (and why) when the widget has none.
+    static bool press(QWidget *w);
     QStringList unnamedShown(const QString &where) const;
     keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
 
@@ -79,14 +80,17 @@ void tst_AccessibleNames::cleanupTestCase()
     QCOMPARE(hidemu::misuseCount(), 0);
 }
 
-void tst_AccessibleNames::press(QWidget *w)
+bool tst_AccessibleNames::press(QWidget *w)
 {
-    QVERIFY(w);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(iface && iface->actionInterface());
-    QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-             qPrintable(w->objectName() + QLatin1Char(' ') + iface->actionInterface()->actionNames().join(QLatin1Char(','))));
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        qWarning().noquote() << (w ? w->objectName() : QStringLiteral("(none)")) << "has no press action, only"
+                             << (actions ? actions->actionNames().join(QLatin1Char(',')) : QString());
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
 }
 
 // Picks the language in the settings dialog and closes the dialog.
@@ -113,7 +117,7 @@ void tst_AccessibleNames::pickLanguage(const QString &name)
 
 void tst_AccessibleNames::showDevice(int id)
 {
-    press(button("pushButton_Home"));
+    QVERIFY(press(button("pushButton_Home")));
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
 }
@@ -181,7 +185,7 @@ void tst_AccessibleNames::pageButtonsArePressableTabs()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::PageTab);
     QCOMPARE(iface->text(QAccessible::Name), tab->text().remove(QLatin1Char('&')));
-    press(tab);
+    QVERIFY(press(tab));
     auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
     QCOMPARE(stack->currentWidget()->objectName(), pageName);
     QVERIFY(tab->isChecked());
@@ -207,43 +211,43 @@ void tst_AccessibleNames::everyControlIsNamed()
     QStringList unnamed;
 
     showDevice(m_kbd);
-    press(button("pushButton_Home"));
+    QVERIFY(press(button("pushButton_Home")));
     unnamed << unnamedShown(QStringLiteral("home"));
 
     showDevice(m_kbd);
-    press(button("pushButton_Custom"));
+    QVERIFY(press(button("pushButton_Custom")));
     unnamed << unnamedShown(QStringLiteral("keys"));
-    press(key(4));
+    QVERIFY(press(key(4)));
     QTRY_COMPARE(page()->selectKeyDec(), 4);
     const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
     for (QAbstractButton *function : functions) {
-        press(function);
+        QVERIFY(press(function));
         unnamed << unnamedShown(QStringLiteral("key function %1").arg(function->objectName()));
     }
     for (const char *tool : {"pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard"}) {
-        press(button(tool));
+        QVERIFY(press(button(tool)));
         unnamed << unnamedShown(QLatin1String(tool));
     }
-    press(button("pushButton_Led"));
+    QVERIFY(press(button("pushButton_Led")));
     unnamed << unnamedShown(QStringLiteral("lights"));
-    press(button("pushButton_SideLed"));
+    QVERIFY(press(button("pushButton_SideLed")));
     unnamed << unnamedShown(QStringLiteral("side lights"));
-    press(button("pushButton_KeyboardLed"));
-    press(button("pushButton_Custom"));
+    QVERIFY(press(button("pushButton_KeyboardLed")));
+    QVERIFY(press(button("pushButton_Custom")));
 
-    press(button("pushButton_Macro"));
+    QVERIFY(press(button("pushButton_Macro")));
     unnamed << unnamedShown(QStringLiteral("macros"));
 
     showDevice(m_mouse);
-    press(button("pushButton_Device"));
+    QVERIFY(press(button("pushButton_Device")));
     unnamed << unnamedShown(QStringLiteral("mouse"));
     for (const char *tool : {"pushButton_MouseDpiConfig", "pushButton_MousePerformance"}) {
-        press(button(tool));
+        QVERIFY(press(button(tool)));
         unnamed << unnamedShown(QLatin1String(tool));
     }
-    press(button("pushButton_Led"));
+    QVERIFY(press(button("pushButton_Led")));
     unnamed << unnamedShown(QStringLiteral("mouse lights"));
-    press(button("pushButton_Custom"));
+    QVERIFY(press(button("pushButton_Custom")));
     showDevice(m_kbd);
 
     unnamed.removeDuplicates();
@@ -274,7 +278,7 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     QFETCH(QByteArray, value);
     QFETCH(QString, name);
     showDevice(m_kbd);
-    press(button("pushButton_Device"));
+    QVERIFY(press(button("pushButton_Device")));
     const QByteArray profile = page()->profileFilePath();
     const QByteArray index = QByteArray::number(page()->currentKeyboardPage()->profileIndex());
     m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
@@ -294,12 +298,12 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
 void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
 {
     showDevice(m_kbd);
-    press(button("pushButton_Device"));
-    press(button("pushButton_Custom"));
+    QVERIFY(press(button("pushButton_Device")));
+    QVERIFY(press(button("pushButton_Custom")));
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
-    press(key(4));
+    QVERIFY(press(key(4)));
     QTRY_COMPARE(page()->selectKeyDec(), 4);
-    press(button("toolButton_RemapKey"));
+    QVERIFY(press(button("toolButton_RemapKey")));
     QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
     QVERIFY(remapPage && remapPage->isVisible());
     // The soft keyboard types into the entry that has the focus.
@@ -310,9 +314,9 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
         if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))
             softB = b;
     QVERIFY(softB);
-    press(softB);
+    QVERIFY(press(softB));
     QCOMPARE(remapPage->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
-    press(remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK")));
+    QVERIFY(press(remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A, remapped to B"));
 }
