@@ -7,11 +7,11 @@
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
-#include "DSettingsDia.h"
 #include "hidEmulator.h"
 #include "../../device/emuDeviceFixture.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "settingsDialog.h"
 #include "xmlInterface.h"
 
 #include <QAccessible>
@@ -43,7 +43,6 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     QAbstractButton *button(const char *name) const { return m_window->findChild<QAbstractButton *>(QLatin1String(name)); }
-    void pickLanguage(const QString &name);
     void showDevice(int id);
     // The accessible press action, as a screen reader would use it; false
     // (and why) when the widget has none.
@@ -91,28 +90,6 @@ bool tst_AccessibleNames::press(QWidget *w)
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
-}
-
-// Picks the language in the settings dialog and closes the dialog.
-void tst_AccessibleNames::pickLanguage(const QString &name)
-{
-    bool picked = false;
-    QTimer::singleShot(0, m_window, [&] {
-        auto *dialog = qobject_cast<DSettingsDia *>(QApplication::activeModalWidget());
-        if (!dialog)
-            dialog = m_window->findChild<DSettingsDia *>();
-        if (!dialog)
-            return;
-        auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
-        const int row = languages->findText(name);
-        if (row >= 0) {
-            languages->setCurrentIndex(row);
-            picked = languages->currentText() == name;
-        }
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-    });
-    button("pushButton_Setting")->click();
-    QVERIFY2(picked, qPrintable(name));
 }
 
 void tst_AccessibleNames::showDevice(int id)
@@ -205,9 +182,7 @@ void tst_AccessibleNames::everyControlIsNamed_data()
 void tst_AccessibleNames::everyControlIsNamed()
 {
     QFETCH(QString, language);
-    pickLanguage(language);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY2(settingsDialog::pickLanguage(m_window, language), qPrintable(language));
     QStringList unnamed;
 
     showDevice(m_kbd);
@@ -254,7 +229,7 @@ void tst_AccessibleNames::everyControlIsNamed()
     // One line each: a failure message would be cut.
     for (const QString &line : qAsConst(unnamed))
         qWarning().noquote() << "unnamed" << line;
-    pickLanguage(QStringLiteral("English"));
+    QVERIFY(settingsDialog::pickLanguage(m_window, QStringLiteral("English")));
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name, listed above").arg(unnamed.size())));
 }
 
