@@ -601,7 +601,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
         finishWork(std::move(work));
         return;
     }
-    if (m_onboardMode.load() == 1 && command != HID_CMD_ONBOARD_MACRO && command != HID_CMD_ONBOARD_KEYMAP)
+    if (m_onboardMode.load() == 1 && command != HID_CMD_ONBOARD_MACRO && command != HID_CMD_ONBOARD_KEYMAP
+        && command != HID_CMD_RESET)
         return;
     switch (command) {
     case HID_CMD_LIGHT_MODE_LIST:
@@ -616,6 +617,9 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
         break;
     case HID_CMD_ONBOARD_KEYMAP:
         emit sigRuningOnboard0x18Cmd();
+        break;
+    case HID_CMD_RESET:
+        emit sigOnboardFactoryResetAcknowledged();
         break;
     default:
         break;

@@ -52,7 +52,8 @@ enum class Fault {
     DeadHandles,        // value ignored: the handles open now fail every read and write as
                         // those of a device that went ("device disconnected"), while the
                         // device stays plugged (a hub's glitch); a new open works
-    DropAcks            // value: n: the next n acknowledgements (0x18, 0x19, 0x47) are not sent
+    DropAcks            // value: n: the next n acknowledgements (0x18, 0x19, 0x47, the factory
+                        // reset's 0x14) are not sent
 };
 
 // Models of the table (and any added with addModel).
