@@ -1322,6 +1322,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
                 --d.vanishAfterWrites;
             ReceivedReport r;
             r.steadyNs = steadyNs();
+            r.doneNs = r.steadyNs + int64_t(std::max(0, d.slowWritesUs)) * 1000;
             r.wallUs = wallUs();
             r.node = d.interfaces[size_t(dev->interfaceIndex)].node;
             r.data.assign(data, data + length);

@@ -38,6 +38,7 @@ struct ModelInfo
 struct ReceivedReport
 {
     int64_t steadyNs = 0;          // std::chrono::steady_clock, nanoseconds
+    int64_t doneNs = 0;            // when its hid_write ended, at the earliest (SlowWrites)
     int64_t wallUs = 0;            // microseconds since the epoch
     std::string node;              // the hidraw node written to
     std::vector<uint8_t> data;     // as written (report id first)

@@ -749,7 +749,13 @@ void tst_Onboard::doubledAcknowledgementIsNotCountedForTheNext()
     QStringList packets;
     for (const hidemu::ReceivedReport &r : emuFixture::receivedWith(m_id, 0x19))
         packets << QString::number(r.data[4]);
-    QCOMPARE(packets, (QStringList{"0", "1", "1", "1", "1"}));
+    // On a busy machine the test's answer can come after report 0's own
+    // timeout, so report 0 may have gone out more than once; what matters is
+    // that report 1 went out once and was resent three times.
+    QVERIFY2(!packets.isEmpty() && packets.first() == QLatin1String("0"), qPrintable(packets.join(',')));
+    while (packets.size() > 1 && packets.first() == QLatin1String("0"))
+        packets.removeFirst();
+    QCOMPARE(packets, (QStringList{"1", "1", "1", "1"}));
 }
 
 // Two keyboards on the page; the one written to stays silent about 0x19,

@@ -401,7 +401,7 @@ public slots:
     void onSendSetMouseColorData(int area);
     void onSendLight0x17Cmd();
     // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
-    void send0x07Cmd(colorInfoData colorData);
+    void send0x07Cmd(colorInfoData colorData, int pauseBeforeMs = 0);
     void keyBoardLedType(int ledType);
     void keyBoardSideLedType(int ledType);
     void mouseScrollOrLogoLedType(int ledType);
@@ -538,7 +538,8 @@ private:
     void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
-    bool sendLightReport(const hidReportData &report, const char *what);
+    // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
+    bool sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
     void clearProfileList();
     // Writes the default light of a new profile to light0..light2.
     void addDefaultProfileLights(int profileIndex);
