@@ -612,8 +612,11 @@ void tst_KeyboardPage::setColorRepaintRules()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     keyboardButCustom *a = page.getKeyButtonMap().value(4);
+    // The page draws the keys' caps on its canvas; the keys draw nothing.
     PaintCounter counter;
-    a->installEventFilter(&counter);
+    PaintCounter keyPaints;
+    page.keyCanvas()->installEventFilter(&counter);
+    a->installEventFilter(&keyPaints);
     QApplication::processEvents();
     counter.paints = 0;
 
@@ -625,6 +628,7 @@ void tst_KeyboardPage::setColorRepaintRules()
     a->setRepaintOnColor(true);
     a->setColor(QColor(4, 5, 6));
     QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(keyPaints.paints, 0);
 
     // While the view is hidden nothing repaints.
     page.hide();

@@ -10,8 +10,11 @@
 #include "sideLightButtonCustom.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +31,21 @@ void writeLog(const QString &line)
 
 } // namespace
 
+keyCapCanvas::keyCapCanvas(keyboardPage *page)
+    : QWidget(page)
+    , m_page(page)
+{
+    setObjectName(QStringLiteral("keyCapCanvas"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void keyCapCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    m_page->paintKeyCaps(painter, event->region());
+}
+
 keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
@@ -40,6 +58,10 @@ keyboardPage::keyboardPage(QWidget *parent)
     m_horizontalLayout->addWidget(m_dragArea);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
+    // Above the frame and the rubber band, under the keys (made later).
+    m_canvas = new keyCapCanvas(this);
+    m_canvas->setGeometry(rect());
+    m_canvas->raise();
     applyThemeStyle();
 }
 
@@ -215,6 +237,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
             const int posY = qBound(-kMaxKeyExtent, key.PosY, kMaxKeyExtent);
 
             auto *button = new keyboardButCustom(this);
+            button->setCapHost(this);
             button->setButtonSize(width, height);
             if (key.Dec == 40) {
                 button->setSpecialEnter(m_specialEnter);
@@ -331,12 +354,11 @@ void keyboardPage::setKeyStatusDisplay(bool selected, bool show)
 {
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
-            if (button) {
+            if (button)
                 button->setShowStatus(show);
-                button->update();
-            }
         }
     }
+    m_canvas->update();
     if (m_currentKey)
         m_currentKey->setSelectStatus(selected, true);
 }
@@ -385,7 +407,7 @@ void keyboardPage::setSelectedKeysColor(int red, int green, int blue)
     const QColor colour(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), 180);
     for (keyboardButCustom *button : qAsConst(m_selection)) {
         button->setColor(colour);
-        button->update();
+        button->refreshCap();
     }
     emit sigUpdateCustomLight();
 }
@@ -516,11 +538,55 @@ void keyboardPage::onDragAreaMousePress()
 {
 }
 
+void keyboardPage::keyCapChanged(keyboardButCustom *key)
+{
+    // Qt gathers the rectangles of every key changed until the page is next
+    // painted, once per pass of the event loop.
+    if (key->width() > 0 && key->height() > 0 && !key->isHidden())
+        m_canvas->update(key->geometry());
+}
+
 void keyboardPage::paintEvent(QPaintEvent *)
 {
+}
+
+void keyboardPage::paintKeyCaps(QPainter &painter, const QRegion &region)
+{
+    const QRect bounds = region.boundingRect();
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (!button || button->isHidden())
+                continue;
+            const QRect rect = button->geometry();
+            if (rect.isEmpty() || !bounds.intersects(rect) || !region.intersects(rect))
+                continue;
+            const QImage cap = button->capImage();
+            if (!cap.isNull())
+                painter.drawImage(rect.topLeft(), cap);
+        }
+    }
+}
+
+void keyboardPage::refreshAllCaps()
+{
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (button)
+                button->invalidateCap();
+        }
+    }
+    m_canvas->update();
+}
+
+void keyboardPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        refreshAllCaps();
+    QWidget::changeEvent(event);
 }
 
 void keyboardPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_canvas->setGeometry(rect());
 }
