@@ -52,6 +52,12 @@ keyboardImagePage::keyboardImagePage(QWidget *parent)
     m_horizontalLayout2->setObjectName(QStringLiteral("horizontalLayout_2"));
 }
 
+void keyboardImagePage::setViewScale(qreal scale)
+{
+    const int margin = qRound(10 * scale);
+    m_horizontalLayout->setContentsMargins(margin, margin, margin, margin);
+}
+
 QString keyboardImagePage::imagePathForModel(const QString &model)
 {
     return AppPaths::besideExecutable(QStringLiteral("images/hidImages/Keyboard_") + model + QStringLiteral(".png"));

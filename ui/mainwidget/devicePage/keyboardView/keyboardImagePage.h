@@ -38,6 +38,9 @@ public:
     void setKeyboardImage(const QString &model);
     void setKeyboardImage(const QString &model, int keyCount);
     QString imagePath() const { return m_imagePath; }
+    // The scale the picture is shown at: its margins grow with it (the
+    // picture fills the frame inside them).
+    void setViewScale(qreal scale);
     QFrame *frame() const { return m_frame; }
 
     static QString imagePathForModel(const QString &model);

@@ -56,7 +56,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     m_dragArea = new dragShowArea(m_frame);
     m_dragArea->hide();
     m_horizontalLayout->addWidget(m_dragArea);
-    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onScaledDragArea);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
     // Above the frame and the rubber band, under the keys (made later).
     m_canvas = new keyCapCanvas(this);
@@ -268,6 +268,8 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     for (const QString &line : qAsConst(skipped))
         writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
 
+    if (!qFuzzyCompare(m_scale, 1.0))
+        placeKeys();
     emit sigKeyboardAlreadyLoad();
     applyKeyThemeColors();
     return true;
@@ -583,6 +585,43 @@ void keyboardPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         refreshAllCaps();
     QWidget::changeEvent(event);
+}
+
+void keyboardPage::setViewScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    const int margin = qRound(10 * m_scale);
+    m_verticalLayout->setContentsMargins(margin, margin, margin, margin);
+    placeKeys();
+}
+
+void keyboardPage::placeKeys()
+{
+    const auto scaled = [this](int v) { return qRound(v * m_scale); };
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (!button)
+                continue;
+            button->setViewScale(m_scale);
+            button->move(scaled(button->getPosX()), scaled(button->getPosY()));
+        }
+    }
+    for (sideLightButtonCustom *dot : qAsConst(m_sideLeds)) {
+        dot->setFixedSize(scaled(dot->buttonWidth()), scaled(dot->buttonHeight()));
+        dot->move(scaled(dot->getPosition().x()), scaled(dot->getPosition().y()));
+    }
+    m_canvas->update();
+}
+
+void keyboardPage::onScaledDragArea(int startX, int startY, int endX, int endY)
+{
+    // The band lies in the frame, inside the page's margin: back to the
+    // page's pixels, to the layout's, and into the band's layout pixels.
+    const int margin = qRound(10 * m_scale);
+    const auto unscale = [&](int v) { return qRound((v + margin) / m_scale) - 10; };
+    onDragArea(unscale(startX), unscale(startY), unscale(endX), unscale(endY));
 }
 
 void keyboardPage::resizeEvent(QResizeEvent *event)

@@ -121,6 +121,13 @@ public slots:
     // keyCapHost: the key's look changed; it is drawn again with the next
     // paint of the page, with every other key changed meanwhile.
     void keyCapChanged(keyboardButCustom *key) override;
+    // The scale the view is shown at (1: the layout's own pixels): keys,
+    // their caps and hit areas, side dots and margins grow with it; the
+    // keys' stored positions, the rubber band's selection rule and the
+    // drag coordinates given to onDragArea stay in layout pixels.
+    void setViewScale(qreal scale);
+    qreal viewScale() const { return m_scale; }
+
     // The widget the key caps are drawn on.
     QWidget *keyCanvas() const { return m_canvas; }
     // Draws the caps of the keys in the region (canvas coordinates, which are
@@ -141,6 +148,10 @@ private:
     void keyClicked(keyboardButCustom *button);
     // Every key's cap made again (theme, language) and the page redrawn.
     void refreshAllCaps();
+    // Keys and side dots placed at the view's scale.
+    void placeKeys();
+    // A band dragged on the shown view, in layout pixels.
+    void onScaledDragArea(int startX, int startY, int endX, int endY);
 
     QVBoxLayout *m_verticalLayout = nullptr;
     QFrame *m_frame = nullptr;
@@ -161,6 +172,7 @@ private:
     QList<keyboardButCustom *> m_allSelected;
     QList<keyboardButCustom *> m_selection;
     QList<sideLightButtonCustom *> m_sideLeds;
+    qreal m_scale = 1.0;
     int m_keyOffsetX = 10;
     int m_keyOffsetY = 10;
     QString m_model;
