@@ -17,6 +17,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "paintCounter.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -31,18 +32,6 @@ double threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "keyboardKeyTool.h"
 #include "keyboardPage.h"
 #include "keyboardViewFrame.h"
+#include "paintCounter.h"
 #include "sideLightButtonCustom.h"
 
 #include <QFrame>
@@ -54,18 +55,6 @@ bool opaqueAt(const QImage &image, int x, int y)
 {
     return qAlpha(image.pixel(x, y)) > 0;
 }
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {

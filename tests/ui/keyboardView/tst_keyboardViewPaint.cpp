@@ -8,6 +8,7 @@
 #include "appPaths.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "paintCounter.h"
 
 #include <QPaintEvent>
 #include <QScreen>
@@ -16,29 +17,13 @@
 
 namespace {
 
-// Counts the view's paints and gathers what they covered.
-class PaintRecorder : public QObject
-{
-public:
-    int paints = 0;
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            painted += static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-};
-
 // The KBD70 in the lighting preview, repainted on every colour, as the device
 // page shows it while an effect runs.
 struct previewView
 {
     QWidget host;
     keyboardPage *page = nullptr;
-    PaintRecorder recorder;
+    PaintCounter recorder;
 
     previewView()
     {

@@ -1,6 +1,7 @@
 // The side-LED and mouse-LED dots: how they paint and what they keep.
 
 #include "mouseLightButtonCustom.h"
+#include "paintCounter.h"
 #include "sideLightButtonCustom.h"
 
 #include <QtTest>
@@ -15,21 +16,6 @@ private slots:
     void mouseDotRepaintsOnlyForANewColour();
 };
 
-namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 void tst_LedDots::sideDot_data()
 {
