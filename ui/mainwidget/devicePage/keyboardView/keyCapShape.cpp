@@ -15,9 +15,9 @@ namespace {
 
 enum class capPart { Fill, Border };
 
-QPen capPen(int width)
+QPen capPen(int width, const QColor &colour = Qt::white)
 {
-    return QPen(Qt::white, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 // The normal routine: the inside one pixel in from the edges, and a 3-pixel
@@ -28,14 +28,19 @@ void drawNormalPart(QPainter &painter, const keyCapGeometry &g, capPart part)
         painter.fillRect(QRectF(1, 1, g.width - 2, g.height - 2), Qt::white);
         return;
     }
-    painter.setPen(capPen(3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(0, 0, g.width, g.height), 6, 6, Qt::AbsoluteSize);
+    // The outline stroked into a path and filled, as keys have always drawn it.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, g.width, g.height), 6, 6, Qt::AbsoluteSize);
+    QPainterPathStroker stroker;
+    stroker.setWidth(3);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    painter.fillPath(stroker.createStroke(shape), Qt::white);
 }
 
 // The L-shaped Enter: an outline of lines and quarter arcs around the upper
 // bar and the lower part, then the two parts filled over it.
-void drawLEnterPart(QPainter &painter, const keyCapGeometry &g, capPart part)
+void drawLEnterPart(QPainter &painter, const keyCapGeometry &g, capPart part, const QColor &colour = Qt::white)
 {
     if (g.shape != 1)
         return;
@@ -45,15 +50,15 @@ void drawLEnterPart(QPainter &painter, const keyCapGeometry &g, capPart part)
     const int h = g.height;
     if (part == capPart::Border) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(capPen(2));
+        painter.setPen(capPen(2, colour));
         painter.drawLine(5, ny, nx - 5, ny);
         painter.drawLine(nx, ny + 5, nx, h - 5);
-        painter.setPen(capPen(3));
+        painter.setPen(capPen(3, colour));
         painter.drawLine(nx + 5, h, w - 5, h);
         painter.drawLine(w, h - 5, w, 5);
         painter.drawLine(w - 5, 0, 5, 0);
         painter.drawLine(0, ny - 5, 0, 5);
-        painter.setPen(capPen(2));
+        painter.setPen(capPen(2, colour));
         painter.drawArc(QRect(0, ny - 10, 10, 10), 180 * 16, 90 * 16);
         painter.drawArc(QRect(nx, h - 10, 10, 10), 180 * 16, 90 * 16);
         painter.drawArc(QRect(nx - 10, ny, 10, 10), 0, 90 * 16);
@@ -63,10 +68,10 @@ void drawLEnterPart(QPainter &painter, const keyCapGeometry &g, capPart part)
         return;
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(capPen(2));
+    painter.setPen(capPen(2, colour));
     painter.drawArc(QRect(nx - 8, ny - 1, 10, 10), 0, 90 * 16);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(2, 2, w - 4, ny - 3), 6, 6, Qt::RelativeSize);
     painter.drawRoundedRect(QRectF(nx + 1, ny - 1, (w - nx) - 3, h - ny - 1), 6, 6, Qt::RelativeSize);
 }
@@ -202,6 +207,19 @@ void keyCapShape::render(const keyCapLayer *layers, int count, QImage &into) con
         }
         return;
     }
+    if (m_geometry.lEnter) {
+        // The L-shaped Enter's lines and arcs overlap one another: drawn
+        // with the painter, as translucent colours stack where they cross.
+        into.fill(Qt::transparent);
+        QPainter painter(&into);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(m_geometry.scale, m_geometry.scale);
+        for (int i = 0; i < count; ++i) {
+            drawLEnterPart(painter, m_geometry, capPart::Border, layers[i].border);
+            drawLEnterPart(painter, m_geometry, capPart::Fill, layers[i].fill);
+        }
+        return;
+    }
     auto *out = reinterpret_cast<uint *>(into.bits());
     const keyCapLayer &first = layers[0];
     if (count == 1 && first.fill == first.border) {
@@ -217,8 +235,15 @@ void keyCapShape::render(const keyCapLayer *layers, int count, QImage &into) con
                 out[i] = 0;
                 continue;
             }
-            const int c = int(s) - int((alpha * product[i] + 32512) / 65025);
-            out[i] = c >= 255 ? colour : byteMul(colour, uint(c));
+            // Where a translucent colour's inside and outline overlap they
+            // stack: the colour may count up to twice.
+            const uint c = s - (alpha * product[i] + 32512) / 65025;
+            if (c == 255)
+                out[i] = colour;
+            else if (c < 255)
+                out[i] = byteMul(colour, c);
+            else
+                out[i] = colour + byteMul(colour, c - 255);
         }
         return;
     }
