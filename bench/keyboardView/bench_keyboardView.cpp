@@ -107,8 +107,9 @@ void bench_KeyboardView::fullFrame()
     QFETCH(QString, model);
     buildView(model);
     QCOMPARE(m_buttons.size(), 132);
+    // The page draws the keys' caps on its canvas.
     PaintCounter counter;
-    m_buttons.at(0)->installEventFilter(&counter);
+    m_page->keyCanvas()->installEventFilter(&counter);
     int n = 0;
     QBENCHMARK {
         frame(++n);
@@ -122,6 +123,7 @@ void bench_KeyboardView::hiddenViewDoesNotRepaint()
     m_host->hide();
     QApplication::processEvents();
     PaintCounter counter;
+    m_page->keyCanvas()->installEventFilter(&counter);
     for (keyboardButCustom *button : qAsConst(m_buttons))
         button->installEventFilter(&counter);
     int n = 0;
@@ -129,6 +131,7 @@ void bench_KeyboardView::hiddenViewDoesNotRepaint()
         frame(++n);
     }
     QCOMPARE(counter.paints, 0);
+    m_page->keyCanvas()->removeEventFilter(&counter);
     for (keyboardButCustom *button : qAsConst(m_buttons))
         button->removeEventFilter(&counter);
 }
