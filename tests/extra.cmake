@@ -49,6 +49,7 @@ endif()
 # Frame-time benchmark and screen-shot tool (built, never run by ctest).
 add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_keyboardView.cpp)
 target_link_libraries(bench_keyboardView PRIVATE appcore Qt5::Test PkgConfig::HIDAPI)
+target_include_directories(bench_keyboardView PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
 target_link_libraries(keyboardViewShots PRIVATE appcore PkgConfig::HIDAPI)
 

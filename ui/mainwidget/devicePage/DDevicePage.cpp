@@ -43,6 +43,8 @@
 #include "layoutRows.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "keyboardViewFrame.h"
+#include "deviceAreaGrowth.h"
 #include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
 #include "mouseLightButtonCustom.h"
@@ -58,7 +60,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QStackedLayout>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -102,6 +103,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     QElapsedTimer construction;
     construction.start();
     ui->setupUi(this);
+    m_pAreaGrowth = new deviceAreaGrowth(this, ui->frame_6);
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
@@ -422,12 +424,12 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
         } else if (deviceType() == 1) {
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         }
         loadProfileList(0);
         return true;
@@ -1166,25 +1168,22 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         delete m_pKeyboardShowWidget;
         m_pKeyboardShowWidget = nullptr;
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
-        m_pKeyboardShowWidget = new QWidget(ui->hidDeviceShowFrame);
+        // The picture and its keys grow with the page from their own size.
+        auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
+                                           ui->hidDeviceShowFrame);
+        m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
-        m_pKeyboardShowWidget->setFixedSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20);
         m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
         m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
-        auto *stack = new QStackedLayout;
-        stack->setStackingMode(QStackedLayout::StackAll);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(m_pKeyboardImagePage);
-        stack->addWidget(m_pKeyboardPage);
-        m_pKeyboardShowWidget->setLayout(stack);
+        view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
-        // Keys above the picture: a child widget is restacked, not given
-        // window flags (which would make it a window of its own).
-        m_pKeyboardImagePage->lower();
-        m_pKeyboardPage->raise();
+        // The view takes the room the spacers around it would.
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
+        ui->verticalLayout_frame_32->setStretch(1, 1);
+        m_pAreaGrowth->setKeyboardView(view);
         const int keyCount = data->getKeyNumMap().value(model);
         m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
         m_pKeyboardPage->setModel(model, keyCount);
@@ -1192,6 +1191,8 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
         m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
     } else if (info.type == 1) {
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
+        ui->verticalLayout_frame_32->setStretch(1, 0);
         m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
         connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
         connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
@@ -1941,7 +1942,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
             m_stopPageIndexp = 0;
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
@@ -2006,7 +2007,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         } else {
             clearLightChangedFlag();
             ui->lightOperateFrame->show();
@@ -2019,7 +2020,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
-            ui->frame_6->setMaximumHeight(100);
+            m_pAreaGrowth->setBindingListHeight(100);
             m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
             const QByteArray key = QByteArray::number(m_currentProfileIndex);
             m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);

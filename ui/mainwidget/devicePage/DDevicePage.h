@@ -31,6 +31,7 @@ class CustomButton;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class deviceAreaGrowth;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -623,6 +624,8 @@ private:
     keyboardPage *m_pKeyboardPage = nullptr;
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
     QWidget *m_pKeyboardShowWidget = nullptr;
+    // Grows the keyboard view and the binding list with the window.
+    deviceAreaGrowth *m_pAreaGrowth = nullptr;
     keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
