@@ -51,6 +51,8 @@ private slots:
     void replugGetsWholeLightState_data();
     void replugGetsWholeLightState();
     void deadHandleEndsTheLinkOnce();
+    void removalEndsLingeringHandles_data();
+    void removalEndsLingeringHandles();
     void replugFortyTimesASecond();
     void unplugWhileThePageSaves();
 
@@ -219,6 +221,45 @@ void tst_Replug::deadHandleEndsTheLinkOnce()
     QCOMPARE(lines.filter(QStringLiteral("Hid device disconnected")).size(), 1);
     QVERIFY2(lines.filter(QStringLiteral("ERROR:[")).size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY2(lines.size() < 120, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// The old handles stay open and seem alive after the unplug (reads find
+// nothing, writes go nowhere): nothing but the removal the system tells
+// shows that the keyboard went. The window closes its link and handles on
+// that removal, and the keyboard that comes back on the same path (the same
+// hidraw node) is opened afresh, also when it is back before the window has
+// scanned.
+void tst_Replug::removalEndsLingeringHandles_data()
+{
+    QTest::addColumn<int>("gapMs");
+    for (int gap : {0, 1000})
+        QTest::addRow("%d ms", gap) << gap;
+}
+
+void tst_Replug::removalEndsLingeringHandles()
+{
+    QFETCH(int, gapMs);
+    waitSettled(m_id);
+    for (int round = 0; round < 3; ++round) {
+        const QString path = emuFixture::commandPath(m_id);
+        QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+        QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
+        QVERIFY(hidemu::unplug(m_id));
+        QCOMPARE(hidemu::lingeringHandleCount(), 1);
+        if (gapMs > 0) {
+            // Told of the removal, the window lets go of the handle.
+            QTRY_COMPARE_WITH_TIMEOUT(hidemu::lingeringHandleCount(), 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+        }
+        m_id = plugBack();
+        QVERIFY(m_id > 0);
+        QCOMPARE(emuFixture::commandPath(m_id), path);
+        waitSettled(m_id);
+        QTRY_VERIFY(oldLink.isNull());
+        QCOMPARE(hidemu::lingeringHandleCount(), 0);
+        QCOMPARE(hidemu::openHandleCount(m_id), 1);
+    }
+    QCOMPARE(hidemu::misuseCount(), 0);
 }
 
 // Forty replugs a second for two seconds: no crash, no handle left open on
