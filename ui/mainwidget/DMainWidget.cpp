@@ -83,12 +83,7 @@ QString deviceListPath(const QString &fileName, ScratchFolder *temp)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
-    if (!temp->isValid())
-        return QString();
-    const QString copy = temp->path() + QLatin1Char('/') + fileName;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        return QString();
-    return copy;
+    return temp->copyOf(QStringLiteral(":/images/configDir/") + fileName);
 }
 
 } // namespace
