@@ -18,6 +18,7 @@
 #include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "scratchFolder.h"
+#include "singleInstanceGuard.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "modelFacts.h"
@@ -159,6 +160,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
     m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
+    tellUncheckedStart();
     m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
 
     createTrayIcon();
@@ -327,6 +329,20 @@ void DMainWidget::writeFirstRunPreferences()
         m_settings->setValue(QStringLiteral("isCloseToTray"), true);
         m_settings->endGroup();
     }
+}
+
+void DMainWidget::tellUncheckedStart()
+{
+    // The copy could not check for another one (its runtime folder is not
+    // private to the user): a second start would not be noticed. The user
+    // learns why and what to do, not only the log.
+    const QString problem = SingleInstanceGuard::lastProblem();
+    if (problem.isEmpty())
+        return;
+    startupPreferences::tellLater(
+        tr("%1. A second start of the program would not be noticed. That folder must be yours and private to you "
+           "(chmod 700), or be removed; then start the program again.")
+            .arg(problem));
 }
 
 // ---- device arrival and removal ------------------------------------------
