@@ -53,6 +53,7 @@ private slots:
     void deadHandleEndsTheLinkOnce();
     void removalEndsLingeringHandles_data();
     void removalEndsLingeringHandles();
+    void anotherKeyboardOnTheSameNode();
     void replugFortyTimesASecond();
     void unplugWhileThePageSaves();
 
@@ -259,6 +260,34 @@ void tst_Replug::removalEndsLingeringHandles()
         QCOMPARE(hidemu::lingeringHandleCount(), 0);
         QCOMPARE(hidemu::openHandleCount(m_id), 1);
     }
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+// Another keyboard takes the socket (and so the hidraw node, and the path)
+// of one whose handles linger, before the window has scanned: it is
+// identified afresh and shown as what it is, then the first comes back.
+void tst_Replug::anotherKeyboardOnTheSameNode()
+{
+    waitSettled(m_id);
+    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    const std::string node = hidemu::commandNode(m_id);
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
+    QVERIFY(hidemu::unplug(m_id));
+    const int other = hidemu::plug("KBD61", m_port);
+    QVERIFY(other > 0);
+    QCOMPARE(hidemu::commandNode(other), node);
+    QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD61"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hidemu::openHandleCount(other), 1, 10000);
+    QCOMPARE(hidemu::lingeringHandleCount(), 0);
+
+    QVERIFY(hidemu::setFault(other, hidemu::Fault::LingeringHandles, 1));
+    QVERIFY(hidemu::unplug(other));
+    m_id = plugBack();
+    waitSettled(m_id);
+    QCOMPARE(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD70"));
+    QCOMPARE(hidemu::lingeringHandleCount(), 0);
     QCOMPARE(hidemu::misuseCount(), 0);
 }
 
