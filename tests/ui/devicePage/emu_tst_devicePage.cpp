@@ -319,7 +319,10 @@ void tst_DevicePage::plugStormEndsWithPresentDevices()
     }
     const int other = hidemu::plug("MSE01");
     QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 2, 8000);
-    QTest::qWait(2000);   // let late arrivals and removals settle
+    // Every event of the storm came before the mouse's: once the mouse has
+    // its link and the window has nothing left to scan, all are handled.
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().contains(pathOf(other)), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
     QCOMPARE(page()->deviceItems().size(), 2);
     QCOMPARE(page()->getDeviceLinkMap().size(), 2);
     QVERIFY(page()->getDeviceLinkMap().contains(pathOf(last)));

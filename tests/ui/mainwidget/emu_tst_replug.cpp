@@ -68,6 +68,8 @@ private:
     QStringList logTail(int from) const;
     // Waits until the window has nothing left to scan and the device is shown.
     void waitSettled(int id);
+    // Waits until everything queued for the window so far has been handled.
+    void flushQueued();
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -157,6 +159,14 @@ void tst_Replug::waitSettled(int id)
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
 }
 
+void tst_Replug::flushQueued()
+{
+    // Queued calls to one thread run in the order they were posted.
+    bool reached = false;
+    QMetaObject::invokeMethod(m_window, [&reached]() { reached = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(reached);
+}
+
 void tst_Replug::replugGetsWholeLightState_data()
 {
     QTest::addColumn<int>("gapMs");
@@ -215,7 +225,10 @@ void tst_Replug::deadHandleEndsTheLinkOnce()
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
     waitSettled(m_id);
     QCOMPARE(hidemu::openHandleCount(m_id), 1);
-    QTest::qWait(500);   // a second rescan, if one were asked for, would have run by now
+    // The old link and its worker are gone: whatever they reported is handled
+    // once the queue has been worked through, and a second rescan asked for
+    // would keep the window busy.
+    flushQueued();
     QVERIFY(!m_window->deviceScanBusy());
     const QStringList lines = logTail(before);
     QCOMPARE(lines.filter(rescan).size(), 1);
@@ -333,7 +346,8 @@ void tst_Replug::unplugWhileThePageSaves()
     xmlIndexList profiles;
     store.readProfileList(file.constData(), &profiles);
     QCOMPARE(profiles.size(), 2);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+    flushQueued();
     QVERIFY2(logLines() - before < 120, qPrintable(logTail(before).join(QLatin1Char('\n'))));
 
     m_id = plugBack();
