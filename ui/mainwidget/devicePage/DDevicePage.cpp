@@ -1091,6 +1091,8 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, this,
+            &DDevicePage::onOnboardFactoryResetAcknowledged);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);

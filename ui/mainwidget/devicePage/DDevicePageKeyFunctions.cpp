@@ -315,13 +315,15 @@ void DDevicePage::showOnboardKeyCaption(int keyDec)
         // FN1 stays in both layers only while both hold it as FN1.
         if (otherExists && keyFunctionFrame::leadingInt(mine->Value) != kFn1Value
             && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && m_pXmlInterface)
-            m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+            m_onboardOtherLayerNotSaved =
+                !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
         return;
     }
     if (button)
         button->setMappedKeyInfo(-1, QString());
     if (otherExists && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && m_pXmlInterface)
-        m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+        m_onboardOtherLayerNotSaved =
+            !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
 }
 
 // ---- a macro changed in the macro editor -----------------------------------------------
