@@ -19,6 +19,7 @@
 #include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "scratchFolder.h"
+#include "singleInstanceGuard.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "modelFacts.h"
@@ -84,12 +85,7 @@ QString deviceListPath(const QString &fileName, ScratchFolder *temp)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
-    if (!temp->isValid())
-        return QString();
-    const QString copy = temp->path() + QLatin1Char('/') + fileName;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        return QString();
-    return copy;
+    return temp->copyOf(QStringLiteral(":/images/configDir/") + fileName);
 }
 
 } // namespace
@@ -167,6 +163,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
     m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
+    tellUncheckedStart();
     m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
 
     createTrayIcon();
@@ -336,6 +333,20 @@ void DMainWidget::writeFirstRunPreferences()
         m_settings->setValue(QStringLiteral("isCloseToTray"), true);
         m_settings->endGroup();
     }
+}
+
+void DMainWidget::tellUncheckedStart()
+{
+    // The copy could not check for another one (its runtime folder is not
+    // private to the user): a second start would not be noticed. The user
+    // learns why and what to do, not only the log.
+    const QString problem = SingleInstanceGuard::lastProblem();
+    if (problem.isEmpty())
+        return;
+    startupPreferences::tellLater(
+        tr("%1. A second start of the program would not be noticed. That folder must be yours and private to you "
+           "(chmod 700), or be removed; then start the program again.")
+            .arg(problem));
 }
 
 // ---- device arrival and removal ------------------------------------------

@@ -51,6 +51,7 @@
 #include "mouseLightDealMain.h"
 #include "onboardExplainDia.h"
 #include "questionSeam.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -61,7 +62,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -1605,29 +1605,17 @@ QString DDevicePage::customLightDefaultFile(int keyCount)
     }
 }
 
-QByteArray DDevicePage::readableCopyOf(const QString &resource)
-{
-    // The store reads files from disk: a resource is read through a copy,
-    // made once and kept while the page lives.
-    auto it = m_resourceCopies.find(resource);
-    if (it == m_resourceCopies.end()) {
-        auto copy = std::make_shared<QTemporaryFile>();
-        QFile in(resource);
-        if (!copy->open() || !in.open(QIODevice::ReadOnly) || copy->write(in.readAll()) != in.size()
-            || !copy->flush()) {
-            logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
-            return QByteArray();
-        }
-        it = m_resourceCopies.insert(resource, copy);
-    }
-    return QFile::encodeName(it.value()->fileName());
-}
-
 void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
 {
     const QString model = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidName() : QString();
     const int keyCount = m_pCurrentDeviceItem ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    const QByteArray source = readableCopyOf(customLightDefaultFile(keyCount));
+    // The store reads files from disk: the resource is read through a copy
+    // beside the profile file.
+    const QString resource = customLightDefaultFile(keyCount);
+    ScratchFolder scratch(QFile::decodeName(m_proFilePath));
+    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
+    if (source.isEmpty())
+        logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
     QList<customLightKeyInfo> items;
     m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())

@@ -59,7 +59,6 @@ class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
-class QTemporaryFile;
 class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
@@ -515,7 +514,6 @@ private:
 
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    QByteArray readableCopyOf(const QString &resource);
     // False when the store could not write it; keptAs: where an unreadable
     // file was moved.
     bool createProfileFile(const QString &model, QString *keptAs);
@@ -882,7 +880,6 @@ private:
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;
-    QMap<QString, std::shared_ptr<QTemporaryFile>> m_resourceCopies;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Bumped by every arrival and removal, so that a wait can tell that the
