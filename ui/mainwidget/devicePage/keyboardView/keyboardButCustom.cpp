@@ -1,5 +1,7 @@
 #include "keyboardButCustom.h"
 
+#include "keyBindingMark.h"
+
 #include <QVariant>
 
 #include <QHash>
@@ -163,8 +165,10 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
             drawKey(painter, Qt::transparent, outlined ? m_haveCustomColor : QColor(Qt::transparent));
         }
     } else if (m_showStatus) {
+        // A bound key is tinted and carries its corner mark; the outline is
+        // the pointer's (and the selection's).
         if (m_haveCustom)
-            drawKey(painter, m50, m_haveCustomColor);
+            drawKey(painter, m50, Qt::transparent);
         if (m_selected) {
             if (m_hovered)
                 drawKey(painter, m50, m_haveCustomColor);
@@ -173,6 +177,8 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         } else if (m_hovered) {
             drawKey(painter, m50, m_haveCustomColor);
         }
+        if (m_haveCustom)
+            keyBindingMark::paint(painter, QRect(0, 0, m_width, m_height), m_haveCustomColor);
     } else {
         drawKey(painter, m_lightColor, m_lightColor);
     }
