@@ -274,3 +274,11 @@ endif()
 if(TARGET tst_mainWidgetOnWayland)
     set_tests_properties(tst_mainWidgetOnWayland PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# ---- every text can be read in every theme ------------------------------------
+# emu_tst_textContrast walks the pages the text-fit test walks, in the five
+# themes: minutes on a loaded machine.
+if(TARGET emu_tst_textContrast)
+    set_tests_properties(emu_tst_textContrast PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
+endif()
