@@ -23,6 +23,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "../device/emuDeviceFixture.h"
+#include "hidEmulator.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -42,6 +43,26 @@ public:
     }
 
     DDevicePage *page() const { return m_window->devicePage(); }
+
+    // For a test's initTestCase: with HOME in home, plugs the KBD70, the
+    // KBD61 and the MSE01 (their ids in *ids, in this order), opens the main
+    // window at its smallest size and waits until it lists the three.
+    static void openWindow(const QString &home, DMainWidget **window, QList<int> *ids)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("HOME", home.toUtf8());
+        DMainWidget::setExitFunction([](int) {});
+        for (const char *model : {"KBD70", "KBD61", "MSE01"}) {
+            const int id = hidemu::plug(model);
+            QVERIFY2(id > 0, model);
+            ids->append(id);
+        }
+        *window = new DMainWidget;
+        (*window)->resize(DMainWidget::minimumSizeFor(QSize(1920, 1080)));
+        (*window)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(*window));
+        QTRY_COMPARE((*window)->devicePage()->deviceItems().size(), 3);
+    }
 
     void showDevice(int id)
     {

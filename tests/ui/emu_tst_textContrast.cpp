@@ -47,18 +47,13 @@ private:
 
 void tst_TextContrast::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
-    m_kbd70 = hidemu::plug("KBD70");
-    m_kbd61 = hidemu::plug("KBD61");
-    m_mouse = hidemu::plug("MSE01");
-    QVERIFY(m_kbd70 > 0 && m_kbd61 > 0 && m_mouse > 0);
-    m_window = new DMainWidget;
-    m_window->resize(DMainWidget::minimumSizeFor(QSize(1920, 1080)));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTRY_COMPARE(m_window->devicePage()->deviceItems().size(), 3);
+    QList<int> ids;
+    mainWindowWalk::openWindow(m_home.path(), &m_window, &ids);
+    if (QTest::currentTestFailed())
+        return;
+    m_kbd70 = ids.at(0);
+    m_kbd61 = ids.at(1);
+    m_mouse = ids.at(2);
     // A macro, so that the macro key page's list has an entry.
     xmlInterface xml;
     QVERIFY(xml.addMacro(QFile::encodeName(m_window->macroFilePath()).constData(), "1", "Hello ABX"));
