@@ -286,4 +286,10 @@ if(SYSTEM_PYTHON3 AND TARGET zelvik AND TARGET zelvik-hidemu-ctl)
              COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/ui/mainwidget/atspi_remapThroughScreenReader.py
                      ${CMAKE_BINARY_DIR})
     set_tests_properties(atspi_remapThroughScreenReader PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+# ---- every text can be read in every theme ------------------------------------
+# emu_tst_textContrast walks the pages the text-fit test walks, in the five
+# themes: minutes on a loaded machine.
+if(TARGET emu_tst_textContrast)
+    set_tests_properties(emu_tst_textContrast PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()

@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QtMath>
 
+#include <functional>
+
 namespace textFit {
 
 struct offender
@@ -109,11 +111,9 @@ inline bool tooBig(const QSize &needed, const QSize &room)
     return needed.width() > room.width() || needed.height() > room.height();
 }
 
-inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+// The rectangle a label draws its text in.
+inline QRect labelRoom(const QLabel *label)
 {
-    const QString text = label->text();
-    if (text.isEmpty())
-        return;
     QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
@@ -129,6 +129,15 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
         else if (a & Qt::AlignBottom)
             room.setBottom(room.bottom() - indent);
     }
+    return room;
+}
+
+inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    const QRect room = labelRoom(label);
     QSize needed;
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -153,11 +162,10 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
         out.append({pathOf(label, root), text, needed, room.size(), fontText(label->font())});
 }
 
-inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+// The rectangle a button draws its text in; empty for a tool button that
+// shows only its icon.
+inline QRect buttonRoom(QAbstractButton *button)
 {
-    const QString text = withoutMnemonic(button->text());
-    if (text.isEmpty())
-        return;
     QStyle *style = button->style();
     QStyleOptionButton opt;
     opt.initFrom(button);
@@ -167,7 +175,7 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
     QRect room;
     if (auto *tool = qobject_cast<QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
-            return;
+            return QRect();
         const int fw = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
         room = tool->rect().adjusted(fw, fw, -fw, -fw);
         if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
@@ -183,6 +191,18 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
         if (!button->icon().isNull())
             room.setLeft(room.left() + button->iconSize().width() + 4);
     }
+    return room;
+}
+
+inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.isEmpty())
+        return;
+    if (auto *tool = qobject_cast<QToolButton *>(button))
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+    const QRect room = buttonRoom(button);
     const QSize needed = QFontMetrics(button->font()).size(0, text);
     if (tooBig(needed, room.size()))
         out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
@@ -227,22 +247,24 @@ inline void settle()
     }
 }
 
-inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
-                 QList<offender> &out, QSet<const QWidget *> *checked)
+// Calls visit for w and every widget below it that root shows (a widget of
+// its own, not a window); with allPages every QStackedWidget is turned
+// through its pages and put back on the one it showed.
+inline void visit(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+                  const std::function<void(QWidget *)> &at)
 {
     if (skip.contains(w))
         return;
     if (!w->isVisibleTo(const_cast<QWidget *>(root)) && w != root)
         return;
-    if (checkOne(w, root, out) && checked)
-        checked->insert(w);
+    at(w);
     auto *stack = qobject_cast<QStackedWidget *>(w);
     if (allPages && stack && stack->count() > 1) {
         const int shown = stack->currentIndex();
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
             settle();
-            walk(stack->widget(i), root, allPages, skip, out, checked);
+            visit(stack->widget(i), root, allPages, skip, at);
         }
         stack->setCurrentIndex(shown);
         settle();
@@ -251,7 +273,16 @@ inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<con
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child))
             if (!cw->isWindow())
-                walk(cw, root, allPages, skip, out, checked);
+                visit(cw, root, allPages, skip, at);
+}
+
+inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+                 QList<offender> &out, QSet<const QWidget *> *checked)
+{
+    visit(w, root, allPages, skip, [&](QWidget *at) {
+        if (checkOne(at, root, out) && checked)
+            checked->insert(at);
+    });
 }
 
 // The same widget and text found on several pages counts once.

@@ -526,7 +526,8 @@ void DSettingsDia::applyThemeStyle()
                        " QComboBox::down-arrow:hover { border-image: url(:/images/publicIco/comboxDef.png); }"
                        " QComboBox::down-arrow:on { border-image: url(:/images/publicIco/comboxSel.png); selection-background-color: rgb(255, 35, 76); }"
                        " QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; position: relative; top: 0px; right: 0px; }"
-                       " QComboBox QAbstractItemView { outline:0px; }")
+                       " QComboBox QAbstractItemView { outline:0px; background-color: rgb(%1); color: rgb(%3);"
+                       " selection-background-color: rgb(%1); selection-color: rgb(%4); }")
             .arg(t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     const QString checkBoxSheet =
         QStringLiteral("QCheckBox { color: rgb(%1); font: bold 10pt \"%3\"; }"

@@ -96,6 +96,7 @@ private slots:
     void unparsableLayoutBuildsNothing();
     void tipShowsAndHides();
     void keyButtonPainting();
+    void boundKeyLooksUnlikeHoveredKey();
     void setColorRepaintRules();
     void keyboardPicture();
     void viewGrowsWithItsRoom();
@@ -592,6 +593,47 @@ void tst_KeyboardPage::keyButtonPainting()
     key.setShowStatus(false);
     key.setColor(QColor(10, 200, 30));
     QCOMPARE(key.grab().toImage().pixelColor(15, 15), QColor(10, 200, 30));
+}
+
+// A key with a function carries a corner mark and no outline; the key under
+// the pointer is outlined and has no mark; a bound key under the pointer
+// shows both.
+void tst_KeyboardPage::boundKeyLooksUnlikeHoveredKey()
+{
+    const QColor haveCustom(255, 49, 53);
+    auto makeKey = [&](bool bound, bool hovered) {
+        auto *key = new keyboardButCustom;
+        key->setButtonSize(30, 30);
+        key->setThemeColors(QColor(255, 128, 0), haveCustom);
+        key->setHaveCustom(bound);
+        if (hovered) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(key, &enter);
+        }
+        const QImage image = key->grab().toImage();
+        delete key;
+        return image;
+    };
+    const QImage bound = makeKey(true, false);
+    const QImage hovered = makeKey(false, true);
+    const QImage both = makeKey(true, true);
+    QVERIFY(bound != hovered);
+    // The mark: inside the top right corner.
+    const QPoint mark(26, 3);
+    // The outline: on the left edge.
+    const QPoint edge(0, 15);
+    const auto solid = [&](const QImage &image, const QPoint &at) {
+        const QColor c = image.pixelColor(at);
+        return c.alpha() > 200 && c.red() > 200 && c.green() < 120;
+    };
+    QVERIFY(solid(bound, mark));
+    QVERIFY(!solid(bound, edge));
+    QVERIFY(!solid(hovered, mark));
+    QVERIFY(solid(hovered, edge));
+    QVERIFY(solid(both, mark));
+    QVERIFY(solid(both, edge));
+    // A bound key is tinted all over, as before.
+    QVERIFY(opaqueAt(bound, 15, 15));
 }
 
 void tst_KeyboardPage::setColorRepaintRules()

@@ -539,7 +539,7 @@ void tst_settingsDia::aboutPageAndLinks()
     auto *link = child<QLabel>("label_Link");
     QVERIFY(link->isVisible());
     QVERIFY(link->text().contains(QStringLiteral(">Kestrovane Keyboard</span>")));
-    QVERIFY(link->text().contains(QStringLiteral("color:rgb(3,114,226)")));
+    QVERIFY(link->text().contains(QStringLiteral("color:rgb(77,163,255)")));
     emit link->linkActivated(QStringLiteral("Company|Kestrovane Keyboard|"));
     m_dialog->on_pushButton_feedbock_clicked();
     m_dialog->on_pushButton_support_clicked();

@@ -809,7 +809,8 @@ void DDevicePage::changeAppTheme()
                           "selection-background-color: rgb(255, 35, 76);}"
                           "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
                           "position: relative;top: 0px; right: 0px;}"
-                          "QComboBox QAbstractItemView{outline:0px;}"))
+                          "QComboBox QAbstractItemView{outline:0px;background-color: rgb(%1);color: rgb(%3);"
+                          "selection-background-color: rgb(%1);selection-color: rgb(%4);}"))
             .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     const QString radius6 =
         QStringLiteral("%7{border-radius: 6px;border: 1px solid rgb(%2);background-color: rgb(%1);color: rgb(%3);")

@@ -25,6 +25,7 @@ target_sources(appcore PRIVATE
     ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
     ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
     ${_sub}/keyFunction/missingTarget.cpp ${_sub}/keyFunction/missingTarget.h
+    ${_sub}/keyFunction/keyBindingText.cpp ${_sub}/keyFunction/keyBindingText.h
     ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
     ${_sub}/DDevicePageKeyFunctions.cpp

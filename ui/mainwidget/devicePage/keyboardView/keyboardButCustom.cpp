@@ -1,5 +1,7 @@
 #include "keyboardButCustom.h"
 
+#include "keyBindingMark.h"
+
 #include <QVariant>
 
 #include <QPainter>
@@ -220,8 +222,10 @@ int keyboardButCustom::capLayers(keyCapLayer *layers) const
             layers[n++] = {QColor(Qt::transparent), m_haveCustomColor};
         }
     } else if (m_showStatus) {
+        // A bound key is tinted and carries its corner mark; the outline is
+        // the pointer's (and the selection's).
         if (m_haveCustom)
-            layers[n++] = {m50, m_haveCustomColor};
+            layers[n++] = {m50, Qt::transparent};
         if (m_selected)
             layers[n++] = m_hovered ? keyCapLayer{m50, m_haveCustomColor} : keyCapLayer{k50, m_clickedColor};
         else if (m_hovered)
@@ -247,6 +251,13 @@ void keyboardButCustom::renderCap()
     if (m_capShape.geometry() != geometry || m_capShape.isNull())
         m_capShape = keyCapShape::forGeometry(geometry);
     m_capShape.render(layers, count, m_cap);
+    // A bound key carries its corner mark in the status display.
+    if (m_showStatus && m_haveCustom && !m_cap.isNull()) {
+        QPainter painter(&m_cap);
+        const qreal ratio = m_cap.devicePixelRatioF();
+        keyBindingMark::paint(painter, QRect(0, 0, qRound(m_cap.width() / ratio), qRound(m_cap.height() / ratio)),
+                              m_haveCustomColor);
+    }
 }
 
 QImage keyboardButCustom::capImage()

@@ -22,6 +22,9 @@ public:
     void setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml,
                         int profileIndex, const QMap<int, QString> &keyNameMap);
     void setTextStyle(const QString &style);
+    // The macro file a macro key's macro is named from (by default the
+    // user's).
+    void setMacroFilePath(const QByteArray &path) { m_macroFilePath = path; }
     void setKeyInfo(const QString &model, int keyCode, const QString &legend);
 
     QString nameText() const;
@@ -54,6 +57,7 @@ private:
     keyFunctionInfo m_binding;
     QByteArray m_secondText;
     QByteArray m_profilePath;
+    QByteArray m_macroFilePath;
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
 };

@@ -29,9 +29,10 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_checkedTextColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
 
-    if (index == 6)
-        ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
-                                            .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
+    // Every row themes it: the form's own colour is a red that cannot be
+    // read on every theme.
+    ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
+                                        .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
     const QString labelStyle = QStringLiteral("QLabel{color: %1;%2}").arg(css(m_textColour), boldFont(8, m_fontFamily));
     for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY})
         l->setStyleSheet(labelStyle);
