@@ -248,6 +248,8 @@ int main(int argc, char **argv)
         DCatchKeyAndMouseItem *anchor = page->eventRowAt(1);
         DCatchKeyAndMouseItem *mover = page->eventRowAt(6);
         page->findChild<QRadioButton *>(QStringLiteral("radioButton_Mouse"))->click();
+        // A delete asks first: agreed to, as a person would.
+        questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("Yes"));
         for (int n = 0; n < 20 && runs("edit"); ++n) {
             clickEvent(anchor);
             double t0 = nowMs();
