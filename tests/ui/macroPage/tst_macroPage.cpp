@@ -42,6 +42,7 @@ private slots:
     void failedWritesSayFailedAndKeepTheFile_data();
     void failedWritesSayFailedAndKeepTheFile();
     void bigMacroBuildsRowsAsTheListScrolls();
+    void bigMacroRowsSitWhereTheirEventsAre();
     void rowsShowTheNextMacroAsNewRowsWould();
 
 private:
@@ -511,11 +512,48 @@ void tst_macroPage::bigMacroBuildsRowsAsTheListScrolls()
     bar->setValue(bar->maximum());
     QVERIFY(f.page->builtEventRowCount() == 1000);
     QCOMPARE(f.page->eventRowAt(999)->getOperateExplain(), QStringLiteral("up"));
+    // Only the rows the view needs exist, however long the macro.
+    QVERIFY2(f.page->eventRowWidgetCount() < 100, qPrintable(QString::number(f.page->eventRowWidgetCount())));
     // An edit far down: file and screen stay in one order.
     selectEvent(998);
     f.w<QPushButton>("pushButton_MoveUp")->click();
     QCOMPARE(f.screenEvents(false).at(997), f.fileEvents("1", false).at(997));
     checkInOneOrder();
+}
+
+void tst_macroPage::bigMacroRowsSitWhereTheirEventsAre()
+{
+    // Scrolled anywhere, each row shows the event of its place in the list,
+    // the rows follow one another without gap or overlap, and the list is as
+    // long as its events; a selection keeps its look when scrolled away and back.
+    f.writeMacros({{"1", "Macro1", keyPairs(500)}});
+    f.openPage();
+    auto *area = f.w<QScrollArea>("scrollArea_3");
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 40000);
+    const QList<macroEventInfo> events = f.page->shownEvents();
+    selectEvent(1);
+    const int rowHeight = f.page->eventRowAt(0)->height();
+    QVERIFY(rowHeight > 0);
+    for (int top : {0, bar->maximum() / 3, bar->maximum() / 2 + 7, bar->maximum()}) {
+        bar->setValue(top);
+        QApplication::processEvents();
+        QCOMPARE(area->widget()->height(), qMax(area->viewport()->height(), rowHeight * 1000));
+        // The rows in view, top to bottom.
+        const int first = top / rowHeight;
+        const int last = qMin(999, (top + area->viewport()->height()) / rowHeight);
+        for (int i = first; i <= last; ++i) {
+            DCatchKeyAndMouseItem *row = nullptr;
+            for (auto *r : area->widget()->findChildren<DCatchKeyAndMouseItem *>())
+                if (r->isVisible() && r->geometry().top() == i * rowHeight)
+                    row = r;
+            QVERIFY2(row, qPrintable(QStringLiteral("no row at %1 scrolled to %2").arg(i).arg(top)));
+            QCOMPARE(row->height(), rowHeight);
+            QCOMPARE(row->getMark(), QString::fromLatin1(events.at(i).mark));
+            QCOMPARE(row->getOperateExplain(), QString::fromLatin1(events.at(i).operateExplain));
+            QCOMPARE(row->look(), QLatin1String(i == 1 ? "selected" : i == 0 ? "hover" : "normal"));
+        }
+    }
 }
 
 void tst_macroPage::rowsShowTheNextMacroAsNewRowsWould()
