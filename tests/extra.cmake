@@ -286,6 +286,8 @@ if(SYSTEM_PYTHON3 AND TARGET zelvik AND TARGET zelvik-hidemu-ctl)
              COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/ui/mainwidget/atspi_remapThroughScreenReader.py
                      ${CMAKE_BINARY_DIR})
     set_tests_properties(atspi_remapThroughScreenReader PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()
+
 # ---- every text can be read in every theme ------------------------------------
 # emu_tst_textContrast walks the pages the text-fit test walks, in the five
 # themes: minutes on a loaded machine.

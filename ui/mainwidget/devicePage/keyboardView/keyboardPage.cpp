@@ -366,6 +366,7 @@ void keyboardPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(tr("Keyboard"));
         updateKeyNames();
+        refreshAllCaps();
     }
     QWidget::changeEvent(event);
 }
@@ -620,13 +621,6 @@ void keyboardPage::refreshAllCaps()
         }
     }
     m_canvas->update();
-}
-
-void keyboardPage::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        refreshAllCaps();
-    QWidget::changeEvent(event);
 }
 
 void keyboardPage::setViewScale(qreal scale)
