@@ -23,8 +23,10 @@
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "profileListItem.h"
+#include "SliderToolArea.h"
 #include "questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
@@ -38,6 +40,46 @@
 namespace {
 
 const char *kResetQuestion = "Whether to reset the current profile?";
+
+// One value of a zone's light setting by its name, in the profile's record
+// and in what the mouse keeps of its last 0x42.
+int &fieldOf(colorInfoData &c, const QString &name)
+{
+    if (name == QLatin1String("effect"))
+        return c.ledType;
+    if (name == QLatin1String("brightness"))
+        return c.ledBrightness;
+    if (name == QLatin1String("speed"))
+        return c.ledSpeed;
+    if (name == QLatin1String("full colour"))
+        return c.ledModeType;
+    if (name == QLatin1String("red"))
+        return c.ledModeR;
+    if (name == QLatin1String("green"))
+        return c.ledModeG;
+    if (name == QLatin1String("blue"))
+        return c.ledModeB;
+    return c.ledBgB;
+}
+
+int fieldOf(const hidLightModeFields &f, const QString &name)
+{
+    if (name == QLatin1String("effect"))
+        return f.type;
+    if (name == QLatin1String("brightness"))
+        return f.brightness;
+    if (name == QLatin1String("speed"))
+        return f.speed;
+    if (name == QLatin1String("full colour"))
+        return f.modeType;
+    if (name == QLatin1String("red"))
+        return f.red;
+    if (name == QLatin1String("green"))
+        return f.green;
+    if (name == QLatin1String("blue"))
+        return f.blue;
+    return f.bgBlue;
+}
 
 } // namespace
 
@@ -54,6 +96,8 @@ private slots:
     void resetBringsTheOwnFunctionsBeforeItSaysDone();
     void resetKeepsTheMouseTabs();
     void clampedLevelIsShownAndSentClamped();
+    void storedLightValuesAreClamped_data();
+    void storedLightValuesAreClamped();
     void typedColourIsSavedOnce();
     void sliderTakesArrowAndPageKeys();
     void failedSavesAreTold_data();
@@ -275,6 +319,86 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     QCOMPARE(levels.at(0).dpiY, 1600);
     QVERIFY(m_xml.updateDpiItem(file(), "2", 1, kept));
     page()->xmlStore()->clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::storedLightValuesAreClamped_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("expected");
+    // The emulated mouse offers brightness and speed 0..4 in every zone.
+    QTest::newRow("ring brightness above") << 0 << QStringLiteral("brightness") << 9 << 4;
+    QTest::newRow("ring speed below") << 0 << QStringLiteral("speed") << -3 << 0;
+    QTest::newRow("ring red above") << 0 << QStringLiteral("red") << 300 << 255;
+    QTest::newRow("ring green below") << 0 << QStringLiteral("green") << -20 << 0;
+    QTest::newRow("ring background blue above") << 0 << QStringLiteral("background blue") << 999 << 255;
+    QTest::newRow("ring full colour flag") << 0 << QStringLiteral("full colour") << 7 << 1;
+    QTest::newRow("ring effect above") << 0 << QStringLiteral("effect") << 12 << 8;
+    QTest::newRow("scroll effect above") << 1 << QStringLiteral("effect") << 6 << 3;
+    QTest::newRow("scroll brightness above") << 1 << QStringLiteral("brightness") << 40 << 4;
+    QTest::newRow("logo blue above") << 2 << QStringLiteral("blue") << 256 << 255;
+    QTest::newRow("logo speed above") << 2 << QStringLiteral("speed") << 5 << 4;
+}
+
+void tst_MouseProfileSwitch::storedLightValuesAreClamped()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+    QFETCH(int, expected);
+    showProfile(1);
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = profileFile.readAll();
+    profileFile.close();
+
+    // Profile 2's zone, edited by hand: one value the zone cannot take.
+    const int effect = m_xml.readLightUsingIndex(file(), "2", zone);
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(file(), "2", zone, effect, &item));
+    fieldOf(item, field) = stored;
+    QVERIFY(m_xml.updateLightItem(file(), "2", zone, effect, item));
+    if (field == QLatin1String("effect"))
+        QVERIFY(m_xml.writeLightUsingIndex(file(), "2", zone, stored));
+    page()->xmlStore()->clearCache();
+    hidemu::clearReceived(m_mouse);
+    showProfile(2);
+
+    // The mouse got the nearest value...
+    QCOMPARE(fieldOf(hidemu::lightSettings(m_mouse).mouseZones[zone], field), expected);
+    // ...the file holds it...
+    m_xml.clearCache();
+    const int inUse = m_xml.readLightUsingIndex(file(), "2", zone);
+    QCOMPARE(inUse, field == QLatin1String("effect") ? expected : effect);
+    colorInfoData saved;
+    QVERIFY(m_xml.readLightItem(file(), "2", zone, inUse, &saved));
+    QCOMPARE(fieldOf(saved, field), expected);
+    // ...and the lighting panel shows it for the zone.
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
+    QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
+                                   lights->toolButton_LogoType};
+    zoneButtons[zone]->click();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    colorInfoData shown = panel->workingValues();
+    QCOMPARE(fieldOf(shown, field), expected);
+    if (field == QLatin1String("brightness") || field == QLatin1String("speed")) {
+        const char *frame = field == QLatin1String("brightness") ? "frame_SliderBrightness" : "frame_SliderSpeed";
+        auto *slider = panel->findChild<QWidget *>(QLatin1String(frame))->findChild<SliderToolArea *>();
+        QCOMPARE(slider->value(), expected);
+    }
+    ui->pushButton_Custom->click();
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+
+    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
+    profileFile.close();
+    page()->xmlStore()->clearCache();
+    m_xml.clearCache();
     showProfile(1);
 }
 

@@ -827,6 +827,9 @@ private:
     mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
+    // Brings the stored zone lights of a mouse profile into the values the
+    // zones take, in the file, and tells the user when it changed any.
+    void correctMouseLightValues(int profileIndex);
     // After a mouse profile reset: the mouse's own tabs stay, the default
     // captions show and the selected button's (now default) function is shown.
     void showMouseButtonsAfterReset();
