@@ -102,6 +102,8 @@ private slots:
     void sliderTakesArrowAndPageKeys();
     void failedSavesAreTold_data();
     void failedSavesAreTold();
+    void failedLightSaveIsToldAndUndone_data();
+    void failedLightSaveIsToldAndUndone();
     void lightsOffStopTheOnScreenMouse();
 
 private:
@@ -512,6 +514,95 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), before.levels.at(0).dpiX);
     QCOMPARE(after.rateHz, before.rateHz);
     QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+}
+
+void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ring brightness dragged") << 0 << QStringLiteral("brightness") << false;
+    QTest::newRow("ring colour typed") << 0 << QStringLiteral("colour") << false;
+    QTest::newRow("scroll speed dragged") << 1 << QStringLiteral("speed") << false;
+    QTest::newRow("ring effect, OK") << 0 << QStringLiteral("effect") << true;
+    QTest::newRow("logo effect, OK") << 2 << QStringLiteral("effect") << true;
+}
+
+void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, change);
+    QFETCH(bool, ok);
+    showProfile(1);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
+    QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
+                                   lights->toolButton_LogoType};
+    zoneButtons[zone]->click();
+    settle();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    const int effect = m_xml.readLightUsingIndex(file(), "1", zone);
+    colorInfoData stored;
+    QVERIFY(m_xml.readLightItem(file(), "1", zone, effect, &stored));
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = profileFile.readAll();
+    profileFile.close();
+    const hidLightModeFields mouseBefore = hidemu::lightSettings(m_mouse).mouseZones[zone];
+    hidemu::clearReceived(m_mouse);
+    QSignalSpy refused(panel, &ColorWheelTool::sigLightSaveFailed);
+    {
+        // A profile file cannot grow: every save of it fails.
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        if (change == QLatin1String("brightness") || change == QLatin1String("speed")) {
+            SliderToolArea *slider = change == QLatin1String("brightness") ? panel->brightnessSlider() : panel->speedSlider();
+            // A drag over several steps.
+            slider->slider()->setSliderDown(true);
+            for (int v : {0, 1, 0})
+                slider->setValue(v);
+            slider->slider()->setSliderDown(false);
+        } else if (change == QLatin1String("colour")) {
+            QLineEdit *red = panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_R"));
+            red->setFocus();
+            red->selectAll();
+            QTest::keyClicks(red, QStringLiteral("40"));
+            QTest::keyClick(red, Qt::Key_Return);
+        } else {
+            QAbstractButton *other = zone == 0 ? qobject_cast<QAbstractButton *>(ui->toolButton_Static)
+                                               : qobject_cast<QAbstractButton *>(ui->toolButton_MouseScrollAndLogoNeon);
+            other->click();
+        }
+        if (ok)
+            panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        settle();
+    }
+    // Told once...
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+    // ...the panel and the on-screen mouse show the stored setting again...
+    const colorInfoData shown = panel->workingValues();
+    QCOMPARE(shown.ledType, stored.ledType);
+    QCOMPARE(shown.ledBrightness, stored.ledBrightness);
+    QCOMPARE(shown.ledSpeed, stored.ledSpeed);
+    QCOMPARE(QList<int>({shown.ledModeR, shown.ledModeG, shown.ledModeB}),
+             QList<int>({stored.ledModeR, stored.ledModeG, stored.ledModeB}));
+    QCOMPARE(panel->brightnessSlider()->value(), stored.ledBrightness);
+    QCOMPARE(panel->speedSlider()->value(), stored.ledSpeed);
+    QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_R"))->text(), QString::number(stored.ledModeR));
+    const int *engine = page()->mouseLightEngine()->zone(zone).lightData;
+    QCOMPARE(QList<int>({engine[1], engine[2], engine[3], engine[4], engine[5], engine[6]}),
+             QList<int>({stored.ledType, stored.ledBrightness, stored.ledSpeed, stored.ledModeR, stored.ledModeG,
+                         stored.ledModeB}));
+    // ...the mouse got nothing of it and the file is as it was.
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_MOUSE_ZONE_LIGHT).size(), 0);
+    QVERIFY(hidemu::lightSettings(m_mouse).mouseZones[zone] == mouseBefore);
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    QCOMPARE(profileFile.readAll(), bytes);
+    profileFile.close();
+    ui->pushButton_Custom->click();
 }
 
 // ---- lights --------------------------------------------------------------------------

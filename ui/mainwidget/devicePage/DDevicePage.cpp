@@ -284,7 +284,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] { showLightNotSaved(); });
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] {
+        showLightNotSaved();
+        if (deviceType() == 1)
+            restoreStoredMouseLight();
+    });
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);

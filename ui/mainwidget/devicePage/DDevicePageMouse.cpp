@@ -280,6 +280,20 @@ void DDevicePage::onSelectMouseLightType(int zone)
     giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
 }
 
+void DDevicePage::restoreStoredMouseLight()
+{
+    // Re-reads the effects in use, puts the panel on the zone's stored
+    // setting (which marks its effect button) and gives it to the engine.
+    onSelectMouseLightType(m_selectMouseLightZone);
+    if (m_pCurrentKeyboardLink) {
+        m_pCurrentKeyboardLink->setMouseLedType(m_mouseAroundLedType);
+        m_pCurrentKeyboardLink->setMouseScrollLedType(m_mouseScrollLedType);
+        m_pCurrentKeyboardLink->setMouseLogoLedType(m_mouseLogoLedType);
+    }
+    // Nothing is left to save on leaving the tab.
+    clearLightChangedFlag();
+}
+
 void DDevicePage::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
 {
     QStringList codes;
