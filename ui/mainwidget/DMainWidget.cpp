@@ -9,6 +9,7 @@
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
 #include "CbNotice.h"
+#include "frameBackground.h"
 #include "systemWindowDrag.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
@@ -132,6 +133,11 @@ DMainWidget::DMainWidget(QWidget *parent)
                        static_cast<QWidget *>(this)})
         w->setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // The two frames that hold the whole window take their theme colours
+    // without style sheets (a sheet on them restyles every widget inside).
+    m_bgBackground = new frameBackground(ui->frame_Bg, true);
+    m_bgBackground->setColours(QColor(30, 30, 30), QColor(20, 20, 20));
+    m_mainBackground = new frameBackground(ui->frame_Main, false);
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
@@ -968,14 +974,18 @@ void DMainWidget::applyTheme(int index)
         const QString title = besidePicture(QStringLiteral("images/bgImageTitle_") + themeName(index) + QStringLiteral(".png"));
         const QString main = besidePicture(QStringLiteral("images/bgImageMain_") + themeName(index) + QStringLiteral(".png"));
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(\"%1\");}").arg(title));
+        m_mainBackground->setEnabled(false);
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(\"%1\");}").arg(main));
     } else {
         ui->frame_Title->setStyleSheet(
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
-                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(theme.MainWidgetBgColor));
+        m_bgBackground->setColours(colourOf(theme.MainWidgetBgColor, 255), colourOf(theme.MainWidgetBorderColor, 255));
+        m_mainBackground->setColours(colourOf(theme.MainWidgetBgColor, 255));
+        if (!m_mainBackground->isEnabled()) {
+            ui->frame_Main->setStyleSheet(QString());
+            m_mainBackground->setEnabled(true);
+        }
     }
 }
