@@ -10,6 +10,7 @@
 #include "DMacroPage.h"
 #include "CbNotice.h"
 #include "frameBackground.h"
+#include "whenShown.h"
 #include "systemWindowDrag.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
@@ -912,9 +913,10 @@ void DMainWidget::omUpdataAllUI()
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updateAllUI();
-    m_macroPage->retranslate();
-    m_linkagePage->retranslate();
-    m_homePage->updateAllUi();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_macroPage, "language", [this] { m_macroPage->retranslate(); });
+    whenShown::run(m_linkagePage, "language", [this] { m_linkagePage->retranslate(); });
+    whenShown::run(m_homePage, "language", [this] { m_homePage->updateAllUi(); });
 }
 
 // ---- theme -------------------------------------------------------------------
@@ -923,8 +925,9 @@ void DMainWidget::onChangAppTheme(int index)
 {
     qDebug() << "------------------------selThemeIndex:" << index;
     applyTheme(index);
-    m_homePage->changeAppTheme();
-    m_macroPage->applyTheme();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
+    whenShown::run(m_macroPage, "theme", [this] { m_macroPage->applyTheme(); });
     m_devicePage->changeAppTheme();
 }
 

@@ -1,5 +1,6 @@
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "whenShown.h"
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
@@ -650,9 +651,9 @@ void DDevicePage::updateAllUI()
             m_pMousePage->setDefaultButtonTexts();
         readMouseButtonAssignments();
         if (m_pMouseLightPage)
-            m_pMouseLightPage->retranslate();
-        m_pMousePerformanceView->retranslate();
-        m_pMouseConfigView->retranslate();
+            whenShown::run(m_pMouseLightPage, "language", [this] { m_pMouseLightPage->retranslate(); });
+        whenShown::run(m_pMousePerformanceView, "language", [this] { m_pMousePerformanceView->retranslate(); });
+        whenShown::run(m_pMouseConfigView, "language", [this] { m_pMouseConfigView->retranslate(); });
     }
     if (m_deviceWorkMode == 1)
         onCurIndexChangedOn_board(m_onboardLayerIndex == 0 ? 0 : 1);
@@ -847,18 +848,19 @@ void DDevicePage::changeAppTheme()
     m_pColorWheelTool->applyThemeStyle();
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
-    m_pResetDefaultPage->applyTheme();
-    m_pMacroCmdPage->applyTheme();
-    m_pChangeKeyPage->applyTheme();
-    m_pMouseKeyPage->applyTheme();
-    m_pKeyWithTextPage->applyTheme();
-    m_pKeyDisablePage->applyTheme();
-    m_pMultimediaPage->applyTheme();
-    m_pKeyCombinationPage->applyTheme();
-    m_pHotKeyPage->applyTheme();
-    m_pChangProfilePage->applyTheme();
-    m_pKeyWithAppPage->applyTheme();
-    m_pPerformancePage->applyTheme();
+    // The sub-pages not shown catch up when they are.
+    whenShown::run(m_pResetDefaultPage, "theme", [this] { m_pResetDefaultPage->applyTheme(); });
+    whenShown::run(m_pMacroCmdPage, "theme", [this] { m_pMacroCmdPage->applyTheme(); });
+    whenShown::run(m_pChangeKeyPage, "theme", [this] { m_pChangeKeyPage->applyTheme(); });
+    whenShown::run(m_pMouseKeyPage, "theme", [this] { m_pMouseKeyPage->applyTheme(); });
+    whenShown::run(m_pKeyWithTextPage, "theme", [this] { m_pKeyWithTextPage->applyTheme(); });
+    whenShown::run(m_pKeyDisablePage, "theme", [this] { m_pKeyDisablePage->applyTheme(); });
+    whenShown::run(m_pMultimediaPage, "theme", [this] { m_pMultimediaPage->applyTheme(); });
+    whenShown::run(m_pKeyCombinationPage, "theme", [this] { m_pKeyCombinationPage->applyTheme(); });
+    whenShown::run(m_pHotKeyPage, "theme", [this] { m_pHotKeyPage->applyTheme(); });
+    whenShown::run(m_pChangProfilePage, "theme", [this] { m_pChangProfilePage->applyTheme(); });
+    whenShown::run(m_pKeyWithAppPage, "theme", [this] { m_pKeyWithAppPage->applyTheme(); });
+    whenShown::run(m_pPerformancePage, "theme", [this] { m_pPerformancePage->applyTheme(); });
     m_pCustomEventListPage->applyTheme();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
@@ -878,9 +880,9 @@ void DDevicePage::changeAppTheme()
         readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
-        m_pMouseLightPage->applyThemeStyle();
-    m_pMousePerformanceView->applyThemeStyle();
-    m_pMouseConfigView->applyThemeStyle();
+        whenShown::run(m_pMouseLightPage, "theme", [this] { m_pMouseLightPage->applyThemeStyle(); });
+    whenShown::run(m_pMousePerformanceView, "theme", [this] { m_pMousePerformanceView->applyThemeStyle(); });
+    whenShown::run(m_pMouseConfigView, "theme", [this] { m_pMouseConfigView->applyThemeStyle(); });
 }
 
 // ---- the lighting engines ----------------------------------------------------------
