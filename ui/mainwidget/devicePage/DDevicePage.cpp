@@ -651,9 +651,9 @@ void DDevicePage::updateAllUI()
             m_pMousePage->setDefaultButtonTexts();
         readMouseButtonAssignments();
         if (m_pMouseLightPage)
-            whenShown::run(m_pMouseLightPage, "language", [this] { m_pMouseLightPage->retranslate(); });
-        whenShown::run(m_pMousePerformanceView, "language", [this] { m_pMousePerformanceView->retranslate(); });
-        whenShown::run(m_pMouseConfigView, "language", [this] { m_pMouseConfigView->retranslate(); });
+            m_pMouseLightPage->retranslate();
+        m_pMousePerformanceView->retranslate();
+        m_pMouseConfigView->retranslate();
     }
     if (m_deviceWorkMode == 1)
         onCurIndexChangedOn_board(m_onboardLayerIndex == 0 ? 0 : 1);
