@@ -41,8 +41,7 @@ namespace {
 
 const char *kResetQuestion = "Whether to reset the current profile?";
 
-// One value of a zone's light setting by its name, in the profile's record
-// and in what the mouse keeps of its last 0x42.
+// One value of a zone's light setting by its name.
 int &fieldOf(colorInfoData &c, const QString &name)
 {
     if (name == QLatin1String("effect"))
@@ -62,23 +61,19 @@ int &fieldOf(colorInfoData &c, const QString &name)
     return c.ledBgB;
 }
 
-int fieldOf(const hidLightModeFields &f, const QString &name)
+// What the mouse keeps of a zone's last 0x42, as a record.
+colorInfoData recordOf(const hidLightModeFields &f)
 {
-    if (name == QLatin1String("effect"))
-        return f.type;
-    if (name == QLatin1String("brightness"))
-        return f.brightness;
-    if (name == QLatin1String("speed"))
-        return f.speed;
-    if (name == QLatin1String("full colour"))
-        return f.modeType;
-    if (name == QLatin1String("red"))
-        return f.red;
-    if (name == QLatin1String("green"))
-        return f.green;
-    if (name == QLatin1String("blue"))
-        return f.blue;
-    return f.bgBlue;
+    colorInfoData c;
+    c.ledType = f.type;
+    c.ledBrightness = f.brightness;
+    c.ledSpeed = f.speed;
+    c.ledModeType = f.modeType;
+    c.ledModeR = f.red;
+    c.ledModeG = f.green;
+    c.ledModeB = f.blue;
+    c.ledBgB = f.bgBlue;
+    return c;
 }
 
 } // namespace
@@ -369,7 +364,8 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     showProfile(2);
 
     // The mouse got the nearest value...
-    QCOMPARE(fieldOf(hidemu::lightSettings(m_mouse).mouseZones[zone], field), expected);
+    colorInfoData sent = recordOf(hidemu::lightSettings(m_mouse).mouseZones[zone]);
+    QCOMPARE(fieldOf(sent, field), expected);
     // ...the file holds it...
     m_xml.clearCache();
     const int inUse = m_xml.readLightUsingIndex(file(), "2", zone);

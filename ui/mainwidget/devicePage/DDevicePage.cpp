@@ -849,18 +849,19 @@ void DDevicePage::changeAppTheme()
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
-    whenShown::run(m_pResetDefaultPage, "theme", [this] { m_pResetDefaultPage->applyTheme(); });
-    whenShown::run(m_pMacroCmdPage, "theme", [this] { m_pMacroCmdPage->applyTheme(); });
-    whenShown::run(m_pChangeKeyPage, "theme", [this] { m_pChangeKeyPage->applyTheme(); });
-    whenShown::run(m_pMouseKeyPage, "theme", [this] { m_pMouseKeyPage->applyTheme(); });
-    whenShown::run(m_pKeyWithTextPage, "theme", [this] { m_pKeyWithTextPage->applyTheme(); });
-    whenShown::run(m_pKeyDisablePage, "theme", [this] { m_pKeyDisablePage->applyTheme(); });
-    whenShown::run(m_pMultimediaPage, "theme", [this] { m_pMultimediaPage->applyTheme(); });
-    whenShown::run(m_pKeyCombinationPage, "theme", [this] { m_pKeyCombinationPage->applyTheme(); });
-    whenShown::run(m_pHotKeyPage, "theme", [this] { m_pHotKeyPage->applyTheme(); });
-    whenShown::run(m_pChangProfilePage, "theme", [this] { m_pChangProfilePage->applyTheme(); });
-    whenShown::run(m_pKeyWithAppPage, "theme", [this] { m_pKeyWithAppPage->applyTheme(); });
-    whenShown::run(m_pPerformancePage, "theme", [this] { m_pPerformancePage->applyTheme(); });
+    auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
+    restyleWhenShown(m_pResetDefaultPage);
+    restyleWhenShown(m_pMacroCmdPage);
+    restyleWhenShown(m_pChangeKeyPage);
+    restyleWhenShown(m_pMouseKeyPage);
+    restyleWhenShown(m_pKeyWithTextPage);
+    restyleWhenShown(m_pKeyDisablePage);
+    restyleWhenShown(m_pMultimediaPage);
+    restyleWhenShown(m_pKeyCombinationPage);
+    restyleWhenShown(m_pHotKeyPage);
+    restyleWhenShown(m_pChangProfilePage);
+    restyleWhenShown(m_pKeyWithAppPage);
+    restyleWhenShown(m_pPerformancePage);
     m_pCustomEventListPage->applyTheme();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
