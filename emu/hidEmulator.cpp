@@ -513,10 +513,15 @@ void answerLocked(Device &d, const uint8_t *data, size_t length)
                                                                d.lightLists[size_t(LightList::MouseScroll)],
                                                                d.lightLists[size_t(LightList::MouseLogo)]}));
         break;
+    case HID_CMD_RESET:
     case HID_CMD_ONBOARD_KEYMAP:
     case HID_CMD_ONBOARD_MACRO:
     case HID_CMD_MOUSE_BUTTONS:
-        if (mouse != (cmd == HID_CMD_MOUSE_BUTTONS))
+        // A keyboard acknowledges the factory reset (0x14 with byte 5 = 0,
+        // byte 6 = 1) once its memory is erased; the profile reset is not
+        // answered.
+        if (cmd == HID_CMD_RESET ? mouse || length < 7 || data[5] != 0 || data[6] != 1
+                                 : mouse != (cmd == HID_CMD_MOUSE_BUTTONS))
             break;
         if (d.dropAcks > 0) {
             --d.dropAcks;
@@ -1317,6 +1322,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
                 --d.vanishAfterWrites;
             ReceivedReport r;
             r.steadyNs = steadyNs();
+            r.doneNs = r.steadyNs + int64_t(std::max(0, d.slowWritesUs)) * 1000;
             r.wallUs = wallUs();
             r.node = d.interfaces[size_t(dev->interfaceIndex)].node;
             r.data.assign(data, data + length);

@@ -274,3 +274,15 @@ endif()
 if(TARGET tst_mainWidgetOnWayland)
     set_tests_properties(tst_mainWidgetOnWayland PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# ---- reachable through a screen reader -------------------------------------------
+# A key remapped through the accessibility bus alone (python3-pyatspi, at-spi2-core):
+# private session and accessibility buses, Xvfb, the program on an emulated KBD70.
+# Exit code 77 when the buses or the X server cannot be started.
+find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(SYSTEM_PYTHON3 AND TARGET zelvik AND TARGET zelvik-hidemu-ctl)
+    add_test(NAME atspi_remapThroughScreenReader
+             COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/ui/mainwidget/atspi_remapThroughScreenReader.py
+                     ${CMAKE_BINARY_DIR})
+    set_tests_properties(atspi_remapThroughScreenReader PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()

@@ -1,4 +1,5 @@
 #include "DMainWidget.h"
+#include "pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
@@ -158,6 +159,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
     ui->label_AppName->setText(m_companyName);
+    ui->appLogo->setAccessibleName(m_companyName);
+    ui->pushButton->setAccessibleName(m_companyName);
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zelvikLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zelvikLogo.png")));
 
@@ -183,6 +186,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_Linkage, PageLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+    makeGroupPressable(m_pageButtons);
 
     const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
     m_devicePage = new DDevicePage(ui->page_Device);

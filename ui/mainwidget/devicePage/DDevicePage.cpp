@@ -1,4 +1,5 @@
 #include "DDevicePage.h"
+#include "pressableButtonGroup.h"
 #include "ui_DDevicePage.h"
 #include "whenShown.h"
 
@@ -202,12 +203,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &DDevicePage::showNotice);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                        void (DDevicePage::*slot)(int)) {
+                        void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
         auto *g = new QButtonGroup(this);
         g->setObjectName(name);
         for (const auto &b : buttons)
             g->addButton(b.first, b.second);
         connect(g, &QButtonGroup::idClicked, this, slot);
+        makeGroupPressable(g, role);
         m_groups.insert(name, g);
         return g;
     };
@@ -256,15 +258,15 @@ DDevicePage::DDevicePage(QWidget *parent)
            {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
            {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
            {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
-          &DDevicePage::onCurIndexChanged_Led);
+          &DDevicePage::onCurIndexChanged_Led, QAccessible::RadioButton);
     group(QStringLiteral("sideLed"),
           {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
            {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
-          &DDevicePage::onCurIndexChanged_SideLed);
+          &DDevicePage::onCurIndexChanged_SideLed, QAccessible::RadioButton);
     group(QStringLiteral("scrollAndLogoLed"),
           {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
            {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
-          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed, QAccessible::RadioButton);
     group(QStringLiteral("operate"),
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
@@ -1098,6 +1100,8 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, this,
+            &DDevicePage::onOnboardFactoryResetAcknowledged);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);

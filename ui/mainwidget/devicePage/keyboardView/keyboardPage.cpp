@@ -5,11 +5,14 @@
 #include "appPaths.h"
 #include "buildUpColorShowArea.h"
 #include "dragShowArea.h"
+#include "keyAccessibleName.h"
 #include "keyboardButCustom.h"
 #include "keyboardKeyTool.h"
 #include "sideLightButtonCustom.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -32,6 +35,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    setAccessibleName(tr("Keyboard"));
     m_colorBuildUp = new buildUpColorShowArea(m_frame);
     m_colorBuildUp->hide();
     m_horizontalLayout->addWidget(m_colorBuildUp);
@@ -245,6 +249,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     for (const QString &line : qAsConst(skipped))
         writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
 
+    updateKeyNames();
     emit sigKeyboardAlreadyLoad();
     applyKeyThemeColors();
     return true;
@@ -291,16 +296,54 @@ void keyboardPage::setProfileInfo(const QString &profilePath, const QString &sec
     m_profilePath = profilePath;
     m_secondText = secondText;
     m_xml = xml;
+    updateKeyNames();
 }
 
 void keyboardPage::setProfileIndex(int index)
 {
     m_profileIndex = index;
+    updateKeyNames();
 }
 
 void keyboardPage::setKeyNameMap(const QMap<int, QString> &map)
 {
     m_keyNameMap = map;
+    updateKeyNames();
+}
+
+void keyboardPage::updateKeyNames()
+{
+    // Coalesced: loading a device sets the file, the profile and the names in a row.
+    if (m_keyNamesPending)
+        return;
+    m_keyNamesPending = true;
+    QMetaObject::invokeMethod(this, &keyboardPage::applyKeyNames, Qt::QueuedConnection);
+}
+
+void keyboardPage::applyKeyNames()
+{
+    m_keyNamesPending = false;
+    QMap<int, QString> legends;
+    for (auto it = m_keyMap.cbegin(); it != m_keyMap.cend(); ++it)
+        legends.insert(it.key(), it.value()->getKeyCharacter());
+    const QMap<int, QString> names =
+        keyAccessibleNames(legends, m_xml, QFile::encodeName(m_profilePath), m_profileIndex, m_keyNameMap);
+    // Every key of the matrix, also one whose code another key took in the map.
+    for (auto &row : keyButtons)
+        for (keyboardButCustom *key : row)
+            if (key)
+                key->setAccessibleName(m_keyMap.value(key->getKeyDec()) == key
+                                           ? names.value(key->getKeyDec())
+                                           : keyAccessibleName(key->getKeyCharacter(), -1, QString(), QString()));
+}
+
+void keyboardPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Keyboard"));
+        updateKeyNames();
+    }
+    QWidget::changeEvent(event);
 }
 
 void keyboardPage::setLightEditMode(bool on)

@@ -46,6 +46,10 @@ public:
     int profileIndex() const { return m_profileIndex; }
     void setKeyNameMap(const QMap<int, QString> &map);
     void setSoftKeyButtonMap(const QMap<int, QString> &map) { setKeyNameMap(map); }
+    // Names the keys for screen readers after their legends and their
+    // functions in the current profile, once control returns to the event
+    // loop; the device page calls it when it changes a key's function.
+    void updateKeyNames();
     void setLightEditMode(bool on);
     void setDragSelectEnabled(bool on);
     void setKeyStatusDisplay(bool selected, bool show);
@@ -98,6 +102,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
@@ -106,6 +111,7 @@ private:
     void applyKeyThemeColors();
     static QColor themeColour(const QString &text);
     void keyClicked(keyboardButCustom *button);
+    void applyKeyNames();
 
     QVBoxLayout *m_verticalLayout = nullptr;
     QFrame *m_frame = nullptr;
@@ -135,4 +141,5 @@ private:
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
     QMap<int, QString> m_keyNameMap;
+    bool m_keyNamesPending = false;
 };

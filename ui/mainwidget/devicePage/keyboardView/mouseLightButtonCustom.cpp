@@ -31,6 +31,7 @@ void mouseLightButtonCustom::setLedInfo(int index, int validStatus)
 {
     m_index = index;
     m_validStatus = validStatus;
+    setAccessibleName(tr("Light %1").arg(index + 1));
 }
 
 void mouseLightButtonCustom::setColor(const QColor &colour)
