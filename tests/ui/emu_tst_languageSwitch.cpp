@@ -277,6 +277,9 @@ void tst_languageSwitch::switchesEveryPage()
     pickLanguage(language);
     if (QTest::currentTestFailed())
         return;
+    // The pages not shown take the language when they are shown: each is.
+    for (const char *tab : {"pushButton_Macro", "pushButton_Linkage", "pushButton_Home"})
+        m_window->findChild<QPushButton *>(QLatin1String(tab))->click();
 
     // Home page.
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->text(), home);

@@ -10,6 +10,8 @@
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
 #include "CbNotice.h"
+#include "frameBackground.h"
+#include "whenShown.h"
 #include "systemWindowDrag.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
@@ -129,6 +131,11 @@ DMainWidget::DMainWidget(QWidget *parent)
                        static_cast<QWidget *>(this)})
         w->setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // The two frames that hold the whole window take their theme colours
+    // without style sheets (a sheet on them restyles every widget inside).
+    m_bgBackground = new frameBackground(ui->frame_Bg, true);
+    m_bgBackground->setColours(QColor(30, 30, 30), QColor(20, 20, 20));
+    m_mainBackground = new frameBackground(ui->frame_Main, false);
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
@@ -921,9 +928,10 @@ void DMainWidget::omUpdataAllUI()
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updateAllUI();
-    m_macroPage->retranslate();
-    m_linkagePage->retranslate();
-    m_homePage->updateAllUi();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_macroPage, "language", [this] { m_macroPage->retranslate(); });
+    whenShown::run(m_linkagePage, "language", [this] { m_linkagePage->retranslate(); });
+    whenShown::run(m_homePage, "language", [this] { m_homePage->updateAllUi(); });
 }
 
 // ---- theme -------------------------------------------------------------------
@@ -932,8 +940,9 @@ void DMainWidget::onChangAppTheme(int index)
 {
     qDebug() << "------------------------selThemeIndex:" << index;
     applyTheme(index);
-    m_homePage->changeAppTheme();
-    m_macroPage->applyTheme();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
+    whenShown::run(m_macroPage, "theme", [this] { m_macroPage->applyTheme(); });
     m_devicePage->changeAppTheme();
 }
 
@@ -983,14 +992,18 @@ void DMainWidget::applyTheme(int index)
         const QString title = besidePicture(QStringLiteral("images/bgImageTitle_") + themeName(index) + QStringLiteral(".png"));
         const QString main = besidePicture(QStringLiteral("images/bgImageMain_") + themeName(index) + QStringLiteral(".png"));
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(\"%1\");}").arg(title));
+        m_mainBackground->setEnabled(false);
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(\"%1\");}").arg(main));
     } else {
         ui->frame_Title->setStyleSheet(
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
-                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(theme.MainWidgetBgColor));
+        m_bgBackground->setColours(colourOf(theme.MainWidgetBgColor, 255), colourOf(theme.MainWidgetBorderColor, 255));
+        m_mainBackground->setColours(colourOf(theme.MainWidgetBgColor, 255));
+        if (!m_mainBackground->isEnabled()) {
+            ui->frame_Main->setStyleSheet(QString());
+            m_mainBackground->setEnabled(true);
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "DDevicePage.h"
 #include "pressableButtonGroup.h"
 #include "ui_DDevicePage.h"
+#include "whenShown.h"
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
@@ -288,7 +289,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] { showLightNotSaved(); });
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] {
+        showLightNotSaved();
+        if (deviceType() == 1)
+            restoreStoredMouseLight();
+    });
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
@@ -848,18 +853,20 @@ void DDevicePage::changeAppTheme()
     m_pColorWheelTool->applyThemeStyle();
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
-    m_pResetDefaultPage->applyTheme();
-    m_pMacroCmdPage->applyTheme();
-    m_pChangeKeyPage->applyTheme();
-    m_pMouseKeyPage->applyTheme();
-    m_pKeyWithTextPage->applyTheme();
-    m_pKeyDisablePage->applyTheme();
-    m_pMultimediaPage->applyTheme();
-    m_pKeyCombinationPage->applyTheme();
-    m_pHotKeyPage->applyTheme();
-    m_pChangProfilePage->applyTheme();
-    m_pKeyWithAppPage->applyTheme();
-    m_pPerformancePage->applyTheme();
+    // The sub-pages not shown catch up when they are.
+    auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
+    restyleWhenShown(m_pResetDefaultPage);
+    restyleWhenShown(m_pMacroCmdPage);
+    restyleWhenShown(m_pChangeKeyPage);
+    restyleWhenShown(m_pMouseKeyPage);
+    restyleWhenShown(m_pKeyWithTextPage);
+    restyleWhenShown(m_pKeyDisablePage);
+    restyleWhenShown(m_pMultimediaPage);
+    restyleWhenShown(m_pKeyCombinationPage);
+    restyleWhenShown(m_pHotKeyPage);
+    restyleWhenShown(m_pChangProfilePage);
+    restyleWhenShown(m_pKeyWithAppPage);
+    restyleWhenShown(m_pPerformancePage);
     m_pCustomEventListPage->applyTheme();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
@@ -879,9 +886,9 @@ void DDevicePage::changeAppTheme()
         readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
-        m_pMouseLightPage->applyThemeStyle();
-    m_pMousePerformanceView->applyThemeStyle();
-    m_pMouseConfigView->applyThemeStyle();
+        whenShown::run(m_pMouseLightPage, "theme", [this] { m_pMouseLightPage->applyThemeStyle(); });
+    whenShown::run(m_pMousePerformanceView, "theme", [this] { m_pMousePerformanceView->applyThemeStyle(); });
+    whenShown::run(m_pMouseConfigView, "theme", [this] { m_pMouseConfigView->applyThemeStyle(); });
 }
 
 // ---- the lighting engines ----------------------------------------------------------

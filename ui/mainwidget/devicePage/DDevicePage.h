@@ -849,6 +849,13 @@ private:
     std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
+    // Brings the stored zone lights of a mouse profile into the values the
+    // zones take, in the file, and tells the user when it changed any.
+    void correctMouseLightValues(int profileIndex);
+    // After a mouse light setting the profile refused: the zone being edited
+    // shows its stored effect and setting again, on the page and on the
+    // on-screen mouse; the mouse was sent nothing of the change.
+    void restoreStoredMouseLight();
     // After a mouse profile reset: the mouse's own tabs stay, the default
     // captions show and the selected button's (now default) function is shown.
     void showMouseButtonsAfterReset();

@@ -50,6 +50,7 @@ target_sources(appcore PRIVATE
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
     ${_sub}/mouse/DmouseConfigView.ui
     ${_sub}/mouse/mouseDpiLevels.cpp ${_sub}/mouse/mouseDpiLevels.h
+    ${_sub}/mouse/mouseLightValues.cpp ${_sub}/mouse/mouseLightValues.h
     ${_sub}/mouse/mouseButtonSteps.cpp ${_sub}/mouse/mouseButtonSteps.h
     ${_sub}/mouse/mouseViewTheme.h
     ${_sub}/DDevicePageMouse.cpp

@@ -65,6 +65,14 @@ void DDpiConfigListItem::setDpiItemInfo(const dpiItemInfo &info, int usingIndex)
     showColourSquare();
 }
 
+void DDpiConfigListItem::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->label_XandY->setText(QString::number(m_info.dpiX));
+    ui->label_X->setText(QString::number(m_info.dpiX));
+    ui->label_Y->setText(QString::number(m_info.dpiY));
+}
+
 void DDpiConfigListItem::showColourSquare()
 {
     ui->frame_DpiColor->setStyleSheet(QStringLiteral("QFrame#frame_DpiColor{border-radius: 3px;"
