@@ -3,7 +3,8 @@
 // Does every text fit its widget? Walks a widget tree and reports each label,
 // button and check box (and each caption of an owner-drawn widget, see
 // ownerDrawnText.h) whose text, measured in the widget's own font, is wider
-// or taller than the rectangle the widget draws it in.
+// or taller than the rectangle the widget draws it in (with cuts::byParentsToo,
+// or than the part of it that its parents and the window leave in sight).
 //
 //   const QList<textFit::offender> bad = textFit::checkAllPages(window);
 //   QVERIFY2(bad.isEmpty(), qPrintable(textFit::report(bad)));
@@ -24,6 +25,7 @@
 #include "ownerDrawnText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -104,12 +106,31 @@ inline QString withoutMnemonic(const QString &text)
     return out;
 }
 
+// The part of rect (in w's coordinates) that w's parents leave in sight: a
+// widget that reaches past the edge of a parent (or of the window) is cut
+// there however large it is itself. What a scroll area holds counts as in
+// sight: it is scrolled to; so does the text a scrolling text label
+// (TextMoveWidget) swings through its width.
+inline QRect inSight(const QWidget *w, QRect rect)
+{
+    QPoint offset(0, 0);   // w's origin in the coordinates of `at`
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        rect &= QRect(-offset, at->size());
+        if (at->isWindow() || !at->parentWidget()
+            || qobject_cast<const QAbstractScrollArea *>(at->parentWidget()->parentWidget())
+            || at->parentWidget()->inherits("TextMoveWidget"))
+            break;
+        offset += at->pos();
+    }
+    return rect;
+}
+
 inline bool tooBig(const QSize &needed, const QSize &room)
 {
     return needed.width() > room.width() || needed.height() > room.height();
 }
 
-inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+inline void checkLabel(QLabel *label, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     const QString text = label->text();
     if (text.isEmpty())
@@ -130,6 +151,8 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
             room.setBottom(room.bottom() - indent);
     }
     QSize needed;
+    if (cutByParents)
+        room = inSight(label, room);
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) {
@@ -153,7 +176,7 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
         out.append({pathOf(label, root), text, needed, room.size(), fontText(label->font())});
 }
 
-inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+inline void checkButton(QAbstractButton *button, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     const QString text = withoutMnemonic(button->text());
     if (text.isEmpty())
@@ -183,36 +206,40 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
         if (!button->icon().isNull())
             room.setLeft(room.left() + button->iconSize().width() + 4);
     }
+    if (cutByParents)
+        room = inSight(button, room);
     const QSize needed = QFontMetrics(button->font()).size(0, text);
     if (tooBig(needed, room.size()))
         out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
 }
 
-inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, QList<offender> &out)
+inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, bool cutByParents,
+                            QList<offender> &out)
 {
     for (const ownerDrawnText::item &i : drawn->drawnTexts()) {
         if (i.text.isEmpty())
             continue;
         const QSize needed = QFontMetrics(i.font).size(0, i.text);
-        if (tooBig(needed, i.rect.size()))
-            out.append({pathOf(w, root), i.text, needed, i.rect.size(), fontText(i.font)});
+        const QRect room = cutByParents ? inSight(w, i.rect) : i.rect;
+        if (tooBig(needed, room.size()))
+            out.append({pathOf(w, root), i.text, needed, room.size(), fontText(i.font)});
     }
 }
 
 // Returns whether w holds a text that was measured.
-inline bool checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
+inline bool checkOne(QWidget *w, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     w->ensurePolished();
     if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w)) {
-        checkOwnerDrawn(w, drawn, root, out);
+        checkOwnerDrawn(w, drawn, root, cutByParents, out);
         return !drawn->drawnTexts().isEmpty();
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        checkLabel(label, root, out);
+        checkLabel(label, root, cutByParents, out);
         return !label->text().isEmpty();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        checkButton(button, root, out);
+        checkButton(button, root, cutByParents, out);
         return !button->text().isEmpty();
     }
     return false;
@@ -227,14 +254,14 @@ inline void settle()
     }
 }
 
-inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+inline void walk(QWidget *w, const QWidget *root, bool allPages, bool cutByParents, const QList<const QWidget *> &skip,
                  QList<offender> &out, QSet<const QWidget *> *checked)
 {
     if (skip.contains(w))
         return;
     if (!w->isVisibleTo(const_cast<QWidget *>(root)) && w != root)
         return;
-    if (checkOne(w, root, out) && checked)
+    if (checkOne(w, root, cutByParents, out) && checked)
         checked->insert(w);
     auto *stack = qobject_cast<QStackedWidget *>(w);
     if (allPages && stack && stack->count() > 1) {
@@ -242,7 +269,7 @@ inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<con
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
             settle();
-            walk(stack->widget(i), root, allPages, skip, out, checked);
+            walk(stack->widget(i), root, allPages, cutByParents, skip, out, checked);
         }
         stack->setCurrentIndex(shown);
         settle();
@@ -251,7 +278,7 @@ inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<con
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child))
             if (!cw->isWindow())
-                walk(cw, root, allPages, skip, out, checked);
+                walk(cw, root, allPages, cutByParents, skip, out, checked);
 }
 
 // The same widget and text found on several pages counts once.
@@ -271,24 +298,30 @@ inline QList<offender> unique(const QList<offender> &list)
 
 } // namespace detail
 
+// How a tree is looked at.
+enum class cuts {
+    ownRect,        // each text against its widget's own rectangle
+    byParentsToo    // also against what its parents and window leave in sight
+};
+
 // The texts of root's tree, as shown now, that do not fit.
 // checked, when given, gets the widgets whose texts were measured.
 inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {},
-                             QSet<const QWidget *> *checked = nullptr)
+                             QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, false, skip, out, checked);
+    detail::walk(root, root, false, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 
 // The same through every page of every stacked widget in root's tree.
 inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {},
-                                     QSet<const QWidget *> *checked = nullptr)
+                                     QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, true, skip, out, checked);
+    detail::walk(root, root, true, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 
