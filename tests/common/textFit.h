@@ -1,8 +1,9 @@
 #pragma once
 
 // Does every text fit its widget? Walks a widget tree and reports each label,
-// button and check box (and each caption of an owner-drawn widget, see
-// ownerDrawnText.h) whose text, measured in the widget's own font, is wider
+// button and check box, each empty input or text field's placeholder (and each
+// caption of an owner-drawn widget, see ownerDrawnText.h) whose text,
+// measured in the widget's own font, is wider
 // or taller than the rectangle the widget draws it in (with cuts::byParentsToo,
 // or than the part of it that its parents and the window leave in sight).
 //
@@ -30,6 +31,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -37,6 +40,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
@@ -226,6 +230,46 @@ inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidg
     }
 }
 
+// An empty input field shows its placeholder (an example, a hint) in the
+// field's text rectangle.
+inline void checkPlaceholder(QLineEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    // QLineEdit's own margins: the style's contents rectangle, its text
+    // margins, and two pixels at each end.
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                     .marginsRemoved(edit->textMargins())
+                     .adjusted(2, 1, -2, -1);
+    if (cutByParents)
+        room = inSight(edit, room);
+    const QSize needed = QFontMetrics(edit->font()).size(0, text);
+    if (tooBig(QSize(needed.width(), 0), QSize(room.width(), 0)))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
+// An empty text field draws its placeholder broken at word boundaries into
+// its viewport (less the document's margin): a word wider than that is cut.
+inline void checkPlaceholder(QTextEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->document()->isEmpty())
+        return;
+    const int margin = qCeil(edit->document()->documentMargin());
+    QRect room = edit->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    if (cutByParents)
+        room = inSight(edit->viewport(), room);
+    const QSize needed =
+        QFontMetrics(edit->font()).boundingRect(QRect(0, 0, qMax(room.width(), 1), 1 << 20), Qt::TextWordWrap, text).size();
+    if (tooBig(needed, room.size()))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
 // Returns whether w holds a text that was measured.
 inline bool checkOne(QWidget *w, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
@@ -241,6 +285,14 @@ inline bool checkOne(QWidget *w, const QWidget *root, bool cutByParents, QList<o
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         checkButton(button, root, cutByParents, out);
         return !button->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->document()->isEmpty();
     }
     return false;
 }
