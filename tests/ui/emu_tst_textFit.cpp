@@ -64,6 +64,7 @@ private:
     void useLanguageAndTheme(int language, int theme);
     void collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
                        const QList<const QWidget *> &neverShown = {});
+    void shot(const QString &where, QWidget *window) const;
     void toasts(CbNotice *notice, QWidget *owner, const char *context, const QStringList &texts,
                 QList<textFit::offender> *all);
 
@@ -238,14 +239,19 @@ void tst_TextFit::collectWindow(const QString &where, QWidget *window, QList<tex
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     collect(where, all, window, neverShown, textFit::cuts::byParentsToo);
-    // ZELVIK_FIT_SHOTS=folder: a picture of each, to look at.
+    shot(where, window);
+}
+
+// ZELVIK_FIT_SHOTS=folder: a picture of each dialog and panel, to look at.
+void tst_TextFit::shot(const QString &where, QWidget *window) const
+{
     const QString shots = qEnvironmentVariable("ZELVIK_FIT_SHOTS");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        QString name = QStringLiteral("%1_%2").arg(m_linguist.fileNameOf(m_language), where);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
-        window->grab().save(shots + QLatin1Char('/') + name.left(80) + QStringLiteral(".png"));
-    }
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QString name = QStringLiteral("%1_%2").arg(m_linguist.fileNameOf(m_language), where);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    window->grab().save(shots + QLatin1Char('/') + name.left(80) + QStringLiteral(".png"));
 }
 
 // An owner's toast with each of the texts (the owner's messages in the
@@ -289,6 +295,7 @@ void tst_TextFit::dialogsAndPanels()
         settings->showFirmwareImagesRefused({QCoreApplication::translate("DMainWidget", "%1 is for another model").arg(QStringLiteral("KBD70.hex")),
                                              firmwareOutcomeText::imageRefusal(QStringLiteral("line 10: wrong checksum"))});
         collect(QStringLiteral("settings toast"), &all, settings.data(), {}, textFit::cuts::byParentsToo);
+        shot(QStringLiteral("settings toast"), settings.data());
         toasts(settings->findChild<CbNotice *>(), settings.data(), "DSettingsDia",
                {QStringLiteral("This language cannot be loaded: its translation file is missing or damaged"),
                 QStringLiteral("Set config failed")},
@@ -321,6 +328,7 @@ void tst_TextFit::dialogsAndPanels()
         collect(QStringLiteral("upgrade rows"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
         upgrade->notifyUpgradeFailed(firmwareOutcomeText::writerFailure(firmwareWriter::BlockRefused, 40, 112, 3, false));
         collect(QStringLiteral("upgrade failed toast"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
+        shot(QStringLiteral("upgrade failed"), upgrade.data());
         upgrade->notifyUpgradeSucceeded(QStringLiteral("1.06"));
         collect(QStringLiteral("upgrade complete toast"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
     }
