@@ -3,9 +3,11 @@
 #include "commonTypes.h"
 #include "xmlInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -14,6 +16,20 @@
 namespace keyBindingReferences {
 
 namespace {
+
+const char kProfileFileName[] = "zelvikProFile.xml";
+const char kOnboardListFileName[] = "zelvikOnboardProFile.xml";
+const char *const kLayerFileNames[2] = {"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml"};
+
+// 0 or 1 for an on-board layer file, -1 for any other.
+int layerOf(const QByteArray &path)
+{
+    const QString name = QFileInfo(QFile::decodeName(path)).fileName();
+    for (int layer = 0; layer < 2; ++layer)
+        if (name == QLatin1String(kLayerFileNames[layer]))
+            return layer;
+    return -1;
+}
 
 // The number a binding's Value starts with (Values are decimal texts).
 bool valueIsNumber(const QByteArray &value, int number)
@@ -39,6 +55,17 @@ QList<boundKey> keysBoundTo(xmlInterface *xml, const QByteArray &profilePath, in
     const char *path = profilePath.constData();
     xmlIndexList profiles;
     xml->readProfileList(path, &profiles);
+    // An on-board profile is named as its list names it.
+    const int layer = layerOf(profilePath);
+    QMap<QString, QString> onboardNames;
+    if (layer >= 0) {
+        const QByteArray list = QFile::encodeName(
+            QFileInfo(QFile::decodeName(profilePath)).dir().filePath(QLatin1String(kOnboardListFileName)));
+        xmlIndexList listed;
+        xml->readMacroList(list.constData(), &listed);
+        for (const auto &entry : qAsConst(listed))
+            onboardNames.insert(entry.first, entry.second);
+    }
     auto record = std::make_unique<keyFunctionInfo>();
     for (const auto &profile : qAsConst(profiles)) {
         const QByteArray index = profile.first.toLatin1();
@@ -49,7 +76,8 @@ QList<boundKey> keysBoundTo(xmlInterface *xml, const QByteArray &profilePath, in
                 continue;
             *record = keyFunctionInfo();
             xml->readKeyBinding(path, index.constData(), b.keyCode.constData(), record.get());
-            keys.append({profilePath, index, profile.second, b.keyCode, QString::fromUtf8(record->keyChar)});
+            keys.append({profilePath, index, onboardNames.value(profile.first, profile.second), b.keyCode,
+                         QString::fromUtf8(record->keyChar), layer});
         }
     }
     return keys;
@@ -62,10 +90,22 @@ QList<QByteArray> deviceProfileFiles(const QString &userConfigPath)
     for (const QString &model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir modelDir(root.filePath(model));
         for (const QString &serial : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            const QString file = QDir(modelDir.filePath(serial)).filePath(QStringLiteral("zelvikProFile.xml"));
+            const QString file = QDir(modelDir.filePath(serial)).filePath(QLatin1String(kProfileFileName));
             if (QFileInfo(file).isFile())
-                files.append(QFile::encodeName(file));
+                files += filesOfDevice(QFile::encodeName(file));
         }
+    }
+    return files;
+}
+
+QList<QByteArray> filesOfDevice(const QByteArray &profilePath)
+{
+    QList<QByteArray> files{profilePath};
+    const QDir folder = QFileInfo(QFile::decodeName(profilePath)).dir();
+    for (const char *name : kLayerFileNames) {
+        const QString layer = folder.filePath(QLatin1String(name));
+        if (QFileInfo(layer).isFile())
+            files.append(QFile::encodeName(layer));
     }
     return files;
 }
@@ -121,6 +161,10 @@ QString describe(const QList<boundKey> &keys, bool deviceNames)
         QString where = k.profileName;
         if (deviceNames)
             where = modelOf(k.profilePath) + QLatin1Char(' ') + where;
+        if (k.layer == 0)
+            where = QCoreApplication::translate("keyBindingReferences", "%1, on-board default layer").arg(where);
+        else if (k.layer == 1)
+            where = QCoreApplication::translate("keyBindingReferences", "%1, on-board FN1 layer").arg(where);
         if (where != group)
             flush();
         group = where;

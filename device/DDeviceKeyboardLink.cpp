@@ -85,6 +85,8 @@ bool shortcutTarget(int function, shortcutKeys *out)
 const int kShortcutClosedOwnWindow = -1000;
 // The held-key id of a text sent outside a key press (sendText).
 const int kDirectTextId = -1001;
+// How long a close waits for the released keys to reach the device.
+const int kReleaseWrittenMs = 1000;
 
 } // namespace
 
@@ -212,9 +214,12 @@ void DDeviceKeyboardLink::closeHidDevice()
     // (they stop at once when asked): none reads the store after a close.
     waitForMacroThreads();
     if (m_mainHidInterFace) {
-        // Let the worker write the emptied reports before the handle goes.
-        if (held && m_mainHidInterFace->isHidOpen())
-            QThread::msleep(10);
+        // The worker writes the emptied reports before the handle goes: a
+        // close drops what is still queued, and a key the host saw pressed
+        // would stay pressed. Bounded, for a device that stopped taking
+        // writes.
+        if (held && m_mainHidInterFace->isHidOpen() && !m_mainHidInterFace->waitCommandsWritten(kReleaseWrittenMs))
+            logLine(QStringLiteral("The released keys could not all be written before the device closed"));
         // Also when the worker ended itself (its device went): its
         // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
@@ -601,7 +606,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
         finishWork(std::move(work));
         return;
     }
-    if (m_onboardMode.load() == 1 && command != HID_CMD_ONBOARD_MACRO && command != HID_CMD_ONBOARD_KEYMAP)
+    if (m_onboardMode.load() == 1 && command != HID_CMD_ONBOARD_MACRO && command != HID_CMD_ONBOARD_KEYMAP
+        && command != HID_CMD_RESET)
         return;
     switch (command) {
     case HID_CMD_LIGHT_MODE_LIST:
@@ -616,6 +622,9 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
         break;
     case HID_CMD_ONBOARD_KEYMAP:
         emit sigRuningOnboard0x18Cmd();
+        break;
+    case HID_CMD_RESET:
+        emit sigOnboardFactoryResetAcknowledged();
         break;
     default:
         break;

@@ -169,6 +169,8 @@ signals:
     void sigRuningOnboard0x19Cmd();
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
+    // The keyboard answered the factory reset (0x14): its memory is erased.
+    void sigOnboardFactoryResetAcknowledged();
     // A write of the device's worker failed (relayed from the worker, after
     // the log line): a download waiting on the device fails with it.
     void sigHidWriteErrorInfo(QString errorInfo);

@@ -166,6 +166,16 @@ bool MainHidInterFace::commandFailedSince(quint64 first)
 int MainHidInterFace::hidWriteData(uchar *data, int length, quint64 *number)
 {
     Q_UNUSED(length)
+    return queueCommand(data, number, 0);
+}
+
+int MainHidInterFace::hidWriteDataAfterPause(uchar *data, int pauseMs)
+{
+    return queueCommand(data, nullptr, pauseMs);
+}
+
+int MainHidInterFace::queueCommand(uchar *data, quint64 *number, int pauseMs)
+{
     if (!m_isOpen || !data)
         return -1;
     if (m_pathIsCol06)
@@ -175,6 +185,8 @@ int MainHidInterFace::hidWriteData(uchar *data, int length, quint64 *number)
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
         m_commandQueue.append(block);
         ++m_commandsQueued;
+        if (pauseMs > 0)
+            m_pauseBefore.insert(m_commandsQueued, pauseMs);
         if (number)
             *number = m_commandsQueued;
     }
@@ -315,6 +327,7 @@ void MainHidInterFace::dropQueuesAfterClose()
     {
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
         dropQueue(m_commandQueue);
+        m_pauseBefore.clear();
         // The dropped reports count as failed, so that the numbers
         // still match after the next open.
         m_commandsTaken = m_commandsQueued;
@@ -563,17 +576,22 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
         }
         uchar *block = nullptr;
         quint64 number = 0;
+        int pauseMs = 0;
         {
             std::lock_guard<std::mutex> lock(m_commandQueueLock);
             if (!m_commandQueue.isEmpty()) {
                 block = m_commandQueue.takeFirst();
                 number = ++m_commandsTaken;
+                pauseMs = m_pauseBefore.take(number);
             }
         }
         if (block) {
+            if (pauseMs > 0)
+                std::this_thread::sleep_until(m_lastWriteAt + std::chrono::milliseconds(pauseMs));
             errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
             writeErrno = errno;
+            m_lastWriteAt = std::chrono::steady_clock::now();
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_commandQueueLock);
@@ -603,6 +621,7 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
             errno = 0;
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
             writeErrno = errno;
+            m_lastWriteAt = std::chrono::steady_clock::now();
             delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);

@@ -68,6 +68,11 @@ public:
     // The same; *number gets the report's place among the command reports
     // of this worker (1, 2, ...), for commandFailedSince().
     int hidWriteData(uchar *data, int length, quint64 *number);
+    // Queues one command report that the writer hands to the device no
+    // sooner than pauseMs after the report written before it, for a device
+    // that needs a pause between two reports. The writer keeps the pause
+    // itself, so the caller neither waits nor depends on its own timing.
+    int hidWriteDataAfterPause(uchar *data, int pauseMs);
     // Whether a command report numbered `first` or later could not be
     // written (or was dropped by a close) so far.
     bool commandFailedSince(quint64 first);
@@ -184,6 +189,8 @@ private:
     // Drops both queues after the open flag went down; waiters learn that
     // what they waited for failed.
     void dropQueuesAfterClose();
+    // Puts one command report on the queue (see hidWriteDataAfterPause).
+    int queueCommand(uchar *data, quint64 *number, int pauseMs);
     // On the worker, after a failed call: ends the worker when the failure
     // says the device is gone (and tells once). True then.
     bool endIfDisconnected(int errorNumber, const QString &errorText);
@@ -280,6 +287,9 @@ private:
     quint64 m_commandsDone = 0;
     quint64 m_lastCommandFailed = 0;
     quint64 m_commandsWaitedFor = 0;       // what the last finished wait covered
+    QMap<quint64, int> m_pauseBefore;      // command number -> pause (ms); under m_commandQueueLock
+    // When the writer last handed a report to the device; writer thread only.
+    std::chrono::steady_clock::time_point m_lastWriteAt{};
     std::condition_variable m_commandWritten;
     QList<uchar *> m_lightQueue;
     bool m_lightQueueOpen = false;         // under m_lightQueueLock

@@ -1,8 +1,8 @@
 // libFuzzer target of the macro import: each input is a file the user picks
-// to import. It is read as the macro page reads it (the file's status, its
-// macro list, the events of its macro with the highest index), its events
-// go through the import's check, and what the check keeps is added to a
-// macro file as the page adds it. Besides the sanitizers' findings it stops
+// to import. It is read as the macro page reads it (macroFileReader::read:
+// the events of its macro with the highest index, or the file refused), its
+// events go through the import's check, and what the check keeps is added
+// to a macro file as the page adds it. Besides the sanitizers' findings it stops
 // on: an event the check keeps that a playback or the editor cannot use (a
 // type, action or delay outside the editor's, a mark that is empty or that
 // another press shares: deleting one press by its mark would take the other
@@ -10,6 +10,7 @@
 // dropped, and a macro file that does not give back the events written.
 
 #include "harnessFiles.h"
+#include "macroFileReader.h"
 #include "macroEvents.h"
 #include "safeFile.h"
 #include "strictUtf8.h"
@@ -136,44 +137,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return s;
     }();
     writeWholeFile(paths.source, data, size);
-    const char *source = paths.source.constData();
 
-    if (xml.fileStatus(source) == xmlInterface::FileOk) {
-        xmlIndexList sourceMacros;
-        xml.readMacroList(source, &sourceMacros);
-        if (!sourceMacros.isEmpty()) {
-            QList<macroEventInfo> events;
-            xml.readMacroItems(source, sourceMacros.last().first.toLatin1().constData(), &events);
-            if (events.size() <= macroEvents::kMaxImportedEvents) {
-                const macroEvents::importedEvents checked = macroEvents::checkImportedEvents(events, usages);
-                if (checked.events.size() + checked.dropped != events.size() || checked.dropped < 0
-                    || checked.clamped < 0)
-                    std::abort();
-                checkKept(checked.events);
+    // Read as the macro page reads the file it is given.
+    const macroFileReader::Result source =
+        macroFileReader::read(QFile::decodeName(paths.source), macroEvents::kMaxImportedEvents);
+    if (source.verdict == macroFileReader::Verdict::Ok) {
+        if (source.macroCount < 1 || source.events.size() > macroEvents::kMaxImportedEvents)
+            std::abort();
+        const macroEvents::importedEvents checked = macroEvents::checkImportedEvents(source.events, usages);
+        if (checked.events.size() + checked.dropped != source.events.size() || checked.dropped < 0
+            || checked.clamped < 0)
+            std::abort();
+        checkKept(checked.events);
 
-                // Added to the user's macro file as the page adds it: the
-                // macro with its events, in one save.
-                const char *macros = paths.macros.constData();
-                if (!xml.createXmlFile(macros) || !xml.addMacro(macros, "1", "Macro1"))
-                    std::abort();
-                bool ok;
-                {
-                    xmlBatchScope batch(&xml, macros);
-                    ok = xml.addMacro(macros, "2", "import")
-                         && (checked.events.isEmpty() || xml.writeMacroItems(macros, "2", checked.events));
-                    ok = batch.commit() && ok;
-                }
-                if (!ok)
-                    std::abort();
-                xml.clearCache();
-                QList<macroEventInfo> back;
-                xml.readMacroItems(macros, "2", &back);
-                if (back.size() != checked.events.size())
-                    std::abort();
-                for (int i = 0; i < back.size(); ++i)
-                    if (!sameEvent(checked.events.at(i), back.at(i)))
-                        std::abort();
+        // The page refuses a macro that plays nothing; the rest is added to
+        // the user's macro file as the page adds it: the macro with its
+        // events, in one save.
+        if (!checked.events.isEmpty()) {
+            const char *macros = paths.macros.constData();
+            if (!xml.createXmlFile(macros) || !xml.addMacro(macros, "1", "Macro1"))
+                std::abort();
+            bool ok;
+            {
+                xmlBatchScope batch(&xml, macros);
+                ok = xml.addMacro(macros, "2", "import") && xml.writeMacroItems(macros, "2", checked.events);
+                ok = batch.commit() && ok;
             }
+            if (!ok)
+                std::abort();
+            xml.clearCache();
+            QList<macroEventInfo> back;
+            xml.readMacroItems(macros, "2", &back);
+            if (back.size() != checked.events.size())
+                std::abort();
+            for (int i = 0; i < back.size(); ++i)
+                if (!sameEvent(checked.events.at(i), back.at(i)))
+                    std::abort();
         }
     }
     xml.clearCache();

@@ -289,7 +289,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     DSoundCardAudioCapture capture;
     QCOMPARE(capture.startCapture(), 0);
 
-    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QTRY_COMPARE_WITH_TIMEOUT(capture.defaultOutputName(), QString("zelvik_a"), 30000);
     m_server->freeze();
     auto t = Clock::now();
     QVERIFY(capture.defaultOutputName().isEmpty());
@@ -315,7 +315,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     QVERIFY(capture.isRunning()); // still starting
     QVERIFY(capture.defaultOutputName().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), DSoundCardAudioCapture::connectTimeoutMs + 3000);
-    QTRY_COMPARE(ended.count(), 1); // the end is reported just after the capture stops running
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000); // the end is reported just after the capture stops running
     QCOMPARE(capture.stopCapture(), 0);
     QVERIFY(!captureThreadExists());
 
@@ -325,7 +325,7 @@ void tst_pulseLoopbackCapture::frozenServerCostsAtMost100ms()
     QVERIFY(capture.isRunning());
     m_server->resume();
     QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 5, 30000);
-    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QTRY_COMPARE_WITH_TIMEOUT(capture.defaultOutputName(), QString("zelvik_a"), 30000);
     QCOMPARE(ended.count(), 1);
 }
 
@@ -341,7 +341,7 @@ void tst_pulseLoopbackCapture::killedServerEndsTheCaptureAndARestartCapturesAgai
 
     m_server->kill();
     QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 30000);
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(capture.defaultOutputName().isEmpty());
 
     // One line for the whole outage, however often it is tried.
@@ -368,12 +368,12 @@ void tst_pulseLoopbackCapture::defaultSinkChangeIsSeen()
     DSoundCardAudioCapture capture;
     log.attach(capture);
     QCOMPARE(capture.startCapture(), 0);
-    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_a"));
+    QTRY_COMPARE_WITH_TIMEOUT(capture.defaultOutputName(), QString("zelvik_a"), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 20, 30000);
     QVERIFY(!log.lastIsLoud()); // the tone plays elsewhere
 
     QVERIFY(client.setDefaultSink("zelvik_b"));
-    QTRY_COMPARE(capture.defaultOutputName(), QString("zelvik_b"));
+    QTRY_COMPARE_WITH_TIMEOUT(capture.defaultOutputName(), QString("zelvik_b"), 30000);
     // What the watch does on a change: restart, and the tone is heard.
     capture.stopCapture();
     QCOMPARE(capture.startCapture(), 0);

@@ -1,4 +1,5 @@
 #include "DMainWidget.h"
+#include "pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
@@ -18,6 +19,7 @@
 #include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "scratchFolder.h"
+#include "singleInstanceGuard.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "modelFacts.h"
@@ -83,12 +85,7 @@ QString deviceListPath(const QString &fileName, ScratchFolder *temp)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
-    if (!temp->isValid())
-        return QString();
-    const QString copy = temp->path() + QLatin1Char('/') + fileName;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        return QString();
-    return copy;
+    return temp->copyOf(QStringLiteral(":/images/configDir/") + fileName);
 }
 
 } // namespace
@@ -151,6 +148,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
     ui->label_AppName->setText(m_companyName);
+    ui->appLogo->setAccessibleName(m_companyName);
+    ui->pushButton->setAccessibleName(m_companyName);
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zelvikLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zelvikLogo.png")));
 
@@ -164,6 +163,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
     m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
+    tellUncheckedStart();
     m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
 
     createTrayIcon();
@@ -176,6 +176,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_Linkage, PageLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+    makeGroupPressable(m_pageButtons);
 
     const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
     m_devicePage = new DDevicePage(ui->page_Device);
@@ -332,6 +333,20 @@ void DMainWidget::writeFirstRunPreferences()
         m_settings->setValue(QStringLiteral("isCloseToTray"), true);
         m_settings->endGroup();
     }
+}
+
+void DMainWidget::tellUncheckedStart()
+{
+    // The copy could not check for another one (its runtime folder is not
+    // private to the user): a second start would not be noticed. The user
+    // learns why and what to do, not only the log.
+    const QString problem = SingleInstanceGuard::lastProblem();
+    if (problem.isEmpty())
+        return;
+    startupPreferences::tellLater(
+        tr("%1. A second start of the program would not be noticed. That folder must be yours and private to you "
+           "(chmod 700), or be removed; then start the program again.")
+            .arg(problem));
 }
 
 // ---- device arrival and removal ------------------------------------------

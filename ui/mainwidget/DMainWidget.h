@@ -151,6 +151,7 @@ private:
     // new one when there is none.
     void openMacroFile();
     void writeFirstRunPreferences();
+    void tellUncheckedStart();
     void createTrayMenu();
     void createTrayIcon();
     void showTrayIcon();

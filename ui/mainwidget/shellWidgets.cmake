@@ -14,6 +14,7 @@ target_sources(appcore PRIVATE
     ${_shell}/CustomButton.cpp ${_shell}/CustomButton.h
     ${_shell}/ownerDrawnText.h ${_shell}/textFitting.cpp ${_shell}/textFitting.h
     ${_shell}/layoutRows.h
+    ${_shell}/pressableButtonGroup.cpp ${_shell}/pressableButtonGroup.h
     ${_shell}/TextMoveWidget.cpp ${_shell}/TextMoveWidget.h
     ${_shell}/macroMenuToolWidget.cpp ${_shell}/macroMenuToolWidget.h ${_shell}/macroMenuToolWidget.ui
     ${_shell}/proFileOperateMenuToolWidget.cpp ${_shell}/proFileOperateMenuToolWidget.h

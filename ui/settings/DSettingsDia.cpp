@@ -1,4 +1,5 @@
 #include "DSettingsDia.h"
+#include "pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
 #include "CbNotice.h"
@@ -154,6 +155,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     tabs->addButton(ui->pushButton_General, 0);
     tabs->addButton(ui->pushButton_About, 1);
     connect(tabs, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+    makeGroupPressable(tabs);
 
     {
         // Filling and selecting must not reach the slots.

@@ -548,6 +548,9 @@ void tst_keyboardLink::removalReleasesHeldKeys()
     QCOMPARE(k.press(0x04), keyReport(keys(0, {0x05})));
     k.answer(0x13, [&] { hidemu::press(k.id, 0x05); });
     k.answer(0x06, [&] { hidemu::press(k.id, 0x06); });
+    // Writes that take a while (a busy machine, a slow hub): the releases are
+    // still being written when a fixed pause before the close would be over.
+    hidemu::setFault(k.id, hidemu::Fault::SlowWrites, 20000);
     k.link->closeHidDevice();
     QCOMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
     QCOMPARE(k.reportsWith(0x13).last(), mouseReport(0, 0));

@@ -269,8 +269,10 @@ void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
     hidemu::clearReceived(m_kbd);
     const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
     // Writes that take a while: the colour reports are still being written
-    // when a pause timed from their queueing would be over.
-    hidemu::setFault(m_kbd, hidemu::Fault::SlowWrites, 3000);
+    // when a pause timed from their queueing would be over, and the eight of
+    // them take longer than any wait the window could afford (as on a busy
+    // machine).
+    hidemu::setFault(m_kbd, hidemu::Fault::SlowWrites, 20000);
     panel()->applySettings();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
@@ -305,8 +307,9 @@ void tst_DeviceCustomLight::paintedKeysOfAnEmptySetStoredAndSent()
     }
     QCOMPARE(int(sent[8].data[1]), 0x07);
     QCOMPARE(int(sent[8].data[6]), 10);
-    // The 5 ms pause lies between the last 0x09 reaching the device and the 0x07.
-    QVERIFY(sent[8].steadyNs - sent[7].steadyNs >= 4 * 1000 * 1000);
+    // The 5 ms pause lies between the last 0x09's write ending and the 0x07.
+    QVERIFY2(sent[8].steadyNs - sent[7].doneNs >= 4 * 1000 * 1000,
+             qPrintable(QString::number((sent[8].steadyNs - sent[7].doneNs) / 1000) + " us"));
 }
 
 // A third Using set takes slot 1 from the set there; unchecking sends a

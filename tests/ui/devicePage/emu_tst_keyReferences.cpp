@@ -18,6 +18,7 @@
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
 #include "../../device/link/linkTestFixture.h"
+#include "DMousePage.h"
 #include "hidEmulator.h"
 #include "keyFunctionFixture.h"
 #include "keyboardButCustom.h"
@@ -65,6 +66,7 @@ private slots:
     void cleanupTestCase();
 
     void deletedMacroKeysGoBackToDefault();
+    void deletedMacroLeavesTheOnboardLayersAndTheMouse();
     void keyOfAMissingMacroSaysSo();
     void deletedProfileKeysGoBackToDefault();
     void aProfileDeleteTheStoreRefusesSaysFailed();
@@ -261,6 +263,78 @@ void tst_KeyReferences::deletedMacroKeysGoBackToDefault()
     m_xml.readBindMacroItems(profile(), "1", "1", &copy);
     QVERIFY(copy.isEmpty());
     QVERIFY(!bound(kZ, 1));
+}
+
+// Macro 1 is played by A in both on-board layers of the keyboard (which
+// keep their own copies of it) and by the mouse's Forward_L button, which
+// holds it; B plays macro 2. Deleting macro 1 names all three keys; Yes
+// empties A in both layers (copies gone, B and macro 2 kept) and gives
+// Forward_L back its own function: in the mouse's profile and in the mouse.
+void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
+{
+    setProfiles(1);
+    keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}, {"2", {kK}}});
+    const QDir folder = QFileInfo(QFile::decodeName(profile())).dir();
+    const QByteArray list = QFile::encodeName(folder.filePath(QStringLiteral("zelvikOnboardProFile.xml")));
+    const QByteArray layers[2] = {QFile::encodeName(folder.filePath(QStringLiteral("OnboardDefaultProFile.xml"))),
+                                  QFile::encodeName(folder.filePath(QStringLiteral("OnboardFN1ProFile.xml")))};
+    QVERIFY(m_xml.createXmlFile(list));
+    QVERIFY(m_xml.addMacro(list, "1", "Travel"));
+    const QList<macroEventInfo> copy{keyFunctionFixture::keyEvent(kH, 10, true, "h"),
+                                     keyFunctionFixture::keyEvent(kH, 10, false, "h")};
+    for (const QByteArray &layer : layers) {
+        QVERIFY(m_xml.createXmlFile(layer));
+        QVERIFY(m_xml.addProfile(layer, "1", "Profile1", "", "", 0));
+        QVERIFY(m_xml.addKeyBinding(layer, "1", "4", "A", "1", "1", "1", "1"));
+        QVERIFY(m_xml.writeBindMacro(layer, "1", copy, "1", "Macro1"));
+        QVERIFY(m_xml.addKeyBinding(layer, "1", "5", "B", "1", "1", "1", "2"));
+        QVERIFY(m_xml.writeBindMacro(layer, "1", copy, "2", "Macro2"));
+    }
+
+    showDevice(m_mouse);
+    const QByteArray mouseFile = page()->profileFilePath();
+    const QByteArray mouseProfile = QByteArray::number(page()->currentProfileIndex());
+    const QString ownForward = QStringLiteral("slot 02 forward: buttons 10 forward");
+    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
+    QVERIFY(m_xml.addKeyBinding(mouseFile, mouseProfile, "16", "Forward_L", "1", "1", "1", "1"));
+    page()->xmlStore()->clearCache();
+    page()->onCustomEventChangProfile(mouseProfile.toInt());
+    QTRY_VERIFY(emuFixture::buttonSlotLine(m_mouse, 2).startsWith(QStringLiteral("slot 02 forward: macro")));
+    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+
+    DMacroPage *editor = m_window->macroPage();
+    editor->loadMacroList();
+    DMacroListItem *row = macroRow(QStringLiteral("1"));
+    QVERIFY(row);
+    questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("Yes"));
+    row->onMacroDelete();
+    const QString question = questionSeam::lastQuestionText();
+    QVERIFY2(question.contains(QStringLiteral("A (KBD70 Travel, on-board default layer)")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("A (KBD70 Travel, on-board FN1 layer)")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("Forward_L (MSE01 ")), qPrintable(question));
+    QCOMPARE(editor->lastNoticeText(), QStringLiteral("Delete macro successful"));
+
+    // The mouse holds its own function again, and its profile says so.
+    QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
+    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
+    m_xml.clearCache();
+    QVERIFY(!m_xml.hasKeyBinding(mouseFile, mouseProfile, "16"));
+    QCOMPARE(page()->currentMousePage()->captionButton(2)->text(), QStringLiteral("Forward_L"));
+    // The layers: A empty and its copy gone; B and its copy kept.
+    for (const QByteArray &layer : layers) {
+        QVERIFY(!m_xml.hasKeyBinding(layer, "1", "4"));
+        QVERIFY(m_xml.hasKeyBinding(layer, "1", "5"));
+        QList<macroEventInfo> events;
+        m_xml.readBindMacroItems(layer, "1", "1", &events);
+        QVERIFY(events.isEmpty());
+        m_xml.readBindMacroItems(layer, "1", "2", &events);
+        QCOMPARE(events.size(), 2);
+    }
+    QVERIFY(QFile::remove(QFile::decodeName(list)));
+    for (const QByteArray &layer : layers)
+        QVERIFY(QFile::remove(QFile::decodeName(layer)));
 }
 
 // A key bound to a macro the file does not have (an older file): its page

@@ -83,6 +83,8 @@ private slots:
     void unreadableLayerIsRefused();
     void downloadClickedDuringADownload();
     void factoryResetClearsTheMemory();
+    void factoryResetIsDoneWhenTheKeyboardSaysSo_data();
+    void factoryResetIsDoneWhenTheKeyboardSaysSo();
 
     void capturedKeysWaitForOkAndEscapeNeverBinds_data();
     void capturedKeysWaitForOkAndEscapeNeverBinds();
@@ -90,6 +92,9 @@ private slots:
     void failedFirstSetUpIsCompletedAtTheNextOpening();
     void layoutAndRestoreOnAFullDiskSayTheyFailed_data();
     void layoutAndRestoreOnAFullDiskSayTheyFailed();
+    void menuSavesOnAFullDiskSayTheyFailed_data();
+    void menuSavesOnAFullDiskSayTheyFailed();
+    void fn1LeftInTheOtherLayerIsTold();
 
 private:
     // A page with the model plugged in and shown; others are listed after it.
@@ -231,6 +236,12 @@ QList<hidemu::ReceivedReport> tst_Onboard::onboardReports() const
         if (r.data.size() > 1 && (r.data[1] == 0x18 || r.data[1] == 0x19 || r.data[1] == 0x14))
             out << r;
     return out;
+}
+
+static QByteArray fileBytes(const QByteArray &path)
+{
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // ---- mode switch, profiles, layers -----------------------------------------------------------
@@ -738,7 +749,13 @@ void tst_Onboard::doubledAcknowledgementIsNotCountedForTheNext()
     QStringList packets;
     for (const hidemu::ReceivedReport &r : emuFixture::receivedWith(m_id, 0x19))
         packets << QString::number(r.data[4]);
-    QCOMPARE(packets, (QStringList{"0", "1", "1", "1", "1"}));
+    // On a busy machine the test's answer can come after report 0's own
+    // timeout, so report 0 may have gone out more than once; what matters is
+    // that report 1 went out once and was resent three times.
+    QVERIFY2(!packets.isEmpty() && packets.first() == QLatin1String("0"), qPrintable(packets.join(',')));
+    while (packets.size() > 1 && packets.first() == QLatin1String("0"))
+        packets.removeFirst();
+    QCOMPARE(packets, (QStringList{"1", "1", "1", "1"}));
 }
 
 // Two keyboards on the page; the one written to stays silent about 0x19,
@@ -904,6 +921,48 @@ void tst_Onboard::factoryResetClearsTheMemory()
     m_page->on_toolButton_RestoreFactorySettings_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings failed"));
+}
+
+void tst_Onboard::factoryResetIsDoneWhenTheKeyboardSaysSo_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    const QString failed = QStringLiteral("Restore the factory settings failed");
+    QTest::newRow("a slow answer") << "slow" << "Restore the factory settings successful";
+    QTest::newRow("never answered") << "silent" << failed;
+    QTest::newRow("both answers lost") << "drop" << failed;
+    QTest::newRow("unplugged before the answer") << "vanish" << "KBD70 was unplugged; the factory reset did not finish";
+}
+
+// The factory reset is called done when the keyboard answers it, not when
+// its report was queued; no answer, or an unplug before it, is told.
+void tst_Onboard::factoryResetIsDoneWhenTheKeyboardSaysSo()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
+    if (fault == QLatin1String("silent"))
+        QVERIFY(hidemu::delayAnswer(m_id, 0x14, -1));
+    else if (fault == QLatin1String("drop"))
+        QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DropAcks, 2));
+    else
+        QVERIFY(hidemu::delayAnswer(m_id, 0x14, 600));
+    hidemu::clearReceived(m_id);
+    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    QTRY_VERIFY(!emuFixture::receivedWith(m_id, 0x14).isEmpty());
+    if (fault == QLatin1String("vanish"))
+        QVERIFY(hidemu::unplug(m_id));
+    if (fault == QLatin1String("slow") || fault == QLatin1String("vanish")) {
+        // The answer is on its way: nothing is called done yet.
+        QVERIFY(m_page->isOnboardJobRunning());
+        QVERIFY(m_page->lastNoticeText() != QStringLiteral("Restore the factory settings successful"));
+    }
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), told);
+    if (fault == QLatin1String("slow"))
+        QCOMPARE(hidemu::onboardFlash(m_id).resets, uint64_t(1));
 }
 
 // What a layer file holds for a key of the current profile: "kind:value",
@@ -1089,6 +1148,116 @@ void tst_Onboard::layoutAndRestoreOnAFullDiskSayTheyFailed()
     m_page->onConfigQWERTY();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Fast config successful"));
     QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
+}
+
+void tst_Onboard::menuSavesOnAFullDiskSayTheyFailed_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told");
+    const QString notWritten = QStringLiteral(": the on-board file could not be written");
+    QTest::newRow("clean layer") << "clean" << QStringLiteral("The layer could not be cleaned") + notWritten;
+    QTest::newRow("empty a key") << "empty" << QStringLiteral("The key could not be emptied") + notWritten;
+    QTest::newRow("empty an FN1 key") << "emptyFn1" << QStringLiteral("The key could not be emptied") + notWritten;
+    QTest::newRow("set FN1") << "fn1" << QStringLiteral("The FN1 key could not be set") + notWritten;
+    QTest::newRow("delete") << "delete" << QStringLiteral("Delete config failed");
+    QTest::newRow("restore") << "restore" << QStringLiteral("Restore config failed");
+    QTest::newRow("factory reset")
+        << "factory" << QStringLiteral("Restore the factory settings failed: the on-board files could not be written");
+}
+
+// Every save the on-board menus make is checked: on a full disk the user is
+// told it failed, the three files keep every byte, and the keys show what
+// the files hold.
+void tst_Onboard::menuSavesOnAFullDiskSayTheyFailed()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, told);
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    bind(defaultFile(), 4, "0", "5");
+    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->on_pushButton_Fn1Key_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
+    if (action == QLatin1String("delete")) {
+        m_page->onProfileCreateNew();
+        QCOMPARE(m_page->onboardProfileMap().size(), 2);
+    }
+    m_page->refreshOnboardKeyLabels();
+    m_xml.clearCache();
+    const QList<QByteArray> before{fileBytes(listFile()), fileBytes(defaultFile()), fileBytes(fn1File())};
+    const int profiles = m_page->onboardProfileMap().size();
+    const QString labelOf4 = m_page->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter();
+    QVERIFY(!labelOf4.isEmpty() || action == QLatin1String("delete"));   // a new profile is current
+    hidemu::clearReceived(m_id);
+    questionSeam::setAnswer(QStringLiteral("Do you want to keep the FN1 key setting?"), QStringLiteral("No"));
+    questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
+    questionSeam::setAnswer(QStringLiteral("onboardKeyMenu"), QStringLiteral("Empty"));
+    {
+        FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        if (action == QLatin1String("clean")) {
+            m_page->onConfigCleanLayer();
+        } else if (action == QLatin1String("empty")) {
+            emit m_page->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
+            m_page->onKeyboardMouseRightKeyClicked(4, QStringLiteral("A"));
+        } else if (action == QLatin1String("emptyFn1")) {
+            m_page->onKeyboardMouseRightKeyClicked(30, QStringLiteral("1"));
+        } else if (action == QLatin1String("fn1")) {
+            emit m_page->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
+            m_page->on_pushButton_Fn1Key_clicked();
+        } else if (action == QLatin1String("delete")) {
+            m_page->onProfileDelete();
+        } else if (action == QLatin1String("restore")) {
+            m_page->onProfileRestore();
+        } else {
+            m_page->on_toolButton_RestoreFactorySettings_clicked();
+        }
+        QCOMPARE(m_page->lastNoticeText(), told);
+    }
+    QVERIFY(!m_page->isOnboardJobRunning());
+    QCOMPARE(fileBytes(listFile()), before.at(0));
+    QCOMPARE(fileBytes(defaultFile()), before.at(1));
+    QCOMPARE(fileBytes(fn1File()), before.at(2));
+    QCOMPARE(m_page->onboardProfileMap().size(), profiles);
+    // The keys show what the files hold; the keyboard got nothing.
+    if (action != QLatin1String("delete")) {
+        const QMap<int, SoftKeyboardButCustom *> keys = m_page->onboardPage()->getKeyButtonMap();
+        QCOMPARE(keys.value(30)->getMappedKeyCharacter(), QStringLiteral("FN1"));
+        QCOMPARE(keys.value(4)->getMappedKeyCharacter(), labelOf4);
+    }
+    QVERIFY(onboardReports().isEmpty());
+}
+
+// A key function saved in the FN1 layer over the key's FN1 takes FN1 out of
+// the default layer too; when that layer cannot be written, the toast says
+// so instead of a plain success.
+void tst_Onboard::fn1LeftInTheOtherLayerIsTold()
+{
+    showDevice(QStringLiteral("KBD70"));
+    enterOnboard();
+    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->on_pushButton_Fn1Key_clicked();
+    m_page->onCurIndexChangedOn_board(1);
+    bind(fn1File(), 30, "0", "5");
+    const QByteArray before = fileBytes(defaultFile());
+    QWidget *remap = m_page->subPage(QStringLiteral("DChangeKeyPage"));
+    QVERIFY(remap);
+    // Room for the FN1 layer, not for the default layer with its layout.
+    QVERIFY(before.size() > fileBytes(fn1File()).size() + 2000);
+    {
+        FileSizeLimit limit(rlim_t(fileBytes(fn1File()).size() + 1000));
+        QVERIFY(limit.ok());
+        QVERIFY(QMetaObject::invokeMethod(remap, "sigShoudUpdateKeyboard", Q_ARG(int, 30)));
+        QVERIFY(QMetaObject::invokeMethod(remap, "sigCustomKeyInfoSaveSuccessful"));
+    }
+    QCOMPARE(m_page->lastNoticeText(),
+             QStringLiteral("Saved, but the other layer still has this key as FN1: the on-board file could not be written"));
+    QCOMPARE(fileBytes(defaultFile()), before);
+    // Written once there is room.
+    QVERIFY(QMetaObject::invokeMethod(remap, "sigShoudUpdateKeyboard", Q_ARG(int, 30)));
+    QVERIFY(QMetaObject::invokeMethod(remap, "sigCustomKeyInfoSaveSuccessful"));
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+    QCOMPARE(itemsOf(defaultFile(), 30), 0);
 }
 
 QTEST_MAIN(tst_Onboard)

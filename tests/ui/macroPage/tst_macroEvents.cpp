@@ -42,6 +42,8 @@ private slots:
     void importedEvents_data();
     void importedEvents();
     void reusedMarkGetsANewOne();
+    void marksEqualOnceStoredGetNewOnes_data();
+    void marksEqualOnceStoredGetNewOnes();
 };
 
 void tst_macroEvents::newMacroIndex_data()
@@ -169,6 +171,49 @@ void tst_macroEvents::reusedMarkGetsANewOne()
     QVERIFY(second != "a");
     QCOMPARE(QByteArray(result.events.at(3).mark), second);
     QCOMPARE(second.size(), 16);
+}
+
+// Marks that differ only past the field's width once stored as UTF-8: bytes
+// that are not UTF-8 become U+FFFD (three bytes each), and the cut to 63
+// bytes makes "\xFF...a" and "\xFF...b" one mark. Each press and each wheel
+// step still keeps a mark of its own.
+void tst_macroEvents::marksEqualOnceStoredGetNewOnes_data()
+{
+    QTest::addColumn<QList<macroEventInfo>>("events");
+    QTest::addColumn<QList<int>>("groups");   // per kept event: the press or wheel step it belongs to
+    const QByteArray invalid(62, '\xFF');
+    const auto raw = [](const QByteArray &mark, int code, const char *operate) {
+        macroEventInfo e = ev("", "0", code == 522 ? "mouse" : "key", code, operate);
+        qstrncpy(e.mark, mark.constData(), sizeof(e.mark));
+        return e;
+    };
+    QTest::newRow("two wheel steps") << QList<macroEventInfo>{raw(invalid + 'a', 522, "up"), raw(invalid + 'b', 522, "up")}
+                                     << QList<int>{0, 1};
+    QTest::newRow("a wheel step and a press")
+        << QList<macroEventInfo>{raw(invalid + 'a', 522, "down"), raw(invalid + 'b', 4, "down"), raw(invalid + 'b', 4, "up")}
+        << QList<int>{0, 1, 1};
+    QTest::newRow("two presses")
+        << QList<macroEventInfo>{raw(invalid + 'a', 4, "down"), raw(invalid + 'a', 4, "up"), raw(invalid + 'b', 5, "down"),
+                                 raw(invalid + 'b', 5, "up")}
+        << QList<int>{0, 0, 1, 1};
+}
+
+void tst_macroEvents::marksEqualOnceStoredGetNewOnes()
+{
+    QFETCH(QList<macroEventInfo>, events);
+    QFETCH(QList<int>, groups);
+    const macroEvents::importedEvents result = macroEvents::checkImportedEvents(events, {4, 5});
+    QCOMPARE(result.dropped, 0);
+    QCOMPARE(result.events.size(), groups.size());
+    QHash<QByteArray, int> groupOfMark;
+    for (int i = 0; i < groups.size(); ++i) {
+        const QByteArray mark(result.events.at(i).mark);
+        QVERIFY(!mark.isEmpty());
+        QVERIFY2(groupOfMark.value(mark, groups.at(i)) == groups.at(i),
+                 qPrintable(QStringLiteral("event %1 shares its mark with another press").arg(i)));
+        groupOfMark.insert(mark, groups.at(i));
+    }
+    QCOMPARE(QSet<int>(groups.begin(), groups.end()).size(), groupOfMark.size());
 }
 
 QTEST_GUILESS_MAIN(tst_macroEvents)

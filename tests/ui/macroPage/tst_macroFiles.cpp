@@ -32,7 +32,7 @@ QByteArray readFile(const QString &path)
 }
 
 // One event as another program might write it.
-QByteArray item(const char *mark, const char *type, int code, const char *operate)
+QByteArray item(const QByteArray &mark, const char *type, int code, const char *operate)
 {
     return QByteArray("<item mark=\"") + mark + "\" delay=\"5\" type=\"" + type + "\" keyCode=\""
            + QByteArray::number(code) + "\" codeName=\"C" + QByteArray::number(code) + "\" operateExplain=\"" + operate
@@ -264,6 +264,8 @@ void tst_macroFiles::badImportFiles_data()
     QTest::newRow("no event that can be played") << "unusable" << "The chosen file is not a macro file";
     QTest::newRow("an empty macro") << "empty macro" << "The chosen file is not a macro file";
     QTest::newRow("a folder") << "folder" << "The chosen file is not a macro file";
+    // Marks that are not UTF-8: the file is refused, whatever they become.
+    QTest::newRow("bytes that are not UTF-8") << "not UTF-8" << "The chosen file is not a macro file";
     QTest::newRow("the macro file cannot be saved") << "full" << "Import macro failed";
 }
 
@@ -320,6 +322,9 @@ void tst_macroFiles::badImportFiles()
                                         + item("u", "key", -1, "up") + item("r", "key", 4, "up")));
     } else if (kind == QLatin1String("empty macro")) {
         writeFile(source, macroFileText(QByteArray()));
+    } else if (kind == QLatin1String("not UTF-8")) {
+        writeFile(source, macroFileText(item(QByteArray(62, '\xFF') + "a", "mouse", 522, "down")
+                                        + item(QByteArray(62, '\xFF') + "b", "mouse", 522, "down")));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(source));
     }
@@ -382,6 +387,13 @@ void tst_macroFiles::importedMarksStayApart_data()
         << item("a", "mouse", 522, "up") + pairA << 0 << QStringList{"A:key:4:down", "A:key:4:up"};
     QTest::newRow("two wheel steps of one mark")
         << item("w", "mouse", 522, "down") + item("w", "mouse", 522, "up") << 0 << QStringList{"A:mouse:522:up"};
+    // Marks are kept to 63 bytes: these two are one mark once cut.
+    QByteArray replacement;
+    for (int i = 0; i < 62; ++i)
+        replacement += "\xEF\xBF\xBD";
+    QTest::newRow("two wheel steps whose marks differ past 63 bytes")
+        << item(replacement + "a", "mouse", 522, "down") + item(replacement + "b", "mouse", 522, "up") << 0
+        << QStringList{"A:mouse:522:up"};
 }
 
 void tst_macroFiles::importedMarksStayApart()

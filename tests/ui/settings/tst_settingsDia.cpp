@@ -348,19 +348,36 @@ void tst_settingsDia::iniUnwritable_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("key");
-    QTest::newRow("autostart") << "checkBox_AutoStart" << "AutoStart/isAutoStart";
-    QTest::newRow("close to tray") << "checkBox_Close" << "CloseToTray/isCloseToTray";
+    // How the save fails: a file-size limit (the save's every write), or the
+    // ini's folder replaced by a file while the dialog is open (the text is
+    // made, and Qt's own save of the file is what fails).
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("autostart, size limit") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << false;
+    QTest::newRow("close to tray, size limit") << "checkBox_Close" << "CloseToTray/isCloseToTray" << false;
+    QTest::newRow("autostart, folder is a file") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << true;
+    QTest::newRow("close to tray, folder is a file") << "checkBox_Close" << "CloseToTray/isCloseToTray" << true;
 }
 
 void tst_settingsDia::iniUnwritable()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
+    QFETCH(bool, folderIsAFile);
     writeIni({{key, false}, {QStringLiteral("Language/selectLanguageIndex"), 3}});
     const QByteArray before = fileBytes(iniPath());
     open();
     auto *check = m_dialog->findChild<QCheckBox *>(box);
-    {
+    const QString folder = QFileInfo(iniPath()).absolutePath();
+    const QString away = folder + QStringLiteral(".away");
+    if (folderIsAFile) {
+        QVERIFY(QDir().rename(folder, away));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        check->click();
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(away, folder));
+    } else {
         FileSizeLimit limit(8);
         QVERIFY(limit.ok());
         check->click();
@@ -369,6 +386,8 @@ void tst_settingsDia::iniUnwritable()
     QVERIFY(!check->isChecked());
     QCOMPARE(fileBytes(iniPath()), before);
     QVERIFY(!QFileInfo::exists(AutoStart::entryPath()));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("ZelvikConfig.ini")});
     // Every reader in the program sees the stored value, and the next change
     // that is saved does not carry the failed one along.
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value(key).toString(), QStringLiteral("false"));

@@ -1,4 +1,5 @@
 #include "DDevicePage.h"
+#include "pressableButtonGroup.h"
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
@@ -42,12 +43,15 @@
 #include "layoutRows.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "keyboardViewFrame.h"
+#include "deviceAreaGrowth.h"
 #include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "onboardExplainDia.h"
 #include "questionSeam.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -57,9 +61,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QStackedLayout>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,6 +103,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     QElapsedTimer construction;
     construction.start();
     ui->setupUi(this);
+    m_pAreaGrowth = new deviceAreaGrowth(this, ui->frame_6);
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
@@ -201,12 +204,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &DDevicePage::showNotice);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                        void (DDevicePage::*slot)(int)) {
+                        void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
         auto *g = new QButtonGroup(this);
         g->setObjectName(name);
         for (const auto &b : buttons)
             g->addButton(b.first, b.second);
         connect(g, &QButtonGroup::idClicked, this, slot);
+        makeGroupPressable(g, role);
         m_groups.insert(name, g);
         return g;
     };
@@ -255,15 +259,15 @@ DDevicePage::DDevicePage(QWidget *parent)
            {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
            {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
            {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
-          &DDevicePage::onCurIndexChanged_Led);
+          &DDevicePage::onCurIndexChanged_Led, QAccessible::RadioButton);
     group(QStringLiteral("sideLed"),
           {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
            {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
-          &DDevicePage::onCurIndexChanged_SideLed);
+          &DDevicePage::onCurIndexChanged_SideLed, QAccessible::RadioButton);
     group(QStringLiteral("scrollAndLogoLed"),
           {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
            {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
-          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed, QAccessible::RadioButton);
     group(QStringLiteral("operate"),
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
@@ -420,12 +424,12 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
         } else if (deviceType() == 1) {
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         }
         loadProfileList(0);
         return true;
@@ -1094,6 +1098,8 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, this,
+            &DDevicePage::onOnboardFactoryResetAcknowledged);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
@@ -1165,25 +1171,22 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         delete m_pKeyboardShowWidget;
         m_pKeyboardShowWidget = nullptr;
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
-        m_pKeyboardShowWidget = new QWidget(ui->hidDeviceShowFrame);
+        // The picture and its keys grow with the page from their own size.
+        auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
+                                           ui->hidDeviceShowFrame);
+        m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
-        m_pKeyboardShowWidget->setFixedSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20);
         m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
         m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
-        auto *stack = new QStackedLayout;
-        stack->setStackingMode(QStackedLayout::StackAll);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(m_pKeyboardImagePage);
-        stack->addWidget(m_pKeyboardPage);
-        m_pKeyboardShowWidget->setLayout(stack);
+        view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
-        // Keys above the picture: a child widget is restacked, not given
-        // window flags (which would make it a window of its own).
-        m_pKeyboardImagePage->lower();
-        m_pKeyboardPage->raise();
+        // The view takes the room the spacers around it would.
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
+        ui->verticalLayout_frame_32->setStretch(1, 1);
+        m_pAreaGrowth->setKeyboardView(view);
         const int keyCount = data->getKeyNumMap().value(model);
         m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
         m_pKeyboardPage->setModel(model, keyCount);
@@ -1191,6 +1194,8 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
         m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
     } else if (info.type == 1) {
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
+        ui->verticalLayout_frame_32->setStretch(1, 0);
         m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
         connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
         connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
@@ -1603,29 +1608,17 @@ QString DDevicePage::customLightDefaultFile(int keyCount)
     }
 }
 
-QByteArray DDevicePage::readableCopyOf(const QString &resource)
-{
-    // The store reads files from disk: a resource is read through a copy,
-    // made once and kept while the page lives.
-    auto it = m_resourceCopies.find(resource);
-    if (it == m_resourceCopies.end()) {
-        auto copy = std::make_shared<QTemporaryFile>();
-        QFile in(resource);
-        if (!copy->open() || !in.open(QIODevice::ReadOnly) || copy->write(in.readAll()) != in.size()
-            || !copy->flush()) {
-            logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
-            return QByteArray();
-        }
-        it = m_resourceCopies.insert(resource, copy);
-    }
-    return QFile::encodeName(it.value()->fileName());
-}
-
 void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
 {
     const QString model = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidName() : QString();
     const int keyCount = m_pCurrentDeviceItem ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    const QByteArray source = readableCopyOf(customLightDefaultFile(keyCount));
+    // The store reads files from disk: the resource is read through a copy
+    // beside the profile file.
+    const QString resource = customLightDefaultFile(keyCount);
+    ScratchFolder scratch(QFile::decodeName(m_proFilePath));
+    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
+    if (source.isEmpty())
+        logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
     QList<customLightKeyInfo> items;
     m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
@@ -1940,7 +1933,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
             m_stopPageIndexp = 0;
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
@@ -2005,7 +1998,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         } else {
             clearLightChangedFlag();
             ui->lightOperateFrame->show();
@@ -2018,7 +2011,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
-            ui->frame_6->setMaximumHeight(100);
+            m_pAreaGrowth->setBindingListHeight(100);
             m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
             const QByteArray key = QByteArray::number(m_currentProfileIndex);
             m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);

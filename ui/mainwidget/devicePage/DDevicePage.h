@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -30,6 +31,7 @@ class CustomButton;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class deviceAreaGrowth;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -57,7 +59,6 @@ class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
-class QTemporaryFile;
 class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
@@ -274,7 +275,10 @@ public:
     // model's default bindings.
     // False when a layer file could not be written.
     bool addOnboardProfileDefaults(int index);
-    void removeOnboardProfile(int index);
+    // Removes `config` index from both layer files; false when a file that
+    // holds it could not be saved.
+    bool removeOnboardProfile(int index);
+    bool layerHasProfile(const QByteArray &file, int index) const;
     void refreshOnboardKeyLabels();
     void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
     // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
@@ -337,6 +341,7 @@ public slots:
     void onMouseActivatesSniperKey(bool set);
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
+    void onOnboardFactoryResetAcknowledged();
     void onRuningMouse0x47Cmd();
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
@@ -396,7 +401,7 @@ public slots:
     void onSendSetMouseColorData(int area);
     void onSendLight0x17Cmd();
     // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
-    void send0x07Cmd(colorInfoData colorData);
+    void send0x07Cmd(colorInfoData colorData, int pauseBeforeMs = 0);
     void keyBoardLedType(int ledType);
     void keyBoardSideLedType(int ledType);
     void mouseScrollOrLogoLedType(int ledType);
@@ -509,7 +514,6 @@ private:
 
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    QByteArray readableCopyOf(const QString &resource);
     // False when the store could not write it; keptAs: where an unreadable
     // file was moved.
     bool createProfileFile(const QString &model, QString *keptAs);
@@ -533,7 +537,8 @@ private:
     void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
-    bool sendLightReport(const hidReportData &report, const char *what);
+    // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
+    bool sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
     void clearProfileList();
     // Writes the default light of a new profile to light0..light2.
     void addDefaultProfileLights(int profileIndex);
@@ -617,6 +622,8 @@ private:
     keyboardPage *m_pKeyboardPage = nullptr;
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
     QWidget *m_pKeyboardShowWidget = nullptr;
+    // Grows the keyboard view and the binding list with the window.
+    deviceAreaGrowth *m_pAreaGrowth = nullptr;
     keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
@@ -718,6 +725,9 @@ private:
     bool m_isOnboard0x19Ack = true;
     bool m_isOnboard0x18Ack = true;
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
+    // A key function saved in one on-board layer could not take the key's
+    // FN1 out of the other layer: the save's toast says so instead.
+    bool m_onboardOtherLayerNotSaved = false;
     bool m_isOnboardDownloadRun = true;
     QByteArray m_lastOnboardData;
     WindowsHookInterface m_hookInterface;
@@ -753,6 +763,11 @@ private:
     bool createOnboardProfile();
     // loadOnboardLayout without its toast: false when the layer could not be saved.
     bool applyOnboardLayout(int layout);
+    // Empties the current layer of the current on-board profile (its Fn or
+    // fixed keys only); keepFn1 copies the other layer's FN1 keys into it,
+    // otherwise the other layer loses them. False when a file was not saved
+    // (the cleaned layer first: when it fails, nothing changed).
+    bool cleanOnboardLayer(bool keepFn1);
     // The three on-board files usable: made on first use, and a set-up that
     // did not finish (no profile listed, a layer without a listed profile,
     // a file missing) completed. False, with the toast's text, when a file
@@ -825,6 +840,13 @@ private:
     // The 0x47 steps of every button of the current profile but the one in
     // `exceptSlot` (-1: none), from the functions last applied.
     mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
+    // The steps of the named buttons (caption indexes 0..5) of the current profile.
+    mouseButtonJobSteps mouseButtonStepsOf(const QList<int> &buttons);
+    // Sends the mouse the buttons of the current profile whose bindings
+    // differ from `before` (each acknowledged, as a profile's buttons).
+    void sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before);
+    // Reads a macro's events from the macro file by its number.
+    std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
     // After a mouse profile reset: the mouse's own tabs stay, the default
@@ -858,7 +880,6 @@ private:
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;
-    QMap<QString, std::shared_ptr<QTemporaryFile>> m_resourceCopies;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Bumped by every arrival and removal, so that a wait can tell that the

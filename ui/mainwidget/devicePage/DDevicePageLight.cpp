@@ -15,6 +15,7 @@
 #include "MainHidInterFace.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
+#include "deviceAreaGrowth.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -42,6 +43,9 @@ constexpr int kKeyboardEffectOfButton[kEffectButtons] = {0, 3, 1, 2, 9, 5, 4, 7,
 constexpr int kMouseEffectOfButton[kEffectButtons] = {0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16};
 // Side button id to sideLedEffectType, in the buttons' visible order.
 constexpr int kSideEffectOfButton[5] = {0, 4, 1, 2, 3};
+// The pause the keyboard needs between its last custom colour report and
+// the light mode that shows the colours.
+constexpr int kPauseAfterColoursMs = 5;
 
 // The button of a keyboard effect; -1 for a number no button selects.
 int keyboardButtonOfEffect(int ledType)
@@ -87,19 +91,20 @@ int DDevicePage::mouseRingButtonOfEffect(int ledType)
 
 // ---- light commands ---------------------------------------------------------------
 
-bool DDevicePage::sendLightReport(const hidReportData &report, const char *what)
+bool DDevicePage::sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs)
 {
     hidReportData copy = report;
-    if (!m_pCurrentHidInterFace || m_pCurrentHidInterFace->hidWriteData(copy.bytes(), hidReportData::size) < 0) {
+    if (!m_pCurrentHidInterFace || m_pCurrentHidInterFace->hidWriteDataAfterPause(copy.bytes(), pauseBeforeMs) < 0) {
         logLine(QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)));
         return false;
     }
     return true;
 }
 
-void DDevicePage::send0x07Cmd(colorInfoData colorData)
+void DDevicePage::send0x07Cmd(colorInfoData colorData, int pauseBeforeMs)
 {
-    m_lastLightReportQueued = sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led");
+    m_lastLightReportQueued =
+        sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led", pauseBeforeMs);
     if (m_lastLightReportQueued)
         logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType));
 }
@@ -412,7 +417,7 @@ void DDevicePage::showLightPage()
     onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(100);
+    m_pAreaGrowth->setBindingListHeight(100);
     m_stopPageIndexp = 1;
     if (m_pKeyboardPage)
         m_pKeyboardPage->setKeyStatusDisplay(false, false);
@@ -1010,14 +1015,14 @@ void DDevicePage::applyCustomLightSet(int slot)
     }
     // The keyboard takes the colours before the light mode that shows them:
     // it needs 5 ms after the last colour report, timed from when that report
-    // was written, not from when it was queued.
+    // was written, not from when it was queued. The writer keeps the pause;
+    // the page still lets the colours go out before it goes on (bounded).
     if (queued && m_pCurrentHidInterFace && !m_pCurrentHidInterFace->waitCommandsWritten(100))
-        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; sending the light mode anyway"));
-    QThread::msleep(5);
+        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them"));
     const colorInfoData keys = customKeysSetting();
     logLine(QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
                 .arg(keys.ledType));
-    send0x07Cmd(keys);
+    send0x07Cmd(keys, kPauseAfterColoursMs);
     m_lastLightReportQueued = m_lastLightReportQueued && queued;
     if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM) {
         m_pColorWheelTool->saveLightConfig();

@@ -29,6 +29,12 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     // A keyboard's function takes effect on its next press (or on-board
     // download): nothing is sent now.
+    if (m_deviceWorkMode == 1 && m_onboardOtherLayerNotSaved) {
+        m_onboardOtherLayerNotSaved = false;
+        logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
+        showNotice(tr("Saved, but the other layer still has this key as FN1: the on-board file could not be written"));
+        return;
+    }
     if (deviceType() != 1 || m_selectKeyDec == -1) {
         showNotice(tr("Operate successful"));
         return;
@@ -155,20 +161,46 @@ bool DDevicePage::startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSt
 
 mouseButtonJobSteps DDevicePage::mouseProfileButtonSteps(int exceptSlot)
 {
+    return mouseButtonStepsOf(mouseButtonSteps::profileButtons(exceptSlot));
+}
+
+mouseButtonJobSteps DDevicePage::mouseButtonStepsOf(const QList<int> &buttons)
+{
     QStringList problems;
-    const auto macroEvents = [this](int macro) {
-        QList<macroEventInfo> events;
-        if (m_pXmlInterface && !m_macroFilePath.isEmpty())
-            m_pXmlInterface->readMacroItems(m_macroFilePath.constData(), QByteArray::number(macro).constData(), &events);
-        return events;
-    };
     mouseButtonJobSteps steps;
-    steps.list = mouseButtonSteps::ofProfile(m_mapMouseButtonFunction, macroEvents, exceptSlot, &problems);
+    steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, mouseMacroEvents(), buttons, &problems);
     for (const QString &p : qAsConst(problems))
         logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1, %2: not sent *** ----------")
                     .arg(m_currentProfileIndex)
                     .arg(p));
     return steps;
+}
+
+void DDevicePage::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before)
+{
+    const QList<int> buttons = mouseButtonSteps::changedButtons(before, m_mapMouseButtonFunction);
+    if (buttons.isEmpty() || deviceType() != 1 || !isCurrentOpen())
+        return;
+    // What is on its way may be an old binding: then the whole profile again.
+    const bool wholeProfile = isMouseButtonDownloadRunning();
+    if (wholeProfile)
+        m_pMouseButtonSequence->cancel(QStringLiteral("the profile's bindings changed"));
+    const mouseButtonJobSteps steps = mouseButtonStepsOf(wholeProfile ? mouseButtonSteps::profileButtons() : buttons);
+    if (steps.list.isEmpty())
+        return;
+    logLine(QStringLiteral("---------- *** [Mouse 0x47] bindings changed: %1 report(s) *** ----------").arg(steps.list.size()));
+    if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
+        showNotice(tr("The profile's buttons could not be sent to the mouse"));
+}
+
+std::function<QList<macroEventInfo>(int)> DDevicePage::mouseMacroEvents() const
+{
+    return [this](int macro) {
+        QList<macroEventInfo> events;
+        if (m_pXmlInterface && !m_macroFilePath.isEmpty())
+            m_pXmlInterface->readMacroItems(m_macroFilePath.constData(), QByteArray::number(macro).constData(), &events);
+        return events;
+    };
 }
 
 void DDevicePage::onRuningMouse0x47Cmd()

@@ -33,6 +33,7 @@
 #include "onboardModelRules.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "questionSeam.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -41,7 +42,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <tinyxml.h>
 
@@ -435,11 +435,14 @@ bool DDevicePage::addOnboardLayerDefaults(const QByteArray &file, int index)
     return batch.commit() && changed;
 }
 
-void DDevicePage::removeOnboardProfile(int index)
+bool DDevicePage::removeOnboardProfile(int index)
 {
     const QByteArray key = number(index);
-    m_pXmlInterface->deleteElementByValue(m_onboardDefaultProFilePath.constData(), key.constData());
-    m_pXmlInterface->deleteElementByValue(m_onboardFN1ProFilePath.constData(), key.constData());
+    bool removed = true;
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
+        if (layerHasProfile(*file, index))
+            removed = m_pXmlInterface->deleteElementByValue(file->constData(), key.constData()) && removed;
+    return removed;
 }
 
 void DDevicePage::addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent)
@@ -571,8 +574,15 @@ void DDevicePage::onProfileDelete()
     }
     logLine(QStringLiteral("------------ *** On-board [Delete] *** -------------"));
     const int index = m_onboardProfileIndex;
-    m_pXmlInterface->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData());
-    removeOnboardProfile(index);
+    // The list first: when it cannot be saved, the profile stays whole.
+    if (!m_pXmlInterface->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData())) {
+        logLine(QStringLiteral("---------- *** On-board profile %1 not deleted: %2 *** ----------")
+                    .arg(index)
+                    .arg(QFile::decodeName(m_onboardProFilePath)));
+        showNotice(tr("Delete config failed"));
+        return;
+    }
+    const bool layersRemoved = removeOnboardProfile(index);
     QString first;
     {
         QSignalBlocker block(ui->comboBox_OnboardProfile);
@@ -585,14 +595,26 @@ void DDevicePage::onProfileDelete()
         ui->comboBox_OnboardProfile->setCurrentText(first);
     }
     onOnboardProfileComboxCurrentIndexChanged(first);
-    showNotice(tr("Delete config successful"));
+    if (layersRemoved) {
+        showNotice(tr("Delete config successful"));
+    } else {
+        logLine(QStringLiteral("---------- *** On-board profile %1: its layers were not removed *** ----------").arg(index));
+        showNotice(tr("The config was deleted, but its keys could not be removed from the on-board files"));
+    }
 }
 
 void DDevicePage::onProfileRestore()
 {
     logLine(QStringLiteral("------------ *** On-board [Restore] *** -------------"));
-    removeOnboardProfile(m_onboardProfileIndex);
-    const bool restored = addOnboardProfileDefaults(m_onboardProfileIndex);
+    // Each layer's old map goes and its defaults come in one save: a layer
+    // that cannot be saved keeps its map.
+    bool restored = true;
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
+        xmlBatchScope batch(m_pXmlInterface, file->constData());
+        m_pXmlInterface->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData());
+        const bool added = addOnboardLayerDefaults(*file, m_onboardProfileIndex);
+        restored = batch.commit() && added && restored;
+    }
     refreshOnboardKeyLabels();
     showNotice(restored ? tr("Restore config successful") : tr("Restore config failed"));
 }
@@ -664,13 +686,12 @@ bool DDevicePage::applyOnboardLayout(int layout)
         logLine(QStringLiteral("------------ *** On-board layout missing: %1 *** -------------").arg(resource));
         return true;
     }
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    // The store reads files from disk: the resource is read through a copy
+    // beside the layer file.
+    ScratchFolder scratch(QFile::decodeName(currentOnboardLayerFile()));
+    const QString copy = scratch.copyOf(resource);
+    if (copy.isEmpty())
         return false;
-    const QString copy = dir.filePath(model + suffix);
-    if (!QFile::copy(resource, copy))
-        return false;
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray copyPath = QFile::encodeName(copy);
     xmlIndexList entries;
     m_pXmlInterface->readProfileList(copyPath.constData(), &entries);
@@ -733,10 +754,20 @@ QStringList DDevicePage::onboardFn1KeyCodes(const QByteArray &file) const
 void DDevicePage::onConfigCleanLayer()
 {
     logLine(QStringLiteral("------------ *** On-board [CleanLayer] *** -------------"));
-    const QString model = currentModelName();
     bool keep = false;
     if (m_isOnboardFileReady)
-        keep = questionSeam::askYesNo(this, tr("Tip"), tr(onboardModelRules::keepFnKeyQuestion(model)));
+        keep = questionSeam::askYesNo(this, tr("Tip"), tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
+    const bool cleaned = cleanOnboardLayer(keep);
+    refreshOnboardKeyLabels();
+    if (cleaned)
+        showOnboardNotice(tr("Clean layer successful"));
+    else
+        showNotice(tr("The layer could not be cleaned: the on-board file could not be written"));
+}
+
+bool DDevicePage::cleanOnboardLayer(bool keepFn1)
+{
+    const QString model = currentModelName();
     const QByteArray &file = currentOnboardLayerFile();
     const QByteArray &other = otherOnboardLayerFile();
     const QByteArray profile = number(m_onboardProfileIndex);
@@ -744,34 +775,56 @@ void DDevicePage::onConfigCleanLayer()
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
         otherFn1Chars.insert(code, QByteArray(readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
-
-    m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
-    m_pXmlInterface->addProfile(file.constData(), profile.constData(),
-                                QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(), "", "", 0);
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
-    if (fixedFn1) {
-        // The fixed keys once per file: FN1 only when kept, Esc always.
-        for (const QByteArray *f : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
-            for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model)) {
-                if (b.value == kFn1Value && !keep)
-                    continue;
-                if (!m_pXmlInterface->hasKeyBinding(f->constData(), profile.constData(), number(b.keyCode).constData()))
-                    addOnboardBinding(*f, b.keyCode, b.keyChar, b.value);
-            }
+    // The fixed keys once per file: FN1 only when kept, Esc always.
+    const auto addFixedKeys = [&](const QByteArray &f) {
+        bool added = true;
+        for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model)) {
+            if (b.value == kFn1Value && !keepFn1)
+                continue;
+            if (!m_pXmlInterface->hasKeyBinding(f.constData(), profile.constData(), number(b.keyCode).constData()))
+                added = addOnboardBinding(f, b.keyCode, b.keyChar, b.value) && added;
         }
-    } else {
-        addOnboardBinding(file, kFnValue, "Fn", kFnValue);
+        return added;
+    };
+
+    // The cleaned layer in one save: when it fails, both layers stay as
+    // they were.
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_pXmlInterface, file.constData());
+        m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
+        saved = m_pXmlInterface->addProfile(file.constData(), profile.constData(),
+                                            QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
+                                            "", "", 0);
+        saved = (fixedFn1 ? addFixedKeys(file) : addOnboardBinding(file, kFnValue, "Fn", kFnValue)) && saved;
+        if (keepFn1)
+            for (const QString &code : otherFn1)
+                if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), code.toLatin1().constData()))
+                    saved = addOnboardBinding(file, code.toInt(), otherFn1Chars.value(code).constData(), kFn1Value)
+                            && saved;
+        saved = batch.commit() && saved;
     }
-    for (const QString &code : otherFn1) {
-        if (keep) {
-            if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), code.toLatin1().constData()))
-                addOnboardBinding(file, code.toInt(), otherFn1Chars.value(code).constData(), kFn1Value);
-        } else if (!(fixedFn1 && code.toInt() == kFnValue)) {
-            m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
-        }
+    if (!saved) {
+        logLine(QStringLiteral("---------- *** On-board layer not cleaned: %1 *** ----------").arg(QFile::decodeName(file)));
+        return false;
     }
-    refreshOnboardKeyLabels();
-    showOnboardNotice(tr("Clean layer successful"));
+    // Then the other layer: its fixed keys, and without the answer Yes no FN1 key.
+    {
+        xmlBatchScope batch(m_pXmlInterface, other.constData());
+        bool changed = !fixedFn1 || addFixedKeys(other);
+        if (!keepFn1)
+            for (const QString &code : otherFn1)
+                if (!(fixedFn1 && code.toInt() == kFnValue))
+                    changed = m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(),
+                                                                code.toLatin1().constData())
+                              && changed;
+        saved = batch.commit() && changed;
+    }
+    if (!saved)
+        logLine(QStringLiteral("---------- *** On-board layer cleaned, but the other layer not saved: %1 *** ----------")
+                    .arg(QFile::decodeName(other)));
+    return saved;
 }
 
 // ---- menus --------------------------------------------------------------------------------
@@ -848,12 +901,28 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     }
     const QByteArray profile = number(m_onboardProfileIndex);
     const QByteArray code = number(m_onboardSelectKeyDec);
+    bool saved = true;
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
-        // Every item of the key goes, so that FN1 is the key's only one.
+        // Every item of the key goes, so that FN1 is the key's only one;
+        // each layer in one save.
+        xmlBatchScope batch(m_pXmlInterface, file->constData());
         while (m_pXmlInterface->hasKeyBinding(file->constData(), profile.constData(), code.constData()))
             if (!m_pXmlInterface->deleteKeyBinding(file->constData(), profile.constData(), code.constData()))
                 break;
-        addOnboardBinding(*file, m_onboardSelectKeyDec, "FN1", kFn1Value);
+        const bool added = addOnboardBinding(*file, m_onboardSelectKeyDec, "FN1", kFn1Value);
+        saved = batch.commit() && added;
+        if (!saved) {
+            // The default layer first: when it fails, neither layer changed.
+            logLine(QStringLiteral("---------- *** FN1 on key %1 not saved: %2 *** ----------")
+                        .arg(m_onboardSelectKeyDec)
+                        .arg(QFile::decodeName(*file)));
+            break;
+        }
+    }
+    if (!saved) {
+        refreshOnboardKeyLabels();
+        showNotice(tr("The FN1 key could not be set: the on-board file could not be written"));
+        return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
@@ -914,12 +983,20 @@ void DDevicePage::onEmptyForKey()
         return;
     const QByteArray profile = number(m_onboardProfileIndex);
     const QByteArray code = number(m_onboardSelectKeyDec);
-    if (keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_REMAP
+    // This layer first; an FN1 key leaves the other layer too.
+    bool saved = m_pXmlInterface->deleteKeyBinding(file.constData(), profile.constData(), code.constData());
+    if (saved && keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_REMAP
         && keyFunctionFrame::leadingInt(binding->Value) == kFn1Value) {
-        m_pXmlInterface->deleteKeyBinding(m_onboardDefaultProFilePath.constData(), profile.constData(), code.constData());
-        m_pXmlInterface->deleteKeyBinding(m_onboardFN1ProFilePath.constData(), profile.constData(), code.constData());
-    } else {
-        m_pXmlInterface->deleteKeyBinding(file.constData(), profile.constData(), code.constData());
+        const QByteArray &other = otherOnboardLayerFile();
+        if (m_pXmlInterface->hasKeyBinding(other.constData(), profile.constData(), code.constData()))
+            saved = m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.constData());
+    }
+    if (!saved) {
+        logLine(QStringLiteral("---------- *** On-board key %1 not emptied: the layer file was not saved *** ----------")
+                    .arg(m_onboardSelectKeyDec));
+        refreshOnboardKeyLabels();
+        showNotice(tr("The key could not be emptied: the on-board file could not be written"));
+        return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))

@@ -71,8 +71,10 @@ const char kOnboardLabel[] = "Write keyboard Onboard-data";
 // Long enough for a doubled acknowledgement, read right after the first, to
 // be told from the next report's.
 constexpr int kAckSettleMs = 1;
-// After the factory reset's report: a refused write is relayed by then.
-constexpr int kResetSettleMs = 100;
+// The keyboard answers the factory reset once its memory is erased; the
+// report is sent once more when no answer came in this time.
+constexpr int kFactoryResetAckTimeoutMs = 2000;
+constexpr int kFactoryResetResends = 1;
 
 void copyText(char *to, size_t size, const char *from)
 {
@@ -311,7 +313,6 @@ bool DDevicePage::startOnboardJob(int job)
     if (!m_pOnboardSequence) {
         m_pOnboardSequence = new ackedReportSequence(this);
         m_pOnboardSequence->setLabel(QString::fromLatin1(kOnboardLabel));
-        m_pOnboardSequence->setAckTimeout(kOnboardAckTimeoutMs);
         m_pOnboardSequence->setAckSettle(kAckSettleMs);
         connect(m_pOnboardSequence, &ackedReportSequence::finished, this, &DDevicePage::onOnboardSequenceFinished);
         connect(m_pOnboardSequence, &ackedReportSequence::strayAcknowledgement, this, [this](int stepIndex) {
@@ -320,6 +321,7 @@ bool DDevicePage::startOnboardJob(int job)
                         .arg(stepIndex));
         });
     }
+    m_pOnboardSequence->setAckTimeout(job == OnboardResetJob ? kFactoryResetAckTimeoutMs : kOnboardAckTimeoutMs);
     const int steps = onboardPlan().steps.size();
     if (!m_pOnboardSequence->start(m_pCurrentHidInterFace, onboardPlan().steps))
         return false;
@@ -382,6 +384,15 @@ void DDevicePage::onRuningOnboard0x19Cmd()
         return;
     if (m_pOnboardSequence->acknowledge())
         m_isOnboard0x19Ack = true;
+}
+
+void DDevicePage::onOnboardFactoryResetAcknowledged()
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (m_onboardJob != OnboardResetJob || (link && link->getMainHidInterFace() != m_pOnboardSequence->worker()))
+        return;
+    logLine(QStringLiteral("---------- *** [Reset] acknowledged by the keyboard *** ----------"));
+    m_pOnboardSequence->acknowledge();
 }
 
 void DDevicePage::onRuningOnboard0x18Cmd()
@@ -472,20 +483,31 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     }
     m_isOnboardFileReady = false;
     m_onboardLayerIndex = 0;
-    loadOnboardLayout(1);
+    bool filesReset = applyOnboardLayout(1);
     m_onboardLayerIndex = 1;
-    onConfigCleanLayer();
+    filesReset = filesReset && cleanOnboardLayer(false);
     m_isOnboardFileReady = true;
     // The KBD05's fixed keys, in both layers, where they have no item yet.
-    addFixedOnboardBindingsIfMissing(m_onboardDefaultProFilePath);
-    addFixedOnboardBindingsIfMissing(m_onboardFN1ProFilePath);
+    for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
+        xmlBatchScope batch(m_pXmlInterface, file->constData());
+        addFixedOnboardBindingsIfMissing(*file);
+        filesReset = batch.commit() && filesReset;
+    }
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
     giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    // The keyboard is reset only with the program's copy of its layers.
+    if (!filesReset) {
+        logLine(QStringLiteral("---------- *** [Reset] the on-board files could not be written: nothing sent *** ----------"));
+        showNotice(tr("Restore the factory settings failed: the on-board files could not be written"));
+        return;
+    }
     onboardPlan().steps.clear();
-    onboardPlan().steps << ackedReportSequence::step::send(hidReport::onboardFactoryReset())
-                   << ackedReportSequence::step::pause(kResetSettleMs);
+    // Done only when the keyboard said so: no answer, a refused write or an
+    // unplug ends the job as failed.
+    onboardPlan().steps << ackedReportSequence::step::sendAwaitingAck(hidReport::onboardFactoryReset(),
+                                                                      kFactoryResetResends, true);
     if (!startOnboardJob(OnboardResetJob)) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         showNotice(tr("Restore the factory settings failed"));

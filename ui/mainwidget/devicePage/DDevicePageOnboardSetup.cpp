@@ -16,16 +16,12 @@
 
 #include <cstring>
 
-namespace {
-
-bool layerHasConfig(xmlInterface *xml, const QByteArray &file, int index)
+bool DDevicePage::layerHasProfile(const QByteArray &file, int index) const
 {
     const QByteArray key = QByteArray::number(index);
-    const std::shared_ptr<TiXmlElement> config = xml->findElementByValue(file.constData(), key.constData());
+    const std::shared_ptr<TiXmlElement> config = m_pXmlInterface->findElementByValue(file.constData(), key.constData());
     return config && std::strcmp(config->Value(), "config") == 0;
 }
-
-} // namespace
 
 bool DDevicePage::prepareOnboardFiles(QString *problem)
 {
@@ -81,7 +77,7 @@ bool DDevicePage::prepareOnboardFiles(QString *problem)
             continue;
         for (int l = 0; l < 2 && done; ++l) {
             const QByteArray &file = l == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
-            if (layerHasConfig(m_pXmlInterface, file, index))
+            if (layerHasProfile(file, index))
                 continue;
             logLine(QStringLiteral("------------ *** On-board profile %1 missing from %2: set up anew *** -------------")
                         .arg(index)

@@ -9,6 +9,7 @@
 
 #include "DCustomEventListPage.h"
 #include "DDeviceKeyboardLink.h"
+#include "DMousePage.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
 #include "keyBindingReferences.h"
@@ -155,14 +156,16 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
         showNotice(tr("Need keep at least one profile"));
         return;
     }
-    // The keys of the other profiles that switch to this one go back to
-    // their default with it (its own keys go with the profile).
+    // The keys of the other profiles (and of the on-board layers) that
+    // switch to this one go back to their default with it (its own keys go
+    // with the profile).
     const int number = strProfileIndex.toInt();
-    QList<keyBindingReferences::boundKey> keys =
-        keyBindingReferences::keysBoundTo(m_pXmlInterface, m_proFilePath, KEY_OPERATE_SWITCH_PROFILE, number);
+    QList<keyBindingReferences::boundKey> keys = keyBindingReferences::keysBoundInAll(
+        m_pXmlInterface, keyBindingReferences::filesOfDevice(m_proFilePath), KEY_OPERATE_SWITCH_PROFILE, number);
     keys.erase(std::remove_if(keys.begin(), keys.end(),
                               [&](const keyBindingReferences::boundKey &k) {
-                                  return QString::fromLatin1(k.profileIndex) == strProfileIndex;
+                                  return k.profilePath == m_proFilePath
+                                         && QString::fromLatin1(k.profileIndex) == strProfileIndex;
                               }),
                keys.end());
     QString question = tr("Whether to delete the profile \"%1\"?").arg(profiles.value(strProfileIndex));
@@ -218,6 +221,7 @@ void DDevicePage::markBoundKeys(int profileIndex)
             if (keyboardButCustom *k = keys.value(code.toInt()))
                 k->setHaveCustom(true);
     }
+    m_pKeyboardPage->updateKeyNames();
 }
 
 void DDevicePage::onKeyBindingsChangedElsewhere()
@@ -230,8 +234,15 @@ void DDevicePage::reloadKeyBindingsShown()
     if (!m_pXmlInterface || m_proFilePath.isEmpty() || !QFile::exists(QFile::decodeName(m_proFilePath)))
         return;
     if (deviceType() != 0) {
-        readMouseButtonAssignments();
+        // The mouse gets every button whose binding changed (its own
+        // function where the binding went).
+        const QMap<int, keyFunctionInfo> before = m_mapMouseButtonFunction;
+        m_mapMouseButtonFunction.clear();
+        if (m_pMousePage)
+            m_pMousePage->setDefaultButtonTexts();
+        readMouseButtonAssignments(&m_mapMouseButtonFunction);
         loadKeyFunctionPages();
+        sendChangedMouseButtons(before);
         return;
     }
     markBoundKeys(m_currentProfileIndex);

@@ -31,6 +31,17 @@ QString textOf(const char *field, size_t size)
     return QString::fromUtf8(field, int(qstrnlen(field, uint(size))));
 }
 
+// A mark as an event's field keeps it: UTF-8, cut between characters to the
+// field's width. Marks are told apart in this form: two that differ only
+// past the cut (bytes that are not UTF-8 grow threefold as U+FFFD) are one
+// mark once stored.
+QString storedMark(const QString &mark)
+{
+    macroEventInfo e;
+    copyText(e.mark, mark);
+    return textOf(e.mark, sizeof(e.mark));
+}
+
 // The code a press of this kind and code expects its release to have; 0
 // when the event is no press the editor knows.
 int releaseCodeFor(bool key, int code, const QSet<int> &keyUsages)
@@ -148,7 +159,7 @@ importedEvents checkImportedEvents(const QList<macroEventInfo> &events, const QS
             continue;
         }
         if (mouse && code == kWheel) {
-            QString kept = mark;
+            QString kept = storedMark(mark);
             while (kept.isEmpty() || used.contains(kept))
                 kept = createMark();
             used.insert(kept);
@@ -163,7 +174,7 @@ importedEvents checkImportedEvents(const QList<macroEventInfo> &events, const QS
                 ++out.dropped;
                 continue;
             }
-            QString kept = mark;
+            QString kept = storedMark(mark);
             while (used.contains(kept))
                 kept = createMark();
             used.insert(kept);

@@ -1,6 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
 #include "DDataManager.h"
+#include "keyAccessibleName.h"
 #include "textFitting.h"
 
 #include <QMouseEvent>
@@ -38,6 +39,8 @@ void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
 {
     m_keyCode = keyCode;
     m_legend = legend;
+    // Icon glyphs and doubled ampersands are no names to read out.
+    setAccessibleName(keyAccessibleName(legend, -1, QString(), QString()));
     switch (keyCode) {
     case 101:
     case 227:
@@ -57,6 +60,9 @@ void SoftKeyboardButCustom::setMappedKeyInfo(int keyCode, const QString &legend)
 {
     m_mappedCode = keyCode;
     m_mappedLegend = legend;
+    setAccessibleName(legend.isEmpty() || legend == m_legend
+                          ? keyAccessibleName(m_legend, -1, QString(), QString())
+                          : keyAccessibleName(m_legend, 0, QString(), legend));
     if (legend.isEmpty()) {
         setCaption(QString());
         return;

@@ -157,6 +157,28 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
     }
     m_binding = binding;
 
+    const bindingTexts texts = describeBinding(binding, legend, m_keyNameMap, m_xml, m_profilePath);
+    QString kindText = texts.kind;
+    QString valueText = texts.value;
+
+    if (keyCode == -10 || (model == QLatin1String("KBD05") && keyCode == 41))
+        valueText = tr("Cannot be remapped");
+
+    m_kindLabel->setText(kindText);
+    m_elided = false;
+    m_valueLabel->ensurePolished();
+    const QFontMetrics metrics(m_valueLabel->font());
+    if (metrics.horizontalAdvance(valueText) >= kValueWidth) {
+        m_elided = true;
+        valueText = metrics.elidedText(valueText, Qt::ElideRight, kValueWidth);
+    }
+    m_valueLabel->setText(valueText);
+}
+
+keyboardKeyTool::bindingTexts keyboardKeyTool::describeBinding(const keyFunctionInfo &binding, const QString &legend,
+                                                                 const QMap<int, QString> &keyNameMap, xmlInterface *xml,
+                                                                 const QByteArray &profilePath)
+{
     const int kind = toInt(binding.operateType);
     const int value = toInt(binding.Value);
     QString kindText;
@@ -164,7 +186,7 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
     switch (kind) {
     case 0:
         kindText = tr("Remap key");
-        valueText = m_keyNameMap.value(value);
+        valueText = keyNameMap.value(value);
         break;
     case 1:
         kindText = tr("Macro");
@@ -172,7 +194,7 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
         break;
     case 2:
         kindText = tr("Key combination");
-        valueText = combinationText(QString::fromUtf8(binding.Value), m_keyNameMap);
+        valueText = combinationText(QString::fromUtf8(binding.Value), keyNameMap);
         break;
     case 3:
         kindText = tr("Multimedia");
@@ -193,8 +215,8 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
     case 7: {
         kindText = tr("Switch profile");
         proFileInfo profile;
-        if (m_xml && !m_profilePath.isEmpty())
-            m_xml->readProfileInfo(m_profilePath.constData(), binding.Value, &profile);
+        if (xml && !profilePath.isEmpty())
+            xml->readProfileInfo(profilePath.constData(), binding.Value, &profile);
         valueText = tr("Profile:") + QString::fromUtf8(profile.name);
         break;
     }
@@ -213,19 +235,7 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
         kindText = tr("Default");
         break;
     }
-
-    if (keyCode == -10 || (model == QLatin1String("KBD05") && keyCode == 41))
-        valueText = tr("Cannot be remapped");
-
-    m_kindLabel->setText(kindText);
-    m_elided = false;
-    m_valueLabel->ensurePolished();
-    const QFontMetrics metrics(m_valueLabel->font());
-    if (metrics.horizontalAdvance(valueText) >= kValueWidth) {
-        m_elided = true;
-        valueText = metrics.elidedText(valueText, Qt::ElideRight, kValueWidth);
-    }
-    m_valueLabel->setText(valueText);
+    return {kindText, valueText};
 }
 
 QString keyboardKeyTool::nameText() const

@@ -33,6 +33,18 @@ public:
     // key k, joined with "+".
     static QString combinationText(const QString &value, const QMap<int, QString> &keyNameMap);
 
+    // What a binding reads as on the tip: the kind of function ("Remap key")
+    // and its value ("B"); a key without a function reads "Default" and its
+    // own legend. A profile switch names the profile read from profilePath.
+    struct bindingTexts
+    {
+        QString kind;
+        QString value;
+    };
+    static bindingTexts describeBinding(const keyFunctionInfo &binding, const QString &legend,
+                                        const QMap<int, QString> &keyNameMap, xmlInterface *xml,
+                                        const QByteArray &profilePath);
+
 private:
     QLabel *m_nameLabel = nullptr;
     QLabel *m_kindLabel = nullptr;

@@ -1,4 +1,5 @@
 #include "ColorWheelTool.h"
+#include "pressableButtonGroup.h"
 #include "ui_ColorWheelTool.h"
 
 #include "BasicColorArea.h"
@@ -145,6 +146,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     m_directionGroup->addButton(ui->pushButton_UnCW, 7);
     connect(m_directionGroup, &QButtonGroup::idClicked, this,
             &ColorWheelTool::onCurIndexChanged_LedDirection);
+    makeGroupPressable(m_directionGroup, QAccessible::RadioButton);
     ui->pushButton_Left->setChecked(true);
 
     // Top and bottom colour buttons.
@@ -153,6 +155,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     m_colorGroup->addButton(ui->pushButton_afterColor, 1);
     connect(m_colorGroup, &QButtonGroup::idClicked, this,
             &ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor);
+    makeGroupPressable(m_colorGroup, QAccessible::PageTab);
     ui->pushButton_beforeColor->setChecked(true);
 
     // Swatches.

@@ -3,6 +3,7 @@
 #include "hidReportData.h"
 #include "keyFunctionEncoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mouseButtonSteps {
@@ -37,16 +38,46 @@ QList<ackedReportSequence::step> ofImage(uint8_t slot, const std::vector<uint8_t
     return steps;
 }
 
-QList<ackedReportSequence::step> ofProfile(const QMap<int, keyFunctionInfo> &bindings,
+QList<int> profileButtons(int exceptSlot)
+{
+    QList<int> buttons;
+    for (int button : kProfileButtons)
+        if (int(hidReport::mouseButtonSlot(button)) != exceptSlot)
+            buttons << button;
+    return buttons;
+}
+
+QList<int> changedButtons(const QMap<int, keyFunctionInfo> &before, const QMap<int, keyFunctionInfo> &after)
+{
+    const auto same = [](const keyFunctionInfo &a, const keyFunctionInfo &b) {
+        return std::strcmp(a.keyCode, b.keyCode) == 0 && std::strcmp(a.operateType, b.operateType) == 0
+               && std::strcmp(a.repeatNum, b.repeatNum) == 0 && std::strcmp(a.mode, b.mode) == 0
+               && std::strcmp(a.Value, b.Value) == 0;
+    };
+    QList<int> buttons;
+    for (int index = 0; index < 8; ++index) {
+        const int code = kButtonCodes[index];
+        const bool changed = before.contains(code) != after.contains(code)
+                             || (before.contains(code) && !same(before.value(code), after.value(code)));
+        // The right-hand side buttons share the Forward and Backward slots.
+        const int button = index == 6 ? 2 : index == 7 ? 3 : index;
+        if (changed && !buttons.contains(button))
+            buttons << button;
+    }
+    std::sort(buttons.begin(), buttons.end());
+    return buttons;
+}
+
+QList<ackedReportSequence::step> ofButtons(const QMap<int, keyFunctionInfo> &bindings,
                                            const std::function<QList<macroEventInfo>(int)> &macroEvents,
-                                           int exceptSlot, QStringList *problems)
+                                           const QList<int> &buttons, QStringList *problems)
 {
     using S = keyFunctionEncoding::mouseImageStatus;
     QList<ackedReportSequence::step> steps;
     for (int button : kProfileButtons) {
-        const uint8_t slot = hidReport::mouseButtonSlot(button);
-        if (int(slot) == exceptSlot)
+        if (!buttons.contains(button))
             continue;
+        const uint8_t slot = hidReport::mouseButtonSlot(button);
         keyFunctionInfo binding;
         for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode,
                         binding.Value})

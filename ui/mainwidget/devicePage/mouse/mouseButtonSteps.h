@@ -30,16 +30,25 @@ namespace mouseButtonSteps {
 // and its closing report.
 QList<ackedReportSequence::step> ofImage(uint8_t slot, const std::vector<uint8_t> &image);
 
-// Every button of a profile (Left, Dpi Loop, Forward, Backward, Right,
-// Center; the right-hand side buttons share the Forward and Backward slots),
-// each with the function `bindings` (by button code) gives it, or its own
-// function without one. The slot `exceptSlot` is left out (-1: none).
-// A button whose function cannot be encoded is left out and named in
-// `problems`.
-// `macroEvents` reads a macro's events by its number.
-QList<ackedReportSequence::step> ofProfile(const QMap<int, keyFunctionInfo> &bindings,
+// The buttons a profile brings, as caption indexes: Left, Dpi Loop, Forward,
+// Backward, Right, Center, one per slot of the mouse (the right-hand side
+// buttons share the Forward and Backward slots). The slot `exceptSlot` is
+// left out (-1: none).
+QList<int> profileButtons(int exceptSlot = -1);
+
+// The steps of those of the buttons (caption indexes 0..5) named in
+// `buttons`, each with the function `bindings` (by button code) gives it, or
+// its own function without one. A button whose function cannot be encoded
+// is left out and named in `problems`. `macroEvents` reads a macro's events
+// by its number.
+QList<ackedReportSequence::step> ofButtons(const QMap<int, keyFunctionInfo> &bindings,
                                            const std::function<QList<macroEventInfo>(int)> &macroEvents,
-                                           int exceptSlot = -1, QStringList *problems = nullptr);
+                                           const QList<int> &buttons, QStringList *problems = nullptr);
+
+// The buttons (caption indexes 0..5, one per slot of the mouse) whose
+// binding differs between the two maps (by button code); a right-hand side
+// button names the left-hand one of its slot.
+QList<int> changedButtons(const QMap<int, keyFunctionInfo> &before, const QMap<int, keyFunctionInfo> &after);
 
 // The button code of the caption at `buttonIndex` (1 Left, 32 Dpi Loop, ...), -1 for none.
 int codeOfButton(int buttonIndex);
