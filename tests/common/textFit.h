@@ -1,9 +1,11 @@
 #pragma once
 
 // Does every text fit its widget? Walks a widget tree and reports each label,
-// button and check box (and each caption of an owner-drawn widget, see
-// ownerDrawnText.h) whose text, measured in the widget's own font, is wider
-// or taller than the rectangle the widget draws it in.
+// button and check box, each empty input or text field's placeholder (and each
+// caption of an owner-drawn widget, see ownerDrawnText.h) whose text,
+// measured in the widget's own font, is wider
+// or taller than the rectangle the widget draws it in (with cuts::byParentsToo,
+// or than the part of it that its parents and the window leave in sight).
 //
 //   const QList<textFit::offender> bad = textFit::checkAllPages(window);
 //   QVERIFY2(bad.isEmpty(), qPrintable(textFit::report(bad)));
@@ -24,10 +26,12 @@
 #include "ownerDrawnText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -35,8 +39,10 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtMath>
 
@@ -111,6 +117,30 @@ inline bool tooBig(const QSize &needed, const QSize &room)
     return needed.width() > room.width() || needed.height() > room.height();
 }
 
+// The part of rect (in w's coordinates) that w's parents leave in sight: a
+// widget that reaches past the edge of a parent (or of the window) is cut
+// there however large it is itself. What a scroll area holds counts as in
+// sight: it is scrolled to; so does the text a scrolling text label
+// (TextMoveWidget) swings through its width.
+inline QRect inSight(const QWidget *w, QRect rect)
+{
+    QPoint offset(0, 0);   // w's origin in the coordinates of `at`
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        rect &= QRect(-offset, at->size());
+        if (at->isWindow() || !at->parentWidget()
+            || qobject_cast<const QAbstractScrollArea *>(at->parentWidget()->parentWidget())
+            || at->parentWidget()->inherits("TextMoveWidget"))
+            break;
+        offset += at->pos();
+    }
+    return rect;
+}
+
+inline bool tooBig(const QSize &needed, const QSize &room)
+{
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
 // The rectangle a label draws its text in.
 inline QRect labelRoom(const QLabel *label)
 {
@@ -132,12 +162,14 @@ inline QRect labelRoom(const QLabel *label)
     return room;
 }
 
-inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+inline void checkLabel(QLabel *label, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     const QString text = label->text();
     if (text.isEmpty())
         return;
-    const QRect room = labelRoom(label);
+    QRect room = labelRoom(label);
+    if (cutByParents)
+        room = inSight(label, room);
     QSize needed;
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -194,7 +226,7 @@ inline QRect buttonRoom(QAbstractButton *button)
     return room;
 }
 
-inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+inline void checkButton(QAbstractButton *button, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     const QString text = withoutMnemonic(button->text());
     if (text.isEmpty())
@@ -202,38 +234,91 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
     if (auto *tool = qobject_cast<QToolButton *>(button))
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
-    const QRect room = buttonRoom(button);
+    QRect room = buttonRoom(button);
+    if (cutByParents)
+        room = inSight(button, room);
     const QSize needed = QFontMetrics(button->font()).size(0, text);
     if (tooBig(needed, room.size()))
         out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
 }
 
-inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, QList<offender> &out)
+inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, bool cutByParents,
+                            QList<offender> &out)
 {
     for (const ownerDrawnText::item &i : drawn->drawnTexts()) {
         if (i.text.isEmpty())
             continue;
         const QSize needed = QFontMetrics(i.font).size(0, i.text);
-        if (tooBig(needed, i.rect.size()))
-            out.append({pathOf(w, root), i.text, needed, i.rect.size(), fontText(i.font)});
+        const QRect room = cutByParents ? inSight(w, i.rect) : i.rect;
+        if (tooBig(needed, room.size()))
+            out.append({pathOf(w, root), i.text, needed, room.size(), fontText(i.font)});
     }
 }
 
+// An empty input field shows its placeholder (an example, a hint) in the
+// field's text rectangle.
+inline void checkPlaceholder(QLineEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    // QLineEdit's own margins: the style's contents rectangle, its text
+    // margins, and two pixels at each end.
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                     .marginsRemoved(edit->textMargins())
+                     .adjusted(2, 1, -2, -1);
+    if (cutByParents)
+        room = inSight(edit, room);
+    const QSize needed = QFontMetrics(edit->font()).size(0, text);
+    if (tooBig(QSize(needed.width(), 0), QSize(room.width(), 0)))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
+// An empty text field draws its placeholder broken at word boundaries into
+// its viewport (less the document's margin): a word wider than that is cut.
+inline void checkPlaceholder(QTextEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->document()->isEmpty())
+        return;
+    const int margin = qCeil(edit->document()->documentMargin());
+    QRect room = edit->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    if (cutByParents)
+        room = inSight(edit->viewport(), room);
+    const QSize needed =
+        QFontMetrics(edit->font()).boundingRect(QRect(0, 0, qMax(room.width(), 1), 1 << 20), Qt::TextWordWrap, text).size();
+    if (tooBig(needed, room.size()))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
+
 // Returns whether w holds a text that was measured.
-inline bool checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
+inline bool checkOne(QWidget *w, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     w->ensurePolished();
     if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w)) {
-        checkOwnerDrawn(w, drawn, root, out);
+        checkOwnerDrawn(w, drawn, root, cutByParents, out);
         return !drawn->drawnTexts().isEmpty();
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        checkLabel(label, root, out);
+        checkLabel(label, root, cutByParents, out);
         return !label->text().isEmpty();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        checkButton(button, root, out);
+        checkButton(button, root, cutByParents, out);
         return !button->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->document()->isEmpty();
     }
     return false;
 }
@@ -276,11 +361,11 @@ inline void visit(QWidget *w, const QWidget *root, bool allPages, const QList<co
                 visit(cw, root, allPages, skip, at);
 }
 
-inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+inline void walk(QWidget *w, const QWidget *root, bool allPages, bool cutByParents, const QList<const QWidget *> &skip,
                  QList<offender> &out, QSet<const QWidget *> *checked)
 {
     visit(w, root, allPages, skip, [&](QWidget *at) {
-        if (checkOne(at, root, out) && checked)
+        if (checkOne(at, root, cutByParents, out) && checked)
             checked->insert(at);
     });
 }
@@ -302,24 +387,30 @@ inline QList<offender> unique(const QList<offender> &list)
 
 } // namespace detail
 
+// How a tree is looked at.
+enum class cuts {
+    ownRect,        // each text against its widget's own rectangle
+    byParentsToo    // also against what its parents and window leave in sight
+};
+
 // The texts of root's tree, as shown now, that do not fit.
 // checked, when given, gets the widgets whose texts were measured.
 inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {},
-                             QSet<const QWidget *> *checked = nullptr)
+                             QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, false, skip, out, checked);
+    detail::walk(root, root, false, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 
 // The same through every page of every stacked widget in root's tree.
 inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {},
-                                     QSet<const QWidget *> *checked = nullptr)
+                                     QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, true, skip, out, checked);
+    detail::walk(root, root, true, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 

@@ -4,7 +4,7 @@
 set(_shell ${CMAKE_CURRENT_LIST_DIR})
 target_sources(appcore PRIVATE
     ${_shell}/CbNoticeInterface.h
-    ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h
+    ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h ${_shell}/noticePlacement.cpp ${_shell}/noticePlacement.h
     ${_shell}/frameBackground.cpp ${_shell}/frameBackground.h
     ${_shell}/whenShown.cpp ${_shell}/whenShown.h
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h

@@ -31,9 +31,7 @@ const QString kBgImageKey = QStringLiteral("ThemeBgImage/BgImageIsUsing");
 const QString kLanguageKey = QStringLiteral("Language/selectLanguageIndex");
 const QString kThemeKey = QStringLiteral("Theme/selectThemeIndex");
 
-// The maker's addresses behind the about page's link (when the default ini
-// names none) and the link buttons.
-const char kCompanySite[] = "https://www.example.com/";
+// The maker's addresses behind the link buttons.
 const char kShopPage[] = "https://shop.example.net/";
 const char kDownloadPage[] = "https://www.example.com/down/";
 const char kFeedbackForm[] = "https://www.example.com/feedback";
@@ -290,7 +288,8 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 
 void DSettingsDia::onLickActivited(QString)
 {
-    QDesktopServices::openUrl(QUrl(m_companyLink));
+    if (!m_companyLink.isEmpty())
+        QDesktopServices::openUrl(QUrl(m_companyLink));
 }
 
 void DSettingsDia::onInstallEventFilterOpen()
@@ -461,7 +460,12 @@ void DSettingsDia::showFirmwareInfo()
 
 void DSettingsDia::loadAboutInfo()
 {
-    QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
+    readAboutInfo(DDataManager::defaultIniPath());
+}
+
+void DSettingsDia::readAboutInfo(const QString &iniPath)
+{
+    QSettings defaults(iniPath, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF_8"));
     auto text = [&defaults](const QString &key, const QString &fallback) {
         return defaults.contains(key) ? defaults.value(key).toString() : fallback;
@@ -472,9 +476,11 @@ void DSettingsDia::loadAboutInfo()
     QString copyright = text(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"));
     copyright.replace(QLatin1Char('*'), QLatin1Char(','));
     ui->label_Copyright->setText(copyright);
-    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kCompanySite));
-    const bool showLink = defaults.contains(QStringLiteral("CompanyLinkFrame/showStatus"))
-                          && defaults.value(QStringLiteral("CompanyLinkFrame/showStatus")).toBool();
+    // The link leads to the page the ini names; with no page named there is
+    // nothing to show, and it is hidden.
+    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString()).trimmed();
+    const bool showLink = defaults.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool()
+                          && !m_companyLink.isEmpty();
     ui->label_Link->setVisible(showLink);
     updateLinkLabel();
 }

@@ -6,6 +6,8 @@
 
 #include "macroPageFixture.h"
 #include "fileSizeLimit.h"
+#include "CbNotice.h"
+#include "noticePlacement.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +26,7 @@ private slots:
     void emptyFileShowsTheEmptyPage();
     void addTakesTheFirstFreeIndex_data();
     void addTakesTheFirstFreeIndex();
+    void addToastCoversNoText();
     void deletingAnotherMacroKeepsTheSelection();
     void deletesAskFirst();
     void deletingTheSelectedLastMacroLeavesNothingToResurrect();
@@ -142,6 +145,32 @@ void tst_macroPage::addTakesTheFirstFreeIndex()
         found = found || (m.first == added && m.second == "Macro" + added);
     QVERIFY(found);
     QCOMPARE(f.page->macroRows().size(), indexes.size() + 1);
+}
+
+// The toast of a new, empty macro shows beside "Record is empty" (which sits
+// where the toast would like to be), not over it or any other text.
+void tst_macroPage::addToastCoversNoText()
+{
+    f.writeMacros({});
+    f.openPage();
+    f.w<QPushButton>("pushButton_Add")->click();
+    QCOMPARE(f.page->lastNoticeText(), QStringLiteral("Add macro successful"));
+    auto *notice = f.page->findChild<CbNotice *>();
+    QVERIFY(notice && notice->isVisible());
+    auto *empty = f.w<QLabel>("label_14");
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), QStringLiteral("Record is empty"));
+    const QList<QRect> texts = noticePlacement::textRects(f.page, {notice});
+    QVERIFY(!texts.isEmpty());
+    for (const QRect &text : texts)
+        QVERIFY2(!text.intersects(notice->geometry()),
+                 qPrintable(QStringLiteral("toast at %1,%2 over a text at %3,%4")
+                                .arg(notice->x()).arg(notice->y()).arg(text.x()).arg(text.y())));
+    // What the user sees: the label's pixels are the same with the toast up.
+    const QRect label(empty->mapTo(f.page, QPoint(0, 0)), empty->size());
+    const QImage with = f.page->grab(label).toImage();
+    notice->hide();
+    QCOMPARE(f.page->grab(label).toImage(), with);
 }
 
 void tst_macroPage::deletingAnotherMacroKeepsTheSelection()

@@ -477,11 +477,14 @@ void DDevicePage::showOnboardExplain()
         arrow->setObjectName(QStringLiteral("onboardExplainArrow"));
         auto *help = new onboardExplainDia(this);
         help->setWindowOpacity(1.0);
-        arrow->setSize(460, 510);
         arrow->setArrowStartX(408);
         arrow->setCenterWidget(help);
         m_pOnboardExplainArrow = arrow;
     }
+    // As tall as the help's texts need in the language shown (the help
+    // sizes the pop-up with it).
+    if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
+        help->fitToTexts();
     m_pArrowWidget = m_pOnboardExplainArrow;
     QToolButton *button = ui->toolButton_Explain;
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));

@@ -11,6 +11,7 @@ target_sources(appcore PRIVATE
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h ${_sub}/keyFunction/DChangProfilePage.ui
     ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h ${_sub}/keyFunction/DChangeKeyPage.ui
+    ${_sub}/keyFunction/placeholderCaption.cpp ${_sub}/keyFunction/placeholderCaption.h
     ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h ${_sub}/keyFunction/DCustomEventListPage.ui
     ${_sub}/keyFunction/DHotKeyPage.cpp ${_sub}/keyFunction/DHotKeyPage.h ${_sub}/keyFunction/DHotKeyPage.ui
     ${_sub}/keyFunction/DKeyCombinationPage.cpp ${_sub}/keyFunction/DKeyCombinationPage.h ${_sub}/keyFunction/DKeyCombinationPage.ui
