@@ -261,7 +261,7 @@ inline void checkAllPages(QWidget *root, const QList<const QWidget *> &skip, QLi
 {
     textFit::detail::settle();
     textFit::detail::visit(root, root, true, skip, [&](QWidget *w) {
-        if (detail::checkOne(w, root, false, *out) && measured)
+        if (detail::checkOne(w, root, *out) && measured)
             measured->insert(w);
     });
 }
