@@ -136,11 +136,6 @@ inline QRect inSight(const QWidget *w, QRect rect)
     return rect;
 }
 
-inline bool tooBig(const QSize &needed, const QSize &room)
-{
-    return needed.width() > room.width() || needed.height() > room.height();
-}
-
 // The rectangle a label draws its text in.
 inline QRect labelRoom(const QLabel *label)
 {
