@@ -34,6 +34,7 @@
 #include "MainHidInterFace.h"
 #include "../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
+#include "mainWindowWalk.h"
 #include "textFit.h"
 
 #include <QButtonGroup>
@@ -59,8 +60,6 @@ private:
     void mainPage(const char *button);
     void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr,
                  const QList<const QWidget *> &alsoNeverShown = {}, textFit::cuts how = textFit::cuts::ownRect);
-    QWidget *devicePart(const char *name) const { return page()->findChild<QWidget *>(QLatin1String(name)); }
-    void mouseSteps(QList<textFit::offender> *all);
     void useLanguageAndTheme(int language, int theme);
     void collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
                        const QList<const QWidget *> &neverShown = {});
@@ -82,18 +81,13 @@ private:
 
 void tst_TextFit::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
-    m_kbd70 = hidemu::plug("KBD70");
-    m_kbd61 = hidemu::plug("KBD61");
-    m_mouse = hidemu::plug("MSE01");
-    QVERIFY(m_kbd70 > 0 && m_kbd61 > 0 && m_mouse > 0);
-    m_window = new DMainWidget;
-    m_window->resize(DMainWidget::minimumSizeFor(QSize(1920, 1080)));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTRY_COMPARE(page()->deviceItems().size(), 3);
+    QList<int> ids;
+    mainWindowWalk::openWindow(m_home.path(), &m_window, &ids);
+    if (QTest::currentTestFailed())
+        return;
+    m_kbd70 = ids.at(0);
+    m_kbd61 = ids.at(1);
+    m_mouse = ids.at(2);
 }
 
 void tst_TextFit::cleanupTestCase()
@@ -105,17 +99,12 @@ void tst_TextFit::cleanupTestCase()
 
 void tst_TextFit::showDevice(int id)
 {
-    mainPage("pushButton_Home");
-    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
-    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-    QTRY_VERIFY(page()->currentKeyboardLink() && page()->currentKeyboardLink()->getMainHidInterFace()
-                && page()->currentKeyboardLink()->getMainHidInterFace()->isHidOpen());
+    mainWindowWalk(m_window, {}).showDevice(id);
 }
 
 void tst_TextFit::mainPage(const char *button)
 {
-    page()->clearLightChangedFlag();
-    m_window->findChild<QPushButton *>(QLatin1String(button))->click();
+    mainWindowWalk(m_window, {}).mainPage(button);
 }
 
 // Adds the misfits not seen before of the window (or of the part of it
@@ -176,43 +165,10 @@ void tst_TextFit::everyPageInEveryTheme()
     QList<textFit::offender> all;
     m_seen.clear();
 
-    mainPage("pushButton_Home");
-    collect(QStringLiteral("home"), &all);
-
-    // Keyboard effects that change the panel: Static, Breath, Wave, Radar,
-    // Aurora, Speed Respond, Custom, Musical Rhythm (button ids of the page).
-    const QList<int> effects = {0, 2, 3, 6, 7, 9, 11, 14};
-    QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
-    for (int id : {m_kbd70, m_kbd61, m_mouse}) {
-        showDevice(id);
-        const QString model = QString::fromLatin1(page()->currentHidStructInfo().hidName);
-        for (int tab = 0; tab < 3; ++tab) {
-            tabs->button(tab)->click();
-            collect(QStringLiteral("%1 tab %2").arg(model).arg(tab), &all);
-        }
-        // A key chosen: the key-function column and its pages.
-        tabs->button(0)->click();
-        if (page()->currentHidStructInfo().type == 0)
-            page()->onKeyboardClicked(4, QStringLiteral("A"));
-        else
-            page()->onMouseButtonClicked(0);
-        collect(QStringLiteral("%1 key chosen").arg(model), &all);
-        if (page()->currentHidStructInfo().type == 0) {
-            tabs->button(1)->click();
-            for (int effect : effects) {
-                page()->buttonGroup(QStringLiteral("keyboardLed"))->button(effect)->click();
-                collect(QStringLiteral("%1 effect %2").arg(model).arg(effect), &all);
-            }
-        } else {
-            mouseSteps(&all);
-        }
-        page()->clearLightChangedFlag();
-        tabs->button(0)->click();
-    }
-
-    mainPage("pushButton_Macro");
-    collect(QStringLiteral("macro"), &all);
-    mainPage("pushButton_Home");
+    mainWindowWalk walk(m_window, {m_kbd70, m_kbd61, m_mouse});
+    walk.run([&](const QString &where, QWidget *root) { collect(where, &all, root); });
+    if (QTest::currentTestFailed())
+        return;
 
     // The whole list (a failure message is cut short).
     if (!all.isEmpty())
@@ -390,52 +346,6 @@ void tst_TextFit::dialogsAndPanels()
     QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
 }
 
-// The mouse's views that its tabs do not show by themselves: the polling
-// rate and DPI views, each key-function page prepared for a mouse button,
-// and each lighting zone with each effect it offers. Each step looks at the
-// part of the device page it changes.
-void tst_TextFit::mouseSteps(QList<textFit::offender> *all)
-{
-    QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
-    tabs->button(0)->click();
-    QButtonGroup *operate = page()->buttonGroup(QStringLiteral("operate"));
-    for (int view : {3, 4}) {   // polling rate, DPI levels
-        QVERIFY(operate->button(view)->isVisibleTo(page()));
-        operate->button(view)->click();
-        collect(QStringLiteral("MSE01 view %1").arg(view), all, devicePart("page_KeyboardShow"));
-    }
-    page()->onMouseButtonClicked(1);
-    const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
-    for (QAbstractButton *function : functions) {
-        if (!function->isVisibleTo(page()))
-            continue;
-        function->click();
-        collect(QStringLiteral("MSE01 button function %1").arg(function->objectName()), all,
-                devicePart("page_CustomKey"));
-    }
-
-    tabs->button(1)->click();
-    Ui::DMouseLightPage *zones = page()->currentMouseLightPage()->form();
-    const QList<QPair<QAbstractButton *, QString>> zoneButtons = {
-        {zones->toolButton_AroundType, QStringLiteral("keyboardLed")},
-        {zones->toolButton_ScrollType, QStringLiteral("scrollAndLogoLed")},
-        {zones->toolButton_LogoType, QStringLiteral("scrollAndLogoLed")}};
-    for (const auto &zone : zoneButtons) {
-        zone.first->click();
-        const QList<QAbstractButton *> lightEffects = page()->buttonGroup(zone.second)->buttons();
-        int shown = 0;
-        for (QAbstractButton *effect : lightEffects) {
-            if (!effect->isVisibleTo(page()))
-                continue;
-            ++shown;
-            effect->click();
-            collect(QStringLiteral("MSE01 zone %1 effect %2").arg(zone.first->objectName(), effect->objectName()), all,
-                    devicePart("page_CustomLed"));
-        }
-        QVERIFY2(shown > 0, qPrintable(zone.first->objectName()));
-    }
-    page()->clearLightChangedFlag();
-}
 
 // Every widget of the window has the same font in every theme (the themes
 // change colours and pictures): a text that fits in one theme fits in all.
