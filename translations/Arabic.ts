@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>لا يوجد ملف تعريف للتبديل إليه</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>ملف التعريف محذوف</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>يُرجى اختيار ملف تعريف</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>حُذف ملف التعريف هذا</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>ملف التعريف محذوف</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>الماكرو محذوف</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>تعذرت كتابة ملف الملفات الشخصية</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>حُفظ، لكن هذا المفتاح لا يزال FN1 في الطبقة الأخرى: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>تعذّر حذف التكوين</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>حُذف التكوين، لكن تعذّرت إزالة مفاتيحه من ملفات الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>تعذّر مسح الطبقة: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>تعذّر ضبط مفتاح FN1: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>تعذّر إفراغ المفتاح: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>تعذّرت استعادة إعدادات المصنع: تعذّرت كتابة ملفات الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>حُذف ملف التعريف الذي ينتقل إليه هذا المفتاح</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>حُذف ملف التعريف هذا</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>هل تريد حذف ملف التعريف &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>هذه المفاتيح تنتقل إلى ملف التعريف هذا وستعود إلى وضعها الافتراضي: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>تعذّر حذف ملف التعريف</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>الطراز: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>الطراز: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>إصدار البرنامج الثابت: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>تاريخ البناء: غير معروف</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>تاريخ البناء: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>معلومات البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>يُرجى اختيار ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>الماكرو محذوف</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>حُذف هذا الماكرو</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1906,18 @@
         <source>The recorded events could not be saved</source>
         <translation>تعذّر حفظ الأحداث المسجلة</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>هل تريد حذف الماكرو &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>هذه المفاتيح تشغّل هذا الماكرو وستعود إلى وضعها الافتراضي: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>هل تريد حذف الحدث &quot;%1&quot;؟</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1814,32 +1926,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1856,38 +1944,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>الربط</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1946,14 +2002,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تعذّر نقل الجهاز إلى محمّل الإقلاع</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>تعذّر فتح محمّل الإقلاع</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>لم يقبل محمّل الإقلاع الصورة (المحاولات: %1، الرمز %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>لم يدخل الجهاز إلى محمّل الإقلاع</translation>
     </message>
@@ -1976,6 +2024,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>البرنامج يُغلق</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>تعذّر إعداد البدء التلقائي؛ لذا أصبح متوقفًا</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>لا يحتوي %1 على معلومات البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 مخصص لطراز آخر</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2874,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>انقطع اتصال الجهاز أثناء الترقية</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>رفض محمّل الإقلاع الكتلة %1 من %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>رفض محمّل الإقلاع كتلة</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>توقف محمّل الإقلاع عن الاستجابة عند الكتلة %1 من %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>توقف محمّل الإقلاع عن الاستجابة</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>تعذّر إرسال كتلة إلى محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>تعذّر فتح محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>أُلغيت الترقية</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>لم يقبل محمّل الإقلاع الصورة</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (المحاولات: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>المجموع الاختباري غير صحيح</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>المجموع الاختباري غير صحيح في السطر %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>الصورة أكبر من ذاكرة الشريحة</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>يقع السطر %1 خارج ذاكرة الشريحة</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>الملف مبتور</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>تتعذّر قراءة الملف</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>الملف ليس صورة صالحة (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>الملف ليس صورة صالحة: %1 في السطر %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1، الطبقة الافتراضية في الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1، طبقة FN1 في الذاكرة المدمجة</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3107,6 +3261,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>جارٍ التنزيل %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>جارٍ الاستعادة %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>فُصل %1؛ لم يكتمل التنزيل</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3195,6 +3368,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>إعداد اللغة غير صالح؛ تُستخدم الإنجليزية</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>ترجمة اللغة المختارة مفقودة؛ تُستخدم الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>إعداد السمة غير صالح؛ تُستخدم السمة الداكنة</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3210,22 +3398,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>جارٍ التنزيل %1%</translation>
+        <source>Upgrade result</source>
+        <translation>نتيجة الترقية</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>جارٍ الاستعادة %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>اكتملت الترقية</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>فُصل %1؛ لم يكتمل التنزيل</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>اكتملت الترقية: يعمل الجهاز الآن بالإصدار %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>فشلت الترقية: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>There is no profile to switch to</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profile deleted</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Please choose a profile</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>This profile was deleted</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profile deleted</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro deleted</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>the profile file could not be written</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Saved, but the other layer still has this key as FN1: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Delete config failed</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>The config was deleted, but its keys could not be removed from the on-board files</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>The layer could not be cleaned: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>The FN1 key could not be set: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>The key could not be emptied: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Restore the factory settings failed: the on-board files could not be written</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>The profile this key switches to was deleted</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>This profile was deleted</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Whether to delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>These keys switch to it and go back to their default: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Delete profile failed</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Model: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Build date: unknown</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Build date: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Firmware Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Please choose a macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro deleted</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>This macro was deleted</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1902,18 @@
         <source>The recorded events could not be saved</source>
         <translation>The recorded events could not be saved</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Whether to delete the macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>These keys play it and go back to their default: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Whether to delete the event &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +1922,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +1940,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LINKAGE</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +1998,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>the device could not be sent into its bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>the bootloader could not be opened</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>the bootloader did not take the image (%1 attempts, code %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>the device did not enter its bootloader</translation>
     </message>
@@ -1972,6 +2020,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>the program quits</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Start with the system could not be set up; it is off</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 holds no firmware information</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 is for another model</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2870,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>the device was disconnected during the upgrade</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>the bootloader refused block %1 of %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>the bootloader refused a block</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>the bootloader stopped answering at block %1 of %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>the bootloader stopped answering</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>a block could not be sent to the bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>the bootloader could not be opened</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>the upgrade was cancelled</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>the bootloader did not take the image</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (tried %2 times)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>checksum wrong</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>checksum wrong on line %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>the image is larger than the chip&apos;s memory</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>line %1 lies past the chip&apos;s memory</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>the file is not a valid image (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>the file is not a valid image: %1 on line %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, on-board default layer</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, on-board FN1 layer</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3103,6 +3257,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Downloading %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restoring %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 was unplugged; the download did not finish</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 was unplugged; the factory reset did not finish</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3191,6 +3364,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Language setting was not valid; English is used</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>The translation of the chosen language is missing; English is used</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Theme setting was not valid; the Dark theme is used</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3394,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Downloading %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Upgrade result</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Restoring %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Upgrade complete</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 was unplugged; the download did not finish</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Upgrade complete: the device now runs version %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 was unplugged; the factory reset did not finish</translation>
+        <source>Upgrade failed</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Upgrade failed: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>Aucun profil vers lequel basculer</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Veuillez choisir un profil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ce profil a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro supprimée</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Enregistré, mais l’autre couche a encore cette touche comme FN1 : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Échec de la suppression de la configuration</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>La configuration a été supprimée, mais ses touches n’ont pas pu être retirées des fichiers de la mémoire interne</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>La couche n’a pas pu être vidée : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>La touche FN1 n’a pas pu être définie : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>La touche n’a pas pu être vidée : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Échec de la restauration des paramètres d’usine : les fichiers de la mémoire interne n’ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Le profil vers lequel cette touche bascule a été supprimé</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ce profil a été supprimé</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Ces touches basculent vers ce profil et reprendront leur fonction par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Échec de la suppression du profil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modèle : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Version du firmware : %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Date de compilation : inconnue</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Date de compilation : %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Infos firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Veuillez choisir une macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro supprimée</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Cette macro a été supprimée</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1902,18 @@
         <source>The recorded events could not be saved</source>
         <translation>Impossible d’enregistrer les événements capturés</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Supprimer la macro « %1 » ?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Ces touches exécutent cette macro et reprendront leur fonction par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Supprimer l’événement « %1 » ?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +1922,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +1940,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LIAISON</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +1998,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>le périphérique n’a pas pu passer en mode bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>le bootloader n’a pas pu être ouvert</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>le bootloader n’a pas accepté l’image (%1 tentatives, code %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>le périphérique n’est pas passé en mode bootloader</translation>
     </message>
@@ -1972,6 +2020,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>le programme se ferme</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Le démarrage automatique n’a pas pu être configuré ; il est désactivé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 ne contient aucune information de firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 est destiné à un autre modèle</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2870,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>le périphérique a été déconnecté pendant la mise à jour</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>le bootloader a refusé le bloc %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>le bootloader a refusé un bloc</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>le bootloader a cessé de répondre au bloc %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>le bootloader a cessé de répondre</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>un bloc n’a pas pu être envoyé au bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>le bootloader n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>la mise à jour a été annulée</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>le bootloader n’a pas accepté l’image</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 tentatives)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>somme de contrôle incorrecte</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>somme de contrôle incorrecte à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>l’image dépasse la mémoire de la puce</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>la ligne %1 dépasse la mémoire de la puce</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>le fichier n’est pas une image valide (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>le fichier n’est pas une image valide : %1 à la ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, couche par défaut de la mémoire interne</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, couche FN1 de la mémoire interne</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3103,6 +3257,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restauration %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 a été débranché ; le téléchargement n&apos;est pas terminé</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3191,10 +3364,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Le réglage de langue n’était pas valide ; l’anglais est utilisé</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>La traduction de la langue choisie est absente ; l’anglais est utilisé</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Le réglage de thème n’était pas valide ; le thème Sombre est utilisé</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
-        <translation>Saisissez d'abord le texte que la touche doit taper</translation>
+        <translation>Saisissez d&apos;abord le texte que la touche doit taper</translation>
     </message>
     <message>
         <source>%1 / %2 characters</source>
@@ -3206,22 +3394,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Téléchargement %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Résultat de la mise à jour</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Restauration %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Mise à jour terminée</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 a été débranché ; le téléchargement n&apos;est pas terminé</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Mise à jour terminée : le périphérique exécute désormais la version %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
+        <source>Upgrade failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Échec de la mise à jour : %1</translation>
     </message>
 </context>
 </TS>

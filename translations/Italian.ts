@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>Non ci sono profili a cui passare</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Scegli un profilo</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Questo profilo è stato eliminato</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminata</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>impossibile scrivere il file del profilo</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Salvato, ma l&apos;altro livello ha ancora questo tasto come FN1: impossibile scrivere il file onboard</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Impossibile eliminare la configurazione</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>La configurazione è stata eliminata, ma non è stato possibile rimuovere i suoi tasti dai file onboard</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Impossibile svuotare il livello: impossibile scrivere il file onboard</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Impossibile impostare il tasto FN1: impossibile scrivere il file onboard</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Impossibile svuotare il tasto: impossibile scrivere il file onboard</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Impossibile ripristinare le impostazioni di fabbrica: impossibile scrivere i file onboard</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Il profilo a cui passa questo tasto è stato eliminato</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Questo profilo è stato eliminato</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Eliminare il profilo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Questi tasti passano a questo profilo e torneranno al valore predefinito: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Impossibile eliminare il profilo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modello: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modello: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versione firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Data di compilazione: sconosciuta</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Data di compilazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Scegli una macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminata</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Questa macro è stata eliminata</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1902,18 @@
         <source>The recorded events could not be saved</source>
         <translation>Impossibile salvare gli eventi registrati</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Eliminare la macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Questi tasti eseguono questa macro e torneranno al valore predefinito: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Eliminare l&apos;evento &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +1922,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +1940,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>COLLEGAMENTI</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +1998,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>impossibile portare il dispositivo nel bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>impossibile aprire il bootloader</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>il bootloader non ha accettato l&apos;immagine (%1 tentativi, codice %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>il dispositivo non è entrato nel bootloader</translation>
     </message>
@@ -1972,6 +2020,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>il programma viene chiuso</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Impossibile configurare l&apos;avvio automatico; è disattivato</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 non contiene informazioni sul firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 è per un altro modello</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2870,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>il dispositivo è stato scollegato durante l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>il bootloader ha rifiutato il blocco %1 di %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>il bootloader ha rifiutato un blocco</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>il bootloader ha smesso di rispondere al blocco %1 di %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>il bootloader ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>impossibile inviare un blocco al bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>impossibile aprire il bootloader</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>l&apos;aggiornamento è stato annullato</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>il bootloader non ha accettato l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 tentativi)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>checksum errato</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>checksum errato alla riga %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>l&apos;immagine è più grande della memoria del chip</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>la riga %1 va oltre la memoria del chip</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>il file non è un&apos;immagine valida (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>il file non è un&apos;immagine valida: %1 alla riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, livello predefinito onboard</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, livello FN1 onboard</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3103,6 +3257,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Ripristino %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 è stato scollegato; il download non è terminato</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 è stato scollegato; il ripristino non è terminato</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3191,6 +3364,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>L&apos;impostazione della lingua non era valida; viene usato l&apos;inglese</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Manca la traduzione della lingua scelta; viene usato l&apos;inglese</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>L&apos;impostazione del tema non era valida; viene usato il tema Scuro</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3394,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Download %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Risultato dell&apos;aggiornamento</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Ripristino %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Aggiornamento completato</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 è stato scollegato; il download non è terminato</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Aggiornamento completato: il dispositivo ora usa la versione %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 è stato scollegato; il ripristino non è terminato</translation>
+        <source>Upgrade failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>切り替え先のプロファイルがありません</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>プロファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>プロファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>このプロファイルは削除されています</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>プロファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>マクロは削除されました</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>プロファイルファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>保存しましたが、もう一方のレイヤーではこのキーが FN1 のままです：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>構成を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>構成は削除されましたが、そのキー設定をオンボードファイルから削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>レイヤーを消去できませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>FN1 キーを設定できませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>キーをクリアできませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>工場出荷時の設定に戻せませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>このキーの切り替え先のプロファイルは削除されています</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>このプロファイルは削除されています</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>プロファイル「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>次のキーはこのプロファイルに切り替えるキーで、デフォルトに戻ります：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>プロファイルを削除できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>モデル：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>ファームウェアバージョン：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>ビルド日：不明</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>ビルド日：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>ファームウェア情報</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>マクロを選択してください</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>マクロは削除されました</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>このマクロは削除されています</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1901,18 @@
         <source>The recorded events could not be saved</source>
         <translation>記録したイベントを保存できませんでした</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>マクロ「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>次のキーはこのマクロを実行するキーで、デフォルトに戻ります：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>イベント「%1」を削除しますか？</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +1921,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +1939,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>連動</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +1997,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>デバイスをブートローダーに切り替えられませんでした</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>ブートローダーを開けませんでした</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>ブートローダーがイメージを受け付けませんでした（%1 回試行、コード %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>デバイスがブートローダーに入りませんでした</translation>
     </message>
@@ -1971,6 +2019,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>プログラムが終了します</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>自動起動を設定できなかったため、オフになっています</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 にはファームウェア情報が含まれていません</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 は別のモデル用です</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2869,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>更新中にデバイスの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>ブートローダーがブロック %1/%2 を拒否しました</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>ブートローダーがブロックを拒否しました</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>ブートローダーがブロック %1/%2 で応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>ブートローダーが応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>ブロックをブートローダーに送信できませんでした</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>ブートローダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>更新はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>ブートローダーがイメージを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（%2 回試行）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>チェックサムが正しくありません</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>%1 行目のチェックサムが正しくありません</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>イメージがチップのメモリより大きいです</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>%1 行目がチップのメモリ範囲を超えています</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>ファイルは有効なイメージではありません（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>ファイルは有効なイメージではありません：%1（%2 行目）</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1、オンボードのデフォルトレイヤー</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1、オンボードの FN1 レイヤー</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3102,6 +3256,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>復元中 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 が取り外されました。ダウンロードは完了していません</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 が取り外されました。リセットは完了していません</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3190,6 +3363,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>言語の設定が無効なため、英語を使用します</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>選択した言語の翻訳が見つからないため、英語を使用します</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>テーマの設定が無効なため、ダークテーマを使用します</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3393,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>ダウンロード中 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>更新結果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>復元中 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>更新が完了しました</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 が取り外されました。ダウンロードは完了していません</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>更新が完了しました：デバイスは現在バージョン %1 で動作しています</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 が取り外されました。リセットは完了していません</translation>
+        <source>Upgrade failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>更新に失敗しました：%1</translation>
     </message>
 </context>
 </TS>

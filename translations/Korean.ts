@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>전환할 프로필이 없습니다</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>삭제된 프로필</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>프로필을 선택하세요</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>이 프로필은 삭제되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>삭제된 프로필</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>삭제된 매크로</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>저장했지만 다른 레이어에서는 이 키가 여전히 FN1입니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>구성을 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>구성은 삭제되었지만 해당 키 설정을 온보드 파일에서 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>레이어를 비울 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>FN1 키를 설정할 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>키를 비울 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>공장 초기화를 하지 못했습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>이 키로 전환할 프로필이 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>이 프로필은 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>프로필 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>다음 키는 이 프로필로 전환하며 기본값으로 되돌아갑니다: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필을 삭제하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>모델: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>모델: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>펌웨어 버전: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>빌드 날짜: 알 수 없음</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>빌드 날짜: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>펌웨어 정보</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>매크로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>삭제된 매크로</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>이 매크로는 삭제되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1901,18 @@
         <source>The recorded events could not be saved</source>
         <translation>녹화한 이벤트를 저장하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>매크로 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>다음 키는 이 매크로를 실행하며 기본값으로 되돌아갑니다: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>이벤트 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +1921,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +1939,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>연동</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +1997,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>장치를 부트로더로 전환하지 못했습니다</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>부트로더를 열지 못했습니다</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>부트로더가 이미지를 받아들이지 않았습니다(%1회 시도, 코드 %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>장치가 부트로더로 전환되지 않았습니다</translation>
     </message>
@@ -1971,6 +2019,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>프로그램이 종료됩니다</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>자동 시작을 설정할 수 없어 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1에 펌웨어 정보가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1은(는) 다른 모델용입니다</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2869,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>업그레이드 중에 장치 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>부트로더가 블록 %1/%2을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>부트로더가 블록을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>부트로더가 블록 %1/%2에서 응답을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>부트로더가 응답을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>블록을 부트로더로 보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>부트로더를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>업그레이드가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>부트로더가 이미지를 받아들이지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1(%2회 시도)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>체크섬이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>%1번째 줄의 체크섬이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>이미지가 칩의 메모리보다 큽니다</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>%1번째 줄이 칩의 메모리 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>파일이 올바른 이미지가 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>파일이 올바른 이미지가 아닙니다: %1(%2번째 줄)</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, 온보드 기본 레이어</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, 온보드 FN1 레이어</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3102,6 +3256,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>다운로드 중 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>복원 중 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 다운로드가 완료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3190,6 +3363,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>언어 설정이 올바르지 않아 영어를 사용합니다</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>선택한 언어의 번역이 없어 영어를 사용합니다</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>테마 설정이 올바르지 않아 다크 테마를 사용합니다</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3393,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>다운로드 중 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>업그레이드 결과</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>복원 중 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>업그레이드 완료</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 연결이 해제되었습니다. 다운로드가 완료되지 않았습니다</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>업그레이드 완료: 이제 장치가 버전 %1(으)로 실행됩니다</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>업그레이드 실패: %1</translation>
     </message>
 </context>
 </TS>

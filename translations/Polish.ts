@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>Brak profilu, na który można przełączyć</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil usunięty</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Wybierz profil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ten profil został usunięty</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil usunięty</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro usunięte</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Zapisano, ale druga warstwa nadal ma ten klawisz jako FN1: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Nie udało się usunąć konfiguracji</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>Konfigurację usunięto, ale nie można usunąć jej klawiszy z plików pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Nie można wyczyścić warstwy: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Nie można ustawić klawisza FN1: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Nie można wyczyścić klawisza: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych: nie można zapisać plików pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Profil, na który przełącza ten klawisz, został usunięty</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ten profil został usunięty</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Usunąć profil „%1”?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Te klawisze przełączają na ten profil i wrócą do ustawień domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Nie udało się usunąć profilu</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Model: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Wersja firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Data kompilacji: nieznana</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Data kompilacji: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info o firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Wybierz makro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro usunięte</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>To makro zostało usunięte</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1903,18 @@
         <source>The recorded events could not be saved</source>
         <translation>Nie udało się zapisać nagranych zdarzeń</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Usunąć makro „%1”?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Te klawisze odtwarzają to makro i wrócą do ustawień domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Usunąć zdarzenie „%1”?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1811,32 +1923,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1853,38 +1941,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>POWIĄZANIA</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1943,14 +1999,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>nie udało się przełączyć urządzenia w tryb bootloadera</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>nie udało się otworzyć bootloadera</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>bootloader nie przyjął obrazu (prób: %1, kod %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>urządzenie nie przeszło w tryb bootloadera</translation>
     </message>
@@ -1973,6 +2021,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>program jest zamykany</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Nie można skonfigurować autostartu; jest wyłączony</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 nie zawiera informacji o firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 jest przeznaczony dla innego modelu</translation>
     </message>
 </context>
 <context>
@@ -2807,6 +2871,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>urządzenie zostało odłączone podczas aktualizacji</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>bootloader odrzucił blok %1 z %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>bootloader odrzucił blok</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>bootloader przestał odpowiadać przy bloku %1 z %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>bootloader przestał odpowiadać</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>nie udało się wysłać bloku do bootloadera</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>nie udało się otworzyć bootloadera</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>aktualizacja została anulowana</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>bootloader nie przyjął obrazu</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (prób: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>nieprawidłowa suma kontrolna</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>nieprawidłowa suma kontrolna w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>obraz jest większy niż pamięć układu</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>wiersz %1 wykracza poza pamięć układu</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>plik nie jest prawidłowym obrazem (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>plik nie jest prawidłowym obrazem: %1 w wierszu %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, warstwa domyślna pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, warstwa FN1 pamięci wbudowanej</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3104,6 +3258,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Pobieranie %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Przywracanie %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 odłączono; pobieranie nie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3192,6 +3365,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Ustawienie języka było nieprawidłowe; używany jest angielski</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Brak tłumaczenia wybranego języka; używany jest angielski</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Ustawienie motywu było nieprawidłowe; używany jest motyw Ciemny</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3207,22 +3395,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Pobieranie %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Wynik aktualizacji</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Przywracanie %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Aktualizacja zakończona</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 odłączono; pobieranie nie zostało ukończone</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Aktualizacja zakończona: urządzenie ma teraz wersję %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
+        <source>Upgrade failed</source>
+        <translation>Aktualizacja nieudana</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Aktualizacja nieudana: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>Não há nenhum perfil para o qual mudar</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Escolha um perfil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil foi eliminado</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Guardado, mas a outra camada ainda tem esta tecla como FN1: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Não foi possível eliminar a configuração</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>A configuração foi eliminada, mas não foi possível remover as suas teclas dos ficheiros integrados</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Não foi possível limpar a camada: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Não foi possível definir a tecla FN1: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Não foi possível limpar a tecla: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Não foi possível repor as definições de fábrica: não foi possível escrever os ficheiros integrados</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>O perfil para o qual esta tecla muda foi eliminado</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil foi eliminado</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Eliminar o perfil &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Estas teclas mudam para este perfil e voltarão ao valor predefinido: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Não foi possível eliminar o perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modelo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versão do firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Data de compilação: desconhecida</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Data de compilação: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info do firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Escolha uma macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Esta macro foi eliminada</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1902,18 @@
         <source>The recorded events could not be saved</source>
         <translation>Não foi possível guardar os eventos gravados</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Eliminar a macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Estas teclas executam esta macro e voltarão ao valor predefinido: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Eliminar o evento &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +1922,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +1940,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LIGAÇÕES</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +1998,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>não foi possível colocar o dispositivo no bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>não foi possível abrir o bootloader</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>o bootloader não aceitou a imagem (%1 tentativas, código %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>o dispositivo não entrou no bootloader</translation>
     </message>
@@ -1972,6 +2020,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>o programa vai fechar</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Não foi possível configurar o arranque automático; está desativado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 não contém informações de firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 destina-se a outro modelo</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2870,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>o dispositivo foi desligado durante a atualização</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>o bootloader recusou o bloco %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>o bootloader recusou um bloco</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>o bootloader deixou de responder no bloco %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>o bootloader deixou de responder</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>não foi possível enviar um bloco ao bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>não foi possível abrir o bootloader</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>a atualização foi cancelada</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>o bootloader não aceitou a imagem</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 tentativas)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>soma de verificação incorreta</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>soma de verificação incorreta na linha %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>a imagem é maior do que a memória do chip</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>a linha %1 fica fora da memória do chip</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o ficheiro está incompleto</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não é possível ler o ficheiro</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>o ficheiro não é uma imagem válida (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>o ficheiro não é uma imagem válida: %1 na linha %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, camada predefinida integrada</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, camada FN1 integrada</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3103,6 +3257,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>A transferir %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>A restaurar %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 foi desligado; a transferência não terminou</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 foi desligado; a reposição não terminou</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3191,6 +3364,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>A definição de idioma não era válida; é usado o inglês</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>A tradução do idioma escolhido está em falta; é usado o inglês</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>A definição de tema não era válida; é usado o tema Escuro</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3394,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>A transferir %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Resultado da atualização</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>A restaurar %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Atualização concluída</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 foi desligado; a transferência não terminou</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Atualização concluída: o dispositivo executa agora a versão %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 foi desligado; a reposição não terminou</translation>
+        <source>Upgrade failed</source>
+        <translation>A atualização falhou</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>A atualização falhou: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>Нет профиля для переключения</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Профиль удалён</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Выберите профиль</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Этот профиль был удалён</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Профиль удалён</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Макрос удалён</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Сохранено, но в другом слое эта клавиша по-прежнему назначена как FN1: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Не удалось удалить конфигурацию</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>Конфигурация удалена, но её клавиши не удалось убрать из файлов встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Не удалось очистить слой: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Не удалось назначить клавишу FN1: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Не удалось очистить клавишу: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Не удалось восстановить заводские настройки: не удалось записать файлы встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Профиль, на который переключает эта клавиша, был удалён</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Этот профиль был удалён</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Удалить профиль «%1»?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Эти клавиши переключают на этот профиль и вернутся к значениям по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Не удалось удалить профиль</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Модель: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Модель: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Версия прошивки: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Дата сборки: неизвестна</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Дата сборки: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>О прошивке</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Выберите макрос</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Макрос удалён</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Этот макрос был удалён</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1903,18 @@
         <source>The recorded events could not be saved</source>
         <translation>Не удалось сохранить записанные события</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Удалить макрос «%1»?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Эти клавиши выполняют этот макрос и вернутся к значениям по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Удалить событие «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1811,32 +1923,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1853,38 +1941,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>ПРИВЯЗКА</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1943,14 +1999,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>не удалось перевести устройство в режим загрузчика</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>не удалось открыть загрузчик</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>загрузчик не принял образ (попыток: %1, код %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>устройство не перешло в режим загрузчика</translation>
     </message>
@@ -1973,6 +2021,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>программа закрывается</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Не удалось настроить автозапуск; он выключен</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 не содержит сведений о прошивке</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 предназначен для другой модели</translation>
     </message>
 </context>
 <context>
@@ -2807,6 +2871,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>устройство было отключено во время обновления</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>загрузчик отклонил блок %1 из %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>загрузчик отклонил блок</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>загрузчик перестал отвечать на блоке %1 из %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>загрузчик перестал отвечать</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>не удалось отправить блок загрузчику</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>не удалось открыть загрузчик</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>обновление отменено</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>загрузчик не принял образ</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (попыток: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>неверная контрольная сумма в строке %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>образ больше памяти микросхемы</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>строка %1 выходит за пределы памяти микросхемы</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>файл не является допустимым образом (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>файл не является допустимым образом: %1 в строке %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, основной слой встроенной памяти</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, слой FN1 встроенной памяти</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3104,6 +3258,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Загрузка %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Восстановление %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 отключено; загрузка не завершена</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 отключено; сброс не завершён</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3192,6 +3365,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Настройка языка недопустима; используется английский</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Перевод выбранного языка отсутствует; используется английский</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Настройка темы недопустима; используется тёмная тема</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3207,22 +3395,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Загрузка %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Результат обновления</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Восстановление %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Обновление завершено</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 отключено; загрузка не завершена</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Обновление завершено: на устройстве теперь версия %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 отключено; сброс не завершён</translation>
+        <source>Upgrade failed</source>
+        <translation>Обновление не удалось</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Обновление не удалось: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>No hay ningún perfil al que cambiar</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Elija un perfil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil se ha eliminado</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>no se pudo escribir el archivo de perfil</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Guardado, pero la otra capa aún tiene esta tecla como FN1: no se pudo escribir el archivo de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Error al eliminar la configuración</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>La configuración se ha eliminado, pero sus teclas no se pudieron quitar de los archivos de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>No se pudo vaciar la capa: no se pudo escribir el archivo de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>No se pudo asignar la tecla FN1: no se pudo escribir el archivo de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>No se pudo vaciar la tecla: no se pudo escribir el archivo de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Error al restaurar los valores de fábrica: no se pudieron escribir los archivos de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>El perfil al que cambia esta tecla se ha eliminado</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil se ha eliminado</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>¿Eliminar el perfil &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Estas teclas cambian a este perfil y volverán a su valor predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Error al eliminar el perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modelo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versión del firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Fecha de compilación: desconocida</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Fecha de compilación: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info. del firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Elija una macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Esta macro se ha eliminado</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1902,18 @@
         <source>The recorded events could not be saved</source>
         <translation>No se pudieron guardar los eventos grabados</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>¿Eliminar la macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Estas teclas ejecutan esta macro y volverán a su valor predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>¿Eliminar el evento &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +1922,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +1940,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>VÍNCULOS</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +1998,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>no se pudo poner el dispositivo en modo bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>no se pudo abrir el bootloader</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>el bootloader no aceptó la imagen (%1 intentos, código %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>el dispositivo no entró en modo bootloader</translation>
     </message>
@@ -1972,6 +2020,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>el programa se cierra</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>No se pudo configurar el inicio con el sistema; está desactivado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 no contiene información de firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 es para otro modelo</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2870,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>el dispositivo se desconectó durante la actualización</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>el bootloader rechazó el bloque %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>el bootloader rechazó un bloque</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>el bootloader dejó de responder en el bloque %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>el bootloader dejó de responder</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>no se pudo enviar un bloque al bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>no se pudo abrir el bootloader</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>la actualización se canceló</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>el bootloader no aceptó la imagen</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 intentos)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>suma de comprobación incorrecta</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>suma de comprobación incorrecta en la línea %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>la imagen es mayor que la memoria del chip</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>la línea %1 queda fuera de la memoria del chip</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>el archivo no es una imagen válida (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>el archivo no es una imagen válida: %1 en la línea %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, capa predeterminada de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, capa FN1 de la memoria integrada</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3103,6 +3257,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Descargando %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restaurando %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 se desconectó; la descarga no terminó</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 se desconectó; el restablecimiento no terminó</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3191,6 +3364,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>El ajuste de idioma no era válido; se usa el inglés</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Falta la traducción del idioma elegido; se usa el inglés</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>El ajuste de tema no era válido; se usa el tema Oscuro</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3394,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Descargando %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Resultado de la actualización</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Restaurando %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Actualización completada</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 se desconectó; la descarga no terminó</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Actualización completada: el dispositivo ejecuta ahora la versión %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 se desconectó; el restablecimiento no terminó</translation>
+        <source>Upgrade failed</source>
+        <translation>Error al actualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Error al actualizar: %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>没有可切换的配置文件</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>配置文件已删除</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>请选择一个配置文件</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此配置文件已被删除</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>配置文件已删除</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>宏已删除</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>无法写入配置文件</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>已保存，但另一层仍将此按键设为 FN1：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>删除配置失败</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>配置已删除，但无法从板载文件中移除其按键设置</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>无法清空层：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>无法设置 FN1 键：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>无法清空按键：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>恢复出厂设置失败：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>此按键要切换到的配置文件已被删除</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此配置文件已被删除</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>是否删除配置文件“%1”？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>以下按键会切换到该配置文件，删除后将恢复默认：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>删除配置文件失败</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>型号：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>型号：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>固件版本：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>编译日期：未知</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>编译日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>固件信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>请选择一个宏</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>宏已删除</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>此宏已被删除</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1901,18 @@
         <source>The recorded events could not be saved</source>
         <translation>无法保存录制的事件</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>是否删除宏“%1”？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>以下按键会执行该宏，删除后将恢复默认：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>是否删除事件“%1”？</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +1921,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +1939,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>联动</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +1997,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>无法使设备进入引导程序</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>无法打开引导程序</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>引导程序未接受固件镜像（尝试 %1 次，代码 %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>设备未进入引导程序</translation>
     </message>
@@ -1971,6 +2019,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>程序正在退出</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>无法设置开机启动；该选项已关闭</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 不包含固件信息</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 适用于其他型号</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2869,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>设备在升级过程中断开了连接</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>引导程序拒绝了第 %1 个数据块（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>引导程序拒绝了一个数据块</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>引导程序在第 %1 个数据块（共 %2 个）处停止响应</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>引导程序停止响应</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>无法向引导程序发送数据块</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>无法打开引导程序</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>升级已取消</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>引导程序未接受固件镜像</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（尝试 %2 次）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>第 %1 行校验和错误</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>镜像大于芯片的存储空间</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>第 %1 行超出了芯片的存储空间</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>文件不是有效的镜像（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>文件不是有效的镜像：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1，板载默认层</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1，板载 FN1 层</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3102,6 +3256,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下载 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在恢复 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔出；下载未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔出；恢复出厂设置未完成</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3190,6 +3363,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>语言设置无效；现使用英语</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>所选语言的翻译缺失；现使用英语</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>主题设置无效；现使用深色主题</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3393,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>正在下载 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>升级结果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>正在恢复 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>升级完成</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 已拔出；下载未完成</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>升级完成：设备现在运行版本 %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 已拔出；恢复出厂设置未完成</translation>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>升级失败：%1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,18 @@
         <source>There is no profile to switch to</source>
         <translation>沒有可切換的設定檔</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>設定檔已刪除</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>請選擇一個設定檔</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此設定檔已被刪除</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -324,6 +336,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>設定檔已刪除</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>巨集已刪除</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1139,54 @@
         <source>the profile file could not be written</source>
         <translation>無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>已儲存，但另一層仍將此按鍵設為 FN1：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>刪除組態失敗</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>組態已刪除，但無法從板載檔案中移除其按鍵設定</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>無法清除層：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>無法設定 FN1 鍵：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>無法清除按鍵：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>恢復原廠設定失敗：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>此按鍵要切換到的設定檔已被刪除</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此設定檔已被刪除</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>是否刪除設定檔「%1」？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>以下按鍵會切換到該設定檔，刪除後將恢復預設：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>刪除設定檔失敗</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1237,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>型號：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>型號：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>韌體版本：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>建置日期：未知</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>建置日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1267,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>韌體資訊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1552,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>請選擇一個巨集</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>巨集已刪除</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>此巨集已被刪除</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1901,18 @@
         <source>The recorded events could not be saved</source>
         <translation>無法儲存錄製的事件</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>是否刪除巨集「%1」？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>以下按鍵會執行該巨集，刪除後將恢復預設：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>是否刪除事件「%1」？</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +1921,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +1939,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>連動</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +1997,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>無法讓裝置進入開機載入程式</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>無法開啟開機載入程式</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>開機載入程式未接受映像檔（嘗試 %1 次，代碼 %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>裝置未進入開機載入程式</translation>
     </message>
@@ -1971,6 +2019,22 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>程式正在結束</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>無法設定開機啟動；此選項已關閉</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 未包含韌體資訊</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 適用於其他型號</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2869,96 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>裝置在更新過程中中斷連線</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>開機載入程式拒絕了第 %1 個區塊（共 %2 個）</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>開機載入程式拒絕了一個區塊</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>開機載入程式在第 %1 個區塊（共 %2 個）處停止回應</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>開機載入程式停止回應</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>無法將區塊傳送到開機載入程式</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>無法開啟開機載入程式</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>開機載入程式未接受映像檔</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（嘗試 %2 次）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>校驗和錯誤</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>第 %1 行校驗和錯誤</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>映像檔大於晶片的記憶體</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>第 %1 行超出了晶片的記憶體</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>檔案不完整</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>檔案不是有效的映像檔（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>檔案不是有效的映像檔：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1，板載預設層</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1，板載 FN1 層</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -3102,6 +3256,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下載 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在還原 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔除；下載未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔除；恢復原廠設定未完成</translation>
+    </message>
+</context>
+<context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
@@ -3190,6 +3363,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>語言設定無效；現在使用英文</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>所選語言的翻譯遺失；現在使用英文</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>主題設定無效；現在使用深色主題</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3393,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>正在下載 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>更新結果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>正在還原 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>更新完成</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 已拔除；下載未完成</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>更新完成：裝置現在執行版本 %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 已拔除；恢復原廠設定未完成</translation>
+        <source>Upgrade failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>更新失敗：%1</translation>
     </message>
 </context>
 </TS>
