@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>关联：</source>
-        <translation>关联：</translation>
+        <translation>Binding:</translation>
     </message>
     <message>
         <source>0</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Remap with key ？</translation>
+        <translation>Remap to which key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/example-program</source>
-        <translation>App path：/usr/bin/example-program</translation>
+        <translation>App path: /usr/bin/example-program</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>Enter key？</source>
-        <translation>Enter key？</translation>
+        <translation>Enter a key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>App path：/usr/share/applications/org.gnome.TextEditor.desktop</source>
-        <translation>App path：/usr/share/applications/org.gnome.TextEditor.desktop</translation>
+        <translation>App path: /usr/share/applications/org.gnome.TextEditor.desktop</translation>
     </message>
     <message>
         <source>Select application</source>
