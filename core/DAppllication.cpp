@@ -11,6 +11,7 @@
 #include "preferencesFile.h"
 #include "settingsLeftovers.h"
 #include "crashHandler.h"
+#include "firstPaintWatch.h"
 #include "singleInstanceGuard.h"
 
 #include <QDateTime>
@@ -309,7 +310,9 @@ void DAppllication::onLoginFinished(bool bok)
             QTimer::singleShot(10000, this, report);   // no device came
         }
     } else if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
-        QTimer::singleShot(0, this, [] {
+        // Once the window's first frame has been painted (and, on a screen,
+        // handed to it: the paint pass ends before the next turn).
+        auto exitNow = [] {
             QFile status(QStringLiteral("/proc/self/status"));
             if (status.open(QIODevice::ReadOnly)) {
                 for (const QByteArray &line : status.readAll().split('\n')) {
@@ -318,7 +321,14 @@ void DAppllication::onLoginFinished(bool bok)
                 }
             }
             QCoreApplication::exit(0);
-        });
+        };
+        if (!m_mainWidget->isVisible()) {
+            QTimer::singleShot(0, this, exitNow);
+        } else {
+            auto *watch = new firstPaintWatch(m_mainWidget, this);
+            connect(watch, &firstPaintWatch::painted, this, [exitNow] { QTimer::singleShot(0, exitNow); });
+            QTimer::singleShot(10000, this, exitNow);   // never painted
+        }
     }
 }
 

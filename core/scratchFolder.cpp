@@ -47,6 +47,18 @@ ScratchFolder::ScratchFolder(const QString &besidePath)
         m_path = makeIn(QDir::tempPath(), beside.fileName());
 }
 
+QString ScratchFolder::copyOf(const QString &source, const QString &name) const
+{
+    if (m_path.isEmpty())
+        return QString();
+    const QString copy = filePath(name.isEmpty() ? QFileInfo(source).fileName() : name);
+    if (!QFile::copy(source, copy))
+        return QString();
+    // A resource's copy is read-only, as resources are.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
 ScratchFolder::~ScratchFolder()
 {
     if (!m_path.isEmpty())

@@ -20,6 +20,10 @@ public:
     bool isValid() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
     QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    // A copy of source (a file or a resource) in the folder under name (the
+    // source's own file name when empty), readable and writable by the owner
+    // alone; empty when it cannot be made.
+    QString copyOf(const QString &source, const QString &name = QString()) const;
 
 private:
     QString m_path;

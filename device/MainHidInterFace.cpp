@@ -106,6 +106,7 @@ MainHidInterFace::~MainHidInterFace()
     releaseHandle();
     dropQueue(m_commandQueue);
     dropQueue(m_lightQueue);
+    dropQueue(m_spareLightBlocks);
 }
 
 // ---- opening, queueing, closing ----------------------------------------------
@@ -260,7 +261,13 @@ int MainHidInterFace::hidWriteLightFrame(const hidReportData *reports, int count
         if (!m_lightStreamEnabled || !m_lightQueue.isEmpty())
             return 1;
         for (int i = 0; i < count; ++i) {
-            uchar *block = copyBlock(reports[i].data);
+            uchar *block = nullptr;
+            if (!m_spareLightBlocks.isEmpty()) {
+                block = m_spareLightBlocks.takeLast();
+                std::memcpy(block, reports[i].data, hidReportData::size);
+            } else {
+                block = copyBlock(reports[i].data);
+            }
             if (m_pathIsCol06)
                 block[0] = hidReport::reportIdCol06;
             m_lightQueue.append(block);
@@ -278,8 +285,12 @@ int MainHidInterFace::offerKeyboardColourFrame(const uint8_t *keyRgb, const uint
         return -1;
     if (!keyRgb)
         return 1;
+    if (m_streamSideModel != m_strHidName) {
+        m_streamSideModel = m_strHidName;
+        m_streamSideLeds = hidReport::streamSideLedCount(m_strHidName.toStdString());
+    }
     hidReport::colourStreamFrame frame;
-    hidReport::keyboardColourFrame(keyRgb, sideRgb, hidReport::streamSideLedCount(m_strHidName.toStdString()), &frame);
+    hidReport::keyboardColourFrame(keyRgb, sideRgb, m_streamSideLeds, &frame);
     return hidWriteLightFrame(frame.reports, frame.count);
 }
 
@@ -622,9 +633,14 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
             const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
             writeErrno = errno;
             m_lastWriteAt = std::chrono::steady_clock::now();
-            delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
+                // Kept for the next frame's reports (a frame of the largest
+                // batch at most).
+                if (m_spareLightBlocks.size() < 32)
+                    m_spareLightBlocks.append(block);
+                else
+                    delete[] block;
                 // Frames are dropped whole: what waits behind the frame being
                 // written goes, that frame's rest stays.
                 if (m_lightQueue.size() > 30 || m_lightQueueFlushRequested.exchange(false)) {

@@ -292,6 +292,12 @@ private:
     std::chrono::steady_clock::time_point m_lastWriteAt{};
     std::condition_variable m_commandWritten;
     QList<uchar *> m_lightQueue;
+    // Light report blocks written and kept for the next frames (under
+    // m_lightQueueLock), so that streaming allocates nothing per frame.
+    QList<uchar *> m_spareLightBlocks;
+    // The side LEDs streamed for m_streamSideModel (GUI thread).
+    QString m_streamSideModel;
+    int m_streamSideLeds = 0;
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};

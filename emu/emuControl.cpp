@@ -153,6 +153,7 @@ const char *kHelp =
     "commands (a trailing @ID picks a device; the default is the one plugged last):\n"
     "  models                      models that plug accepts\n"
     "  list                        plugged devices: ID MODEL vid:pid nodes; then the unplugged ones\n"
+    "                              and the handles left open on them (fault linger)\n"
     "  plug MODEL [PORT]           plug a new device (in USB socket PORT, e.g. 1-4), prints its ID\n"
     "  plug @ID [PORT]             plug an unplugged device in again, with its memory (serial,\n"
     "                              lighting), in its old socket unless PORT is given\n"
@@ -172,7 +173,8 @@ const char *kHelp =
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
     "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles\n"
-    "        | dropack N | off\n"
+    "        | dropack N | linger on|off | off\n"
+    "                              linger: an unplug leaves the open handles seeming alive\n"
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
@@ -247,6 +249,8 @@ std::string executeLine(const std::string &line)
             out << l << "\n";
         for (const std::string &l : unpluggedLines())
             out << l << "\n";
+        if (const int lingering = lingeringHandleCount())
+            out << "lingering handles of unplugged devices: " << lingering << "\n";
         return out.str();
     }
     if (cmd == "plug" && id != 0) {
@@ -372,7 +376,8 @@ std::string executeLine(const std::string &line)
         if (arg == "off") {
             ok = setFault(id, Fault::SlowAnswers, 0) && setFault(id, Fault::SlowWrites, 0)
                  && setFault(id, Fault::RefuseWrites, 0) && setFault(id, Fault::VanishAfterWrites, -1)
-                 && setFault(id, Fault::Silent, 0) && setFault(id, Fault::DropAcks, 0);
+                 && setFault(id, Fault::Silent, 0) && setFault(id, Fault::DropAcks, 0)
+                 && setFault(id, Fault::LingeringHandles, 0);
         } else if (arg == "slow" && parseInt(value, &v)) {
             ok = setFault(id, Fault::SlowAnswers, v);
         } else if (arg == "slowwrite" && parseInt(value, &v)) {
@@ -383,6 +388,8 @@ std::string executeLine(const std::string &line)
             ok = setFault(id, Fault::DropAcks, v);
         } else if (arg == "silent" && onOff(value, &v)) {
             ok = setFault(id, Fault::Silent, v);
+        } else if (arg == "linger" && onOff(value, &v)) {
+            ok = setFault(id, Fault::LingeringHandles, v);
         } else if (arg == "deadhandles") {
             ok = setFault(id, Fault::DeadHandles, 1);
         } else if (arg == "vanish") {

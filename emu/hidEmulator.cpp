@@ -147,6 +147,9 @@ struct hid_device_
     int activeWrites = 0;
     // Fails as the handle of a device that went (Fault::DeadHandles).
     bool dead = false;
+    // Its device went, yet it still seems alive (Fault::LingeringHandles):
+    // reads find nothing, writes go nowhere.
+    bool lingering = false;
     std::wstring lastError;   // under the state's lock
 };
 
@@ -173,6 +176,7 @@ struct Device
     bool refuseWrites = false;
     int vanishAfterWrites = -1;
     bool silent = false;
+    bool handlesLinger = false;             // Fault::LingeringHandles
     std::map<uint8_t, std::vector<Bytes>> overrides;
     std::map<uint8_t, int> commandDelays;   // ms before the answer; -1 never
     std::deque<ReceivedReport> received;
@@ -764,7 +768,10 @@ bool unplug(int id)
         s.devices.erase(d->id);
         d->plugged = false;
         for (hid_device *h : d->handles) {
-            h->detached = true;
+            if (d->handlesLinger)
+                h->lingering = true;
+            else
+                h->detached = true;
             h->inbox.clear();
             h->wakeReader();
         }
@@ -1084,6 +1091,7 @@ bool setFault(int id, Fault fault, int value)
             }
             break;
         case Fault::DropAcks: d.dropAcks = std::max(0, value); break;
+        case Fault::LingeringHandles: d.handlesLinger = value != 0; break;
         }
         return true;
     });
@@ -1110,6 +1118,13 @@ bool setSerialNumber(int id, const std::string &sn)
 int openHandleCount(int id)
 {
     return withDevice(id, 0, [](const Device &d) { return int(d.handles.size()); });
+}
+
+int lingeringHandleCount()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.lock);
+    return int(std::count_if(s.openHandles.begin(), s.openHandles.end(), [](const hid_device *h) { return h->lingering; }));
 }
 
 int misuseCount()
@@ -1305,6 +1320,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     {
         std::lock_guard<std::mutex> lock(s.lock);
         Device &d = *dev->device;
+        if (dev->lingering && !dev->closed && !dev->dead)
+            return int(length);   // into the void: the device went
         if (dev->closed || dev->detached || !d.plugged || dev->dead) {
             setError(dev, L"device disconnected");
             return -1;
@@ -1378,7 +1395,8 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         milliseconds = dev->nonblocking ? 0 : -1;
     const int64_t deadline = milliseconds < 0 ? INT64_MAX : steadyNs() + int64_t(milliseconds) * 1000000;
     for (;;) {
-        if (dev->closed || dev->detached || !dev->device->plugged || dev->dead) {
+        // A lingering handle waits like a live one: nothing ever comes.
+        if (dev->closed || dev->dead || (!dev->lingering && (dev->detached || !dev->device->plugged))) {
             setError(dev, L"device disconnected");
             return -1;
         }

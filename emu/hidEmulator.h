@@ -53,8 +53,12 @@ enum class Fault {
     DeadHandles,        // value ignored: the handles open now fail every read and write as
                         // those of a device that went ("device disconnected"), while the
                         // device stays plugged (a hub's glitch); a new open works
-    DropAcks            // value: n: the next n acknowledgements (0x18, 0x19, 0x47, the factory
+    DropAcks,           // value: n: the next n acknowledgements (0x18, 0x19, 0x47, the factory
                         // reset's 0x14) are not sent
+    LingeringHandles    // value: 1 on, 0 off: an unplug leaves the handles open then alive as
+                        // far as their owner can tell (reads find nothing, writes are taken and
+                        // go nowhere) until they are closed: the removal is told before the
+                        // handles learn of it, so only the removal can end them
 };
 
 // Models of the table (and any added with addModel).
@@ -266,6 +270,9 @@ hidLightModeList lightModeList(int id, LightList which);
 // calls on one handle at once, or a read, write or close with a handle
 // already closed: refused with -1, not a crash).
 int openHandleCount(int id);
+// Handles, not yet closed, of devices that went while the handles lingered
+// (Fault::LingeringHandles).
+int lingeringHandleCount();
 int misuseCount();
 void resetMisuseCount();
 

@@ -215,14 +215,15 @@ void pulseLoopbackCapture::connectStream(const char *source)
     }
     pa_stream_set_state_callback(m_stream, &pulseLoopbackCapture::onStreamState, this);
     pa_stream_set_read_callback(m_stream, &pulseLoopbackCapture::onStreamRead, this);
-    // The default fragment is about 2 s; ask for 10 ms so the packets come
-    // at that rhythm.
+    // The default fragment is about 2 s; the music effect analyses the sound
+    // every 180 ms, so reads of 90 ms keep it as current as packets of 10 ms
+    // would, at a ninth of the wake-ups.
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(-1);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(packetBytes);
+    attr.fragsize = uint32_t(packetBytes * packetsPerRead);
     if (pa_stream_connect_record(m_stream, source, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
         onStreamState(m_stream, this);
 }
@@ -374,6 +375,8 @@ void pulseLoopbackCapture::readAvailable(pa_stream *s, size_t nbytes)
     }
     if (!m_running)
         m_assembler.clear();
+    else if (m_readHandler)
+        m_readHandler();
 }
 
 pulsePacketAssembler::pulsePacketAssembler(int packetBytes)

@@ -4,7 +4,11 @@
 // (PulseAudio itself or PipeWire's pulse server), for the music lighting
 // effect. Records the default sink's monitor as signed 16-bit little-endian,
 // 44100 Hz, 2 channels (the server converts whatever the sink plays) and
-// hands the sound out in packets of exactly `packetBytes` (10 ms).
+// hands the sound out in packets of exactly `packetBytes` (10 ms). The
+// server hands the sound over `packetsPerRead` packets at a time (90 ms, half
+// the music effect's analysis period), so the capture thread wakes about
+// eleven times a second, not once per packet; after each read the read
+// handler is called once.
 //
 // The capture runs on a thread of its own (libpulse's threaded main loop,
 // named `threadName`); the handlers are called there. start(), stop() and
@@ -64,10 +68,13 @@ public:
     static constexpr int channelCount = 2;
     static constexpr int bytesPerFrame = 4;
     static constexpr int packetBytes = sampleRate / 100 * bytesPerFrame; // 1764
+    static constexpr int packetsPerRead = 9;
     static constexpr const char *threadName = "zelvik-capture";
 
     // One packet of packetBytes bytes. Called on the capture thread.
     using PacketHandler = std::function<void(const char *data, int size)>;
+    // The packets of one read have been handed out. Called on the capture thread.
+    using ReadHandler = std::function<void()>;
     // A capture ended on its own: it was recording (server gone, sink
     // removed, stream killed; `recorded` true), or a start that went on in
     // the background failed (`recorded` false). Called once, on the capture
@@ -81,6 +88,7 @@ public:
 
     // Set both before start().
     void setPacketHandler(PacketHandler handler) { m_packetHandler = std::move(handler); }
+    void setReadHandler(ReadHandler handler) { m_readHandler = std::move(handler); }
     void setEndHandler(EndHandler handler) { m_endHandler = std::move(handler); }
 
     // Stops a previous capture, then connects and records. Waits at most
@@ -118,6 +126,7 @@ private:
     void readAvailable(pa_stream *s, size_t nbytes);
 
     PacketHandler m_packetHandler;
+    ReadHandler m_readHandler;
     EndHandler m_endHandler;
 
     pa_threaded_mainloop *m_mainloop = nullptr;

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Time from process start to the main window shown, and resident memory then.
+# Time from process start to the main window's first frame painted (the
+# program ends at the next turn of its event loop after that paint), and
+# resident memory then.
 # Usage: scripts/bench-startup.sh [runs] [extra environment, e.g. LD_PRELOAD=...]
-# Runs headless (offscreen) on a private HOME; prints the median of the runs.
+# Runs on a virtual X screen of its own (Xvfb; without it, or with
+# START_QPA=offscreen, headless) on a private HOME; prints the median of the
+# runs and the platform it ran on.
 # Paired: PAIRED=KBD61,KBD70,MSE01 scripts/bench-startup.sh [runs] alternates
 # a start with no device and one with those emulated devices (both with the
 # emulated-devices library preloaded), so that both see the same machine
@@ -16,14 +20,27 @@ bin="${BUILD_DIR:-$here/build}/bin/zelvik"
 runs="${1:-15}"
 shift || true
 home="$(mktemp -d)"; rt="$(mktemp -d)"; chmod 700 "$rt"
-trap 'rm -rf "$home" "$rt"' EXIT
+xpid=""
+trap 'rm -rf "$home" "$rt"; [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true' EXIT
+qpa=(QT_QPA_PLATFORM=offscreen)
+if [ "${START_QPA:-xcb}" != offscreen ] && command -v Xvfb >/dev/null 2>&1; then
+    Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$rt/display" 2>/dev/null &
+    xpid=$!
+    for _ in $(seq 1 100); do
+        display="$(head -n 1 "$rt/display" 2>/dev/null || true)"
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "${display:-}" ] && qpa=(QT_QPA_PLATFORM=xcb DISPLAY=":$display")
+fi
+echo "platform: ${qpa[*]}"
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 if [ -n "${PAIRED:-}" ]; then
     lib="${BUILD_DIR:-$here/build}/lib/libzelvik-hidemu.so"
     start_ms() {
         local t0 t1
         t0=$(date +%s%N)
-        env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 \
+        env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_SHOW=1 \
             LD_PRELOAD="$lib" ZELVIK_HIDEMU_PLUG="$1" "$bin" >/dev/null 2>&1 || true
         t1=$(date +%s%N)
         echo $(( (t1 - t0) / 1000000 ))
@@ -34,15 +51,15 @@ if [ -n "${PAIRED:-}" ]; then
         a=$(start_ms ""); b=$(start_ms "$PAIRED")
         none+=("$a"); with+=("$b"); ratio+=($(( b * 100 / (a > 0 ? a : 1) )))
     done
-    echo "paired start to window shown over $runs pairs: no device median $(median "${none[@]}") ms, $PAIRED median $(median "${with[@]}") ms, ratio median $(median "${ratio[@]}") %"
+    echo "paired start to first frame painted over $runs pairs: no device median $(median "${none[@]}") ms, $PAIRED median $(median "${with[@]}") ms, ratio median $(median "${ratio[@]}") %"
     exit 0
 fi
 times=(); rss=()
 # The first start writes the user's files; it is not counted.
-env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" >/dev/null 2>&1 || true
+env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" >/dev/null 2>&1 || true
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    out=$(env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" 2>&1 >/dev/null | grep 'startup VmRSS' || true)
+    out=$(env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" 2>&1 >/dev/null | grep 'startup VmRSS' || true)
     end=$(date +%s%N)
     times+=($(( (end - start) / 1000000 )))
     rss+=($(echo "$out" | awk '{print $3}'))
@@ -51,7 +68,7 @@ done
 dtimes=(); construct=(); firstlist=(); share=(); devices=0
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    out=$(env HOME="$home" XDG_RUNTIME_DIR="$rt" QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_DEVICES=1 "$@" "$bin" 2>&1 >/dev/null | grep 'startup devicePage' || true)
+    out=$(env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_DEVICES=1 "$@" "$bin" 2>&1 >/dev/null | grep 'startup devicePage' || true)
     end=$(date +%s%N)
     devices=$(echo "$out" | awk '{print $8}')
     [ -n "$devices" ] && [ "$devices" -gt 0 ] || break
@@ -60,7 +77,7 @@ for _ in $(seq "$runs"); do
     dtimes+=($(( total / 1000 ))); construct+=($(( c / 1000 ))); firstlist+=($(( f / 1000 )))
     share+=($(( (c + f) * 100 / total )))
 done
-echo "start to window shown: median $(median "${times[@]}") ms over $runs runs (min $(printf '%s\n' "${times[@]}" | sort -n | head -1), max $(printf '%s\n' "${times[@]}" | sort -n | tail -1))"
+echo "start to first frame painted: median $(median "${times[@]}") ms over $runs runs (min $(printf '%s\n' "${times[@]}" | sort -n | head -1), max $(printf '%s\n' "${times[@]}" | sort -n | tail -1))"
 echo "resident memory after start: median $(median "${rss[@]}") kB"
 if [ "${#dtimes[@]}" -gt 0 ]; then
     echo "start to the device page's first device list ($devices devices): median $(median "${dtimes[@]}") ms"

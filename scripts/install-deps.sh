@@ -13,6 +13,7 @@ PACKAGES=(
     xvfb xauth x11-utils imagemagick libx11-dev xdotool xclip
     weston qtwayland5
     desktop-file-utils appstream dpkg-dev file
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 
 missing=()

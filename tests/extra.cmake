@@ -49,6 +49,7 @@ endif()
 # Frame-time benchmark and screen-shot tool (built, never run by ctest).
 add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_keyboardView.cpp)
 target_link_libraries(bench_keyboardView PRIVATE appcore Qt5::Test PkgConfig::HIDAPI)
+target_include_directories(bench_keyboardView PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
 target_link_libraries(keyboardViewShots PRIVATE appcore PkgConfig::HIDAPI)
 
@@ -273,4 +274,24 @@ endif()
 # Qt's wayland platform; exit code 77 when no compositor can be started.
 if(TARGET tst_mainWidgetOnWayland)
     set_tests_properties(tst_mainWidgetOnWayland PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
+# ---- reachable through a screen reader -------------------------------------------
+# A key remapped through the accessibility bus alone (python3-pyatspi, at-spi2-core):
+# private session and accessibility buses, Xvfb, the program on an emulated KBD70.
+# Exit code 77 when the buses or the X server cannot be started.
+find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(SYSTEM_PYTHON3 AND TARGET zelvik AND TARGET zelvik-hidemu-ctl)
+    add_test(NAME atspi_remapThroughScreenReader
+             COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/ui/mainwidget/atspi_remapThroughScreenReader.py
+                     ${CMAKE_BINARY_DIR})
+    set_tests_properties(atspi_remapThroughScreenReader PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()
+
+# ---- every text can be read in every theme ------------------------------------
+# emu_tst_textContrast walks the pages the text-fit test walks, in the five
+# themes: minutes on a loaded machine.
+if(TARGET emu_tst_textContrast)
+    set_tests_properties(emu_tst_textContrast PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()

@@ -3,7 +3,11 @@
 // the device list), the tip page when no device is left, and the linkage page.
 // Run on a virtual X screen:
 //
-//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/devicePageShots <folder>
+//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/devicePageShots <folder> [WxH]
+//
+// WxH sizes the window (default 1300x800) and is added to the names; the
+// window's smallest size is 1280x715 on a screen up to 1920x1080 and
+// 1550x850 on a larger one, so 2560x1440 needs a screen that large.
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
@@ -38,8 +42,17 @@ int main(int argc, char **argv)
     for (const QString &m : models)
         hidemu::plug(m.toStdString());
 
+    QSize size(1300, 800);
+    QString suffix;
+    if (argc > 2) {
+        const QStringList parts = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        if (parts.size() == 2 && parts.at(0).toInt() > 0 && parts.at(1).toInt() > 0) {
+            size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
+            suffix = QLatin1Char('_') + QString::fromLocal8Bit(argv[2]);
+        }
+    }
     auto *window = new DMainWidget;
-    window->resize(1300, 800);
+    window->resize(size);
     window->show();
     settle(500);
     DDevicePage *page = window->devicePage();
@@ -51,10 +64,10 @@ int main(int argc, char **argv)
         for (DDeviceListItem *item : page->deviceItems()) {
             emit window->homePage()->sigHomePage(item->getHidPath());
             settle(400);
-            ok = save(window, folder, QStringLiteral("device_%1_%2").arg(QLatin1String(theme.name), item->getHidName()), 300) && ok;
+            ok = save(window, folder, QStringLiteral("device_%1_%2%3").arg(QLatin1String(theme.name), item->getHidName(), suffix), 300) && ok;
         }
         window->onCurIndexChanged(PageLinkage);
-        ok = save(window, folder, QStringLiteral("linkage_%1").arg(QLatin1String(theme.name)), 300) && ok;
+        ok = save(window, folder, QStringLiteral("linkage_%1%2").arg(QLatin1String(theme.name), suffix), 300) && ok;
         window->onCurIndexChanged(PageHome);
     }
     hidemu::unplugAll();
@@ -63,7 +76,7 @@ int main(int argc, char **argv)
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
         window->onCurIndexChanged(PageDevice);
-        ok = save(window, folder, QStringLiteral("tip_%1").arg(QLatin1String(theme.name)), 300) && ok;
+        ok = save(window, folder, QStringLiteral("tip_%1%2").arg(QLatin1String(theme.name), suffix), 300) && ok;
         window->onCurIndexChanged(PageHome);
     }
     delete window;

@@ -1,5 +1,6 @@
 // Home-card click to the device page showing that device and its profile name,
-// through the main window, with two emulated KBD70 whose profile files are the
+// painted (the clock stops once the paint pass that first paints the page
+// after the click has ended), through the main window, with two emulated KBD70 whose profile files are the
 // realistic 2 MB file. Cold: the XML store's cache is cleared before each click;
 // warm: it is not. Each click switches to the other keyboard. Prints median and
 // p99 in milliseconds per kind (and per round, median over rounds):
@@ -26,6 +27,32 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+// Notes a paint of the page or of a widget on it.
+class paintSeen : public QObject
+{
+public:
+    explicit paintSeen(QWidget *page) : m_page(page) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == m_page || m_page->isAncestorOf(w))
+                painted = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_page;
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
@@ -50,6 +77,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString paths[2] = {page->deviceItems().at(0)->getHidPath(), page->deviceItems().at(1)->getHidPath()};
+    paintSeen paints(page);
+    app.installEventFilter(&paints);
     proFileInfo info;
     page->xmlStore()->readProfileInfo(page->profileFilePath().constData(), "1", &info);
 
@@ -63,9 +92,19 @@ int main(int argc, char **argv)
                     page->xmlStore()->clearCache();
                 QElapsedTimer t;
                 t.start();
+                paints.painted = false;
                 emit window->homePage()->sigHomePage(paths[target]);
-                app.processEvents();
+                // Until a paint pass has painted the page; that pass ends
+                // before processEvents returns.
+                QElapsedTimer limit;
+                limit.start();
+                while (!paints.painted && limit.elapsed() < 10000)
+                    app.processEvents(QEventLoop::WaitForMoreEvents, 50);
                 const double elapsed = t.nsecsElapsed() / 1e6;
+                if (!paints.painted) {
+                    std::fprintf(stderr, "bench_cardClick: the page was not painted\n");
+                    return 1;
+                }
                 if (page->currentHidPath() != paths[target]
                     || page->form()->label_currentProfileName->text().isEmpty()) {
                     std::fprintf(stderr, "bench_cardClick: the click did not show its device\n");

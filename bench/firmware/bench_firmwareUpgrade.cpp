@@ -2,7 +2,9 @@
 // writer's time from its start to the end marker written (1366 blocks, each
 // written and its reply read), total and per block, over several upgrades
 // (the keyboard returns after each and is sent into its bootloader again).
-// No pause of its own; the bootloader answers at once. Prints each run and
+// No pause of its own; the bootloader answers at once, so the figures are the
+// program's own time, without USB's floor of 1 ms per report on a
+// full-speed keyboard; the last line adds that floor. Prints each run and
 // the medians:
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_firmwareUpgrade [runs=9]
@@ -82,6 +84,13 @@ int main(int argc, char **argv)
     }
     std::printf("median: %.1f ms total, %.1f us per block (1366 blocks of 64 KiB)\n", percentile(totals, 0.5),
                 percentile(perBlock, 0.5));
+    // The emulated bootloader answers at once: the figures above are the
+    // program's own time. A keyboard on full-speed USB takes a report at most
+    // every millisecond (its interrupt endpoint's interval), which adds at
+    // least that much per block written.
+    const int blocks = hidReport::bootloaderBlockCount(layout.imageSize);
+    std::printf("with the USB floor (1 ms per report written, %d reports): at least %.1f ms\n", blocks,
+                percentile(totals, 0.5) + blocks * 1.0);
     hidemu::unplugAll();
     return 0;
 }

@@ -1,31 +1,37 @@
 // The lighting engine gives every key of the on-screen keyboard a colour every
 // 30 ms. These benchmarks time one full frame: setColor on all 132 places of
 // the matrix plus the repaint it causes (offscreen), and check that a hidden
-// view repaints nothing.
+// view repaints nothing. engineFrameCpu runs the real engine's Wave, Breath
+// and Static onto the view over its picture, as the light tab shows it, and
+// prints the GUI thread's CPU per painted frame (the engine's frames of one
+// 30 ms paint tick, the tick, the paint and the flush to the window).
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/bench_keyboardView -median 9
+// (engineFrameCpu alone, on a virtual X screen:
+//  xvfb-run -a build/bin/bench_keyboardView engineFrameCpu)
+
+#include "../../tests/lighting/engine/lightFrameSim.h"
+#include "../common/percentile.h"
 
 #include "appPaths.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "paintCounter.h"
 
 #include <QApplication>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
-class PaintCounter : public QObject
+double threadCpuMs()
 {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 } // namespace
 
@@ -37,6 +43,8 @@ private slots:
     void fullFrame_data();
     void fullFrame();
     void hiddenViewDoesNotRepaint();
+    void engineFrameCpu_data();
+    void engineFrameCpu();
 
 private:
     void buildView(const QString &model);
@@ -99,8 +107,9 @@ void bench_KeyboardView::fullFrame()
     QFETCH(QString, model);
     buildView(model);
     QCOMPARE(m_buttons.size(), 132);
+    // The page draws the keys' caps on its canvas.
     PaintCounter counter;
-    m_buttons.at(0)->installEventFilter(&counter);
+    m_page->keyCanvas()->installEventFilter(&counter);
     int n = 0;
     QBENCHMARK {
         frame(++n);
@@ -114,6 +123,7 @@ void bench_KeyboardView::hiddenViewDoesNotRepaint()
     m_host->hide();
     QApplication::processEvents();
     PaintCounter counter;
+    m_page->keyCanvas()->installEventFilter(&counter);
     for (keyboardButCustom *button : qAsConst(m_buttons))
         button->installEventFilter(&counter);
     int n = 0;
@@ -121,8 +131,53 @@ void bench_KeyboardView::hiddenViewDoesNotRepaint()
         frame(++n);
     }
     QCOMPARE(counter.paints, 0);
+    m_page->keyCanvas()->removeEventFilter(&counter);
     for (keyboardButCustom *button : qAsConst(m_buttons))
         button->removeEventFilter(&counter);
+}
+
+void bench_KeyboardView::engineFrameCpu_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("modeType");
+    QTest::addColumn<int>("framesPerTick"); // key frames per 30 ms paint tick at the top speed (8 ms)
+    QTest::newRow("Wave") << 2 << 1 << 4;
+    QTest::newRow("Breath") << 1 << 0 << 4;
+    QTest::newRow("Static") << 0 << 0 << 4;
+}
+
+void bench_KeyboardView::engineFrameCpu()
+{
+    QFETCH(int, effect);
+    QFETCH(int, modeType);
+    QFETCH(int, framesPerTick);
+    // The view as the device page's light tab holds it: a dark page, the
+    // picture and the keys stacked over it, repainted on every colour.
+    buildView(QStringLiteral("KBD70"));
+    m_host->setStyleSheet(QStringLiteral("background-color: rgb(38, 38, 38);"));
+    lightFrameSim sim(98, true);
+    sim.engine->setKeyButtons(m_page->keyButtons);
+    lightSetting setting;
+    setting.type = effect;
+    setting.modeType = modeType;
+    setting.speed = 4;
+    sim.apply(setting);
+    QApplication::processEvents();
+
+    const int rounds = 9;
+    const int ticks = 60;
+    std::vector<double> perFrame;
+    for (int round = 0; round < rounds; ++round) {
+        const double start = threadCpuMs();
+        for (int i = 0; i < ticks; ++i) {
+            sim.tick(framesPerTick);
+            sim.engine->onDviceUpdateAllKeyColorUI();
+            QApplication::processEvents();
+        }
+        perFrame.push_back((threadCpuMs() - start) / ticks);
+    }
+    qInfo("%s: %.3f ms CPU per paint tick (median of %d rounds of %d ticks; p90 %.3f ms)", QTest::currentDataTag(),
+          percentile(perFrame, 0.5), rounds, ticks, percentile(perFrame, 0.9));
 }
 
 QTEST_MAIN(bench_KeyboardView)

@@ -12,7 +12,9 @@
 //            exists (built) and until it is shown (laid out, painted)
 //
 // Prints the median and the 99th percentile per figure and round, then the
-// median over rounds:
+// median over rounds, and the memory the selects and scrolls of the first
+// round took at their peak (the process's high-water mark over what it held
+// before), per event row of the 1,000:
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_macroPage [rounds=3] [select|import|edit|record]
 
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +94,19 @@ struct figures
     std::map<std::string, std::vector<double>> samples;
     void add(const std::string &name, double ms) { samples[name].push_back(ms); }
 };
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
 
 QPushButton *button(QWidget *w, const char *name)
 {
@@ -171,6 +187,8 @@ int main(int argc, char **argv)
     };
 
     std::map<std::string, std::vector<double>> medians;
+    const long heldBeforeKb = statusKb("VmRSS");
+    long selectPeakKb = -1;
     for (int round = 0; round < rounds; ++round) {
         figures f;
 
@@ -198,6 +216,8 @@ int main(int argc, char **argv)
                 }
             }
         }
+        if (round == 0 && runs("select"))
+            selectPeakKb = statusKb("VmHWM");
 
         // Importing a file of 1,000 events.
         questionSeam::setAnswer(QStringLiteral("Open macro file"), importFile);
@@ -228,6 +248,8 @@ int main(int argc, char **argv)
         DCatchKeyAndMouseItem *anchor = page->eventRowAt(1);
         DCatchKeyAndMouseItem *mover = page->eventRowAt(6);
         page->findChild<QRadioButton *>(QStringLiteral("radioButton_Mouse"))->click();
+        // A delete asks first: agreed to, as a person would.
+        questionSeam::setAnswer(QStringLiteral("deleteEvent"), QStringLiteral("Yes"));
         for (int n = 0; n < 20 && runs("edit"); ++n) {
             clickEvent(anchor);
             double t0 = nowMs();
@@ -291,6 +313,9 @@ int main(int argc, char **argv)
     std::printf("-- median over %d rounds\n", rounds);
     for (const auto &entry : medians)
         std::printf("%-22s median_ms %7.2f\n", entry.first.c_str(), percentile(entry.second, 0.5));
+    if (selectPeakKb > 0 && heldBeforeKb > 0)
+        std::printf("select and scroll memory: %.1f MB before, peak %.1f MB, %.2f KB per event row\n",
+                    heldBeforeKb / 1024.0, selectPeakKb / 1024.0, (selectPeakKb - heldBeforeKb) / 1000.0);
     delete window;
     hidemu::unplugAll();
     return 0;

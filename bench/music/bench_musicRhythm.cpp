@@ -178,7 +178,8 @@ threadFigures threadFiguresOf(const char *name)
 }
 
 // The capture as the benchmark drives it: the program's path
-// (DSoundCardAudioCapture, packets queued to this thread as QByteArray) or
+// (DSoundCardAudioCapture, the packets of each read queued to this thread
+// as one QByteArray) or
 // the PulseAudio layer alone with a handler that only counts.
 class captureUnderTest
 {
@@ -188,7 +189,10 @@ public:
         if (programPath) {
             m_capture.reset(new DSoundCardAudioCapture);
             QObject::connect(m_capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, &m_receiver,
-                             [this](const QByteArray &) { ++m_packets; });
+                             [this](const QByteArray &packets) {
+                                 // The packets of one read come together.
+                                 m_packets += packets.size() / DSoundCardAudioCapture::packetBytes;
+                             });
         } else {
             m_layer.reset(new pulseLoopbackCapture);
             m_layer->setPacketHandler([this](const char *, int) { ++m_packets; });

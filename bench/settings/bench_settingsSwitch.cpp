@@ -2,7 +2,8 @@
 // device page showing an emulated MSE01 (or a KBD70 with the realistic
 // profile: "keyboard" as the third argument), from the list's change to the
 // main window retranslated or restyled and its events handled (the paint of
-// the window included), and a device-page tab switch for comparison. Counts
+// the window included), and a round trip to the home page and back (where
+// the pages not shown catch up with the switches) for comparison. Counts
 // the reports the device received meanwhile besides the handshake (a switch
 // sends none). Prints
 // medians in milliseconds per round and the median over rounds:
@@ -107,23 +108,22 @@ int main(int argc, char **argv)
             theme.push_back(clock.nsecsElapsed() / 1e6);
 
             clock.start();
-            tabs.at(i % 2)->click();
+            tabs.at(0)->click();
+            drain(app);
+            tabs.at(1)->click();
             drain(app);
             tab.push_back(clock.nsecsElapsed() / 1e6);
         }
-        // Back on the device page for the next round.
-        tabs.at(1)->click();
-        drain(app);
         const size_t now = deviceReports(device);
         reportsDuring += now - reportsBefore;
         reportsBefore = now;
-        std::printf("round %d: language median %.2f ms, theme median %.2f ms, tab median %.2f ms\n", r + 1,
+        std::printf("round %d: language median %.2f ms, theme median %.2f ms, home and back median %.2f ms\n", r + 1,
                     percentile(language, 0.5), percentile(theme, 0.5), percentile(tab, 0.5));
         languageMedians.push_back(percentile(language, 0.5));
         themeMedians.push_back(percentile(theme, 0.5));
         tabMedians.push_back(percentile(tab, 0.5));
     }
-    std::printf("%s: language switch median %.2f ms, theme switch median %.2f ms, tab switch median %.2f ms "
+    std::printf("%s: language switch median %.2f ms, theme switch median %.2f ms, home and back median %.2f ms "
                 "(median over rounds); reports to the device during the switches: %zu\n",
                 keyboard ? "KBD70" : "MSE01", percentile(languageMedians, 0.5), percentile(themeMedians, 0.5),
                 percentile(tabMedians, 0.5), reportsDuring);

@@ -87,7 +87,9 @@ lightDealMain::lightDealMain(QObject *parent)
     keyTicker = std::make_unique<updateLightMainThread>();
     sideTicker = std::make_unique<updateLightMainThreadSide>();
     uiTicker = std::make_unique<updateLightMainThreadUI>();
-    sendTicker = std::make_unique<sendLightUpdataThread>(this);
+    streamTimer = new QTimer(this);
+    streamTimer->setTimerType(Qt::PreciseTimer);
+    streamTimer->setInterval(30);
     connect(keyTicker.get(), &updateLightMainThread::sigDviceUpdateAllKeyColor,
             this, &lightDealMain::onDviceUpdateAllKeyColor);
     connect(sideTicker.get(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide,
@@ -96,8 +98,7 @@ lightDealMain::lightDealMain(QObject *parent)
             this, &lightDealMain::onDviceUpdateAllKeyColorUI);
     connect(uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
             this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
-    connect(sendTicker.get(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
-            this, &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    connect(streamTimer, &QTimer::timeout, this, &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
     rainbowColors = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
                      QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
@@ -118,7 +119,7 @@ lightDealMain::~lightDealMain()
     keyTicker->stopAndJoin();
     sideTicker->stopAndJoin();
     uiTicker->stopAndJoin();
-    sendTicker->stopAndJoin();
+    streamTimer->stop();
 }
 
 // ---- parameters ---------------------------------------------------------------
@@ -359,7 +360,7 @@ void lightDealMain::stopAllThreads()
     // their effects still running through the stream: end those too.
     stopUiThread();
     stopFrameThreads();
-    if (sendTicker->isTicking())
+    if (streamTimer->isActive())
         setSendThreadRunning(false);
 }
 
@@ -496,7 +497,7 @@ int lightDealMain::sideFrameInterval() const { return sideTicker->interval(); }
 bool lightDealMain::isKeyTickerRunning() const { return keyTicker->isTicking(); }
 bool lightDealMain::isSideTickerRunning() const { return sideTicker->isTicking(); }
 bool lightDealMain::isUiTickerRunning() const { return uiTicker->isTicking(); }
-bool lightDealMain::isSendTickerRunning() const { return sendTicker->isTicking(); }
+bool lightDealMain::isSendTickerRunning() const { return streamTimer->isActive(); }
 
 // ---- reactions ------------------------------------------------------------------------
 
@@ -825,7 +826,9 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
-    if (!keyEffectRunning || !showOnScreen)
+    // Nothing of the view is touched while none of it can be seen (the
+    // window hidden to the tray): it is painted again when shown.
+    if (!keyEffectRunning || !isPainting())
         return;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -835,7 +838,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!sideEffectRunning || !sideEffectEnabled || !showOnScreen)
+    if (!sideEffectRunning || !sideEffectEnabled || !isPainting())
         return;
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i)
         if (sideButtons[i])

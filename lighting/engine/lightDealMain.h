@@ -23,7 +23,6 @@ class lightMusicInput;
 class updateLightMainThread;
 class updateLightMainThreadSide;
 class updateLightMainThreadUI;
-class sendLightUpdataThread;
 
 // One key's (or side LED's) effect state: its own colour, its weight against
 // the partner colour, how that weight moves, a per-effect counter and a
@@ -59,8 +58,11 @@ struct lightWorkingData
 // effect state of the 6 by 22 key matrix (and of a side strip of up to 60
 // LEDs), advances that state on every tick of its frame tickers, copies the
 // colours onto the on-screen keys and dots every 30 ms and hands them to the
-// colour stream. Every method and slot runs on the GUI thread; the tickers
-// only sleep and emit.
+// colour stream. Every method and slot runs on the GUI thread; the frame
+// and paint tickers only sleep and emit. The colour stream is timed on the
+// GUI thread itself (a precise 30 ms timer): while nothing is painted (the
+// window hidden to the tray) a frame then costs one wake-up of the GUI
+// thread, which computes the effects and hands the reports to the writer.
 //
 // The engine needs no widget: keys and dots are lightPaintTarget pointers,
 // any of which may be null (a null cell is computed and never painted). The
@@ -467,7 +469,7 @@ private:
     QList<lightPaintTarget *> sideButtons;
     bool chipM252 = false;
     QList<QColor> rainbowColors;
-    std::unique_ptr<sendLightUpdataThread> sendTicker;
+    QTimer *streamTimer = nullptr;      // the colour stream's 30 ms beat
     lightPaintWatch *paintWatch = nullptr;
     bool uiWanted = false;              // the paint ticker was asked for
     bool keyFramesByStream = false;     // key frames run by the stream's ticks

@@ -1,5 +1,5 @@
 // The colour stream to the keyboard and the light synchronisation. While
-// synchronisation is on, the stream ticker has the engine offer the current
+// synchronisation is on, the stream timer has the engine offer the current
 // colours (132 key cells and the side strip) every 30 ms as one whole frame,
 // and a 3000 ms timer repeats the synchronisation report.
 #include "lightDealMain.h"
@@ -24,18 +24,17 @@ void putColour(uint8_t *at, const QColor &c)
 
 void lightDealMain::setSendThreadRunning(bool on)
 {
-    // A ticker stopped but still in its last sleep is waited for before it is
-    // started again, so switching off and on within one interval leaves one
-    // ticker; a second start while it ticks does nothing.
+    // One beat however often it is switched on; a second start while it
+    // runs does nothing.
     if (on) {
+        if (streamTimer->isActive())
+            return;
         // Unpainted effects move from here on, not from when they stopped.
-        if (!sendTicker->isTicking()) {
-            keyFramesByStream = sideFramesByStream = false;
-            updateTickers();
-        }
-        sendTicker->startTicking(QThread::InheritPriority);
+        keyFramesByStream = sideFramesByStream = false;
+        updateTickers();
+        streamTimer->start();
     } else {
-        sendTicker->stopTicking();
+        streamTimer->stop();
     }
 }
 

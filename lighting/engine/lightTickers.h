@@ -84,20 +84,3 @@ signals:
 protected:
     void emitTick() override { emit sigDviceUpdateAllKeyColorUI(); }
 };
-
-// Colour-stream ticker: every 30 ms. It keeps a pointer to its engine.
-class sendLightUpdataThread : public lightTickerThread
-{
-    Q_OBJECT
-public:
-    explicit sendLightUpdataThread(QObject *engine, QObject *parent = nullptr)
-        : lightTickerThread(30, 30, 30, parent), m_engine(engine) {}
-    ~sendLightUpdataThread() override { stopAndJoin(); }
-    QObject *engine() const { return m_engine; }
-signals:
-    void sigDviceUpdateAllKeyColorSendKeyboardHid();
-protected:
-    void emitTick() override { emit sigDviceUpdateAllKeyColorSendKeyboardHid(); }
-private:
-    QObject *m_engine;
-};

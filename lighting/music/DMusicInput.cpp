@@ -22,9 +22,14 @@ DMusicInput::DMusicInput(lightDealMain *engine)
     audioFormat.setByteOrder(QAudioFormat::LittleEndian);
     audioFormat.setSampleType(QAudioFormat::SignedInt);
 
-    // Packets come from the capture thread: queued onto the engine's thread.
+    // Packets come from the capture thread, those of one read together:
+    // queued onto the engine's thread, which takes them one by one.
     connect(audioCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, engine,
-            qOverload<const QByteArray &>(&lightDealMain::onSendCaptureAudioData), Qt::QueuedConnection);
+            [engine](const QByteArray &packets) {
+                const int size = DSoundCardAudioCapture::packetBytes;
+                for (int at = 0; at + size <= packets.size(); at += size)
+                    engine->onSendCaptureAudioData(QByteArray::fromRawData(packets.constData() + at, size));
+            }, Qt::QueuedConnection);
     connect(&spectrumAnalyser, &SpectrumAnalyser::spectrumChanged, engine,
             [engine](const FrequencySpectrum &s) { engine->onSpectrumChanged(s); });
 }

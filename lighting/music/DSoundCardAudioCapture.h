@@ -4,7 +4,8 @@
 // lighting effect. Owned by the lighting engine's music input; all calls come
 // from the GUI thread. Packets of 10 ms (1764 bytes: 441 frames of signed
 // 16-bit little-endian stereo at 44100 Hz) are recorded on a thread of their
-// own and reach the receiver queued, as QByteArray.
+// own and reach the receiver queued, as QByteArray, the packets of one read
+// of the server (up to 90 ms) together.
 
 #include <QByteArray>
 #include <QObject>
@@ -25,6 +26,8 @@ public:
     // A start the server is slow to finish goes on in the background for at
     // most this long in all.
     static constexpr int connectTimeoutMs = 3000;
+    // Bytes of one packet.
+    static constexpr int packetBytes = 1764;
 
     explicit DSoundCardAudioCapture(QObject *parent = nullptr);
     ~DSoundCardAudioCapture() override;
@@ -43,8 +46,9 @@ public:
     QString defaultOutputName();
 
 signals:
-    // One captured packet, emitted on the capture thread.
-    void sigSendCaptureAudioData(const QByteArray &packet);
+    // Captured packets, one or more of packetBytes each in the order
+    // recorded: those of one read of the server. Emitted on the capture thread.
+    void sigSendCaptureAudioData(const QByteArray &packets);
     // The capture, or a start still going on, ended on its own (emitted on
     // the capture thread).
     void sigCaptureEnded();
@@ -55,4 +59,6 @@ private:
 
     // A failure has been logged and nothing has been recorded since.
     std::atomic<bool> m_lastStartFailed{false};
+    // The packets of the read in progress (capture thread only).
+    QByteArray m_readPackets;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 // Does every text fit its widget? Walks a widget tree and reports each label,
-// button and check box (and each caption of an owner-drawn widget, see
-// ownerDrawnText.h) whose text, measured in the widget's own font, is wider
-// or taller than the rectangle the widget draws it in.
+// button and check box, each empty input or text field's placeholder (and each
+// caption of an owner-drawn widget, see ownerDrawnText.h) whose text,
+// measured in the widget's own font, is wider
+// or taller than the rectangle the widget draws it in (with cuts::byParentsToo,
+// or than the part of it that its parents and the window leave in sight).
 //
 //   const QList<textFit::offender> bad = textFit::checkAllPages(window);
 //   QVERIFY2(bad.isEmpty(), qPrintable(textFit::report(bad)));
@@ -24,10 +26,12 @@
 #include "ownerDrawnText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -35,10 +39,14 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtMath>
+
+#include <functional>
 
 namespace textFit {
 
@@ -109,11 +117,28 @@ inline bool tooBig(const QSize &needed, const QSize &room)
     return needed.width() > room.width() || needed.height() > room.height();
 }
 
-inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
+// The part of rect (in w's coordinates) that w's parents leave in sight: a
+// widget that reaches past the edge of a parent (or of the window) is cut
+// there however large it is itself. What a scroll area holds counts as in
+// sight: it is scrolled to; so does the text a scrolling text label
+// (TextMoveWidget) swings through its width.
+inline QRect inSight(const QWidget *w, QRect rect)
 {
-    const QString text = label->text();
-    if (text.isEmpty())
-        return;
+    QPoint offset(0, 0);   // w's origin in the coordinates of `at`
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        rect &= QRect(-offset, at->size());
+        if (at->isWindow() || !at->parentWidget()
+            || qobject_cast<const QAbstractScrollArea *>(at->parentWidget()->parentWidget())
+            || at->parentWidget()->inherits("TextMoveWidget"))
+            break;
+        offset += at->pos();
+    }
+    return rect;
+}
+
+// The rectangle a label draws its text in.
+inline QRect labelRoom(const QLabel *label)
+{
     QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
@@ -129,6 +154,17 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
         else if (a & Qt::AlignBottom)
             room.setBottom(room.bottom() - indent);
     }
+    return room;
+}
+
+inline void checkLabel(QLabel *label, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    QRect room = labelRoom(label);
+    if (cutByParents)
+        room = inSight(label, room);
     QSize needed;
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -153,11 +189,10 @@ inline void checkLabel(QLabel *label, const QWidget *root, QList<offender> &out)
         out.append({pathOf(label, root), text, needed, room.size(), fontText(label->font())});
 }
 
-inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offender> &out)
+// The rectangle a button draws its text in; empty for a tool button that
+// shows only its icon.
+inline QRect buttonRoom(QAbstractButton *button)
 {
-    const QString text = withoutMnemonic(button->text());
-    if (text.isEmpty())
-        return;
     QStyle *style = button->style();
     QStyleOptionButton opt;
     opt.initFrom(button);
@@ -167,7 +202,7 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
     QRect room;
     if (auto *tool = qobject_cast<QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
-            return;
+            return QRect();
         const int fw = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
         room = tool->rect().adjusted(fw, fw, -fw, -fw);
         if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
@@ -183,37 +218,102 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, QList<offe
         if (!button->icon().isNull())
             room.setLeft(room.left() + button->iconSize().width() + 4);
     }
+    return room;
+}
+
+inline void checkButton(QAbstractButton *button, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.isEmpty())
+        return;
+    if (auto *tool = qobject_cast<QToolButton *>(button))
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+    QRect room = buttonRoom(button);
+    if (cutByParents)
+        room = inSight(button, room);
     const QSize needed = QFontMetrics(button->font()).size(0, text);
     if (tooBig(needed, room.size()))
         out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
 }
 
-inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, QList<offender> &out)
+inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidget *root, bool cutByParents,
+                            QList<offender> &out)
 {
     for (const ownerDrawnText::item &i : drawn->drawnTexts()) {
         if (i.text.isEmpty())
             continue;
         const QSize needed = QFontMetrics(i.font).size(0, i.text);
-        if (tooBig(needed, i.rect.size()))
-            out.append({pathOf(w, root), i.text, needed, i.rect.size(), fontText(i.font)});
+        const QRect room = cutByParents ? inSight(w, i.rect) : i.rect;
+        if (tooBig(needed, room.size()))
+            out.append({pathOf(w, root), i.text, needed, room.size(), fontText(i.font)});
     }
 }
 
+// An empty input field shows its placeholder (an example, a hint) in the
+// field's text rectangle.
+inline void checkPlaceholder(QLineEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    // QLineEdit's own margins: the style's contents rectangle, its text
+    // margins, and two pixels at each end.
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                     .marginsRemoved(edit->textMargins())
+                     .adjusted(2, 1, -2, -1);
+    if (cutByParents)
+        room = inSight(edit, room);
+    const QSize needed = QFontMetrics(edit->font()).size(0, text);
+    if (tooBig(QSize(needed.width(), 0), QSize(room.width(), 0)))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
+// An empty text field draws its placeholder broken at word boundaries into
+// its viewport (less the document's margin): a word wider than that is cut.
+inline void checkPlaceholder(QTextEdit *edit, const QWidget *root, bool cutByParents, QList<offender> &out)
+{
+    const QString text = edit->placeholderText();
+    if (text.isEmpty() || !edit->document()->isEmpty())
+        return;
+    const int margin = qCeil(edit->document()->documentMargin());
+    QRect room = edit->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    if (cutByParents)
+        room = inSight(edit->viewport(), room);
+    const QSize needed =
+        QFontMetrics(edit->font()).boundingRect(QRect(0, 0, qMax(room.width(), 1), 1 << 20), Qt::TextWordWrap, text).size();
+    if (tooBig(needed, room.size()))
+        out.append({pathOf(edit, root), text, needed, room.size(), fontText(edit->font())});
+}
+
+
 // Returns whether w holds a text that was measured.
-inline bool checkOne(QWidget *w, const QWidget *root, QList<offender> &out)
+inline bool checkOne(QWidget *w, const QWidget *root, bool cutByParents, QList<offender> &out)
 {
     w->ensurePolished();
     if (const auto *drawn = dynamic_cast<const ownerDrawnText *>(w)) {
-        checkOwnerDrawn(w, drawn, root, out);
+        checkOwnerDrawn(w, drawn, root, cutByParents, out);
         return !drawn->drawnTexts().isEmpty();
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        checkLabel(label, root, out);
+        checkLabel(label, root, cutByParents, out);
         return !label->text().isEmpty();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        checkButton(button, root, out);
+        checkButton(button, root, cutByParents, out);
         return !button->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->text().isEmpty();
+    }
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+        checkPlaceholder(edit, root, cutByParents, out);
+        return !edit->placeholderText().isEmpty() && edit->document()->isEmpty();
     }
     return false;
 }
@@ -227,22 +327,24 @@ inline void settle()
     }
 }
 
-inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
-                 QList<offender> &out, QSet<const QWidget *> *checked)
+// Calls visit for w and every widget below it that root shows (a widget of
+// its own, not a window); with allPages every QStackedWidget is turned
+// through its pages and put back on the one it showed.
+inline void visit(QWidget *w, const QWidget *root, bool allPages, const QList<const QWidget *> &skip,
+                  const std::function<void(QWidget *)> &at)
 {
     if (skip.contains(w))
         return;
     if (!w->isVisibleTo(const_cast<QWidget *>(root)) && w != root)
         return;
-    if (checkOne(w, root, out) && checked)
-        checked->insert(w);
+    at(w);
     auto *stack = qobject_cast<QStackedWidget *>(w);
     if (allPages && stack && stack->count() > 1) {
         const int shown = stack->currentIndex();
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
             settle();
-            walk(stack->widget(i), root, allPages, skip, out, checked);
+            visit(stack->widget(i), root, allPages, skip, at);
         }
         stack->setCurrentIndex(shown);
         settle();
@@ -251,7 +353,16 @@ inline void walk(QWidget *w, const QWidget *root, bool allPages, const QList<con
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child))
             if (!cw->isWindow())
-                walk(cw, root, allPages, skip, out, checked);
+                visit(cw, root, allPages, skip, at);
+}
+
+inline void walk(QWidget *w, const QWidget *root, bool allPages, bool cutByParents, const QList<const QWidget *> &skip,
+                 QList<offender> &out, QSet<const QWidget *> *checked)
+{
+    visit(w, root, allPages, skip, [&](QWidget *at) {
+        if (checkOne(at, root, cutByParents, out) && checked)
+            checked->insert(at);
+    });
 }
 
 // The same widget and text found on several pages counts once.
@@ -271,24 +382,30 @@ inline QList<offender> unique(const QList<offender> &list)
 
 } // namespace detail
 
+// How a tree is looked at.
+enum class cuts {
+    ownRect,        // each text against its widget's own rectangle
+    byParentsToo    // also against what its parents and window leave in sight
+};
+
 // The texts of root's tree, as shown now, that do not fit.
 // checked, when given, gets the widgets whose texts were measured.
 inline QList<offender> check(QWidget *root, const QList<const QWidget *> &skip = {},
-                             QSet<const QWidget *> *checked = nullptr)
+                             QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, false, skip, out, checked);
+    detail::walk(root, root, false, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 
 // The same through every page of every stacked widget in root's tree.
 inline QList<offender> checkAllPages(QWidget *root, const QList<const QWidget *> &skip = {},
-                                     QSet<const QWidget *> *checked = nullptr)
+                                     QSet<const QWidget *> *checked = nullptr, cuts how = cuts::ownRect)
 {
     QList<offender> out;
     detail::settle();
-    detail::walk(root, root, true, skip, out, checked);
+    detail::walk(root, root, true, how == cuts::byParentsToo, skip, out, checked);
     return detail::unique(out);
 }
 

@@ -31,8 +31,8 @@ void tst_ThemeColors::everyThemeIsComplete_data()
     QTest::addColumn<QString>("allBg");
     QTest::newRow("Black") << 0 << "50,50,50";
     QTest::newRow("Light") << 1 << "180,180,180";
-    QTest::newRow("Blue") << 2 << "0,128,255";
-    QTest::newRow("Pink") << 3 << "235,128,235";
+    QTest::newRow("Blue") << 2 << "0,70,140";
+    QTest::newRow("Pink") << 3 << "130,60,130";
     QTest::newRow("Other") << 4 << "50,50,50";
 }
 

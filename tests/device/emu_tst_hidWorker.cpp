@@ -13,6 +13,20 @@
 
 using namespace emuFixture;
 
+namespace {
+
+// Waits until every call queued to the test's thread so far has run: queued
+// calls to one thread run in the order they were posted, so what a worker
+// that has ended emitted has been delivered once this returns.
+void flushQueued(QObject *receiver)
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(receiver, [&reached]() { reached = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(reached);
+}
+
+} // namespace
+
 class tst_hidWorker : public QObject
 {
     Q_OBJECT
@@ -443,7 +457,7 @@ void tst_hidWorker::deviceVanishesMidTransfer()
     QCOMPARE(gone.first(), path);
     QVERIFY(!hid->isHidOpen());
     QTRY_VERIFY(!hid->isRunning());
-    QTest::qWait(3 * MainHidInterFace::kReadWaitMs);
+    flushQueued(this);
     QCOMPARE(gone.size(), 1);
     QVERIFY(errors.size() <= 1);
     QCOMPARE(hid->hidClose(), 0);
@@ -469,7 +483,7 @@ void tst_hidWorker::deadHandleEndsTheWorker()
     QTRY_VERIFY(!hid->isRunning());
     QCOMPARE(hidemu::openHandleCount(id), 0);
     QVERIFY(hid->hidWriteData(report.bytes()) < 0);
-    QTest::qWait(3 * MainHidInterFace::kReadWaitMs);
+    flushQueued(this);
     QCOMPARE(gone.size(), 1);
     // Opened again, the device works.
     QCOMPARE(hid->hidOpenPath(0x0416, 0xB23C, commandPath(id)), 0);

@@ -1,5 +1,5 @@
 // Loopback capture against a private PulseAudio daemon with null sinks:
-// packet size and rhythm, a played tone found at its bin, the exact format
+// packet size, rhythm and reads, a played tone found at its bin, the exact format
 // asked of the server, stop and start bounded with a frozen server, a killed
 // server, the default sink followed, and no server at all.
 
@@ -25,20 +25,28 @@ using Clock = std::chrono::steady_clock;
 // still meets but an unbounded wait does not.
 constexpr qint64 kBoundedMs = 1000;
 
-// Packets as the capture thread hands them out, with their time.
+// Packets as the capture thread hands them out (those of one read
+// together), each with the time of its read; and the reads.
 struct PacketLog
 {
     std::mutex mutex;
     QVector<QByteArray> packets;
     QVector<Clock::time_point> times;
+    QVector<Clock::time_point> readTimes;
+    QVector<int> readSizes;
 
     void attach(DSoundCardAudioCapture &capture)
     {
         QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
-                         [this](const QByteArray &p) {
+                         [this](const QByteArray &read) {
                              std::lock_guard<std::mutex> lock(mutex);
-                             packets.append(p);
-                             times.append(Clock::now());
+                             const auto now = Clock::now();
+                             readTimes.append(now);
+                             readSizes.append(read.size());
+                             for (int at = 0; at < read.size(); at += 1764) {
+                                 packets.append(read.mid(at, 1764));
+                                 times.append(now);
+                             }
                          }, Qt::DirectConnection);
     }
     int count()
@@ -51,6 +59,8 @@ struct PacketLog
         std::lock_guard<std::mutex> lock(mutex);
         packets.clear();
         times.clear();
+        readTimes.clear();
+        readSizes.clear();
     }
     // The last `n` packets joined.
     QByteArray tail(int n)
@@ -141,7 +151,7 @@ private slots:
     void init();
     void cleanup();
 
-    void packetsComeEvery10ms();
+    void packetsOf10msComeInReadsOf90ms();
     void toneFoundAtItsBin_data();
     void toneFoundAtItsBin();
     void stopJoinsAtOnce();
@@ -190,7 +200,7 @@ bool tst_pulseLoopbackCapture::startServer(const QList<privatePulseServer::Sink>
     return true;
 }
 
-void tst_pulseLoopbackCapture::packetsComeEvery10ms()
+void tst_pulseLoopbackCapture::packetsOf10msComeInReadsOf90ms()
 {
     QVERIFY(startServer({{"zelvik_a", {}}}));
     PacketLog log; // outlives the capture, whose thread writes to it
@@ -200,28 +210,28 @@ void tst_pulseLoopbackCapture::packetsComeEvery10ms()
     QVERIFY(capture.isRunning());
     QVERIFY(captureThreadExists());
     // Silence still comes as packets.
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 120, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 240, 30000);
     capture.stopCapture();
 
     std::lock_guard<std::mutex> lock(log.mutex);
+    // Whole packets only: a read is a whole number of them.
     for (const QByteArray &p : log.packets)
         QCOMPARE(p.size(), 1764);
-    // Spacing, leaving out the start-up.
-    QVector<double> gaps;
-    for (int i = 21; i < log.times.size(); ++i)
-        gaps.append(std::chrono::duration<double, std::milli>(log.times[i] - log.times[i - 1]).count());
-    std::sort(gaps.begin(), gaps.end());
-    const double median = gaps[gaps.size() / 2];
-    const double p90 = gaps[gaps.size() * 9 / 10];
-    const double rate = 1000.0 * (log.times.size() - 21)
-            / std::chrono::duration<double, std::milli>(log.times.last() - log.times[20]).count();
-    qInfo("packet spacing: median %.2f ms, p90 %.2f ms, %.1f packets/s", median, p90, rate);
-    // A busy machine delays packets and then hands them over together; a
-    // capture that asked for longer fragments would space them 20 ms or more
-    // apart, or send five at once every 50 ms.
-    QVERIFY2(median < 15.0, "packets not about 10 ms apart");
-    QVERIFY2(p90 < 45.0, "packets come in bursts");
+    for (int size : log.readSizes)
+        QCOMPARE(size % 1764, 0);
+    // Sound at its own pace, leaving out the start-up (the first reads).
+    const int skip = qMin(3, log.readTimes.size() - 2);
+    int packetsAfter = 0;
+    for (int i = skip + 1; i < log.readSizes.size(); ++i)
+        packetsAfter += log.readSizes[i] / 1764;
+    const double ms = std::chrono::duration<double, std::milli>(log.readTimes.last() - log.readTimes[skip]).count();
+    const double rate = 1000.0 * packetsAfter / ms;
+    const double reads = 1000.0 * (log.readTimes.size() - 1 - skip) / ms;
+    qInfo("%.1f packets/s in %.1f reads/s", rate, reads);
     QVERIFY2(rate > 70.0 && rate < 130.0, qPrintable(QString::number(rate)));
+    // The capture thread and the receiver wake once per read of about 90 ms,
+    // not once per packet (a hundred times a second).
+    QVERIFY2(reads < 25.0, qPrintable(QString::number(reads)));
 }
 
 void tst_pulseLoopbackCapture::toneFoundAtItsBin_data()

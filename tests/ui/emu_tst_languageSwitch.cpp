@@ -18,6 +18,7 @@
 #include "../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "ownerDrawnText.h"
+#include "settingsDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,23 +110,7 @@ void tst_languageSwitch::cleanupTestCase()
 // settings button, and closes the dialog.
 void tst_languageSwitch::pickLanguage(const QString &name)
 {
-    bool picked = false;
-    QTimer::singleShot(0, m_window, [&] {
-        auto *dialog = qobject_cast<DSettingsDia *>(QApplication::activeModalWidget());
-        if (!dialog)
-            dialog = m_window->findChild<DSettingsDia *>();
-        if (!dialog)
-            return;
-        auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
-        const int row = languages->findText(name);
-        if (row >= 0) {
-            languages->setCurrentIndex(row);
-            picked = languages->currentText() == name;
-        }
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-    });
-    m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
-    QVERIFY2(picked, qPrintable(name));
+    QVERIFY2(settingsDialog::pickLanguage(m_window, name), qPrintable(name));
 }
 
 void tst_languageSwitch::showDevice(int id)
@@ -292,6 +277,9 @@ void tst_languageSwitch::switchesEveryPage()
     pickLanguage(language);
     if (QTest::currentTestFailed())
         return;
+    // The pages not shown take the language when they are shown: each is.
+    for (const char *tab : {"pushButton_Macro", "pushButton_Linkage", "pushButton_Home"})
+        m_window->findChild<QPushButton *>(QLatin1String(tab))->click();
 
     // Home page.
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->text(), home);

@@ -13,12 +13,21 @@
 // in colours (themesShareTheirFonts), every other language is walked in one
 // of them, the languages taking the themes in turn.
 
+#include "CbNotice.h"
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "DFirwareInfoShow.h"
+#include "DMacroPage.h"
 #include "DMouseLightPage.h"
+#include "DSettingsDia.h"
+#include "DUpdateFirmwareDia.h"
+#include "UpdateFirmwareInfoItem.h"
+#include "firmwareOutcomeText.h"
+#include "firmwareWriter.h"
+#include "themedQuestion.h"
 #include "ui_DMouseLightPage.h"
 #include "QtLinguist.h"
 #include "DDeviceKeyboardLink.h"
@@ -28,6 +37,7 @@
 #include "textFit.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 #include <QtTest>
 
 class tst_TextFit : public QObject
@@ -39,15 +49,24 @@ private slots:
     void themesShareTheirFonts();
     void everyPageInEveryTheme_data();
     void everyPageInEveryTheme();
+    void dialogsAndPanels_data() { everyPageInEveryTheme_data(); }
+    void dialogsAndPanels();
     void countChecked();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     void showDevice(int id);
     void mainPage(const char *button);
-    void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr);
+    void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr,
+                 const QList<const QWidget *> &alsoNeverShown = {}, textFit::cuts how = textFit::cuts::ownRect);
     QWidget *devicePart(const char *name) const { return page()->findChild<QWidget *>(QLatin1String(name)); }
     void mouseSteps(QList<textFit::offender> *all);
+    void useLanguageAndTheme(int language, int theme);
+    void collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
+                       const QList<const QWidget *> &neverShown = {});
+    void shot(const QString &where, QWidget *window) const;
+    void toasts(CbNotice *notice, QWidget *owner, const char *context, const QStringList &texts,
+                QList<textFit::offender> *all);
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -101,15 +120,17 @@ void tst_TextFit::mainPage(const char *button)
 
 // Adds the misfits not seen before of the window (or of the part of it
 // that a step changed), each named with where it was first seen.
-void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, QWidget *root)
+void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, QWidget *root,
+                          const QList<const QWidget *> &alsoNeverShown, textFit::cuts how)
 {
     // The title bar's first mode (logo and name) is never shown.
-    const QList<const QWidget *> neverShown = {m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))};
+    const QList<const QWidget *> neverShown =
+        QList<const QWidget *>{m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))} + alsoNeverShown;
     QSet<const QWidget *> looked;
     if (!root)
         root = m_window;
     QVERIFY(root);
-    const QList<textFit::offender> misfits = textFit::checkAllPages(root, neverShown, &looked);
+    const QList<textFit::offender> misfits = textFit::checkAllPages(root, neverShown, &looked, how);
     m_measured += looked.size();
     m_checked += looked;
     for (textFit::offender o : misfits) {
@@ -151,14 +172,7 @@ void tst_TextFit::everyPageInEveryTheme()
 {
     QFETCH(int, language);
     QFETCH(int, theme);
-    if (language != m_language) {
-        // As the settings dialog does: load the language, renew every page.
-        QVERIFY2(m_linguist.setLanguage(language), qPrintable(m_linguist.fileNameOf(language)));
-        m_language = language;
-        m_window->omUpdataAllUI();
-    }
-    DDataManager::getInstance()->setTheme(theme);
-    m_window->onChangAppTheme(theme);
+    useLanguageAndTheme(language, theme);
     QList<textFit::offender> all;
     m_seen.clear();
 
@@ -201,6 +215,176 @@ void tst_TextFit::everyPageInEveryTheme()
     mainPage("pushButton_Home");
 
     // The whole list (a failure message is cut short).
+    if (!all.isEmpty())
+        qWarning().noquote() << textFit::report(all);
+    QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
+}
+
+void tst_TextFit::useLanguageAndTheme(int language, int theme)
+{
+    if (language != m_language) {
+        // As the settings dialog does: load the language, renew every page.
+        QVERIFY2(m_linguist.setLanguage(language), qPrintable(m_linguist.fileNameOf(language)));
+        m_language = language;
+        m_window->omUpdataAllUI();
+    }
+    DDataManager::getInstance()->setTheme(theme);
+    m_window->onChangAppTheme(theme);
+}
+
+// A window of its own (dialog, pop-up, question), shown, through its pages.
+void tst_TextFit::collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
+                                const QList<const QWidget *> &neverShown)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    collect(where, all, window, neverShown, textFit::cuts::byParentsToo);
+    shot(where, window);
+}
+
+// ZELVIK_FIT_SHOTS=folder: a picture of each dialog and panel, to look at.
+void tst_TextFit::shot(const QString &where, QWidget *window) const
+{
+    const QString shots = qEnvironmentVariable("ZELVIK_FIT_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QString name = QStringLiteral("%1_%2").arg(m_linguist.fileNameOf(m_language), where);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    window->grab().save(shots + QLatin1Char('/') + name.left(80) + QStringLiteral(".png"));
+}
+
+// An owner's toast with each of the texts (the owner's messages in the
+// language loaded now): each shown whole, inside its owner.
+void tst_TextFit::toasts(CbNotice *notice, QWidget *owner, const char *context, const QStringList &texts,
+                         QList<textFit::offender> *all)
+{
+    QVERIFY(notice && owner);
+    for (const QString &text : texts) {
+        const QString translated = QCoreApplication::translate(context, text.toUtf8().constData());
+        notice->showNoticeAt(translated.contains(QLatin1String("%1")) ? translated.arg(QStringLiteral("KBD70.hex")) : translated,
+                             owner->rect().center());
+        // The toast alone (its owner's parts are walked elsewhere), cut
+        // where it leaves its owner.
+        collect(QStringLiteral("toast of %1").arg(QLatin1String(context)), all, notice, {}, textFit::cuts::byParentsToo);
+        notice->hide();
+    }
+}
+
+// The dialogs and panels that open over the window: the settings dialog
+// (both pages, and its toasts), the firmware information, the upgrade
+// dialog in each state of its rows, the on-board help, the question boxes
+// and the pages' toasts with their longest messages.
+void tst_TextFit::dialogsAndPanels()
+{
+    QFETCH(int, language);
+    QFETCH(int, theme);
+    useLanguageAndTheme(language, theme);
+    QList<textFit::offender> all;
+    m_seen.clear();
+
+    {
+        QScopedPointer<DSettingsDia> settings(new DSettingsDia(m_window));
+        settings->setAttribute(Qt::WA_DeleteOnClose, false);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_About"))->click();
+        collectWindow(QStringLiteral("settings"), settings.data(), &all);
+        settings->showNoUpgradeableDevice();
+        collect(QStringLiteral("settings toast"), &all, settings.data(), {}, textFit::cuts::byParentsToo);
+        settings->showNoFirmwareImages();
+        collect(QStringLiteral("settings toast"), &all, settings.data(), {}, textFit::cuts::byParentsToo);
+        settings->showFirmwareImagesRefused({QCoreApplication::translate("DMainWidget", "%1 is for another model").arg(QStringLiteral("KBD70.hex")),
+                                             firmwareOutcomeText::imageRefusal(QStringLiteral("line 10: wrong checksum"))});
+        collect(QStringLiteral("settings toast"), &all, settings.data(), {}, textFit::cuts::byParentsToo);
+        shot(QStringLiteral("settings toast"), settings.data());
+        toasts(settings->findChild<CbNotice *>(), settings.data(), "DSettingsDia",
+               {QStringLiteral("This language cannot be loaded: its translation file is missing or damaged"),
+                QStringLiteral("Set config failed")},
+               &all);
+
+        QScopedPointer<DFirwareInfoShow> info(new DFirwareInfoShow(settings.data()));
+        info->setFirmwareInfoMap({{QStringLiteral("1-M25202KBZLV,KBD70"), QStringLiteral("V1.05---2021/8/20 10:30:00")},
+                                  {QStringLiteral("1-NUC12101KBZLV,KBD61"), QStringLiteral("V1.03---2021/6/10 18:11:00")}});
+        collectWindow(QStringLiteral("firmware information"), info.data(), &all);
+    }
+
+    {
+        QScopedPointer<DUpdateFirmwareDia> upgrade(new DUpdateFirmwareDia(m_window));
+        QList<hidDeviceInfoData> rows;
+        for (const char *model : {"KBD70", "KBD61", "MSE01"}) {
+            hidDeviceInfoData row;
+            qstrncpy(row.modelName, model, sizeof row.modelName);
+            qstrncpy(row.firmwareVersion, "1.05", sizeof row.firmwareVersion);
+            qstrncpy(row.newVersion, "1.06", sizeof row.newVersion);
+            qstrncpy(row.hidPath, (QByteArray("/dev/hidraw-") + model).constData(), sizeof row.hidPath);
+            rows << row;
+        }
+        upgrade->setDeviceList(rows, {});
+        collectWindow(QStringLiteral("upgrade idle"), upgrade.data(), &all);
+        const QList<UpdateFirmwareInfoItem *> items = upgrade->items();
+        QCOMPARE(items.size(), 3);
+        items.at(0)->setProgress(33);
+        items.at(1)->showUpgradeComplete(QStringLiteral("1.06"));
+        items.at(2)->showUpgradeFailed(firmwareOutcomeText::writerFailure(firmwareWriter::NoReply, 40, 112, 3, false));
+        collect(QStringLiteral("upgrade rows"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
+        upgrade->notifyUpgradeFailed(firmwareOutcomeText::writerFailure(firmwareWriter::BlockRefused, 40, 112, 3, false));
+        collect(QStringLiteral("upgrade failed toast"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
+        shot(QStringLiteral("upgrade failed"), upgrade.data());
+        upgrade->notifyUpgradeSucceeded(QStringLiteral("1.06"));
+        collect(QStringLiteral("upgrade complete toast"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
+    }
+
+    showDevice(m_kbd70);
+    page()->showOnboardExplain();
+    QWidget *help = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("onboardExplainArrow"))
+            help = w;
+    QVERIFY(help);
+    // The help shows its layers page only.
+    QStackedWidget *helpPages = help->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(helpPages && helpPages->count() == 2);
+    collectWindow(QStringLiteral("on-board help"), help, &all, {helpPages->widget(0)});
+    help->hide();
+
+    const struct { const char *context; const char *title; const char *text; } questions[] = {
+        {"DDevicePage", "Tip", "Whether to reset the current profile?"},
+        {"DDevicePage", "Tip", "Whether to restore the factory settings?"},
+        {"DDevicePage", "Tip", "Do you want to keep the FN1 key setting?"},
+        {"DDevicePage", "Tip", "%1 already exists. Replace it?"},
+        {"DDevicePage", "Tip", "Whether to delete the profile \"%1\"?"},
+        {"DMacroPage", "Tip", "Whether to delete the macro \"%1\"?"},
+        {"DMacroPage", "Tip", "Whether to delete the event \"%1\"?"},
+        {"DMainWidget", "Firmware upgrade",
+         "A firmware upgrade is running. If the program quits now, the device may be left without working firmware. "
+         "Quit anyway?"},
+    };
+    for (const auto &q : questions) {
+        QString text = QCoreApplication::translate(q.context, q.text);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(QStringLiteral("Profile with a long name.xml"));
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate(q.context, q.title), text,
+                        QMessageBox::NoButton, m_window);
+        themedQuestion::apply(&box);
+        themedQuestion::addYesNo(&box);
+        collectWindow(QStringLiteral("question \"%1\"").arg(QLatin1String(q.text)), &box, &all);
+    }
+
+    // The pages' longest messages.
+    toasts(page()->findChild<CbNotice *>(), page(), "DDevicePage",
+           {QStringLiteral("This button's function cannot be sent to the mouse: its settings are not readable"),
+            QStringLiteral("The light effect could not be saved: the profile file could not be written"),
+            QStringLiteral("No sound output to listen to: Musical Rhythm needs a running sound server"),
+            QStringLiteral("This device cannot be loaded: its name or serial number is not usable")},
+           &all);
+    mainPage("pushButton_Macro");
+    DMacroPage *macros = m_window->macroPage();
+    toasts(macros->findChild<CbNotice *>(), macros, "DMacroPage",
+           {QStringLiteral("The macro file could not be read: it was kept aside and a new one was made"),
+            QStringLiteral("The macro holds more than %1 events and is not imported"),
+            QStringLiteral("Please select save directory first")},
+           &all);
+    mainPage("pushButton_Home");
+
     if (!all.isEmpty())
         qWarning().noquote() << textFit::report(all);
     QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));

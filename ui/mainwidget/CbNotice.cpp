@@ -1,6 +1,7 @@
 #include "CbNotice.h"
 
 #include "compositorCheck.h"
+#include "noticePlacement.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -10,6 +11,24 @@
 #include <QRegion>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextLayout>
+
+namespace {
+
+// Space around the text: left and right, and at least above and below.
+const int kSidePadding = 18;
+const int kLinePadding = 6;
+// Distance kept from the owner's edges.
+const int kEdgeMargin = 8;
+
+// The toasts shown now, of every owner: a new one keeps clear of them.
+QList<CbNotice *> &shownNotices()
+{
+    static QList<CbNotice *> list;
+    return list;
+}
+
+} // namespace
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -17,6 +36,11 @@ CbNotice::CbNotice(QWidget *parent)
     initNotice();
     connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
     hide();
+}
+
+CbNotice::~CbNotice()
+{
+    shownNotices().removeAll(this);
 }
 
 void CbNotice::initNotice()
@@ -47,13 +71,71 @@ void CbNotice::initNotice()
     m_animation->setEasingCurve(QEasingCurve::Linear);
 }
 
+QRect CbNotice::placeArea() const
+{
+    if (const QWidget *p = parentWidget())
+        return p->rect().adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin) : QRect();
+}
+
+// The text with a line break wherever it needs one to fit in width
+// (its own line breaks kept).
+QString CbNotice::brokenIntoLines(int width) const
+{
+    const QFontMetrics fm = fontMetrics();
+    QStringList lines;
+    for (const QString &paragraph : m_text.split(QLatin1Char('\n'))) {
+        if (width <= 0 || fm.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            lines << part;
+        }
+        layout.endLayout();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void CbNotice::placeAndSize(const QPoint &centre)
 {
-    const int w = fontMetrics().horizontalAdvance(m_text);
+    const QRect area = placeArea();
+    m_shownText = brokenIntoLines(area.isValid() ? area.width() - 2 * kSidePadding : 0);
+    const QFontMetrics fm = fontMetrics();
+    const QStringList lines = m_shownText.split(QLatin1Char('\n'));
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = qMax(textWidth, fm.horizontalAdvance(line));
+    const QSize textSize(textWidth, m_text.isEmpty() ? 0 : fm.size(0, m_shownText).height());
     // A fixed size each time, so that a new text or font is never held back by
     // the size the previous text fixed.
-    setFixedSize(w + 36, m_noticeHeight);
-    move(centre - QPoint(width() / 2, height() / 2));
+    setFixedSize(textSize.width() + 2 * kSidePadding, qMax(m_noticeHeight, textSize.height() + 2 * kLinePadding));
+
+    // Clear of the texts of the owner's page and of the other toasts shown.
+    QList<QRect> taken;
+    QWidget *p = parentWidget();
+    if (p)
+        taken = noticePlacement::textRects(p, {this});
+    for (const CbNotice *other : qAsConst(shownNotices())) {
+        if (other == this || !other->isVisible() || (p && p->isAncestorOf(other)))
+            continue;
+        const QRect global(other->mapToGlobal(QPoint(0, 0)), other->size());
+        taken << (p ? QRect(p->mapFromGlobal(global.topLeft()), global.size()) : global);
+    }
+    if (area.isValid())
+        move(noticePlacement::freePlace(size(), centre, area, taken));
+    else
+        move(centre - QPoint(width() / 2, height() / 2));
     if (m_masked) {
         QPainterPath body;
         body.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
@@ -62,6 +144,19 @@ void CbNotice::placeAndSize(const QPoint &centre)
             shape += QRegion(part.toPolygon(), Qt::WindingFill);
         setMask(shape);
     }
+}
+
+QVector<ownerDrawnText::item> CbNotice::drawnTexts() const
+{
+    if (m_text.isEmpty())
+        return {};
+    // Drawn centred in the whole toast; the padding at its ends is only room
+    // to spare (half of it is asked for here).
+    QRect room = rect().adjusted(kSidePadding / 2, 0, -kSidePadding / 2, 0);
+    // What lies outside the owner is not seen.
+    if (const QWidget *p = parentWidget())
+        room &= QRect(mapFrom(p, QPoint(0, 0)), p->size());
+    return {{m_shownText, font(), room}};
 }
 
 int CbNotice::cornerRadius() const
@@ -104,6 +199,8 @@ void CbNotice::showNoticeAgain()
 void CbNotice::startNotice()
 {
     m_animation->stop();
+    if (!shownNotices().contains(this))
+        shownNotices().append(this);
     show();
     raise();
     activateWindow();
@@ -163,7 +260,13 @@ void CbNotice::paintEvent(QPaintEvent *)
     p.drawRoundedRect(rect(), radius, radius);
     p.setPen(QPen(m_textColor));
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    p.drawText(rect(), Qt::AlignCenter, m_shownText);
+}
+
+void CbNotice::hideEvent(QHideEvent *event)
+{
+    shownNotices().removeAll(this);
+    QWidget::hideEvent(event);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

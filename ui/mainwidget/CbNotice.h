@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CbNoticeInterface.h"
+#include "ownerDrawnText.h"
 
 #include <QColor>
 #include <QList>
@@ -15,11 +16,17 @@ class QPropertyAnimation;
 // The toast through which a page reports the result of an operation: a
 // rounded, semi-transparent label that stays opaque for the hold time, fades
 // out over the fade time and hides. Each owner keeps one, as its child.
-class CbNotice : public QWidget, public CbNoticeInterface
+//
+// A toast covers no other text: it goes to the free place nearest to the
+// point it is shown at, away from the texts of its owner's page and from the
+// other toasts shown, and a text too long for the owner's width is broken
+// into lines.
+class CbNotice : public QWidget, public CbNoticeInterface, public ownerDrawnText
 {
     Q_OBJECT
 public:
     explicit CbNotice(QWidget *parent = nullptr);
+    ~CbNotice() override;
 
     void showNoticeAgain() override;
     void showNotice(const QString &text) override;
@@ -44,6 +51,9 @@ public:
     // A toast of its own window where no compositor runs: drawn opaque with
     // its rounded shape as a mask.
     bool isMaskedShape() const { return m_masked; }
+    // The text as drawn, broken into its lines, in the part of the toast
+    // its owner shows.
+    QVector<item> drawnTexts() const override;
 
 signals:
     void sigFinished();
@@ -54,11 +64,14 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void initNotice();
     void startNotice();
     void placeAndSize(const QPoint &centre);
+    QString brokenIntoLines(int width) const;
+    QRect placeArea() const;
     int cornerRadius() const;
 
     int m_noticeHeight = 40;
@@ -68,6 +81,7 @@ private:
     QColor m_backgroundColor = QColor(25, 25, 25, 200);
     QPoint m_centerPoint;
     QString m_text;
+    QString m_shownText;   // m_text broken into the lines drawn
     QPropertyAnimation *m_animation = nullptr;
     QList<QPair<QString, QPoint>> m_queue;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;

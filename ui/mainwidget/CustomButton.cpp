@@ -15,6 +15,8 @@ void CustomButton::setIconAndText(const QString &iconPath, const QString &captio
 {
     m_iconPath = iconPath;
     m_caption = caption;
+    // The button paints its caption; its own text is a placeholder.
+    setAccessibleName(caption);
     update();
 }
 

@@ -1,4 +1,5 @@
 #include "DMainWidget.h"
+#include "pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
@@ -9,6 +10,8 @@
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
 #include "CbNotice.h"
+#include "frameBackground.h"
+#include "whenShown.h"
 #include "systemWindowDrag.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
@@ -18,6 +21,7 @@
 #include "damagedFiles.h"
 #include "preferencesFile.h"
 #include "scratchFolder.h"
+#include "singleInstanceGuard.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "modelFacts.h"
@@ -83,12 +87,7 @@ QString deviceListPath(const QString &fileName, ScratchFolder *temp)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return AppPaths::besideExecutable(QStringLiteral("configDir/") + fileName);
-    if (!temp->isValid())
-        return QString();
-    const QString copy = temp->path() + QLatin1Char('/') + fileName;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        return QString();
-    return copy;
+    return temp->copyOf(QStringLiteral(":/images/configDir/") + fileName);
 }
 
 } // namespace
@@ -132,6 +131,11 @@ DMainWidget::DMainWidget(QWidget *parent)
                        static_cast<QWidget *>(this)})
         w->setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // The two frames that hold the whole window take their theme colours
+    // without style sheets (a sheet on them restyles every widget inside).
+    m_bgBackground = new frameBackground(ui->frame_Bg, true);
+    m_bgBackground->setColours(QColor(30, 30, 30), QColor(20, 20, 20));
+    m_mainBackground = new frameBackground(ui->frame_Main, false);
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
@@ -151,6 +155,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
     ui->label_AppName->setText(m_companyName);
+    ui->appLogo->setAccessibleName(m_companyName);
+    ui->pushButton->setAccessibleName(m_companyName);
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zelvikLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zelvikLogo.png")));
 
@@ -164,6 +170,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
     m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
+    tellUncheckedStart();
     m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
 
     createTrayIcon();
@@ -176,6 +183,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_Linkage, PageLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+    makeGroupPressable(m_pageButtons);
 
     const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
     m_devicePage = new DDevicePage(ui->page_Device);
@@ -332,6 +340,20 @@ void DMainWidget::writeFirstRunPreferences()
         m_settings->setValue(QStringLiteral("isCloseToTray"), true);
         m_settings->endGroup();
     }
+}
+
+void DMainWidget::tellUncheckedStart()
+{
+    // The copy could not check for another one (its runtime folder is not
+    // private to the user): a second start would not be noticed. The user
+    // learns why and what to do, not only the log.
+    const QString problem = SingleInstanceGuard::lastProblem();
+    if (problem.isEmpty())
+        return;
+    startupPreferences::tellLater(
+        tr("%1. A second start of the program would not be noticed. That folder must be yours and private to you "
+           "(chmod 700), or be removed; then start the program again.")
+            .arg(problem));
 }
 
 // ---- device arrival and removal ------------------------------------------
@@ -906,9 +928,10 @@ void DMainWidget::omUpdataAllUI()
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updateAllUI();
-    m_macroPage->retranslate();
-    m_linkagePage->retranslate();
-    m_homePage->updateAllUi();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_macroPage, "language", [this] { m_macroPage->retranslate(); });
+    whenShown::run(m_linkagePage, "language", [this] { m_linkagePage->retranslate(); });
+    whenShown::run(m_homePage, "language", [this] { m_homePage->updateAllUi(); });
 }
 
 // ---- theme -------------------------------------------------------------------
@@ -917,8 +940,9 @@ void DMainWidget::onChangAppTheme(int index)
 {
     qDebug() << "------------------------selThemeIndex:" << index;
     applyTheme(index);
-    m_homePage->changeAppTheme();
-    m_macroPage->applyTheme();
+    // The pages not shown catch up when they are.
+    whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
+    whenShown::run(m_macroPage, "theme", [this] { m_macroPage->applyTheme(); });
     m_devicePage->changeAppTheme();
 }
 
@@ -968,14 +992,18 @@ void DMainWidget::applyTheme(int index)
         const QString title = besidePicture(QStringLiteral("images/bgImageTitle_") + themeName(index) + QStringLiteral(".png"));
         const QString main = besidePicture(QStringLiteral("images/bgImageMain_") + themeName(index) + QStringLiteral(".png"));
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(\"%1\");}").arg(title));
+        m_mainBackground->setEnabled(false);
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(\"%1\");}").arg(main));
     } else {
         ui->frame_Title->setStyleSheet(
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
-                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(theme.MainWidgetBgColor));
+        m_bgBackground->setColours(colourOf(theme.MainWidgetBgColor, 255), colourOf(theme.MainWidgetBorderColor, 255));
+        m_mainBackground->setColours(colourOf(theme.MainWidgetBgColor, 255));
+        if (!m_mainBackground->isEnabled()) {
+            ui->frame_Main->setStyleSheet(QString());
+            m_mainBackground->setEnabled(true);
+        }
     }
 }

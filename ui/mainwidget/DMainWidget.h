@@ -24,6 +24,7 @@ class DMacroPage;
 class DUpdateFirmwareDia;
 class MainHidInterFace;
 class firmwareWriter;
+class frameBackground;
 struct firmwareUpgradeJob;
 class QAction;
 class QButtonGroup;
@@ -151,6 +152,7 @@ private:
     // new one when there is none.
     void openMacroFile();
     void writeFirstRunPreferences();
+    void tellUncheckedStart();
     void createTrayMenu();
     void createTrayIcon();
     void showTrayIcon();
@@ -211,6 +213,8 @@ private:
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
     CbNotice *m_pCbNotice = nullptr;
+    frameBackground *m_bgBackground = nullptr;     // frame_Bg's fill and border
+    frameBackground *m_mainBackground = nullptr;   // frame_Main's fill
     QStringList m_toldNotices;
     hidDeviceEvents *m_deviceEvents = nullptr;
 

@@ -149,9 +149,7 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text, const 
         return answer == QLatin1String("Yes");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     themedQuestion::apply(&box);
-    QPushButton *yes = box.addButton(QMessageBox::tr("Yes"), QMessageBox::YesRole);
-    box.addButton(QMessageBox::tr("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton *yes = themedQuestion::addYesNo(&box);
     box.exec();
     return box.clickedButton() == yes;
 }

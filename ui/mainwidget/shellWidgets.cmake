@@ -4,7 +4,9 @@
 set(_shell ${CMAKE_CURRENT_LIST_DIR})
 target_sources(appcore PRIVATE
     ${_shell}/CbNoticeInterface.h
-    ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h
+    ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h ${_shell}/noticePlacement.cpp ${_shell}/noticePlacement.h
+    ${_shell}/frameBackground.cpp ${_shell}/frameBackground.h
+    ${_shell}/whenShown.cpp ${_shell}/whenShown.h
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
     ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h
     ${_shell}/DHomePage.cpp ${_shell}/DHomePage.h ${_shell}/DHomePage.ui
@@ -14,6 +16,7 @@ target_sources(appcore PRIVATE
     ${_shell}/CustomButton.cpp ${_shell}/CustomButton.h
     ${_shell}/ownerDrawnText.h ${_shell}/textFitting.cpp ${_shell}/textFitting.h
     ${_shell}/layoutRows.h
+    ${_shell}/pressableButtonGroup.cpp ${_shell}/pressableButtonGroup.h
     ${_shell}/TextMoveWidget.cpp ${_shell}/TextMoveWidget.h
     ${_shell}/macroMenuToolWidget.cpp ${_shell}/macroMenuToolWidget.h ${_shell}/macroMenuToolWidget.ui
     ${_shell}/proFileOperateMenuToolWidget.cpp ${_shell}/proFileOperateMenuToolWidget.h

@@ -77,4 +77,21 @@ fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qre
     return out;
 }
 
+QString withPathBreaks(const QString &text)
+{
+    const QChar zeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool inWord = i > 0 && i + 1 < text.size() && !text.at(i - 1).isSpace() && !text.at(i + 1).isSpace();
+        if (inWord && c == QLatin1Char('.') && out.back() != zeroWidthSpace)
+            out += zeroWidthSpace;
+        out += c;
+        if (inWord && c == QLatin1Char('/'))
+            out += zeroWidthSpace;
+    }
+    return out;
+}
+
 } // namespace textFitting

@@ -26,4 +26,10 @@ fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qre
 // The size text needs in font: the widest line and the lines' height.
 QSize textSize(const QFont &font, const QString &text);
 
+// text with a break opportunity (a zero-width space) after each '/' and
+// before each '.' that stand inside a word: a file path in a text broken at
+// word boundaries then wraps at its folders instead of running out of its
+// box. Nothing visible is added.
+QString withPathBreaks(const QString &text);
+
 } // namespace textFitting

@@ -4,6 +4,7 @@
 #include "themeColorData.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace themedQuestion {
@@ -35,6 +36,14 @@ void apply(QMessageBox *box)
 {
     box->setObjectName(QStringLiteral("themedQuestion"));
     box->setStyleSheet(styleSheet(DDataManager::getInstance()->getThemeColor()));
+}
+
+QPushButton *addYesNo(QMessageBox *box)
+{
+    QPushButton *yes = box->addButton(QMessageBox::tr("Yes"), QMessageBox::YesRole);
+    box->addButton(QMessageBox::tr("No"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    return yes;
 }
 
 } // namespace themedQuestion

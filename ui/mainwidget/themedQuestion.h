@@ -3,6 +3,7 @@
 #include <QString>
 
 class QMessageBox;
+class QPushButton;
 struct themeColorData;
 
 // The program's Yes/No question boxes in the colours and font of the
@@ -13,5 +14,7 @@ namespace themedQuestion {
 QString styleSheet(const themeColorData &theme);
 // Gives the box the current theme's style sheet.
 void apply(QMessageBox *box);
+// Gives the box its Yes and No buttons; returns Yes (the default button).
+QPushButton *addYesNo(QMessageBox *box);
 
 } // namespace themedQuestion

@@ -14,7 +14,10 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(tr("Firmware Info"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(350, 370);
+    // As wide as always; taller where the title's font needs it.
+    setFixedWidth(350);
+    setMinimumHeight(370);
+    resize(350, 370);
     m_rowLayout = ui->verticalLayout_17;
 
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
@@ -22,6 +25,12 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
         QStringLiteral("QFrame#frame_26 { border: none; border-bottom: 2px solid rgb(%1); background-color: rgb(%2); }"
                        "QLabel#label_10 { color: rgb(%3); font: bold 12pt \"\u5FAE\u8F6F\u96C5\u9ED1\"; }")
             .arg(theme.SettingsBorderColor, theme.SettingsBgColor, theme.TextDefaultColor));
+    // The title's band as tall as its font needs (CJK fonts are taller).
+    ui->label_10->ensurePolished();
+    ui->frame_26->ensurePolished();
+    const QMargins band = ui->horizontalLayout_15->contentsMargins();
+    const int border = ui->frame_26->height() - ui->frame_26->contentsRect().height();
+    ui->frame_26->setMinimumHeight(qMax(35, ui->label_10->sizeHint().height() + band.top() + band.bottom() + border));
     // A close button of its own: the dialog may show without a window frame.
     auto *close = new QPushButton(ui->frame_26);
     close->setObjectName(QStringLiteral("pushButton_Close"));

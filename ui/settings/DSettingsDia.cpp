@@ -1,4 +1,5 @@
 #include "DSettingsDia.h"
+#include "pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
 #include "CbNotice.h"
@@ -30,9 +31,7 @@ const QString kBgImageKey = QStringLiteral("ThemeBgImage/BgImageIsUsing");
 const QString kLanguageKey = QStringLiteral("Language/selectLanguageIndex");
 const QString kThemeKey = QStringLiteral("Theme/selectThemeIndex");
 
-// The maker's addresses behind the about page's link (when the default ini
-// names none) and the link buttons.
-const char kCompanySite[] = "https://www.example.com/";
+// The maker's addresses behind the link buttons.
 const char kShopPage[] = "https://shop.example.net/";
 const char kDownloadPage[] = "https://www.example.com/down/";
 const char kFeedbackForm[] = "https://www.example.com/feedback";
@@ -156,6 +155,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     tabs->addButton(ui->pushButton_General, 0);
     tabs->addButton(ui->pushButton_About, 1);
     connect(tabs, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+    makeGroupPressable(tabs);
 
     {
         // Filling and selecting must not reach the slots.
@@ -288,7 +288,8 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 
 void DSettingsDia::onLickActivited(QString)
 {
-    QDesktopServices::openUrl(QUrl(m_companyLink));
+    if (!m_companyLink.isEmpty())
+        QDesktopServices::openUrl(QUrl(m_companyLink));
 }
 
 void DSettingsDia::onInstallEventFilterOpen()
@@ -459,7 +460,12 @@ void DSettingsDia::showFirmwareInfo()
 
 void DSettingsDia::loadAboutInfo()
 {
-    QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
+    readAboutInfo(DDataManager::defaultIniPath());
+}
+
+void DSettingsDia::readAboutInfo(const QString &iniPath)
+{
+    QSettings defaults(iniPath, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF_8"));
     auto text = [&defaults](const QString &key, const QString &fallback) {
         return defaults.contains(key) ? defaults.value(key).toString() : fallback;
@@ -470,9 +476,11 @@ void DSettingsDia::loadAboutInfo()
     QString copyright = text(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"));
     copyright.replace(QLatin1Char('*'), QLatin1Char(','));
     ui->label_Copyright->setText(copyright);
-    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kCompanySite));
-    const bool showLink = defaults.contains(QStringLiteral("CompanyLinkFrame/showStatus"))
-                          && defaults.value(QStringLiteral("CompanyLinkFrame/showStatus")).toBool();
+    // The link leads to the page the ini names; with no page named there is
+    // nothing to show, and it is hidden.
+    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString()).trimmed();
+    const bool showLink = defaults.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool()
+                          && !m_companyLink.isEmpty();
     ui->label_Link->setVisible(showLink);
     updateLinkLabel();
 }
@@ -524,7 +532,8 @@ void DSettingsDia::applyThemeStyle()
                        " QComboBox::down-arrow:hover { border-image: url(:/images/publicIco/comboxDef.png); }"
                        " QComboBox::down-arrow:on { border-image: url(:/images/publicIco/comboxSel.png); selection-background-color: rgb(255, 35, 76); }"
                        " QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; position: relative; top: 0px; right: 0px; }"
-                       " QComboBox QAbstractItemView { outline:0px; }")
+                       " QComboBox QAbstractItemView { outline:0px; background-color: rgb(%1); color: rgb(%3);"
+                       " selection-background-color: rgb(%1); selection-color: rgb(%4); }")
             .arg(t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     const QString checkBoxSheet =
         QStringLiteral("QCheckBox { color: rgb(%1); font: bold 10pt \"%3\"; }"

@@ -51,6 +51,10 @@ public:
     using languageLoader = std::function<bool(int)>;
     static void setLanguageLoader(languageLoader loader);
 
+    // The about page's texts and company link from a default ini (the
+    // program's own when the about page opens).
+    void readAboutInfo(const QString &iniPath);
+
 signals:
     void sigSettingsWindowClose();
     void sigUpdataAllUI();

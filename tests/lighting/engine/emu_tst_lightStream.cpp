@@ -150,10 +150,10 @@ void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
     QCOMPARE(toBytes(hidemu::lightState(k.id).keyColours), keyBytes(engine));
 
     if (waitForRepetition) {
-        // The repetition every 3000 ms (a fixed wait: the period itself).
-        QTest::qWait(3200);
+        // The repetition every 3000 ms: waits for the second 0x17, then
+        // measures the period between the two.
+        QTRY_VERIFY_WITH_TIMEOUT(emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC).size() >= 2, 10000);
         const auto syncs = emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC);
-        QVERIFY(syncs.size() >= 2);
         const int64_t gapMs = (syncs[1].steadyNs - syncs[0].steadyNs) / 1000000;
         QVERIFY2(gapMs >= 2700 && gapMs < 3500, qPrintable(QString::number(gapMs)));
     }

@@ -19,7 +19,6 @@ struct lightEngineTestAccess
     static lightTickerThread *keyTicker(lightDealMain &e) { return e.keyTicker.get(); }
     static lightTickerThread *sideTicker(lightDealMain &e) { return e.sideTicker.get(); }
     static lightTickerThread *uiTicker(lightDealMain &e) { return e.uiTicker.get(); }
-    static lightTickerThread *sendTicker(lightDealMain &e) { return e.sendTicker.get(); }
     static keyLightStateData &state(lightDealMain &e, int r, int c) { return e.keyState[r][c]; }
     static void pickAutoRippleKey(lightDealMain &e) { e.pickAutoRippleKey(); }
     static quint16 &stepAccumulator(lightDealMain &e) { return e.stepAccumulator; }

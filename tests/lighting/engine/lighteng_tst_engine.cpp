@@ -496,14 +496,14 @@ void tst_lightEngine::destructorJoinsTickers()
     for (int i = 0; i < 20; ++i) {
         auto e = std::make_unique<lightDealMain>();
         for (lightTickerThread *t : {lightEngineTestAccess::keyTicker(*e), lightEngineTestAccess::sideTicker(*e),
-                                     lightEngineTestAccess::uiTicker(*e), lightEngineTestAccess::sendTicker(*e)})
+                                     lightEngineTestAccess::uiTicker(*e)})
             connect(t, SIGNAL(finished()), &finished, SLOT(threadEnded()), Qt::DirectConnection);
         e->setSideLightEnabled(true); // the side ticker runs only for a side strip
         e->setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
         e->setSendThreadRunning(true);
         QVERIFY(e->isSendTickerRunning());
-        e.reset(); // stops and joins all four
-        QCOMPARE(finished.ends.load(), 4 * (i + 1));
+        e.reset(); // stops and joins all three (the stream is timed on the GUI thread)
+        QCOMPARE(finished.ends.load(), 3 * (i + 1));
     }
 }
 

@@ -64,6 +64,8 @@ private:
     }
 
     QTemporaryDir m_home;
+    // The program's temporary folder, to see that nothing is left in it.
+    QTemporaryDir m_temp;
     DMainWidget *m_window = nullptr;
     int m_kbd61 = -1;
     int m_kbd70 = -1;
@@ -74,6 +76,7 @@ void tst_DevicePage::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("HOME", m_home.path().toUtf8());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     DMainWidget::setExitFunction([](int) {});
     m_kbd61 = hidemu::plug("KBD61");
     m_kbd70 = hidemu::plug("KBD70");
@@ -160,6 +163,11 @@ void tst_DevicePage::cardOpensItsDevice()
     m_xml.readCustomLightItems(file.constData(), "1", "1", &written);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(written.size(), expected.size());
+    // The defaults were read through copies beside the profile file, gone
+    // once read: nothing stays there or in the shared temporary folder.
+    QCOMPARE(QDir(QFileInfo(QFile::decodeName(file)).absolutePath()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("zelvikProFile.xml")});
+    QCOMPARE(QDir(m_temp.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     // The link reads its key functions from the same file.
     QCOMPARE(page()->currentKeyboardLink()->profilePath(), file);
     // Back on the key tab.
@@ -311,7 +319,10 @@ void tst_DevicePage::plugStormEndsWithPresentDevices()
     }
     const int other = hidemu::plug("MSE01");
     QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 2, 8000);
-    QTest::qWait(2000);   // let late arrivals and removals settle
+    // Every event of the storm came before the mouse's: once the mouse has
+    // its link and the window has nothing left to scan, all are handled.
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().contains(pathOf(other)), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
     QCOMPARE(page()->deviceItems().size(), 2);
     QCOMPARE(page()->getDeviceLinkMap().size(), 2);
     QVERIFY(page()->getDeviceLinkMap().contains(pathOf(last)));

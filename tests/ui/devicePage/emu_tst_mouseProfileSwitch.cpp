@@ -23,8 +23,10 @@
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "profileListItem.h"
+#include "SliderToolArea.h"
 #include "questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
@@ -38,6 +40,41 @@
 namespace {
 
 const char *kResetQuestion = "Whether to reset the current profile?";
+
+// One value of a zone's light setting by its name.
+int &fieldOf(colorInfoData &c, const QString &name)
+{
+    if (name == QLatin1String("effect"))
+        return c.ledType;
+    if (name == QLatin1String("brightness"))
+        return c.ledBrightness;
+    if (name == QLatin1String("speed"))
+        return c.ledSpeed;
+    if (name == QLatin1String("full colour"))
+        return c.ledModeType;
+    if (name == QLatin1String("red"))
+        return c.ledModeR;
+    if (name == QLatin1String("green"))
+        return c.ledModeG;
+    if (name == QLatin1String("blue"))
+        return c.ledModeB;
+    return c.ledBgB;
+}
+
+// What the mouse keeps of a zone's last 0x42, as a record.
+colorInfoData recordOf(const hidLightModeFields &f)
+{
+    colorInfoData c;
+    c.ledType = f.type;
+    c.ledBrightness = f.brightness;
+    c.ledSpeed = f.speed;
+    c.ledModeType = f.modeType;
+    c.ledModeR = f.red;
+    c.ledModeG = f.green;
+    c.ledModeB = f.blue;
+    c.ledBgB = f.bgBlue;
+    return c;
+}
 
 } // namespace
 
@@ -54,10 +91,14 @@ private slots:
     void resetBringsTheOwnFunctionsBeforeItSaysDone();
     void resetKeepsTheMouseTabs();
     void clampedLevelIsShownAndSentClamped();
+    void storedLightValuesAreClamped_data();
+    void storedLightValuesAreClamped();
     void typedColourIsSavedOnce();
     void sliderTakesArrowAndPageKeys();
     void failedSavesAreTold_data();
     void failedSavesAreTold();
+    void failedLightSaveIsToldAndUndone_data();
+    void failedLightSaveIsToldAndUndone();
     void lightsOffStopTheOnScreenMouse();
 
 private:
@@ -278,6 +319,87 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     showProfile(1);
 }
 
+void tst_MouseProfileSwitch::storedLightValuesAreClamped_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("expected");
+    // The emulated mouse offers brightness and speed 0..4 in every zone.
+    QTest::newRow("ring brightness above") << 0 << QStringLiteral("brightness") << 9 << 4;
+    QTest::newRow("ring speed below") << 0 << QStringLiteral("speed") << -3 << 0;
+    QTest::newRow("ring red above") << 0 << QStringLiteral("red") << 300 << 255;
+    QTest::newRow("ring green below") << 0 << QStringLiteral("green") << -20 << 0;
+    QTest::newRow("ring background blue above") << 0 << QStringLiteral("background blue") << 999 << 255;
+    QTest::newRow("ring full colour flag") << 0 << QStringLiteral("full colour") << 7 << 1;
+    QTest::newRow("ring effect above") << 0 << QStringLiteral("effect") << 12 << 8;
+    QTest::newRow("scroll effect above") << 1 << QStringLiteral("effect") << 6 << 3;
+    QTest::newRow("scroll brightness above") << 1 << QStringLiteral("brightness") << 40 << 4;
+    QTest::newRow("logo blue above") << 2 << QStringLiteral("blue") << 256 << 255;
+    QTest::newRow("logo speed above") << 2 << QStringLiteral("speed") << 5 << 4;
+}
+
+void tst_MouseProfileSwitch::storedLightValuesAreClamped()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+    QFETCH(int, expected);
+    showProfile(1);
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = profileFile.readAll();
+    profileFile.close();
+
+    // Profile 2's zone, edited by hand: one value the zone cannot take.
+    const int effect = m_xml.readLightUsingIndex(file(), "2", zone);
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(file(), "2", zone, effect, &item));
+    fieldOf(item, field) = stored;
+    QVERIFY(m_xml.updateLightItem(file(), "2", zone, effect, item));
+    if (field == QLatin1String("effect"))
+        QVERIFY(m_xml.writeLightUsingIndex(file(), "2", zone, stored));
+    page()->xmlStore()->clearCache();
+    hidemu::clearReceived(m_mouse);
+    showProfile(2);
+
+    // The mouse got the nearest value...
+    colorInfoData sent = recordOf(hidemu::lightSettings(m_mouse).mouseZones[zone]);
+    QCOMPARE(fieldOf(sent, field), expected);
+    // ...the file holds it...
+    m_xml.clearCache();
+    const int inUse = m_xml.readLightUsingIndex(file(), "2", zone);
+    QCOMPARE(inUse, field == QLatin1String("effect") ? expected : effect);
+    colorInfoData saved;
+    QVERIFY(m_xml.readLightItem(file(), "2", zone, inUse, &saved));
+    QCOMPARE(fieldOf(saved, field), expected);
+    // ...and the lighting panel shows it for the zone.
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
+    QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
+                                   lights->toolButton_LogoType};
+    zoneButtons[zone]->click();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    colorInfoData shown = panel->workingValues();
+    QCOMPARE(fieldOf(shown, field), expected);
+    if (field == QLatin1String("brightness") || field == QLatin1String("speed")) {
+        const char *frame = field == QLatin1String("brightness") ? "frame_SliderBrightness" : "frame_SliderSpeed";
+        auto *slider = panel->findChild<QWidget *>(QLatin1String(frame))->findChild<SliderToolArea *>();
+        QCOMPARE(slider->value(), expected);
+    }
+    ui->pushButton_Custom->click();
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+
+    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
+    profileFile.close();
+    page()->xmlStore()->clearCache();
+    m_xml.clearCache();
+    showProfile(1);
+}
+
 void tst_MouseProfileSwitch::typedColourIsSavedOnce()
 {
     showProfile(1);
@@ -388,6 +510,95 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), before.levels.at(0).dpiX);
     QCOMPARE(after.rateHz, before.rateHz);
     QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+}
+
+void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ring brightness dragged") << 0 << QStringLiteral("brightness") << false;
+    QTest::newRow("ring colour typed") << 0 << QStringLiteral("colour") << false;
+    QTest::newRow("scroll speed dragged") << 1 << QStringLiteral("speed") << false;
+    QTest::newRow("ring effect, OK") << 0 << QStringLiteral("effect") << true;
+    QTest::newRow("logo effect, OK") << 2 << QStringLiteral("effect") << true;
+}
+
+void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, change);
+    QFETCH(bool, ok);
+    showProfile(1);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
+    QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
+                                   lights->toolButton_LogoType};
+    zoneButtons[zone]->click();
+    settle();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    const int effect = m_xml.readLightUsingIndex(file(), "1", zone);
+    colorInfoData stored;
+    QVERIFY(m_xml.readLightItem(file(), "1", zone, effect, &stored));
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = profileFile.readAll();
+    profileFile.close();
+    const hidLightModeFields mouseBefore = hidemu::lightSettings(m_mouse).mouseZones[zone];
+    hidemu::clearReceived(m_mouse);
+    QSignalSpy refused(panel, &ColorWheelTool::sigLightSaveFailed);
+    {
+        // A profile file cannot grow: every save of it fails.
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        if (change == QLatin1String("brightness") || change == QLatin1String("speed")) {
+            SliderToolArea *slider = change == QLatin1String("brightness") ? panel->brightnessSlider() : panel->speedSlider();
+            // A drag over several steps.
+            slider->slider()->setSliderDown(true);
+            for (int v : {0, 1, 0})
+                slider->setValue(v);
+            slider->slider()->setSliderDown(false);
+        } else if (change == QLatin1String("colour")) {
+            QLineEdit *red = panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_R"));
+            red->setFocus();
+            red->selectAll();
+            QTest::keyClicks(red, QStringLiteral("40"));
+            QTest::keyClick(red, Qt::Key_Return);
+        } else {
+            QAbstractButton *other = zone == 0 ? qobject_cast<QAbstractButton *>(ui->toolButton_Static)
+                                               : qobject_cast<QAbstractButton *>(ui->toolButton_MouseScrollAndLogoNeon);
+            other->click();
+        }
+        if (ok)
+            panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        settle();
+    }
+    // Told once...
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+    // ...the panel and the on-screen mouse show the stored setting again...
+    const colorInfoData shown = panel->workingValues();
+    QCOMPARE(shown.ledType, stored.ledType);
+    QCOMPARE(shown.ledBrightness, stored.ledBrightness);
+    QCOMPARE(shown.ledSpeed, stored.ledSpeed);
+    QCOMPARE(QList<int>({shown.ledModeR, shown.ledModeG, shown.ledModeB}),
+             QList<int>({stored.ledModeR, stored.ledModeG, stored.ledModeB}));
+    QCOMPARE(panel->brightnessSlider()->value(), stored.ledBrightness);
+    QCOMPARE(panel->speedSlider()->value(), stored.ledSpeed);
+    QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_R"))->text(), QString::number(stored.ledModeR));
+    const int *engine = page()->mouseLightEngine()->zone(zone).lightData;
+    QCOMPARE(QList<int>({engine[1], engine[2], engine[3], engine[4], engine[5], engine[6]}),
+             QList<int>({stored.ledType, stored.ledBrightness, stored.ledSpeed, stored.ledModeR, stored.ledModeG,
+                         stored.ledModeB}));
+    // ...the mouse got nothing of it and the file is as it was.
+    QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_MOUSE_ZONE_LIGHT).size(), 0);
+    QVERIFY(hidemu::lightSettings(m_mouse).mouseZones[zone] == mouseBefore);
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    QCOMPARE(profileFile.readAll(), bytes);
+    profileFile.close();
+    ui->pushButton_Custom->click();
 }
 
 // ---- lights --------------------------------------------------------------------------

@@ -446,7 +446,13 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
     QWidget *popup = m_page->onboardExplainPopup();
     QVERIFY(popup && popup->isVisible());
-    QCOMPARE(popup->size(), QSize(460, 510));
+    // As wide as always, as tall as the help's texts need, the help inside
+    // its margins.
+    QWidget *help = popup->findChild<QWidget *>(QStringLiteral("onboardExplainDia"));
+    QVERIFY(help);
+    QCOMPARE(popup->width(), 460);
+    QVERIFY(popup->height() >= 510);
+    QCOMPARE(popup->size(), help->size() + QSize(30, 40));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
     QVERIFY(!popup->isVisible());

@@ -982,23 +982,23 @@ void tst_keyFunctionPages::customEventDescriptions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("description");
-    QTest::newRow("remap") << 0 << 1 << QByteArray("5") << "B";
-    QTest::newRow("remap unnamed") << 0 << 1 << QByteArray("999") << "";
-    QTest::newRow("macro mode 3") << 1 << 3 << QByteArray("2") << "Macro:Continuous playback on/off";
-    QTest::newRow("macro mode 7") << 1 << 7 << QByteArray("2") << "Macro:";
-    QTest::newRow("combination") << 2 << 1 << QByteArray("5,4") << "L_CTRL+L_ALT+A";
-    QTest::newRow("combination unnamed key") << 2 << 1 << QByteArray("5,999") << "L_CTRL+L_ALT";
-    QTest::newRow("combination without comma") << 2 << 1 << QByteArray("5") << "L_CTRL+L_ALT";
-    QTest::newRow("combination mask 0") << 2 << 1 << QByteArray("0,4") << "A";
-    QTest::newRow("multimedia 11") << 3 << 1 << QByteArray("11") << "Browser";
-    QTest::newRow("multimedia 7") << 3 << 1 << QByteArray("7") << "";
-    QTest::newRow("mouse 3") << 4 << 1 << QByteArray("3") << "Wheel Up";
-    QTest::newRow("mouse 7") << 4 << 1 << QByteArray("7") << "";
+    QTest::newRow("remap") << 0 << 1 << QByteArray("5") << "Remap: B";
+    QTest::newRow("remap unnamed") << 0 << 1 << QByteArray("999") << "Remap: ";
+    QTest::newRow("macro mode 3") << 1 << 3 << QByteArray("2") << "Macro: Macro 2, on/off";
+    QTest::newRow("macro mode 7") << 1 << 7 << QByteArray("2") << "Macro: Macro 2";
+    QTest::newRow("combination") << 2 << 1 << QByteArray("5,4") << "Keys: L_CTRL+L_ALT+A";
+    QTest::newRow("combination unnamed key") << 2 << 1 << QByteArray("5,999") << "Keys: L_CTRL+L_ALT";
+    QTest::newRow("combination without comma") << 2 << 1 << QByteArray("5") << "Keys: L_CTRL+L_ALT";
+    QTest::newRow("combination mask 0") << 2 << 1 << QByteArray("0,4") << "Keys: A";
+    QTest::newRow("multimedia 11") << 3 << 1 << QByteArray("11") << "Media: Browser";
+    QTest::newRow("multimedia 7") << 3 << 1 << QByteArray("7") << "Media: ";
+    QTest::newRow("mouse 3") << 4 << 1 << QByteArray("3") << "Mouse: Wheel Up";
+    QTest::newRow("mouse 7") << 4 << 1 << QByteArray("7") << "Mouse: ";
     QTest::newRow("disable") << 5 << 1 << QByteArray("-1") << "Disable";
-    QTest::newRow("text") << 6 << 1 << QByteArray("h\xc3\xa9llo") << QString::fromUtf8("h\xc3\xa9llo");
-    QTest::newRow("launch") << 8 << 1 << QByteArray("/usr/bin/x y") << "/usr/bin/x y";
-    QTest::newRow("shortcut 7") << 9 << 1 << QByteArray("7") << "Paste";
-    QTest::newRow("shortcut 1") << 9 << 1 << QByteArray("1") << "";
+    QTest::newRow("text") << 6 << 1 << QByteArray("h\xc3\xa9llo") << QString::fromUtf8("Text: h\xc3\xa9llo");
+    QTest::newRow("launch") << 8 << 1 << QByteArray("/usr/bin/x y") << "Launch: x y";
+    QTest::newRow("shortcut 7") << 9 << 1 << QByteArray("7") << "Shortcut: Paste";
+    QTest::newRow("shortcut 1") << 9 << 1 << QByteArray("1") << "Shortcut: ";
     QTest::newRow("unknown kind") << 12 << 1 << QByteArray("1") << "Unknow";
 }
 
@@ -1030,14 +1030,14 @@ void tst_keyFunctionPages::customEventListChips()
     list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames);
     QList<DCustomEventListItem *> chips = list.currentWidget()->items();
     QCOMPARE(chips.size(), 5);
-    QCOMPARE(chips.at(0)->descriptionText(), QStringLiteral("B"));
-    QCOMPARE(chips.at(1)->descriptionText(), QStringLiteral("Profile:Games"));
+    QCOMPARE(chips.at(0)->descriptionText(), QStringLiteral("Remap: B"));
+    QCOMPARE(chips.at(1)->descriptionText(), QStringLiteral("Profile: Games"));
     // Too wide: cut with an ellipsis, the whole text as tool tip.
     QVERIFY(chips.at(2)->descriptionText().endsWith(QChar(0x2026)));
-    QCOMPARE(chips.at(2)->descriptionToolTip(), QStringLiteral("A text much wider than the chip's description"));
+    QCOMPARE(chips.at(2)->descriptionToolTip(), QStringLiteral("Text: A text much wider than the chip's description"));
     // The gone profile is said so, not the previous key's profile.
     QCOMPARE(chips.at(3)->descriptionText(), QStringLiteral("Profile deleted"));
-    QVERIFY(chips.at(4)->descriptionText().startsWith(QStringLiteral("Macro:")));
+    QVERIFY(chips.at(4)->descriptionText().startsWith(QStringLiteral("Macro: ")));
     QVERIFY(!list.isEmptyTipShown());
     // A press of any button names the key.
     QTest::mousePress(chips.at(1), Qt::RightButton);
@@ -1064,7 +1064,7 @@ void tst_keyFunctionPages::customEventListChips()
     for (DCustomEventListItem *chip : chips)
         shown << QString::number(chip->keyCode()) + QLatin1Char('=') + chip->descriptionText();
     QCOMPARE(shown.size(), 4);
-    QCOMPARE(shown.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("30=Profile:Games 31=Profile deleted"));
+    QCOMPARE(shown.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("30=Profile: Games 31=Profile deleted"));
     QVERIFY(shown.at(2).startsWith(QStringLiteral("32=Macro:")));
     QCOMPARE(shown.at(3), QStringLiteral("4=Disable"));
     // A profile without bindings shows the tip.

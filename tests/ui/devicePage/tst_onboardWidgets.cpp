@@ -107,7 +107,9 @@ private slots:
     void helpPanel()
     {
         onboardExplainDia help;
-        QCOMPARE(help.size(), QSize(430, 470));
+        // As wide as always; as tall as its texts need, at least as drawn.
+        QCOMPARE(help.width(), 430);
+        QVERIFY(help.height() >= 470);
         auto *stack = help.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QCOMPARE(stack->currentIndex(), 1);
         QCOMPARE(help.findChild<QLabel *>(QStringLiteral("label_9"))->text(),

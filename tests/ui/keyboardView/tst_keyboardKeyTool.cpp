@@ -49,9 +49,9 @@ void tst_KeyboardKeyTool::tipText_data()
     QTest::newRow("no binding") << "KBD70" << 10 << "" << "1" << "" << "Default" << "Key";
     QTest::newRow("remap") << "KBD70" << 11 << "0" << "1" << "4" << "Remap key" << "A";
     QTest::newRow("remap to unnamed key") << "KBD70" << 12 << "0" << "1" << "200" << "Remap key" << "";
-    QTest::newRow("macro once") << "KBD70" << 13 << "1" << "1" << "3" << "Macro" << "Play once";
-    QTest::newRow("macro while held") << "KBD70" << 14 << "1" << "4" << "3" << "Macro" << "Play while assigned key is pressed";
-    QTest::newRow("macro unknown mode") << "KBD70" << 15 << "1" << "9" << "3" << "Macro" << "";
+    QTest::newRow("macro once") << "KBD70" << 13 << "1" << "1" << "3" << "Macro" << "Macro 3, once";
+    QTest::newRow("macro while held") << "KBD70" << 14 << "1" << "4" << "3" << "Macro" << "Macro 3, while held";
+    QTest::newRow("macro unknown mode") << "KBD70" << 15 << "1" << "9" << "3" << "Macro" << "Macro 3";
     QTest::newRow("combination") << "KBD70" << 16 << "2" << "1" << "3,4" << "Key combination" << "L_CTRL+L_SHIFT+A";
     QTest::newRow("multimedia mute") << "KBD70" << 17 << "3" << "1" << "2" << "Multimedia" << "Mute";
     QTest::newRow("multimedia email") << "KBD70" << 18 << "3" << "1" << "12" << "Multimedia" << "Email";
@@ -60,8 +60,8 @@ void tst_KeyboardKeyTool::tipText_data()
     QTest::newRow("mouse back") << "KBD70" << 21 << "4" << "1" << "6" << "Mouse" << "Mouse left side key-Back";
     QTest::newRow("disable") << "KBD70" << 22 << "5" << "1" << "0" << "Disable" << "Disable";
     QTest::newRow("text") << "KBD70" << 23 << "6" << "1" << QString::fromUtf8("héllo") << "Text" << QString::fromUtf8("héllo");
-    QTest::newRow("switch profile") << "KBD70" << 24 << "7" << "1" << "2" << "Switch profile" << "Profile:Gaming";
-    QTest::newRow("switch to missing profile") << "KBD70" << 25 << "7" << "1" << "9" << "Switch profile" << "Profile:";
+    QTest::newRow("switch profile") << "KBD70" << 24 << "7" << "1" << "2" << "Switch profile" << "Gaming";
+    QTest::newRow("switch to missing profile") << "KBD70" << 25 << "7" << "1" << "9" << "Switch profile" << "";
     QTest::newRow("launch") << "KBD70" << 26 << "8" << "1" << "/usr/bin/calc" << "Launch application" << "/usr/bin/calc";
     QTest::newRow("shortcut close") << "KBD70" << 27 << "9" << "1" << "0" << "Shortcuts" << "Close window";
     QTest::newRow("shortcut gap") << "KBD70" << 28 << "9" << "1" << "1" << "Shortcuts" << "";

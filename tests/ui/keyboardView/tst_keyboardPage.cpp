@@ -9,6 +9,8 @@
 #include "keyboardImagePage.h"
 #include "keyboardKeyTool.h"
 #include "keyboardPage.h"
+#include "keyboardViewFrame.h"
+#include "paintCounter.h"
 #include "sideLightButtonCustom.h"
 
 #include <QFrame>
@@ -54,18 +56,6 @@ bool opaqueAt(const QImage &image, int x, int y)
     return qAlpha(image.pixel(x, y)) > 0;
 }
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
@@ -106,8 +96,10 @@ private slots:
     void unparsableLayoutBuildsNothing();
     void tipShowsAndHides();
     void keyButtonPainting();
+    void boundKeyLooksUnlikeHoveredKey();
     void setColorRepaintRules();
     void keyboardPicture();
+    void viewGrowsWithItsRoom();
 };
 
 void tst_KeyboardPage::initTestCase()
@@ -603,6 +595,47 @@ void tst_KeyboardPage::keyButtonPainting()
     QCOMPARE(key.grab().toImage().pixelColor(15, 15), QColor(10, 200, 30));
 }
 
+// A key with a function carries a corner mark and no outline; the key under
+// the pointer is outlined and has no mark; a bound key under the pointer
+// shows both.
+void tst_KeyboardPage::boundKeyLooksUnlikeHoveredKey()
+{
+    const QColor haveCustom(255, 49, 53);
+    auto makeKey = [&](bool bound, bool hovered) {
+        auto *key = new keyboardButCustom;
+        key->setButtonSize(30, 30);
+        key->setThemeColors(QColor(255, 128, 0), haveCustom);
+        key->setHaveCustom(bound);
+        if (hovered) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(key, &enter);
+        }
+        const QImage image = key->grab().toImage();
+        delete key;
+        return image;
+    };
+    const QImage bound = makeKey(true, false);
+    const QImage hovered = makeKey(false, true);
+    const QImage both = makeKey(true, true);
+    QVERIFY(bound != hovered);
+    // The mark: inside the top right corner.
+    const QPoint mark(26, 3);
+    // The outline: on the left edge.
+    const QPoint edge(0, 15);
+    const auto solid = [&](const QImage &image, const QPoint &at) {
+        const QColor c = image.pixelColor(at);
+        return c.alpha() > 200 && c.red() > 200 && c.green() < 120;
+    };
+    QVERIFY(solid(bound, mark));
+    QVERIFY(!solid(bound, edge));
+    QVERIFY(!solid(hovered, mark));
+    QVERIFY(solid(hovered, edge));
+    QVERIFY(solid(both, mark));
+    QVERIFY(solid(both, edge));
+    // A bound key is tinted all over, as before.
+    QVERIFY(opaqueAt(bound, 15, 15));
+}
+
 void tst_KeyboardPage::setColorRepaintRules()
 {
     keyboardPage page;
@@ -612,8 +645,11 @@ void tst_KeyboardPage::setColorRepaintRules()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     keyboardButCustom *a = page.getKeyButtonMap().value(4);
+    // The page draws the keys' caps on its canvas; the keys draw nothing.
     PaintCounter counter;
-    a->installEventFilter(&counter);
+    PaintCounter keyPaints;
+    page.keyCanvas()->installEventFilter(&counter);
+    a->installEventFilter(&keyPaints);
     QApplication::processEvents();
     counter.paints = 0;
 
@@ -625,6 +661,7 @@ void tst_KeyboardPage::setColorRepaintRules()
     a->setRepaintOnColor(true);
     a->setColor(QColor(4, 5, 6));
     QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(keyPaints.paints, 0);
 
     // While the view is hidden nothing repaints.
     page.hide();
@@ -657,6 +694,61 @@ void tst_KeyboardPage::keyboardPicture()
     QSignalSpy clicked(&page, &keyboardPage::sigKeyboardClicked);
     page.getKeyButtonMap().value(4)->click();
     QCOMPARE(clicked.count(), 1);
+}
+
+void tst_KeyboardPage::viewGrowsWithItsRoom()
+{
+    keyboardViewFrame frame(QSize(705, 270));
+    auto *image = new keyboardImagePage;
+    image->setKeyboardImage(QStringLiteral("KBD70"));
+    auto *page = new keyboardPage;
+    page->setModel(QStringLiteral("KBD70"));
+    frame.setPages(image, page);
+    frame.resize(705, 270);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    keyboardButCustom *a = page->getKeyButtonMap().value(4);
+    const QRect base = a->geometry();
+    QCOMPARE(frame.viewScale(), 1.0);
+    QCOMPARE(base.topLeft(), QPoint(a->getPosX(), a->getPosY()));
+
+    // Room for twice the size, and more width than that: twice, centred.
+    frame.resize(1510, 540);
+    QCOMPARE(frame.viewScale(), 2.0);
+    QCOMPARE(page->geometry(), QRect(50, 0, 1410, 540));
+    QCOMPARE(image->geometry(), page->geometry());
+    QCOMPARE(image->frame()->size(), QSize(685 * 2, 250 * 2)); // the picture inside its grown margins
+    QCOMPARE(a->geometry(), QRect(base.topLeft() * 2, base.size() * 2));
+    QCOMPARE(QPoint(a->getPosX(), a->getPosY()), base.topLeft()); // the layout's place stays
+    // The whole grown key takes the pointer.
+    QCOMPARE(page->childAt(a->geometry().bottomRight() - QPoint(1, 1)), a);
+    QCOMPARE(page->childAt(a->geometry().topLeft() + QPoint(1, 1)), a);
+
+    // Its cap is drawn grown: filled up to near its grown corner.
+    page->setKeyStatusDisplay(false, false);
+    a->setColor(QColor(0, 200, 0));
+    a->refreshCap();
+    const QImage shot = page->grab().toImage();
+    QCOMPARE(shot.pixelColor(a->geometry().center()), QColor(0, 200, 0));
+    QCOMPARE(shot.pixelColor(a->geometry().bottomRight() - QPoint(4, a->height() / 2)), QColor(0, 200, 0));
+
+    // A band dragged on the grown view takes the keys the same band takes at
+    // the layout's size.
+    page->setLightEditMode(true);
+    page->setDragSelectEnabled(true);
+    page->onDragArea(0, 0, 140, 60);
+    const QSet<int> atLayoutSize = codes(page->getSelectedKeys());
+    page->clearDragSelection();
+    dragShowArea *band = page->rubberBand();
+    sendMouse(band, QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(band, QEvent::MouseButtonRelease, QPoint(280, 120), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(codes(page->getSelectedKeys()), atLayoutSize);
+    QCOMPARE(atLayoutSize, (QSet<int>{41, 58, 59, 60, 53, 30, 31, 32}));
+
+    // Held at its own size (the device page's smallest window), whatever the room.
+    frame.setGrowthLimit(1.0);
+    QCOMPARE(frame.viewScale(), 1.0);
+    QCOMPARE(a->geometry().size(), base.size());
 }
 
 QTEST_MAIN(tst_KeyboardPage)

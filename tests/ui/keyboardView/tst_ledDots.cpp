@@ -1,6 +1,7 @@
 // The side-LED and mouse-LED dots: how they paint and what they keep.
 
 #include "mouseLightButtonCustom.h"
+#include "paintCounter.h"
 #include "sideLightButtonCustom.h"
 
 #include <QtTest>
@@ -12,7 +13,9 @@ private slots:
     void sideDot_data();
     void sideDot();
     void mouseDot();
+    void mouseDotRepaintsOnlyForANewColour();
 };
+
 
 void tst_LedDots::sideDot_data()
 {
@@ -76,6 +79,34 @@ void tst_LedDots::mouseDot()
     absent.setButtonSize(0, 0);
     absent.grab(); // a 0 by 0 dot paints nothing and does not fail
     QCOMPARE(absent.size(), QSize(0, 0));
+}
+
+void tst_LedDots::mouseDotRepaintsOnlyForANewColour()
+{
+    // The mouse engine gives all 18 dots their colour every 30 ms; a still
+    // ring must not repaint them.
+    QWidget host;
+    host.resize(100, 100);
+    auto *dot = new mouseLightButtonCustom(&host);
+    dot->setButtonSize(20, 20);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter counter;
+    dot->installEventFilter(&counter);
+    dot->setColor(QColor(255, 0, 0));
+    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(dot->grab().toImage().pixelColor(10, 10).red(), 255);
+    counter.paints = 0;
+    for (int i = 0; i < 5; ++i)
+        dot->setColor(QColor(255, 0, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    // A new colour shows in the glow.
+    dot->setColor(QColor(0, 0, 255));
+    QTRY_VERIFY(counter.paints > 0);
+    const QColor centre = dot->grab().toImage().pixelColor(10, 10);
+    QCOMPARE(centre.red(), 0);
+    QVERIFY(centre.blue() > 200);
 }
 
 QTEST_MAIN(tst_LedDots)

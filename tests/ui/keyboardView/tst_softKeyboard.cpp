@@ -245,8 +245,11 @@ void tst_SoftKeyboard::onboardKey()
     QCOMPARE(key.text(), QStringLiteral("7&&"));
     QCOMPARE(key.getMappedKeyDec(), 36);
     QCOMPARE(key.getMappedKeyCharacter(), QStringLiteral("7&"));
+    // Unbound again: the key wears its own legend (as on the FN1 layer,
+    // where most keys have no binding); the binding stays empty.
     key.setMappedKeyInfo(-1, QString());
-    QVERIFY(key.text().isEmpty());
+    QCOMPARE(key.captionShown(), QStringLiteral("Enter"));
+    QVERIFY(key.getMappedKeyCharacter().isEmpty());
     key.setSpecialEnterKey(true);
     key.setSpecialEnterKeyShape(1);
     key.setSpecialEnterShape(10, 30);

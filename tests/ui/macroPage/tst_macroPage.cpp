@@ -6,6 +6,8 @@
 
 #include "macroPageFixture.h"
 #include "fileSizeLimit.h"
+#include "CbNotice.h"
+#include "noticePlacement.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +26,7 @@ private slots:
     void emptyFileShowsTheEmptyPage();
     void addTakesTheFirstFreeIndex_data();
     void addTakesTheFirstFreeIndex();
+    void addToastCoversNoText();
     void deletingAnotherMacroKeepsTheSelection();
     void deletesAskFirst();
     void deletingTheSelectedLastMacroLeavesNothingToResurrect();
@@ -42,6 +45,7 @@ private slots:
     void failedWritesSayFailedAndKeepTheFile_data();
     void failedWritesSayFailedAndKeepTheFile();
     void bigMacroBuildsRowsAsTheListScrolls();
+    void bigMacroRowsSitWhereTheirEventsAre();
     void rowsShowTheNextMacroAsNewRowsWould();
 
 private:
@@ -141,6 +145,32 @@ void tst_macroPage::addTakesTheFirstFreeIndex()
         found = found || (m.first == added && m.second == "Macro" + added);
     QVERIFY(found);
     QCOMPARE(f.page->macroRows().size(), indexes.size() + 1);
+}
+
+// The toast of a new, empty macro shows beside "Record is empty" (which sits
+// where the toast would like to be), not over it or any other text.
+void tst_macroPage::addToastCoversNoText()
+{
+    f.writeMacros({});
+    f.openPage();
+    f.w<QPushButton>("pushButton_Add")->click();
+    QCOMPARE(f.page->lastNoticeText(), QStringLiteral("Add macro successful"));
+    auto *notice = f.page->findChild<CbNotice *>();
+    QVERIFY(notice && notice->isVisible());
+    auto *empty = f.w<QLabel>("label_14");
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), QStringLiteral("Record is empty"));
+    const QList<QRect> texts = noticePlacement::textRects(f.page, {notice});
+    QVERIFY(!texts.isEmpty());
+    for (const QRect &text : texts)
+        QVERIFY2(!text.intersects(notice->geometry()),
+                 qPrintable(QStringLiteral("toast at %1,%2 over a text at %3,%4")
+                                .arg(notice->x()).arg(notice->y()).arg(text.x()).arg(text.y())));
+    // What the user sees: the label's pixels are the same with the toast up.
+    const QRect label(empty->mapTo(f.page, QPoint(0, 0)), empty->size());
+    const QImage with = f.page->grab(label).toImage();
+    notice->hide();
+    QCOMPARE(f.page->grab(label).toImage(), with);
 }
 
 void tst_macroPage::deletingAnotherMacroKeepsTheSelection()
@@ -511,11 +541,48 @@ void tst_macroPage::bigMacroBuildsRowsAsTheListScrolls()
     bar->setValue(bar->maximum());
     QVERIFY(f.page->builtEventRowCount() == 1000);
     QCOMPARE(f.page->eventRowAt(999)->getOperateExplain(), QStringLiteral("up"));
+    // Only the rows the view needs exist, however long the macro.
+    QVERIFY2(f.page->eventRowWidgetCount() < 100, qPrintable(QString::number(f.page->eventRowWidgetCount())));
     // An edit far down: file and screen stay in one order.
     selectEvent(998);
     f.w<QPushButton>("pushButton_MoveUp")->click();
     QCOMPARE(f.screenEvents(false).at(997), f.fileEvents("1", false).at(997));
     checkInOneOrder();
+}
+
+void tst_macroPage::bigMacroRowsSitWhereTheirEventsAre()
+{
+    // Scrolled anywhere, each row shows the event of its place in the list,
+    // the rows follow one another without gap or overlap, and the list is as
+    // long as its events; a selection keeps its look when scrolled away and back.
+    f.writeMacros({{"1", "Macro1", keyPairs(500)}});
+    f.openPage();
+    auto *area = f.w<QScrollArea>("scrollArea_3");
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 40000);
+    const QList<macroEventInfo> events = f.page->shownEvents();
+    selectEvent(1);
+    const int rowHeight = f.page->eventRowAt(0)->height();
+    QVERIFY(rowHeight > 0);
+    for (int top : {0, bar->maximum() / 3, bar->maximum() / 2 + 7, bar->maximum()}) {
+        bar->setValue(top);
+        QApplication::processEvents();
+        QCOMPARE(area->widget()->height(), qMax(area->viewport()->height(), rowHeight * 1000));
+        // The rows in view, top to bottom.
+        const int first = top / rowHeight;
+        const int last = qMin(999, (top + area->viewport()->height()) / rowHeight);
+        for (int i = first; i <= last; ++i) {
+            DCatchKeyAndMouseItem *row = nullptr;
+            for (auto *r : area->widget()->findChildren<DCatchKeyAndMouseItem *>())
+                if (r->isVisible() && r->geometry().top() == i * rowHeight)
+                    row = r;
+            QVERIFY2(row, qPrintable(QStringLiteral("no row at %1 scrolled to %2").arg(i).arg(top)));
+            QCOMPARE(row->height(), rowHeight);
+            QCOMPARE(row->getMark(), QString::fromLatin1(events.at(i).mark));
+            QCOMPARE(row->getOperateExplain(), QString::fromLatin1(events.at(i).operateExplain));
+            QCOMPARE(row->look(), QLatin1String(i == 1 ? "selected" : i == 0 ? "hover" : "normal"));
+        }
+    }
 }
 
 void tst_macroPage::rowsShowTheNextMacroAsNewRowsWould()

@@ -7,6 +7,7 @@
 #include "DHomeDeviceListWidget.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 
 #include <QStackedWidget>
@@ -120,7 +121,10 @@ void tst_HomeDevices::plugStormEndsWithPresentDevices()
     const int other = hidemu::plug("KBD61");
     QVERIFY(last > 0 && other > 0);
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 5000);
-    QTest::qWait(1000);
+    // Every event of the storm came before the last keyboard's: once it has
+    // its link and the window has nothing left to scan, all are handled.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().contains(emuFixture::commandPath(other)), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
     QCOMPARE(cardCount(), 2);
     const QList<hidStructInfo> list = m_window->devicePage()->getHidStructInfoList();
     QCOMPARE(list.size(), 2);

@@ -51,6 +51,9 @@ private slots:
     void replugGetsWholeLightState_data();
     void replugGetsWholeLightState();
     void deadHandleEndsTheLinkOnce();
+    void removalEndsLingeringHandles_data();
+    void removalEndsLingeringHandles();
+    void anotherKeyboardOnTheSameNode();
     void replugFortyTimesASecond();
     void unplugWhileThePageSaves();
 
@@ -65,6 +68,8 @@ private:
     QStringList logTail(int from) const;
     // Waits until the window has nothing left to scan and the device is shown.
     void waitSettled(int id);
+    // Waits until everything queued for the window so far has been handled.
+    void flushQueued();
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -154,6 +159,14 @@ void tst_Replug::waitSettled(int id)
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
 }
 
+void tst_Replug::flushQueued()
+{
+    // Queued calls to one thread run in the order they were posted.
+    bool reached = false;
+    QMetaObject::invokeMethod(m_window, [&reached]() { reached = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(reached);
+}
+
 void tst_Replug::replugGetsWholeLightState_data()
 {
     QTest::addColumn<int>("gapMs");
@@ -212,13 +225,83 @@ void tst_Replug::deadHandleEndsTheLinkOnce()
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
     waitSettled(m_id);
     QCOMPARE(hidemu::openHandleCount(m_id), 1);
-    QTest::qWait(500);   // a second rescan, if one were asked for, would have run by now
+    // The old link and its worker are gone: whatever they reported is handled
+    // once the queue has been worked through, and a second rescan asked for
+    // would keep the window busy.
+    flushQueued();
     QVERIFY(!m_window->deviceScanBusy());
     const QStringList lines = logTail(before);
     QCOMPARE(lines.filter(rescan).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral("Hid device disconnected")).size(), 1);
     QVERIFY2(lines.filter(QStringLiteral("ERROR:[")).size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY2(lines.size() < 120, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// The old handles stay open and seem alive after the unplug (reads find
+// nothing, writes go nowhere): nothing but the removal the system tells
+// shows that the keyboard went. The window closes its link and handles on
+// that removal, and the keyboard that comes back on the same path (the same
+// hidraw node) is opened afresh, also when it is back before the window has
+// scanned.
+void tst_Replug::removalEndsLingeringHandles_data()
+{
+    QTest::addColumn<int>("gapMs");
+    for (int gap : {0, 1000})
+        QTest::addRow("%d ms", gap) << gap;
+}
+
+void tst_Replug::removalEndsLingeringHandles()
+{
+    QFETCH(int, gapMs);
+    waitSettled(m_id);
+    for (int round = 0; round < 3; ++round) {
+        const QString path = emuFixture::commandPath(m_id);
+        QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+        QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
+        QVERIFY(hidemu::unplug(m_id));
+        QCOMPARE(hidemu::lingeringHandleCount(), 1);
+        if (gapMs > 0) {
+            // Told of the removal, the window lets go of the handle.
+            QTRY_COMPARE_WITH_TIMEOUT(hidemu::lingeringHandleCount(), 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+        }
+        m_id = plugBack();
+        QVERIFY(m_id > 0);
+        QCOMPARE(emuFixture::commandPath(m_id), path);
+        waitSettled(m_id);
+        QTRY_VERIFY(oldLink.isNull());
+        QCOMPARE(hidemu::lingeringHandleCount(), 0);
+        QCOMPARE(hidemu::openHandleCount(m_id), 1);
+    }
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+// Another keyboard takes the socket (and so the hidraw node, and the path)
+// of one whose handles linger, before the window has scanned: it is
+// identified afresh and shown as what it is, then the first comes back.
+void tst_Replug::anotherKeyboardOnTheSameNode()
+{
+    waitSettled(m_id);
+    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    const std::string node = hidemu::commandNode(m_id);
+    QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
+    QVERIFY(hidemu::unplug(m_id));
+    const int other = hidemu::plug("KBD61", m_port);
+    QVERIFY(other > 0);
+    QCOMPARE(hidemu::commandNode(other), node);
+    QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD61"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hidemu::openHandleCount(other), 1, 10000);
+    QCOMPARE(hidemu::lingeringHandleCount(), 0);
+
+    QVERIFY(hidemu::setFault(other, hidemu::Fault::LingeringHandles, 1));
+    QVERIFY(hidemu::unplug(other));
+    m_id = plugBack();
+    waitSettled(m_id);
+    QCOMPARE(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD70"));
+    QCOMPARE(hidemu::lingeringHandleCount(), 0);
+    QCOMPARE(hidemu::misuseCount(), 0);
 }
 
 // Forty replugs a second for two seconds: no crash, no handle left open on
@@ -263,7 +346,8 @@ void tst_Replug::unplugWhileThePageSaves()
     xmlIndexList profiles;
     store.readProfileList(file.constData(), &profiles);
     QCOMPARE(profiles.size(), 2);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
+    flushQueued();
     QVERIFY2(logLines() - before < 120, qPrintable(logTail(before).join(QLatin1Char('\n'))));
 
     m_id = plugBack();

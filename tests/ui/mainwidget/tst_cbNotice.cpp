@@ -3,8 +3,12 @@
 
 #include "CbNotice.h"
 #include "appPaths.h"
+#include "noticePlacement.h"
 
+#include <QCheckBox>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -48,6 +52,10 @@ private slots:
     void showNoticeAgainMeasuresWithTheCurrentFont();
     void pressNearTheLeftEdgeStaysWithTheToast_data();
     void pressNearTheLeftEdgeStaysWithTheToast();
+    void coversNoTextOfTheOwner_data();
+    void coversNoTextOfTheOwner();
+    void twoToastsAtOnceDoNotOverlap();
+    void longTextIsBrokenIntoLinesInsideTheOwner();
 };
 
 void tst_CbNotice::initTestCase()
@@ -183,6 +191,109 @@ void tst_CbNotice::pressNearTheLeftEdgeStaysWithTheToast()
     QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, 10));
     QVERIFY(notice.isHidden());
     QCOMPARE(parent.presses, parentPresses);
+}
+
+// A page with a text where its toast would like to be: the toast goes
+// beside it, where it covers nothing, and stays within the page.
+void tst_CbNotice::coversNoTextOfTheOwner_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::newRow("label in the middle") << "label" << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("wide label, text at its left") << "wide label" << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("check box") << "check box" << Qt::Alignment();
+    QTest::newRow("button") << "button" << Qt::Alignment();
+}
+
+void tst_CbNotice::coversNoTextOfTheOwner()
+{
+    QFETCH(QString, kind);
+    QFETCH(Qt::Alignment, alignment);
+    QWidget page;
+    page.resize(800, 600);
+    CbNotice notice(&page);
+    const QPoint centre = notice.noticeCenter();
+    QWidget *text = nullptr;
+    if (kind.endsWith(QLatin1String("label"))) {
+        auto *label = new QLabel(QStringLiteral("Record is empty"), &page);
+        label->setAlignment(alignment);
+        text = label;
+    } else if (kind == QLatin1String("check box")) {
+        text = new QCheckBox(QStringLiteral("Start with the system"), &page);
+    } else {
+        text = new QPushButton(QStringLiteral("APP mode"), &page);
+    }
+    text->adjustSize();
+    if (kind == QLatin1String("wide label"))
+        text->setGeometry(0, centre.y() - 15, 800, 30);
+    else
+        text->move(centre - QPoint(text->width() / 2, text->height() / 2));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    notice.showNotice(QStringLiteral("Add macro successful"));
+    const QList<QRect> texts = noticePlacement::textRects(&page, {&notice});
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(!notice.geometry().intersects(texts.first()),
+             qPrintable(QStringLiteral("toast %1,%2 %3x%4 over the text at %5,%6 %7x%8")
+                            .arg(notice.x()).arg(notice.y()).arg(notice.width()).arg(notice.height())
+                            .arg(texts.first().x()).arg(texts.first().y()).arg(texts.first().width()).arg(texts.first().height())));
+    QVERIFY(page.rect().contains(notice.geometry()));
+    // Near its place, not pushed to a far corner.
+    QVERIFY2((notice.geometry().center() - centre).manhattanLength() < 120,
+             qPrintable(QStringLiteral("%1,%2").arg(notice.geometry().center().x()).arg(notice.geometry().center().y())));
+    // What the user sees: the text's pixels are the same with the toast up.
+    QImage shot = page.grab().toImage();
+    notice.hide();
+    QImage without = page.grab().toImage();
+    const QRect r = texts.first();
+    QCOMPARE(shot.copy(r), without.copy(r));
+}
+
+// Two owners' toasts shown at once in one window: the second keeps clear
+// of the first.
+void tst_CbNotice::twoToastsAtOnceDoNotOverlap()
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *left = new QWidget(&window);
+    left->setGeometry(0, 0, 800, 600);
+    auto *over = new QWidget(&window);
+    over->setGeometry(0, 0, 800, 600);
+    CbNotice first(left);
+    CbNotice second(over);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    first.showNotice(QStringLiteral("Add macro successful"));
+    second.showNotice(QStringLiteral("Record is empty"));
+    QVERIFY(first.isVisible() && second.isVisible());
+    QVERIFY(!first.geometry().intersects(second.geometry()));
+    // And a second notice of the same owner in its place again (no drift).
+    const QPoint firstPlace = first.pos();
+    first.showNotice(QStringLiteral("Add macro successful"));
+    QCOMPARE(first.pos(), firstPlace);
+}
+
+// A text wider than the owner is broken into lines; the toast grows in
+// height and stays inside the owner, every line shown.
+void tst_CbNotice::longTextIsBrokenIntoLinesInsideTheOwner()
+{
+    QWidget page;
+    page.resize(400, 300);
+    CbNotice notice(&page);
+    const QString text = QStringLiteral("Diese Sprache kann nicht geladen werden: ihre Übersetzungsdatei fehlt oder ist beschädigt");
+    QVERIFY(notice.fontMetrics().horizontalAdvance(text) > 400);
+    notice.showNotice(text + QStringLiteral("\nKBD70.hex"));
+    QVERIFY(page.rect().contains(notice.geometry()));
+    const QVector<ownerDrawnText::item> drawn = notice.drawnTexts();
+    QCOMPARE(drawn.size(), 1);
+    const QString lines = drawn.first().text;
+    QVERIFY(lines.count(QLatin1Char('\n')) >= 2);
+    QCOMPARE(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
+             QString(text + QStringLiteral(" KBD70.hex")).simplified());
+    const QSize needed = QFontMetrics(drawn.first().font).size(0, lines);
+    QVERIFY(needed.width() <= drawn.first().rect.width());
+    QVERIFY(needed.height() <= drawn.first().rect.height());
 }
 
 QTEST_MAIN(tst_CbNotice)

@@ -462,7 +462,9 @@ void tst_MainWidget::deviceChangesSettleIntoOneSignal()
     m_window->handleDeviceArrival(QStringLiteral("/dev/hidraw4#vid_0416&pid_b23c&mi_02"));
     QCOMPARE(into.count(), 0);   // waits 300 ms first, without blocking
     QTRY_COMPARE_WITH_TIMEOUT(into.count(), 1, 2000);
-    QTest::qWait(400);
+    // A second arrival still waiting would keep the window busy until it is
+    // told.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
     QCOMPARE(into.count(), 1);
     QCOMPARE(removed.count(), 0);
 

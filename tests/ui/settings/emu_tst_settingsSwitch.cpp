@@ -105,8 +105,9 @@ void tst_settingsSwitch::switchesSendNothingAndKeepTheTheme()
     QVERIFY2(m_window->findChild<QPushButton *>(QStringLiteral("pushButton"))->styleSheet().contains(
                  QStringLiteral("leftTopLogo_Light.png")),
              qPrintable(m_window->findChild<QPushButton *>(QStringLiteral("pushButton"))->styleSheet()));
-    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->styleSheet().contains(
-        QStringLiteral("rgb(%1)").arg(light.MainWidgetBgColor)));
+    const QStringList border = light.MainWidgetBorderColor.split(QLatin1Char(','));
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->grab().toImage().pixelColor(0, 0),
+             QColor(border.value(0).toInt(), border.value(1).toInt(), border.value(2).toInt()));
     languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
     themes->setCurrentIndex(themes->findText(QStringLiteral("Dark")));
     waitQuiet();

@@ -12,6 +12,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "hidEmulator.h"
+#include "settingsDialog.h"
 #include "ui_DDevicePage.h"
 
 #include <QAbstractButton>
@@ -72,20 +73,7 @@ void tst_settingsWindow::cleanupTestCase()
 
 bool tst_settingsWindow::withSettings(const std::function<void(DSettingsDia *)> &act)
 {
-    bool ran = false;
-    QTimer::singleShot(0, m_window, [&] {
-        auto *dialog = qobject_cast<DSettingsDia *>(QApplication::activeModalWidget());
-        if (!dialog)
-            dialog = m_window->findChild<DSettingsDia *>();
-        if (!dialog)
-            return;
-        ran = true;
-        act(dialog);
-        if (QPointer<DSettingsDia>(dialog) && dialog->isVisible())
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-    });
-    m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
-    return ran;
+    return settingsDialog::withSettings(m_window, act);
 }
 
 QStringList tst_settingsWindow::textsOf(QWidget *root) const

@@ -10,6 +10,7 @@
 #include "QtLinguist.h"
 #include "autoStart.h"
 #include "fileSizeLimit.h"
+#include "noticePlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,6 +101,8 @@ private slots:
     void themeSwitch();
     void hoverColourWithAlpha();
     void aboutPageAndLinks();
+    void companyLinkShownOnlyWhenConfigured_data();
+    void companyLinkShownOnlyWhenConfigured();
     void closeButton();
     void firmwareInfoOpensAfter500ms();
     void firmwareInfoRows_data();
@@ -345,19 +348,36 @@ void tst_settingsDia::iniUnwritable_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("key");
-    QTest::newRow("autostart") << "checkBox_AutoStart" << "AutoStart/isAutoStart";
-    QTest::newRow("close to tray") << "checkBox_Close" << "CloseToTray/isCloseToTray";
+    // How the save fails: a file-size limit (the save's every write), or the
+    // ini's folder replaced by a file while the dialog is open (the text is
+    // made, and Qt's own save of the file is what fails).
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("autostart, size limit") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << false;
+    QTest::newRow("close to tray, size limit") << "checkBox_Close" << "CloseToTray/isCloseToTray" << false;
+    QTest::newRow("autostart, folder is a file") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << true;
+    QTest::newRow("close to tray, folder is a file") << "checkBox_Close" << "CloseToTray/isCloseToTray" << true;
 }
 
 void tst_settingsDia::iniUnwritable()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
+    QFETCH(bool, folderIsAFile);
     writeIni({{key, false}, {QStringLiteral("Language/selectLanguageIndex"), 3}});
     const QByteArray before = fileBytes(iniPath());
     open();
     auto *check = m_dialog->findChild<QCheckBox *>(box);
-    {
+    const QString folder = QFileInfo(iniPath()).absolutePath();
+    const QString away = folder + QStringLiteral(".away");
+    if (folderIsAFile) {
+        QVERIFY(QDir().rename(folder, away));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        check->click();
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(away, folder));
+    } else {
         FileSizeLimit limit(8);
         QVERIFY(limit.ok());
         check->click();
@@ -366,6 +386,8 @@ void tst_settingsDia::iniUnwritable()
     QVERIFY(!check->isChecked());
     QCOMPARE(fileBytes(iniPath()), before);
     QVERIFY(!QFileInfo::exists(AutoStart::entryPath()));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("ZelvikConfig.ini")});
     // Every reader in the program sees the stored value, and the next change
     // that is saved does not carry the failed one along.
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value(key).toString(), QStringLiteral("false"));
@@ -517,20 +539,18 @@ void tst_settingsDia::aboutPageAndLinks()
     QCOMPARE(child<QLabel>("label_AppVersion")->text(), QStringLiteral("V_1.04.06"));
     QCOMPARE(child<QLabel>("label_AppName")->text(), QStringLiteral("Kestrovane Keyboard"));
     QCOMPARE(child<QLabel>("label_Copyright")->text(), QStringLiteral("Copyright (C) Kestrovane Keyboard. All rights reserved."));
+    // The shipped ini names no company page: no link to a placeholder.
     auto *link = child<QLabel>("label_Link");
-    QVERIFY(link->isVisible());
-    QVERIFY(link->text().contains(QStringLiteral(">Kestrovane Keyboard</span>")));
-    QVERIFY(link->text().contains(QStringLiteral("color:rgb(3,114,226)")));
+    QVERIFY(!link->isVisible());
     emit link->linkActivated(QStringLiteral("Company|Kestrovane Keyboard|"));
     m_dialog->on_pushButton_feedbock_clicked();
     m_dialog->on_pushButton_support_clicked();
     m_dialog->on_pushButton_feedbock02_clicked();
     m_dialog->on_pushButton_support02_clicked();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(recorder.urls.size(), 5);
-    QCOMPARE(recorder.urls.at(0), QUrl(QStringLiteral("https://www.example.com/")));
-    QCOMPARE(recorder.urls.at(2).path(), QStringLiteral("/down/"));
-    QCOMPARE(recorder.urls.at(4).path(), QStringLiteral("/support"));
+    QCOMPARE(recorder.urls.size(), 4);
+    QCOMPARE(recorder.urls.at(1).path(), QStringLiteral("/down/"));
+    QCOMPARE(recorder.urls.at(3).path(), QStringLiteral("/support"));
 
     // A left press on the big logo is taken by the dialog; a right one passes.
     auto *logo = child<QFrame>("frame_CompanyLogo");
@@ -538,6 +558,49 @@ void tst_settingsDia::aboutPageAndLinks()
     QVERIFY(m_dialog->eventFilter(logo, &left));
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QVERIFY(!m_dialog->eventFilter(logo, &right));
+}
+
+void tst_settingsDia::companyLinkShownOnlyWhenConfigured_data()
+{
+    QTest::addColumn<bool>("showStatus");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("named") << true << "https://kestrovane.test/" << true;
+    QTest::newRow("no address") << true << "" << false;
+    QTest::newRow("blank address") << true << "  " << false;
+    QTest::newRow("switched off") << false << "https://kestrovane.test/" << false;
+}
+
+void tst_settingsDia::companyLinkShownOnlyWhenConfigured()
+{
+    QFETCH(bool, showStatus);
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("defaults.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CompanyName/ComName"), QStringLiteral("Kestrovane Keyboard"));
+        ini.setValue(QStringLiteral("CompanyLinkFrame/showStatus"), showStatus);
+        if (!address.isEmpty())
+            ini.setValue(QStringLiteral("CompanyLink/ComLink"), address);
+    }
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    open();
+    child<QPushButton>("pushButton_About")->click();
+    m_dialog->readAboutInfo(path);
+    auto *link = child<QLabel>("label_Link");
+    QCOMPARE(link->isVisible(), shown);
+    if (shown) {
+        QVERIFY(link->text().contains(QStringLiteral(">Kestrovane Keyboard</span>")));
+        QVERIFY(link->text().contains(QStringLiteral("color:rgb(3,114,226)")));
+    }
+    emit link->linkActivated(QStringLiteral("Company|Kestrovane Keyboard|"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    // The link opens the page named; with none named, nothing (no placeholder).
+    QCOMPARE(recorder.urls, address.trimmed().isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(address)});
 }
 
 void tst_settingsDia::closeButton()
@@ -633,7 +696,11 @@ void tst_settingsDia::noUpgradeableDeviceToast()
     QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("No upgradeable devices found"));
     auto *notice = m_dialog->findChild<CbNotice *>();
     QVERIFY(notice->isVisible());
-    QVERIFY((notice->geometry().center() - m_dialog->rect().center()).manhattanLength() <= 2);
+    // Near the dialog's centre, inside it, over none of its texts.
+    QVERIFY(m_dialog->rect().contains(notice->geometry()));
+    QVERIFY((notice->geometry().center() - m_dialog->rect().center()).manhattanLength() <= 150);
+    for (const QRect &text : noticePlacement::textRects(m_dialog, {notice}))
+        QVERIFY(!text.intersects(notice->geometry()));
 }
 
 QTEST_MAIN(tst_settingsDia)

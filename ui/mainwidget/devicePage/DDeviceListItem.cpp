@@ -67,6 +67,8 @@ void DDeviceListItem::setInfo(int vid, int pid, QString hidPath, QString manufac
     }
     ui->label_DeviceName->setText(shown);
     const QString tip = m_productName + QLatin1Char(' ') + m_likeName;
+    // The picture is the device tab's button: it carries the device's name.
+    ui->pushButton_DeviceLogo->setAccessibleName(tip.trimmed());
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
 }

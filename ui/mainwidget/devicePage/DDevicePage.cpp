@@ -1,5 +1,7 @@
 #include "DDevicePage.h"
+#include "pressableButtonGroup.h"
 #include "ui_DDevicePage.h"
+#include "whenShown.h"
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
@@ -42,12 +44,15 @@
 #include "layoutRows.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "keyboardViewFrame.h"
+#include "deviceAreaGrowth.h"
 #include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "onboardExplainDia.h"
 #include "questionSeam.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -57,9 +62,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QStackedLayout>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,6 +104,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     QElapsedTimer construction;
     construction.start();
     ui->setupUi(this);
+    m_pAreaGrowth = new deviceAreaGrowth(this, ui->frame_6);
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
@@ -201,12 +205,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &DDevicePage::showNotice);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                        void (DDevicePage::*slot)(int)) {
+                        void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
         auto *g = new QButtonGroup(this);
         g->setObjectName(name);
         for (const auto &b : buttons)
             g->addButton(b.first, b.second);
         connect(g, &QButtonGroup::idClicked, this, slot);
+        makeGroupPressable(g, role);
         m_groups.insert(name, g);
         return g;
     };
@@ -255,15 +260,15 @@ DDevicePage::DDevicePage(QWidget *parent)
            {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
            {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
            {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
-          &DDevicePage::onCurIndexChanged_Led);
+          &DDevicePage::onCurIndexChanged_Led, QAccessible::RadioButton);
     group(QStringLiteral("sideLed"),
           {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
            {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
-          &DDevicePage::onCurIndexChanged_SideLed);
+          &DDevicePage::onCurIndexChanged_SideLed, QAccessible::RadioButton);
     group(QStringLiteral("scrollAndLogoLed"),
           {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
            {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
-          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed, QAccessible::RadioButton);
     group(QStringLiteral("operate"),
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
@@ -284,7 +289,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] { showLightNotSaved(); });
+    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] {
+        showLightNotSaved();
+        if (deviceType() == 1)
+            restoreStoredMouseLight();
+    });
     connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
@@ -420,12 +429,12 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
         } else if (deviceType() == 1) {
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         }
         loadProfileList(0);
         return true;
@@ -468,11 +477,14 @@ void DDevicePage::showOnboardExplain()
         arrow->setObjectName(QStringLiteral("onboardExplainArrow"));
         auto *help = new onboardExplainDia(this);
         help->setWindowOpacity(1.0);
-        arrow->setSize(460, 510);
         arrow->setArrowStartX(408);
         arrow->setCenterWidget(help);
         m_pOnboardExplainArrow = arrow;
     }
+    // As tall as the help's texts need in the language shown (the help
+    // sizes the pop-up with it).
+    if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
+        help->fitToTexts();
     m_pArrowWidget = m_pOnboardExplainArrow;
     QToolButton *button = ui->toolButton_Explain;
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
@@ -805,7 +817,8 @@ void DDevicePage::changeAppTheme()
                           "selection-background-color: rgb(255, 35, 76);}"
                           "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
                           "position: relative;top: 0px; right: 0px;}"
-                          "QComboBox QAbstractItemView{outline:0px;}"))
+                          "QComboBox QAbstractItemView{outline:0px;background-color: rgb(%1);color: rgb(%3);"
+                          "selection-background-color: rgb(%1);selection-color: rgb(%4);}"))
             .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     const QString radius6 =
         QStringLiteral("%7{border-radius: 6px;border: 1px solid rgb(%2);background-color: rgb(%1);color: rgb(%3);")
@@ -843,18 +856,20 @@ void DDevicePage::changeAppTheme()
     m_pColorWheelTool->applyThemeStyle();
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
-    m_pResetDefaultPage->applyTheme();
-    m_pMacroCmdPage->applyTheme();
-    m_pChangeKeyPage->applyTheme();
-    m_pMouseKeyPage->applyTheme();
-    m_pKeyWithTextPage->applyTheme();
-    m_pKeyDisablePage->applyTheme();
-    m_pMultimediaPage->applyTheme();
-    m_pKeyCombinationPage->applyTheme();
-    m_pHotKeyPage->applyTheme();
-    m_pChangProfilePage->applyTheme();
-    m_pKeyWithAppPage->applyTheme();
-    m_pPerformancePage->applyTheme();
+    // The sub-pages not shown catch up when they are.
+    auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
+    restyleWhenShown(m_pResetDefaultPage);
+    restyleWhenShown(m_pMacroCmdPage);
+    restyleWhenShown(m_pChangeKeyPage);
+    restyleWhenShown(m_pMouseKeyPage);
+    restyleWhenShown(m_pKeyWithTextPage);
+    restyleWhenShown(m_pKeyDisablePage);
+    restyleWhenShown(m_pMultimediaPage);
+    restyleWhenShown(m_pKeyCombinationPage);
+    restyleWhenShown(m_pHotKeyPage);
+    restyleWhenShown(m_pChangProfilePage);
+    restyleWhenShown(m_pKeyWithAppPage);
+    restyleWhenShown(m_pPerformancePage);
     m_pCustomEventListPage->applyTheme();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
@@ -874,9 +889,9 @@ void DDevicePage::changeAppTheme()
         readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
-        m_pMouseLightPage->applyThemeStyle();
-    m_pMousePerformanceView->applyThemeStyle();
-    m_pMouseConfigView->applyThemeStyle();
+        whenShown::run(m_pMouseLightPage, "theme", [this] { m_pMouseLightPage->applyThemeStyle(); });
+    whenShown::run(m_pMousePerformanceView, "theme", [this] { m_pMousePerformanceView->applyThemeStyle(); });
+    whenShown::run(m_pMouseConfigView, "theme", [this] { m_pMouseConfigView->applyThemeStyle(); });
 }
 
 // ---- the lighting engines ----------------------------------------------------------
@@ -1164,25 +1179,22 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         delete m_pKeyboardShowWidget;
         m_pKeyboardShowWidget = nullptr;
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
-        m_pKeyboardShowWidget = new QWidget(ui->hidDeviceShowFrame);
+        // The picture and its keys grow with the page from their own size.
+        auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
+                                           ui->hidDeviceShowFrame);
+        m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
-        m_pKeyboardShowWidget->setFixedSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20);
         m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
         m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
-        auto *stack = new QStackedLayout;
-        stack->setStackingMode(QStackedLayout::StackAll);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(m_pKeyboardImagePage);
-        stack->addWidget(m_pKeyboardPage);
-        m_pKeyboardShowWidget->setLayout(stack);
+        view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
-        // Keys above the picture: a child widget is restacked, not given
-        // window flags (which would make it a window of its own).
-        m_pKeyboardImagePage->lower();
-        m_pKeyboardPage->raise();
+        // The view takes the room the spacers around it would.
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
+        ui->verticalLayout_frame_32->setStretch(1, 1);
+        m_pAreaGrowth->setKeyboardView(view);
         const int keyCount = data->getKeyNumMap().value(model);
         m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
         m_pKeyboardPage->setModel(model, keyCount);
@@ -1190,6 +1202,8 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
         m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
     } else if (info.type == 1) {
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
+        ui->verticalLayout_frame_32->setStretch(1, 0);
         m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
         connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
         connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
@@ -1602,29 +1616,17 @@ QString DDevicePage::customLightDefaultFile(int keyCount)
     }
 }
 
-QByteArray DDevicePage::readableCopyOf(const QString &resource)
-{
-    // The store reads files from disk: a resource is read through a copy,
-    // made once and kept while the page lives.
-    auto it = m_resourceCopies.find(resource);
-    if (it == m_resourceCopies.end()) {
-        auto copy = std::make_shared<QTemporaryFile>();
-        QFile in(resource);
-        if (!copy->open() || !in.open(QIODevice::ReadOnly) || copy->write(in.readAll()) != in.size()
-            || !copy->flush()) {
-            logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
-            return QByteArray();
-        }
-        it = m_resourceCopies.insert(resource, copy);
-    }
-    return QFile::encodeName(it.value()->fileName());
-}
-
 void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
 {
     const QString model = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidName() : QString();
     const int keyCount = m_pCurrentDeviceItem ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    const QByteArray source = readableCopyOf(customLightDefaultFile(keyCount));
+    // The store reads files from disk: the resource is read through a copy
+    // beside the profile file.
+    const QString resource = customLightDefaultFile(keyCount);
+    ScratchFolder scratch(QFile::decodeName(m_proFilePath));
+    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
+    if (source.isEmpty())
+        logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
     QList<customLightKeyInfo> items;
     m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
@@ -1939,7 +1941,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(200);
+            m_pAreaGrowth->setBindingListHeight(200);
             m_stopPageIndexp = 0;
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
@@ -2004,7 +2006,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
-            ui->frame_6->setMaximumHeight(240);
+            m_pAreaGrowth->setBindingListHeight(240);
         } else {
             clearLightChangedFlag();
             ui->lightOperateFrame->show();
@@ -2017,7 +2019,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
-            ui->frame_6->setMaximumHeight(100);
+            m_pAreaGrowth->setBindingListHeight(100);
             m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
             const QByteArray key = QByteArray::number(m_currentProfileIndex);
             m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);

@@ -31,6 +31,7 @@ class CustomButton;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class deviceAreaGrowth;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -58,7 +59,6 @@ class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
-class QTemporaryFile;
 class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
@@ -514,7 +514,6 @@ private:
 
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    QByteArray readableCopyOf(const QString &resource);
     // False when the store could not write it; keptAs: where an unreadable
     // file was moved.
     bool createProfileFile(const QString &model, QString *keptAs);
@@ -623,6 +622,8 @@ private:
     keyboardPage *m_pKeyboardPage = nullptr;
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
     QWidget *m_pKeyboardShowWidget = nullptr;
+    // Grows the keyboard view and the binding list with the window.
+    deviceAreaGrowth *m_pAreaGrowth = nullptr;
     keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
@@ -848,6 +849,13 @@ private:
     std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
+    // Brings the stored zone lights of a mouse profile into the values the
+    // zones take, in the file, and tells the user when it changed any.
+    void correctMouseLightValues(int profileIndex);
+    // After a mouse light setting the profile refused: the zone being edited
+    // shows its stored effect and setting again, on the page and on the
+    // on-screen mouse; the mouse was sent nothing of the change.
+    void restoreStoredMouseLight();
     // After a mouse profile reset: the mouse's own tabs stay, the default
     // captions show and the selected button's (now default) function is shown.
     void showMouseButtonsAfterReset();
@@ -879,7 +887,6 @@ private:
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;
-    QMap<QString, std::shared_ptr<QTemporaryFile>> m_resourceCopies;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Bumped by every arrival and removal, so that a wait can tell that the

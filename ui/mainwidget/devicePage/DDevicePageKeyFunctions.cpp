@@ -252,6 +252,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         if (!m_listBindKeyDec.contains(code))
             m_listBindKeyDec.append(code);
         key->setHaveCustom(true);
+        m_pKeyboardPage->updateKeyNames();
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                                 m_mapSoftKeyCaption);
@@ -276,6 +277,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
             return;
         m_listBindKeyDec.removeAll(QString::number(keyDec));
         key->setHaveCustom(false);
+        m_pKeyboardPage->updateKeyNames();
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
             qDebug() << "------------------------ *** Into CustomList *** ------------------------";
             m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,

@@ -15,6 +15,7 @@
 #include "MainHidInterFace.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
+#include "deviceAreaGrowth.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -416,7 +417,7 @@ void DDevicePage::showLightPage()
     onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(100);
+    m_pAreaGrowth->setBindingListHeight(100);
     m_stopPageIndexp = 1;
     if (m_pKeyboardPage)
         m_pKeyboardPage->setKeyStatusDisplay(false, false);

@@ -32,6 +32,7 @@
 #include "mouseButtonSteps.h"
 #include "mouseDpiLevels.h"
 #include "mouseLightButtonCustom.h"
+#include "mouseLightValues.h"
 #include "mouseLightDealMain.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
@@ -279,6 +280,20 @@ void DDevicePage::onSelectMouseLightType(int zone)
     giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
 }
 
+void DDevicePage::restoreStoredMouseLight()
+{
+    // Re-reads the effects in use, puts the panel on the zone's stored
+    // setting (which marks its effect button) and gives it to the engine.
+    onSelectMouseLightType(m_selectMouseLightZone);
+    if (m_pCurrentKeyboardLink) {
+        m_pCurrentKeyboardLink->setMouseLedType(m_mouseAroundLedType);
+        m_pCurrentKeyboardLink->setMouseScrollLedType(m_mouseScrollLedType);
+        m_pCurrentKeyboardLink->setMouseLogoLedType(m_mouseLogoLedType);
+    }
+    // Nothing is left to save on leaving the tab.
+    clearLightChangedFlag();
+}
+
 void DDevicePage::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
 {
     QStringList codes;
@@ -351,6 +366,30 @@ void DDevicePage::showMouseLightState()
             dot->setColor(QColor(0, 0, 0, 0));
 }
 
+void DDevicePage::correctMouseLightValues(int profileIndex)
+{
+    mouseLightValues::zoneMaxima maxima[3];
+    if (m_pCurrentKeyboardLink) {
+        const lightModeListInfo lists[3] = {m_pCurrentKeyboardLink->getMouseAroundLightModeList(),
+                                            m_pCurrentKeyboardLink->getMouseScrollLightModeList(),
+                                            m_pCurrentKeyboardLink->getMouseLogoLightModeList()};
+        for (int zone = 0; zone < 3; ++zone)
+            maxima[zone] = {lists[zone].speedMax, lists[zone].brightnessMax};
+    }
+    QStringList notes;
+    bool writeFailed = false;
+    const QByteArray key = QByteArray::number(profileIndex);
+    if (!mouseLightValues::correctProfile(m_pXmlInterface, m_proFilePath.constData(), key.constData(), maxima, &notes,
+                                          &writeFailed))
+        return;
+    for (const QString &note : qAsConst(notes))
+        logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+    if (writeFailed)
+        logLine(QStringLiteral("---------- *** Profile %1: the corrected light values could not be saved *** ----------")
+                    .arg(profileIndex));
+    showNotice(tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+}
+
 bool DDevicePage::applyMouseProfileSettings(int profileIndex)
 {
     cancelMouseButtonDownload(QStringLiteral("profile switched"));
@@ -401,6 +440,7 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
     }
     onCurIndexChanged_MouseRateNumIndex(rate);
 
+    correctMouseLightValues(profileIndex);
     int *const zoneTypes[3] = {&m_mouseAroundLedType, &m_mouseScrollLedType, &m_mouseLogoLedType};
     for (int zone = 0; zone < 3; ++zone) {
         *zoneTypes[zone] = m_pXmlInterface->readLightUsingIndex(path, key.constData(), zone);

@@ -33,6 +33,7 @@
 #include "onboardModelRules.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "questionSeam.h"
+#include "scratchFolder.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -41,7 +42,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <tinyxml.h>
 
@@ -686,13 +686,12 @@ bool DDevicePage::applyOnboardLayout(int layout)
         logLine(QStringLiteral("------------ *** On-board layout missing: %1 *** -------------").arg(resource));
         return true;
     }
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    // The store reads files from disk: the resource is read through a copy
+    // beside the layer file.
+    ScratchFolder scratch(QFile::decodeName(currentOnboardLayerFile()));
+    const QString copy = scratch.copyOf(resource);
+    if (copy.isEmpty())
         return false;
-    const QString copy = dir.filePath(model + suffix);
-    if (!QFile::copy(resource, copy))
-        return false;
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray copyPath = QFile::encodeName(copy);
     xmlIndexList entries;
     m_pXmlInterface->readProfileList(copyPath.constData(), &entries);

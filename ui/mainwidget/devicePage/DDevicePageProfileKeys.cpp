@@ -221,6 +221,7 @@ void DDevicePage::markBoundKeys(int profileIndex)
             if (keyboardButCustom *k = keys.value(code.toInt()))
                 k->setHaveCustom(true);
     }
+    m_pKeyboardPage->updateKeyNames();
 }
 
 void DDevicePage::onKeyBindingsChangedElsewhere()

@@ -11,6 +11,7 @@ target_sources(appcore PRIVATE
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h ${_sub}/keyFunction/DChangProfilePage.ui
     ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h ${_sub}/keyFunction/DChangeKeyPage.ui
+    ${_sub}/keyFunction/placeholderCaption.cpp ${_sub}/keyFunction/placeholderCaption.h
     ${_sub}/keyFunction/DCustomEventListPage.cpp ${_sub}/keyFunction/DCustomEventListPage.h ${_sub}/keyFunction/DCustomEventListPage.ui
     ${_sub}/keyFunction/DHotKeyPage.cpp ${_sub}/keyFunction/DHotKeyPage.h ${_sub}/keyFunction/DHotKeyPage.ui
     ${_sub}/keyFunction/DKeyCombinationPage.cpp ${_sub}/keyFunction/DKeyCombinationPage.h ${_sub}/keyFunction/DKeyCombinationPage.ui
@@ -25,6 +26,7 @@ target_sources(appcore PRIVATE
     ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
     ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
     ${_sub}/keyFunction/missingTarget.cpp ${_sub}/keyFunction/missingTarget.h
+    ${_sub}/keyFunction/keyBindingText.cpp ${_sub}/keyFunction/keyBindingText.h
     ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
     ${_sub}/DDevicePageKeyFunctions.cpp
@@ -49,6 +51,7 @@ target_sources(appcore PRIVATE
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
     ${_sub}/mouse/DmouseConfigView.ui
     ${_sub}/mouse/mouseDpiLevels.cpp ${_sub}/mouse/mouseDpiLevels.h
+    ${_sub}/mouse/mouseLightValues.cpp ${_sub}/mouse/mouseLightValues.h
     ${_sub}/mouse/mouseButtonSteps.cpp ${_sub}/mouse/mouseButtonSteps.h
     ${_sub}/mouse/mouseViewTheme.h
     ${_sub}/DDevicePageMouse.cpp

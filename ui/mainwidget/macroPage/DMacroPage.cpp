@@ -25,8 +25,9 @@ Q_LOGGING_CATEGORY(lcMacroPage, "zelvik.ui.macro", QtInfoMsg)
 
 namespace {
 
-// Height of an event row: what a row not yet built takes in the list.
-const int kEventRowHeight = 46;
+// Height of an event row (its form's least height), which an event without a
+// row takes in the list too.
+const int kEventRowHeight = 45;
 // Rows built ahead of the list's view.
 const int kRowsAhead = 4;
 
@@ -159,32 +160,27 @@ void DMacroPage::clearMacroListRows()
 
 void DMacroPage::clearEventRows()
 {
-    m_eventListLayout = ui->verticalLayout_20;
-    takeRowsFrom(0);
-    for (shownEvent &e : m_events)
-        e.row = nullptr;
-    m_rowsBuilt = 0;
-    updateTailSpacer();
-}
-
-void DMacroPage::takeRowsFrom(int position)
-{
-    // From the end: the rows before stay where they are.
-    while (m_eventListLayout->count() - 1 > position) {
-        QLayoutItem *item = m_eventListLayout->takeAt(m_eventListLayout->count() - 2);
-        if (auto *row = qobject_cast<DCatchKeyAndMouseItem *>(item->widget())) {
-            retireRow(row);
-        } else if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
+    if (!m_eventListLayout) {
+        m_eventListLayout = ui->verticalLayout_20;
+        // Whatever the form put between the top and the closing spacer goes;
+        // a spacer on top takes the room of the events above the rows.
+        while (m_eventListLayout->count() > 1) {
+            QLayoutItem *item = m_eventListLayout->takeAt(0);
+            if (QWidget *w = item->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
         }
-        delete item;
+        m_topSpacer = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_eventListLayout->insertItem(0, m_topSpacer);
     }
+    setRowWindow(0, 0);
+    m_rowsReached = 0;
 }
 
 void DMacroPage::retireRow(DCatchKeyAndMouseItem *row)
 {
-    m_CatchKeyAndMouseItemList.removeOne(row);
     row->hide();
     // Kept for the next rows to show; building one costs more than
     // showing another event in it.
@@ -252,10 +248,8 @@ void DMacroPage::clearSelection()
     m_currentMacroIndex.clear();
     m_currentMacroName.clear();
     m_isEventSelected = false;
-    m_selectedEventItem = nullptr;
     m_events.clear();
     clearEventRows();
-    m_CatchKeyAndMouseItemList.clear();
     m_macroInfoList.clear();
     m_recordMacroListDownOperateNum = 0;
     m_totalTime = 0;
@@ -284,7 +278,6 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         m_macroInfoList.clear();
     }
     m_isEventSelected = false;
-    m_selectedEventItem = nullptr;
     m_currentMacroIndex = strMacroIndex;
     m_currentMacroName = strMacroName;
     m_recordMacroListDownOperateNum = 0;
@@ -301,13 +294,10 @@ void DMacroPage::showEvents(const QList<macroEventInfo> &events)
 {
     // The rows shown so far show the new events; one layout pass at the end.
     ui->scrollAreaWidgetContents_3->setUpdatesEnabled(false);
-    QList<DCatchKeyAndMouseItem *> shown;
-    shown.reserve(m_rowsBuilt);
-    for (int i = 0; i < m_rowsBuilt; ++i)
-        shown.append(m_events.at(i).row);
     m_events.clear();
     m_recordMacroListDownOperateNum = 0;
     m_totalTime = 0;
+    m_rowsReached = 0;
     m_events.reserve(events.size());
     for (const macroEventInfo &info : events) {
         shownEvent e;
@@ -323,19 +313,11 @@ void DMacroPage::showEvents(const QList<macroEventInfo> &events)
         m_totalTime += e.delay;
         m_events.append(e);
     }
-    const int reused = qMin(shown.size(), qMin(m_events.size(), rowsForView(0)));
-    for (int i = 0; i < reused; ++i) {
-        shownEvent &e = m_events[i];
-        e.row = shown.at(i);
-        e.row->setMark(e.mark);
-        e.row->setEvent(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
-    }
-    m_rowsBuilt = reused;
-    takeRowsFrom(reused);
-    updateTailSpacer();
     ui->stackedWidget_2->setCurrentWidget(m_events.isEmpty() ? ui->page_isEmpty : ui->page_catchList);
+    m_settingWindow = true;   // the top of the list follows
     ui->scrollArea_3->verticalScrollBar()->setValue(0);
-    buildVisibleRows();
+    m_settingWindow = false;
+    setRowWindow(0, qMin<int>(m_events.size(), viewHeight() / kEventRowHeight + 1 + kRowsAhead));
     showTotalTime();
     ui->scrollAreaWidgetContents_3->setUpdatesEnabled(true);
 }
@@ -346,73 +328,121 @@ void DMacroPage::showTotalTime()
 }
 
 // ---- event rows --------------------------------------------------------------------
+//
+// A macro can hold thousands of events (an imported one): the list keeps
+// rows only for the events in its view and a few on either side, and
+// spacers above and below take the room of the others, so that the scroll
+// bar spans the whole list. Scrolling makes the rows show other events.
 
-DCatchKeyAndMouseItem *DMacroPage::addEventRow(const shownEvent &event, int position)
+DCatchKeyAndMouseItem *DMacroPage::newEventRow()
 {
     DCatchKeyAndMouseItem *row = nullptr;
     if (!m_spareRows.isEmpty()) {
         row = m_spareRows.takeLast();
-        row->setMark(event.mark);
     } else {
-        row = new DCatchKeyAndMouseItem(event.mark, ui->scrollAreaWidgetContents_3);
-        row->setSolidBackground(m_solidRows);
+        row = new DCatchKeyAndMouseItem(QString(), ui->scrollAreaWidgetContents_3);
+        row->setFixedHeight(kEventRowHeight);
         connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
         connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
         connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
         connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
     }
-    row->setEvent(event.delay, event.type, event.keyCode, event.codeName, event.operateExplain);
-    m_eventListLayout->insertWidget(position, row);
-    row->show();
-    m_CatchKeyAndMouseItemList.append(row);
+    row->setSolidBackground(m_solidRows);
     return row;
 }
 
-void DMacroPage::ensureRows(int count)
+void DMacroPage::bindRow(DCatchKeyAndMouseItem *row, int position)
 {
-    count = qMin(count, m_events.size());
-    if (count <= m_rowsBuilt)
-        return;
-    const bool many = count - m_rowsBuilt > 4;
+    const shownEvent &e = m_events.at(position);
+    if (row->getMark() != e.mark)
+        row->setMark(e.mark);
+    row->setEvent(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
+    if (m_isEventSelected && e.mark == m_selectedMark)
+        e.operateExplain == m_selectedOperate ? row->setSelectedStyle(true) : row->setHoverStyle(true);
+    else
+        row->setHoverStyle(false);
+}
+
+void DMacroPage::setRowWindow(int first, int end)
+{
+    end = qBound(0, end, m_events.size());
+    first = qBound(0, first, end);
+    const bool many = qAbs((end - first) - m_windowRows.size()) > 4 || first != m_windowFirst;
     if (many)
         ui->scrollAreaWidgetContents_3->setUpdatesEnabled(false);
-    while (m_rowsBuilt < count) {
-        shownEvent &e = m_events[m_rowsBuilt];
-        e.row = addEventRow(e, m_rowsBuilt);
-        ++m_rowsBuilt;
+    m_settingWindow = true;
+    // Rows come and go at the bottom: the rows above keep their place.
+    while (m_windowRows.size() > end - first) {
+        DCatchKeyAndMouseItem *row = m_windowRows.takeLast();
+        m_eventListLayout->removeWidget(row);
+        retireRow(row);
     }
-    updateTailSpacer();
+    while (m_windowRows.size() < end - first) {
+        DCatchKeyAndMouseItem *row = newEventRow();
+        // After the top spacer and the rows; before the closing spacer.
+        m_eventListLayout->insertWidget(1 + m_windowRows.size(), row);
+        m_windowRows.append(row);
+        row->show();
+    }
+    m_windowFirst = first;
+    for (int i = 0; i < m_windowRows.size(); ++i)
+        bindRow(m_windowRows.at(i), first + i);
+    m_rowsReached = qMax(m_rowsReached, end);
+    updateSpacers();
+    m_settingWindow = false;
     if (many)
         ui->scrollAreaWidgetContents_3->setUpdatesEnabled(true);
 }
 
+void DMacroPage::refreshRows()
+{
+    setRowWindow(m_windowFirst, m_windowFirst + m_windowRows.size());
+    buildVisibleRows();
+}
+
+void DMacroPage::refreshLooks()
+{
+    for (int i = 0; i < m_windowRows.size(); ++i)
+        bindRow(m_windowRows.at(i), m_windowFirst + i);
+}
+
+DCatchKeyAndMouseItem *DMacroPage::rowAt(int position) const
+{
+    const int i = position - m_windowFirst;
+    return i >= 0 && i < m_windowRows.size() ? m_windowRows.at(i) : nullptr;
+}
+
 void DMacroPage::buildVisibleRows()
 {
-    if (m_rowsBuilt >= m_events.size())
+    if (m_settingWindow || !m_eventListLayout)
         return;
-    ensureRows(rowsForView(ui->scrollArea_3->verticalScrollBar()->value()));
+    const int top = ui->scrollArea_3->verticalScrollBar()->value();
+    const int first = qMax(0, top / kEventRowHeight - kRowsAhead);
+    const int end = (top + viewHeight()) / kEventRowHeight + 1 + kRowsAhead;
+    setRowWindow(first, end);
 }
 
-int DMacroPage::rowsForView(int scrolledTo) const
+int DMacroPage::viewHeight() const
 {
     // Before the page is first laid out, a screenful.
-    const int viewport = ui->scrollArea_3->viewport()->height() > 100 ? ui->scrollArea_3->viewport()->height() : 800;
-    return (scrolledTo + viewport) / kEventRowHeight + 1 + kRowsAhead;
+    const int viewport = ui->scrollArea_3->viewport()->height();
+    return viewport > 100 ? viewport : 800;
 }
 
-void DMacroPage::updateTailSpacer()
+void DMacroPage::updateSpacers()
 {
-    if (!m_eventListLayout)
+    if (!m_eventListLayout || !m_topSpacer)
         return;
     QLayoutItem *last = m_eventListLayout->itemAt(m_eventListLayout->count() - 1);
     QSpacerItem *spacer = last ? last->spacerItem() : nullptr;
     if (!spacer)
         return;
-    // The rows not built yet take their room below the built ones, so that
-    // the scroll bar spans the whole list.
-    const int unbuilt = m_events.size() - m_rowsBuilt;
-    if (unbuilt > 0)
-        spacer->changeSize(20, unbuilt * kEventRowHeight, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    m_topSpacer->changeSize(20, m_windowFirst * kEventRowHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The events below the rows take their room, so that the scroll bar
+    // spans the whole list.
+    const int below = m_events.size() - m_windowFirst - m_windowRows.size();
+    if (below > 0)
+        spacer->changeSize(20, below * kEventRowHeight, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     else
         spacer->changeSize(20, 337, QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_eventListLayout->invalidate();
@@ -422,34 +452,31 @@ void DMacroPage::insertEvent(int position, const shownEvent &event)
 {
     position = qBound(0, position, m_events.size());
     m_events.insert(position, event);
-    if (position <= m_rowsBuilt) {
-        m_events[position].row = addEventRow(event, position);
-        ++m_rowsBuilt;
-    }
-    updateTailSpacer();
+    // A row for it when it lands among the rows or right below them.
+    const int end = m_windowFirst + m_windowRows.size();
+    setRowWindow(m_windowFirst, position >= m_windowFirst && position <= end ? end + 1 : end);
 }
 
 void DMacroPage::removeEventAt(int position)
 {
     if (position < 0 || position >= m_events.size())
         return;
-    shownEvent e = m_events.takeAt(position);
-    if (e.row) {
-        m_eventListLayout->removeWidget(e.row);
-        retireRow(e.row);
-        --m_rowsBuilt;
-        if (m_selectedEventItem == e.row)
-            m_selectedEventItem = nullptr;
-    }
-    updateTailSpacer();
+    m_events.removeAt(position);
+    setRowWindow(m_windowFirst, m_windowFirst + m_windowRows.size());
 }
 
 int DMacroPage::positionOfRow(const DCatchKeyAndMouseItem *row) const
 {
-    if (!row)
+    const int i = row ? m_windowRows.indexOf(const_cast<DCatchKeyAndMouseItem *>(row)) : -1;
+    return i < 0 ? -1 : m_windowFirst + i;
+}
+
+int DMacroPage::selectedPosition() const
+{
+    if (!m_isEventSelected)
         return -1;
-    for (int i = 0; i < m_rowsBuilt; ++i)
-        if (m_events.at(i).row == row)
+    for (int i = 0; i < m_events.size(); ++i)
+        if (m_events.at(i).mark == m_selectedMark && m_events.at(i).operateExplain == m_selectedOperate)
             return i;
     return -1;
 }
@@ -469,8 +496,17 @@ DCatchKeyAndMouseItem *DMacroPage::eventRowAt(int position)
 {
     if (position < 0 || position >= m_events.size())
         return nullptr;
-    ensureRows(position + 1);
-    return m_events.at(position).row;
+    if (!rowAt(position)) {
+        // Scrolled to, as far as the list's size allows yet; the rows
+        // reach it in any case.
+        QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+        bar->setValue(qMax(0, (position - kRowsAhead) * kEventRowHeight));
+        if (!rowAt(position)) {
+            const int first = qMax(0, position - kRowsAhead);
+            setRowWindow(first, first + viewHeight() / kEventRowHeight + 1 + 2 * kRowsAhead);
+        }
+    }
+    return rowAt(position);
 }
 
 QList<macroEventInfo> DMacroPage::shownEvents() const

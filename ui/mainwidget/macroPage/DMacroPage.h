@@ -20,6 +20,7 @@ struct themeColorData;
 class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
+class QSpacerItem;
 class xmlInterface;
 namespace Ui {
 class DMacroPage;
@@ -69,13 +70,19 @@ public:
     QString lastNoticeText() const { return m_lastNotice; }
     QString currentMacroIndex() const { return m_currentMacroIndex; }
     QString currentMacroName() const { return m_currentMacroName; }
-    // The selected macro's events in the order shown (also those without a row yet).
+    // The selected macro's events in the order shown (also those without a row).
     QList<macroEventInfo> shownEvents() const;
     int shownEventCount() const { return m_events.size(); }
-    // The event row at a position, built when it is not yet; null outside.
+    // The event row showing the event at a position: the list scrolls to it
+    // when it is out of view. Null outside the list. The row shows another
+    // event once the list scrolls away.
     DCatchKeyAndMouseItem *eventRowAt(int position);
-    // Rows built so far (the first ones of the list).
-    int builtEventRowCount() const { return m_rowsBuilt; }
+    // Events the list has had a row for since the macro was selected: the
+    // first ones, up to the furthest one scrolled to.
+    int builtEventRowCount() const { return m_rowsReached; }
+    // Event row widgets in existence (shown and kept aside): only enough
+    // for the list's view, however long the macro.
+    int eventRowWidgetCount() const { return m_windowRows.size() + m_spareRows.size(); }
     QList<DMacroListItem *> macroRows() const { return m_macroListItemList; }
     int totalTime() const { return m_totalTime; }
     // The usage the key tables give a key code (-1 when none).
@@ -150,7 +157,6 @@ private:
         int keyCode = 0;
         QString codeName;
         QString operateExplain;
-        DCatchKeyAndMouseItem *row = nullptr;   // null until built
     };
     // A key captured into one of the two key fields.
     struct capture
@@ -166,11 +172,9 @@ private:
     void clearMacroListRows();
     DMacroListItem *createMacroRow();
     void clearEventRows();
-    // The rows from that position on leave the list (kept aside for reuse).
-    void takeRowsFrom(int position);
     void retireRow(DCatchKeyAndMouseItem *row);
-    // Rows that fill the list's view scrolled to that offset, and a few more.
-    int rowsForView(int scrolledTo) const;
+    // The list's height in pixels that shows rows.
+    int viewHeight() const;
     // Solid colours of the theme: the columns and the rows paint all their
     // pixels, so what lies below them is not painted.
     void applySolidBackgrounds(const themeColorData &theme);
@@ -182,20 +186,32 @@ private:
     // The file is usable, or has been made so (a new one in place of an
     // unreadable one); false when it cannot be.
     bool ensureMacroFile();
-    // Shows the events as the selected macro's, building the first rows.
+    // Shows the events as the selected macro's, with the rows of the top.
     void showEvents(const QList<macroEventInfo> &events);
-    // Builds the rows up to that count (of the events shown).
-    void ensureRows(int count);
-    // Builds enough rows to fill the list's view where it is scrolled to.
+    // The rows show the events in the list's view where it is scrolled to,
+    // and a few more on either side.
     void buildVisibleRows();
-    DCatchKeyAndMouseItem *addEventRow(const shownEvent &event, int position);
-    // Inserts an event at a position of the list (its row when the rows reach it).
+    // The rows show the events from first up to end (not included): the
+    // rows are reused, the events above and below take their room empty.
+    void setRowWindow(int first, int end);
+    // The rows show the events again (after the events changed).
+    void refreshRows();
+    // The row at a position shows its event, with the selection's look.
+    void bindRow(DCatchKeyAndMouseItem *row, int position);
+    // Every row's look after the selection changed.
+    void refreshLooks();
+    DCatchKeyAndMouseItem *newEventRow();
+    // The row showing the event at a position, or null when none does.
+    DCatchKeyAndMouseItem *rowAt(int position) const;
+    // Inserts an event at a position of the list.
     void insertEvent(int position, const shownEvent &event);
     void removeEventAt(int position);
     int positionOfRow(const DCatchKeyAndMouseItem *row) const;
+    // The position of the selected event, or -1.
+    int selectedPosition() const;
     // The position of the other half of the pair at position, or -1.
     int partnerPosition(int position) const;
-    void updateTailSpacer();
+    void updateSpacers();
     macroEventInfo eventInfo(const shownEvent &event) const;
     QByteArray macroKey() const { return m_currentMacroIndex.toLatin1(); }
     // After a write that failed: the rows again from the file, and a toast.
@@ -260,7 +276,6 @@ private:
     int m_lastKeyCode = -1;
     int m_totalTime = 0;
     int m_recordMacroListDownOperateNum = 0;
-    QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
     bool m_ignoreMouse = false;
     DMacroListItem *m_currentMacroItem = nullptr;
     QList<DMacroListItem *> m_macroListItemList;
@@ -274,7 +289,6 @@ private:
     QString m_currentMark;
     bool m_isCurrentPage = false;
     QString m_scrollStyleSheet;
-    QPointer<DCatchKeyAndMouseItem> m_selectedEventItem;
     QString m_selectedMark;
     QString m_selectedOperate;
     int m_selectedIsUp = -1;
@@ -282,10 +296,16 @@ private:
     QButtonGroup *m_delayGroup = nullptr;
 
     QList<shownEvent> m_events;
-    int m_rowsBuilt = 0;
+    // The rows in the list, top down, showing the events from m_windowFirst on.
+    QList<DCatchKeyAndMouseItem *> m_windowRows;
+    int m_windowFirst = 0;
+    int m_rowsReached = 0;
+    bool m_settingWindow = false;
+    // Takes the room of the events above the rows.
+    QSpacerItem *m_topSpacer = nullptr;
     // Rows out of the list, hidden, for the next ones to show.
     QList<DCatchKeyAndMouseItem *> m_spareRows;
-    static constexpr int kSpareRows = 256;
+    static constexpr int kSpareRows = 64;
     bool m_solidRows = false;
     TickClock m_tickClock;
     QString m_lastNotice;

@@ -24,7 +24,7 @@ bool DMacroPage::hasSelectedMacro() const
 
 bool DMacroPage::hasSelectedEvent() const
 {
-    return m_isEventSelected && m_selectedEventItem && positionOfRow(m_selectedEventItem) >= 0;
+    return selectedPosition() >= 0;
 }
 
 // ---- selecting ---------------------------------------------------------------------
@@ -55,7 +55,6 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         return;
     ui->lineEdit_PressKey->clear();
     m_pressKeyCapture = capture();
-    m_selectedEventItem = row;
     const bool down = operateExplain.contains(QLatin1String("down"));
     m_selectedOperate = down ? QStringLiteral("down") : QStringLiteral("up");
     m_selectedIsUp = down ? 0 : 1;
@@ -82,20 +81,16 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         ui->lineEdit_PressKey->setText(codeName);
     }
     m_isEventSelected = true;
-
-    for (DCatchKeyAndMouseItem *r : qAsConst(m_CatchKeyAndMouseItemList))
-        r->setHoverStyle(r->getMark() == m_selectedMark && r->getOperateExplain() != operateExplain);
-    row->setHoverStyle(true);
-    for (DCatchKeyAndMouseItem *r : qAsConst(m_CatchKeyAndMouseItemList))
-        if (r->getMark() == m_selectedMark && r->getOperateExplain() == operateExplain)
-            r->setSelectedStyle(true);
+    // The selected event's look, its partner lit up, the others normal.
+    refreshLooks();
 }
 
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 {
-    for (DCatchKeyAndMouseItem *r : qAsConst(m_CatchKeyAndMouseItemList)) {
+    const DCatchKeyAndMouseItem *selected = rowAt(selectedPosition());
+    for (DCatchKeyAndMouseItem *r : qAsConst(m_windowRows)) {
         if (r->getMark() == selectMark && r->getOperateExplain() != selectOperateExplain) {
-            if (r != m_selectedEventItem)
+            if (r != selected)
                 r->setHoverStyle(true);
             return;
         }
@@ -104,10 +99,11 @@ void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 {
-    for (DCatchKeyAndMouseItem *r : qAsConst(m_CatchKeyAndMouseItemList)) {
+    const DCatchKeyAndMouseItem *selected = rowAt(selectedPosition());
+    for (DCatchKeyAndMouseItem *r : qAsConst(m_windowRows)) {
         if (r->getMark() == selectMark && r->getOperateExplain() != selectOperateExplain) {
             // Back to what the selection gives it.
-            if (r == m_selectedEventItem)
+            if (r == selected)
                 return;
             r->setHoverStyle(m_isEventSelected && r->getMark() == m_selectedMark);
             return;
@@ -207,7 +203,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
 
     m_currentMark = macroEvents::createMark();
     // Next to the selected row, wherever it is now.
-    int position = positionOfRow(m_selectedEventItem);
+    int position = selectedPosition();
     if (ui->radioButton_InsertAfter->isChecked())
         ++position;
     shownEvent down;
@@ -231,10 +227,9 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         up.keyCode = macroEvents::mouseButton(button).up;
         up.codeName = QLatin1String(macroEvents::mouseButton(button).upName);
     }
-    ensureRows(position);
     insertEvent(position, down);
     insertEvent(position + 1, up);
-    m_selectedEventPos = positionOfRow(m_selectedEventItem);
+    m_selectedEventPos = selectedPosition();
     if (!rewriteSelectedMacro()) {
         reloadAfterFailedWrite(tr("Insert failed"));
         return;
@@ -270,7 +265,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         showNotice(tr("Please select a specific location first"));
         return;
     }
-    const int position = positionOfRow(m_selectedEventItem);
+    const int position = selectedPosition();
     if (position < 0)
         return;
     const bool key = ui->radioButton_KeyboardEvent->isChecked();
@@ -353,17 +348,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     }
     m_totalTime += changed.delay - old.delay;
     showTotalTime();
-    changed.row = old.row;
     m_events[position] = changed;
-    if (changed.row)
-        changed.row->setEvent(changed.delay, changed.type, changed.keyCode, changed.codeName, changed.operateExplain);
-    if (partner >= 0) {
-        partnerChanged.row = m_events.at(partner).row;
+    if (partner >= 0)
         m_events[partner] = partnerChanged;
-        if (partnerChanged.row)
-            partnerChanged.row->setEvent(partnerChanged.delay, partnerChanged.type, partnerChanged.keyCode,
-                                         partnerChanged.codeName, partnerChanged.operateExplain);
-    }
+    refreshLooks();
     m_pressKeyCapture = capture();
     showNotice(tr("Modify successful"));
     emitMacroListChanged();
@@ -385,10 +373,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         return;
     }
     clearEventRows();
-    m_CatchKeyAndMouseItemList.clear();
     m_macroInfoList.clear();
     m_isEventSelected = false;
-    m_selectedEventItem = nullptr;
     m_totalTime = 0;
     showTotalTime();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -404,11 +390,10 @@ void DMacroPage::moveSelectedEvent(bool up)
         return;
     }
     // The selected row's place now, not where it was selected.
-    const int position = positionOfRow(m_selectedEventItem);
+    const int position = selectedPosition();
     const int neighbour = up ? position - 1 : position + 1;
     if (neighbour < 0 || neighbour >= m_events.size())
         return;
-    ensureRows(neighbour + 1);
     const shownEvent &cur = m_events.at(position);
     const shownEvent &next = m_events.at(neighbour);
     if (next.mark == cur.mark && next.operateExplain != cur.operateExplain)
@@ -423,9 +408,7 @@ void DMacroPage::moveSelectedEvent(bool up)
         return;
     }
     m_events.swapItemsAt(position, neighbour);
-    DCatchKeyAndMouseItem *row = m_events.at(neighbour).row;
-    m_eventListLayout->removeWidget(row);
-    m_eventListLayout->insertWidget(neighbour, row);
+    refreshLooks();
     m_selectedEventPos = neighbour;
     emitMacroListChanged();
 }

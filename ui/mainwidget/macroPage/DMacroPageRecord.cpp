@@ -365,8 +365,8 @@ void DMacroPage::addRecordedEvent(const QString &mark, int delay, const QString 
     m_macroInfoList.append(eventInfo(e));
     m_totalTime += delay;
     showTotalTime();
-    ensureRows(m_events.size());
     insertEvent(m_events.size(), e);
+    eventRowAt(m_events.size() - 1);
     // Down to the newest row once the list has its new size.
     QPointer<QScrollArea> area = ui->scrollArea_3;
     QTimer::singleShot(0, this, [area] {

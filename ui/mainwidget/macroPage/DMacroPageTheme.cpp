@@ -73,9 +73,8 @@ void DMacroPage::applySolidBackgrounds(const themeColorData &theme)
     ui->frame_6->setAutoFillBackground(isSolid(theme.MacroRightBgColor));
     ui->frame_5->setAutoFillBackground(isSolid(theme.MacroRightBgColor));
     m_solidRows = isSolid(theme.MacroCenterBgColor) && isSolid(theme.MacroListItemSelectedColor);
-    for (const shownEvent &e : qAsConst(m_events))
-        if (e.row)
-            e.row->setSolidBackground(m_solidRows);
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_windowRows))
+        row->setSolidBackground(m_solidRows);
     for (DCatchKeyAndMouseItem *row : qAsConst(m_spareRows))
         row->setSolidBackground(m_solidRows);
 }

@@ -2,6 +2,7 @@
 #include "ui_DChangeKeyPage.h"
 
 #include "DDataManager.h"
+#include "placeholderCaption.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -14,6 +15,7 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     ui->setupUi(this);
     ui->lineEdit_changForKey->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->lineEdit_changForKey);
+    m_prompt = new placeholderCaption(ui->lineEdit_changForKey);
     applyTheme();
 }
 
@@ -66,6 +68,7 @@ void DChangeKeyPage::setKeyNameMap(QMap<int, QString> map)
 void DChangeKeyPage::retranslate()
 {
     ui->retranslateUi(this);
+    m_prompt->takePrompt();
 }
 
 void DChangeKeyPage::applyTheme()

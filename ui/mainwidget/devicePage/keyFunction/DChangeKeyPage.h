@@ -13,6 +13,7 @@ class DChangeKeyPage;
 
 class MainHidInterFace;
 class xmlInterface;
+class placeholderCaption;
 
 // The key-function page "Remap key": the selected key takes the HID usage of
 // another key, which the user presses (on the computer's keyboard, captured
@@ -86,4 +87,5 @@ private:
     bool m_isFocusIn = false;
     // The entry field's focus, given when the page is shown.
     shownFocus *m_shownFocus = nullptr;
+    placeholderCaption *m_prompt = nullptr;
 };

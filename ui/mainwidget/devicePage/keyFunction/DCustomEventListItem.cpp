@@ -2,6 +2,7 @@
 #include "ui_DCustomEventListItem.h"
 
 #include "DKeyCombinationPage.h"
+#include "keyBindingText.h"
 #include "keyFunctionFrame.h"
 #include "themeColorData.h"
 
@@ -41,50 +42,10 @@ QFont DCustomEventListItem::chipFont(const themeColorData &t)
 QString DCustomEventListItem::describe(int operateType, int mode, const QByteArray &value,
                                        const QMap<int, QString> &keyNames, const QString &profileName)
 {
-    const int code = keyFunctionFrame::leadingInt(value);
-    switch (operateType) {
-    case KEY_OPERATE_REMAP:
-        return keyNames.value(code);
-    case KEY_OPERATE_MACRO: {
-        static const char *const modes[4] = {QT_TR_NOOP("Play once"), QT_TR_NOOP("Play multiple times"),
-                                             QT_TR_NOOP("Continuous playback on/off"),
-                                             QT_TR_NOOP("Play while assigned key is pressed")};
-        return tr("Macro:") + (mode >= 1 && mode <= 4 ? tr(modes[mode - 1]) : QString());
-    }
-    case KEY_OPERATE_COMBINATION:
-        return DKeyCombinationPage::combinationText(value, keyNames);
-    case KEY_OPERATE_MULTIMEDIA: {
-        static const char *const names[13] = {
-            QT_TR_NOOP("Volume Up"), QT_TR_NOOP("Volume Down"), QT_TR_NOOP("Mute"), QT_TR_NOOP("Play/Pause"),
-            QT_TR_NOOP("Next track"), QT_TR_NOOP("Prev track"), QT_TR_NOOP("Stop"), nullptr,
-            QT_TR_NOOP("Player"), QT_TR_NOOP("Calculator"), QT_TR_NOOP("Computer"), QT_TR_NOOP("Browser"),
-            QT_TR_NOOP("Email")};
-        return code >= 0 && code < 13 && names[code] ? tr(names[code]) : QString();
-    }
-    case KEY_OPERATE_MOUSE: {
-        static const char *const names[7] = {QT_TR_NOOP("Mouse Left"), QT_TR_NOOP("Mouse Center"),
-                                             QT_TR_NOOP("Mouse Right"), QT_TR_NOOP("Wheel Up"),
-                                             QT_TR_NOOP("Wheel Down"), QT_TR_NOOP("Mouse left side key-Go"),
-                                             QT_TR_NOOP("Mouse left side key-Back")};
-        return code >= 0 && code < 7 ? tr(names[code]) : QString();
-    }
-    case KEY_OPERATE_DISABLE:
-        return tr("Disable");
-    case KEY_OPERATE_TEXT:
-    case KEY_OPERATE_LAUNCH:
-        return QString::fromUtf8(value);
-    case KEY_OPERATE_SWITCH_PROFILE:
-        return tr("Profile:") + profileName;
-    case KEY_OPERATE_SHORTCUT: {
-        static const char *const names[12] = {
-            QT_TR_NOOP("Close window"), nullptr, QT_TR_NOOP("Show desktop"), QT_TR_NOOP("Open my computer"),
-            QT_TR_NOOP("Lock computer"), QT_TR_NOOP("Copy"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Paste"),
-            QT_TR_NOOP("Find"), QT_TR_NOOP("New"), QT_TR_NOOP("Print"), QT_TR_NOOP("Save")};
-        return code >= 0 && code < 12 && names[code] ? tr(names[code]) : QString();
-    }
-    default:
-        return tr("Unknow");
-    }
+    keyBindingText::names names;
+    names.keys = keyNames;
+    names.profileName = profileName;
+    return keyBindingText::describe(operateType, mode, 1, value, names).line();
 }
 
 QString DCustomEventListItem::elide(const QFont &font, const QString &text, int width)
@@ -110,9 +71,12 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     m_mode = keyFunctionFrame::leadingInt(binding.mode);
     m_value = QByteArray(binding.Value);
     m_keyNames = keyNames;
-    const QString description = m_missingText.isEmpty()
-                                    ? describe(m_operateType, m_mode, m_value, m_keyNames, m_profileName)
-                                    : m_missingText;
+    keyBindingText::names names;
+    names.keys = m_keyNames;
+    names.profileName = m_profileName;
+    names.macroName = m_macroName;
+    const keyBindingText::description said = keyBindingText::describe(binding, names);
+    const QString description = m_missingText.isEmpty() ? said.fullLine() : m_missingText;
     // A refresh that changes nothing the chip shows leaves its labels be:
     // measuring the texts is most of a chip's refresh.
     if (m_hasShown && keyName == m_keyName && description == m_description && font == m_shownFont)
@@ -126,12 +90,13 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     ui->label_Key->setText(elide(font, m_keyName, kKeyWidth));
     ui->label_Key->setToolTip(m_isElided ? m_keyName : QString());
 
-    m_isElided = false;
-    // A text key may hold several lines: the chip shows one.
-    QString line = description;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    ui->label_CustomEvent->setText(elide(font, line, kDescriptionWidth));
-    ui->label_CustomEvent->setToolTip(m_isElided ? description : QString());
+    // The function in one line: the name it acts on is cut first, the kind
+    // and a macro's mode stay; a launch names the program, its whole path
+    // is the tool tip.
+    const QString shown = m_missingText.isEmpty() ? keyBindingText::fittedLine(said, font, kDescriptionWidth)
+                                                  : elide(font, m_missingText, kDescriptionWidth);
+    ui->label_CustomEvent->setText(shown);
+    ui->label_CustomEvent->setToolTip(shown != description ? description : QString());
 }
 
 QString DCustomEventListItem::keyText() const

@@ -24,7 +24,7 @@ class DCustomEventListItem : public QWidget
     Q_OBJECT
 public:
     static constexpr int kKeyWidth = 54;
-    static constexpr int kDescriptionWidth = 130;
+    static constexpr int kDescriptionWidth = 190;
 
     explicit DCustomEventListItem(QWidget *parent = nullptr);
     ~DCustomEventListItem() override;
@@ -38,6 +38,8 @@ public:
     static QFont chipFont(const themeColorData &t);
 
     void setProfileName(QString name) { m_profileName = name; }
+    // The name of the macro a macro key plays (empty when unknown).
+    void setMacroName(QString name) { m_macroName = name; }
     // Shown in place of the function when the key's macro or profile is gone.
     void setMissingText(QString text) { m_missingText = text; }
     void setKeyFunctionInfo(QMap<int, QString> keyNames, const keyFunctionInfo &binding);
@@ -70,6 +72,7 @@ private:
     int m_keyCode = -1;
     QString m_keyName;
     QString m_profileName;
+    QString m_macroName;
     QString m_missingText;
     // What the labels show now, and with which font.
     bool m_hasShown = false;

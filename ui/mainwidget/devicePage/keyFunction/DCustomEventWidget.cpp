@@ -4,6 +4,7 @@
 #include "DCustomEventListItem.h"
 #include "DDataManager.h"
 #include "FlowLayout.h"
+#include "keyBindingText.h"
 #include "keyFunctionFrame.h"
 #include "missingTarget.h"
 #include "xmlInterface.h"
@@ -65,6 +66,7 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
             // Each key names its own target profile, or none; a macro or
             // profile that is gone is said so.
             profileName.clear();
+            macroName.clear();
             missingText.clear();
             const int operateType = keyFunctionFrame::leadingInt(binding->operateType);
             const int target = keyFunctionFrame::leadingInt(binding->Value);
@@ -74,8 +76,10 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
                 profileName = QString::fromUtf8(info.name);
                 if (!missingTarget::hasProfile(xml, profilePath, target))
                     missingText = tr("Profile deleted");
-            } else if (operateType == KEY_OPERATE_MACRO && !missingTarget::hasMacro(xml, macroFile, target)) {
-                missingText = tr("Macro deleted");
+            } else if (operateType == KEY_OPERATE_MACRO) {
+                macroName = keyBindingText::namesFor(*binding, xml, QByteArray(), macroFile, keyNames).macroName;
+                if (!missingTarget::hasMacro(xml, macroFile, target))
+                    missingText = tr("Macro deleted");
             }
             // The chips there are take the keys in turn; more are made as needed.
             if (shown < m_items.size())
@@ -99,6 +103,7 @@ void DCustomEventWidget::loadCustomEventItems(xmlInterface *xml, const char *pro
 void DCustomEventWidget::showItem(DCustomEventListItem *item, const keyFunctionInfo &binding)
 {
     item->setProfileName(profileName);
+    item->setMacroName(macroName);
     item->setMissingText(missingText);
     item->setKeyFunctionInfo(m_keyNames, binding, m_font);
 }
@@ -109,7 +114,7 @@ void DCustomEventWidget::addEventItem(const keyFunctionInfo &binding)
     connect(item, &DCustomEventListItem::sigCustomEventItemMouseClicked, this,
             &DCustomEventWidget::sigCustomEventItemMouseClicked);
     showItem(item, binding);
-    item->setFixedSize(206, 32);
+    item->setFixedSize(266, 32);
     m_flowLayout->addWidget(item);
     m_items.append(item);
 }

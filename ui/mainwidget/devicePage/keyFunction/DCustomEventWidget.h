@@ -45,6 +45,7 @@ private:
     FlowLayout *m_flowLayout = nullptr;
     QMap<int, QString> m_keyNames;
     QString profileName;
+    QString macroName;
     QString missingText;
     QByteArray m_macroFilePath;
     QFont m_font;

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "questionSeam.h"
+#include "textFitting.h"
 
 #include <QDebug>
 
@@ -12,7 +13,14 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->textEdit_appPath->setAcceptRichText(false);
+    showPathExample();
     applyTheme();
+}
+
+// The example path wraps at its folders in the narrow column.
+void DKeyWithAppPage::showPathExample()
+{
+    ui->textEdit_appPath->setPlaceholderText(textFitting::withPathBreaks(ui->textEdit_appPath->placeholderText()));
 }
 
 DKeyWithAppPage::~DKeyWithAppPage()
@@ -45,6 +53,7 @@ void DKeyWithAppPage::setProfileIndex(int index)
 void DKeyWithAppPage::retranslate()
 {
     ui->retranslateUi(this);
+    showPathExample();
 }
 
 void DKeyWithAppPage::applyTheme()

@@ -58,6 +58,7 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
+    void showPathExample();
     void showPath(const QString &path);
 
     Ui::DKeyWithAppPage *ui;

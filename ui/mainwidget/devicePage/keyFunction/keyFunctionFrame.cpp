@@ -116,7 +116,8 @@ QString buttonFrame(const themeColorData &t, int radius)
     return QStringLiteral("QPushButton{border-radius: %7px; border: 1px solid rgb(%1); background-color: rgb(%2); "
                           "color: rgb(%4); font: bold 10pt \"%6\"; padding: 0px 6px;}"
                           "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
-                          "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}")
+                          "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}"
+                          "QPushButton:focus{border: 2px solid rgb(%5);}")
         .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, rgbOnly(t.DeviceControlHoverColor),
              t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
         .arg(radius);
@@ -155,7 +156,8 @@ QString comboBox(const themeColorData &t)
                           "selection-background-color: rgb(255, 35, 76);}"
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
                           "position: relative; top: 0px; right: 0px;}"
-                          "QComboBox QAbstractItemView{outline: 0px;}")
+                          "QComboBox QAbstractItemView{outline: 0px; background-color: rgb(%1); color: rgb(%3); "
+                          "selection-background-color: rgb(%1); selection-color: rgb(%4);}")
         .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
 }
 

@@ -5,6 +5,7 @@
 #include "keyIconFont.h"
 #include "layoutReader.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 
@@ -14,6 +15,8 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     setObjectName(QStringLiteral("DSoftKeyboardPage"));
     resize(751, 160);
     setWindowTitle(tr("Form"));
+    // Tells its keys from the on-screen keyboard's, which bear the same legends.
+    setAccessibleName(tr("Soft keyboard"));
     m_horizontalLayout = new QHBoxLayout(this);
     m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_horizontalLayout->setSpacing(0);
@@ -179,4 +182,11 @@ void DSoftKeyboardPage::keyClicked(SoftKeyboardButCustom *key)
 void DSoftKeyboardPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+}
+
+void DSoftKeyboardPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Soft keyboard"));
+    QWidget::changeEvent(event);
 }

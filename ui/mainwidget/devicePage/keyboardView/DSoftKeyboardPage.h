@@ -48,6 +48,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void keyClicked(SoftKeyboardButCustom *key);

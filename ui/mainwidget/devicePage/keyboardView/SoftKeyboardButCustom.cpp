@@ -1,6 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
 #include "DDataManager.h"
+#include "keyAccessibleName.h"
 #include "textFitting.h"
 
 #include <QMouseEvent>
@@ -34,31 +35,42 @@ QString SoftKeyboardButCustom::iconGlyph(int keyCode)
     return QString();
 }
 
+QString SoftKeyboardButCustom::ownCaption() const
+{
+    switch (m_keyCode) {
+    case 101:
+    case 227: return iconGlyph(m_keyCode);
+    case 145: return tr("Chinese");
+    case 144: return tr("Korean/English");
+    case 226:
+    case 230: return QStringLiteral("Alt");
+    case 36: return QStringLiteral("7&&");
+    default: return m_legend;
+    }
+}
+
 void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
 {
     m_keyCode = keyCode;
     m_legend = legend;
-    switch (keyCode) {
-    case 101:
-    case 227:
+    // Icon glyphs and doubled ampersands are no names to read out.
+    setAccessibleName(keyAccessibleName(legend, -1, QString(), QString()));
+    if (keyCode == 101 || keyCode == 227)
         DDataManager::getInstance()->writeLog(QStringLiteral("--------------------------Dec:%1").arg(keyCode));
-        setCaption(iconGlyph(keyCode));
-        break;
-    case 145: setCaption(tr("Chinese")); break;
-    case 144: setCaption(tr("Korean/English")); break;
-    case 226:
-    case 230: setCaption(QStringLiteral("Alt")); break;
-    case 36: setCaption(QStringLiteral("7&&")); break;
-    default: setCaption(legend); break;
-    }
+    setCaption(ownCaption());
 }
 
 void SoftKeyboardButCustom::setMappedKeyInfo(int keyCode, const QString &legend)
 {
     m_mappedCode = keyCode;
     m_mappedLegend = legend;
+    setAccessibleName(legend.isEmpty() || legend == m_legend
+                          ? keyAccessibleName(m_legend, -1, QString(), QString())
+                          : keyAccessibleName(m_legend, 0, QString(), legend));
+    // A key without a binding in the layer shown wears its own legend, so
+    // that every key of either layer can be told.
     if (legend.isEmpty()) {
-        setCaption(QString());
+        setCaption(ownCaption());
         return;
     }
     if (m_type == 0) {

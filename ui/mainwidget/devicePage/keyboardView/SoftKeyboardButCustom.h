@@ -60,6 +60,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The key's own caption, as its layout names it.
+    QString ownCaption() const;
     void applyNormal();
     void applySelected();
     void applyStyle(const QString &style);

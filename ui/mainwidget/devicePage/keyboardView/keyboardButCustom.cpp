@@ -1,10 +1,10 @@
 #include "keyboardButCustom.h"
 
+#include "keyBindingMark.h"
+
 #include <QVariant>
 
-#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegion>
 
 keyboardButCustom::keyboardButCustom(QWidget *parent)
@@ -19,7 +19,19 @@ void keyboardButCustom::setButtonSize(int width, int height)
 {
     m_width = width;
     m_height = height;
-    setFixedSize(qMax(0, width), qMax(0, height));
+    const QSize size = capGeometry().pixelSize();
+    setFixedSize(size);
+    capChanged();
+}
+
+void keyboardButCustom::setViewScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    setFixedSize(capGeometry().pixelSize());
+    applyEnterMask();
+    capChanged();
 }
 
 void keyboardButCustom::setButtonPos(int x, int y)
@@ -44,11 +56,13 @@ void keyboardButCustom::setRowColumn(int row, int column)
 void keyboardButCustom::setSpecialEnter(bool on)
 {
     m_specialEnter = on;
+    capChanged();
 }
 
 void keyboardButCustom::setEnterShape(int shape)
 {
     m_shape = shape;
+    capChanged();
 }
 
 void keyboardButCustom::setSpecialEnterShape(int x, int y)
@@ -58,13 +72,19 @@ void keyboardButCustom::setSpecialEnterShape(int x, int y)
     m_lowerWidth = m_width - x;
     m_lowerHeight = m_height - y;
     applyEnterMask();
+    capChanged();
 }
 
 void keyboardButCustom::applyEnterMask()
 {
     if (!m_specialEnter || m_shape != 1)
         return;
-    const QRegion region(lEnterMaskPolygon(m_width, m_height, m_notchX, m_notchY), Qt::OddEvenFill);
+    QPolygon polygon = lEnterMaskPolygon(m_width, m_height, m_notchX, m_notchY);
+    if (!qFuzzyCompare(m_scale, 1.0)) {
+        for (QPoint &point : polygon)
+            point = QPoint(qRound(point.x() * m_scale), qRound(point.y() * m_scale));
+    }
+    const QRegion region(polygon, Qt::OddEvenFill);
     if (mask() != region)
         setMask(region);
 }
@@ -73,35 +93,39 @@ void keyboardButCustom::setThemeColors(const QColor &clicked, const QColor &have
 {
     m_clickedColor = clicked;
     m_haveCustomColor = haveCustom;
-    update();
+    capChanged();
 }
 
 void keyboardButCustom::setHaveCustom(bool on)
 {
     m_haveCustom = on;
-    update();
+    capChanged();
 }
 
 void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
 {
     m_selected = selected;
+    m_capStale = true;
     if (repaint)
-        update();
+        capChanged();
 }
 
 void keyboardButCustom::setShowStatus(bool on)
 {
     m_showStatus = on;
+    m_capStale = true;
 }
 
 void keyboardButCustom::setDragMode(bool on)
 {
     m_dragMode = on;
+    m_capStale = true;
 }
 
 void keyboardButCustom::setDragSelected(bool on)
 {
     m_dragSelected = on;
+    m_capStale = true;
 }
 
 void keyboardButCustom::setRepaintOnColor(bool on)
@@ -117,8 +141,9 @@ void keyboardButCustom::setColor(const QColor &colour)
     if (colour == m_lightColor)
         return;
     m_lightColor = colour;
+    m_capStale = true;
     if (m_repaintOnColor)
-        update();
+        capChanged();
 }
 
 QPolygon keyboardButCustom::lEnterMaskPolygon(int width, int height, int notchX, int notchY)
@@ -132,6 +157,7 @@ QPolygon keyboardButCustom::lEnterMaskPolygon(int width, int height, int notchX,
 void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
+    capChanged();
     emit sigCustomButMouseEnter();
     QToolButton::enterEvent(event);
 }
@@ -139,128 +165,115 @@ void keyboardButCustom::enterEvent(QEvent *event)
 void keyboardButCustom::leaveEvent(QEvent *event)
 {
     m_hovered = false;
+    capChanged();
     emit sigCustomButMouseLeave();
     QToolButton::leaveEvent(event);
 }
 
-void keyboardButCustom::paintEvent(QPaintEvent *)
+void keyboardButCustom::setCapHost(keyCapHost *host)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    m_capHost = host;
+    // The page draws the cap: Qt skips the key when it paints the page.
+    setUpdatesEnabled(!host);
+    capChanged();
+}
 
+void keyboardButCustom::refreshCap()
+{
+    m_capStale = true;
+    if (m_capHost)
+        m_capHost->keyCapChanged(this);
+    else
+        update();
+}
+
+void keyboardButCustom::invalidateCap()
+{
+    m_capStale = true;
+}
+
+keyCapGeometry keyboardButCustom::capGeometry() const
+{
+    keyCapGeometry g;
+    g.width = qMax(0, m_width);
+    g.height = qMax(0, m_height);
+    g.lEnter = m_specialEnter;
+    g.shape = m_shape;
+    g.notchX = m_notchX;
+    g.notchY = m_notchY;
+    g.scale = m_scale;
+    return g;
+}
+
+int keyboardButCustom::capLayers(keyCapLayer *layers) const
+{
     QColor k50 = m_clickedColor;
     k50.setAlpha(50);
     QColor m50 = m_haveCustomColor;
     m50.setAlpha(50);
 
+    int n = 0;
     if (m_dragMode) {
         const bool lit = m_lightColor.red() || m_lightColor.green() || m_lightColor.blue();
         if (lit) {
             const bool outlined = m_dragSelected || m_hovered || m_selected;
-            drawKey(painter, m_lightColor, outlined ? m_haveCustomColor : m_lightColor);
-        } else {
-            const bool outlined = m_selected || m_hovered;
-            drawKey(painter, Qt::transparent, outlined ? m_haveCustomColor : QColor(Qt::transparent));
+            layers[n++] = {m_lightColor, outlined ? m_haveCustomColor : m_lightColor};
+        } else if (m_selected || m_hovered) {
+            layers[n++] = {QColor(Qt::transparent), m_haveCustomColor};
         }
     } else if (m_showStatus) {
+        // A bound key is tinted and carries its corner mark; the outline is
+        // the pointer's (and the selection's).
         if (m_haveCustom)
-            drawKey(painter, m50, m_haveCustomColor);
-        if (m_selected) {
-            if (m_hovered)
-                drawKey(painter, m50, m_haveCustomColor);
-            else
-                drawKey(painter, k50, m_clickedColor);
-        } else if (m_hovered) {
-            drawKey(painter, m50, m_haveCustomColor);
-        }
+            layers[n++] = {m50, Qt::transparent};
+        if (m_selected)
+            layers[n++] = m_hovered ? keyCapLayer{m50, m_haveCustomColor} : keyCapLayer{k50, m_clickedColor};
+        else if (m_hovered)
+            layers[n++] = {m50, m_haveCustomColor};
     } else {
-        drawKey(painter, m_lightColor, m_lightColor);
+        layers[n++] = {m_lightColor, m_lightColor};
     }
+    return n;
 }
 
-void keyboardButCustom::drawKey(QPainter &painter, const QColor &fill, const QColor &border)
+void keyboardButCustom::renderCap()
 {
-    if (m_specialEnter)
-        drawLEnter(painter, fill, border);
-    else
-        drawNormal(painter, fill, border);
-}
-
-namespace {
-
-// The 3-pixel outline of a key of the given size, stroked once per size: the
-// lighting engine repaints every key every 30 ms and stroking is the
-// expensive part of a key's paint.
-const QPainterPath &keyOutline(int width, int height)
-{
-    static QHash<QPair<int, int>, QPainterPath> cache;
-    const QPair<int, int> size(width, height);
-    auto it = cache.constFind(size);
-    if (it == cache.constEnd()) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, 0, width, height), 6, 6, Qt::AbsoluteSize);
-        QPainterPathStroker stroker;
-        stroker.setWidth(3);
-        stroker.setCapStyle(Qt::SquareCap);
-        stroker.setJoinStyle(Qt::BevelJoin);
-        it = cache.insert(size, stroker.createStroke(shape));
-    }
-    return it.value();
-}
-
-} // namespace
-
-void keyboardButCustom::drawNormal(QPainter &painter, const QColor &fill, const QColor &border)
-{
-    const QRect contents = contentsRect();
-    if (fill.alpha() > 0) {
-        painter.fillRect(QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
-                         fill);
-    }
-    if (border.alpha() > 0)
-        painter.fillPath(keyOutline(m_width, m_height), border);
-}
-
-void keyboardButCustom::drawLEnter(QPainter &painter, const QColor &fill, const QColor &border)
-{
-    if (m_shape != 1)
+    keyCapLayer layers[2];
+    const int count = capLayers(layers);
+    bool drawn = false;
+    for (int i = 0; i < count; ++i)
+        drawn |= layers[i].fill.alpha() > 0 || layers[i].border.alpha() > 0;
+    if (!drawn) {
+        m_cap = QImage();
         return;
-    const int nx = m_notchX;
-    const int ny = m_notchY;
-    const int w = m_width;
-    const int h = m_height;
+    }
+    const keyCapGeometry geometry = capGeometry();
+    if (m_capShape.geometry() != geometry || m_capShape.isNull())
+        m_capShape = keyCapShape::forGeometry(geometry);
+    m_capShape.render(layers, count, m_cap);
+    // A bound key carries its corner mark in the status display.
+    if (m_showStatus && m_haveCustom && !m_cap.isNull()) {
+        QPainter painter(&m_cap);
+        const qreal ratio = m_cap.devicePixelRatioF();
+        keyBindingMark::paint(painter, QRect(0, 0, qRound(m_cap.width() / ratio), qRound(m_cap.height() / ratio)),
+                              m_haveCustomColor);
+    }
+}
 
-    QPen thin(border, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    QPen thick(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter.setBrush(Qt::NoBrush);
+QImage keyboardButCustom::capImage()
+{
+    if (m_capStale) {
+        renderCap();
+        m_capStale = false;
+    }
+    return m_cap;
+}
 
-    painter.setPen(thin);
-    painter.drawLine(5, ny, nx - 5, ny);
-    painter.drawLine(nx, ny + 5, nx, h - 5);
-
-    painter.setPen(thick);
-    painter.drawLine(nx + 5, h, w - 5, h);
-    painter.drawLine(w, h - 5, w, 5);
-    painter.drawLine(w - 5, 0, 5, 0);
-    painter.drawLine(0, ny - 5, 0, 5);
-
-    painter.setPen(thin);
-    painter.drawArc(QRect(0, ny - 10, 10, 10), 180 * 16, 90 * 16);
-    painter.drawArc(QRect(nx, h - 10, 10, 10), 180 * 16, 90 * 16);
-    painter.drawArc(QRect(nx - 10, ny, 10, 10), 0, 90 * 16);
-    painter.drawArc(QRect(w - 10, 0, 10, 10), 0, 90 * 16);
-    painter.drawArc(QRect(0, 0, 10, 10), 90 * 16, 90 * 16);
-    painter.drawArc(QRect(w - 10, h - 10, 10, 10), 270 * 16, 90 * 16);
-
-    painter.setPen(QPen(fill, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawArc(QRect(nx - 8, ny - 1, 10, 10), 0, 90 * 16);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    const QRectF upper(2, 2, w - 4, ny - 3);
-    const QRectF lower(nx + 1, ny - 1, m_lowerWidth - 3, h - ny - 1);
-    painter.drawRoundedRect(upper, 6, 6, Qt::RelativeSize);
-    painter.drawRoundedRect(lower, 6, 6, Qt::RelativeSize);
-
-    applyEnterMask();
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    const QImage cap = capImage();
+    if (cap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, cap);
 }

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QToolButton>
 
+#include "keyCapShape.h"
 #include "lightPaintTarget.h"
+
+class keyboardButCustom;
+
+// The view that draws its keys' caps itself (keyboardPage): a key whose look
+// changed tells it instead of repainting on its own.
+class keyCapHost
+{
+public:
+    virtual ~keyCapHost() = default;
+    virtual void keyCapChanged(keyboardButCustom *key) = 0;
+};
 
 // One key of the on-screen keyboard: a transparent, clickable overlay on the
 // keyboard picture that knows its key code, legend and place in the 6 by 22
@@ -14,6 +27,11 @@
 // key, the key under the pointer) or the custom-colour editor (selected keys
 // outlined). Owned by its keyboardPage; the device page, the lighting engine
 // and the keyboard link read and set it.
+//
+// Inside a keyboardPage the key stays the widget that takes clicks, hover and
+// tooltips, but draws nothing itself: the page draws its cap (capImage())
+// with the others in one pass, and only when the cap changed. A key without
+// a page paints its own cap.
 class keyboardButCustom : public QToolButton, public lightPaintTarget
 {
     Q_OBJECT
@@ -64,6 +82,21 @@ public:
     // area neither shows nor takes clicks).
     static QPolygon lEnterMaskPolygon(int width, int height, int notchX, int notchY);
 
+    // Draws the key through the page from now on (null: paints itself).
+    void setCapHost(keyCapHost *host);
+    // The scale the key is shown at: its widget, cap and mask grow with it;
+    // the stored size and position stay those of the layout.
+    void setViewScale(qreal scale);
+    qreal viewScale() const { return m_scale; }
+    // The cap as the key looks now (transparent where it is not drawn; null
+    // for a key that draws nothing), made again only after a change.
+    QImage capImage();
+    // Makes the cap again at the next capImage() (the theme or the language
+    // changed what is drawn on it).
+    void invalidateCap();
+    // Draws the key again as it looks now.
+    void refreshCap();
+
 signals:
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
@@ -75,9 +108,13 @@ protected:
 
 private:
     void applyEnterMask();
-    void drawKey(QPainter &painter, const QColor &fill, const QColor &border);
-    void drawNormal(QPainter &painter, const QColor &fill, const QColor &border);
-    void drawLEnter(QPainter &painter, const QColor &fill, const QColor &border);
+    // The look changed: the page (or the key itself) draws it again.
+    void capChanged() { refreshCap(); }
+    keyCapGeometry capGeometry() const;
+    // The fill and border pairs the key is drawn with now, bottom first.
+    int capLayers(keyCapLayer *layers) const;
+    // Everything drawn on a key cap is drawn here, into m_cap.
+    void renderCap();
 
     bool m_hovered = false;
     int m_width = 34;
@@ -104,4 +141,9 @@ private:
     QColor m_clickedColor = QColor(255, 128, 0);
     QColor m_haveCustomColor = QColor(255, 49, 53);
     QColor m_lightColor = QColor(0, 0, 0, 0);
+    keyCapHost *m_capHost = nullptr;
+    qreal m_scale = 1.0;
+    keyCapShape m_capShape;
+    QImage m_cap;
+    bool m_capStale = true;
 };

@@ -3,8 +3,33 @@
 #include "appPaths.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
+
+keyboardPictureFrame::keyboardPictureFrame(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+void keyboardPictureFrame::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    m_scaled = QPixmap();
+    update();
+}
+
+void keyboardPictureFrame::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+        return;
+    if (m_scaled.size() != size()) {
+        m_scaled = QPixmap::fromImage(m_picture.size() == size()
+                                          ? m_picture
+                                          : m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_scaled);
+}
 
 keyboardImagePage::keyboardImagePage(QWidget *parent)
     : QWidget(parent)
@@ -18,13 +43,19 @@ keyboardImagePage::keyboardImagePage(QWidget *parent)
     m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_horizontalLayout->setSpacing(0);
     m_horizontalLayout->setContentsMargins(10, 10, 10, 10);
-    m_frame = new QFrame(this);
+    m_frame = new keyboardPictureFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setFrameShape(QFrame::StyledPanel);
     m_frame->setFrameShadow(QFrame::Raised);
     m_horizontalLayout->addWidget(m_frame);
     m_horizontalLayout2 = new QHBoxLayout(m_frame);
     m_horizontalLayout2->setObjectName(QStringLiteral("horizontalLayout_2"));
+}
+
+void keyboardImagePage::setViewScale(qreal scale)
+{
+    const int margin = qRound(10 * scale);
+    m_horizontalLayout->setContentsMargins(margin, margin, margin, margin);
 }
 
 QString keyboardImagePage::imagePathForModel(const QString &model)
@@ -35,7 +66,10 @@ QString keyboardImagePage::imagePathForModel(const QString &model)
 void keyboardImagePage::setKeyboardImage(const QString &model)
 {
     m_imagePath = imagePathForModel(model);
-    m_frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(\"%1\");}").arg(m_imagePath));
+    // Drawn by the frame itself: a style sheet's border image would scale
+    // the picture again at every paint of the keys over it.
+    m_frame->setStyleSheet(QStringLiteral("QFrame#frame{border: 0px;}"));
+    m_frame->setPicture(QImage(m_imagePath));
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &model, int)

@@ -1,7 +1,10 @@
 #include "keyboardKeyTool.h"
 
+#include "DDataManager.h"
+#include "keyBindingText.h"
 #include "xmlInterface.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,73 +12,12 @@
 
 namespace {
 
-const int kValueWidth = 140;
+// The value label is 200 pixels wide; the value keeps a few pixels clear.
+const int kValueWidth = 190;
 
 void setField(char *field, size_t size, const char *text)
 {
     qstrncpy(field, text, size);
-}
-
-QString multimediaText(int value)
-{
-    switch (value) {
-    case 0: return keyboardKeyTool::tr("Volume Up");
-    case 1: return keyboardKeyTool::tr("Volume Down");
-    case 2: return keyboardKeyTool::tr("Mute");
-    case 3: return keyboardKeyTool::tr("Play/Pause");
-    case 4: return keyboardKeyTool::tr("Next track");
-    case 5: return keyboardKeyTool::tr("Prev track");
-    case 6: return keyboardKeyTool::tr("Stop");
-    case 8: return keyboardKeyTool::tr("Player");
-    case 9: return keyboardKeyTool::tr("Calculator");
-    case 10: return keyboardKeyTool::tr("Computer");
-    case 11: return keyboardKeyTool::tr("Browser");
-    case 12: return keyboardKeyTool::tr("Email");
-    default: return QString();
-    }
-}
-
-QString mouseText(int value)
-{
-    switch (value) {
-    case 0: return keyboardKeyTool::tr("Mouse Left");
-    case 1: return keyboardKeyTool::tr("Mouse Center");
-    case 2: return keyboardKeyTool::tr("Mouse Right");
-    case 3: return keyboardKeyTool::tr("Wheel Up");
-    case 4: return keyboardKeyTool::tr("Wheel Down");
-    case 5: return keyboardKeyTool::tr("Mouse left side key-Go");
-    case 6: return keyboardKeyTool::tr("Mouse left side key-Back");
-    default: return QString();
-    }
-}
-
-QString macroModeText(int mode)
-{
-    switch (mode) {
-    case 1: return keyboardKeyTool::tr("Play once");
-    case 2: return keyboardKeyTool::tr("Play multiple times");
-    case 3: return keyboardKeyTool::tr("Continuous playback on/off");
-    case 4: return keyboardKeyTool::tr("Play while assigned key is pressed");
-    default: return QString();
-    }
-}
-
-QString shortcutText(int value)
-{
-    switch (value) {
-    case 0: return keyboardKeyTool::tr("Close window");
-    case 2: return keyboardKeyTool::tr("Show desktop");
-    case 3: return keyboardKeyTool::tr("Open my computer");
-    case 4: return keyboardKeyTool::tr("Lock computer");
-    case 5: return keyboardKeyTool::tr("Copy");
-    case 6: return keyboardKeyTool::tr("Cut");
-    case 7: return keyboardKeyTool::tr("Paste");
-    case 8: return keyboardKeyTool::tr("Find");
-    case 9: return keyboardKeyTool::tr("New");
-    case 10: return keyboardKeyTool::tr("Print");
-    case 11: return keyboardKeyTool::tr("Save");
-    default: return QString();
-    }
 }
 
 int toInt(const char *text)
@@ -158,74 +100,36 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
     m_binding = binding;
 
     const int kind = toInt(binding.operateType);
-    const int value = toInt(binding.Value);
-    QString kindText;
-    QString valueText = legend;
-    switch (kind) {
-    case 0:
-        kindText = tr("Remap key");
-        valueText = m_keyNameMap.value(value);
-        break;
-    case 1:
-        kindText = tr("Macro");
-        valueText = macroModeText(toInt(binding.mode));
-        break;
-    case 2:
-        kindText = tr("Key combination");
-        valueText = combinationText(QString::fromUtf8(binding.Value), m_keyNameMap);
-        break;
-    case 3:
-        kindText = tr("Multimedia");
-        valueText = multimediaText(value);
-        break;
-    case 4:
-        kindText = tr("Mouse");
-        valueText = mouseText(value);
-        break;
-    case 5:
-        kindText = tr("Disable");
-        valueText = tr("Disable");
-        break;
-    case 6:
-        kindText = tr("Text");
-        valueText = QString::fromUtf8(binding.Value);
-        break;
-    case 7: {
-        kindText = tr("Switch profile");
-        proFileInfo profile;
-        if (m_xml && !m_profilePath.isEmpty())
-            m_xml->readProfileInfo(m_profilePath.constData(), binding.Value, &profile);
-        valueText = tr("Profile:") + QString::fromUtf8(profile.name);
-        break;
-    }
-    case 8:
-        kindText = tr("Launch application");
-        valueText = QString::fromUtf8(binding.Value);
-        break;
-    case 9:
-        kindText = tr("Shortcuts");
-        valueText = shortcutText(value);
-        break;
-    case 10:
-        kindText = tr("Unknow");
-        break;
-    default:
-        kindText = tr("Default");
-        break;
-    }
+    QByteArray macroFile = m_macroFilePath;
+    if (kind == KEY_OPERATE_MACRO && macroFile.isEmpty())
+        macroFile = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath()
+                                      + QStringLiteral("/zelvikMacro.xml"));
+    const keyBindingText::description said = keyBindingText::describe(
+        binding, keyBindingText::namesFor(binding, m_xml, m_profilePath, macroFile, m_keyNameMap));
+    m_kindLabel->setText(said.kind);
 
+    // The value names what the key does; an unbound key shows its legend.
+    const bool bound = kind >= KEY_OPERATE_REMAP && kind <= KEY_OPERATE_SHORTCUT;
+    QString whole = bound ? said.value() : legend;
     if (keyCode == -10 || (model == QLatin1String("KBD05") && keyCode == 41))
-        valueText = tr("Cannot be remapped");
+        whole = tr("Cannot be remapped");
 
-    m_kindLabel->setText(kindText);
-    m_elided = false;
     m_valueLabel->ensurePolished();
-    const QFontMetrics metrics(m_valueLabel->font());
-    if (metrics.horizontalAdvance(valueText) >= kValueWidth) {
-        m_elided = true;
-        valueText = metrics.elidedText(valueText, Qt::ElideRight, kValueWidth);
+    const QFont font = m_valueLabel->font();
+    // A value too wide is cut: a name at its end, a program's path in its
+    // middle (keeping the program's name), a macro's mode never.
+    QString shown = whole;
+    if (QFontMetrics(font).horizontalAdvance(whole) >= kValueWidth) {
+        keyBindingText::description fit = said;
+        if (!bound || whole != said.value()) {
+            fit = keyBindingText::description();
+            fit.subject = whole;
+        }
+        shown = keyBindingText::fittedValue(fit, font, kValueWidth - 1);
     }
-    m_valueLabel->setText(valueText);
+    m_elided = shown != whole;
+    m_valueLabel->setText(shown);
+    m_valueLabel->setToolTip(m_elided ? whole : QString());
 }
 
 QString keyboardKeyTool::nameText() const
@@ -241,4 +145,18 @@ QString keyboardKeyTool::kindText() const
 QString keyboardKeyTool::valueText() const
 {
     return m_valueLabel->text();
+}
+
+keyboardKeyTool::bindingTexts keyboardKeyTool::describeBinding(const keyFunctionInfo &binding, const QString &legend,
+                                                                 const QMap<int, QString> &keyNameMap, xmlInterface *xml,
+                                                                 const QByteArray &profilePath)
+{
+    const int kind = toInt(binding.operateType);
+    const QByteArray macroFile = kind == KEY_OPERATE_MACRO
+        ? QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"))
+        : QByteArray();
+    const keyBindingText::description said =
+        keyBindingText::describe(binding, keyBindingText::namesFor(binding, xml, profilePath, macroFile, keyNameMap));
+    const bool bound = kind >= KEY_OPERATE_REMAP && kind <= KEY_OPERATE_SHORTCUT;
+    return bindingTexts{said.kind, bound ? said.value() : legend};
 }

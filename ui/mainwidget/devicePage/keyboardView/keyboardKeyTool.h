@@ -22,6 +22,9 @@ public:
     void setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml,
                         int profileIndex, const QMap<int, QString> &keyNameMap);
     void setTextStyle(const QString &style);
+    // The macro file a macro key's macro is named from (by default the
+    // user's).
+    void setMacroFilePath(const QByteArray &path) { m_macroFilePath = path; }
     void setKeyInfo(const QString &model, int keyCode, const QString &legend);
 
     QString nameText() const;
@@ -33,6 +36,18 @@ public:
     // key k, joined with "+".
     static QString combinationText(const QString &value, const QMap<int, QString> &keyNameMap);
 
+    // What a binding reads as on the tip: the kind of function ("Remap key")
+    // and its value ("B"); a key without a function reads "Default" and its
+    // own legend. A profile switch names the profile read from profilePath.
+    struct bindingTexts
+    {
+        QString kind;
+        QString value;
+    };
+    static bindingTexts describeBinding(const keyFunctionInfo &binding, const QString &legend,
+                                        const QMap<int, QString> &keyNameMap, xmlInterface *xml,
+                                        const QByteArray &profilePath);
+
 private:
     QLabel *m_nameLabel = nullptr;
     QLabel *m_kindLabel = nullptr;
@@ -42,6 +57,7 @@ private:
     keyFunctionInfo m_binding;
     QByteArray m_secondText;
     QByteArray m_profilePath;
+    QByteArray m_macroFilePath;
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
 };

@@ -5,13 +5,18 @@
 #include "appPaths.h"
 #include "buildUpColorShowArea.h"
 #include "dragShowArea.h"
+#include "keyAccessibleName.h"
 #include "keyboardButCustom.h"
 #include "keyboardKeyTool.h"
 #include "sideLightButtonCustom.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,18 +33,38 @@ void writeLog(const QString &line)
 
 } // namespace
 
+keyCapCanvas::keyCapCanvas(keyboardPage *page)
+    : QWidget(page)
+    , m_page(page)
+{
+    setObjectName(QStringLiteral("keyCapCanvas"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void keyCapCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    m_page->paintKeyCaps(painter, event->region());
+}
+
 keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    setAccessibleName(tr("Keyboard"));
     m_colorBuildUp = new buildUpColorShowArea(m_frame);
     m_colorBuildUp->hide();
     m_horizontalLayout->addWidget(m_colorBuildUp);
     m_dragArea = new dragShowArea(m_frame);
     m_dragArea->hide();
     m_horizontalLayout->addWidget(m_dragArea);
-    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onScaledDragArea);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
+    // Above the frame and the rubber band, under the keys (made later).
+    m_canvas = new keyCapCanvas(this);
+    m_canvas->setGeometry(rect());
+    m_canvas->raise();
     applyThemeStyle();
 }
 
@@ -215,6 +240,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
             const int posY = qBound(-kMaxKeyExtent, key.PosY, kMaxKeyExtent);
 
             auto *button = new keyboardButCustom(this);
+            button->setCapHost(this);
             button->setButtonSize(width, height);
             if (key.Dec == 40) {
                 button->setSpecialEnter(m_specialEnter);
@@ -245,6 +271,9 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     for (const QString &line : qAsConst(skipped))
         writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
 
+    updateKeyNames();
+    if (!qFuzzyCompare(m_scale, 1.0))
+        placeKeys();
     emit sigKeyboardAlreadyLoad();
     applyKeyThemeColors();
     return true;
@@ -291,16 +320,55 @@ void keyboardPage::setProfileInfo(const QString &profilePath, const QString &sec
     m_profilePath = profilePath;
     m_secondText = secondText;
     m_xml = xml;
+    updateKeyNames();
 }
 
 void keyboardPage::setProfileIndex(int index)
 {
     m_profileIndex = index;
+    updateKeyNames();
 }
 
 void keyboardPage::setKeyNameMap(const QMap<int, QString> &map)
 {
     m_keyNameMap = map;
+    updateKeyNames();
+}
+
+void keyboardPage::updateKeyNames()
+{
+    // Coalesced: loading a device sets the file, the profile and the names in a row.
+    if (m_keyNamesPending)
+        return;
+    m_keyNamesPending = true;
+    QMetaObject::invokeMethod(this, &keyboardPage::applyKeyNames, Qt::QueuedConnection);
+}
+
+void keyboardPage::applyKeyNames()
+{
+    m_keyNamesPending = false;
+    QMap<int, QString> legends;
+    for (auto it = m_keyMap.cbegin(); it != m_keyMap.cend(); ++it)
+        legends.insert(it.key(), it.value()->getKeyCharacter());
+    const QMap<int, QString> names =
+        keyAccessibleNames(legends, m_xml, QFile::encodeName(m_profilePath), m_profileIndex, m_keyNameMap);
+    // Every key of the matrix, also one whose code another key took in the map.
+    for (auto &row : keyButtons)
+        for (keyboardButCustom *key : row)
+            if (key)
+                key->setAccessibleName(m_keyMap.value(key->getKeyDec()) == key
+                                           ? names.value(key->getKeyDec())
+                                           : keyAccessibleName(key->getKeyCharacter(), -1, QString(), QString()));
+}
+
+void keyboardPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Keyboard"));
+        updateKeyNames();
+        refreshAllCaps();
+    }
+    QWidget::changeEvent(event);
 }
 
 void keyboardPage::setLightEditMode(bool on)
@@ -331,12 +399,11 @@ void keyboardPage::setKeyStatusDisplay(bool selected, bool show)
 {
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
-            if (button) {
+            if (button)
                 button->setShowStatus(show);
-                button->update();
-            }
         }
     }
+    m_canvas->update();
     if (m_currentKey)
         m_currentKey->setSelectStatus(selected, true);
 }
@@ -385,7 +452,7 @@ void keyboardPage::setSelectedKeysColor(int red, int green, int blue)
     const QColor colour(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), 180);
     for (keyboardButCustom *button : qAsConst(m_selection)) {
         button->setColor(colour);
-        button->update();
+        button->refreshCap();
     }
     emit sigUpdateCustomLight();
 }
@@ -516,11 +583,85 @@ void keyboardPage::onDragAreaMousePress()
 {
 }
 
+void keyboardPage::keyCapChanged(keyboardButCustom *key)
+{
+    // Qt gathers the rectangles of every key changed until the page is next
+    // painted, once per pass of the event loop.
+    if (key->width() > 0 && key->height() > 0 && !key->isHidden())
+        m_canvas->update(key->geometry());
+}
+
 void keyboardPage::paintEvent(QPaintEvent *)
 {
+}
+
+void keyboardPage::paintKeyCaps(QPainter &painter, const QRegion &region)
+{
+    const QRect bounds = region.boundingRect();
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (!button || button->isHidden())
+                continue;
+            const QRect rect = button->geometry();
+            if (rect.isEmpty() || !bounds.intersects(rect) || !region.intersects(rect))
+                continue;
+            const QImage cap = button->capImage();
+            if (!cap.isNull())
+                painter.drawImage(rect.topLeft(), cap);
+        }
+    }
+}
+
+void keyboardPage::refreshAllCaps()
+{
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (button)
+                button->invalidateCap();
+        }
+    }
+    m_canvas->update();
+}
+
+void keyboardPage::setViewScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    const int margin = qRound(10 * m_scale);
+    m_verticalLayout->setContentsMargins(margin, margin, margin, margin);
+    placeKeys();
+}
+
+void keyboardPage::placeKeys()
+{
+    const auto scaled = [this](int v) { return qRound(v * m_scale); };
+    for (auto &row : keyButtons) {
+        for (keyboardButCustom *button : row) {
+            if (!button)
+                continue;
+            button->setViewScale(m_scale);
+            button->move(scaled(button->getPosX()), scaled(button->getPosY()));
+        }
+    }
+    for (sideLightButtonCustom *dot : qAsConst(m_sideLeds)) {
+        dot->setFixedSize(scaled(dot->buttonWidth()), scaled(dot->buttonHeight()));
+        dot->move(scaled(dot->getPosition().x()), scaled(dot->getPosition().y()));
+    }
+    m_canvas->update();
+}
+
+void keyboardPage::onScaledDragArea(int startX, int startY, int endX, int endY)
+{
+    // The band lies in the frame, inside the page's margin: back to the
+    // page's pixels, to the layout's, and into the band's layout pixels.
+    const int margin = qRound(10 * m_scale);
+    const auto unscale = [&](int v) { return qRound((v + margin) / m_scale) - 10; };
+    onDragArea(unscale(startX), unscale(startY), unscale(endX), unscale(endY));
 }
 
 void keyboardPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_canvas->setGeometry(rect());
 }

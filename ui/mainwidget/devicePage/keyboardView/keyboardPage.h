@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyboardButCustom.h"
 #include "layoutReader.h"
 
 #include <QColor>
@@ -11,12 +12,30 @@
 class ArrowWidget;
 class QFrame;
 class QHBoxLayout;
+class QPainter;
 class QVBoxLayout;
 class buildUpColorShowArea;
 class dragShowArea;
 class keyboardButCustom;
 class sideLightButtonCustom;
 class xmlInterface;
+class keyboardPage;
+
+// The layer of a keyboardPage its key caps are drawn on: above the page's
+// frame and rubber band, under the keys (which take the clicks and draw
+// nothing). Owned by the page.
+class keyCapCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit keyCapCanvas(keyboardPage *page);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    keyboardPage *m_page;
+};
 
 // The on-screen picture of the selected keyboard model: a transparent widget
 // laid over the model's picture (keyboardImagePage) that holds one
@@ -25,7 +44,11 @@ class xmlInterface;
 // from the model's layout description. The device page creates one per
 // selected keyboard, switches its modes (key assignment, lighting preview,
 // custom-colour editing) and listens to its signals.
-class keyboardPage : public QWidget
+//
+// The page draws every key's cap itself, in one paint, and only the keys
+// whose look changed since it last drew them (the keys are its children for
+// clicks, hover and tooltips but draw nothing themselves).
+class keyboardPage : public QWidget, public keyCapHost
 {
     Q_OBJECT
 public:
@@ -46,6 +69,10 @@ public:
     int profileIndex() const { return m_profileIndex; }
     void setKeyNameMap(const QMap<int, QString> &map);
     void setSoftKeyButtonMap(const QMap<int, QString> &map) { setKeyNameMap(map); }
+    // Names the keys for screen readers after their legends and their
+    // functions in the current profile, once control returns to the event
+    // loop; the device page calls it when it changes a key's function.
+    void updateKeyNames();
     void setLightEditMode(bool on);
     void setDragSelectEnabled(bool on);
     void setKeyStatusDisplay(bool selected, bool show);
@@ -95,9 +122,26 @@ public slots:
     void onDragArea(int startX, int startY, int endX, int endY);
     void onDragAreaMousePress();
 
+    // keyCapHost: the key's look changed; it is drawn again with the next
+    // paint of the page, with every other key changed meanwhile.
+    void keyCapChanged(keyboardButCustom *key) override;
+    // The scale the view is shown at (1: the layout's own pixels): keys,
+    // their caps and hit areas, side dots and margins grow with it; the
+    // keys' stored positions, the rubber band's selection rule and the
+    // drag coordinates given to onDragArea stay in layout pixels.
+    void setViewScale(qreal scale);
+    qreal viewScale() const { return m_scale; }
+
+    // The widget the key caps are drawn on.
+    QWidget *keyCanvas() const { return m_canvas; }
+    // Draws the caps of the keys in the region (canvas coordinates, which are
+    // the page's).
+    void paintKeyCaps(QPainter &painter, const QRegion &region);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
@@ -106,6 +150,13 @@ private:
     void applyKeyThemeColors();
     static QColor themeColour(const QString &text);
     void keyClicked(keyboardButCustom *button);
+    void applyKeyNames();
+    // Every key's cap made again (theme, language) and the page redrawn.
+    void refreshAllCaps();
+    // Keys and side dots placed at the view's scale.
+    void placeKeys();
+    // A band dragged on the shown view, in layout pixels.
+    void onScaledDragArea(int startX, int startY, int endX, int endY);
 
     QVBoxLayout *m_verticalLayout = nullptr;
     QFrame *m_frame = nullptr;
@@ -122,9 +173,11 @@ private:
     bool m_lightEditMode = false;
     bool m_dragSelectEnabled = false;
     dragShowArea *m_dragArea = nullptr;
+    keyCapCanvas *m_canvas = nullptr;
     QList<keyboardButCustom *> m_allSelected;
     QList<keyboardButCustom *> m_selection;
     QList<sideLightButtonCustom *> m_sideLeds;
+    qreal m_scale = 1.0;
     int m_keyOffsetX = 10;
     int m_keyOffsetY = 10;
     QString m_model;
@@ -135,4 +188,5 @@ private:
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
     QMap<int, QString> m_keyNameMap;
+    bool m_keyNamesPending = false;
 };

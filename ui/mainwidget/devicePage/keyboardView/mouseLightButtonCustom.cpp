@@ -1,5 +1,7 @@
 #include "mouseLightButtonCustom.h"
 
+#include "keyCapShape.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -31,11 +33,15 @@ void mouseLightButtonCustom::setLedInfo(int index, int validStatus)
 {
     m_index = index;
     m_validStatus = validStatus;
+    setAccessibleName(tr("Light %1").arg(index + 1));
 }
 
 void mouseLightButtonCustom::setColor(const QColor &colour)
 {
+    if (colour == m_colour)
+        return;
     m_colour = colour;
+    m_glowStale = true;
     update();
 }
 
@@ -43,13 +49,30 @@ void mouseLightButtonCustom::paintEvent(QPaintEvent *)
 {
     if (m_width <= 0 || m_height <= 0)
         return;
+    if (m_falloff.size() != QSize(m_width, m_height)) {
+        // A radial gradient from opaque at the centre to transparent at the
+        // full width, filling the ellipse: drawn once in white as coverage.
+        QImage shape(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QPointF centre(m_width / 2, m_height / 2);
+        QRadialGradient gradient(centre, m_width, centre);
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, Qt::transparent);
+        painter.setBrush(gradient);
+        painter.drawEllipse(QRect(0, 0, m_width, m_height));
+        painter.end();
+        m_falloff = shape.convertToFormat(QImage::Format_Alpha8);
+        m_glowStale = true;
+    }
+    if (m_glowStale) {
+        m_glow = QImage(m_falloff.size(), QImage::Format_ARGB32_Premultiplied);
+        m_glow.fill(Qt::transparent);
+        keyCapBlend(m_glow, m_falloff, m_colour);
+        m_glowStale = false;
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QPointF centre(m_width / 2, m_height / 2);
-    QRadialGradient gradient(centre, m_width, centre);
-    gradient.setColorAt(0, m_colour);
-    gradient.setColorAt(1, Qt::transparent);
-    painter.setBrush(gradient);
-    painter.drawEllipse(QRect(0, 0, m_width, m_height));
+    painter.drawImage(0, 0, m_glow);
 }

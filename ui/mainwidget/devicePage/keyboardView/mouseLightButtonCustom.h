@@ -3,12 +3,15 @@
 #include "lightPaintTarget.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QToolButton>
 
 // One LED of the mouse, drawn as a radial glow over the mouse picture. The
 // mouse lighting view creates one per LED entry of the mouse description and
-// the mouse lighting engine colours them (a lightPaintTarget).
+// the mouse lighting engine colours them (a lightPaintTarget). A new colour
+// repaints the dot only when it differs; the glow's shape is drawn once per
+// size and only coloured again.
 class mouseLightButtonCustom : public QToolButton, public lightPaintTarget
 {
     Q_OBJECT
@@ -38,4 +41,7 @@ private:
     int m_index = 0;
     int m_validStatus = 0;
     QColor m_colour = QColor(0, 255, 0, 200);
+    QImage m_falloff; // Alpha8: the glow's coverage at the widget's size
+    QImage m_glow;    // the glow in m_colour
+    bool m_glowStale = true;
 };

@@ -49,6 +49,8 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    if (m_width > 0 && m_height > 0 && size() != QSize(m_width, m_height))
+        painter.scale(qreal(width()) / m_width, qreal(height()) / m_height);
     const bool horizontal = m_width > m_height;
     QLinearGradient gradient(0, 0, horizontal ? m_width : 0, horizontal ? 0 : m_height);
     gradient.setColorAt(0, Qt::transparent);

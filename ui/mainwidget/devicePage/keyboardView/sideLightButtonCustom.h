@@ -23,6 +23,9 @@ public:
     int getIndex() const { return m_index; }
     bool isRounded() const { return m_rounded; }
     QPoint getPosition() const { return m_pos; }
+    // The layout's size; the widget may be shown larger (a scaled view).
+    int buttonWidth() const { return m_width; }
+    int buttonHeight() const { return m_height; }
     void setColor(const QColor &colour) override;
     QColor getColor() const override { return m_colour; }
 

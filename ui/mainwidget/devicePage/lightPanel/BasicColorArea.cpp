@@ -71,6 +71,7 @@ deleteBasicColorItemTool::deleteBasicColorItemTool(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_button = new QPushButton(this);
     m_button->setFixedSize(18, 18);
+    m_button->setAccessibleName(tr("Delete colour"));
     m_button->setStyleSheet(QStringLiteral(
         "QPushButton{border-image:url(:/images/macro/deleteDef.png);}"
         "QPushButton:hover{border-image:url(:/images/macro/deleteSel.png);}"
@@ -132,6 +133,7 @@ void BasicColorArea::buildCustomRow(int slotTotal)
         auto *button = new QPushButton(this);
         button->setFixedSize(12, 12);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(tr("Add the current colour"));
         connect(button, &QPushButton::clicked, this, handlers[s]);
         m_customRow->addWidget(button);
         m_addButtons << button;

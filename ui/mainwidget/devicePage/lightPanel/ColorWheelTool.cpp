@@ -1,4 +1,5 @@
 #include "ColorWheelTool.h"
+#include "pressableButtonGroup.h"
 #include "ui_ColorWheelTool.h"
 
 #include "BasicColorArea.h"
@@ -8,6 +9,7 @@
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
+#include <QSlider>
 #include <QDebug>
 #include <QEvent>
 #include <QFrame>
@@ -70,7 +72,7 @@ ColorWheelTool::LiveWriteGroup::LiveWriteGroup(ColorWheelTool *tool)
 ColorWheelTool::LiveWriteGroup::~LiveWriteGroup()
 {
     if (--m_tool->m_liveGroupDepth == 0)
-        m_tool->writePendingLiveChange();
+        m_tool->flushLiveChange();
 }
 
 // ---------------------------------------------------------------------------
@@ -131,6 +133,9 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
     ui->horizontalLayout_Speed->addWidget(m_speedSlider);
     connect(m_speedSlider, &SliderToolArea::sigValueChanged, this, &ColorWheelTool::onSpeedSliderValueChanged);
+    // A new drag is a new change to tell about when the profile refuses it.
+    for (SliderToolArea *area : {m_brightnessSlider, m_speedSlider})
+        connect(area->slider(), &QSlider::sliderPressed, this, [this] { m_liveSaveFailureTold = false; });
 
     // Direction buttons.
     m_directionGroup = new QButtonGroup(this);
@@ -145,6 +150,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     m_directionGroup->addButton(ui->pushButton_UnCW, 7);
     connect(m_directionGroup, &QButtonGroup::idClicked, this,
             &ColorWheelTool::onCurIndexChanged_LedDirection);
+    makeGroupPressable(m_directionGroup, QAccessible::RadioButton);
     ui->pushButton_Left->setChecked(true);
 
     // Top and bottom colour buttons.
@@ -153,6 +159,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     m_colorGroup->addButton(ui->pushButton_afterColor, 1);
     connect(m_colorGroup, &QButtonGroup::idClicked, this,
             &ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor);
+    makeGroupPressable(m_colorGroup, QAccessible::PageTab);
     ui->pushButton_beforeColor->setChecked(true);
 
     // Swatches.
@@ -405,7 +412,7 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
 
     LiveWriteGroup group(this);
     // The effect's item must be on disk before it is loaded.
-    writePendingLiveChange();
+    flushLiveChange();
     if (hasStore() && !m_xml->hasLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType)) {
         const int direction = m_deviceType == 0 ? defaultKeyDirection(ledType) : 0;
         m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255, 0, 0, 0, 0,
@@ -626,7 +633,41 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
     m_pendingType = m_ledType;
     m_pendingRecord = m_lightRecord;
     if (m_liveGroupDepth == 0)
-        writePendingLiveChange();
+        flushLiveChange();
+}
+
+void ColorWheelTool::flushLiveChange()
+{
+    if (!m_pendingWrite)
+        return;
+    if (writePendingLiveChange()) {
+        m_liveSaveFailureTold = false;
+        return;
+    }
+    // The keyboard's change stays pending until its OK, which tells.
+    if (m_deviceType == 1)
+        restoreAfterRefusedLiveChange();
+}
+
+void ColorWheelTool::restoreAfterRefusedLiveChange()
+{
+    if (m_restoring)
+        return;
+    m_restoring = true;
+    const bool ready = m_ready;
+    // The stored setting comes back without being written again.
+    m_ready = false;
+    loadLightConfig(m_ledSelMode);
+    m_ready = ready;
+    m_restoring = false;
+    // The on-screen mouse follows the stored setting too.
+    emit sigLightConfigHaveChanged(0, m_ledSelMode);
+    // A slider dragged on keeps being refused: the user hears of it once
+    // per drag, and once per any other change.
+    const bool dragging = m_brightnessSlider->slider()->isSliderDown() || m_speedSlider->slider()->isSliderDown();
+    if (!dragging || !m_liveSaveFailureTold)
+        emit sigLightSaveFailed(m_ledSelMode);
+    m_liveSaveFailureTold = dragging;
 }
 
 bool ColorWheelTool::writePendingLiveChange()
@@ -728,6 +769,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigLightSaveFailed(m_ledSelMode);
         return;
     }
+    m_liveSaveFailureTold = false;
     if (m_deviceType == 0) {
         if (m_ledSelMode == 0)
             emit sigSendSetKeyboardColorData();

@@ -107,7 +107,9 @@ signals:
     void sigLightOpenOrCloseType(int value);
     void sigSetLightEffectSuccessful();
     // OK could not write the setting into the profile: nothing was sent,
-    // the setting stays pending.
+    // the setting stays pending. For the mouse also a live change the
+    // profile refused: the panel shows the stored setting again, and a run
+    // of refused changes is signalled once.
     void sigLightSaveFailed(int area);
     void sigLightCancelSettings(int area);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
@@ -166,6 +168,10 @@ private:
     void updateKeyboardEffectControls(int ledType);
     void applyLiveChange(int whatChanged);
     bool writePendingLiveChange();
+    // Writes the pending live change; for the mouse, one the profile
+    // refuses is undone (restoreAfterRefusedLiveChange).
+    void flushLiveChange();
+    void restoreAfterRefusedLiveChange();
     bool maximaFor(int area, int *speedMax, int *brightnessMax) const;
     void emitAreaSelection(int ledType);
     void setColorButtonStyle(QPushButton *button, int r, int g, int b);
@@ -226,4 +232,7 @@ private:
     int m_pendingZone = 0;
     int m_pendingType = 0;
     colorInfoData m_pendingRecord;
+    // A refused live change was signalled and no save has succeeded since.
+    bool m_liveSaveFailureTold = false;
+    bool m_restoring = false;
 };

@@ -50,6 +50,7 @@ void SliderToolArea::setTexts(const QString &title, const QString &lowText, cons
     m_title = title;
     m_lowText = lowText;
     m_highText = highText;
+    m_slider->setAccessibleName(title);
     update();
 }
 

@@ -29,9 +29,10 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_checkedTextColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
 
-    if (index == 6)
-        ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
-                                            .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
+    // Every row themes it: the form's own colour is a red that cannot be
+    // read on every theme.
+    ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
+                                        .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
     const QString labelStyle = QStringLiteral("QLabel{color: %1;%2}").arg(css(m_textColour), boldFont(8, m_fontFamily));
     for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY})
         l->setStyleSheet(labelStyle);
@@ -62,6 +63,14 @@ void DDpiConfigListItem::setDpiItemInfo(const dpiItemInfo &info, int usingIndex)
     }
     m_colour = QColor(qBound(0, info.dpiColorR, 255), qBound(0, info.dpiColorG, 255), qBound(0, info.dpiColorB, 255), 255);
     showColourSquare();
+}
+
+void DDpiConfigListItem::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->label_XandY->setText(QString::number(m_info.dpiX));
+    ui->label_X->setText(QString::number(m_info.dpiX));
+    ui->label_Y->setText(QString::number(m_info.dpiY));
 }
 
 void DDpiConfigListItem::showColourSquare()

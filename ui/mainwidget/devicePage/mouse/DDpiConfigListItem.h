@@ -25,6 +25,8 @@ public:
 
     // Stores and shows the record; the row of `usingIndex` is the level in use.
     void setDpiItemInfo(const dpiItemInfo &info, int usingIndex);
+    // The form's texts in the current language; the level's values stay.
+    void retranslate();
     // The level being edited (selected look) or not.
     void setSelectedStyle(bool selected);
     // The level in use: radio checked, check box hidden.

@@ -1,4 +1,5 @@
 #include "DMousePage.h"
+#include "pressableButtonGroup.h"
 #include "ui_DMousePage.h"
 
 #include "DDataManager.h"
@@ -78,6 +79,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
         m_buttons.append(b);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
+    makeGroupPressable(m_group, QAccessible::RadioButton);
     applyThemeStyle();
 }
 

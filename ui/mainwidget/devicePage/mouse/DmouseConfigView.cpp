@@ -471,7 +471,9 @@ void DmouseConfigView::retranslate()
 {
     ui->retranslateUi(this);
     showBoundsLabels();
-    reloadFromProfile(false);
+    // The rows keep their levels: only their texts change.
+    for (DDpiConfigListItem *row : qAsConst(m_rows))
+        row->retranslate();
 }
 
 void DmouseConfigView::applyThemeStyle()

@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 
 #include <QEvent>
+#include <QLayout>
 
 onboardExplainDia::onboardExplainDia(QWidget *parent)
     : QWidget(parent)
@@ -12,8 +13,38 @@ onboardExplainDia::onboardExplainDia(QWidget *parent)
     ui->setupUi(this);
     // Only the layers page is shown; the other stays built and translated.
     ui->stackedWidget->setCurrentIndex(1);
-    setFixedSize(430, 470);
+    // The page never shown takes no room.
+    ui->stackedWidget->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     applyThemeStyle();
+}
+
+void onboardExplainDia::fitToTexts()
+{
+    // As wide as always; as tall as its texts, wrapped, need in the
+    // language and font shown (at least the height it was drawn with).
+    // Measured in the fonts the style sheets give, with no size a nested
+    // layout kept from the texts before (hidden, it is not laid out again
+    // by itself).
+    ensurePolished();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        w->ensurePolished();
+        w->updateGeometry();
+    }
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->invalidate();
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : sizeHint().height();
+    setFixedSize(kWidth, qMax(kMinimumHeight, needed));
+    // The pop-up that holds it (a window of its own) takes its size with its
+    // margins around it.
+    QWidget *holder = parentWidget();
+    if (holder && holder->isWindow() && holder->layout()) {
+        const QMargins m = holder->layout()->contentsMargins();
+        holder->setFixedSize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
+    }
 }
 
 onboardExplainDia::~onboardExplainDia()
@@ -35,6 +66,7 @@ void onboardExplainDia::applyThemeStyle()
         QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1);}").arg(theme.DeviceBorderColor));
     ui->frame_13->setStyleSheet(
         QStringLiteral("QFrame#frame_13{border: none; border-bottom: 1px solid rgb(%1);}").arg(theme.DeviceBorderColor));
+    fitToTexts();
 }
 
 void onboardExplainDia::changeEvent(QEvent *event)
@@ -42,6 +74,7 @@ void onboardExplainDia::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ui->stackedWidget->setCurrentIndex(1);
+        fitToTexts();
     }
     QWidget::changeEvent(event);
 }

@@ -18,6 +18,11 @@ public:
     ~onboardExplainDia() override;
 
     void applyThemeStyle();
+    // Takes the height its texts need at its fixed width.
+    void fitToTexts();
+
+    static constexpr int kWidth = 430;
+    static constexpr int kMinimumHeight = 300;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,0 +1,215 @@
+// Every text can be read in each of the five themes: the main window's pages
+// as the text-fit test walks them (mainWindowWalk.h), the lists of their drop-
+// downs opened, and the settings dialog with its language and theme lists.
+// Each text's colour is measured against what lies behind it in a picture of
+// the window (textContrast.h); a text below 4.5:1 (3:1 when large) is named
+// with both colours. The keyboard focus mark is measured the same way: the
+// pixels Tab changes on a control against what they were, at least 3:1.
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DSettingsDia.h"
+#include "hidEmulator.h"
+#include "mainWindowWalk.h"
+#include "textContrast.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+class tst_TextContrast : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextInEveryTheme_data();
+    void everyTextInEveryTheme();
+    void focusMarkInEveryTheme_data();
+    void focusMarkInEveryTheme();
+    void measuredEnough();
+
+private:
+    void setTheme(int theme);
+    void collect(const QString &where, QWidget *root, QList<textContrast::offender> *all);
+    // The controls Tab reaches in the window, each measured with and without
+    // the focus.
+    void focusMarks(const QString &where, QWidget *window, QStringList *faint);
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd70 = -1;
+    int m_kbd61 = -1;
+    int m_mouse = -1;
+    QSet<QString> m_seen;   // of the current theme
+    QSet<const QWidget *> m_measured;
+    int m_focusMeasured = 0;
+};
+
+void tst_TextContrast::initTestCase()
+{
+    QList<int> ids;
+    mainWindowWalk::openWindow(m_home.path(), &m_window, &ids);
+    if (QTest::currentTestFailed())
+        return;
+    m_kbd70 = ids.at(0);
+    m_kbd61 = ids.at(1);
+    m_mouse = ids.at(2);
+    // A macro, so that the macro key page's list has an entry.
+    xmlInterface xml;
+    QVERIFY(xml.addMacro(QFile::encodeName(m_window->macroFilePath()).constData(), "1", "Hello ABX"));
+}
+
+void tst_TextContrast::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+void tst_TextContrast::setTheme(int theme)
+{
+    DDataManager::getInstance()->setTheme(theme);
+    m_window->onChangAppTheme(theme);
+}
+
+void tst_TextContrast::collect(const QString &where, QWidget *root, QList<textContrast::offender> *all)
+{
+    // Of the window's pages, the one shown (the others are looked at in
+    // the steps that show them, as the user sees them).
+    QList<const QWidget *> neverShown = {m_window->findChild<QWidget *>(QStringLiteral("page_TitleMode01"))};
+    if (auto *pages = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main")))
+        for (int i = 0; i < pages->count(); ++i)
+            if (i != pages->currentIndex())
+                neverShown << pages->widget(i);
+    // The tool area below the keyboard shows the view the program chose
+    // for the device and tab (the steps show the others).
+    if (auto *tool = m_window->devicePage()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Tool")))
+        for (int i = 0; i < tool->count(); ++i)
+            if (i != tool->currentIndex())
+                neverShown << tool->widget(i);
+    // Texts as they stand, not under the pointer nor under a toast that is
+    // fading out over them.
+    QTest::mouseMove(m_window, QPoint(2, 2));
+    const QList<CbNotice *> toasts = m_window->findChildren<CbNotice *>();
+    for (CbNotice *toast : toasts)
+        toast->hide();
+    QList<textContrast::offender> found;
+    textContrast::checkAllPages(root, neverShown, &found, &m_measured);
+    for (textContrast::offender o : qAsConst(found)) {
+        const QString key = o.widget + QLatin1Char('\x1f') + o.text;
+        if (m_seen.contains(key))
+            continue;
+        m_seen.insert(key);
+        o.widget = where + QStringLiteral(": ") + o.widget;
+        all->append(o);
+    }
+}
+
+void tst_TextContrast::everyTextInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(qPrintable(DMainWidget::themeName(theme))) << theme;
+}
+
+void tst_TextContrast::everyTextInEveryTheme()
+{
+    QFETCH(int, theme);
+    setTheme(theme);
+    m_seen.clear();
+    QList<textContrast::offender> all;
+    mainWindowWalk walk(m_window, {m_kbd70, m_kbd61, m_mouse});
+    walk.run([&](const QString &where, QWidget *root) { collect(where, root, &all); });
+    if (QTest::currentTestFailed())
+        return;
+
+    auto *settings = new DSettingsDia(m_window);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    collect(QStringLiteral("settings"), settings, &all);
+    delete settings;
+
+    if (!all.isEmpty())
+        qWarning().noquote() << textContrast::report(all);
+    QVERIFY2(all.isEmpty(), qPrintable(textContrast::report(all)));
+}
+
+void tst_TextContrast::focusMarks(const QString &where, QWidget *window, QStringList *faint)
+{
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QSet<QWidget *> seen;
+    window->setFocus();
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || seen.contains(focused))
+            break;
+        seen.insert(focused);
+        if (focused->window() != window || !focused->isVisible())
+            continue;
+        // The control and a few pixels round it, focused and not.
+        const QRect around(focused->mapTo(window, QPoint(-3, -3)), focused->size() + QSize(6, 6));
+        textFit::detail::settle();
+        const QImage on = window->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        focused->clearFocus();
+        textFit::detail::settle();
+        const QImage off = window->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        focused->setFocus(Qt::TabFocusReason);
+        textFit::detail::settle();
+        // The mark: the changed pixels, by how far each stands out from
+        // what it covers; the best a few pixels reach counts.
+        QList<double> changed;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                if (on.pixel(x, y) != off.pixel(x, y))
+                    changed << textContrast::ratio(on.pixel(x, y), off.pixel(x, y));
+        std::sort(changed.begin(), changed.end(), std::greater<double>());
+        const double mark = changed.size() >= 8 ? changed.at(7) : 1.0;
+        ++m_focusMeasured;
+        if (mark < 3.0)
+            faint->append(QStringLiteral("%1: %2 focus mark %3:1 (%4 pixels change)")
+                              .arg(where, textFit::detail::pathOf(focused, window))
+                              .arg(mark, 0, 'f', 2)
+                              .arg(changed.size()));
+    }
+}
+
+void tst_TextContrast::focusMarkInEveryTheme_data()
+{
+    everyTextInEveryTheme_data();
+}
+
+void tst_TextContrast::focusMarkInEveryTheme()
+{
+    QFETCH(int, theme);
+    setTheme(theme);
+    QStringList faint;
+    mainWindowWalk walk(m_window, {m_kbd70});
+    walk.showDevice(m_kbd70);
+    m_window->devicePage()->onKeyboardClicked(4, QStringLiteral("A"));
+    focusMarks(QStringLiteral("KBD70 key chosen"), m_window, &faint);
+
+    auto *settings = new DSettingsDia(m_window);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    focusMarks(QStringLiteral("settings"), settings, &faint);
+    delete settings;
+    if (!faint.isEmpty())
+        qWarning().noquote() << faint.join(QLatin1Char('\n'));
+    // Not every control marks its focus yet (the device list, the keyboard
+    // view, the settings dialog's buttons); the list above names them.
+    QEXPECT_FAIL("", "some controls show no focus mark of 3:1 yet", Continue);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+}
+
+// How much was looked at (a check that looks at nothing passes too).
+void tst_TextContrast::measuredEnough()
+{
+    qInfo("%d widgets with a text measured, %d focus marks", int(m_measured.size()), m_focusMeasured);
+    QVERIFY(m_measured.size() > 300);
+    QVERIFY(m_focusMeasured > 10);
+}
+
+TEXTFIT_TEST_MAIN(tst_TextContrast)
+#include "emu_tst_textContrast.moc"

@@ -1,0 +1,300 @@
+// What a screen reader finds in the main window, against an emulated KBD70
+// and MSE01: every button, field and choice shown on the pages has a name, in
+// every language; the page buttons are page tabs whose press action turns the
+// page; and the keys of the on-screen keyboard read as their legend and their
+// function ("A, remapped to B") once a function is given, whichever way.
+
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+#include "../../device/emuDeviceFixture.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "settingsDialog.h"
+#include "xmlInterface.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+class tst_AccessibleNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pageButtonsArePressableTabs_data();
+    void pageButtonsArePressableTabs();
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void keyNamesFollowTheirBinding_data();
+    void keyNamesFollowTheirBinding();
+    void keyNamedAfterARemapThroughItsPage();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    QAbstractButton *button(const char *name) const { return m_window->findChild<QAbstractButton *>(QLatin1String(name)); }
+    void showDevice(int id);
+    // The accessible press action, as a screen reader would use it; false
+    // (and why) when the widget has none.
+    static bool press(QWidget *w);
+    QStringList unnamedShown(const QString &where) const;
+    keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+    int m_mouse = -1;
+    xmlInterface m_xml;
+};
+
+void tst_AccessibleNames::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", m_home.path().toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+    m_kbd = hidemu::plug("KBD70");
+    m_mouse = hidemu::plug("MSE01");
+    QVERIFY(m_kbd > 0 && m_mouse > 0);
+    m_window = new DMainWidget;
+    m_window->setGeometry(50, 50, 1300, 760);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_COMPARE(page()->deviceItems().size(), 2);
+}
+
+void tst_AccessibleNames::cleanupTestCase()
+{
+    delete m_window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+bool tst_AccessibleNames::press(QWidget *w)
+{
+    QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        qWarning().noquote() << (w ? w->objectName() : QStringLiteral("(none)")) << "has no press action, only"
+                             << (actions ? actions->actionNames().join(QLatin1Char(',')) : QString());
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+void tst_AccessibleNames::showDevice(int id)
+{
+    QVERIFY(press(button("pushButton_Home")));
+    emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
+}
+
+static QString pathOf(const QWidget *w)
+{
+    QStringList parts;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        parts.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    return parts.join(QLatin1Char('/'));
+}
+
+// The controls shown in the window (and its open pop-ups) that a screen
+// reader would announce without a name, or by a bare number.
+QStringList tst_AccessibleNames::unnamedShown(const QString &where) const
+{
+    static const QSet<QAccessible::Role> controls = {
+        QAccessible::Button, QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::PageTab, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::Slider,
+        QAccessible::SpinBox, QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Dial,
+        QAccessible::List, QAccessible::Table, QAccessible::Tree};
+    QStringList found;
+    QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != m_window && top->isVisible())
+            widgets << top << top->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisible())
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->state().invisible)
+            continue;
+        const bool focusable = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
+        const QAccessible::Role role = iface->role();
+        if (!controls.contains(role) && !(focusable && role != QAccessible::ScrollBar && role != QAccessible::Client))
+            continue;
+        const QString name = iface->text(QAccessible::Name).trimmed();
+        bool number = false;
+        name.toInt(&number);
+        const bool isKey = qobject_cast<keyboardButCustom *>(w) || w->inherits("SoftKeyboardButCustom");
+        if (name.isEmpty() || (number && !isKey))
+            found << QStringLiteral("%1: %2 (%3, role %4) \"%5\"")
+                         .arg(where, pathOf(w), QLatin1String(w->metaObject()->className()))
+                         .arg(int(role))
+                         .arg(name);
+    }
+    return found;
+}
+
+void tst_AccessibleNames::pageButtonsArePressableTabs_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("device") << "pushButton_Device" << "page_Device";
+    QTest::newRow("macro") << "pushButton_Macro" << "page_Macro";
+    QTest::newRow("home") << "pushButton_Home" << "page_Home";
+}
+
+void tst_AccessibleNames::pageButtonsArePressableTabs()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, pageName);
+    auto *tab = m_window->findChild<QAbstractButton *>(buttonName);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tab);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::PageTab);
+    QCOMPARE(iface->text(QAccessible::Name), tab->text().remove(QLatin1Char('&')));
+    QVERIFY(press(tab));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
+    QCOMPARE(stack->currentWidget()->objectName(), pageName);
+    QVERIFY(tab->isChecked());
+    QVERIFY(iface->state().selected);
+}
+
+void tst_AccessibleNames::everyControlIsNamed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Japanese") << QString::fromUtf8("日本語");
+    // The settings list Arabic with a no-break space before and the Arabic comma after.
+    QTest::newRow("Arabic") << QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C");
+}
+
+void tst_AccessibleNames::everyControlIsNamed()
+{
+    QFETCH(QString, language);
+    QVERIFY2(settingsDialog::pickLanguage(m_window, language), qPrintable(language));
+    QStringList unnamed;
+
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Home")));
+    unnamed << unnamedShown(QStringLiteral("home"));
+
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Custom")));
+    unnamed << unnamedShown(QStringLiteral("keys"));
+    QVERIFY(press(key(4)));
+    QTRY_COMPARE(page()->selectKeyDec(), 4);
+    const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
+    for (QAbstractButton *function : functions) {
+        QVERIFY(press(function));
+        unnamed << unnamedShown(QStringLiteral("key function %1").arg(function->objectName()));
+    }
+    for (const char *tool : {"pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard"}) {
+        QVERIFY(press(button(tool)));
+        unnamed << unnamedShown(QLatin1String(tool));
+    }
+    QVERIFY(press(button("pushButton_Led")));
+    unnamed << unnamedShown(QStringLiteral("lights"));
+    QVERIFY(press(button("pushButton_SideLed")));
+    unnamed << unnamedShown(QStringLiteral("side lights"));
+    QVERIFY(press(button("pushButton_KeyboardLed")));
+    QVERIFY(press(button("pushButton_Custom")));
+
+    QVERIFY(press(button("pushButton_Macro")));
+    unnamed << unnamedShown(QStringLiteral("macros"));
+
+    showDevice(m_mouse);
+    QVERIFY(press(button("pushButton_Device")));
+    unnamed << unnamedShown(QStringLiteral("mouse"));
+    for (const char *tool : {"pushButton_MouseDpiConfig", "pushButton_MousePerformance"}) {
+        QVERIFY(press(button(tool)));
+        unnamed << unnamedShown(QLatin1String(tool));
+    }
+    QVERIFY(press(button("pushButton_Led")));
+    unnamed << unnamedShown(QStringLiteral("mouse lights"));
+    QVERIFY(press(button("pushButton_Custom")));
+    showDevice(m_kbd);
+
+    unnamed.removeDuplicates();
+    // One line each: a failure message would be cut.
+    for (const QString &line : qAsConst(unnamed))
+        qWarning().noquote() << "unnamed" << line;
+    QVERIFY(settingsDialog::pickLanguage(m_window, QStringLiteral("English")));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name, listed above").arg(unnamed.size())));
+}
+
+void tst_AccessibleNames::keyNamesFollowTheirBinding_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("none") << QByteArray() << QByteArray() << "A";
+    QTest::newRow("remap") << QByteArray("0") << QByteArray("5") << "A, remapped to B";
+    QTest::newRow("disable") << QByteArray("5") << QByteArray("0") << "A, disabled";
+    QTest::newRow("multimedia") << QByteArray("3") << QByteArray("2") << "A, Multimedia: Mute";
+    QTest::newRow("text") << QByteArray("6") << QByteArray("hello") << "A, Text: hello";
+    QTest::newRow("combination") << QByteArray("2") << QByteArray("1,5") << "A, Key combination: L_CTRL+B";
+}
+
+// A binding written behind the page (the macro page, a profile import) renames the key.
+void tst_AccessibleNames::keyNamesFollowTheirBinding()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, name);
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Device")));
+    const QByteArray profile = page()->profileFilePath();
+    const QByteArray index = QByteArray::number(page()->currentKeyboardPage()->profileIndex());
+    m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
+    if (!kind.isEmpty())
+        QVERIFY(m_xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", kind.constData(), "1", "0",
+                                    value.constData()));
+    page()->onKeyBindingsChangedElsewhere();
+    QTRY_COMPARE(key(4)->accessibleName(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(key(4))->text(QAccessible::Name), name);
+    m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
+    page()->onKeyBindingsChangedElsewhere();
+    QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
+}
+
+// Key A picked, "Remap key" chosen, B pressed on the soft keyboard and OK,
+// each through its press action: the key then reads "A, remapped to B".
+void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
+{
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Device")));
+    QVERIFY(press(button("pushButton_Custom")));
+    QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
+    QVERIFY(press(key(4)));
+    QTRY_COMPARE(page()->selectKeyDec(), 4);
+    QVERIFY(press(button("toolButton_RemapKey")));
+    QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
+    QVERIFY(remapPage && remapPage->isVisible());
+    // The soft keyboard types into the entry that has the focus.
+    QApplication::setActiveWindow(m_window);
+    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QAbstractButton *softB = nullptr;
+    for (QAbstractButton *b : page()->subPage(QStringLiteral("DSoftKeyboardPage"))->findChildren<QAbstractButton *>())
+        if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))
+            softB = b;
+    QVERIFY(softB);
+    QVERIFY(press(softB));
+    QCOMPARE(remapPage->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
+    QVERIFY(press(remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))));
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A, remapped to B"));
+}
+
+QTEST_MAIN(tst_AccessibleNames)
+#include "emu_tst_accessibleNames.moc"

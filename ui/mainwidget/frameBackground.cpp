@@ -1,0 +1,81 @@
+#include "frameBackground.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QPainter>
+#include <QPalette>
+
+frameBackground::frameBackground(QFrame *frame, bool withBorder)
+    : QObject(frame)
+    , m_frame(frame)
+    , m_withBorder(withBorder)
+{
+    frame->setStyleSheet(QString());
+    // A border is drawn in place of the frame's own line, in the 1 px room
+    // the sheet's border took (kept in the layout: the style sets the
+    // frame's own contents margins). Without one the frame keeps its line.
+    if (QLayout *layout = frame->layout())
+        m_layoutMargins = layout->contentsMargins();
+    if (withBorder)
+        frame->setFrameShape(QFrame::NoFrame);
+    setBorderRoom(true);
+    frame->installEventFilter(this);
+}
+
+void frameBackground::setColours(const QColor &fill, const QColor &border)
+{
+    if (fill == m_fill && border == m_border)
+        return;
+    m_fill = fill;
+    m_border = border;
+    applyPalette();
+    if (m_enabled)
+        m_frame->update();
+}
+
+void frameBackground::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    setBorderRoom(on);
+    m_frame->update();
+}
+
+void frameBackground::setBorderRoom(bool on)
+{
+    QLayout *layout = m_frame->layout();
+    if (layout && m_withBorder)
+        layout->setContentsMargins(on ? m_layoutMargins + QMargins(1, 1, 1, 1) : m_layoutMargins);
+}
+
+void frameBackground::applyPalette()
+{
+    // The frame's own line is shaded from its background, as it was when a
+    // style sheet gave the background.
+    if (m_withBorder || !m_fill.isValid() || m_frame->palette().color(QPalette::Window) == m_fill)
+        return;
+    QPalette palette = m_frame->palette();
+    palette.setColor(QPalette::Window, m_fill);
+    m_frame->setPalette(palette);
+}
+
+bool frameBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    // Polishing by the style sheet style (which comes before the first
+    // show) puts back the palette it found.
+    if (watched == m_frame && event->type() == QEvent::Show)
+        applyPalette();
+    if (watched == m_frame && event->type() == QEvent::Paint && m_enabled) {
+        QPainter painter(m_frame);
+        const QRect all = m_frame->rect();
+        if (m_fill.isValid())
+            painter.fillRect(all, m_fill);
+        if (m_withBorder && m_border.isValid()) {
+            painter.setPen(m_border);
+            painter.drawRect(all.adjusted(0, 0, -1, -1));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
