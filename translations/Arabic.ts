@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>إضافة اللون الحالي</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>سريع</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>لليسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>لليمين</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>للأعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>للأسفل</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>للداخل</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>للخارج</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>عكس عقارب الساعة</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>تبديل التشغيل المستمر</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>الماكرو:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>رفع الصوت</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>تعطيل</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>ملف التعريف:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>تعذّر حذف ملف التعريف</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>عمليات ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>إغلاق إعدادات المفتاح</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>إغلاق إعدادات الإضاءة</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>استيراد ملف تعريف</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>ملف تعريف جديد</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>حول أوضاع العمل</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>تشغيل الإضاءة أو إطفاؤها</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>كانت بعض قيم الإضاءة في ملف التعريف هذا خارج النطاق: تُستخدم أقرب القيم التي تقبلها الفأرة</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1918,6 +1977,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>هل تريد حذف الحدث &quot;%1&quot;؟</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>استيراد ماكرو</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>ماكرو جديد</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>التأخير الافتراضي بالمللي ثانية</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>مسح الأحداث</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>الوقت الإجمالي</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>التأخير بالمللي ثانية</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2041,6 +2136,26 @@
         <source>%1 is for another model</source>
         <translation>%1 مخصص لطراز آخر</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. لن يُكتشف تشغيل البرنامج مرة ثانية. يجب أن يكون هذا المجلد ملكك وخاصًا بك (chmod 700)، أو أن يُحذف؛ ثم شغّل البرنامج مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2110,6 +2225,14 @@
     <message>
         <source>Logo</source>
         <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>إضاءة العجلة تتبع الإطار</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>إضاءة الشعار تتبع الإطار</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2463,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>تعذّر فتح إعدادات الفأرة لسطح المكتب هذا</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>معدل الاستقصاء</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2802,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>لوحة مفاتيح الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2783,6 +2914,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>تعذر حفظ مستوى DPI: تعذرت كتابة ملف التعريف</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2880,6 +3023,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>حذف اللون</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2955,6 +3105,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1، أُعيد تعيينه إلى %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1، معطّل</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2966,6 +3135,80 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>أثناء الضغط</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>الماكرو %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>، %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>اختصار</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2974,142 +3217,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>رفع الصوت</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>خفض الصوت</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>كتم الصوت</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>تشغيل/إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>المقطع التالي</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>المقطع السابق</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغّل</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>الحاسبة</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الحاسوب</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>المتصفح</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>الزر الجانبي - تقدم</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>الزر الجانبي - رجوع</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>تبديل التشغيل المستمر</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>إغلاق النافذة</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>إظهار سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>فتح جهاز الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>قفل الحاسوب</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>افتراضي</translation>
@@ -3147,10 +3254,6 @@
         <translation>تبديل ملف التعريف</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>ملف التعريف:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>تشغيل تطبيق</translation>
     </message>
@@ -3177,6 +3280,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3195,6 +3302,13 @@
     <message>
         <source>Modify Name</source>
         <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>الإضاءة %1</translation>
     </message>
 </context>
 <context>

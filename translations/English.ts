@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Add the current colour</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Inward</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Outward</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Anticlockwise</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Play once</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Play multiple times</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Continuous playback on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Play while assigned key is pressed</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Volume Up</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Disable</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Profile:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Delete profile failed</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Profile operations</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Close key settings</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Close light settings</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Import profile</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>About the work modes</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Lights on or off</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Some light values of this profile were out of range: the nearest the mouse takes are used</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Whether to delete the event &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Import macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>New macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Default delay in ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Clear the events</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Delay in ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 is for another model</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Scroll lights follow Light Around</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo lights follow Light Around</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>This desktop&apos;s mouse settings could not be opened</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Polling rate</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Soft keyboard</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>The DPI level could not be saved: the profile file could not be written</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Delete colour</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, remapped to %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, disabled</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>once</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>while held</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Remap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume Up</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume Down</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Play/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Next track</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Prev track</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Mouse Left</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Mouse Center</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Mouse Right</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Wheel Up</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Wheel Down</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Mouse left side key-Go</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Mouse left side key-Back</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Play once</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Play multiple times</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Continuous playback on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Play while assigned key is pressed</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Close window</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Show desktop</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Open my computer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Lock computer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Default</translation>
@@ -3143,10 +3246,6 @@
         <translation>Switch profile</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profile:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Launch application</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Light %1</translation>
     </message>
 </context>
 <context>

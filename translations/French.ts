@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Ajouter la couleur actuelle</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Vers l’intérieur</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Vers l’extérieur</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sens antihoraire</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Lire une fois</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Lire plusieurs fois</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Lecture continue on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro :</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Volume +</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Désactiver</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Profil :</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Échec de la suppression du profil</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Opérations sur le profil</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fermer les réglages de la touche</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Fermer les réglages d’éclairage</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>À propos des modes de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Allumer ou éteindre l’éclairage</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Certaines valeurs d’éclairage de ce profil étaient hors limites : les plus proches acceptées par la souris sont utilisées</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Supprimer l’événement « %1 » ?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importer une macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nouvelle macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Délai par défaut en ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Effacer les événements</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Durée totale</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Délai en ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 est destiné à un autre modèle</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Un second démarrage du programme ne serait pas détecté. Ce dossier doit vous appartenir et vous être réservé (chmod 700), ou être supprimé ; relancez ensuite le programme.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>L’éclairage de la molette suit le contour lumineux</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>L’éclairage du logo suit le contour lumineux</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Impossible d’ouvrir les réglages de souris de ce bureau</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Taux d’interrogation</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Le niveau DPI n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Supprimer la couleur</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, réattribuée à %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, désactivée</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>tant que maintenue</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Réattribution</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches combinées</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume +</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume -</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muet</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Lecture/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Piste suivante</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Piste précédente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navigateur</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Bouton gauche</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Bouton central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Bouton droit</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Molette haut</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Molette bas</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Bouton latéral Suivant</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Bouton latéral Précédent</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Lire une fois</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Lire plusieurs fois</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Lecture continue on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Afficher le bureau</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Ouvrir l’ordinateur</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Verrouiller le PC</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
@@ -3143,10 +3246,6 @@
         <translation>Changer de profil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil :</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Lancer un programme</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Lumière %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Aktuelle Farbe hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Nach innen</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Nach außen</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Einmal abspielen</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Mehrfach abspielen</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Dauerwiedergabe ein/aus</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Abspielen, solange die Taste gedrückt ist</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Lauter</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Profil konnte nicht gelöscht werden</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Profilaktionen</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Tasteneinstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Beleuchtungseinstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Über die Betriebsmodi</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Beleuchtung ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Einige Beleuchtungswerte dieses Profils lagen außerhalb des Bereichs: Es werden die nächstliegenden Werte verwendet, die die Maus unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Ereignis „%1“ löschen?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Makro importieren</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Neues Makro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Standardverzögerung in ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Ereignisse leeren</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Verzögerung in ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 ist für ein anderes Modell</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Ein zweiter Start des Programms würde nicht erkannt. Dieser Ordner muss Ihnen gehören und nur für Sie zugänglich sein (chmod 700) oder entfernt werden; starten Sie das Programm danach erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Mausrad-Beleuchtung folgt dem Lichtring</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo-Beleuchtung folgt dem Lichtring</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Die Mauseinstellungen dieses Desktops konnten nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Abfragerate</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Die DPI-Stufe konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Farbe löschen</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, neu belegt mit %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>ein/aus</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>solange gedrückt</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Neu belegt</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Makro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Lauter</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Leiser</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Stumm</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Wiedergabe/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Nächster Titel</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Vorheriger Titel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rechner</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Linke Maustaste</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Mittlere Maustaste</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Rechte Maustaste</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rad nach oben</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rad nach unten</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Seitentaste vorwärts</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Seitentaste zurück</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Einmal abspielen</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Mehrfach abspielen</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Dauerwiedergabe ein/aus</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Abspielen, solange die Taste gedrückt ist</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fenster schließen</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Desktop anzeigen</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Arbeitsplatz öffnen</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Computer sperren</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Standard</translation>
@@ -3143,10 +3246,6 @@
         <translation>Profil wechseln</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Programm starten</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Licht %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Aggiungi il colore attuale</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Verso sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Verso destra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verso il basso</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Verso l&apos;interno</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Verso l&apos;esterno</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Senso antiorario</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Riproduci una volta</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Riproduci più volte</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Riproduzione continua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Volume su</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Disattiva</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Profilo:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Impossibile eliminare il profilo</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operazioni sul profilo</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Chiudi le impostazioni del tasto</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Chiudi le impostazioni dell&apos;illuminazione</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importa profilo</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuovo profilo</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Informazioni sulle modalità di funzionamento</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Accendi o spegni l&apos;illuminazione</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alcuni valori di illuminazione di questo profilo erano fuori intervallo: vengono usati i più vicini accettati dal mouse</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Eliminare l&apos;evento &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importa macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nuova macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Ritardo predefinito in ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Cancella gli eventi</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tempo totale</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Ritardo in ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 è per un altro modello</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Un secondo avvio del programma non verrebbe rilevato. Quella cartella deve essere tua e privata (chmod 700), oppure va rimossa; poi riavvia il programma.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Le luci della rotella seguono il contorno</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Le luci del logo seguono il contorno</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Impossibile aprire le impostazioni del mouse di questo desktop</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Frequenza di polling</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Impossibile salvare il livello DPI: impossibile scrivere il file del profilo</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Elimina colore</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, riassegnato a %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, disattivato</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una volta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>finché premuto</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Riassegnazione</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Combinazione tasti</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume su</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume giù</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muto</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Riproduci/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Brano successivo</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Brano precedente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lettore</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Tasto sinistro</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Tasto centrale</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Tasto destro</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rotella su</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rotella giù</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Tasto laterale Avanti</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Tasto laterale Indietro</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Riproduci una volta</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Riproduci più volte</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Riproduzione continua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Chiudi finestra</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostra desktop</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Apri Computer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Blocca computer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Trova</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
@@ -3143,10 +3246,6 @@
         <translation>Cambia profilo</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profilo:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Avvia applicazione</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Luce %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>現在の色を追加</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>速い</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>内側へ</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>外側へ</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>反時計回り</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>1 回再生</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>複数回再生</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連続再生 オン/オフ</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>キーを押している間再生</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>マクロ：</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>音量を上げる</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>無効</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>プロファイルを削除できませんでした</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>プロファイル操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>キー設定を閉じる</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>ライティング設定を閉じる</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>プロファイルをインポート</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新しいプロファイル</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>動作モードについて</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>ライトのオン/オフ</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>このプロファイルの一部のライト値が範囲外でした：マウスが対応する最も近い値を使用します</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1913,6 +1972,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>イベント「%1」を削除しますか？</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>マクロをインポート</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新しいマクロ</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>既定のディレイ（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>イベントをクリア</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>合計時間</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>ディレイ（ミリ秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2036,6 +2131,26 @@
         <source>%1 is for another model</source>
         <translation>%1 は別のモデル用です</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。プログラムが二重に起動されても検出できません。このフォルダーは自分が所有し、自分だけがアクセスできる（chmod 700）ようにするか、削除してください。その後、プログラムを再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2105,6 +2220,14 @@
     <message>
         <source>Logo</source>
         <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>ホイールのライトをリングライトに連動</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>ロゴのライトをリングライトに連動</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2458,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>このデスクトップのマウス設定を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>ポーリングレート</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +2797,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>ソフトキーボード</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2778,6 +2909,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>DPI レベルを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2875,6 +3018,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>色を削除</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2950,6 +3100,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1、%2 に割り当て</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1、無効</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2：%3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2961,6 +3130,75 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>押している間</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>マクロ %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>、%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>アプリ起動</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2969,142 +3207,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量を上げる</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量を下げる</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>ミュート</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>再生/一時停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>次の曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>前の曲</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>電卓</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>ブラウザー</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>マウス左ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>マウス中ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>マウス右ボタン</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>ホイール上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>ホイール下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>サイドボタン-進む</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>サイドボタン-戻る</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>1 回再生</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>複数回再生</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連続再生 オン/オフ</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>キーを押している間再生</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>ウィンドウを閉じる</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>デスクトップを表示</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>PC を開く</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>PC をロック</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新規</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
@@ -3142,10 +3244,6 @@
         <translation>プロファイル切替</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>アプリ起動</translation>
     </message>
@@ -3172,6 +3270,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3190,6 +3292,13 @@
     <message>
         <source>Modify Name</source>
         <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>ライト %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>현재 색 추가</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽으로</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽으로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>안쪽으로</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>바깥쪽으로</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>시계 반대 방향</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>한 번 재생</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>여러 번 재생</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>키를 누르는 동안 재생</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>매크로:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>볼륨 높이기</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>비활성화</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>프로필:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>프로필을 삭제하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>프로필 작업</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>키 설정 닫기</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>조명 설정 닫기</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>프로필 가져오기</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>작동 모드 정보</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>조명 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>이 프로필의 일부 조명 값이 범위를 벗어났습니다: 마우스가 지원하는 가장 가까운 값을 사용합니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1913,6 +1972,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>이벤트 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>매크로 가져오기</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>새 매크로</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>기본 지연(ms)</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>이벤트 지우기</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>총 시간</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>지연(ms)</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2036,6 +2131,26 @@
         <source>%1 is for another model</source>
         <translation>%1은(는) 다른 모델용입니다</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. 프로그램이 두 번 실행되어도 알아차릴 수 없습니다. 이 폴더는 본인 소유이며 본인만 접근할 수 있어야 하고(chmod 700), 그렇지 않으면 삭제해야 합니다. 그런 다음 프로그램을 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2105,6 +2220,14 @@
     <message>
         <source>Logo</source>
         <translation>로고</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>휠 조명이 링 조명을 따름</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>로고 조명이 링 조명을 따름</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2458,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>이 데스크톱의 마우스 설정을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>폴링 속도</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +2797,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>화상 키보드</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2778,6 +2909,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>DPI 단계를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2875,6 +3018,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>색 삭제</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2950,6 +3100,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, %2(으)로 재할당됨</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, 비활성화됨</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2961,6 +3130,75 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>한 번</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n회</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>켜기/끄기</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>누르고 있는 동안</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>키 재할당</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>매크로 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>앱 실행</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>바로 가기 키</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2969,142 +3207,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>볼륨 높이기</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>볼륨 낮추기</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>음소거</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>재생/일시정지</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>다음 트랙</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>이전 트랙</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>정지</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>계산기</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>내 PC</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>브라우저</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>메일</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>마우스 왼쪽</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>마우스 가운데</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>마우스 오른쪽</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>휠 위로</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>휠 아래로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>측면 버튼-앞으로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>측면 버튼-뒤로</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>한 번 재생</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>여러 번 재생</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>키를 누르는 동안 재생</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>창 닫기</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>바탕 화면 보기</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>내 PC 열기</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>PC 잠금</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>잘라내기</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>찾기</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>새로 만들기</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>인쇄</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>기본값</translation>
@@ -3142,10 +3244,6 @@
         <translation>프로필 전환</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>프로필:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>앱 실행</translation>
     </message>
@@ -3172,6 +3270,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3190,6 +3292,13 @@
     <message>
         <source>Modify Name</source>
         <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>조명 %1</translation>
     </message>
 </context>
 <context>

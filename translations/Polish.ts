@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Dodaj bieżący kolor</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Przeciwnie do ruchu wskazówek zegara</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Odtwórz raz</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Odtwórz wiele razy</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Odtwarzanie ciągłe wł./wył.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Głośniej</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Wyłącz</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Nie udało się usunąć profilu</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operacje na profilu</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Zamknij ustawienia klawisza</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Zamknij ustawienia podświetlenia</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importuj profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>O trybach pracy</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Włącz lub wyłącz podświetlenie</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Niektóre wartości podświetlenia tego profilu były poza zakresem: użyto najbliższych obsługiwanych przez mysz</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1915,6 +1974,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Usunąć zdarzenie „%1”?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importuj makro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nowe makro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Domyślne opóźnienie w ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Wyczyść zdarzenia</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Przenieś w górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Przenieś w dół</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Całkowity czas</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Opóźnienie w ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2038,6 +2133,26 @@
         <source>%1 is for another model</source>
         <translation>%1 jest przeznaczony dla innego modelu</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Drugie uruchomienie programu nie zostałoby wykryte. Ten folder musi należeć do Ciebie i być dostępny tylko dla Ciebie (chmod 700) albo zostać usunięty; następnie uruchom program ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2107,6 +2222,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Podświetlenie rolki podąża za obwódką</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Podświetlenie logo podąża za obwódką</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2460,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Nie udało się otworzyć ustawień myszy tego pulpitu</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Częstotliwość odpytywania</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2799,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Klawiatura ekranowa</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2780,6 +2911,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Nie udało się zapisać poziomu DPI: nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2877,6 +3020,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Usuń kolor</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2952,6 +3102,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, przypisany do %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, wyłączony</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2963,6 +3132,77 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>raz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n raz</numerusform>
+            <numerusform>%n razy</numerusform>
+            <numerusform>%n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>wł./wył.</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>podczas przytrzymania</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Przypisanie</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Makro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2971,142 +3211,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Głośniej</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Ciszej</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Wycisz</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Odtwórz/Pauza</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Następny utwór</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Poprzedni utwór</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Odtwarzacz</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Komputer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Przeglądarka</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Lewy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Środkowy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Prawy przycisk</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rolka w górę</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rolka w dół</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Boczny przycisk Dalej</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Boczny przycisk Wstecz</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Odtwórz raz</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Odtwórz wiele razy</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Odtwarzanie ciągłe wł./wył.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zamknij okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Pokaż pulpit</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Mój komputer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zablokuj komputer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Znajdź</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nowy</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Domyślny</translation>
@@ -3144,10 +3248,6 @@
         <translation>Przełącz profil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Uruchom aplikację</translation>
     </message>
@@ -3174,6 +3274,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3192,6 +3296,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Światło %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Adicionar a cor atual</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Para a direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Para dentro</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Para fora</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horário</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido anti-horário</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Reproduzir uma vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir várias vezes</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reprodução contínua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Subir volume</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Desativar</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Não foi possível eliminar o perfil</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operações do perfil</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fechar as definições da tecla</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Fechar as definições de iluminação</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Novo perfil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Sobre os modos de funcionamento</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Ligar ou desligar a iluminação</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alguns valores de iluminação deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Eliminar o evento &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importar macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nova macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Atraso predefinido em ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Limpar os eventos</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tempo total</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Atraso em ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 destina-se a outro modelo</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Um segundo arranque do programa não seria detetado. Essa pasta tem de ser sua e privada (chmod 700), ou ser removida; depois, inicie novamente o programa.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>As luzes da roda seguem o contorno</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>As luzes do logótipo seguem o contorno</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Não foi possível abrir as definições do rato deste ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Taxa de sondagem</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Não foi possível guardar o nível de DPI: não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Eliminar cor</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, reatribuída a %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, desativada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>uma vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>enquanto premida</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Reatribuição</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Subir volume</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Baixar volume</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Sem som</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproduzir/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Faixa seguinte</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Faixa anterior</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Leitor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botão esquerdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botão central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botão direito</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Roda para cima</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Roda para baixo</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botão lateral Avançar</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botão lateral Retroceder</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproduzir uma vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir várias vezes</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reprodução contínua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fechar janela</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Área de trabalho</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>O meu computador</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Bloquear PC</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Predefinido</translation>
@@ -3143,10 +3246,6 @@
         <translation>Mudar de perfil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Abrir aplicação</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Mudar nome</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Luz %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Добавить текущий цвет</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Внутрь</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Наружу</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Против часовой стрелки</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Многократно</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Пока клавиша нажата</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Макрос:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Громче</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Профиль:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Не удалось удалить профиль</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Действия с профилем</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Закрыть настройки клавиши</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Закрыть настройки подсветки</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Импортировать профиль</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>О режимах работы</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Включить или выключить подсветку</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Некоторые значения подсветки этого профиля были вне допустимого диапазона: используются ближайшие, которые поддерживает мышь</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1915,6 +1974,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>Удалить событие «%1»?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Импортировать макрос</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Новый макрос</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Задержка по умолчанию, мс</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Очистить события</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Общее время</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Задержка, мс</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2038,6 +2133,26 @@
         <source>%1 is for another model</source>
         <translation>%1 предназначен для другой модели</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Повторный запуск программы не будет обнаружен. Эта папка должна принадлежать вам и быть доступна только вам (chmod 700), иначе удалите её; затем снова запустите программу.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2107,6 +2222,14 @@
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Подсветка колеса следует за кольцом</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Подсветка логотипа следует за кольцом</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2460,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Не удалось открыть настройки мыши этого рабочего стола</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Частота опроса</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2799,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Экранная клавиатура</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2780,6 +2911,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Не удалось сохранить уровень DPI: не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2877,6 +3020,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Удалить цвет</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2952,6 +3102,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, переназначена на %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, отключена</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2963,6 +3132,77 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>один раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>вкл/выкл</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>пока нажата</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Переназначение</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Макрос %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2971,142 +3211,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Громче</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Тише</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Без звука</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Пуск/Пауза</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Следующий трек</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Предыдущий трек</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Плеер</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Компьютер</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Браузер</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Почта</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Левая кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Средняя кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Правая кнопка</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Колесо вверх</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Колесо вниз</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Боковая кнопка «Вперёд»</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Боковая кнопка «Назад»</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Многократно</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Пока клавиша нажата</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Закрыть окно</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Рабочий стол</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Мой компьютер</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Блокировка ПК</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Найти</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
@@ -3144,10 +3248,6 @@
         <translation>Сменить профиль</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Профиль:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Запуск приложения</translation>
     </message>
@@ -3174,6 +3274,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3192,6 +3296,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Подсветка %1</translation>
     </message>
 </context>
 <context>

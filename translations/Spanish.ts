@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Añadir el color actual</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hacia arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Hacia abajo</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Hacia dentro</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Hacia fuera</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido antihorario</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Reproducir una vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir varias veces</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reproducción continua sí/no</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproducir mientras se pulsa la tecla</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>Subir volumen</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>Error al eliminar el perfil</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operaciones del perfil</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Cerrar los ajustes de la tecla</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Cerrar los ajustes de iluminación</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuevo perfil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Acerca de los modos de trabajo</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Encender o apagar la iluminación</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Algunos valores de iluminación de este perfil estaban fuera de rango: se usan los más cercanos que admite el ratón</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1914,6 +1973,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>¿Eliminar el evento &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importar macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nueva macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Retardo predeterminado en ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Borrar los eventos</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Retardo en ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2037,6 +2132,26 @@
         <source>%1 is for another model</source>
         <translation>%1 es para otro modelo</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. No se detectaría un segundo inicio del programa. Esa carpeta debe ser suya y privada (chmod 700), o eliminarse; después vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2106,6 +2221,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Las luces de la rueda siguen al contorno</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Las luces del logo siguen al contorno</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2459,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>No se pudieron abrir los ajustes del ratón de este escritorio</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Tasa de sondeo</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2798,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2779,6 +2910,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>No se pudo guardar el nivel de DPI: no se pudo escribir el archivo de perfil</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2876,6 +3019,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Eliminar color</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2951,6 +3101,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, reasignada a %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, desactivada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2962,6 +3131,76 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>sí/no</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>mientras se mantiene pulsada</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Reasignación</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2970,142 +3209,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Subir volumen</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Bajar volumen</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Silencio</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproducir/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Pista siguiente</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Pista anterior</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Reproductor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Equipo</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botón izquierdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botón central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botón derecho</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rueda arriba</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rueda abajo</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botón lateral Adelante</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botón lateral Atrás</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproducir una vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir varias veces</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reproducción continua sí/no</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproducir mientras se pulsa la tecla</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Cerrar ventana</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostrar escritorio</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Bloquear equipo</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Por defecto</translation>
@@ -3143,10 +3246,6 @@
         <translation>Cambiar perfil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Abrir programa</translation>
     </message>
@@ -3173,6 +3272,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3191,6 +3294,13 @@
     <message>
         <source>Modify Name</source>
         <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Luz %1</translation>
     </message>
 </context>
 <context>

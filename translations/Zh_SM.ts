@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>添加当前颜色</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>快</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>向内</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>向外</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆时针</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>多次播放</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>连续播放 开/关</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按键时播放</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>宏：</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>音量加</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>配置文件：</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>删除配置文件失败</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>配置文件操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>关闭按键设置</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>关闭灯光设置</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>导入配置文件</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新建配置文件</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>关于工作模式</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>开关灯光</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此配置文件的部分灯光值超出范围：已改用鼠标支持的最接近值</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1913,6 +1972,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>是否删除事件“%1”？</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>导入宏</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新建宏</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>默认延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>清空事件</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>延时（毫秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2036,6 +2131,26 @@
         <source>%1 is for another model</source>
         <translation>%1 适用于其他型号</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。程序被再次启动时将无法察觉。该文件夹必须归当前用户所有且仅其本人可访问（chmod 700），否则请将其删除；然后重新启动程序。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2105,6 +2220,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>滚轮灯光跟随环形灯</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo 灯光跟随环形灯</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2458,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>无法打开此桌面环境的鼠标设置</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>回报率</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +2797,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>软键盘</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2778,6 +2909,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>无法保存 DPI 档位：无法写入配置文件</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2875,6 +3018,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>删除颜色</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2950,6 +3100,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1，改为 %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1，已禁用</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2961,6 +3130,75 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>开/关</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>按住时</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>改键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>宏 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>，%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2969,142 +3207,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量加</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量减</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暂停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一曲</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>计算器</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的电脑</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>浏览器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>邮件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>鼠标左键</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>鼠标中键</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>鼠标右键</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滚轮向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滚轮向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>侧键-前进</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>侧键-后退</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>多次播放</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>连续播放 开/关</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按键时播放</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>关闭窗口</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>显示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>打开我的电脑</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>锁定电脑</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>默认</translation>
@@ -3142,10 +3244,6 @@
         <translation>切换配置文件</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>配置文件：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>启动程序</translation>
     </message>
@@ -3172,6 +3270,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3190,6 +3292,13 @@
     <message>
         <source>Modify Name</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>灯光 %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>新增目前的顏色</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -66,6 +73,50 @@
     <message>
         <source>Fast</source>
         <translation>快</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>向內</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>向外</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>順時針</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆時針</translation>
     </message>
 </context>
 <context>
@@ -168,26 +219,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連續播放 開/關</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按鍵時播放</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>巨集：</translation>
-    </message>
-    <message>
         <source>Volume Up</source>
         <translation>提高音量</translation>
     </message>
@@ -266,10 +297,6 @@
     <message>
         <source>Disable</source>
         <translation>停用</translation>
-    </message>
-    <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1187,6 +1214,38 @@
         <source>Delete profile failed</source>
         <translation>刪除設定檔失敗</translation>
     </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>設定檔操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>關閉按鍵設定</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>關閉燈光設定</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>匯入設定檔</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新增設定檔</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>關於工作模式</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>開關燈光</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此設定檔的部分燈光值超出範圍：已改用滑鼠支援的最接近值</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1913,6 +1972,42 @@
         <source>Whether to delete the event &quot;%1&quot;?</source>
         <translation>是否刪除事件「%1」？</translation>
     </message>
+    <message>
+        <source>Import macro</source>
+        <translation>匯入巨集</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新增巨集</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>預設延遲（毫秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>清除事件</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>總時長</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>延遲（毫秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2036,6 +2131,26 @@
         <source>%1 is for another model</source>
         <translation>%1 適用於其他型號</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。程式被再次啟動時將無法察覺。該資料夾必須屬於目前使用者且僅其本人可存取（chmod 700），否則請將其刪除；然後重新啟動程式。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2105,6 +2220,14 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>滾輪燈光跟隨環形燈</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo 燈光跟隨環形燈</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2458,10 @@
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>無法開啟此桌面環境的滑鼠設定</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>回報率</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +2797,10 @@
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>螢幕鍵盤</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2778,6 +2909,18 @@
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>無法儲存 DPI 段位：無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2875,6 +3018,13 @@
     </message>
 </context>
 <context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>刪除顏色</translation>
+    </message>
+</context>
+<context>
     <name>firmwareOutcomeText</name>
     <message>
         <source>the device was disconnected during the upgrade</source>
@@ -2950,6 +3100,25 @@
     </message>
 </context>
 <context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1，重新指派為 %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1，已停用</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+</context>
+<context>
     <name>keyBindingReferences</name>
     <message>
         <source>%1, on-board default layer</source>
@@ -2961,6 +3130,75 @@
     </message>
 </context>
 <context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>開/關</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>按住時</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>重新指派</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>巨集 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>，%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>啟動程式</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快速鍵</translation>
+    </message>
+</context>
+<context>
     <name>keyboardImagePage</name>
     <message>
         <source>Form</source>
@@ -2969,142 +3207,6 @@
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>提高音量</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>降低音量</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>靜音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一首</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一首</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的電腦</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>瀏覽器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>電子郵件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>滑鼠左鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>滑鼠中鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>滑鼠右鍵</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滾輪向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滾輪向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>側鍵-下一頁</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>側鍵-上一頁</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連續播放 開/關</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按鍵時播放</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>關閉視窗</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>顯示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>開啟我的電腦</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>鎖定電腦</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪下</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼上</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>尋找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>預設</translation>
@@ -3142,10 +3244,6 @@
         <translation>切換設定檔</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>啟動程式</translation>
     </message>
@@ -3172,6 +3270,10 @@
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3190,6 +3292,13 @@
     <message>
         <source>Modify Name</source>
         <translation>重新命名</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>燈光 %1</translation>
     </message>
 </context>
 <context>
