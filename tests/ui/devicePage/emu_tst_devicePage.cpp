@@ -374,7 +374,7 @@ void tst_DevicePage::devicesAtStartComeInTheSavedTheme()
     QCOMPARE(page()->currentHidPath(), pathOf(first));
     const QStringList text = DDataManager::getInstance()->getThemeColor().TextDefaultColor.split(QLatin1Char(','));
     const QColor light(text.value(0).toInt(), text.value(1).toInt(), text.value(2).toInt());
-    QCOMPARE(light, QColor(140, 140, 140));
+    QCOMPARE(light, QColor(85, 85, 85));
     for (DDeviceListItem *item : page()->deviceItems()) {
         auto *name = item->findChild<QLabel *>(QStringLiteral("label_ProductName"));
         QVERIFY(name);

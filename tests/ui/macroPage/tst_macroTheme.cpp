@@ -126,10 +126,10 @@ void tst_macroTheme::toastColours_data()
     QTest::addColumn<int>("theme");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
-    QTest::newRow("black") << 0 << QColor(50, 50, 50, 200) << QColor(3, 114, 226, 255);
-    QTest::newRow("light") << 1 << QColor(180, 180, 180, 200) << QColor(3, 114, 226, 255);
-    QTest::newRow("blue") << 2 << QColor(0, 128, 255, 200) << QColor(0, 0, 255, 255);
-    QTest::newRow("pink") << 3 << QColor(235, 128, 235, 200) << QColor(235, 0, 235, 255);
+    QTest::newRow("black") << 0 << QColor(50, 50, 50, 200) << QColor(77, 163, 255, 255);
+    QTest::newRow("light") << 1 << QColor(180, 180, 180, 200) << QColor(0, 70, 150, 255);
+    QTest::newRow("blue") << 2 << QColor(0, 70, 140, 200) << QColor(150, 220, 255, 255);
+    QTest::newRow("pink") << 3 << QColor(130, 60, 130, 200) << QColor(255, 200, 255, 255);
 }
 
 void tst_macroTheme::toastColours()
@@ -214,7 +214,7 @@ void tst_macroTheme::noBuiltInColourIsLeft()
     QVERIFY(f.w<QFrame>("frame_RecordIco")->styleSheet().contains(QLatin1String("recordDef.png")));
     QVERIFY(f.w<QFrame>("frame_Left")->styleSheet().isEmpty());
     QVERIFY(f.w<QFrame>("frame_Right")->styleSheet().isEmpty());
-    QVERIFY(f.w<QWidget>("widget_4")->styleSheet().contains(QLatin1String("rgb(65,105,225)")));
+    QVERIFY(f.w<QWidget>("widget_4")->styleSheet().contains(QLatin1String("rgb(49,80,171)")));
 }
 
 void tst_macroTheme::rowsLookThemed_data()
@@ -223,7 +223,7 @@ void tst_macroTheme::rowsLookThemed_data()
     QTest::addColumn<QColor>("normal");
     QTest::addColumn<QColor>("selected");
     QTest::newRow("light") << 1 << QColor(225, 225, 225) << QColor(210, 210, 210);
-    QTest::newRow("pink") << 3 << QColor(255, 95, 255) << QColor(230, 85, 230);
+    QTest::newRow("pink") << 3 << QColor(135, 50, 135) << QColor(110, 35, 110);
 }
 
 void tst_macroTheme::rowsLookThemed()

@@ -595,7 +595,7 @@ void tst_settingsDia::companyLinkShownOnlyWhenConfigured()
     QCOMPARE(link->isVisible(), shown);
     if (shown) {
         QVERIFY(link->text().contains(QStringLiteral(">Kestrovane Keyboard</span>")));
-        QVERIFY(link->text().contains(QStringLiteral("color:rgb(3,114,226)")));
+        QVERIFY(link->text().contains(QStringLiteral("color:rgb(77,163,255)")));
     }
     emit link->linkActivated(QStringLiteral("Company|Kestrovane Keyboard|"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
