@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>إضافة اللون الحالي</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>سريع</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>لليسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>لليمين</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>للأعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>للأسفل</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>للداخل</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>للخارج</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>عكس عقارب الساعة</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>لا يوجد ملف تعريف للتبديل إليه</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>ملف التعريف محذوف</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>يُرجى اختيار ملف تعريف</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>حُذف ملف التعريف هذا</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>تبديل التشغيل المستمر</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>الماكرو:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>تعطيل</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>ملف التعريف:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>إغلاق النافذة</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>ملف التعريف محذوف</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>الماكرو محذوف</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>تعذرت كتابة ملف الملفات الشخصية</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>حُفظ، لكن هذا المفتاح لا يزال FN1 في الطبقة الأخرى: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>تعذّر حذف التكوين</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>حُذف التكوين، لكن تعذّرت إزالة مفاتيحه من ملفات الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>تعذّر مسح الطبقة: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>تعذّر ضبط مفتاح FN1: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>تعذّر إفراغ المفتاح: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>تعذّرت استعادة إعدادات المصنع: تعذّرت كتابة ملفات الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>حُذف ملف التعريف الذي ينتقل إليه هذا المفتاح</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>حُذف ملف التعريف هذا</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>هل تريد حذف ملف التعريف &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>هذه المفاتيح تنتقل إلى ملف التعريف هذا وستعود إلى وضعها الافتراضي: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>تعذّر حذف ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>عمليات ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>إغلاق إعدادات المفتاح</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>إغلاق إعدادات الإضاءة</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>استيراد ملف تعريف</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>ملف تعريف جديد</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>حول أوضاع العمل</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>تشغيل الإضاءة أو إطفاؤها</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>كانت بعض قيم الإضاءة في ملف التعريف هذا خارج النطاق: تُستخدم أقرب القيم التي تقبلها الفأرة</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>الطراز: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>الطراز: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>إصدار البرنامج الثابت: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>تاريخ البناء: غير معروف</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>تاريخ البناء: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>معلومات البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>يُرجى اختيار ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>الماكرو محذوف</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>حُذف هذا الماكرو</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1965,54 @@
         <source>The recorded events could not be saved</source>
         <translation>تعذّر حفظ الأحداث المسجلة</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>هل تريد حذف الماكرو &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>هذه المفاتيح تشغّل هذا الماكرو وستعود إلى وضعها الافتراضي: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>هل تريد حذف الحدث &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>استيراد ماكرو</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>ماكرو جديد</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>التأخير الافتراضي بالمللي ثانية</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>مسح الأحداث</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>الوقت الإجمالي</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>التأخير بالمللي ثانية</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1814,32 +2021,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1856,38 +2039,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>الربط</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1946,14 +2097,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تعذّر نقل الجهاز إلى محمّل الإقلاع</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>تعذّر فتح محمّل الإقلاع</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>لم يقبل محمّل الإقلاع الصورة (المحاولات: %1، الرمز %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>لم يدخل الجهاز إلى محمّل الإقلاع</translation>
     </message>
@@ -1976,6 +2119,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>البرنامج يُغلق</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>تعذّر إعداد البدء التلقائي؛ لذا أصبح متوقفًا</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>لا يحتوي %1 على معلومات البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 مخصص لطراز آخر</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. لن يُكتشف تشغيل البرنامج مرة ثانية. يجب أن يكون هذا المجلد ملكك وخاصًا بك (chmod 700)، أو أن يُحذف؛ ثم شغّل البرنامج مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2225,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>إضاءة العجلة تتبع الإطار</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>إضاءة الشعار تتبع الإطار</translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2463,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>تعذّر فتح إعدادات الفأرة لسطح المكتب هذا</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>معدل الاستقصاء</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +2802,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>لوحة مفاتيح الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2719,6 +2914,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>تعذر حفظ مستوى DPI: تعذرت كتابة ملف التعريف</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2810,6 +3017,196 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>حذف اللون</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>انقطع اتصال الجهاز أثناء الترقية</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>رفض محمّل الإقلاع الكتلة %1 من %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>رفض محمّل الإقلاع كتلة</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>توقف محمّل الإقلاع عن الاستجابة عند الكتلة %1 من %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>توقف محمّل الإقلاع عن الاستجابة</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>تعذّر إرسال كتلة إلى محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>تعذّر فتح محمّل الإقلاع</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>أُلغيت الترقية</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>لم يقبل محمّل الإقلاع الصورة</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (المحاولات: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>المجموع الاختباري غير صحيح</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>المجموع الاختباري غير صحيح في السطر %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>الصورة أكبر من ذاكرة الشريحة</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>يقع السطر %1 خارج ذاكرة الشريحة</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>الملف مبتور</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>تتعذّر قراءة الملف</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>الملف ليس صورة صالحة (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>الملف ليس صورة صالحة: %1 في السطر %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1، أُعيد تعيينه إلى %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1، معطّل</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1، الطبقة الافتراضية في الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1، طبقة FN1 في الذاكرة المدمجة</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+            <numerusform>عدد المرات: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>أثناء الضغط</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>الماكرو %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>، %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>اختصار</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2820,142 +3217,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>رفع الصوت</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>خفض الصوت</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>كتم الصوت</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>تشغيل/إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>المقطع التالي</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>المقطع السابق</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغّل</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>الحاسبة</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الحاسوب</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>المتصفح</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>الزر الجانبي - تقدم</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>الزر الجانبي - رجوع</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>تبديل التشغيل المستمر</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل ما دام المفتاح مضغوطًا</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>إغلاق النافذة</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>إظهار سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>فتح جهاز الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>قفل الحاسوب</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>افتراضي</translation>
@@ -2993,10 +3254,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>تبديل ملف التعريف</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>ملف التعريف:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>تشغيل تطبيق</translation>
     </message>
@@ -3023,6 +3280,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3041,6 +3302,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>الإضاءة %1</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3372,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>جارٍ التنزيل %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>جارٍ الاستعادة %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>فُصل %1؛ لم يكتمل التنزيل</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3482,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>إعداد اللغة غير صالح؛ تُستخدم الإنجليزية</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>ترجمة اللغة المختارة مفقودة؛ تُستخدم الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>إعداد السمة غير صالح؛ تُستخدم السمة الداكنة</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3210,22 +3512,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>جارٍ التنزيل %1%</translation>
+        <source>Upgrade result</source>
+        <translation>نتيجة الترقية</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>جارٍ الاستعادة %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>اكتملت الترقية</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>فُصل %1؛ لم يكتمل التنزيل</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>اكتملت الترقية: يعمل الجهاز الآن بالإصدار %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>فُصل %1؛ لم تكتمل إعادة الضبط</translation>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>فشلت الترقية: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Add the current colour</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Fast</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Inward</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Outward</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -84,7 +135,7 @@
     </message>
     <message>
         <source>关联：</source>
-        <translation>关联：</translation>
+        <translation>Binding:</translation>
     </message>
     <message>
         <source>0</source>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>There is no profile to switch to</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profile deleted</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Please choose a profile</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>This profile was deleted</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -138,7 +201,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Remap with key ？</translation>
+        <translation>Remap to which key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Play once</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Play multiple times</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Continuous playback on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Play while assigned key is pressed</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Disable</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profile:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Close window</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profile deleted</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro deleted</translation>
     </message>
 </context>
 <context>
@@ -461,7 +508,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/example-program</source>
-        <translation>App path：/usr/bin/example-program</translation>
+        <translation>App path: /usr/bin/example-program</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>the profile file could not be written</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Saved, but the other layer still has this key as FN1: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Delete config failed</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>The config was deleted, but its keys could not be removed from the on-board files</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>The layer could not be cleaned: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>The FN1 key could not be set: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>The key could not be emptied: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Restore the factory settings failed: the on-board files could not be written</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>The profile this key switches to was deleted</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>This profile was deleted</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Whether to delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>These keys switch to it and go back to their default: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Delete profile failed</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Profile operations</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Close key settings</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Close light settings</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Import profile</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>About the work modes</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Lights on or off</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Some light values of this profile were out of range: the nearest the mouse takes are used</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Model: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Build date: unknown</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Build date: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Firmware Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1444,7 @@
     </message>
     <message>
         <source>Enter key？</source>
-        <translation>Enter key？</translation>
+        <translation>Enter a key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1339,7 +1490,7 @@
     </message>
     <message>
         <source>App path：/usr/share/applications/org.gnome.TextEditor.desktop</source>
-        <translation>App path：/usr/share/applications/org.gnome.TextEditor.desktop</translation>
+        <translation>App path: /usr/share/applications/org.gnome.TextEditor.desktop</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Please choose a macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro deleted</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>This macro was deleted</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1961,54 @@
         <source>The recorded events could not be saved</source>
         <translation>The recorded events could not be saved</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Whether to delete the macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>These keys play it and go back to their default: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Whether to delete the event &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Import macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>New macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Default delay in ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Clear the events</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Delay in ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +2017,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +2035,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LINKAGE</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +2093,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>the device could not be sent into its bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>the bootloader could not be opened</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>the bootloader did not take the image (%1 attempts, code %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>the device did not enter its bootloader</translation>
     </message>
@@ -1972,6 +2115,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>the program quits</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Start with the system could not be set up; it is off</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 holds no firmware information</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 is for another model</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2221,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Scroll lights follow Light Around</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo lights follow Light Around</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2459,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>This desktop&apos;s mouse settings could not be opened</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Polling rate</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2798,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Soft keyboard</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2715,6 +2910,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>The DPI level could not be saved: the profile file could not be written</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2806,6 +3013,192 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Delete colour</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>the device was disconnected during the upgrade</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>the bootloader refused block %1 of %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>the bootloader refused a block</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>the bootloader stopped answering at block %1 of %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>the bootloader stopped answering</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>a block could not be sent to the bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>the bootloader could not be opened</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>the upgrade was cancelled</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>the bootloader did not take the image</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (tried %2 times)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>checksum wrong</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>checksum wrong on line %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>the image is larger than the chip&apos;s memory</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>line %1 lies past the chip&apos;s memory</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>the file is not a valid image (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>the file is not a valid image: %1 on line %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, remapped to %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, disabled</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, on-board default layer</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, on-board FN1 layer</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>once</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>while held</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Remap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2816,142 +3209,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume Up</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume Down</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Play/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Next track</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Prev track</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Mouse Left</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Mouse Center</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Mouse Right</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Wheel Up</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Wheel Down</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Mouse left side key-Go</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Mouse left side key-Back</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Play once</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Play multiple times</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Continuous playback on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Play while assigned key is pressed</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Close window</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Show desktop</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Open my computer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Lock computer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Default</translation>
@@ -2989,10 +3246,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Switch profile</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profile:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Launch application</translation>
     </message>
@@ -3019,6 +3272,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3037,6 +3294,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Light %1</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3364,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1 Layer – Can be customized.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Downloading %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restoring %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 was unplugged; the download did not finish</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 was unplugged; the factory reset did not finish</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3474,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Language setting was not valid; English is used</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>The translation of the chosen language is missing; English is used</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Theme setting was not valid; the Dark theme is used</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3504,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Downloading %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Upgrade result</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Restoring %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Upgrade complete</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 was unplugged; the download did not finish</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Upgrade complete: the device now runs version %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 was unplugged; the factory reset did not finish</translation>
+        <source>Upgrade failed</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Upgrade failed: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Ajouter la couleur actuelle</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Vers l’intérieur</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Vers l’extérieur</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>Aucun profil vers lequel basculer</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Veuillez choisir un profil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ce profil a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Lire une fois</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Lire plusieurs fois</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Lecture continue on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro :</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Désactiver</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil :</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Fermer la fenêtre</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro supprimée</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Enregistré, mais l’autre couche a encore cette touche comme FN1 : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Échec de la suppression de la configuration</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>La configuration a été supprimée, mais ses touches n’ont pas pu être retirées des fichiers de la mémoire interne</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>La couche n’a pas pu être vidée : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>La touche FN1 n’a pas pu être définie : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>La touche n’a pas pu être vidée : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Échec de la restauration des paramètres d’usine : les fichiers de la mémoire interne n’ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Le profil vers lequel cette touche bascule a été supprimé</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ce profil a été supprimé</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Ces touches basculent vers ce profil et reprendront leur fonction par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Échec de la suppression du profil</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Opérations sur le profil</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fermer les réglages de la touche</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Fermer les réglages d’éclairage</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>À propos des modes de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Allumer ou éteindre l’éclairage</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Certaines valeurs d’éclairage de ce profil étaient hors limites : les plus proches acceptées par la souris sont utilisées</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modèle : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Version du firmware : %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Date de compilation : inconnue</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Date de compilation : %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Infos firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Veuillez choisir une macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro supprimée</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Cette macro a été supprimée</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1961,54 @@
         <source>The recorded events could not be saved</source>
         <translation>Impossible d’enregistrer les événements capturés</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Supprimer la macro « %1 » ?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Ces touches exécutent cette macro et reprendront leur fonction par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Supprimer l’événement « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importer une macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nouvelle macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Délai par défaut en ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Effacer les événements</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Durée totale</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Délai en ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +2017,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +2035,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LIAISON</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +2093,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>le périphérique n’a pas pu passer en mode bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>le bootloader n’a pas pu être ouvert</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>le bootloader n’a pas accepté l’image (%1 tentatives, code %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>le périphérique n’est pas passé en mode bootloader</translation>
     </message>
@@ -1972,6 +2115,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>le programme se ferme</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Le démarrage automatique n’a pas pu être configuré ; il est désactivé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 ne contient aucune information de firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 est destiné à un autre modèle</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Un second démarrage du programme ne serait pas détecté. Ce dossier doit vous appartenir et vous être réservé (chmod 700), ou être supprimé ; relancez ensuite le programme.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2221,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>L’éclairage de la molette suit le contour lumineux</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>L’éclairage du logo suit le contour lumineux</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2459,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Impossible d’ouvrir les réglages de souris de ce bureau</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Taux d’interrogation</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2798,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2715,6 +2910,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Le niveau DPI n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2806,6 +3013,192 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Supprimer la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>le périphérique a été déconnecté pendant la mise à jour</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>le bootloader a refusé le bloc %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>le bootloader a refusé un bloc</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>le bootloader a cessé de répondre au bloc %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>le bootloader a cessé de répondre</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>un bloc n’a pas pu être envoyé au bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>le bootloader n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>la mise à jour a été annulée</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>le bootloader n’a pas accepté l’image</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 tentatives)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>somme de contrôle incorrecte</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>somme de contrôle incorrecte à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>l’image dépasse la mémoire de la puce</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>la ligne %1 dépasse la mémoire de la puce</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>le fichier n’est pas une image valide (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>le fichier n’est pas une image valide : %1 à la ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, réattribuée à %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, désactivée</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, couche par défaut de la mémoire interne</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, couche FN1 de la mémoire interne</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>tant que maintenue</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Réattribution</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches combinées</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2816,142 +3209,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume +</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume -</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muet</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Lecture/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Piste suivante</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Piste précédente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navigateur</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Bouton gauche</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Bouton central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Bouton droit</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Molette haut</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Molette bas</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Bouton latéral Suivant</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Bouton latéral Précédent</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Lire une fois</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Lire plusieurs fois</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Lecture continue on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Afficher le bureau</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Ouvrir l’ordinateur</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Verrouiller le PC</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
@@ -2989,10 +3246,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Changer de profil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil :</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Lancer un programme</translation>
     </message>
@@ -3019,6 +3272,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3037,6 +3294,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Lumière %1</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3364,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>Couche FN1 – personnalisable.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Restauration %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 a été débranché ; le téléchargement n&apos;est pas terminé</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
     </message>
 </context>
 <context>
@@ -3191,10 +3474,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Le réglage de langue n’était pas valide ; l’anglais est utilisé</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>La traduction de la langue choisie est absente ; l’anglais est utilisé</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Le réglage de thème n’était pas valide ; le thème Sombre est utilisé</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
-        <translation>Saisissez d'abord le texte que la touche doit taper</translation>
+        <translation>Saisissez d&apos;abord le texte que la touche doit taper</translation>
     </message>
     <message>
         <source>%1 / %2 characters</source>
@@ -3206,22 +3504,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Téléchargement %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Résultat de la mise à jour</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Restauration %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Mise à jour terminée</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 a été débranché ; le téléchargement n&apos;est pas terminé</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Mise à jour terminée : le périphérique exécute désormais la version %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 a été débranché ; la réinitialisation n&apos;est pas terminée</translation>
+        <source>Upgrade failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Échec de la mise à jour : %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Aktuelle Farbe hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Nach innen</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Nach außen</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>Kein Profil zum Wechseln vorhanden</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil gelöscht</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Bitte ein Profil wählen</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Dieses Profil wurde gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Einmal abspielen</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Mehrfach abspielen</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Dauerwiedergabe ein/aus</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Abspielen, solange die Taste gedrückt ist</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Deaktivieren</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil gelöscht</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro gelöscht</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>die Profildatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Gespeichert, aber die andere Ebene hat diese Taste noch als FN1: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Konfiguration konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>Die Konfiguration wurde gelöscht, aber ihre Tasten konnten nicht aus den Onboard-Dateien entfernt werden</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Die Ebene konnte nicht geleert werden: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Die FN1-Taste konnte nicht festgelegt werden: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Die Taste konnte nicht geleert werden: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Werkseinstellungen konnten nicht wiederhergestellt werden: Die Onboard-Dateien konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Das Profil, zu dem diese Taste wechselt, wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Dieses Profil wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Profil „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Diese Tasten wechseln zu diesem Profil und werden auf ihre Standardbelegung zurückgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Profil konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Profilaktionen</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Tasteneinstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Beleuchtungseinstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Über die Betriebsmodi</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Beleuchtung ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Einige Beleuchtungswerte dieses Profils lagen außerhalb des Bereichs: Es werden die nächstliegenden Werte verwendet, die die Maus unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modell: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modell: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware-Version: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Build-Datum: unbekannt</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Build-Datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Firmware-Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Bitte ein Makro wählen</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro gelöscht</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Dieses Makro wurde gelöscht</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1961,54 @@
         <source>The recorded events could not be saved</source>
         <translation>Die aufgezeichneten Ereignisse konnten nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Makro „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Diese Tasten führen dieses Makro aus und werden auf ihre Standardbelegung zurückgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Ereignis „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Makro importieren</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Neues Makro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Standardverzögerung in ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Ereignisse leeren</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Verzögerung in ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +2017,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +2035,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>VERKNÜPFUNG</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +2093,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>das Gerät konnte nicht in den Bootloader versetzt werden</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>der Bootloader konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>der Bootloader hat das Abbild nicht angenommen (%1 Versuche, Code %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>das Gerät ist nicht in den Bootloader gewechselt</translation>
     </message>
@@ -1972,6 +2115,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Autostart konnte nicht eingerichtet werden; er ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 enthält keine Firmware-Informationen</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 ist für ein anderes Modell</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Ein zweiter Start des Programms würde nicht erkannt. Dieser Ordner muss Ihnen gehören und nur für Sie zugänglich sein (chmod 700) oder entfernt werden; starten Sie das Programm danach erneut.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2221,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Mausrad-Beleuchtung folgt dem Lichtring</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo-Beleuchtung folgt dem Lichtring</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2459,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Die Mauseinstellungen dieses Desktops konnten nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Abfragerate</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2798,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2715,6 +2910,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Die DPI-Stufe konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2806,6 +3013,192 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Farbe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>das Gerät wurde während des Updates getrennt</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>der Bootloader hat Block %1 von %2 abgelehnt</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>der Bootloader hat einen Block abgelehnt</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>der Bootloader hat bei Block %1 von %2 aufgehört zu antworten</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>der Bootloader antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>ein Block konnte nicht an den Bootloader gesendet werden</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>der Bootloader konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>das Update wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>der Bootloader hat das Abbild nicht angenommen</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 Versuche)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>Prüfsumme falsch</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>Prüfsumme in Zeile %1 falsch</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>das Abbild ist größer als der Speicher des Chips</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>Zeile %1 liegt außerhalb des Chipspeichers</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>die Datei ist kein gültiges Abbild (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>die Datei ist kein gültiges Abbild: %1 in Zeile %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, neu belegt mit %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, Onboard-Standardebene</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, Onboard-FN1-Ebene</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>ein/aus</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>solange gedrückt</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Neu belegt</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Makro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2816,142 +3209,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Lauter</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Leiser</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Stumm</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Wiedergabe/Pause</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Nächster Titel</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Vorheriger Titel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rechner</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Linke Maustaste</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Mittlere Maustaste</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Rechte Maustaste</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rad nach oben</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rad nach unten</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Seitentaste vorwärts</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Seitentaste zurück</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Einmal abspielen</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Mehrfach abspielen</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Dauerwiedergabe ein/aus</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Abspielen, solange die Taste gedrückt ist</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fenster schließen</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Desktop anzeigen</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Arbeitsplatz öffnen</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Computer sperren</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Standard</translation>
@@ -2989,10 +3246,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Profil wechseln</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Programm starten</translation>
     </message>
@@ -3019,6 +3272,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3037,6 +3294,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Licht %1</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3364,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1-Ebene – frei belegbar.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Zurücksetzen %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 wurde getrennt; der Download wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 wurde getrennt; das Zurücksetzen wurde nicht abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3474,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Die Spracheinstellung war ungültig; es wird Englisch verwendet</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Die Übersetzung der gewählten Sprache fehlt; es wird Englisch verwendet</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Die Farbschema-Einstellung war ungültig; das Farbschema „Dunkel“ wird verwendet</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3504,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Download %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Update-Ergebnis</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Zurücksetzen %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Update abgeschlossen</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 wurde getrennt; der Download wurde nicht abgeschlossen</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Update abgeschlossen: Auf dem Gerät läuft jetzt Version %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 wurde getrennt; das Zurücksetzen wurde nicht abgeschlossen</translation>
+        <source>Upgrade failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Update fehlgeschlagen: %1</translation>
     </message>
 </context>
 </TS>

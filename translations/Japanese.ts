@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>現在の色を追加</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>速い</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>内側へ</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>外側へ</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>反時計回り</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>切り替え先のプロファイルがありません</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>プロファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>プロファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>このプロファイルは削除されています</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>1 回再生</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>複数回再生</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連続再生 オン/オフ</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>キーを押している間再生</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>マクロ：</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>無効</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>ウィンドウを閉じる</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>プロファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>マクロは削除されました</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>プロファイルファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>保存しましたが、もう一方のレイヤーではこのキーが FN1 のままです：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>構成を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>構成は削除されましたが、そのキー設定をオンボードファイルから削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>レイヤーを消去できませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>FN1 キーを設定できませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>キーをクリアできませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>工場出荷時の設定に戻せませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>このキーの切り替え先のプロファイルは削除されています</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>このプロファイルは削除されています</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>プロファイル「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>次のキーはこのプロファイルに切り替えるキーで、デフォルトに戻ります：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>プロファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>プロファイル操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>キー設定を閉じる</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>ライティング設定を閉じる</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>プロファイルをインポート</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新しいプロファイル</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>動作モードについて</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>ライトのオン/オフ</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>このプロファイルの一部のライト値が範囲外でした：マウスが対応する最も近い値を使用します</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>モデル：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>ファームウェアバージョン：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>ビルド日：不明</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>ビルド日：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>ファームウェア情報</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>マクロを選択してください</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>マクロは削除されました</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>このマクロは削除されています</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1960,54 @@
         <source>The recorded events could not be saved</source>
         <translation>記録したイベントを保存できませんでした</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>マクロ「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>次のキーはこのマクロを実行するキーで、デフォルトに戻ります：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>イベント「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>マクロをインポート</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新しいマクロ</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>既定のディレイ（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>イベントをクリア</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>合計時間</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>ディレイ（ミリ秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +2016,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +2034,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>連動</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +2092,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>デバイスをブートローダーに切り替えられませんでした</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>ブートローダーを開けませんでした</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>ブートローダーがイメージを受け付けませんでした（%1 回試行、コード %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>デバイスがブートローダーに入りませんでした</translation>
     </message>
@@ -1971,6 +2114,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>プログラムが終了します</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>自動起動を設定できなかったため、オフになっています</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 にはファームウェア情報が含まれていません</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 は別のモデル用です</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。プログラムが二重に起動されても検出できません。このフォルダーは自分が所有し、自分だけがアクセスできる（chmod 700）ようにするか、削除してください。その後、プログラムを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2220,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>ホイールのライトをリングライトに連動</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>ロゴのライトをリングライトに連動</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2458,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>このデスクトップのマウス設定を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>ポーリングレート</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2797,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>ソフトキーボード</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2714,6 +2909,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>DPI レベルを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2805,6 +3012,191 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>色を削除</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>更新中にデバイスの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>ブートローダーがブロック %1/%2 を拒否しました</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>ブートローダーがブロックを拒否しました</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>ブートローダーがブロック %1/%2 で応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>ブートローダーが応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>ブロックをブートローダーに送信できませんでした</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>ブートローダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>更新はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>ブートローダーがイメージを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（%2 回試行）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>チェックサムが正しくありません</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>%1 行目のチェックサムが正しくありません</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>イメージがチップのメモリより大きいです</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>%1 行目がチップのメモリ範囲を超えています</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>ファイルは有効なイメージではありません（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>ファイルは有効なイメージではありません：%1（%2 行目）</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1、%2 に割り当て</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1、無効</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1、オンボードのデフォルトレイヤー</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1、オンボードの FN1 レイヤー</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>押している間</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>マクロ %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>、%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>アプリ起動</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2815,142 +3207,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量を上げる</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量を下げる</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>ミュート</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>再生/一時停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>次の曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>前の曲</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>電卓</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>ブラウザー</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>マウス左ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>マウス中ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>マウス右ボタン</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>ホイール上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>ホイール下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>サイドボタン-進む</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>サイドボタン-戻る</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>1 回再生</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>複数回再生</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連続再生 オン/オフ</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>キーを押している間再生</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>ウィンドウを閉じる</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>デスクトップを表示</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>PC を開く</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>PC をロック</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新規</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
@@ -2988,10 +3244,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>プロファイル切替</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>アプリ起動</translation>
     </message>
@@ -3018,6 +3270,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3036,6 +3292,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>ライト %1</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3362,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1 レイヤー – カスタマイズ可能。</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>復元中 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 が取り外されました。ダウンロードは完了していません</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 が取り外されました。リセットは完了していません</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3472,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>言語の設定が無効なため、英語を使用します</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>選択した言語の翻訳が見つからないため、英語を使用します</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>テーマの設定が無効なため、ダークテーマを使用します</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3502,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>ダウンロード中 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>更新結果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>復元中 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>更新が完了しました</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 が取り外されました。ダウンロードは完了していません</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>更新が完了しました：デバイスは現在バージョン %1 で動作しています</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 が取り外されました。リセットは完了していません</translation>
+        <source>Upgrade failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>更新に失敗しました：%1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>현재 색 추가</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>빠름</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽으로</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽으로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>안쪽으로</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>바깥쪽으로</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>시계 반대 방향</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>전환할 프로필이 없습니다</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>삭제된 프로필</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>프로필을 선택하세요</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>이 프로필은 삭제되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>한 번 재생</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>여러 번 재생</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>키를 누르는 동안 재생</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>매크로:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>비활성화</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>프로필:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>창 닫기</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>삭제된 프로필</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>삭제된 매크로</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>저장했지만 다른 레이어에서는 이 키가 여전히 FN1입니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>구성을 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>구성은 삭제되었지만 해당 키 설정을 온보드 파일에서 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>레이어를 비울 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>FN1 키를 설정할 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>키를 비울 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>공장 초기화를 하지 못했습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>이 키로 전환할 프로필이 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>이 프로필은 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>프로필 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>다음 키는 이 프로필로 전환하며 기본값으로 되돌아갑니다: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필을 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>프로필 작업</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>키 설정 닫기</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>조명 설정 닫기</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>프로필 가져오기</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>작동 모드 정보</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>조명 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>이 프로필의 일부 조명 값이 범위를 벗어났습니다: 마우스가 지원하는 가장 가까운 값을 사용합니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>모델: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>모델: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>펌웨어 버전: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>빌드 날짜: 알 수 없음</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>빌드 날짜: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>펌웨어 정보</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>매크로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>삭제된 매크로</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>이 매크로는 삭제되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1960,54 @@
         <source>The recorded events could not be saved</source>
         <translation>녹화한 이벤트를 저장하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>매크로 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>다음 키는 이 매크로를 실행하며 기본값으로 되돌아갑니다: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>이벤트 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>매크로 가져오기</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>새 매크로</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>기본 지연(ms)</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>이벤트 지우기</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>총 시간</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>지연(ms)</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +2016,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +2034,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>연동</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +2092,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>장치를 부트로더로 전환하지 못했습니다</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>부트로더를 열지 못했습니다</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>부트로더가 이미지를 받아들이지 않았습니다(%1회 시도, 코드 %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>장치가 부트로더로 전환되지 않았습니다</translation>
     </message>
@@ -1971,6 +2114,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>프로그램이 종료됩니다</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>자동 시작을 설정할 수 없어 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1에 펌웨어 정보가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1은(는) 다른 모델용입니다</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. 프로그램이 두 번 실행되어도 알아차릴 수 없습니다. 이 폴더는 본인 소유이며 본인만 접근할 수 있어야 하고(chmod 700), 그렇지 않으면 삭제해야 합니다. 그런 다음 프로그램을 다시 시작하세요.</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2220,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>로고</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>휠 조명이 링 조명을 따름</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>로고 조명이 링 조명을 따름</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2458,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>이 데스크톱의 마우스 설정을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>폴링 속도</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2797,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>화상 키보드</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2714,6 +2909,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>DPI 단계를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2805,6 +3012,191 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>색 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>업그레이드 중에 장치 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>부트로더가 블록 %1/%2을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>부트로더가 블록을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>부트로더가 블록 %1/%2에서 응답을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>부트로더가 응답을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>블록을 부트로더로 보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>부트로더를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>업그레이드가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>부트로더가 이미지를 받아들이지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1(%2회 시도)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>체크섬이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>%1번째 줄의 체크섬이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>이미지가 칩의 메모리보다 큽니다</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>%1번째 줄이 칩의 메모리 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>파일이 올바른 이미지가 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>파일이 올바른 이미지가 아닙니다: %1(%2번째 줄)</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, %2(으)로 재할당됨</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, 비활성화됨</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, 온보드 기본 레이어</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, 온보드 FN1 레이어</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>한 번</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n회</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>켜기/끄기</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>누르고 있는 동안</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>키 재할당</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>매크로 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>앱 실행</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>바로 가기 키</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2815,142 +3207,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>볼륨 높이기</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>볼륨 낮추기</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>음소거</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>재생/일시정지</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>다음 트랙</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>이전 트랙</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>정지</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>계산기</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>내 PC</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>브라우저</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>메일</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>마우스 왼쪽</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>마우스 가운데</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>마우스 오른쪽</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>휠 위로</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>휠 아래로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>측면 버튼-앞으로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>측면 버튼-뒤로</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>한 번 재생</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>여러 번 재생</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>키를 누르는 동안 재생</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>창 닫기</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>바탕 화면 보기</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>내 PC 열기</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>PC 잠금</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>잘라내기</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>찾기</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>새로 만들기</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>인쇄</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>기본값</translation>
@@ -2988,10 +3244,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>프로필 전환</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>프로필:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>앱 실행</translation>
     </message>
@@ -3018,6 +3270,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3036,6 +3292,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>조명 %1</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3362,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1 레이어 – 사용자 지정 가능.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>다운로드 중 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>복원 중 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 다운로드가 완료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3472,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>언어 설정이 올바르지 않아 영어를 사용합니다</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>선택한 언어의 번역이 없어 영어를 사용합니다</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>테마 설정이 올바르지 않아 다크 테마를 사용합니다</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3502,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>다운로드 중 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>업그레이드 결과</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>복원 중 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>업그레이드 완료</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 연결이 해제되었습니다. 다운로드가 완료되지 않았습니다</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>업그레이드 완료: 이제 장치가 버전 %1(으)로 실행됩니다</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 연결이 해제되었습니다. 초기화가 완료되지 않았습니다</translation>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>업그레이드 실패: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Dodaj bieżący kolor</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Szybko</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>Brak profilu, na który można przełączyć</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil usunięty</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Wybierz profil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ten profil został usunięty</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Odtwórz raz</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Odtwórz wiele razy</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Odtwarzanie ciągłe wł./wył.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Wyłącz</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Zamknij okno</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Profil usunięty</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro usunięte</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Zapisano, ale druga warstwa nadal ma ten klawisz jako FN1: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Nie udało się usunąć konfiguracji</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>Konfigurację usunięto, ale nie można usunąć jej klawiszy z plików pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Nie można wyczyścić warstwy: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Nie można ustawić klawisza FN1: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Nie można wyczyścić klawisza: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych: nie można zapisać plików pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Profil, na który przełącza ten klawisz, został usunięty</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Ten profil został usunięty</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Usunąć profil „%1”?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Te klawisze przełączają na ten profil i wrócą do ustawień domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Nie udało się usunąć profilu</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operacje na profilu</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Zamknij ustawienia klawisza</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Zamknij ustawienia podświetlenia</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importuj profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>O trybach pracy</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Włącz lub wyłącz podświetlenie</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Niektóre wartości podświetlenia tego profilu były poza zakresem: użyto najbliższych obsługiwanych przez mysz</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Model: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Wersja firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Data kompilacji: nieznana</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Data kompilacji: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info o firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Wybierz makro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Makro usunięte</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>To makro zostało usunięte</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1962,54 @@
         <source>The recorded events could not be saved</source>
         <translation>Nie udało się zapisać nagranych zdarzeń</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Usunąć makro „%1”?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Te klawisze odtwarzają to makro i wrócą do ustawień domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Usunąć zdarzenie „%1”?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importuj makro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nowe makro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Domyślne opóźnienie w ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Wyczyść zdarzenia</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Przenieś w górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Przenieś w dół</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Całkowity czas</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Opóźnienie w ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1811,32 +2018,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1853,38 +2036,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>POWIĄZANIA</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1943,14 +2094,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>nie udało się przełączyć urządzenia w tryb bootloadera</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>nie udało się otworzyć bootloadera</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>bootloader nie przyjął obrazu (prób: %1, kod %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>urządzenie nie przeszło w tryb bootloadera</translation>
     </message>
@@ -1973,6 +2116,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>program jest zamykany</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Nie można skonfigurować autostartu; jest wyłączony</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 nie zawiera informacji o firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 jest przeznaczony dla innego modelu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Drugie uruchomienie programu nie zostałoby wykryte. Ten folder musi należeć do Ciebie i być dostępny tylko dla Ciebie (chmod 700) albo zostać usunięty; następnie uruchom program ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2043,6 +2222,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Podświetlenie rolki podąża za obwódką</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Podświetlenie logo podąża za obwódką</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2460,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Nie udało się otworzyć ustawień myszy tego pulpitu</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Częstotliwość odpytywania</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2799,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Klawiatura ekranowa</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2716,6 +2911,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Nie udało się zapisać poziomu DPI: nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2807,6 +3014,193 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Usuń kolor</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>urządzenie zostało odłączone podczas aktualizacji</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>bootloader odrzucił blok %1 z %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>bootloader odrzucił blok</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>bootloader przestał odpowiadać przy bloku %1 z %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>bootloader przestał odpowiadać</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>nie udało się wysłać bloku do bootloadera</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>nie udało się otworzyć bootloadera</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>aktualizacja została anulowana</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>bootloader nie przyjął obrazu</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (prób: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>nieprawidłowa suma kontrolna</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>nieprawidłowa suma kontrolna w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>obraz jest większy niż pamięć układu</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>wiersz %1 wykracza poza pamięć układu</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>plik nie jest prawidłowym obrazem (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>plik nie jest prawidłowym obrazem: %1 w wierszu %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, przypisany do %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, wyłączony</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, warstwa domyślna pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, warstwa FN1 pamięci wbudowanej</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>raz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n raz</numerusform>
+            <numerusform>%n razy</numerusform>
+            <numerusform>%n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>wł./wył.</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>podczas przytrzymania</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Przypisanie</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Makro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2817,142 +3211,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Głośniej</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Ciszej</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Wycisz</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Odtwórz/Pauza</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Następny utwór</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Poprzedni utwór</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Odtwarzacz</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Komputer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Przeglądarka</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Lewy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Środkowy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Prawy przycisk</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rolka w górę</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rolka w dół</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Boczny przycisk Dalej</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Boczny przycisk Wstecz</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Odtwórz raz</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Odtwórz wiele razy</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Odtwarzanie ciągłe wł./wył.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zamknij okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Pokaż pulpit</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Mój komputer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zablokuj komputer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Znajdź</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nowy</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Domyślny</translation>
@@ -2990,10 +3248,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Przełącz profil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Uruchom aplikację</translation>
     </message>
@@ -3020,6 +3274,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3038,6 +3296,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Światło %1</translation>
     </message>
 </context>
 <context>
@@ -3101,6 +3366,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>Warstwa FN1 – można ją dostosować.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Pobieranie %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Przywracanie %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 odłączono; pobieranie nie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3476,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Ustawienie języka było nieprawidłowe; używany jest angielski</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Brak tłumaczenia wybranego języka; używany jest angielski</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Ustawienie motywu było nieprawidłowe; używany jest motyw Ciemny</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3207,22 +3506,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Pobieranie %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Wynik aktualizacji</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Przywracanie %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Aktualizacja zakończona</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 odłączono; pobieranie nie zostało ukończone</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Aktualizacja zakończona: urządzenie ma teraz wersję %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 odłączono; przywracanie nie zostało ukończone</translation>
+        <source>Upgrade failed</source>
+        <translation>Aktualizacja nieudana</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Aktualizacja nieudana: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Adicionar a cor atual</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Rápido</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Para a direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Para dentro</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Para fora</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horário</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido anti-horário</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>Não há nenhum perfil para o qual mudar</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Escolha um perfil</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil foi eliminado</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproduzir uma vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir várias vezes</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reprodução contínua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Desativar</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Fechar janela</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Guardado, mas a outra camada ainda tem esta tecla como FN1: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Não foi possível eliminar a configuração</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>A configuração foi eliminada, mas não foi possível remover as suas teclas dos ficheiros integrados</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Não foi possível limpar a camada: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Não foi possível definir a tecla FN1: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Não foi possível limpar a tecla: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Não foi possível repor as definições de fábrica: não foi possível escrever os ficheiros integrados</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>O perfil para o qual esta tecla muda foi eliminado</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Este perfil foi eliminado</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Eliminar o perfil &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Estas teclas mudam para este perfil e voltarão ao valor predefinido: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Não foi possível eliminar o perfil</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operações do perfil</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fechar as definições da tecla</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Fechar as definições de iluminação</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Novo perfil</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Sobre os modos de funcionamento</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Ligar ou desligar a iluminação</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Alguns valores de iluminação deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Modelo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versão do firmware: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Data de compilação: desconhecida</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Data de compilação: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>Info do firmware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Escolha uma macro</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Macro eliminada</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Esta macro foi eliminada</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1961,54 @@
         <source>The recorded events could not be saved</source>
         <translation>Não foi possível guardar os eventos gravados</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Eliminar a macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Estas teclas executam esta macro e voltarão ao valor predefinido: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Eliminar o evento &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Importar macro</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Nova macro</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Atraso predefinido em ms</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Limpar os eventos</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tempo total</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Atraso em ms</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1810,32 +2017,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1852,38 +2035,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>LIGAÇÕES</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1942,14 +2093,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>não foi possível colocar o dispositivo no bootloader</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>não foi possível abrir o bootloader</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>o bootloader não aceitou a imagem (%1 tentativas, código %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>o dispositivo não entrou no bootloader</translation>
     </message>
@@ -1972,6 +2115,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>o programa vai fechar</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Não foi possível configurar o arranque automático; está desativado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 não contém informações de firmware</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 destina-se a outro modelo</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Um segundo arranque do programa não seria detetado. Essa pasta tem de ser sua e privada (chmod 700), ou ser removida; depois, inicie novamente o programa.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2221,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>As luzes da roda seguem o contorno</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>As luzes do logótipo seguem o contorno</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2459,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Não foi possível abrir as definições do rato deste ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Taxa de sondagem</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2798,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2715,6 +2910,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Não foi possível guardar o nível de DPI: não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2806,6 +3013,192 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Eliminar cor</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>o dispositivo foi desligado durante a atualização</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>o bootloader recusou o bloco %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>o bootloader recusou um bloco</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>o bootloader deixou de responder no bloco %1 de %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>o bootloader deixou de responder</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>não foi possível enviar um bloco ao bootloader</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>não foi possível abrir o bootloader</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>a atualização foi cancelada</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>o bootloader não aceitou a imagem</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (%2 tentativas)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>soma de verificação incorreta</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>soma de verificação incorreta na linha %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>a imagem é maior do que a memória do chip</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>a linha %1 fica fora da memória do chip</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o ficheiro está incompleto</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não é possível ler o ficheiro</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>o ficheiro não é uma imagem válida (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>o ficheiro não é uma imagem válida: %1 na linha %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, reatribuída a %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, desativada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, camada predefinida integrada</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, camada FN1 integrada</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>uma vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>enquanto premida</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Reatribuição</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2816,142 +3209,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Subir volume</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Baixar volume</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Sem som</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproduzir/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Faixa seguinte</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Faixa anterior</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Leitor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botão esquerdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botão central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botão direito</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Roda para cima</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Roda para baixo</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botão lateral Avançar</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botão lateral Retroceder</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproduzir uma vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Repetir várias vezes</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Reprodução contínua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fechar janela</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Área de trabalho</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>O meu computador</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Bloquear PC</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>Predefinido</translation>
@@ -2989,10 +3246,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Mudar de perfil</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Abrir aplicação</translation>
     </message>
@@ -3019,6 +3272,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3037,6 +3294,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Mudar nome</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Luz %1</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3364,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>Camada FN1 – personalizável.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>A transferir %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>A restaurar %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 foi desligado; a transferência não terminou</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 foi desligado; a reposição não terminou</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3474,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>A definição de idioma não era válida; é usado o inglês</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>A tradução do idioma escolhido está em falta; é usado o inglês</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>A definição de tema não era válida; é usado o tema Escuro</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3206,22 +3504,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>A transferir %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Resultado da atualização</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>A restaurar %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Atualização concluída</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 foi desligado; a transferência não terminou</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Atualização concluída: o dispositivo executa agora a versão %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 foi desligado; a reposição não terminou</translation>
+        <source>Upgrade failed</source>
+        <translation>A atualização falhou</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>A atualização falhou: %1</translation>
     </message>
 </context>
 </TS>

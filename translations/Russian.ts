@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>Добавить текущий цвет</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>Быстро</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>Внутрь</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>Наружу</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>Нет профиля для переключения</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Профиль удалён</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>Выберите профиль</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Этот профиль был удалён</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Многократно</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Пока клавиша нажата</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Макрос:</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>Отключить</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Профиль:</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>Закрыть окно</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>Профиль удалён</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Макрос удалён</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>Сохранено, но в другом слое эта клавиша по-прежнему назначена как FN1: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>Не удалось удалить конфигурацию</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>Конфигурация удалена, но её клавиши не удалось убрать из файлов встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>Не удалось очистить слой: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>Не удалось назначить клавишу FN1: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>Не удалось очистить клавишу: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>Не удалось восстановить заводские настройки: не удалось записать файлы встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>Профиль, на который переключает эта клавиша, был удалён</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>Этот профиль был удалён</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>Удалить профиль «%1»?</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>Эти клавиши переключают на этот профиль и вернутся к значениям по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Не удалось удалить профиль</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Действия с профилем</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Закрыть настройки клавиши</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Закрыть настройки подсветки</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Импортировать профиль</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>О режимах работы</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>Включить или выключить подсветку</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>Некоторые значения подсветки этого профиля были вне допустимого диапазона: используются ближайшие, которые поддерживает мышь</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Модель: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>Модель: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Версия прошивки: %1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>Дата сборки: неизвестна</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>Дата сборки: %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>О прошивке</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>Выберите макрос</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>Макрос удалён</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>Этот макрос был удалён</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1962,54 @@
         <source>The recorded events could not be saved</source>
         <translation>Не удалось сохранить записанные события</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>Удалить макрос «%1»?</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>Эти клавиши выполняют этот макрос и вернутся к значениям по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>Удалить событие «%1»?</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>Импортировать макрос</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>Новый макрос</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>Задержка по умолчанию, мс</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>Очистить события</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Общее время</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>Задержка, мс</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1811,32 +2018,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1853,38 +2036,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>ПРИВЯЗКА</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1943,14 +2094,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>не удалось перевести устройство в режим загрузчика</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>не удалось открыть загрузчик</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>загрузчик не принял образ (попыток: %1, код %2)</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>устройство не перешло в режим загрузчика</translation>
     </message>
@@ -1973,6 +2116,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>программа закрывается</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>Не удалось настроить автозапуск; он выключен</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 не содержит сведений о прошивке</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 предназначен для другой модели</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1. Повторный запуск программы не будет обнаружен. Эта папка должна принадлежать вам и быть доступна только вам (chmod 700), иначе удалите её; затем снова запустите программу.</translation>
     </message>
 </context>
 <context>
@@ -2043,6 +2222,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>Подсветка колеса следует за кольцом</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Подсветка логотипа следует за кольцом</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2460,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>Не удалось открыть настройки мыши этого рабочего стола</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>Частота опроса</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2799,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>Экранная клавиатура</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2716,6 +2911,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>Не удалось сохранить уровень DPI: не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2807,6 +3014,193 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>Удалить цвет</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>устройство было отключено во время обновления</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>загрузчик отклонил блок %1 из %2</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>загрузчик отклонил блок</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>загрузчик перестал отвечать на блоке %1 из %2</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>загрузчик перестал отвечать</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>не удалось отправить блок загрузчику</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>не удалось открыть загрузчик</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>обновление отменено</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>загрузчик не принял образ</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1 (попыток: %2)</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>неверная контрольная сумма в строке %1</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>образ больше памяти микросхемы</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>строка %1 выходит за пределы памяти микросхемы</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>файл не является допустимым образом (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>файл не является допустимым образом: %1 в строке %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1, переназначена на %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1, отключена</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1, основной слой встроенной памяти</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1, слой FN1 встроенной памяти</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>один раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>вкл/выкл</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>пока нажата</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Переназначение</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Макрос %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2817,142 +3211,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>Громче</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Тише</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Без звука</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Пуск/Пауза</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Следующий трек</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Предыдущий трек</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Плеер</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Компьютер</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Браузер</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Почта</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Левая кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Средняя кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Правая кнопка</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Колесо вверх</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Колесо вниз</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Боковая кнопка «Вперёд»</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Боковая кнопка «Назад»</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Многократно</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Пока клавиша нажата</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Закрыть окно</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Рабочий стол</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Мой компьютер</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Блокировка ПК</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Найти</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
@@ -2990,10 +3248,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>Сменить профиль</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Профиль:</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>Запуск приложения</translation>
     </message>
@@ -3020,6 +3274,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3038,6 +3296,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>Подсветка %1</translation>
     </message>
 </context>
 <context>
@@ -3101,6 +3366,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>Слой FN1 – настраивается.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Загрузка %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>Восстановление %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 отключено; загрузка не завершена</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 отключено; сброс не завершён</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3476,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>Настройка языка недопустима; используется английский</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>Перевод выбранного языка отсутствует; используется английский</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>Настройка темы недопустима; используется тёмная тема</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3207,22 +3506,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>Загрузка %1%</translation>
+        <source>Upgrade result</source>
+        <translation>Результат обновления</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>Восстановление %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>Обновление завершено</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 отключено; загрузка не завершена</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>Обновление завершено: на устройстве теперь версия %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 отключено; сброс не завершён</translation>
+        <source>Upgrade failed</source>
+        <translation>Обновление не удалось</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Обновление не удалось: %1</translation>
     </message>
 </context>
 </TS>

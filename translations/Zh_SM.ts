@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>添加当前颜色</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>快</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>向内</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>向外</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆时针</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>没有可切换的配置文件</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>配置文件已删除</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>请选择一个配置文件</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此配置文件已被删除</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>多次播放</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>连续播放 开/关</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按键时播放</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>宏：</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>禁用</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>配置文件：</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>关闭窗口</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>配置文件已删除</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>宏已删除</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>无法写入配置文件</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>已保存，但另一层仍将此按键设为 FN1：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>删除配置失败</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>配置已删除，但无法从板载文件中移除其按键设置</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>无法清空层：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>无法设置 FN1 键：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>无法清空按键：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>恢复出厂设置失败：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>此按键要切换到的配置文件已被删除</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此配置文件已被删除</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>是否删除配置文件“%1”？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>以下按键会切换到该配置文件，删除后将恢复默认：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>删除配置文件失败</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>配置文件操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>关闭按键设置</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>关闭灯光设置</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>导入配置文件</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新建配置文件</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>关于工作模式</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>开关灯光</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此配置文件的部分灯光值超出范围：已改用鼠标支持的最接近值</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>型号：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>型号：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>固件版本：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>编译日期：未知</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>编译日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>固件信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>请选择一个宏</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>宏已删除</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>此宏已被删除</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1960,54 @@
         <source>The recorded events could not be saved</source>
         <translation>无法保存录制的事件</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>是否删除宏“%1”？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>以下按键会执行该宏，删除后将恢复默认：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>是否删除事件“%1”？</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>导入宏</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新建宏</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>默认延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>清空事件</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>延时（毫秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +2016,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +2034,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>联动</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +2092,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>无法使设备进入引导程序</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>无法打开引导程序</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>引导程序未接受固件镜像（尝试 %1 次，代码 %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>设备未进入引导程序</translation>
     </message>
@@ -1971,6 +2114,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>程序正在退出</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>无法设置开机启动；该选项已关闭</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 不包含固件信息</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 适用于其他型号</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。程序被再次启动时将无法察觉。该文件夹必须归当前用户所有且仅其本人可访问（chmod 700），否则请将其删除；然后重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2220,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>滚轮灯光跟随环形灯</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo 灯光跟随环形灯</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2458,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>无法打开此桌面环境的鼠标设置</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>回报率</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2797,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>软键盘</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2714,6 +2909,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>无法保存 DPI 档位：无法写入配置文件</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2805,6 +3012,191 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>删除颜色</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>设备在升级过程中断开了连接</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>引导程序拒绝了第 %1 个数据块（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>引导程序拒绝了一个数据块</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>引导程序在第 %1 个数据块（共 %2 个）处停止响应</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>引导程序停止响应</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>无法向引导程序发送数据块</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>无法打开引导程序</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>升级已取消</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>引导程序未接受固件镜像</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（尝试 %2 次）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>第 %1 行校验和错误</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>镜像大于芯片的存储空间</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>第 %1 行超出了芯片的存储空间</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>文件不是有效的镜像（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>文件不是有效的镜像：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1，改为 %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1，已禁用</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1，板载默认层</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1，板载 FN1 层</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>开/关</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>按住时</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>改键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>宏 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>，%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2815,142 +3207,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量加</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量减</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暂停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一曲</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>计算器</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的电脑</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>浏览器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>邮件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>鼠标左键</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>鼠标中键</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>鼠标右键</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滚轮向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滚轮向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>侧键-前进</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>侧键-后退</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>多次播放</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>连续播放 开/关</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按键时播放</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>关闭窗口</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>显示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>打开我的电脑</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>锁定电脑</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>默认</translation>
@@ -2988,10 +3244,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>切换配置文件</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>配置文件：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>启动程序</translation>
     </message>
@@ -3018,6 +3270,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3036,6 +3292,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>灯光 %1</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3362,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1 层 – 可自定义。</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下载 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在恢复 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔出；下载未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔出；恢复出厂设置未完成</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3472,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>语言设置无效；现使用英语</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>所选语言的翻译缺失；现使用英语</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>主题设置无效；现使用深色主题</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3502,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>正在下载 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>升级结果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>正在恢复 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>升级完成</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 已拔出；下载未完成</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>升级完成：设备现在运行版本 %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 已拔出；恢复出厂设置未完成</translation>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>升级失败：%1</translation>
     </message>
 </context>
 </TS>

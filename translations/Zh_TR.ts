@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BasicColorArea</name>
+    <message>
+        <source>Add the current colour</source>
+        <translation>新增目前的顏色</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -67,6 +74,50 @@
         <source>Fast</source>
         <translation>快</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Inward</source>
+        <translation>向內</translation>
+    </message>
+    <message>
+        <source>Outward</source>
+        <translation>向外</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>順時針</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆時針</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -125,6 +176,18 @@
         <source>There is no profile to switch to</source>
         <translation>沒有可切換的設定檔</translation>
     </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>設定檔已刪除</translation>
+    </message>
+    <message>
+        <source>Please choose a profile</source>
+        <translation>請選擇一個設定檔</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此設定檔已被刪除</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -154,26 +217,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連續播放 開/關</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按鍵時播放</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>巨集：</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -256,10 +299,6 @@
         <translation>停用</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
-    </message>
-    <message>
         <source>Close window</source>
         <translation>關閉視窗</translation>
     </message>
@@ -324,6 +363,14 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Profile deleted</source>
+        <translation>設定檔已刪除</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>巨集已刪除</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1166,86 @@
         <source>the profile file could not be written</source>
         <translation>無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>Saved, but the other layer still has this key as FN1: the on-board file could not be written</source>
+        <translation>已儲存，但另一層仍將此按鍵設為 FN1：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>刪除組態失敗</translation>
+    </message>
+    <message>
+        <source>The config was deleted, but its keys could not be removed from the on-board files</source>
+        <translation>組態已刪除，但無法從板載檔案中移除其按鍵設定</translation>
+    </message>
+    <message>
+        <source>The layer could not be cleaned: the on-board file could not be written</source>
+        <translation>無法清除層：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The FN1 key could not be set: the on-board file could not be written</source>
+        <translation>無法設定 FN1 鍵：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The key could not be emptied: the on-board file could not be written</source>
+        <translation>無法清除按鍵：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed: the on-board files could not be written</source>
+        <translation>恢復原廠設定失敗：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The profile this key switches to was deleted</source>
+        <translation>此按鍵要切換到的設定檔已被刪除</translation>
+    </message>
+    <message>
+        <source>This profile was deleted</source>
+        <translation>此設定檔已被刪除</translation>
+    </message>
+    <message>
+        <source>Whether to delete the profile &quot;%1&quot;?</source>
+        <translation>是否刪除設定檔「%1」？</translation>
+    </message>
+    <message>
+        <source>These keys switch to it and go back to their default: %1</source>
+        <translation>以下按鍵會切換到該設定檔，刪除後將恢復預設：%1</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>刪除設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>設定檔操作</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>關閉按鍵設定</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>關閉燈光設定</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>匯入設定檔</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新增設定檔</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>關於工作模式</translation>
+    </message>
+    <message>
+        <source>Lights on or off</source>
+        <translation>開關燈光</translation>
+    </message>
+    <message>
+        <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
+        <translation>此設定檔的部分燈光值超出範圍：已改用滑鼠支援的最接近值</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1169,6 +1296,26 @@
         <source>Mar 26 2020,20:50:50</source>
         <translation>Mar 26 2020,20:50:50</translation>
     </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>型號：%1</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2)</source>
+        <translation>型號：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>韌體版本：%1</translation>
+    </message>
+    <message>
+        <source>Build date: unknown</source>
+        <translation>建置日期：未知</translation>
+    </message>
+    <message>
+        <source>Build date: %1</source>
+        <translation>建置日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1179,6 +1326,10 @@
     <message>
         <source>Firmware Info</source>
         <translation>韌體資訊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1611,14 @@
     <message>
         <source>Please choose a macro</source>
         <translation>請選擇一個巨集</translation>
+    </message>
+    <message>
+        <source>Macro deleted</source>
+        <translation>巨集已刪除</translation>
+    </message>
+    <message>
+        <source>This macro was deleted</source>
+        <translation>此巨集已被刪除</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1960,54 @@
         <source>The recorded events could not be saved</source>
         <translation>無法儲存錄製的事件</translation>
     </message>
+    <message>
+        <source>Whether to delete the macro &quot;%1&quot;?</source>
+        <translation>是否刪除巨集「%1」？</translation>
+    </message>
+    <message>
+        <source>These keys play it and go back to their default: %1</source>
+        <translation>以下按鍵會執行該巨集，刪除後將恢復預設：%1</translation>
+    </message>
+    <message>
+        <source>Whether to delete the event &quot;%1&quot;?</source>
+        <translation>是否刪除事件「%1」？</translation>
+    </message>
+    <message>
+        <source>Import macro</source>
+        <translation>匯入巨集</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新增巨集</translation>
+    </message>
+    <message>
+        <source>Default delay in ms</source>
+        <translation>預設延遲（毫秒）</translation>
+    </message>
+    <message>
+        <source>Clear the events</source>
+        <translation>清除事件</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>總時長</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Delay in ms</source>
+        <translation>延遲（毫秒）</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1809,32 +2016,8 @@
         <translation>DMainWidget</translation>
     </message>
     <message>
-        <source>/* themed at run time */</source>
-        <translation>/* themed at run time */</translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</source>
-        <translation>QFrame#frame_Bg{
-border: none;
-border:1px solid rgb(20, 20, 20);
-background-color: rgb(30, 30, 30);
-}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/zelvikLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/zelvikLogo.png);}</translation>
-    </message>
-    <message>
         <source>ZELVIK</source>
         <translation>ZELVIK</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/leftTopLogo.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/leftTopLogo.png);}</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -1851,38 +2034,6 @@ background-color: rgb(30, 30, 30);
     <message>
         <source>LINKAGE</source>
         <translation>連動</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1941,14 +2092,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>無法讓裝置進入開機載入程式</translation>
     </message>
     <message>
-        <source>the bootloader could not be opened</source>
-        <translation>無法開啟開機載入程式</translation>
-    </message>
-    <message>
-        <source>the bootloader did not take the image (%1 attempts, code %2)</source>
-        <translation>開機載入程式未接受映像檔（嘗試 %1 次，代碼 %2）</translation>
-    </message>
-    <message>
         <source>the device did not enter its bootloader</source>
         <translation>裝置未進入開機載入程式</translation>
     </message>
@@ -1971,6 +2114,42 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>the program quits</source>
         <translation>程式正在結束</translation>
+    </message>
+    <message>
+        <source>Start with the system could not be set up; it is off</source>
+        <translation>無法設定開機啟動；此選項已關閉</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware information</source>
+        <translation>%1 未包含韌體資訊</translation>
+    </message>
+    <message>
+        <source>%1 is for another model</source>
+        <translation>%1 適用於其他型號</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
+        <translation>%1。程式被再次啟動時將無法察覺。該資料夾必須屬於目前使用者且僅其本人可存取（chmod 700），否則請將其刪除；然後重新啟動程式。</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2220,14 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scroll lights follow Light Around</source>
+        <translation>滾輪燈光跟隨環形燈</translation>
+    </message>
+    <message>
+        <source>Logo lights follow Light Around</source>
+        <translation>Logo 燈光跟隨環形燈</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2458,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>This desktop&apos;s mouse settings could not be opened</source>
         <translation>無法開啟此桌面環境的滑鼠設定</translation>
+    </message>
+    <message>
+        <source>Polling rate</source>
+        <translation>回報率</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2797,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>한영</source>
         <translation>한영</translation>
     </message>
+    <message>
+        <source>Soft keyboard</source>
+        <translation>螢幕鍵盤</translation>
+    </message>
 </context>
 <context>
     <name>DTipInfoDia</name>
@@ -2714,6 +2909,18 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>The DPI level could not be saved: the profile file could not be written</source>
         <translation>無法儲存 DPI 段位：無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -2805,6 +3012,191 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>deleteBasicColorItemTool</name>
+    <message>
+        <source>Delete colour</source>
+        <translation>刪除顏色</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareOutcomeText</name>
+    <message>
+        <source>the device was disconnected during the upgrade</source>
+        <translation>裝置在更新過程中中斷連線</translation>
+    </message>
+    <message>
+        <source>the bootloader refused block %1 of %2</source>
+        <translation>開機載入程式拒絕了第 %1 個區塊（共 %2 個）</translation>
+    </message>
+    <message>
+        <source>the bootloader refused a block</source>
+        <translation>開機載入程式拒絕了一個區塊</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering at block %1 of %2</source>
+        <translation>開機載入程式在第 %1 個區塊（共 %2 個）處停止回應</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>開機載入程式停止回應</translation>
+    </message>
+    <message>
+        <source>a block could not be sent to the bootloader</source>
+        <translation>無法將區塊傳送到開機載入程式</translation>
+    </message>
+    <message>
+        <source>the bootloader could not be opened</source>
+        <translation>無法開啟開機載入程式</translation>
+    </message>
+    <message>
+        <source>the upgrade was cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>the bootloader did not take the image</source>
+        <translation>開機載入程式未接受映像檔</translation>
+    </message>
+    <message>
+        <source>%1 (tried %2 times)</source>
+        <translation>%1（嘗試 %2 次）</translation>
+    </message>
+    <message>
+        <source>checksum wrong</source>
+        <translation>校驗和錯誤</translation>
+    </message>
+    <message>
+        <source>checksum wrong on line %1</source>
+        <translation>第 %1 行校驗和錯誤</translation>
+    </message>
+    <message>
+        <source>the image is larger than the chip&apos;s memory</source>
+        <translation>映像檔大於晶片的記憶體</translation>
+    </message>
+    <message>
+        <source>line %1 lies past the chip&apos;s memory</source>
+        <translation>第 %1 行超出了晶片的記憶體</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>檔案不完整</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image (%1)</source>
+        <translation>檔案不是有效的映像檔（%1）</translation>
+    </message>
+    <message>
+        <source>the file is not a valid image: %1 on line %2</source>
+        <translation>檔案不是有效的映像檔：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>keyAccessibleName</name>
+    <message>
+        <source>%1, remapped to %2</source>
+        <translation>%1，重新指派為 %2</translation>
+    </message>
+    <message>
+        <source>%1, disabled</source>
+        <translation>%1，已停用</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingReferences</name>
+    <message>
+        <source>%1, on-board default layer</source>
+        <translation>%1，板載預設層</translation>
+    </message>
+    <message>
+        <source>%1, on-board FN1 layer</source>
+        <translation>%1，板載 FN1 層</translation>
+    </message>
+</context>
+<context>
+    <name>keyBindingText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on/off</source>
+        <translation>開/關</translation>
+    </message>
+    <message>
+        <source>while held</source>
+        <translation>按住時</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>重新指派</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>巨集 %1</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>，%1</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>啟動程式</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快速鍵</translation>
+    </message>
 </context>
 <context>
     <name>keyboardImagePage</name>
@@ -2815,142 +3207,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
 </context>
 <context>
     <name>keyboardKeyTool</name>
-    <message>
-        <source>Volume Up</source>
-        <translation>提高音量</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>降低音量</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>靜音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一首</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一首</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的電腦</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>瀏覽器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>電子郵件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>滑鼠左鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>滑鼠中鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>滑鼠右鍵</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滾輪向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滾輪向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>側鍵-下一頁</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>側鍵-上一頁</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continuous playback on/off</source>
-        <translation>連續播放 開/關</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按鍵時播放</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>關閉視窗</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>顯示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>開啟我的電腦</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>鎖定電腦</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪下</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼上</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>尋找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
     <message>
         <source>Default</source>
         <translation>預設</translation>
@@ -2988,10 +3244,6 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <translation>切換設定檔</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
-    </message>
-    <message>
         <source>Launch application</source>
         <translation>啟動程式</translation>
     </message>
@@ -3018,6 +3270,10 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
         <source>??</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
 </context>
 <context>
     <name>macroMenuToolWidget</name>
@@ -3036,6 +3292,13 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>Modify Name</source>
         <translation>重新命名</translation>
+    </message>
+</context>
+<context>
+    <name>mouseLightButtonCustom</name>
+    <message>
+        <source>Light %1</source>
+        <translation>燈光 %1</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3362,25 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     <message>
         <source>FN1 Layer – Can be customized.</source>
         <translation>FN1 層 – 可自訂。</translation>
+    </message>
+</context>
+<context>
+    <name>onboardJobProgress</name>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>正在下載 %1%</translation>
+    </message>
+    <message>
+        <source>Restoring %1%</source>
+        <translation>正在還原 %1%</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the download did not finish</source>
+        <translation>%1 已拔除；下載未完成</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged; the factory reset did not finish</source>
+        <translation>%1 已拔除；恢復原廠設定未完成</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3472,21 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
+    <name>startupPreferences</name>
+    <message>
+        <source>Language setting was not valid; English is used</source>
+        <translation>語言設定無效；現在使用英文</translation>
+    </message>
+    <message>
+        <source>The translation of the chosen language is missing; English is used</source>
+        <translation>所選語言的翻譯遺失；現在使用英文</translation>
+    </message>
+    <message>
+        <source>Theme setting was not valid; the Dark theme is used</source>
+        <translation>主題設定無效；現在使用深色主題</translation>
+    </message>
+</context>
+<context>
     <name>textLengthNote</name>
     <message>
         <source>Enter the text the key is to type first</source>
@@ -3205,22 +3502,26 @@ QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</t
     </message>
 </context>
 <context>
-    <name>onboardJobProgress</name>
+    <name>upgradeOutcomeLabel</name>
     <message>
-        <source>Downloading %1%</source>
-        <translation>正在下載 %1%</translation>
+        <source>Upgrade result</source>
+        <translation>更新結果</translation>
     </message>
     <message>
-        <source>Restoring %1%</source>
-        <translation>正在還原 %1%</translation>
+        <source>Upgrade complete</source>
+        <translation>更新完成</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the download did not finish</source>
-        <translation>%1 已拔除；下載未完成</translation>
+        <source>Upgrade complete: the device now runs version %1</source>
+        <translation>更新完成：裝置現在執行版本 %1</translation>
     </message>
     <message>
-        <source>%1 was unplugged; the factory reset did not finish</source>
-        <translation>%1 已拔除；恢復原廠設定未完成</translation>
+        <source>Upgrade failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>更新失敗：%1</translation>
     </message>
 </context>
 </TS>
