@@ -3015,7 +3015,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Tentar novamente</translation>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
