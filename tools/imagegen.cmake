@@ -10,4 +10,3 @@ add_executable(imagegen
     ${CMAKE_CURRENT_LIST_DIR}/imagegen/icoWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/imagegen/icoWriter.h)
 target_link_libraries(imagegen PRIVATE Qt5::Gui)
-target_compile_options(imagegen PRIVATE -Wall -Wextra)

@@ -144,8 +144,10 @@ void BM_keyFrame(benchmark::State &state)
     for (auto _ : state) {
         if (usesWaveSlots(c.type))
             fillWaveSlots(e, press);
-        else if (reactsToPresses(c.type))
-            e.triggerKeyReaction(press % 6, (press++ * 5) % 22);
+        else if (reactsToPresses(c.type)) {
+            e.triggerKeyReaction(press % 6, (press * 5) % 22);
+            ++press;
+        }
         e.onDviceUpdateAllKeyColor();
         benchmark::DoNotOptimize(e.keyColorFrame());
         ++frames;

@@ -9,7 +9,6 @@
 #include "DDevicePage.h"
 #include "appPaths.h"
 #include "deviceFolderName.h"
-#include "standInWidget.h"
 #include "ui_DDevicePage.h"
 
 #include <QButtonGroup>

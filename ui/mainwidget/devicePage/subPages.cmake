@@ -3,7 +3,6 @@
 set(_sub ${CMAKE_CURRENT_LIST_DIR})
 target_include_directories(appcore PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
 target_sources(appcore PRIVATE
-    ${_sub}/standInWidget.cpp ${_sub}/standInWidget.h
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/DDevicePageFirmware.cpp
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
