@@ -42,13 +42,6 @@ void registerTypes()
     });
 }
 
-uchar *copyBlock(const uchar *src)
-{
-    auto *block = new uchar[hidReportData::size];
-    std::memcpy(block, src, hidReportData::size);
-    return block;
-}
-
 void copyText(char *dst, size_t size, const QByteArray &text)
 {
     qstrncpy(dst, text.constData(), uint(size));
@@ -104,9 +97,6 @@ MainHidInterFace::~MainHidInterFace()
     hidClose();
     joinWorker();
     releaseHandle();
-    dropQueue(m_commandQueue);
-    dropQueue(m_lightQueue);
-    dropQueue(m_spareLightBlocks);
 }
 
 // ---- opening, queueing, closing ----------------------------------------------
@@ -181,10 +171,9 @@ int MainHidInterFace::queueCommand(uchar *data, quint64 *number, int pauseMs)
         return -1;
     if (m_pathIsCol06)
         data[0] = hidReport::reportIdCol06;
-    uchar *block = copyBlock(data);
     {
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
-        m_commandQueue.append(block);
+        m_commandQueue.append(data);
         ++m_commandsQueued;
         if (pauseMs > 0)
             m_pauseBefore.insert(m_commandsQueued, pauseMs);
@@ -241,7 +230,7 @@ int MainHidInterFace::hidWriteLightData(uchar *data, int length)
             m_lightQueueOpen = false;
             batchComplete = true;
         }
-        m_lightQueue.append(copyBlock(data));
+        m_lightQueue.append(data);
         if (batchComplete)
             m_lightFrameLeft = m_lightQueue.size();
     }
@@ -261,16 +250,9 @@ int MainHidInterFace::hidWriteLightFrame(const hidReportData *reports, int count
         if (!m_lightStreamEnabled || !m_lightQueue.isEmpty())
             return 1;
         for (int i = 0; i < count; ++i) {
-            uchar *block = nullptr;
-            if (!m_spareLightBlocks.isEmpty()) {
-                block = m_spareLightBlocks.takeLast();
-                std::memcpy(block, reports[i].data, hidReportData::size);
-            } else {
-                block = copyBlock(reports[i].data);
-            }
+            hidReportQueue::block &block = m_lightQueue.append(reports[i].data);
             if (m_pathIsCol06)
                 block[0] = hidReport::reportIdCol06;
-            m_lightQueue.append(block);
         }
         m_lightFrameLeft = count;
         m_lightQueueOpen = false;   // complete: the writer may take it
@@ -337,7 +319,7 @@ void MainHidInterFace::dropQueuesAfterClose()
 {
     {
         std::lock_guard<std::mutex> lock(m_commandQueueLock);
-        dropQueue(m_commandQueue);
+        m_commandQueue.clear();
         m_pauseBefore.clear();
         // The dropped reports count as failed, so that the numbers
         // still match after the next open.
@@ -349,7 +331,7 @@ void MainHidInterFace::dropQueuesAfterClose()
     }
     {
         std::lock_guard<std::mutex> lock(m_lightQueueLock);
-        dropQueue(m_lightQueue);
+        m_lightQueue.clear();
         m_lightQueueOpen = false;
         m_lightFrameLeft = 0;
     }
@@ -392,13 +374,6 @@ void MainHidInterFace::releaseHandle()
         hid_close(handle);
 }
 
-void MainHidInterFace::dropQueue(QList<uchar *> &queue)
-{
-    for (uchar *block : qAsConst(queue))
-        delete[] block;
-    queue.clear();
-}
-
 // ---- accessors ----------------------------------------------------------------
 
 void MainHidInterFace::setDeviceSN(const QString &sn)
@@ -429,7 +404,7 @@ void MainHidInterFace::setLightQueueMode(int mode)
 void MainHidInterFace::clearLightQueue()
 {
     std::lock_guard<std::mutex> lock(m_lightQueueLock);
-    dropQueue(m_lightQueue);
+    m_lightQueue.clear();
     m_lightFrameLeft = 0;
 }
 
@@ -585,25 +560,25 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
             *busy = true;
             return false;
         }
-        uchar *block = nullptr;
+        hidReportQueue::block block;
+        bool haveCommand = false;
         quint64 number = 0;
         int pauseMs = 0;
         {
             std::lock_guard<std::mutex> lock(m_commandQueueLock);
-            if (!m_commandQueue.isEmpty()) {
-                block = m_commandQueue.takeFirst();
+            if (m_commandQueue.takeFirst(block)) {
+                haveCommand = true;
                 number = ++m_commandsTaken;
                 pauseMs = m_pauseBefore.take(number);
             }
         }
-        if (block) {
+        if (haveCommand) {
             if (pauseMs > 0)
                 std::this_thread::sleep_until(m_lastWriteAt + std::chrono::milliseconds(pauseMs));
             errno = 0;
-            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block.data(), block.size()) : -1;
             writeErrno = errno;
             m_lastWriteAt = std::chrono::steady_clock::now();
-            delete[] block;
             {
                 std::lock_guard<std::mutex> lock(m_commandQueueLock);
                 // A close meanwhile may have counted this one already.
@@ -619,34 +594,27 @@ bool MainHidInterFace::writePhase(bool commandsOnly, bool *busy)
         } else if (commandsOnly) {
             return false;
         } else {
+            bool haveLight = false;
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
-                if (!m_lightQueue.isEmpty() && m_lightStreamEnabled && !m_lightQueueOpen) {
-                    block = m_lightQueue.takeFirst();
+                if (m_lightStreamEnabled && !m_lightQueueOpen && m_lightQueue.takeFirst(block)) {
+                    haveLight = true;
                     if (m_lightFrameLeft > 0)
                         --m_lightFrameLeft;
                 }
             }
-            if (!block)
+            if (!haveLight)
                 return false;
             errno = 0;
-            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block, hidReportData::size) : -1;
+            const int result = m_isOpen && m_hidHandle ? hid_write(m_hidHandle, block.data(), block.size()) : -1;
             writeErrno = errno;
             m_lastWriteAt = std::chrono::steady_clock::now();
             {
                 std::lock_guard<std::mutex> lock(m_lightQueueLock);
-                // Kept for the next frame's reports (a frame of the largest
-                // batch at most).
-                if (m_spareLightBlocks.size() < 32)
-                    m_spareLightBlocks.append(block);
-                else
-                    delete[] block;
                 // Frames are dropped whole: what waits behind the frame being
                 // written goes, that frame's rest stays.
-                if (m_lightQueue.size() > 30 || m_lightQueueFlushRequested.exchange(false)) {
-                    while (m_lightQueue.size() > m_lightFrameLeft)
-                        delete[] m_lightQueue.takeLast();
-                }
+                if (m_lightQueue.size() > 30 || m_lightQueueFlushRequested.exchange(false))
+                    m_lightQueue.keepFirst(m_lightFrameLeft);
             }
             if (result < 0 && m_hidHandle) {
                 writeErrorText = hidErrorText(m_hidHandle);

@@ -16,6 +16,7 @@
 // and is never started as a thread.
 
 #include "commonTypes.h"
+#include "hidReportQueue.h"
 #include "lightStreamSink.h"
 
 #include <QByteArray>
@@ -185,7 +186,6 @@ private:
     void joinWorker();
     bool onWorkerThread() const;
     void releaseHandle();
-    void dropQueue(QList<uchar *> &queue);
     // Drops both queues after the open flag went down; waiters learn that
     // what they waited for failed.
     void dropQueuesAfterClose();
@@ -278,7 +278,7 @@ private:
     mutable std::mutex m_resultLock;       // enumeration results
     std::mutex m_scanLock;                 // one enumeration at a time
 
-    QList<uchar *> m_commandQueue;
+    hidReportQueue m_commandQueue;
     // Command reports by number (1, 2, ...), under m_commandQueueLock:
     // queued, taken by the writer, written (or failed), the last that
     // failed or was dropped, and what waits have reported on. m_commandWritten tells the waiters.
@@ -291,10 +291,9 @@ private:
     // When the writer last handed a report to the device; writer thread only.
     std::chrono::steady_clock::time_point m_lastWriteAt{};
     std::condition_variable m_commandWritten;
-    QList<uchar *> m_lightQueue;
-    // Light report blocks written and kept for the next frames (under
-    // m_lightQueueLock), so that streaming allocates nothing per frame.
-    QList<uchar *> m_spareLightBlocks;
+    // Light reports, under m_lightQueueLock; its storage stays between
+    // frames, so that streaming allocates nothing per frame.
+    hidReportQueue m_lightQueue;
     // The side LEDs streamed for m_streamSideModel (GUI thread).
     QString m_streamSideModel;
     int m_streamSideLeds = 0;
