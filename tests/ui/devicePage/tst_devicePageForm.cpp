@@ -36,6 +36,8 @@ private slots:
     void languageChangeRestoresSelection();
     void themes_data();
     void themes();
+    void hoveredButtons_data();
+    void hoveredButtons();
     void noticePointAndMargins();
     void withoutDeviceNothingOpens();
     void folderNames_data();
@@ -368,7 +370,7 @@ void tst_DevicePageForm::themes()
     const QList<QPair<QWidget *, QString>> contains = {
         {ui->frame, QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
         {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
-        {ui->frame_19, QStringLiteral("background-color: rgb(%1, 130);").arg(t.DeviceControlHoverColor)},
+        {ui->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
         {ui->frame_7, QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
         {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
         {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
@@ -383,6 +385,40 @@ void tst_DevicePageForm::themes()
     QVERIFY(ui->pushButton_Custom->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
     QVERIFY(ui->frame_30->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
     QCOMPARE(ui->label_Tip->font().pointSize(), 22);
+    data->setTheme(0);
+}
+
+void tst_DevicePageForm::hoveredButtons_data()
+{
+    themes_data();
+}
+
+// A button under the mouse shows the theme's hover colour, partly
+// transparent (alpha 130 of 255), in every style that has a hover rule.
+void tst_DevicePageForm::hoveredButtons()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->setTheme(theme);
+    const themeColorData t = data->getThemeColor();
+    m_page->changeAppTheme();
+    Ui::DDevicePage *ui = m_page->form();
+    const QStringList rgb = t.DeviceControlHoverColor.split(QRegularExpression(QStringLiteral("[,.]")));
+    QCOMPARE(rgb.size(), 3);
+    const QColor hover(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt());
+    const QList<QAbstractButton *> buttons = {ui->pushButton_KeyboardLed, ui->pushButton_selectAppPath,
+                                              ui->pushButton_Fn1Key, ui->toolButton_OnboardDownload};
+    for (QAbstractButton *b : buttons) {
+        b->setAttribute(Qt::WA_UnderMouse, true);
+        const QColor seen = b->grab().toImage().pixelColor(3, 3);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        const QString what = QStringLiteral("%1: %2,%3,%4 alpha %5").arg(b->objectName())
+                                 .arg(seen.red()).arg(seen.green()).arg(seen.blue()).arg(seen.alpha());
+        QVERIFY2(qAbs(seen.alpha() - 130) <= 1, qPrintable(what));
+        QVERIFY2(qAbs(seen.red() - hover.red()) <= 2 && qAbs(seen.green() - hover.green()) <= 2
+                     && qAbs(seen.blue() - hover.blue()) <= 2,
+                 qPrintable(what));
+    }
     data->setTheme(0);
 }
 

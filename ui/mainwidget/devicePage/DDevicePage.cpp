@@ -377,11 +377,6 @@ void DDevicePage::logLine(const QString &text) const
     DDataManager::getInstance()->writeLog(text);
 }
 
-void DDevicePage::logLater(const QString &what)
-{
-    qDebug().noquote() << "DDevicePage:" << what << "(not built yet)";
-}
-
 void DDevicePage::showNotice(const QString &text)
 {
     m_lastNotice = text;
@@ -731,7 +726,7 @@ void DDevicePage::changeAppTheme()
     const QString tabRules =
         QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);background-color: rgb(%1);"
                        "color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
-        + QStringLiteral("}QPushButton:hover{background-color: rgb(%2, 130);}"
+        + QStringLiteral("}QPushButton:hover{background-color: rgba(%2, 130);}"
                          "QPushButton:pressed{color: rgb(%4);background-color: rgb(%2);}"
                          "QPushButton::unchecked{color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
         + QStringLiteral("}QPushButton::checked{color: rgb(%4);background-color: rgb(%2);}");
@@ -793,7 +788,7 @@ void DDevicePage::changeAppTheme()
     const QString framedRules =
         QStringLiteral("QPushButton{%7border: 1px solid rgb(%1);background-color: rgb(%2);color: rgb(%4);")
         + fontRule(10, QStringLiteral("%6"))
-        + QStringLiteral("}QPushButton:hover{background-color: rgb(%3, 130);border: 1px solid rgb(%5);}"
+        + QStringLiteral("}QPushButton:hover{background-color: rgba(%3, 130);border: 1px solid rgb(%5);}"
                          "QPushButton:pressed{color: rgb(%5);background-color: rgb(%3);border: 1px solid rgb(%5);}");
     auto framed = [&](const QString &radius) {
         return QString(framedRules)
@@ -823,7 +818,7 @@ void DDevicePage::changeAppTheme()
     const QString radius6 =
         QStringLiteral("%7{border-radius: 6px;border: 1px solid rgb(%2);background-color: rgb(%1);color: rgb(%3);")
         + fontRule(10, QStringLiteral("%6"))
-        + QStringLiteral("}%7:hover{background-color: rgb(%4, 130);border: 1px solid rgb(%5);}"
+        + QStringLiteral("}%7:hover{background-color: rgba(%4, 130);border: 1px solid rgb(%5);}"
                          "%7:pressed{color: rgb(%5);background-color: rgb(%4);border: 1px solid rgb(%5);}");
     auto r6 = [&](const QString &cls) {
         return QString(radius6).arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
@@ -2232,8 +2227,9 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
-void DDevicePage::on_pushButton_MoreOperate_clicked() { logLater(QStringLiteral("on_pushButton_MoreOperate_clicked")); }
-void DDevicePage::on_pushButton_selectAppPath_clicked() { logLater(QStringLiteral("on_pushButton_selectAppPath_clicked")); }
+// Both buttons stay hidden from the page's construction on, so these never run.
+void DDevicePage::on_pushButton_MoreOperate_clicked() {}
+void DDevicePage::on_pushButton_selectAppPath_clicked() {}
 
 // ---- PC profiles --------------------------------------------------------------------
 

@@ -598,7 +598,6 @@ private:
     colorInfoData customKeysSetting() const;
     void giveEngineKeyMatrix();
     DCustomLightListItem *customRowOf(QObject *sender) const;
-    void logLater(const QString &what);
     void logLine(const QString &text) const;
     QList<CustomButton *> keyFunctionButtons() const;
     QList<CustomButton *> keyboardLightButtons() const;
