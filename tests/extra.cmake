@@ -295,3 +295,16 @@ if(TARGET emu_tst_textContrast)
     set_tests_properties(emu_tst_textContrast PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()
+
+# ---- the program's folders include each other only downwards ----------------
+# ui -> device -> lighting -> core -> platform; today's exceptions are listed,
+# with their reasons, in the check. The second test shows it finds a planted one.
+if(Python3_FOUND)
+    add_test(NAME include_layers
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
+    add_test(NAME include_layers_planted
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
+                     ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
+    set_tests_properties(include_layers_planted PROPERTIES
+        PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:2: core includes plantedPage.h of ui")
+endif()
