@@ -14,9 +14,25 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+
+benchWindowStart::benchWindowStart(int &argc, char **argv, int defaultSamples, int minSamples,
+                                   const QString &homeTemplate)
+    : m_home(homeTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/qt_temp-XXXXXX") : homeTemplate)
+{
+    qputenv("HOME", m_home.path().toUtf8());
+    m_app = std::make_unique<QApplication>(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    m_samples = argc > 1 ? std::max(minSamples, atoi(argv[1])) : defaultSamples;
+    m_rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+}
+
+benchWindowStart::~benchWindowStart() = default;
 
 int64_t benchSteadyNs()
 {

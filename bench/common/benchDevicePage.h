@@ -3,8 +3,11 @@
 #include "commonTypes.h"
 
 #include <QSize>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 
 class DDevicePage;
 class DMainWidget;
@@ -13,6 +16,30 @@ class QApplication;
 // Set-up shared by the benchmarks that drive the device page through the main
 // window against emulated devices. Failures are printed with the benchmark's
 // name (bench) before the caller gives up.
+
+// The start of such a benchmark: HOME in a fresh temporary folder (from
+// homeTemplate when given, else in the system's), then the application with
+// test-mode paths, and the two leading arguments: the samples of a round (at
+// least minSamples, else defaultSamples) and the rounds (at least 1, else 3).
+// Keep it alive for the whole run: the folder goes with it.
+class benchWindowStart
+{
+public:
+    benchWindowStart(int &argc, char **argv, int defaultSamples, int minSamples = 4,
+                     const QString &homeTemplate = QString());
+    ~benchWindowStart();
+
+    QApplication &app() { return *m_app; }
+    int samples() const { return m_samples; }
+    int rounds() const { return m_rounds; }
+    const QTemporaryDir &home() const { return m_home; }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<QApplication> m_app;
+    int m_samples = 0;
+    int m_rounds = 3;
+};
 
 // The steady clock in nanoseconds: the clock the emulator stamps reports with.
 int64_t benchSteadyNs();

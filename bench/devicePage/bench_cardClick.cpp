@@ -20,8 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,12 +53,10 @@ private:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int clicks = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 40);
+    QApplication &app = start.app();
+    const int clicks = start.samples();
+    const int rounds = start.rounds();
     DMainWidget::setExitFunction([](int) {});
 
     // Two KBD70 with known serials and the realistic file as their profiles.

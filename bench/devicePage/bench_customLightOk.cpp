@@ -22,8 +22,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,12 +39,10 @@ uint64_t lightModeReports(int id)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int oks = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 30);
+    QApplication &app = start.app();
+    const int oks = start.samples();
+    const int rounds = start.rounds();
 
     const int id = plugRealisticKbd70("ZLVBENCH0000000000000000000000CC");
     DMainWidget *window = showDeviceWindow(app, "bench_customLightOk");

@@ -29,8 +29,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -63,12 +61,10 @@ void report(const char *what, const std::vector<std::vector<double>> &rounds)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int saves = argc > 1 ? std::max(4, atoi(argv[1])) : 30;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 30);
+    QApplication &app = start.app();
+    const int saves = start.samples();
+    const int rounds = start.rounds();
 
     plugRealisticKbd70("ZLVBENCH0000000000000000000000KF");
     DMainWidget *window = showDeviceWindow(app, "bench_keyFunctionSave");

@@ -19,20 +19,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int downloads = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 40);
+    QApplication &app = start.app();
+    const int downloads = start.samples();
+    const int rounds = start.rounds();
 
     const int id = hidemu::plug("MSE01");
     DMainWidget *window = showDeviceWindow(app, "bench_mouseButtonDownload");

@@ -28,8 +28,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSlider>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -96,12 +94,10 @@ struct Figures
 int main(int argc, char **argv)
 {
     // The user's data folder on the file system it is normally on.
-    QTemporaryDir home(QDir::homePath() + QStringLiteral("/.bench_mouseSettings-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int samples = argc > 1 ? std::max(4, atoi(argv[1])) : 40;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 40, 4, QDir::homePath() + QStringLiteral("/.bench_mouseSettings-XXXXXX"));
+    QApplication &app = start.app();
+    const int samples = start.samples();
+    const int rounds = start.rounds();
 
     const int id = hidemu::plug("MSE01");
     DMainWidget *window = showDeviceWindow(app, "bench_mouseSettings", QSize(1400, 900));

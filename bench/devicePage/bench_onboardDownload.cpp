@@ -23,8 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -54,12 +52,10 @@ void waitFor(QApplication &app, const std::function<bool()> &done, int ms)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int downloads = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 10, 2);
+    QApplication &app = start.app();
+    const int downloads = start.samples();
+    const int rounds = start.rounds();
     QDir().mkpath(DDataManager::getInstance()->getUserConfigPath());
 
     const int id = hidemu::plug("KBD70");
@@ -73,7 +69,7 @@ int main(int argc, char **argv)
     info.type = 0;
     xmlInterface xml;
     auto *page = new DDevicePage;
-    page->setMacroFile(QFile::encodeName(home.filePath(QStringLiteral("macro.xml"))).constData(), &xml);
+    page->setMacroFile(QFile::encodeName(start.home().filePath(QStringLiteral("macro.xml"))).constData(), &xml);
     page->updateHidDeviceList({info});
     waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
     page->onCurIndexChangedSelMode(1);

@@ -42,8 +42,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -146,12 +144,10 @@ void timeSaveParts(const QByteArray &path)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int switches = argc > 1 ? std::max(10, atoi(argv[1])) : 60;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 60, 10);
+    QApplication &app = start.app();
+    const int switches = start.samples();
+    const int rounds = start.rounds();
     const size_t size = argc > 3 ? parseProfileSize(argv[3]) : 2000000;
     if (!size) {
         std::fprintf(stderr, "bench_profileSwitch: size is 20K, 200K, 2M or a number of bytes\n");

@@ -22,8 +22,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,12 +55,10 @@ void drain(QApplication &app)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const int switches = argc > 1 ? std::max(4, atoi(argv[1])) : 20;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    benchWindowStart start(argc, argv, 20);
+    QApplication &app = start.app();
+    const int switches = start.samples();
+    const int rounds = start.rounds();
     const bool keyboard = argc > 3 && std::strcmp(argv[3], "keyboard") == 0;
 
     const int device = keyboard ? plugRealisticKbd70("BENCHSWITCH0000000000000000000001") : hidemu::plug("MSE01");
