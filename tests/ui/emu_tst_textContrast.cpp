@@ -9,6 +9,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DSettingsDia.h"
+#include "firstSeenOffenders.h"
 #include "hidEmulator.h"
 #include "mainWindowWalk.h"
 #include "textContrast.h"
@@ -95,14 +96,7 @@ void tst_TextContrast::collect(const QString &where, QWidget *root, QList<textCo
         toast->hide();
     QList<textContrast::offender> found;
     textContrast::checkAllPages(root, neverShown, &found, &m_measured);
-    for (textContrast::offender o : qAsConst(found)) {
-        const QString key = o.widget + QLatin1Char('\x1f') + o.text;
-        if (m_seen.contains(key))
-            continue;
-        m_seen.insert(key);
-        o.widget = where + QStringLiteral(": ") + o.widget;
-        all->append(o);
-    }
+    appendFirstSeen(where, found, &m_seen, all);
 }
 
 void tst_TextContrast::everyTextInEveryTheme_data()

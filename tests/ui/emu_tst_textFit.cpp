@@ -33,6 +33,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "../device/emuDeviceFixture.h"
+#include "firstSeenOffenders.h"
 #include "hidEmulator.h"
 #include "mainWindowWalk.h"
 #include "textFit.h"
@@ -122,14 +123,7 @@ void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, Q
     const QList<textFit::offender> misfits = textFit::checkAllPages(root, neverShown, &looked, how);
     m_measured += looked.size();
     m_checked += looked;
-    for (textFit::offender o : misfits) {
-        const QString key = o.widget + QLatin1Char('\x1f') + o.text;
-        if (m_seen.contains(key))
-            continue;
-        m_seen.insert(key);
-        o.widget = where + QStringLiteral(": ") + o.widget;
-        all->append(o);
-    }
+    appendFirstSeen(where, misfits, &m_seen, all);
 }
 
 void tst_TextFit::everyPageInEveryTheme_data()
