@@ -763,7 +763,7 @@ void tst_lightFrames::autoRippleCursorsCarryOn()
     QCOMPARE(sim.engine->waveSlotRadiusAt(19), std::max(col, 21 - col));
     bool known = false;
     for (unsigned char k : autoRippleKeys)
-        known = known || (k >> 5) == row && (k & 31) == col;
+        known = known || ((k >> 5) == row && (k & 31) == col);
     QVERIFY(known);
     const int cursor = lightEngineTestAccess::ripplePosCursor(*sim.engine);
     sim.apply({14, 4, 2, QColor(255, 0, 0), QColor(0, 0, 0), 1, 0});
