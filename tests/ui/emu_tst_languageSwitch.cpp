@@ -19,6 +19,7 @@
 #include "hidEmulator.h"
 #include "ownerDrawnText.h"
 #include "settingsDialog.h"
+#include "testMainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,9 +71,7 @@ private:
 
 void tst_languageSwitch::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
 
     QFile ts(QStringLiteral(APP_SOURCE_DIR "/translations/English.ts"));
     QVERIFY(ts.open(QIODevice::ReadOnly));

@@ -12,6 +12,7 @@
 #include "firstSeenOffenders.h"
 #include "hidEmulator.h"
 #include "mainWindowWalk.h"
+#include "testMainWindow.h"
 #include "textContrast.h"
 #include "xmlInterface.h"
 
@@ -62,9 +63,7 @@ void tst_TextContrast::initTestCase()
 
 void tst_TextContrast::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_TextContrast::setTheme(int theme)

@@ -27,6 +27,7 @@
 #include "UpdateFirmwareInfoItem.h"
 #include "firmwareOutcomeText.h"
 #include "firmwareWriter.h"
+#include "testMainWindow.h"
 #include "themedQuestion.h"
 #include "ui_DMouseLightPage.h"
 #include "QtLinguist.h"
@@ -93,9 +94,7 @@ void tst_TextFit::initTestCase()
 
 void tst_TextFit::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_TextFit::showDevice(int id)

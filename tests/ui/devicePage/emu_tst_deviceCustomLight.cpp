@@ -19,6 +19,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 #include "fileSizeLimit.h"
@@ -145,14 +146,12 @@ std::vector<uint8_t> tst_DeviceCustomLight::storedColours(const QByteArray &set)
 
 void tst_DeviceCustomLight::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     QVERIFY(m_kbd > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(open());
@@ -161,9 +160,7 @@ void tst_DeviceCustomLight::initTestCase()
 
 void tst_DeviceCustomLight::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_DeviceCustomLight::init()

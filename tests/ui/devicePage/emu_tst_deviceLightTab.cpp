@@ -23,6 +23,7 @@
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 #include "fileSizeLimit.h"
@@ -98,9 +99,7 @@ private:
 
 void tst_DeviceLightTab::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     m_narrow = hidemu::plug("KBD61");
     m_mouse = hidemu::plug("MSE01");
@@ -114,9 +113,9 @@ void tst_DeviceLightTab::initTestCase()
     side.speedMax = 2;
     side.brightnessMax = 3;
     QVERIFY(hidemu::setLightModeList(m_narrow, hidemu::LightList::Side, side));
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     showDevice(m_kbd);
 }
 
@@ -130,9 +129,7 @@ void tst_DeviceLightTab::showDevice(int id)
 
 void tst_DeviceLightTab::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_DeviceLightTab::init()

@@ -7,6 +7,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "MainHidInterFace.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -65,14 +66,12 @@ private:
 
 void tst_DeviceLights::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     QVERIFY(m_kbd > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(open());
@@ -82,9 +81,7 @@ void tst_DeviceLights::initTestCase()
 
 void tst_DeviceLights::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_DeviceLights::keysOkSendsTheLightMode()

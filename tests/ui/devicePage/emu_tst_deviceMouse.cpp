@@ -23,6 +23,7 @@
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
@@ -105,9 +106,7 @@ private:
 
 void tst_DeviceMouse::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_mouse = hidemu::plug("MSE01");
     m_kbd = hidemu::plug("KBD70");
     m_window = new DMainWidget;

@@ -15,6 +15,7 @@
 #include "lightDealMain.h"
 #include "privatePulseServer.h"
 #include "pulseLoopbackCapture.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 
 #include <QButtonGroup>
@@ -132,9 +133,9 @@ void tst_DeviceMusicRhythm::initTestCase()
     DMainWidget::setExitFunction([](int) {});
     m_kbd = hidemu::plug("KBD70");
     QVERIFY(m_kbd > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(open());

@@ -16,6 +16,7 @@
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "preferencesFile.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -87,16 +88,12 @@ void tst_DevicePage::initTestCase()
 void tst_DevicePage::newWindow()
 {
     delete m_window;
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
 }
 
 void tst_DevicePage::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 QByteArray tst_DevicePage::profileOf(const QString &model, int id) const

@@ -15,6 +15,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
+#include "testMainWindow.h"
 
 #include <QtTest>
 
@@ -52,12 +53,8 @@ private:
 
 void tst_DevicePageDevices::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::usePrivateHome(m_home.path());
+    testMainWindow::show(&m_window);
 }
 
 void tst_DevicePageDevices::cleanup()

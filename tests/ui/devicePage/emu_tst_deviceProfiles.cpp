@@ -20,6 +20,7 @@
 #include "profileListItem.h"
 #include "questionSeam.h"
 #include "safeFile.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -181,13 +182,11 @@ profileListItem *tst_DeviceProfiles::row(const QString &index) const
 
 void tst_DeviceProfiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(open());
     QVERIFY(!file().isEmpty());

@@ -10,6 +10,7 @@
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "profileListItem.h"
+#include "testMainWindow.h"
 #include "xmlInterface.h"
 
 #include <QtTest>
@@ -37,19 +38,13 @@ private:
 
 void tst_DeviceReplug::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::usePrivateHome(m_home.path());
+    testMainWindow::show(&m_window);
 }
 
 void tst_DeviceReplug::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_DeviceReplug::replugShowsTheChosenProfile()

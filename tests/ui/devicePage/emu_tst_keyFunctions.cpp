@@ -31,6 +31,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -128,15 +129,13 @@ private:
 
 void tst_KeyFunctions::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     m_mouse = hidemu::plug("MSE01");
     QVERIFY(m_kbd > 0 && m_mouse > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     QApplication::setActiveWindow(m_window);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
@@ -162,9 +161,7 @@ void tst_KeyFunctions::init()
 
 void tst_KeyFunctions::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_KeyFunctions::pick(int usage)

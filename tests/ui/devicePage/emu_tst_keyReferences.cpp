@@ -26,6 +26,7 @@
 #include "profileListItem.h"
 #include "questionSeam.h"
 #include "safeFile.h"
+#include "testMainWindow.h"
 #include "themeColorData.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -110,15 +111,13 @@ private:
 
 void tst_KeyReferences::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     m_mouse = hidemu::plug("MSE01");
     QVERIFY(m_kbd > 0 && m_mouse > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     QApplication::setActiveWindow(m_window);
     showDevice(m_kbd);
     m_kbdFile = page()->profileFilePath();
@@ -140,9 +139,7 @@ void tst_KeyReferences::cleanup()
 
 void tst_KeyReferences::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_KeyReferences::showDevice(int id)

@@ -15,6 +15,7 @@
 #include "ackedReportSequence.h"
 #include "hidEmulator.h"
 #include "hidReportData.h"
+#include "testMainWindow.h"
 #include "xmlInterface.h"
 #include "macroEventRecord.h"
 
@@ -106,13 +107,11 @@ private:
 
 void tst_MouseButtonDownload::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_mouse = hidemu::plug("MSE01");
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
     QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
     QCOMPARE(page()->currentHidStructInfo().type, 1);

@@ -25,6 +25,7 @@
 #include "profileListItem.h"
 #include "SliderToolArea.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
@@ -118,9 +119,7 @@ private:
 
 void tst_MouseProfileSwitch::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_mouse = hidemu::plug("MSE01");
     m_window = new DMainWidget;
     m_window->resize(1400, 900);

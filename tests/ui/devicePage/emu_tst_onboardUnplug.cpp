@@ -15,6 +15,7 @@
 #include "hidEmulator.h"
 #include "onboardJobProgress.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -50,19 +51,13 @@ private:
 
 void tst_OnboardUnplug::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::usePrivateHome(m_home.path());
+    testMainWindow::show(&m_window);
 }
 
 void tst_OnboardUnplug::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 void tst_OnboardUnplug::cleanup()

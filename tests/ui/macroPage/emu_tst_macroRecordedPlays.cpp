@@ -11,6 +11,7 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
+#include "testMainWindow.h"
 #include "xmlInterface.h"
 
 #include <QKeyEvent>
@@ -53,9 +54,7 @@ private:
 
 void tst_macroRecordedPlays::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_keyboard = hidemu::plug("KBD70");
     QVERIFY(m_keyboard > 0);
     m_window = new DMainWidget;

@@ -12,6 +12,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "settingsDialog.h"
+#include "testMainWindow.h"
 #include "xmlInterface.h"
 
 #include <QAccessible>
@@ -59,9 +60,7 @@ private:
 
 void tst_AccessibleNames::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     m_mouse = hidemu::plug("MSE01");
     QVERIFY(m_kbd > 0 && m_mouse > 0);
@@ -74,9 +73,7 @@ void tst_AccessibleNames::initTestCase()
 
 void tst_AccessibleNames::cleanupTestCase()
 {
-    delete m_window;
-    hidemu::unplugAll();
-    QCOMPARE(hidemu::misuseCount(), 0);
+    testMainWindow::closeAndUnplug(m_window);
 }
 
 bool tst_AccessibleNames::press(QWidget *w)

@@ -14,6 +14,7 @@
 #include "../../device/emuDeviceFixture.h"
 #include "damagedFiles.h"
 #include "hidEmulator.h"
+#include "testMainWindow.h"
 #include "xmlInterface.h"
 
 #include <QPushButton>
@@ -62,9 +63,7 @@ private:
 
 void tst_DamagedFiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     DDataManager::getInstance();
 }
 
@@ -88,9 +87,9 @@ void tst_DamagedFiles::startWindow()
     m_id = hidemu::plug("KBD70");
     QVERIFY(m_id > 0);
     QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     DDevicePage *page = m_window->devicePage();
     QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
     QTRY_VERIFY(!page->profileFilePath().isEmpty());

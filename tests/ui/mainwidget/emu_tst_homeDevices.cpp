@@ -9,6 +9,7 @@
 #include "DMainWidget.h"
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
+#include "testMainWindow.h"
 
 #include <QStackedWidget>
 #include <QtTest>
@@ -39,15 +40,11 @@ private:
 
 void tst_HomeDevices::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_keyboard = hidemu::plug("KBD61");
     m_mouse = hidemu::plug("MSE01");
     QVERIFY(m_keyboard > 0 && m_mouse > 0);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
 }
 
 void tst_HomeDevices::cleanupTestCase()

@@ -16,6 +16,7 @@
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "safeFile.h"
+#include "testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -81,16 +82,14 @@ private:
 
 void tst_Replug::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_id = hidemu::plug("KBD70");
     QVERIFY(m_id > 0);
     QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
     m_port = hidemu::portChain(m_id);
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_id));
     QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());

@@ -22,6 +22,7 @@
 #include "firmwareImageMaker.h"
 #include "hidEmulator.h"
 #include "questionSeam.h"
+#include "testMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,9 +146,9 @@ void tst_firmwareUpgrade::initTestCase()
 
     m_chain70 = hidemu::portChain(hidemu::plug("KBD70"));
     m_chain61 = hidemu::portChain(hidemu::plug("KBD61"));
-    m_window = new DMainWidget;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(m_window->devicePage()->getDeviceLinkMap().size(), 2);
 }
 

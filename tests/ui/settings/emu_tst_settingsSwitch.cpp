@@ -12,6 +12,7 @@
 #include "MainHidInterFace.h"
 #include "hidEmulator.h"
 #include "hidReportData.h"
+#include "testMainWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -38,9 +39,7 @@ private:
 
 void tst_settingsSwitch::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", m_home.path().toUtf8());
-    DMainWidget::setExitFunction([](int) {});
+    testMainWindow::usePrivateHome(m_home.path());
     m_mouse = hidemu::plug("MSE01");
     m_window = new DMainWidget;
     m_window->resize(1300, 760);

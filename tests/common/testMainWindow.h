@@ -1,0 +1,39 @@
+#pragma once
+
+// The main window that the tests against emulated devices drive: a private
+// home (HOME in a temporary folder, test-mode paths) with the program's exit
+// turned off, the window shown, and at the end the window closed with every
+// emulated device unplugged and the emulator's record of handle misuse
+// checked. A failure is the calling test's.
+
+#include "DMainWidget.h"
+#include "hidEmulator.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace testMainWindow {
+
+// Before the first window or device: the program's files go to home.
+inline void usePrivateHome(const QString &home)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", home.toUtf8());
+    DMainWidget::setExitFunction([](int) {});
+}
+
+inline void show(DMainWidget **window)
+{
+    *window = new DMainWidget;
+    (*window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(*window));
+}
+
+inline void closeAndUnplug(DMainWidget *window)
+{
+    delete window;
+    hidemu::unplugAll();
+    QCOMPARE(hidemu::misuseCount(), 0);
+}
+
+} // namespace testMainWindow
