@@ -13,6 +13,7 @@
 #include "macroFileReader.h"
 #include "macroEvents.h"
 #include "safeFile.h"
+#include "storeHarness.h"
 #include "strictUtf8.h"
 #include "xmlInterface.h"
 #include "xmlText.h"
@@ -32,11 +33,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-// The program's log is not part of this build.
-void xmlStoreDefaultLog(const QString &)
-{
-}
 
 namespace {
 
@@ -60,10 +56,10 @@ QByteArray field(const char *text, size_t size)
 }
 #define FIELD(e, name) field((e).name, sizeof((e).name))
 
-// A text read back as written (one that is not UTF-8 comes back with U+FFFD).
+// A text read back as written.
 bool sameText(const QByteArray &written, const QByteArray &read)
 {
-    return written == read || !isStrictUtf8(written.constData());
+    return sameAfterSave(written.constData(), read.constData());
 }
 
 bool sameEvent(const macroEventInfo &written, const macroEventInfo &read)
@@ -113,17 +109,6 @@ void checkKept(const QList<macroEventInfo> &events)
 }
 
 } // namespace
-
-extern "C" const char *__asan_default_options()
-{
-    return "allocator_release_to_os_interval_ms=-1";
-}
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    SafeFile::setSyncToDisk(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,6 +4,7 @@
 
 #include "harnessFiles.h"
 #include "safeFile.h"
+#include "storeHarness.h"
 #include "strictUtf8.h"
 #include "xmlInterface.h"
 #include "xmlPrint.h"
@@ -27,11 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-// The program's log is not part of this build.
-void xmlStoreDefaultLog(const QString &)
-{
-}
 
 namespace {
 
@@ -179,23 +175,16 @@ void checkSaved(const QByteArray &path)
         std::abort();
 }
 
-// A text the store saves as it read it (one that is not UTF-8 is saved
-// with U+FFFD in its place).
-bool sameText(const char *read, const char *saved)
-{
-    return !isStrictUtf8(read) || std::strcmp(read, saved) == 0;
-}
-
 // The saved element keeps every attribute and child element of the one read,
 // in their order.
 bool keepsAll(const TiXmlElement *read, const TiXmlElement *saved)
 {
-    if (!sameText(read->Value(), saved->Value()))
+    if (!sameAfterSave(read->Value(), saved->Value()))
         return false;
     const TiXmlAttribute *a = read->FirstAttribute();
     const TiXmlAttribute *b = saved->FirstAttribute();
     for (; a && b; a = a->Next(), b = b->Next())
-        if (!sameText(a->Name(), b->Name()) || !sameText(a->Value(), b->Value()))
+        if (!sameAfterSave(a->Name(), b->Name()) || !sameAfterSave(a->Value(), b->Value()))
             return false;
     if (a || b)
         return false;
@@ -280,23 +269,6 @@ void checkPrinter(const uint8_t *data, size_t size)
 }
 
 } // namespace
-
-// Every input allocates and frees the parsed trees of a few documents. By
-// default the sanitizer hands freed memory back to the system every few
-// seconds, and the next inputs then fault the same pages in again and fill
-// them afresh: a third of the target's time. Keeping it changes no check.
-// ASAN_OPTIONS given at the command line still apply over this.
-extern "C" const char *__asan_default_options()
-{
-    return "allocator_release_to_os_interval_ms=-1";
-}
-
-// Saves are checked as they are written; the sync to disk only adds waiting.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    SafeFile::setSyncToDisk(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
