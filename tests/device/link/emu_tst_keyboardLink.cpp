@@ -417,7 +417,7 @@ QList<QByteArray> busyUntil(const openedLink &k, uint8_t command, int count)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 2000 && emuFixture::receivedWith(k.id, command).size() < size_t(count))
+    while (t.elapsed() < 2000 && emuFixture::receivedWith(k.id, command).size() < count)
         QThread::usleep(200);
     return k.reportsWith(command);
 }

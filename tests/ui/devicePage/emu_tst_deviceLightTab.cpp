@@ -564,6 +564,7 @@ void tst_DeviceLightTab::okOnAFullDiskSendsNothingAndSaysSo()
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The light effect could not be saved: the profile file could not be written"));
     QVERIFY(page()->isLightChanged());
+    QVERIFY2(sentType() != effect, "the effect tried on the full disk reached the keyboard");
     m_xml.clearCache();
     QCOMPARE(m_xml.readLightUsingIndex(file(), "1", area), inUse);
     // With room again another effect goes: it is the only report since.

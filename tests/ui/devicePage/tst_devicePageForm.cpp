@@ -36,8 +36,6 @@ private slots:
     void languageChangeRestoresSelection();
     void themes_data();
     void themes();
-    void hoveredButtons_data();
-    void hoveredButtons();
     void noticePointAndMargins();
     void withoutDeviceNothingOpens();
     void folderNames_data();
@@ -385,32 +383,22 @@ void tst_DevicePageForm::themes()
     QVERIFY(ui->pushButton_Custom->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
     QVERIFY(ui->frame_30->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
     QCOMPARE(ui->label_Tip->font().pointSize(), 22);
-    data->setTheme(0);
-}
 
-void tst_DevicePageForm::hoveredButtons_data()
-{
-    themes_data();
-}
-
-// A button under the mouse shows the theme's hover colour, partly
-// transparent (alpha 130 of 255), in every style that has a hover rule.
-void tst_DevicePageForm::hoveredButtons()
-{
-    QFETCH(int, theme);
-    DDataManager *data = DDataManager::getInstance();
-    data->setTheme(theme);
-    const themeColorData t = data->getThemeColor();
-    m_page->changeAppTheme();
-    Ui::DDevicePage *ui = m_page->form();
+    // A button under the mouse shows the theme's hover colour, partly
+    // transparent (alpha 130 of 255), in every style that has a hover rule.
     const QStringList rgb = t.DeviceControlHoverColor.split(QRegularExpression(QStringLiteral("[,.]")));
     QCOMPARE(rgb.size(), 3);
     const QColor hover(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt());
-    const QList<QAbstractButton *> buttons = {ui->pushButton_KeyboardLed, ui->pushButton_selectAppPath,
-                                              ui->pushButton_Fn1Key, ui->toolButton_OnboardDownload};
+    // A tab that is not the checked one: a checked tab has its own colour.
+    QAbstractButton *tab = ui->pushButton_KeyboardLed->isChecked() ? ui->pushButton_SideLed : ui->pushButton_KeyboardLed;
+    QVERIFY(!tab->isChecked());
+    const QList<QAbstractButton *> buttons = {tab, ui->pushButton_selectAppPath, ui->pushButton_Fn1Key,
+                                              ui->toolButton_OnboardDownload};
     for (QAbstractButton *b : buttons) {
+        b->resize(b->size().expandedTo(QSize(40, 20)));
         b->setAttribute(Qt::WA_UnderMouse, true);
-        const QColor seen = b->grab().toImage().pixelColor(3, 3);
+        // Above the caption, inside the rounded corners and the border.
+        const QColor seen = b->grab().toImage().pixelColor(b->width() / 2, 3);
         b->setAttribute(Qt::WA_UnderMouse, false);
         const QString what = QStringLiteral("%1: %2,%3,%4 alpha %5").arg(b->objectName())
                                  .arg(seen.red()).arg(seen.green()).arg(seen.blue()).arg(seen.alpha());
