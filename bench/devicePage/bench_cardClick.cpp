@@ -60,10 +60,8 @@ int main(int argc, char **argv)
     DMainWidget::setExitFunction([](int) {});
 
     // Two KBD70 with known serials and the realistic file as their profiles.
-    const char *serials[2] = {"ZLVBENCH0000000000000000000000AA", "ZLVBENCH0000000000000000000000BB"};
-    int ids[2];
-    for (int i = 0; i < 2; ++i)
-        ids[i] = plugRealisticKbd70(serials[i]);
+    for (const char *serial : {"ZLVBENCH0000000000000000000000AA", "ZLVBENCH0000000000000000000000BB"})
+        plugRealisticKbd70(serial);
     auto *window = new DMainWidget;
     window->show();
     app.processEvents();

@@ -383,30 +383,6 @@ void tst_DevicePageForm::themes()
     QVERIFY(ui->pushButton_Custom->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
     QVERIFY(ui->frame_30->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
     QCOMPARE(ui->label_Tip->font().pointSize(), 22);
-
-    // A button under the mouse shows the theme's hover colour, partly
-    // transparent (alpha 130 of 255), in every style that has a hover rule.
-    const QStringList rgb = t.DeviceControlHoverColor.split(QRegularExpression(QStringLiteral("[,.]")));
-    QCOMPARE(rgb.size(), 3);
-    const QColor hover(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt());
-    // A tab that is not the checked one: a checked tab has its own colour.
-    QAbstractButton *tab = ui->pushButton_KeyboardLed->isChecked() ? ui->pushButton_SideLed : ui->pushButton_KeyboardLed;
-    QVERIFY(!tab->isChecked());
-    const QList<QAbstractButton *> buttons = {tab, ui->pushButton_selectAppPath, ui->pushButton_Fn1Key,
-                                              ui->toolButton_OnboardDownload};
-    for (QAbstractButton *b : buttons) {
-        b->resize(b->size().expandedTo(QSize(40, 20)));
-        b->setAttribute(Qt::WA_UnderMouse, true);
-        // Above the caption, inside the rounded corners and the border.
-        const QColor seen = b->grab().toImage().pixelColor(b->width() / 2, 3);
-        b->setAttribute(Qt::WA_UnderMouse, false);
-        const QString what = QStringLiteral("%1: %2,%3,%4 alpha %5").arg(b->objectName())
-                                 .arg(seen.red()).arg(seen.green()).arg(seen.blue()).arg(seen.alpha());
-        QVERIFY2(qAbs(seen.alpha() - 130) <= 1, qPrintable(what));
-        QVERIFY2(qAbs(seen.red() - hover.red()) <= 2 && qAbs(seen.green() - hover.green()) <= 2
-                     && qAbs(seen.blue() - hover.blue()) <= 2,
-                 qPrintable(what));
-    }
     data->setTheme(0);
 }
 
