@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     auto *import = page.findChild<QPushButton *>(QStringLiteral("pushButton_Import"));
 
     const qint64 size = 60LL * 1024 * 1024;
-    for (const QString kind : {QStringLiteral("events"), QStringLiteral("macros"), QStringLiteral("foreign")}) {
+    for (const QString &kind : {QStringLiteral("events"), QStringLiteral("macros"), QStringLiteral("foreign")}) {
         const QString file = home.filePath(kind + QStringLiteral(".xml"));
         writeHuge(file, kind, size);
         std::vector<double> ms, before, peak, after;
