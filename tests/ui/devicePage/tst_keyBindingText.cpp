@@ -128,7 +128,7 @@ void tst_keyBindingText::chipAndTip()
     QFETCH(QString, tipKind);
     QFETCH(QString, tipValue);
     QFETCH(QString, tipKeeps);
-    const bool tooLong = value == kLongPath || value == QLatin1String("2") && operateType == QLatin1String("1");
+    const bool tooLong = value == kLongPath || (value == QLatin1String("2") && operateType == QLatin1String("1"));
 
     const char *code = "30";
     m_xml.deleteKeyBinding(m_profile.constData(), "1", code);
