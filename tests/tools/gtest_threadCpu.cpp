@@ -124,8 +124,9 @@ TEST(threadCpu, readsThisProcessThreadByThread)
     EXPECT_EQ(it->name, "busyLoop");
     // Where the kernel keeps scheduler statistics, the busy thread has their
     // time on a CPU too, of the order of its ticks.
-    if (it->runNs >= 0)
+    if (it->runNs >= 0) {
         EXPECT_GE(it->runNs, int64_t(it->ticks) * 1000000000 / threadcpu::ticksPerSecond() / 2);
+    }
     // The process line is the kernel's scaled sum of its threads' run time, the
     // thread line a count of ticks: they can differ by a tick or two.
     EXPECT_GE(process + 2, int64_t(it->ticks));
