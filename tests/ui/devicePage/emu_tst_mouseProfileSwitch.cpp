@@ -93,6 +93,7 @@ private slots:
     void clampedLevelIsShownAndSentClamped();
     void storedLightValuesAreClamped_data();
     void storedLightValuesAreClamped();
+    void clampedLightValuesUnsavedAreTold();
     void typedColourIsSavedOnce();
     void sliderTakesArrowAndPageKeys();
     void failedSavesAreTold_data();
@@ -391,6 +392,57 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     ui->pushButton_Custom->click();
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+
+    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
+    profileFile.close();
+    page()->xmlStore()->clearCache();
+    m_xml.clearCache();
+    showProfile(1);
+}
+
+void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
+{
+    showProfile(1);
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = profileFile.readAll();
+    profileFile.close();
+
+    // The ring of the profile in use stored with a brightness the mouse
+    // cannot take, and the profile applied again.
+    const int effect = m_xml.readLightUsingIndex(file(), "1", 0);
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(file(), "1", 0, effect, &item));
+    item.ledBrightness = 9;
+    QVERIFY(m_xml.updateLightItem(file(), "1", 0, effect, item));
+    page()->xmlStore()->clearCache();
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray edited = profileFile.readAll();
+    profileFile.close();
+    hidemu::clearReceived(m_mouse);
+    {
+        // The corrected values cannot be written back.
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        showProfile(1);
+        QTRY_COMPARE(page()->lastNoticeText(),
+                     QStringLiteral("The corrected light values could not be saved: the profile file could not be written"));
+        // The file is as it was: the next load corrects it again.
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        QCOMPARE(profileFile.readAll(), edited);
+        profileFile.close();
+    }
+    // The mouse and the panel have what was sent: the nearest value.
+    QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].brightness, 4);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    page()->currentMouseLightPage()->form()->toolButton_AroundType->click();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    QCOMPARE(panel->workingValues().ledBrightness, 4);
+    QCOMPARE(panel->brightnessSlider()->value(), 4);
+    QCOMPARE(page()->mouseLightEngine()->zone(0).lightData[2], 4);
+    ui->pushButton_Custom->click();
 
     QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(profileFile.write(kept), qint64(kept.size()));
