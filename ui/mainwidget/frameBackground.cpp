@@ -23,7 +23,7 @@ frameBackground::frameBackground(QFrame *frame, bool withBorder)
     frame->installEventFilter(this);
 }
 
-frameBackground *frameBackground::fillOf(QFrame *frame, const QColor &fill)
+frameBackground *frameBackground::of(QFrame *frame, bool withBorder)
 {
     static const char kName[] = "frameBackground";
     frameBackground *painter = nullptr;
@@ -31,10 +31,9 @@ frameBackground *frameBackground::fillOf(QFrame *frame, const QColor &fill)
         if (child->objectName() == QLatin1String(kName))
             painter = dynamic_cast<frameBackground *>(child);
     if (!painter) {
-        painter = new frameBackground(frame, false);
+        painter = new frameBackground(frame, withBorder);
         painter->setObjectName(QLatin1String(kName));
     }
-    painter->setColours(fill);
     return painter;
 }
 

@@ -18,9 +18,8 @@ public:
     // border (1 px) the frame's own line is left out; without, it stays.
     frameBackground(QFrame *frame, bool withBorder);
 
-    // The frame's painter without a border, made on first use (owned by
-    // the frame), filling it with `fill`.
-    static frameBackground *fillOf(QFrame *frame, const QColor &fill);
+    // The frame's painter, made on first use (owned by the frame).
+    static frameBackground *of(QFrame *frame, bool withBorder);
 
     void setColours(const QColor &fill, const QColor &border = QColor());
     // Off: paints nothing and keeps no room, the frame's style sheet (set by

@@ -706,7 +706,8 @@ void DDevicePage::changeAppTheme()
         // holds already is not set again.
         auto *frame = qobject_cast<QFrame *>(w);
         if (frame && !qobject_cast<QAbstractScrollArea *>(w)) {
-            frameBackground::fillOf(frame, colourOf(colour, parts.size() < 4 ? 255 : qBound(0, parts.at(3).trimmed().toInt(), 255)));
+            frameBackground::of(frame, false)->setColours(
+                colourOf(colour, parts.size() < 4 ? 255 : qBound(0, parts.at(3).trimmed().toInt(), 255)));
             return;
         }
         const QString sheet = QStringLiteral("%1{background-color: %2;}").arg(selector, value);
