@@ -110,6 +110,8 @@ private:
     // Everything queued has been written and no button download runs.
     void settle();
     void showProfile(int index);
+    // The profile file holds `bytes` again, and profile 1 is shown.
+    void restoreProfileFile(const QByteArray &bytes);
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -177,6 +179,17 @@ void tst_MouseProfileSwitch::showProfile(int index)
     page()->onCustomEventChangProfile(index);
     settle();
     QCOMPARE(page()->currentProfileIndex(), index);
+}
+
+void tst_MouseProfileSwitch::restoreProfileFile(const QByteArray &bytes)
+{
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(profileFile.write(bytes), qint64(bytes.size()));
+    profileFile.close();
+    page()->xmlStore()->clearCache();
+    m_xml.clearCache();
+    showProfile(1);
 }
 
 // ---- buttons -------------------------------------------------------------------------
@@ -393,12 +406,7 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
 
-    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
-    profileFile.close();
-    page()->xmlStore()->clearCache();
-    m_xml.clearCache();
-    showProfile(1);
+    restoreProfileFile(kept);
 }
 
 void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
@@ -444,12 +452,7 @@ void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
     QCOMPARE(page()->mouseLightEngine()->zone(0).lightData[2], 4);
     ui->pushButton_Custom->click();
 
-    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
-    profileFile.close();
-    page()->xmlStore()->clearCache();
-    m_xml.clearCache();
-    showProfile(1);
+    restoreProfileFile(kept);
 }
 
 void tst_MouseProfileSwitch::typedColourIsSavedOnce()
