@@ -23,6 +23,20 @@ frameBackground::frameBackground(QFrame *frame, bool withBorder)
     frame->installEventFilter(this);
 }
 
+frameBackground *frameBackground::of(QFrame *frame, bool withBorder)
+{
+    static const char kName[] = "frameBackground";
+    frameBackground *painter = nullptr;
+    for (QObject *child : frame->children())
+        if (child->objectName() == QLatin1String(kName))
+            painter = dynamic_cast<frameBackground *>(child);
+    if (!painter) {
+        painter = new frameBackground(frame, withBorder);
+        painter->setObjectName(QLatin1String(kName));
+    }
+    return painter;
+}
+
 void frameBackground::setColours(const QColor &fill, const QColor &border)
 {
     if (fill == m_fill && border == m_border)

@@ -18,6 +18,9 @@ public:
     // border (1 px) the frame's own line is left out; without, it stays.
     frameBackground(QFrame *frame, bool withBorder);
 
+    // The frame's painter, made on first use (owned by the frame).
+    static frameBackground *of(QFrame *frame, bool withBorder);
+
     void setColours(const QColor &fill, const QColor &border = QColor());
     // Off: paints nothing and keeps no room, the frame's style sheet (set by
     // its owner) draws.

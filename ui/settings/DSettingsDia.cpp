@@ -8,6 +8,7 @@
 #include "DFirwareInfoShow.h"
 #include "QtLinguist.h"
 #include "autoStart.h"
+#include "frameBackground.h"
 #include "preferencesFile.h"
 
 #include <QButtonGroup>
@@ -506,14 +507,16 @@ void DSettingsDia::applyThemeStyle()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
-    ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16 { border: none; border: 1px solid rgb(%1); }").arg(t.MainWidgetBorderColor));
+    // The two frames that hold the whole dialog are painted: a sheet on
+    // them would restyle every widget of the dialog at each theme switch.
+    frameBackground::of(ui->frame_16, true)->setColours(QColor(), colourOf(t.MainWidgetBorderColor, 255));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
                        " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
             .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
     ui->frame_CompanyLogo->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
-    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { background-color: rgb(%1); }").arg(t.SettingsBgColor));
+    frameBackground::of(ui->frame_Bg, false)->setColours(colourOf(t.SettingsBgColor, 255));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton { border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4); font: bold 11pt \"%6\"; }"

@@ -94,6 +94,7 @@ private slots:
     void clampedLevelIsShownAndSentClamped();
     void storedLightValuesAreClamped_data();
     void storedLightValuesAreClamped();
+    void clampedLightValuesUnsavedAreTold();
     void typedColourIsSavedOnce();
     void sliderTakesArrowAndPageKeys();
     void failedSavesAreTold_data();
@@ -110,6 +111,8 @@ private:
     // Everything queued has been written and no button download runs.
     void settle();
     void showProfile(int index);
+    // The profile file holds `bytes` again, and profile 1 is shown.
+    void restoreProfileFile(const QByteArray &bytes);
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -175,6 +178,17 @@ void tst_MouseProfileSwitch::showProfile(int index)
     page()->onCustomEventChangProfile(index);
     settle();
     QCOMPARE(page()->currentProfileIndex(), index);
+}
+
+void tst_MouseProfileSwitch::restoreProfileFile(const QByteArray &bytes)
+{
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(profileFile.write(bytes), qint64(bytes.size()));
+    profileFile.close();
+    page()->xmlStore()->clearCache();
+    m_xml.clearCache();
+    showProfile(1);
 }
 
 // ---- buttons -------------------------------------------------------------------------
@@ -391,12 +405,53 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
 
-    QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(profileFile.write(kept), qint64(kept.size()));
-    profileFile.close();
-    page()->xmlStore()->clearCache();
-    m_xml.clearCache();
+    restoreProfileFile(kept);
+}
+
+void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
+{
     showProfile(1);
+    QFile profileFile(QFile::decodeName(file()));
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = profileFile.readAll();
+    profileFile.close();
+
+    // The ring of the profile in use stored with a brightness the mouse
+    // cannot take, and the profile applied again.
+    const int effect = m_xml.readLightUsingIndex(file(), "1", 0);
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(file(), "1", 0, effect, &item));
+    item.ledBrightness = 9;
+    QVERIFY(m_xml.updateLightItem(file(), "1", 0, effect, item));
+    page()->xmlStore()->clearCache();
+    QVERIFY(profileFile.open(QIODevice::ReadOnly));
+    const QByteArray edited = profileFile.readAll();
+    profileFile.close();
+    hidemu::clearReceived(m_mouse);
+    {
+        // The corrected values cannot be written back.
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.ok());
+        showProfile(1);
+        QTRY_COMPARE(page()->lastNoticeText(),
+                     QStringLiteral("The corrected light values could not be saved: the profile file could not be written"));
+        // The file is as it was: the next load corrects it again.
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        QCOMPARE(profileFile.readAll(), edited);
+        profileFile.close();
+    }
+    // The mouse and the panel have what was sent: the nearest value.
+    QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].brightness, 4);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_Led->click();
+    page()->currentMouseLightPage()->form()->toolButton_AroundType->click();
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    QCOMPARE(panel->workingValues().ledBrightness, 4);
+    QCOMPARE(panel->brightnessSlider()->value(), 4);
+    QCOMPARE(page()->mouseLightEngine()->zone(0).lightData[2], 4);
+    ui->pushButton_Custom->click();
+
+    restoreProfileFile(kept);
 }
 
 void tst_MouseProfileSwitch::typedColourIsSavedOnce()

@@ -352,10 +352,16 @@ void tst_DevicePageForm::themes()
     const themeColorData t = data->getThemeColor();
     m_page->changeAppTheme();
     Ui::DDevicePage *ui = m_page->form();
+    // The list and panel frames are drawn in their theme colour.
+    auto colourOf = [](const QString &rgb) {
+        const QStringList parts = rgb.split(QLatin1Char(','));
+        return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+    };
+    const QList<QPair<QWidget *, QString>> fills = {
+        {ui->frame_2, t.DeviceCenterBgColor}, {ui->frame_13, t.DeviceRightBgColor}, {ui->frame_3, t.DeviceRightBgColor}};
+    for (const auto &f : fills)
+        QCOMPARE(f.first->grab().toImage().pixelColor(2, 2), colourOf(f.second));
     const QList<QPair<QWidget *, QString>> sheets = {
-        {ui->frame_2, QStringLiteral("QFrame#frame_2{background-color: rgb(%1);}").arg(t.DeviceCenterBgColor)},
-        {ui->frame_13, QStringLiteral("QFrame#frame_13{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
-        {ui->frame_3, QStringLiteral("QFrame#frame_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor)},
         // "0,0,0,1": an alpha of 1 in 255, written as a fraction (rgb() with
         // four numbers would be no colour, and rgba() with 1 opaque).
         {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},

@@ -13,6 +13,7 @@
 #include "appPaths.h"
 #include "fileSizeLimit.h"
 #include "mouseProfileFixture.h"
+#include "mouseViewTheme.h"
 #include "ui_DDpiConfigListItem.h"
 #include "ui_DmouseConfigView.h"
 
@@ -485,11 +486,17 @@ void tst_MouseDpiPage::retranslateAndThemeReload()
     page.reloadFromProfile();
     QSignalSpy changed(&page, &DmouseConfigView::sigDpiConfigChanged);
     DDpiConfigListItem *old = page.rowOfLevel(3);
+    QLabel *caption = old->findChild<QLabel *>(QStringLiteral("label_XandY"));
+    QVERIFY(caption);
     DDataManager::getInstance()->setTheme(1);
-    // A new theme or language redraws the rows; nothing goes to the mouse.
+    // A new theme restyles the rows where they are, in the new theme's text
+    // colour; nothing goes to the mouse.
     page.applyThemeStyle();
     QCOMPARE(changed.count(), 0);
-    QVERIFY(page.rowOfLevel(3) != old);
+    QCOMPARE(page.rowOfLevel(3), old);
+    caption->ensurePolished();
+    QCOMPARE(caption->palette().color(QPalette::WindowText),
+             mouseViewTheme::colour(DDataManager::getInstance()->getThemeColor().TextDefaultColor));
     page.retranslate();
     QCOMPARE(changed.count(), 0);
     QCOMPARE(page.form()->label_XYmaxNUM->text(), QStringLiteral("5000"));
@@ -523,6 +530,7 @@ void tst_MouseDpiPage::everyRowClearOfTheSliders()
     profileFile file;
     DmouseConfigView page;
     page.setXmlInfo(file.path.constData(), &file.xml);
+    page.reloadFromProfile();
     page.retranslate();
     page.applyThemeStyle();
     page.show();

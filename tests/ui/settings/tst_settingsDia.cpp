@@ -472,7 +472,8 @@ void tst_settingsDia::themeSwitch()
     QCOMPARE(m_dialog->currentThemeIndex(), 1);
     QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
     QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("240,240,240"));
-    QVERIFY(child<QFrame>("frame_Bg")->styleSheet().contains(QStringLiteral("rgb(240,240,240)")));
+    // The dialog's background is drawn in the new theme's colour.
+    QCOMPARE(child<QFrame>("frame_Bg")->grab().toImage().pixelColor(0, 0), QColor(240, 240, 240));
 
     // A theme chosen while the ini cannot be saved still applies, and says so.
     {

@@ -1,5 +1,6 @@
 #include "DDevicePage.h"
 #include "pressableButtonGroup.h"
+#include "frameBackground.h"
 #include "ui_DDevicePage.h"
 #include "whenShown.h"
 
@@ -55,6 +56,7 @@
 #include "scratchFolder.h"
 #include "xmlInterface.h"
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
@@ -694,7 +696,18 @@ void DDevicePage::changeAppTheme()
                              : QStringLiteral("rgba(%1, %2, %3, %4)")
                                    .arg(parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed(),
                                         QString::number(qBound(0, parts.at(3).trimmed().toInt(), 255) / 255.0, 'f', 3));
-        w->setStyleSheet(QStringLiteral("%1{background-color: %2;}").arg(selector, value));
+        // A plain frame is filled by a painter: a sheet on it would restyle
+        // everything inside it at each theme switch. A sheet the widget
+        // holds already is not set again.
+        auto *frame = qobject_cast<QFrame *>(w);
+        if (frame && !qobject_cast<QAbstractScrollArea *>(w)) {
+            frameBackground::of(frame, false)->setColours(
+                colourOf(colour, parts.size() < 4 ? 255 : qBound(0, parts.at(3).trimmed().toInt(), 255)));
+            return;
+        }
+        const QString sheet = QStringLiteral("%1{background-color: %2;}").arg(selector, value);
+        if (w->styleSheet() != sheet)
+            w->setStyleSheet(sheet);
     };
     ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
                                                "QFrame#frame_DeviceList{background-color: rgb(%1);}")

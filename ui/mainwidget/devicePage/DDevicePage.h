@@ -849,8 +849,9 @@ private:
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
     // Brings the stored zone lights of a mouse profile into the values the
-    // zones take, in the file, and tells the user when it changed any.
-    void correctMouseLightValues(int profileIndex);
+    // zones take, in the file (saved at once): true when it changed any,
+    // `saved` then false when the file refused the change.
+    bool correctMouseLightValues(int profileIndex, bool *saved);
     // After a mouse light setting the profile refused: the zone being edited
     // shows its stored effect and setting again, on the page and on the
     // on-screen mouse; the mouse was sent nothing of the change.

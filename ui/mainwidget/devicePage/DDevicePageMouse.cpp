@@ -51,6 +51,18 @@ namespace {
 constexpr int kMouseResetSettleMs = 200;
 constexpr int kDefaultRateIndex = 2;   // 500 Hz
 
+// The speed and brightness maxima the mouse told for its three zones (none
+// while no mouse link is there).
+void mouseZoneMaxima(DDeviceKeyboardLink *link, mouseLightValues::zoneMaxima maxima[3])
+{
+    if (!link)
+        return;
+    const lightModeListInfo lists[3] = {link->getMouseAroundLightModeList(), link->getMouseScrollLightModeList(),
+                                        link->getMouseLogoLightModeList()};
+    for (int zone = 0; zone < 3; ++zone)
+        maxima[zone] = {lists[zone].speedMax, lists[zone].brightnessMax};
+}
+
 } // namespace
 
 // ---- DPI levels ----------------------------------------------------------------------
@@ -366,28 +378,27 @@ void DDevicePage::showMouseLightState()
             dot->setColor(QColor(0, 0, 0, 0));
 }
 
-void DDevicePage::correctMouseLightValues(int profileIndex)
+bool DDevicePage::correctMouseLightValues(int profileIndex, bool *saved)
 {
     mouseLightValues::zoneMaxima maxima[3];
-    if (m_pCurrentKeyboardLink) {
-        const lightModeListInfo lists[3] = {m_pCurrentKeyboardLink->getMouseAroundLightModeList(),
-                                            m_pCurrentKeyboardLink->getMouseScrollLightModeList(),
-                                            m_pCurrentKeyboardLink->getMouseLogoLightModeList()};
-        for (int zone = 0; zone < 3; ++zone)
-            maxima[zone] = {lists[zone].speedMax, lists[zone].brightnessMax};
-    }
+    mouseZoneMaxima(m_pCurrentKeyboardLink, maxima);
     QStringList notes;
     bool writeFailed = false;
     const QByteArray key = QByteArray::number(profileIndex);
+    // Saved on its own, before the rest of the switch: a correction the
+    // file refuses is told as such.
+    xmlBatchScope correction(m_pXmlInterface, m_proFilePath.constData());
     if (!mouseLightValues::correctProfile(m_pXmlInterface, m_proFilePath.constData(), key.constData(), maxima, &notes,
                                           &writeFailed))
-        return;
+        return false;
+    writeFailed = !correction.commit() || writeFailed;
     for (const QString &note : qAsConst(notes))
         logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
     if (writeFailed)
         logLine(QStringLiteral("---------- *** Profile %1: the corrected light values could not be saved *** ----------")
                     .arg(profileIndex));
-    showNotice(tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+    *saved = !writeFailed;
+    return true;
 }
 
 bool DDevicePage::applyMouseProfileSettings(int profileIndex)
@@ -401,6 +412,8 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
         return false;
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = m_proFilePath.constData();
+    bool correctionSaved = true;
+    const bool corrected = correctMouseLightValues(profileIndex, &correctionSaved);
     // What the application writes back (the level in use, the rate, the
     // synchronisation state) is saved once, after the reports were queued.
     xmlBatchScope batch(m_pXmlInterface, path);
@@ -440,12 +453,19 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
     }
     onCurIndexChanged_MouseRateNumIndex(rate);
 
-    correctMouseLightValues(profileIndex);
+    if (corrected) {
+        showNotice(tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+        if (!correctionSaved)
+            showNoticeAfterOthers(tr("The corrected light values could not be saved: the profile file could not be written"));
+    }
+    // The corrected settings, whether or not their correction was saved.
+    mouseLightValues::zoneMaxima maxima[3];
+    mouseZoneMaxima(m_pCurrentKeyboardLink, maxima);
     int *const zoneTypes[3] = {&m_mouseAroundLedType, &m_mouseScrollLedType, &m_mouseLogoLedType};
     for (int zone = 0; zone < 3; ++zone) {
-        *zoneTypes[zone] = m_pXmlInterface->readLightUsingIndex(path, key.constData(), zone);
         colorInfoData item;
-        if (!m_pXmlInterface->readLightItem(path, key.constData(), zone, *zoneTypes[zone], &item))
+        if (!mouseLightValues::inUseSetting(m_pXmlInterface, path, key.constData(), zone, maxima[zone], zoneTypes[zone],
+                                            &item))
             continue;
         m_pColorWheelTool->setColorInfoData(item);
         setMouseLightConfig(zone);

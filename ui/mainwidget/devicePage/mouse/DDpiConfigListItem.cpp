@@ -21,7 +21,11 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
+    applyTheme();
+}
 
+void DDpiConfigListItem::applyTheme()
+{
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
     m_hoverColour = t.DeviceMouseDpiConfigItemHoverColor;
     m_selectedColour = t.DeviceMouseDpiConfigItemSelectedColor;
@@ -36,9 +40,12 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     const QString labelStyle = QStringLiteral("QLabel{color: %1;%2}").arg(css(m_textColour), boldFont(8, m_fontFamily));
     for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY})
         l->setStyleSheet(labelStyle);
-    ui->frame_DpiMain->setStyleSheet(QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                                                    "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                                         .arg(css(m_bgColour), css(m_hoverColour)));
+    if (m_styleChosen)
+        setSelectedStyle(m_selectedStyle);
+    else
+        ui->frame_DpiMain->setStyleSheet(QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
+                                                        "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
+                                             .arg(css(m_bgColour), css(m_hoverColour)));
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
@@ -85,6 +92,7 @@ void DDpiConfigListItem::showColourSquare()
 void DDpiConfigListItem::setSelectedStyle(bool selected)
 {
     m_selectedStyle = selected;
+    m_styleChosen = true;
     if (selected) {
         ui->frame_DpiMain->setStyleSheet(
             QStringLiteral("QLabel{color: %2;%3}QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}")

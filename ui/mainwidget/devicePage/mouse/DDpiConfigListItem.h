@@ -29,6 +29,8 @@ public:
     void retranslate();
     // The level being edited (selected look) or not.
     void setSelectedStyle(bool selected);
+    // The row in the colours and font of the theme now in use.
+    void applyTheme();
     // The level in use: radio checked, check box hidden.
     void setUsing(bool using_);
     // 1: X and Y apart; any other value: one value.
@@ -77,6 +79,7 @@ private:
     QColor m_colour;
     bool m_silent = false;
     bool m_selectedStyle = false;
+    bool m_styleChosen = false;   // setSelectedStyle was called
     const QString m_bgColour = QStringLiteral("0,0,0,1");
     QString m_hoverColour;
     QString m_selectedColour;

@@ -480,35 +480,47 @@ void DmouseConfigView::applyThemeStyle()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
     m_wheel->setThemeColor(mouseViewTheme::colour(t.TextCheckedColor));
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: %1;border-radius: 8px;border: none;"
-                                            "border-top: 0px solid rgb(50,50,50);}")
-                                 .arg(css(t.DeviceBottomBgColor)));
-    ui->scrollArea_2->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}").arg(css(QStringLiteral("0,0,0,1"))));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(QStringLiteral("0,0,0,1"))));
-    ui->frame_DpiColor->setStyleSheet(
-        QStringLiteral("QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}").arg(css(t.DeviceControlDefaultColor)));
-    ui->frame_BottomXY->setStyleSheet(QStringLiteral("QFrame#frame_BottomXY{border: none;border-top: 1px solid %1;}"
-                                                     "QLabel{color: %2;%3}")
-                                          .arg(css(t.DeviceControlDefaultColor), css(t.TextCheckedColor),
-                                               boldFont(8, t.TextFont)));
-    ui->frame_9->setStyleSheet(QStringLiteral("QLabel{color: %1;%4}"
-                                              "QLineEdit{color: %1;%5background-color: %2;border: 1px solid %1;}"
-                                              "QLineEdit:hover{border: 1px solid %3;}"
-                                              "QLineEdit:pressed{border: 1px solid %3;}")
-                                   .arg(css(t.TextDefaultColor), css(t.DeviceRightBgColor), css(t.TextCheckedColor),
-                                        boldFont(11, t.TextFont), boldFont(8, t.TextFont)));
-    ui->frame_BottomRight->setStyleSheet(
-        QStringLiteral("QSlider::add-page:horizontal{background: %2;border-radius: 2px;}"
-                       "QSlider::sub-page:horizontal{background: %1;border-radius: 2px;}"
-                       "QSlider::groove:horizontal{height: 4px;border-radius: 2px;}"
-                       "QSlider::handle:horizontal{background: qradialgradient(spread:pad, cx:0.5, cy:0.5, "
-                       "radius:0.5, fx:0.5, fy:0.5, stop:0.6 %1, stop:0.778409 rgb(255, 255, 255));"
-                       "width: 8px;border-radius: 4px;margin: -3px 0px -3px 0px;}")
-            .arg(css(t.TextCheckedColor), css(t.DeviceColorToolSliderBottomColor)));
-    ui->frame_XYnum->setStyleSheet(
-        QStringLiteral("QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont)));
+    // One sheet on the view's frame for all of its parts: a sheet on each
+    // nested frame would restyle the rows and the wheel several times over.
+    // The nearer part's rules come later, as its own sheet ranked higher.
+    const QString sheet =
+        QStringLiteral("QFrame#frame{background-color: %1;border-radius: 8px;border: none;"
+                       "border-top: 0px solid rgb(50,50,50);}")
+            .arg(css(t.DeviceBottomBgColor))
+        + QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}"
+                         "QWidget#scrollAreaWidgetContents_2{background-color: %1;}")
+              .arg(css(QStringLiteral("0,0,0,1")))
+        // The rows hold frames of the same name: only the view's own.
+        + QStringLiteral("QFrame#frame > QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}")
+              .arg(css(t.DeviceControlDefaultColor))
+        + QStringLiteral("QFrame#frame_BottomXY{border: none;border-top: 1px solid %1;}"
+                         "QFrame#frame_BottomXY QLabel{color: %2;%3}")
+              .arg(css(t.DeviceControlDefaultColor), css(t.TextCheckedColor), boldFont(8, t.TextFont))
+        + QStringLiteral("QFrame#frame_9 QLabel{color: %1;%4}"
+                         "QFrame#frame_9 QLineEdit{color: %1;%5background-color: %2;border: 1px solid %1;}"
+                         "QFrame#frame_9 QLineEdit:hover{border: 1px solid %3;}"
+                         "QFrame#frame_9 QLineEdit:pressed{border: 1px solid %3;}")
+              .arg(css(t.TextDefaultColor), css(t.DeviceRightBgColor), css(t.TextCheckedColor),
+                   boldFont(11, t.TextFont), boldFont(8, t.TextFont))
+        + QStringLiteral("QFrame#frame_BottomRight QSlider::add-page:horizontal{background: %2;border-radius: 2px;}"
+                         "QFrame#frame_BottomRight QSlider::sub-page:horizontal{background: %1;border-radius: 2px;}"
+                         "QFrame#frame_BottomRight QSlider::groove:horizontal{height: 4px;border-radius: 2px;}"
+                         "QFrame#frame_BottomRight QSlider::handle:horizontal{background: qradialgradient(spread:pad, "
+                         "cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 %1, stop:0.778409 rgb(255, 255, 255));"
+                         "width: 8px;border-radius: 4px;margin: -3px 0px -3px 0px;}")
+              .arg(css(t.TextCheckedColor), css(t.DeviceColorToolSliderBottomColor))
+        + QStringLiteral("QFrame#frame_XYnum QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont));
+    // The form's own sheets would rank above the view's.
+    for (QWidget *part : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
+                          static_cast<QWidget *>(ui->frame_DpiColor), static_cast<QWidget *>(ui->frame_BottomXY),
+                          static_cast<QWidget *>(ui->frame_9), static_cast<QWidget *>(ui->frame_BottomRight),
+                          static_cast<QWidget *>(ui->frame_XYnum)})
+        if (!part->styleSheet().isEmpty())
+            part->setStyleSheet(QString());
+    if (ui->frame->styleSheet() != sheet)
+        ui->frame->setStyleSheet(sheet);
     showBoundsLabels();
-    reloadFromProfile(false);
+    // The rows restyle themselves: the level being edited stays.
+    for (DDpiConfigListItem *row : qAsConst(m_rows))
+        row->applyTheme();
 }

@@ -60,6 +60,22 @@ bool differs(const colorInfoData &a, const colorInfoData &b)
            || a.ledModeType != b.ledModeType || a.ledOpenOrClose != b.ledOpenOrClose;
 }
 
+bool inUseSetting(xmlInterface *store, const char *path, const char *key, int zone, const zoneMaxima &maxima,
+                  int *effect, colorInfoData *item)
+{
+    const int stored = store->readLightUsingIndex(path, key, zone);
+    *effect = qBound(0, stored, effectMaximum(zone));
+    // An effect in use out of range keeps its setting under its own number
+    // until the correction is saved.
+    colorInfoData found;
+    if (!store->readLightItem(path, key, zone, *effect, &found)
+        && (stored == *effect || !store->readLightItem(path, key, zone, stored, &found)))
+        return false;
+    found.ledType = *effect;
+    *item = clamped(found, zone, maxima);
+    return true;
+}
+
 bool correctProfile(xmlInterface *store, const char *path, const char *key, const zoneMaxima maxima[3],
                     QStringList *notes, bool *writeFailed)
 {

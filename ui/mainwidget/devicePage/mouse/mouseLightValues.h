@@ -42,4 +42,11 @@ bool differs(const colorInfoData &a, const colorInfoData &b);
 bool correctProfile(xmlInterface *store, const char *path, const char *key, const zoneMaxima maxima[3],
                     QStringList *notes = nullptr, bool *writeFailed = nullptr);
 
+// The effect in use of a zone of profile `key` and its setting as the zone
+// takes them, whether or not the file holds them so yet (its correction may
+// not have been saved): what the page shows and the mouse is sent. False
+// when the profile holds no setting for the zone.
+bool inUseSetting(xmlInterface *store, const char *path, const char *key, int zone, const zoneMaxima &maxima,
+                  int *effect, colorInfoData *item);
+
 } // namespace mouseLightValues
