@@ -12,9 +12,6 @@ namespace Ui {
 class DChangProfilePage;
 }
 
-class MainHidInterFace;
-class xmlInterface;
-
 // The key-function page "Switch profile": the key switches the device page
 // to another PC profile of the device, chosen in a combo box (operateType 7,
 // Value the profile's index). Created once by the device page and hosted on

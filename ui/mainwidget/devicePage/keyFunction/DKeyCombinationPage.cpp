@@ -160,16 +160,29 @@ void DKeyCombinationPage::appendKeyName(QString caption)
 
 void DKeyCombinationPage::saveKeyFunction()
 {
-    if (m_modifierMask == 0 || m_keyUsage == 0 || m_frame.keyCode == -1)
+    if (!validate(nullptr))
         return;
-    const QByteArray value = QByteArray::number(m_modifierMask) + ',' + QByteArray::number(m_keyUsage);
-    const bool saved = m_frame.saveBinding(KEY_OPERATE_COMBINATION, 1, 1, value);
-    if (saved) {
-        m_modifierMask = 0;
-        m_keyUsage = 0;
-    }
-    reportSave(saved);
+    saveAndReport(binding());
     emit sigSoftKeyboardClickedKeyReset();
+}
+
+bool DKeyCombinationPage::validate(QString *error)
+{
+    return keyFunctionPage::validate(error) && m_modifierMask != 0 && m_keyUsage != 0;
+}
+
+storedBinding DKeyCombinationPage::binding() const
+{
+    storedBinding out;
+    out.operateType = KEY_OPERATE_COMBINATION;
+    out.value = QByteArray::number(m_modifierMask) + ',' + QByteArray::number(m_keyUsage);
+    return out;
+}
+
+void DKeyCombinationPage::bindingSaved()
+{
+    m_modifierMask = 0;
+    m_keyUsage = 0;
 }
 
 void DKeyCombinationPage::releaseEntryFocus()

@@ -48,6 +48,8 @@ public:
     // Stores a complete combination (a modifier and a key); nothing otherwise.
     void saveKeyFunction();
     void save() override;
+    // A modifier and a key captured.
+    bool validate(QString *error) override;
     void retranslate() override;
     void applyTheme() override;
 
@@ -72,6 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The capture is emptied and the soft keyboard's marks cleared as well.
     void cancel() override;
+    storedBinding binding() const override;
+    void bindingSaved() override;
 
 private:
     void emptyCapture();

@@ -10,9 +10,6 @@ namespace Ui {
 class DKeyWithAppPage;
 }
 
-class MainHidInterFace;
-class xmlInterface;
-
 // The key-function page "Launch application": a program (an executable, a
 // desktop entry, or any file, which opens with its default application)
 // picked in a file dialog, started by the keyboard link when the key is

@@ -198,25 +198,16 @@ void DMacroCmdPage::save()
 
 void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
 {
-    if (m_frame.keyCode == -1)
-        return;
     if (mode != 2)
         repeatNum = 1;
-    if (macroIndex <= 0) {
-        emit sigCustomKeyInfoSaveFailed(ui->comboBox_Macro->count() == 0
-                                            ? tr("There is no macro yet: record one on the macro page first")
-                                            : tr("Please choose a macro"));
+    QString error;
+    if (!macroChoiceValid(macroIndex, &error)) {
+        if (!error.isEmpty())
+            emit sigCustomKeyInfoSaveFailed(error);
         return;
     }
     if (!m_frame.hasFiles()) {
         reportSave(false);
-        return;
-    }
-    // The list may be older than the macro file: a macro deleted since is
-    // never bound (a later macro may get its number).
-    if (!missingTarget::hasMacro(m_frame.xml, m_frame.macroFilePath, macroIndex)) {
-        emit sigCustomKeyInfoSaveFailed(tr("This macro was deleted"));
-        loadKeyFunction();
         return;
     }
     const char *path = m_frame.profileFilePath.constData();
@@ -230,6 +221,32 @@ void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
     const bool bound = copied && m_frame.saveBinding(KEY_OPERATE_MACRO, repeatNum, mode, macro);
     const bool saved = batch.commit();
     reportSave(bound && saved);
+}
+
+bool DMacroCmdPage::validate(QString *error)
+{
+    return macroChoiceValid(m_macroIndex, error);
+}
+
+bool DMacroCmdPage::macroChoiceValid(int macroIndex, QString *error)
+{
+    if (!keyFunctionPage::validate(error))
+        return false;
+    if (macroIndex <= 0) {
+        if (error)
+            *error = ui->comboBox_Macro->count() == 0 ? tr("There is no macro yet: record one on the macro page first")
+                                                      : tr("Please choose a macro");
+        return false;
+    }
+    // The list may be older than the macro file: a macro deleted since is
+    // never bound (a later macro may get its number).
+    if (m_frame.hasFiles() && !missingTarget::hasMacro(m_frame.xml, m_frame.macroFilePath, macroIndex)) {
+        if (error)
+            *error = tr("This macro was deleted");
+        loadKeyFunction();
+        return false;
+    }
+    return true;
 }
 
 bool DMacroCmdPage::copyMacroToProfile(int macroIndex)

@@ -12,9 +12,6 @@ namespace Ui {
 class DMacroCmdPage;
 }
 
-class MainHidInterFace;
-class xmlInterface;
-
 // The key-function page "Macro": binds one macro of the macro file to the
 // selected key with one of four play modes (once, a number of times,
 // toggled by successive presses, while held) and for the second mode a
@@ -42,6 +39,9 @@ public:
     bool copyMacroToProfile(int macroIndex);
     void retranslate() override;
     void applyTheme() override;
+    // A key and a macro chosen that is still in the macro file (a deleted
+    // one reloads the list).
+    bool validate(QString *error) override;
     // Binds the chosen macro with the checked play mode.
     void save() override;
 
@@ -58,6 +58,7 @@ private slots:
     void on_comboBox_Macro_currentIndexChanged(const QString &text);
 
 private:
+    bool macroChoiceValid(int macroIndex, QString *error);
     void setToolTips();
     void showRepeatCount(bool shown);
     void changedByUser();

@@ -27,7 +27,7 @@ void DResetDefaultPage::retranslate()
 void DResetDefaultPage::save()
 {
     qDebug() << "--------------- keyDefault -----------------";
-    if (m_frame.keyCode == -1)
+    if (!validate(nullptr))
         return;
     if (!m_frame.hasFiles()) {
         reportSave(false);

@@ -31,8 +31,8 @@ struct storedBinding
 
 // What every key-function page keeps and does alike: the key it edits, the
 // device and the store the device page hands over, the profile and the two
-// files, reading the key's binding and saving a new one. Each page holds one
-// by value; GUI thread only.
+// files, reading the key's binding and saving a new one. keyFunctionPage, the
+// base of every page, holds one by value; GUI thread only.
 class keyFunctionFrame
 {
 public:
