@@ -303,7 +303,7 @@ QWidget *DDevicePage::onboardExplainPopup() const
 QWidget *DDevicePage::subPage(const QString &className) const
 {
     QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
-                                  m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
+                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
     for (keyFunctionPage *page : m_keyFunctions->pages())
         all.append(page);
     for (QWidget *w : all) {
