@@ -20,6 +20,9 @@
 #include "DMultimediaPage.h"
 #include "DResetDefaultPage.h"
 #include "fileSizeLimit.h"
+#include "keyFunctionKinds.h"
+#include "keyFunctionPage.h"
+#include "keyFunctionPanel.h"
 #include "keyFunctionFixture.h"
 #include "questionSeam.h"
 
@@ -29,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -107,6 +112,9 @@ private slots:
     void launchPage();
     void switchProfilePage();
     void defaultPage();
+
+    void everyKindOpensAPageThatWritesItBack_data();
+    void everyKindOpensAPageThatWritesItBack();
 
     void customEventDescriptions_data();
     void customEventDescriptions();
@@ -975,6 +983,93 @@ void tst_keyFunctionPages::defaultPage()
 }
 
 // ---- the custom-event list -------------------------------------------------------------
+
+// ---- the table of function kinds -----------------------------------------------------------
+
+void tst_keyFunctionPages::everyKindOpensAPageThatWritesItBack_data()
+{
+    QTest::addColumn<int>("operateType");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("repeat");
+    // Keys pressed on the pages that capture them (they never take a stored
+    // binding as a capture).
+    QTest::addColumn<QList<int>>("typed");
+
+    QTest::newRow("remap") << int(KEY_OPERATE_REMAP) << QByteArray("5") << 1 << 1 << QList<int>{5};
+    QTest::newRow("macro, played 3 times") << int(KEY_OPERATE_MACRO) << QByteArray("10") << 2 << 3 << QList<int>{};
+    QTest::newRow("macro, while held") << int(KEY_OPERATE_MACRO) << QByteArray("2") << 4 << 1 << QList<int>{};
+    QTest::newRow("combination") << int(KEY_OPERATE_COMBINATION) << QByteArray("9,4") << 1 << 1
+                                 << QList<int>{224, 227, 4};
+    QTest::newRow("multimedia") << int(KEY_OPERATE_MULTIMEDIA) << QByteArray("11") << 1 << 1 << QList<int>{};
+    QTest::newRow("mouse") << int(KEY_OPERATE_MOUSE) << QByteArray("4") << 1 << 1 << QList<int>{};
+    QTest::newRow("disable") << int(KEY_OPERATE_DISABLE) << QByteArray("-1") << 1 << 1 << QList<int>{};
+    QTest::newRow("text") << int(KEY_OPERATE_TEXT) << QByteArray("caf\xc3\xa9 <b>") << 1 << 1 << QList<int>{};
+    QTest::newRow("switch profile") << int(KEY_OPERATE_SWITCH_PROFILE) << QByteArray("2") << 1 << 1 << QList<int>{};
+    QTest::newRow("launch") << int(KEY_OPERATE_LAUNCH) << QByteArray("tool") << 1 << 1 << QList<int>{};
+    QTest::newRow("shortcut") << int(KEY_OPERATE_SHORTCUT) << QByteArray("6") << 1 << 1 << QList<int>{};
+}
+
+// The page the device page opens for a stored binding (through the kind of
+// its operateType) shows it so that OK writes the same binding back: a
+// kind that led to another kind's page, or to a host the stack does not
+// show, would write something else or nothing.
+void tst_keyFunctionPages::everyKindOpensAPageThatWritesItBack()
+{
+    QFETCH(int, operateType);
+    QFETCH(QByteArray, value);
+    QFETCH(int, mode);
+    QFETCH(int, repeat);
+    QFETCH(QList<int>, typed);
+    if (operateType == KEY_OPERATE_LAUNCH) {
+        QFile program(path(QStringLiteral("tool")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        value = program.fileName().toUtf8();
+    }
+    bind(30, operateType, value, 1, mode, repeat);
+
+    QStackedWidget stack;
+    for (int i = 0; i < keyFunctionKindCount(); ++i) {
+        auto *host = new QWidget;
+        new QVBoxLayout(host);
+        stack.addWidget(host);
+    }
+    keyFunctionPanel panel(&stack, nullptr);
+    const keyFunctionKind *kind = keyFunctionKindOfOperateType(operateType);
+    QVERIFY(kind);
+    QCOMPARE(keyFunctionKindOfButton(kind->buttonId), kind);
+    QCOMPARE(keyFunctionKindOfSelectPage(kind->selectPage), kind);
+
+    keyFunctionContext context;
+    context.xml = &m_xml;
+    context.keyCode = 30;
+    context.keyName = QStringLiteral("K");
+    context.macroFilePath = m_macro;
+    context.profileFilePath = m_profile;
+    context.keyNames = kKeyNames;
+    keyFunctionPage *page = panel.page(*kind);
+    saveSpy spy(page);
+    panel.open(*kind, context);
+    QCOMPARE(stack.currentWidget(), page->parentWidget());
+    for (int usage : typed)
+        page->inputKey(usage);
+    clickOk(page);
+    QVERIFY2(spy.saved(), qPrintable(spy.failure.value(0).value(0).toString()));
+    QCOMPARE(boundKeys(), QStringList{QStringLiteral("30")});
+    const auto b = binding(30);
+    QCOMPARE(QByteArray(b->operateType), QByteArray::number(operateType));
+    QCOMPARE(QByteArray(b->Value), value);
+    QCOMPARE(QByteArray(b->mode), QByteArray::number(mode));
+    QCOMPARE(QByteArray(b->repeatNum), QByteArray::number(repeat));
+
+    // The default kind's page takes the binding away again.
+    const keyFunctionKind *reset = keyFunctionKindOfButton(0);
+    QCOMPARE(reset->operateType, int(KEY_OPERATE_NONE));
+    panel.open(*reset, context);
+    QCOMPARE(stack.currentWidget(), panel.page(*reset)->parentWidget());
+    clickOk(panel.page(*reset));
+    QVERIFY(boundKeys().isEmpty());
+}
 
 void tst_keyFunctionPages::customEventDescriptions_data()
 {

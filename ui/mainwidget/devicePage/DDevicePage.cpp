@@ -9,28 +9,18 @@
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
-#include "DChangProfilePage.h"
-#include "DChangeKeyPage.h"
 #include "DCustomEventListPage.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
-#include "DHotKeyPage.h"
-#include "DKeyCombinationPage.h"
-#include "DKeyDisablePage.h"
-#include "DKeyWithAppPage.h"
 #include "DKeyWithTextPage.h"
-#include "DMacroCmdPage.h"
-#include "DMouseKeyPage.h"
 #include "DMusicInput.h"
 #include "DMouseLightPage.h"
 #include "DMousePage.h"
 #include "DMousePerformanceView.h"
-#include "DMultimediaPage.h"
 #include "DOnboardPage.h"
 #include "DPerformancePage.h"
-#include "DResetDefaultPage.h"
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
 #include <QXmlStreamReader>
@@ -46,6 +36,8 @@
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "keyboardViewFrame.h"
+#include "keyFunctionPage.h"
+#include "keyFunctionPanel.h"
 #include "deviceAreaGrowth.h"
 #include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
@@ -125,58 +117,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_DeviceName->setFont(nameFont);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_pMacroCmdPage = new DMacroCmdPage(ui->page_Macro);
-    host(ui->page_Macro, m_pMacroCmdPage);
-    m_pResetDefaultPage = new DResetDefaultPage(ui->page_Default);
-    host(ui->page_Default, m_pResetDefaultPage);
-    m_pChangeKeyPage = new DChangeKeyPage(ui->page_RemapKey);
-    host(ui->page_RemapKey, m_pChangeKeyPage);
-    m_pMouseKeyPage = new DMouseKeyPage(ui->page_Mouse);
-    host(ui->page_Mouse, m_pMouseKeyPage);
-    m_pKeyWithTextPage = new DKeyWithTextPage(ui->page_Text);
-    host(ui->page_Text, m_pKeyWithTextPage);
-    m_pKeyDisablePage = new DKeyDisablePage(ui->page_Disable);
-    host(ui->page_Disable, m_pKeyDisablePage);
-    m_pMultimediaPage = new DMultimediaPage(ui->page_Multimedia);
-    host(ui->page_Multimedia, m_pMultimediaPage);
-    m_pKeyCombinationPage = new DKeyCombinationPage(ui->page_CombinationKey);
-    host(ui->page_CombinationKey, m_pKeyCombinationPage);
-    m_pHotKeyPage = new DHotKeyPage(ui->page_Shortcuts);
-    host(ui->page_Shortcuts, m_pHotKeyPage);
-    m_pChangProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
-    host(ui->page_SwitchProfile, m_pChangProfilePage);
-    m_pKeyWithAppPage = new DKeyWithAppPage(ui->page_OpenApp);
-    host(ui->page_OpenApp, m_pKeyWithAppPage);
-
-    auto wire = [this](auto *page, bool resetPage) {
-        using P = std::remove_pointer_t<decltype(page)>;
-        if (resetPage)
-            connect(page, &P::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
-        else
-            connect(page, &P::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
-        connect(page, &P::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
-        connect(page, &P::sigClickedCancel, this, &DDevicePage::onClickedCancel);
-        connect(page, &P::sigCustomKeyInfoSaveFailed, this, &DDevicePage::onCustomKeyInfoSaveFailed);
-    };
-    wire(m_pMacroCmdPage, false);
-    wire(m_pResetDefaultPage, true);
-    wire(m_pChangeKeyPage, false);
-    wire(m_pMouseKeyPage, false);
-    wire(m_pKeyWithTextPage, false);
-    wire(m_pKeyDisablePage, false);
-    wire(m_pMultimediaPage, false);
-    wire(m_pKeyCombinationPage, false);
-    wire(m_pHotKeyPage, false);
-    wire(m_pChangProfilePage, false);
-    wire(m_pKeyWithAppPage, false);
-    connect(m_pChangeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
-            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
-            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
-            &DDevicePage::onSoftKeyboardClickedKeyReset);
-    connect(m_pKeyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
-            &DDevicePage::onResetSoftKeyStatusToDefault);
+    m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
+    connectKeyFunctionPages();
 
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
     host(ui->page_Performance, m_pPerformancePage);
@@ -362,11 +304,10 @@ QWidget *DDevicePage::onboardExplainPopup() const
 
 QWidget *DDevicePage::subPage(const QString &className) const
 {
-    const QList<QWidget *> all = {m_pMacroCmdPage, m_pResetDefaultPage, m_pChangeKeyPage, m_pMouseKeyPage,
-                                  m_pKeyWithTextPage, m_pKeyDisablePage, m_pMultimediaPage, m_pKeyCombinationPage,
-                                  m_pHotKeyPage, m_pChangProfilePage, m_pKeyWithAppPage, m_pPerformancePage,
-                                  m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
-                                  m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
+    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
+                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
+    for (keyFunctionPage *page : m_keyFunctions->pages())
+        all.append(page);
     for (QWidget *w : all) {
         if (w && QString::fromLatin1(w->metaObject()->className()) == className)
             return w;
@@ -551,13 +492,10 @@ QList<CustomButton *> DDevicePage::mouseLightButtons() const
 void DDevicePage::initKeyFunctionList()
 {
     const QList<CustomButton *> buttons = keyFunctionButtons();
-    const QString captions[] = {tr("Default"), tr("Macro"), tr("Remap key"), tr("Mouse"), tr("Text"), tr("Disable"),
-                                tr("Multimedia"), tr("Key combination"), tr("Launch application"), tr("Shortcuts"),
-                                tr("Switch profile")};
-    const char *icons[] = {"default", "macro", "RemapKey", "mouse", "text", "disable", "multimedia",
-                           "combinationKey", "openApp", "Shortcuts", "SwitchProfile"};
     for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(icons[i])), captions[i]);
+        const keyFunctionKind *kind = keyFunctionKindOfButton(i);
+        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(kind->icon)),
+                                   kind->translatedCaption());
         buttons[i]->setSelected(false);
     }
 }
@@ -633,17 +571,7 @@ void DDevicePage::updateAllUI()
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(m_selectSideLightType))
             ->setSelected(true);
 
-    m_pMacroCmdPage->retranslate();
-    m_pResetDefaultPage->retranslate();
-    m_pChangeKeyPage->retranslate();
-    m_pMouseKeyPage->retranslate();
-    m_pKeyWithTextPage->retranslate();
-    m_pKeyDisablePage->retranslate();
-    m_pMultimediaPage->retranslate();
-    m_pKeyCombinationPage->retranslate();
-    m_pHotKeyPage->retranslate();
-    m_pChangProfilePage->retranslate();
-    m_pKeyWithAppPage->retranslate();
+    m_keyFunctions->retranslate();
     m_pPerformancePage->retranslate();
     m_pCustomEventListPage->retranslate();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
@@ -866,17 +794,8 @@ void DDevicePage::changeAppTheme()
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
-    restyleWhenShown(m_pResetDefaultPage);
-    restyleWhenShown(m_pMacroCmdPage);
-    restyleWhenShown(m_pChangeKeyPage);
-    restyleWhenShown(m_pMouseKeyPage);
-    restyleWhenShown(m_pKeyWithTextPage);
-    restyleWhenShown(m_pKeyDisablePage);
-    restyleWhenShown(m_pMultimediaPage);
-    restyleWhenShown(m_pKeyCombinationPage);
-    restyleWhenShown(m_pHotKeyPage);
-    restyleWhenShown(m_pChangProfilePage);
-    restyleWhenShown(m_pKeyWithAppPage);
+    for (keyFunctionPage *page : m_keyFunctions->pages())
+        restyleWhenShown(page);
     restyleWhenShown(m_pPerformancePage);
     m_pCustomEventListPage->applyTheme();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
@@ -2073,11 +1992,6 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
     }
 }
 
-namespace {
-// Key-function button id to the page in use (0 macro .. 10 default).
-constexpr int kSelectPageOfId[11] = {10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7};
-} // namespace
-
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
     if (!isCurrentOpen()) {
@@ -2085,89 +1999,20 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
         return;
     }
     m_lastSelectPage = selIndex;
-    QWidget *const pages[11] = {ui->page_Default, ui->page_Macro, ui->page_RemapKey, ui->page_Mouse, ui->page_Text,
-                                ui->page_Disable, ui->page_Multimedia, ui->page_CombinationKey, ui->page_OpenApp,
-                                ui->page_Shortcuts, ui->page_SwitchProfile};
-    auto button = [this](int id) {
-        return qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(id));
-    };
-    auto prepare = [&](int id, int keyDec, const QString &caption, const QByteArray &file, int applyImmediately) {
-        MainHidInterFace *hid = m_pCurrentHidInterFace;
-        const char *macro = m_macroFilePath.constData();
-        // Every key-function page gets the device, the store, the key and the files.
-        auto frame = [&](auto *page) {
-            page->setInterfaces(hid, m_pXmlInterface);
-            page->setCurrentKey(keyDec, caption);
-            page->setFilePaths(macro, file.constData());
-        };
-        // The remap and combination pages take the keys from the soft keyboard.
-        auto keyInputFrame = [&](auto *page, int operateIndex) {
-            page->setInterfacesAndFocus(hid, m_pXmlInterface);
-            page->setCurrentKey(keyDec, caption);
-            page->setFilePaths(macro, file.constData());
-            page->setKeyNameMap(m_mapSoftKeyCaption);
-            page->loadKeyFunction();
-            m_pSoftKeyboardPage->setOperateIndex(operateIndex);
-            page->setApplyImmediately(applyImmediately);
-        };
-        switch (id) {
-        case 0:
-            frame(m_pResetDefaultPage);
-            m_pResetDefaultPage->setApplyImmediately(applyImmediately);
-            break;
-        case 1:
-            frame(m_pMacroCmdPage);
-            m_pMacroCmdPage->loadKeyFunction();
-            m_pMacroCmdPage->setApplyImmediately(applyImmediately);
-            break;
-        case 2:
-            keyInputFrame(m_pChangeKeyPage, 0);
-            break;
-        case 3:
-            frame(m_pMouseKeyPage);
-            m_pMouseKeyPage->loadKeyFunction();
-            m_pMouseKeyPage->setDeviceType(deviceType());
-            m_pMouseKeyPage->setApplyImmediately(applyImmediately);
-            break;
-        case 4:
-            frame(m_pKeyWithTextPage);
-            m_pKeyWithTextPage->loadKeyFunction();
-            break;
-        case 5:
-            frame(m_pKeyDisablePage);
-            m_pKeyDisablePage->loadKeyFunction();
-            break;
-        case 6:
-            frame(m_pMultimediaPage);
-            m_pMultimediaPage->loadKeyFunction();
-            m_pMultimediaPage->setApplyImmediately(applyImmediately);
-            break;
-        case 7:
-            keyInputFrame(m_pKeyCombinationPage, 1);
-            break;
-        case 8:
-            frame(m_pKeyWithAppPage);
-            m_pKeyWithAppPage->loadKeyFunction();
-            break;
-        case 9:
-            frame(m_pHotKeyPage);
-            m_pHotKeyPage->loadKeyFunction();
-            break;
-        case 10:
-            frame(m_pChangProfilePage);
-            m_pChangProfilePage->loadKeyFunction();
-            break;
-        default:
-            break;
-        }
-    };
+    const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
+    keyFunctionContext context;
+    context.hid = m_pCurrentHidInterFace;
+    context.xml = m_pXmlInterface;
+    context.macroFilePath = m_macroFilePath;
+    context.keyNames = m_mapSoftKeyCaption;
+    context.deviceType = deviceType();
 
     if (m_deviceWorkMode == 0) {
         if (m_selectKeyDec == -1) {
             showNotice(tr("Please select one Key first!"));
             return;
         }
-        if (selIndex == 2 || selIndex == 7) {
+        if (kind && kind->capturesKeys()) {
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
             ui->pushButton_SoftKeyboard->setChecked(true);
         } else if (deviceType() == 1) {
@@ -2178,32 +2023,36 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
             ui->pushButton_CustomList->setChecked(true);
         }
         initKeyFunctionList();
-        if (selIndex < 0 || selIndex > 10)
+        if (!kind)
             return;
-        m_selectPage = kSelectPageOfId[selIndex];
-        ui->stackedWidget_Customize->setCurrentWidget(pages[selIndex]);
-        button(selIndex)->setSelected(true);
-        prepare(selIndex, m_selectKeyDec, m_strSelectKeyCharacter, m_proFilePath, 0);
+        m_selectPage = kind->selectPage;
+        context.keyCode = m_selectKeyDec;
+        context.keyName = m_strSelectKeyCharacter;
+        context.profileFilePath = m_proFilePath;
     } else if (m_deviceWorkMode == 1) {
         if (m_onboardSelectKeyDec == -1) {
             showNotice(tr("Please select one Key first!"));
             return;
         }
-        const QByteArray layerFile = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
         initKeyFunctionList();
-        if (selIndex < 0 || selIndex > 10)
+        if (!kind)
             return;
-        m_selectPage = kSelectPageOfId[selIndex];
-        if (selIndex == 0 || selIndex == 1 || selIndex == 2 || selIndex == 3 || selIndex == 6 || selIndex == 7) {
-            ui->stackedWidget_Customize->setCurrentWidget(pages[selIndex]);
-            button(selIndex)->setSelected(true);
-            // A click on a function saves it at once; keys captured from the
-            // keyboard wait for OK, as in the APP mode.
-            const bool capturesKeys = selIndex == 2 || selIndex == 7;
-            prepare(selIndex, m_onboardSelectKeyDec, selIndex == 0 ? tr("Empty") : m_strOnboardSelectKeyCharacter,
-                    layerFile, capturesKeys ? 0 : 1);
-        }
+        m_selectPage = kind->selectPage;
+        if (!kind->onboard)
+            return;
+        context.keyCode = m_onboardSelectKeyDec;
+        context.keyName = kind->operateType == KEY_OPERATE_NONE ? tr("Empty") : m_strOnboardSelectKeyCharacter;
+        context.profileFilePath = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
+        // A click on a function saves it at once; keys captured from the
+        // keyboard wait for OK, as in the APP mode.
+        context.applyImmediately = kind->capturesKeys() ? 0 : 1;
+    } else {
+        return;
     }
+    qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(selIndex))->setSelected(true);
+    m_keyFunctions->open(*kind, context);
+    if (kind->capturesKeys())
+        m_pSoftKeyboardPage->setOperateIndex(kind->softKeyboardMode);
 }
 
 void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
@@ -2333,8 +2182,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
     ui->label_currentProfileName->setText(name);
-    if (m_pKeyWithTextPage)
-        m_pKeyWithTextPage->clearText();
+    m_keyFunctions->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == 0) {
         if (m_pKeyboardPage)

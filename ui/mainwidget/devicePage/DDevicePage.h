@@ -28,30 +28,20 @@ struct onboardDownloadPlan;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
-class DChangProfilePage;
-class DChangeKeyPage;
 class DCustomEventListPage;
 class deviceAreaGrowth;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
-class DHotKeyPage;
-class DKeyCombinationPage;
-class DKeyDisablePage;
-class DKeyWithAppPage;
-class DKeyWithTextPage;
-class DMacroCmdPage;
-class DMouseKeyPage;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
-class DMultimediaPage;
 class DOnboardPage;
 class onboardJobProgress;
 class DPerformancePage;
-class DResetDefaultPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
+class keyFunctionPanel;
 class DmouseConfigView;
 class MainHidInterFace;
 class QAction;
@@ -571,6 +561,8 @@ private:
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
+    // Connects the key-function pages' signals to the page's slots.
+    void connectKeyFunctionPages();
     void openKeyCustomPanel();
     void showOnboardKeyCaption(int keyDec);
     // Escape: the on-board help and menus close, the remap and combination
@@ -663,17 +655,8 @@ private:
     int m_threadIndex = 0;
     bool m_isDeviceShowInit = false;
     bool m_isDeviceFirstShow = false;
-    DMacroCmdPage *m_pMacroCmdPage = nullptr;
-    DResetDefaultPage *m_pResetDefaultPage = nullptr;
-    DChangeKeyPage *m_pChangeKeyPage = nullptr;
-    DMouseKeyPage *m_pMouseKeyPage = nullptr;
-    DKeyWithTextPage *m_pKeyWithTextPage = nullptr;
-    DKeyDisablePage *m_pKeyDisablePage = nullptr;
-    DMultimediaPage *m_pMultimediaPage = nullptr;
-    DKeyCombinationPage *m_pKeyCombinationPage = nullptr;
-    DHotKeyPage *m_pHotKeyPage = nullptr;
-    DChangProfilePage *m_pChangProfilePage = nullptr;
-    DKeyWithAppPage *m_pKeyWithAppPage = nullptr;
+    // The key-function pages, one per kind of function.
+    keyFunctionPanel *m_keyFunctions = nullptr;
     DPerformancePage *m_pPerformancePage = nullptr;
     DCustomEventListPage *m_pCustomEventListPage = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;

@@ -17,6 +17,8 @@
 #include "DSoftKeyboardPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
+#include "keyFunctionPanel.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "xmlInterface.h"
@@ -26,9 +28,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// operateType 0..9 to the key-function button that edits it.
-constexpr int kButtonOfOperateType[10] = {2, 1, 7, 6, 3, 5, 4, 10, 8, 9};
 
 constexpr int kFn1Value = -20;
 
@@ -95,12 +94,39 @@ std::unique_ptr<keyFunctionInfo> DDevicePage::readBindingOf(const QByteArray &fi
     return info;
 }
 
+// ---- the pages ------------------------------------------------------------------------
+
+void DDevicePage::connectKeyFunctionPages()
+{
+    for (int i = 0; i < keyFunctionKindCount(); ++i) {
+        const keyFunctionKind &kind = keyFunctionKinds()[i];
+        keyFunctionPage *page = m_keyFunctions->page(kind);
+        // The default page removes the key's binding.
+        connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                kind.operateType == KEY_OPERATE_NONE ? &DDevicePage::onKeyboardAlreadyLoad
+                                                     : &DDevicePage::onShoudUpdateKeyboard);
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &keyFunctionPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DDevicePage::onCustomKeyInfoSaveFailed);
+    }
+    auto *remap = m_keyFunctions->find<DChangeKeyPage>();
+    auto *combination = m_keyFunctions->find<DKeyCombinationPage>();
+    connect(remap, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(combination, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(combination, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+            &DDevicePage::onSoftKeyboardClickedKeyReset);
+    connect(combination, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+            &DDevicePage::onResetSoftKeyStatusToDefault);
+}
+
 // ---- selecting a key or a button ------------------------------------------------------
 
 void DDevicePage::openPageForBinding(int operateType, bool isMouseButton)
 {
-    if (operateType >= 0 && operateType <= 9)
-        onCurIndexChanged_Key(kButtonOfOperateType[operateType]);
+    if (const keyFunctionKind *kind = keyFunctionKindOfOperateType(operateType))
+        onCurIndexChanged_Key(kind->buttonId);
     else if (isMouseButton)
         onCurIndexChanged_Key(0);
 }
@@ -200,8 +226,8 @@ void DDevicePage::releaseKeyEntryFocus()
     if (m_pOnboardExplainArrow)
         m_pOnboardExplainArrow->hide();
     closeOnboardMenu();
-    m_pChangeKeyPage->releaseEntryFocus();
-    m_pKeyCombinationPage->releaseEntryFocus();
+    for (keyFunctionPage *page : m_keyFunctions->pages())
+        page->releaseEntryFocus();
     onChangKeyOrCombinationKeyFocusIn(false);
 }
 
@@ -210,10 +236,9 @@ void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
     Q_UNUSED(keyCharacter)
     if (!m_isChangKeyOrCombinationKeyFocusIn || !isCurrentOpen())
         return;
-    if (m_selectPage == 1)
-        m_pChangeKeyPage->inputKey(keyDec);
-    else if (m_selectPage == 2)
-        m_pKeyCombinationPage->inputKey(keyDec);
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_selectPage);
+    if (kind && kind->capturesKeys())
+        m_keyFunctions->page(*kind)->inputKey(keyDec);
 }
 
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus)

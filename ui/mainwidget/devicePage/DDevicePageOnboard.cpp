@@ -10,21 +10,12 @@
 #include "ArrowWidget.h"
 #include "CbNotice.h"
 #include "CustomButton.h"
-#include "DChangProfilePage.h"
-#include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
-#include "DHotKeyPage.h"
-#include "DKeyCombinationPage.h"
-#include "DKeyDisablePage.h"
-#include "DKeyWithAppPage.h"
-#include "DKeyWithTextPage.h"
-#include "DMacroCmdPage.h"
-#include "DMouseKeyPage.h"
-#include "DMultimediaPage.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
+#include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
 #include "exportFileName.h"
@@ -149,17 +140,7 @@ bool DDevicePage::onboardListHasName(const QString &name) const
 
 void DDevicePage::giveKeyPagesProfileIndex(int index)
 {
-    m_pMacroCmdPage->setProfileIndex(index);
-    m_pChangeKeyPage->setProfileIndex(index);
-    m_pKeyCombinationPage->setProfileIndex(index);
-    m_pMultimediaPage->setProfileIndex(index);
-    m_pMouseKeyPage->setProfileIndex(index);
-    m_pKeyDisablePage->setProfileIndex(index);
-    m_pKeyWithTextPage->setProfileIndex(index);
-    m_pChangProfilePage->setProfileIndex(index);
-    m_pKeyWithAppPage->setProfileIndex(index);
-    m_pResetDefaultPage->setProfileIndex(index);
-    m_pHotKeyPage->setProfileIndex(index);
+    m_keyFunctions->setProfileIndex(index);
 }
 
 // ---- mode switch -------------------------------------------------------------------------
@@ -176,7 +157,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     if (auto *def = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(0)))
         def->setSelected(true);
-    m_pResetDefaultPage->setCurrentKey(-1, tr("Empty"));
+    m_keyFunctions->find<DResetDefaultPage>()->setCurrentKey(-1, tr("Empty"));
     DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
 
     if (selIndex == 0) {
@@ -945,12 +926,9 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
     m_onboardSelectKeyDec = keyDec;
     m_strOnboardSelectKeyCharacter = caption;
     // The function page shown follows the key.
-    static const int kIdOfSelectPage[11] = {1, 2, 7, 6, 3, 5, 4, 10, 8, 9, 0};
-    if (m_selectPage >= 0 && m_selectPage <= 10) {
-        const int id = kIdOfSelectPage[m_selectPage];
-        if (id == 0 || id == 1 || id == 2 || id == 3 || id == 6 || id == 7)
-            onCurIndexChanged_Key(id);
-    }
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_selectPage);
+    if (kind && kind->onboard)
+        onCurIndexChanged_Key(kind->buttonId);
 }
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)

@@ -8,20 +8,11 @@
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
-#include "DChangProfilePage.h"
-#include "DChangeKeyPage.h"
 #include "DCustomEventListPage.h"
 #include "DDataManager.h"
-#include "DHotKeyPage.h"
-#include "DKeyCombinationPage.h"
-#include "DKeyDisablePage.h"
-#include "DKeyWithAppPage.h"
-#include "DKeyWithTextPage.h"
-#include "DMacroCmdPage.h"
-#include "DMouseKeyPage.h"
-#include "DMultimediaPage.h"
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
+#include "keyFunctionPanel.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
@@ -164,7 +155,7 @@ void DDevicePage::resetKeyFunctionSelection()
 
 void DDevicePage::clearKeyFunctionPanel()
 {
-    m_pResetDefaultPage->setCurrentKey(-1, QStringLiteral("Default"));
+    m_keyFunctions->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
     m_selectKeyDec = -1;
     m_strSelectKeyCharacter.clear();
     initKeyFunctionList();
@@ -374,14 +365,5 @@ void DDevicePage::addMouseProfileDefaults(int profileIndex)
 
 void DDevicePage::loadKeyFunctionPages()
 {
-    m_pMacroCmdPage->loadKeyFunction();
-    m_pChangeKeyPage->loadKeyFunction();
-    m_pKeyCombinationPage->loadKeyFunction();
-    m_pMultimediaPage->loadKeyFunction();
-    m_pMouseKeyPage->loadKeyFunction();
-    m_pKeyDisablePage->loadKeyFunction();
-    m_pKeyWithTextPage->loadKeyFunction();
-    m_pChangProfilePage->loadKeyFunction();
-    m_pKeyWithAppPage->loadKeyFunction();
-    m_pHotKeyPage->loadKeyFunction();
+    m_keyFunctions->loadKeyFunctions();
 }

@@ -24,6 +24,10 @@ target_sources(appcore PRIVATE
     ${_sub}/keyFunction/DCustomEventListItem.cpp ${_sub}/keyFunction/DCustomEventListItem.h ${_sub}/keyFunction/DCustomEventListItem.ui
     ${_sub}/keyFunction/DCustomEventWidget.cpp ${_sub}/keyFunction/DCustomEventWidget.h ${_sub}/keyFunction/DCustomEventWidget.ui
     ${_sub}/keyFunction/keyFunctionFrame.cpp ${_sub}/keyFunction/keyFunctionFrame.h
+    ${_sub}/keyFunction/keyFunctionPage.cpp ${_sub}/keyFunction/keyFunctionPage.h
+    ${_sub}/keyFunction/codeChoicePage.cpp ${_sub}/keyFunction/codeChoicePage.h
+    ${_sub}/keyFunction/keyFunctionKinds.cpp ${_sub}/keyFunction/keyFunctionKinds.h
+    ${_sub}/keyFunction/keyFunctionPanel.cpp ${_sub}/keyFunction/keyFunctionPanel.h
     ${_sub}/keyFunction/missingTarget.cpp ${_sub}/keyFunction/missingTarget.h
     ${_sub}/keyFunction/keyBindingText.cpp ${_sub}/keyFunction/keyBindingText.h
     ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 DChangProfilePage::DChangProfilePage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DChangProfilePage)
 {
     ui->setupUi(this);
@@ -20,28 +20,6 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
 DChangProfilePage::~DChangProfilePage()
 {
     delete ui;
-}
-
-void DChangProfilePage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DChangProfilePage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DChangProfilePage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DChangProfilePage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DChangProfilePage::retranslate()
@@ -92,27 +70,32 @@ void DChangProfilePage::loadKeyFunction()
 
 void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(const QString &) {}
 
-void DChangProfilePage::on_pushButton_OK_clicked()
+bool DChangProfilePage::validate(QString *error)
 {
-    if (m_frame.keyCode == -1)
-        return;
+    if (!keyFunctionPage::validate(error))
+        return false;
     const int profile = chosenProfile();
     if (profile <= 0) {
-        emit sigCustomKeyInfoSaveFailed(ui->comboBox_Profile->count() > 0 ? tr("Please choose a profile")
-                                                                          : tr("There is no profile to switch to"));
-        return;
+        if (error)
+            *error = ui->comboBox_Profile->count() > 0 ? tr("Please choose a profile") : tr("There is no profile to switch to");
+        return false;
     }
     // The list may be older than the file: a profile deleted since is never
     // bound (a later profile may get its number).
     if (!missingTarget::hasProfile(m_frame.xml, m_frame.profileFilePath, profile)) {
-        emit sigCustomKeyInfoSaveFailed(tr("This profile was deleted"));
+        if (error)
+            *error = tr("This profile was deleted");
         loadKeyFunction();
-        return;
+        return false;
     }
-    reportSave(this, m_frame.saveBinding(KEY_OPERATE_SWITCH_PROFILE, 1, 1, QByteArray::number(profile)), m_frame.keyCode);
+    return true;
 }
 
-void DChangProfilePage::on_pushButton_Cancel_clicked()
+storedBinding DChangProfilePage::binding() const
 {
-    emit sigClickedCancel();
+    storedBinding out;
+    out.operateType = KEY_OPERATE_SWITCH_PROFILE;
+    out.value = QByteArray::number(chosenProfile());
+    return out;
 }
+

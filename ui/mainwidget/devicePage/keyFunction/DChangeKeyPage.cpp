@@ -8,11 +8,12 @@
 #include <QEvent>
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DChangeKeyPage)
     , m_hook(nullptr)
 {
     ui->setupUi(this);
+    setHidableButtons(ui->frame);
     ui->lineEdit_changForKey->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->lineEdit_changForKey);
     m_prompt = new placeholderCaption(ui->lineEdit_changForKey);
@@ -26,38 +27,10 @@ DChangeKeyPage::~DChangeKeyPage()
     delete ui;
 }
 
-void DChangeKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
 void DChangeKeyPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
     setInterfaces(hid, xml);
     m_shownFocus->request();
-}
-
-void DChangeKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DChangeKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DChangeKeyPage::setApplyImmediately(int applyImmediately)
-{
-    m_frame.applyImmediately = applyImmediately;
-    ui->frame->setVisible(applyImmediately != 1);
-}
-
-void DChangeKeyPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DChangeKeyPage::setKeyNameMap(QMap<int, QString> map)
@@ -107,7 +80,7 @@ void DChangeKeyPage::inputKey(int usage)
     showName(m_keyNames.value(usage));
     m_lastUsage = usage;
     if (m_frame.applyImmediately == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DChangeKeyPage::releaseEntryFocus()
@@ -133,19 +106,22 @@ bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DChangeKeyPage::on_pushButton_OK_clicked()
+bool DChangeKeyPage::validate(QString *error)
 {
-    if (m_lastUsage == -1 || m_frame.keyCode == -1)
-        return;
-    const bool saved = m_frame.saveBinding(KEY_OPERATE_REMAP, 1, 1, QByteArray::number(m_lastUsage));
-    if (saved)
-        m_lastUsage = -1;
-    reportSave(this, saved, m_frame.keyCode);
+    return keyFunctionPage::validate(error) && m_lastUsage != -1;
 }
 
-void DChangeKeyPage::on_pushButton_Cancel_clicked()
+storedBinding DChangeKeyPage::binding() const
 {
-    emit sigClickedCancel();
+    storedBinding out;
+    out.operateType = KEY_OPERATE_REMAP;
+    out.value = QByteArray::number(m_lastUsage);
+    return out;
+}
+
+void DChangeKeyPage::bindingSaved()
+{
+    m_lastUsage = -1;
 }
 
 void DChangeKeyPage::onKeyboardRecviveStreamChangeKeyPage(int, WPARAM, LPARAM)

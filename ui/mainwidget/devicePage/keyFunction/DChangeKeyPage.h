@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowsHookInterface.h"
-#include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
 
 #include <QMap>
 #include <QString>
@@ -22,46 +22,34 @@ class placeholderCaption;
 // and in the on-board editor alike; with apply immediately every captured key
 // is stored at once. Created
 // once by the device page and hosted on page_RemapKey; GUI thread only.
-class DChangeKeyPage : public QWidget
+class DChangeKeyPage : public keyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DChangeKeyPage(QWidget *parent = nullptr);
     ~DChangeKeyPage() override;
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
     // Stores both and gives the entry the keyboard focus (which captures keys).
-    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
-    void setCurrentKey(int keyDec, QString keyCharacter);
-    void setFilePaths(const char *macroPath, const char *profilePath);
-    // 1 hides OK and Cancel and stores every captured key; other values show them.
-    void setApplyImmediately(int applyImmediately);
-    void setProfileIndex(int index);
+    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml) override;
     // HID usage to key name, from the soft keyboard's layout.
-    void setKeyNameMap(QMap<int, QString> map);
+    void setKeyNameMap(QMap<int, QString> map) override;
     // Shows the key's stored target (a remap binding only) and forgets the capture.
-    void loadKeyFunction();
+    void loadKeyFunction() override;
     // One captured key: shown when the map names it and it differs from the last.
-    void inputKey(int usage);
-    void retranslate();
-    void applyTheme();
+    void inputKey(int usage) override;
+    void retranslate() override;
+    void applyTheme() override;
 
-    int currentKeyCode() const { return m_frame.keyCode; }
-    int profileIndex() const { return m_frame.profileIndex; }
     // The usage captured since the last load or save, -1 when none.
     int capturedUsage() const { return m_lastUsage; }
     bool hasEntryFocus() const { return m_isFocusIn; }
     // The entry lets go of the keyboard focus (it stops capturing keys).
-    void releaseEntryFocus();
+    void releaseEntryFocus() override;
+    // A key captured since the last load or save, and a key to bind it to.
+    bool validate(QString *error) override;
 
 signals:
-    void sigShoudUpdateKeyboard(int keyDec);
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
-    void sigClickedCancel();
-    void sigCustomKeyInfoSaveSuccessful();
-    // Nothing was saved: the message says why (empty: the profile file
-    // could not be written).
-    void sigCustomKeyInfoSaveFailed(QString message);
 
 public slots:
     // Debug traces of the capture; nothing connects them.
@@ -71,16 +59,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+    storedBinding binding() const override;
+    void bindingSaved() override;
 
 private:
     void showName(const QString &name);
 
     Ui::DChangeKeyPage *ui;
-    keyFunctionFrame m_frame;
     WindowsHookInterface m_hook;
     int m_lastUsage = -1;
     QMap<int, QString> m_keyNames;

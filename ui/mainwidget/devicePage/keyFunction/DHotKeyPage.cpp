@@ -4,7 +4,7 @@
 #include "DDataManager.h"
 
 DHotKeyPage::DHotKeyPage(QWidget *parent)
-    : QWidget(parent)
+    : codeChoicePage(KEY_OPERATE_SHORTCUT, parent)
     , ui(new Ui::DHotKeyPage)
 {
     ui->setupUi(this);
@@ -27,28 +27,6 @@ DHotKeyPage::~DHotKeyPage()
     delete ui;
 }
 
-void DHotKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DHotKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DHotKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DHotKeyPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
-}
-
 void DHotKeyPage::retranslate()
 {
     ui->retranslateUi(this);
@@ -69,26 +47,6 @@ void DHotKeyPage::loadKeyFunction()
         m_buttons.check(keyFunctionFrame::leadingInt(binding.value));
     else
         m_buttons.check(2);
-}
-
-void DHotKeyPage::saveKeyFunction(int code)
-{
-    if (m_frame.keyCode == -1)
-        return;
-    reportSave(this, m_frame.saveBinding(KEY_OPERATE_SHORTCUT, 1, 1, QByteArray::number(code)), m_frame.keyCode);
-}
-
-void DHotKeyPage::on_pushButton_OK_clicked()
-{
-    const int code = m_buttons.checkedCode();
-    if (code < 0)
-        return;
-    saveKeyFunction(code);
-}
-
-void DHotKeyPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }
 
 void DHotKeyPage::clickedCode()

@@ -12,11 +12,12 @@ constexpr int kLastModifier = 231;
 } // namespace
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DKeyCombinationPage)
     , m_hook(nullptr)
 {
     ui->setupUi(this);
+    setHidableButtons(ui->frame);
     ui->lineEdit_keyCombination->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->lineEdit_keyCombination);
     applyTheme();
@@ -52,38 +53,10 @@ QString DKeyCombinationPage::combinationText(const QByteArray &value, const QMap
     return parts.join(QLatin1Char('+'));
 }
 
-void DKeyCombinationPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
 void DKeyCombinationPage::setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml)
 {
     setInterfaces(hid, xml);
     m_shownFocus->request();
-}
-
-void DKeyCombinationPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DKeyCombinationPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DKeyCombinationPage::setApplyImmediately(int applyImmediately)
-{
-    m_frame.applyImmediately = applyImmediately;
-    ui->frame->setVisible(applyImmediately != 1);
-}
-
-void DKeyCombinationPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DKeyCombinationPage::setKeyNameMap(QMap<int, QString> map)
@@ -161,7 +134,7 @@ void DKeyCombinationPage::inputKey(int usage)
             m_captions.clear();
             emit sigSoftKeyboardClickedKeyReset();
             if (m_frame.applyImmediately == 1)
-                on_pushButton_OK_clicked();
+                save();
         } else if (m_captionCount == 2) {
             emit sigResetSoftKeyStatusToDefault(usage);
         }
@@ -187,16 +160,29 @@ void DKeyCombinationPage::appendKeyName(QString caption)
 
 void DKeyCombinationPage::saveKeyFunction()
 {
-    if (m_modifierMask == 0 || m_keyUsage == 0 || m_frame.keyCode == -1)
+    if (!validate(nullptr))
         return;
-    const QByteArray value = QByteArray::number(m_modifierMask) + ',' + QByteArray::number(m_keyUsage);
-    const bool saved = m_frame.saveBinding(KEY_OPERATE_COMBINATION, 1, 1, value);
-    if (saved) {
-        m_modifierMask = 0;
-        m_keyUsage = 0;
-    }
-    reportSave(this, saved, m_frame.keyCode);
+    saveAndReport(binding());
     emit sigSoftKeyboardClickedKeyReset();
+}
+
+bool DKeyCombinationPage::validate(QString *error)
+{
+    return keyFunctionPage::validate(error) && m_modifierMask != 0 && m_keyUsage != 0;
+}
+
+storedBinding DKeyCombinationPage::binding() const
+{
+    storedBinding out;
+    out.operateType = KEY_OPERATE_COMBINATION;
+    out.value = QByteArray::number(m_modifierMask) + ',' + QByteArray::number(m_keyUsage);
+    return out;
+}
+
+void DKeyCombinationPage::bindingSaved()
+{
+    m_modifierMask = 0;
+    m_keyUsage = 0;
 }
 
 void DKeyCombinationPage::releaseEntryFocus()
@@ -222,12 +208,12 @@ bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DKeyCombinationPage::on_pushButton_OK_clicked()
+void DKeyCombinationPage::save()
 {
     saveKeyFunction();
 }
 
-void DKeyCombinationPage::on_pushButton_Cancel_clicked()
+void DKeyCombinationPage::cancel()
 {
     emit sigSoftKeyboardClickedKeyReset();
     emptyCapture();

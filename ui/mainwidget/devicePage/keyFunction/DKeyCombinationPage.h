@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowsHookInterface.h"
-#include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
 
 #include <QMap>
 #include <QString>
@@ -22,7 +22,7 @@ class xmlInterface;
 // usage ("mask,usage", operateType 2); in the on-board editor (apply
 // immediately) a completed combination is stored at once. Created once by
 // the device page and hosted on page_CombinationKey; GUI thread only.
-class DKeyCombinationPage : public QWidget
+class DKeyCombinationPage : public keyFunctionPage
 {
     Q_OBJECT
 public:
@@ -36,45 +36,34 @@ public:
     // without a comma, or with a usage the map lacks, shows the modifiers only.
     static QString combinationText(const QByteArray &value, const QMap<int, QString> &keyNames);
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
     // Stores both and gives the entry the keyboard focus (which captures keys).
-    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml);
-    void setCurrentKey(int keyDec, QString keyCharacter);
-    void setFilePaths(const char *macroPath, const char *profilePath);
-    // 1 hides OK and Cancel and stores a completed combination at once.
-    void setApplyImmediately(int applyImmediately);
-    void setProfileIndex(int index);
-    void setKeyNameMap(QMap<int, QString> map);
+    void setInterfacesAndFocus(MainHidInterFace *hid, xmlInterface *xml) override;
+    void setKeyNameMap(QMap<int, QString> map) override;
     // Shows the key's stored combination; the capture starts empty.
-    void loadKeyFunction();
+    void loadKeyFunction() override;
     void clearKeyText();
     // One pressed key (a modifier 224..231 or an ordinary key's usage).
-    void inputKey(int usage);
+    void inputKey(int usage) override;
     void appendKeyName(QString caption);
     // Stores a complete combination (a modifier and a key); nothing otherwise.
     void saveKeyFunction();
-    void retranslate();
-    void applyTheme();
+    void save() override;
+    // A modifier and a key captured.
+    bool validate(QString *error) override;
+    void retranslate() override;
+    void applyTheme() override;
 
-    int currentKeyCode() const { return m_frame.keyCode; }
-    int profileIndex() const { return m_frame.profileIndex; }
     int modifierMask() const { return m_modifierMask; }
     int keyUsage() const { return m_keyUsage; }
     QString entryText() const;
     bool hasEntryFocus() const { return m_isFocusIn; }
     // The entry lets go of the keyboard focus (it stops capturing keys).
-    void releaseEntryFocus();
+    void releaseEntryFocus() override;
 
 signals:
-    void sigShoudUpdateKeyboard(int keyDec);
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
-    void sigClickedCancel();
-    void sigCustomKeyInfoSaveSuccessful();
     void sigSoftKeyboardClickedKeyReset();
     void sigResetSoftKeyStatusToDefault(int charDec);
-    // Nothing was saved: the message says why (empty: the profile file
-    // could not be written).
-    void sigCustomKeyInfoSaveFailed(QString message);
 
 public slots:
     // Debug traces of the capture; nothing connects them.
@@ -83,17 +72,16 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+    // The capture is emptied and the soft keyboard's marks cleared as well.
+    void cancel() override;
+    storedBinding binding() const override;
+    void bindingSaved() override;
 
 private:
     void emptyCapture();
     void showText(const QString &text);
 
     Ui::DKeyCombinationPage *ui;
-    keyFunctionFrame m_frame;
     QMap<int, QString> m_keyNames;
     bool m_isCaptureOpen = false;
     QStringList m_captions;

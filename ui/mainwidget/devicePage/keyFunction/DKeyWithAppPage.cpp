@@ -8,7 +8,7 @@
 #include <QDebug>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DKeyWithAppPage)
 {
     ui->setupUi(this);
@@ -26,28 +26,6 @@ void DKeyWithAppPage::showPathExample()
 DKeyWithAppPage::~DKeyWithAppPage()
 {
     delete ui;
-}
-
-void DKeyWithAppPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DKeyWithAppPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DKeyWithAppPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DKeyWithAppPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DKeyWithAppPage::retranslate()
@@ -98,19 +76,24 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
     showPath(m_strAppPath);
 }
 
-void DKeyWithAppPage::on_pushButton_OK_clicked()
+bool DKeyWithAppPage::validate(QString *error)
 {
-    if (m_frame.keyCode == -1 || m_pickKeyCode != m_frame.keyCode || m_strAppPath.isEmpty())
-        return;
+    if (!keyFunctionPage::validate(error) || m_pickKeyCode != m_frame.keyCode || m_strAppPath.isEmpty())
+        return false;
     m_appFileInfo.refresh();
     if (!m_appFileInfo.exists()) {
-        emit sigCustomKeyInfoSaveFailed(tr("The program no longer exists: %1").arg(m_strAppPath));
-        return;
+        if (error)
+            *error = tr("The program no longer exists: %1").arg(m_strAppPath);
+        return false;
     }
-    reportSave(this, m_frame.saveBinding(KEY_OPERATE_LAUNCH, 1, 1, m_strAppPath.toUtf8()), m_frame.keyCode);
+    return true;
 }
 
-void DKeyWithAppPage::on_pushButton_Cancel_clicked()
+storedBinding DKeyWithAppPage::binding() const
 {
-    emit sigClickedCancel();
+    storedBinding out;
+    out.operateType = KEY_OPERATE_LAUNCH;
+    out.value = m_strAppPath.toUtf8();
+    return out;
 }
+

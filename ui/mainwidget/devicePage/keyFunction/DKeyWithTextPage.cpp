@@ -10,7 +10,7 @@
 #include <QTextCursor>
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DKeyWithTextPage)
 {
     ui->setupUi(this);
@@ -51,28 +51,6 @@ QString DKeyWithTextPage::cutToCap(const QString &text, int position, int *curso
     if (cursor)
         *cursor = start;
     return text.left(start) + text.mid(position);
-}
-
-void DKeyWithTextPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DKeyWithTextPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DKeyWithTextPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DKeyWithTextPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DKeyWithTextPage::clearText()
@@ -144,30 +122,34 @@ void DKeyWithTextPage::loadKeyFunction()
     ui->textEdit_keyText->setPlainText(QString::fromUtf8(binding.value));
 }
 
-void DKeyWithTextPage::on_pushButton_OK_clicked()
+bool DKeyWithTextPage::validate(QString *error)
 {
-    if (m_frame.keyCode == -1)
-        return;
+    if (!keyFunctionPage::validate(error))
+        return false;
     if (m_strCurrentText.isEmpty()) {
         m_lengthNote->showMissing();
-        emit sigCustomKeyInfoSaveFailed(m_lengthNote->missingText());
-        return;
+        if (error)
+            *error = m_lengthNote->missingText();
+        return false;
     }
     // The same text saved for this key and profile a moment ago.
-    if (m_strCurrentText == m_strSavedText && m_savedKeyCode == m_frame.keyCode
-        && m_savedProfileIndex == m_frame.profileIndex && m_savedProfilePath == m_frame.profileFilePath)
-        return;
-    const bool saved = m_frame.saveBinding(KEY_OPERATE_TEXT, 1, 1, m_strCurrentText.toUtf8());
-    if (saved) {
-        m_strSavedText = m_strCurrentText;
-        m_savedKeyCode = m_frame.keyCode;
-        m_savedProfileIndex = m_frame.profileIndex;
-        m_savedProfilePath = m_frame.profileFilePath;
-    }
-    reportSave(this, saved, m_frame.keyCode);
+    return !(m_strCurrentText == m_strSavedText && m_savedKeyCode == m_frame.keyCode
+             && m_savedProfileIndex == m_frame.profileIndex && m_savedProfilePath == m_frame.profileFilePath);
 }
 
-void DKeyWithTextPage::on_pushButton_Cancel_clicked()
+storedBinding DKeyWithTextPage::binding() const
 {
-    emit sigClickedCancel();
+    storedBinding out;
+    out.operateType = KEY_OPERATE_TEXT;
+    out.value = m_strCurrentText.toUtf8();
+    return out;
 }
+
+void DKeyWithTextPage::bindingSaved()
+{
+    m_strSavedText = m_strCurrentText;
+    m_savedKeyCode = m_frame.keyCode;
+    m_savedProfileIndex = m_frame.profileIndex;
+    m_savedProfilePath = m_frame.profileFilePath;
+}
+

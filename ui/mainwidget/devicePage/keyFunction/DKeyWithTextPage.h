@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +17,7 @@ class xmlInterface;
 // units that the keyboard link types (through the clipboard) when the key is
 // pressed (operateType 6, Value the text in UTF-8). Created once by the device
 // page and hosted on page_Text; GUI thread only.
-class DKeyWithTextPage : public QWidget
+class DKeyWithTextPage : public keyFunctionPage
 {
     Q_OBJECT
 public:
@@ -31,44 +31,30 @@ public:
     // small for that, the end goes); *cursor receives where the cut was made.
     static QString cutToCap(const QString &text, int position, int *cursor);
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
-    void setCurrentKey(int keyDec, QString keyCharacter);
-    void setFilePaths(const char *macroPath, const char *profilePath);
-    // The on-board editor does not offer this page: stored only.
-    void setApplyImmediately(int applyImmediately) { m_frame.applyImmediately = applyImmediately; }
-    void setProfileIndex(int index);
     // Shows the key's stored text (a text binding only), as plain text.
-    void loadKeyFunction();
+    void loadKeyFunction() override;
     // Forgets the text saved last, so that OK saves the same text again.
     void clearText();
     void clearStoredText() { clearText(); }
-    void retranslate();
-    void applyTheme();
+    void retranslate() override;
+    void applyTheme() override;
+    // A text that is not the one saved for this key a moment ago; an empty
+    // text is marked on the page.
+    bool validate(QString *error) override;
 
-    int currentKeyCode() const { return m_frame.keyCode; }
-    int profileIndex() const { return m_frame.profileIndex; }
     QString currentText() const { return m_strCurrentText; }
     QString savedText() const { return m_strSavedText; }
 
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigClickedCancel();
-    void sigCustomKeyInfoSaveSuccessful();
-    // Nothing was saved: the message says why (empty: the profile file
-    // could not be written).
-    void sigCustomKeyInfoSaveFailed(QString message);
-
 protected:
+    storedBinding binding() const override;
+    void bindingSaved() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_textEdit_keyText_textChanged();
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     Ui::DKeyWithTextPage *ui;
-    keyFunctionFrame m_frame;
     QString m_strCurrentText;
     // The text OK wrote last, and for which key and profile.
     QString m_strSavedText;

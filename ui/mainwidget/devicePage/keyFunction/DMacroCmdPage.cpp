@@ -17,10 +17,11 @@ constexpr int kMaxRepeat = 255;
 } // namespace
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
-    : QWidget(parent)
+    : keyFunctionPage(parent)
     , ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
+    setHidableButtons(ui->frame);
     // Whole numbers 1..255 (or empty while editing); "256" cannot be typed.
     ui->lineEdit_playMany->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("|[1-9]|[1-9][0-9]|1[0-9][0-9]|2[0-4][0-9]|25[0-5]")), ui->lineEdit_playMany));
@@ -39,34 +40,6 @@ void DMacroCmdPage::setToolTips()
     ui->radioButton_playMany->setToolTip(tr("Play multiple times"));
     ui->radioButton_playKeyPressRelStop->setToolTip(tr("Continuous playback on/off"));
     ui->radioButton_playWhellKeyPress->setToolTip(tr("Play while assigned key is pressed"));
-}
-
-void DMacroCmdPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DMacroCmdPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DMacroCmdPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DMacroCmdPage::setApplyImmediately(int applyImmediately)
-{
-    m_frame.applyImmediately = applyImmediately;
-    ui->frame->setVisible(applyImmediately != 1);
-}
-
-void DMacroCmdPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
 }
 
 void DMacroCmdPage::retranslate()
@@ -154,7 +127,7 @@ void DMacroCmdPage::loadKeyFunction()
 void DMacroCmdPage::changedByUser()
 {
     if (m_frame.applyImmediately == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DMacroCmdPage::on_radioButton_playOne_clicked()
@@ -203,7 +176,7 @@ void DMacroCmdPage::on_comboBox_Macro_currentIndexChanged(const QString &text)
     changedByUser();
 }
 
-void DMacroCmdPage::on_pushButton_OK_clicked()
+void DMacroCmdPage::save()
 {
     if (ui->radioButton_playOne->isChecked()) {
         m_playMode = 1;
@@ -225,25 +198,16 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
 
 void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
 {
-    if (m_frame.keyCode == -1)
-        return;
     if (mode != 2)
         repeatNum = 1;
-    if (macroIndex <= 0) {
-        emit sigCustomKeyInfoSaveFailed(ui->comboBox_Macro->count() == 0
-                                            ? tr("There is no macro yet: record one on the macro page first")
-                                            : tr("Please choose a macro"));
+    QString error;
+    if (!macroChoiceValid(macroIndex, &error)) {
+        if (!error.isEmpty())
+            emit sigCustomKeyInfoSaveFailed(error);
         return;
     }
     if (!m_frame.hasFiles()) {
-        reportSave(this, false, m_frame.keyCode);
-        return;
-    }
-    // The list may be older than the macro file: a macro deleted since is
-    // never bound (a later macro may get its number).
-    if (!missingTarget::hasMacro(m_frame.xml, m_frame.macroFilePath, macroIndex)) {
-        emit sigCustomKeyInfoSaveFailed(tr("This macro was deleted"));
-        loadKeyFunction();
+        reportSave(false);
         return;
     }
     const char *path = m_frame.profileFilePath.constData();
@@ -256,7 +220,33 @@ void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
         copied = copyMacroToProfile(macroIndex);
     const bool bound = copied && m_frame.saveBinding(KEY_OPERATE_MACRO, repeatNum, mode, macro);
     const bool saved = batch.commit();
-    reportSave(this, bound && saved, m_frame.keyCode);
+    reportSave(bound && saved);
+}
+
+bool DMacroCmdPage::validate(QString *error)
+{
+    return macroChoiceValid(m_macroIndex, error);
+}
+
+bool DMacroCmdPage::macroChoiceValid(int macroIndex, QString *error)
+{
+    if (!keyFunctionPage::validate(error))
+        return false;
+    if (macroIndex <= 0) {
+        if (error)
+            *error = ui->comboBox_Macro->count() == 0 ? tr("There is no macro yet: record one on the macro page first")
+                                                      : tr("Please choose a macro");
+        return false;
+    }
+    // The list may be older than the macro file: a macro deleted since is
+    // never bound (a later macro may get its number).
+    if (m_frame.hasFiles() && !missingTarget::hasMacro(m_frame.xml, m_frame.macroFilePath, macroIndex)) {
+        if (error)
+            *error = tr("This macro was deleted");
+        loadKeyFunction();
+        return false;
+    }
+    return true;
 }
 
 bool DMacroCmdPage::copyMacroToProfile(int macroIndex)
@@ -276,7 +266,3 @@ bool DMacroCmdPage::copyMacroToProfile(int macroIndex)
     return written;
 }
 
-void DMacroCmdPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
-}

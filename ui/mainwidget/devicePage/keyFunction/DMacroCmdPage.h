@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
 
 #include <QMap>
 #include <QString>
@@ -12,9 +12,6 @@ namespace Ui {
 class DMacroCmdPage;
 }
 
-class MainHidInterFace;
-class xmlInterface;
-
 // The key-function page "Macro": binds one macro of the macro file to the
 // selected key with one of four play modes (once, a number of times,
 // toggled by successive presses, while held) and for the second mode a
@@ -22,21 +19,15 @@ class xmlInterface;
 // profile bound to a macro also stores a copy of its events in the
 // profile's bindMacro element, which playback and the on-board download use.
 // Created once by the device page and hosted on page_Macro; GUI thread only.
-class DMacroCmdPage : public QWidget
+class DMacroCmdPage : public keyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
     ~DMacroCmdPage() override;
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
-    void setCurrentKey(int keyDec, QString keyCharacter);
-    void setFilePaths(const char *macroPath, const char *profilePath);
-    // 1 hides OK and Cancel and makes every change save at once.
-    void setApplyImmediately(int applyImmediately);
-    void setProfileIndex(int index);
     // Fills the macro list and shows the key's binding; never saves.
-    void loadKeyFunction();
+    void loadKeyFunction() override;
     // The macros of the macro file, by index text ("1", "10", "2"); the item
     // data is the index.
     void fillMacroComboBox();
@@ -46,22 +37,17 @@ public:
     // Replaces the profile's copy of the macro by its current events; false
     // when the profile has no place for copies.
     bool copyMacroToProfile(int macroIndex);
-    void retranslate();
-    void applyTheme();
+    void retranslate() override;
+    void applyTheme() override;
+    // A key and a macro chosen that is still in the macro file (a deleted
+    // one reloads the list).
+    bool validate(QString *error) override;
+    // Binds the chosen macro with the checked play mode.
+    void save() override;
 
-    int currentKeyCode() const { return m_frame.keyCode; }
-    int profileIndex() const { return m_frame.profileIndex; }
     int macroIndex() const { return m_macroIndex; }
     int repeatCount() const { return m_repeatNum; }
     int playMode() const { return m_playMode; }
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigClickedCancel();
-    void sigCustomKeyInfoSaveSuccessful();
-    // Nothing was saved: the message says why (empty: the profile file
-    // could not be written).
-    void sigCustomKeyInfoSaveFailed(QString message);
 
 private slots:
     void on_radioButton_playOne_clicked();
@@ -70,16 +56,14 @@ private slots:
     void on_radioButton_playWhellKeyPress_clicked();
     void on_lineEdit_playMany_textChanged(const QString &text);
     void on_comboBox_Macro_currentIndexChanged(const QString &text);
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
+    bool macroChoiceValid(int macroIndex, QString *error);
     void setToolTips();
     void showRepeatCount(bool shown);
     void changedByUser();
 
     Ui::DMacroCmdPage *ui;
-    keyFunctionFrame m_frame;
     QMap<int, QString> m_mapMacro;
     // "Macro deleted" when the key's macro is gone.
     QLabel *m_missingMacro = nullptr;

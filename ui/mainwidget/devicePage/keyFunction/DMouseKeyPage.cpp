@@ -4,10 +4,11 @@
 #include "DDataManager.h"
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
-    : QWidget(parent)
+    : codeChoicePage(KEY_OPERATE_MOUSE, parent)
     , ui(new Ui::DMouseKeyPage)
 {
     ui->setupUi(this);
+    setHidableButtons(ui->frame);
     m_buttons.add(0, ui->radioButton_mouseLeft);
     m_buttons.add(1, ui->radioButton_mouseCenter);
     m_buttons.add(2, ui->radioButton_mouseRight);
@@ -23,34 +24,6 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
 DMouseKeyPage::~DMouseKeyPage()
 {
     delete ui;
-}
-
-void DMouseKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DMouseKeyPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DMouseKeyPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DMouseKeyPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
-}
-
-void DMouseKeyPage::setApplyImmediately(int applyImmediately)
-{
-    m_frame.applyImmediately = applyImmediately;
-    ui->frame->setVisible(applyImmediately != 1);
 }
 
 void DMouseKeyPage::setDeviceType(int deviceType)
@@ -80,30 +53,10 @@ void DMouseKeyPage::loadKeyFunction()
         m_buttons.check(0);
 }
 
-void DMouseKeyPage::saveKeyFunction(int code)
-{
-    if (m_frame.keyCode == -1)
-        return;
-    reportSave(this, m_frame.saveBinding(KEY_OPERATE_MOUSE, 1, 1, QByteArray::number(code)), m_frame.keyCode);
-}
-
-void DMouseKeyPage::on_pushButton_OK_clicked()
-{
-    const int code = m_buttons.checkedCode();
-    if (code < 0)
-        return;
-    saveKeyFunction(code);
-}
-
-void DMouseKeyPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
-}
-
 void DMouseKeyPage::clickedCode()
 {
     if (m_frame.applyImmediately == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DMouseKeyPage::on_radioButton_mouseLeft_clicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionFrame.h"
+#include "codeChoicePage.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,54 +9,28 @@ namespace Ui {
 class DMouseKeyPage;
 }
 
-class MainHidInterFace;
-class xmlInterface;
-
 // The key-function page "Mouse": one radio button per mouse function (the
 // three buttons, a wheel step up or down, the two side buttons, and for the
 // mouse itself the sniper key); OK stores the checked one's code
 // (operateType 4). In the on-board editor (apply immediately) a click saves
 // at once. Created once by the device page and hosted on page_Mouse; GUI
 // thread only.
-class DMouseKeyPage : public QWidget
+class DMouseKeyPage : public codeChoicePage
 {
     Q_OBJECT
 public:
     explicit DMouseKeyPage(QWidget *parent = nullptr);
     ~DMouseKeyPage() override;
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
-    void setCurrentKey(int keyDec, QString keyCharacter);
-    void setFilePaths(const char *macroPath, const char *profilePath);
-    // 1 hides OK and Cancel and makes every click save; other values show them.
-    void setApplyImmediately(int applyImmediately);
-    void setProfileIndex(int index);
     // Checks the key's current code; the default for a key without a binding
     // of this kind, none for a stored code the page does not offer.
-    void loadKeyFunction();
-    // Stores the code for the key and tells the device page.
-    void saveKeyFunction(int code);
+    void loadKeyFunction() override;
     // 1 (mouse) shows "Sniper Key"; any other value hides it.
-    void setDeviceType(int deviceType);
-    void retranslate();
-    void applyTheme();
-
-    int currentKeyCode() const { return m_frame.keyCode; }
-    int profileIndex() const { return m_frame.profileIndex; }
-    // The code of the checked button, -1 when none is checked.
-    int checkedCode() const { return m_buttons.checkedCode(); }
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigClickedCancel();
-    void sigCustomKeyInfoSaveSuccessful();
-    // Nothing was saved: the message says why (empty: the profile file
-    // could not be written).
-    void sigCustomKeyInfoSaveFailed(QString message);
+    void setDeviceType(int deviceType) override;
+    void retranslate() override;
+    void applyTheme() override;
 
 private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
     void on_radioButton_mouseLeft_clicked();
     void on_radioButton_mouseCenter_clicked();
     void on_radioButton_mouseRight_clicked();
@@ -69,6 +43,4 @@ private:
     void clickedCode();
 
     Ui::DMouseKeyPage *ui;
-    keyFunctionFrame m_frame;
-    codeButtons m_buttons;
 };

@@ -4,10 +4,11 @@
 #include "DDataManager.h"
 
 DMultimediaPage::DMultimediaPage(QWidget *parent)
-    : QWidget(parent)
+    : codeChoicePage(KEY_OPERATE_MULTIMEDIA, parent)
     , ui(new Ui::DMultimediaPage)
 {
     ui->setupUi(this);
+    setHidableButtons(ui->frame);
     m_buttons.add(0, ui->radioButton_volAdd);
     m_buttons.add(1, ui->radioButton_volLower);
     m_buttons.add(2, ui->radioButton_mute);
@@ -26,34 +27,6 @@ DMultimediaPage::DMultimediaPage(QWidget *parent)
 DMultimediaPage::~DMultimediaPage()
 {
     delete ui;
-}
-
-void DMultimediaPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
-{
-    m_frame.hid = hid;
-    m_frame.xml = xml;
-}
-
-void DMultimediaPage::setCurrentKey(int keyDec, QString keyCharacter)
-{
-    m_frame.keyCode = keyDec;
-    m_frame.keyName = keyCharacter;
-}
-
-void DMultimediaPage::setFilePaths(const char *macroPath, const char *profilePath)
-{
-    m_frame.setFilePaths(macroPath, profilePath);
-}
-
-void DMultimediaPage::setProfileIndex(int index)
-{
-    m_frame.profileIndex = index;
-}
-
-void DMultimediaPage::setApplyImmediately(int applyImmediately)
-{
-    m_frame.applyImmediately = applyImmediately;
-    ui->frame->setVisible(applyImmediately != 1);
 }
 
 void DMultimediaPage::retranslate()
@@ -78,30 +51,10 @@ void DMultimediaPage::loadKeyFunction()
         m_buttons.check(3);
 }
 
-void DMultimediaPage::saveKeyFunction(int code)
-{
-    if (m_frame.keyCode == -1)
-        return;
-    reportSave(this, m_frame.saveBinding(KEY_OPERATE_MULTIMEDIA, 1, 1, QByteArray::number(code)), m_frame.keyCode);
-}
-
-void DMultimediaPage::on_pushButton_OK_clicked()
-{
-    const int code = m_buttons.checkedCode();
-    if (code < 0)
-        return;
-    saveKeyFunction(code);
-}
-
-void DMultimediaPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
-}
-
 void DMultimediaPage::clickedCode()
 {
     if (m_frame.applyImmediately == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DMultimediaPage::on_radioButton_volAdd_clicked()

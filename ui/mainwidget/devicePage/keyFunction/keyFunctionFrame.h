@@ -31,8 +31,8 @@ struct storedBinding
 
 // What every key-function page keeps and does alike: the key it edits, the
 // device and the store the device page hands over, the profile and the two
-// files, reading the key's binding and saving a new one. Each page holds one
-// by value; GUI thread only.
+// files, reading the key's binding and saving a new one. keyFunctionPage, the
+// base of every page, holds one by value; GUI thread only.
 class keyFunctionFrame
 {
 public:
@@ -121,17 +121,3 @@ QString plainFrames(const QStringList &names);
 QString thinScrollBar(const QString &pageColour);
 
 } // namespace keyFunctionStyle
-
-// The signals a page emits after a save attempt, in the order the device
-// page expects: the key's update and then the success, or only the failure
-// (an empty message: the device page names the profile file).
-template <typename Page>
-void reportSave(Page *page, bool saved, int keyCode)
-{
-    if (saved) {
-        emit page->sigShoudUpdateKeyboard(keyCode);
-        emit page->sigCustomKeyInfoSaveSuccessful();
-    } else {
-        emit page->sigCustomKeyInfoSaveFailed(QString());
-    }
-}
