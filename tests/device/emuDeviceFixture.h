@@ -13,9 +13,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstring>
-#include <memory>
 
 namespace emuFixture {
 
@@ -69,9 +69,13 @@ inline QList<hidemu::ReceivedReport> receivedWith(int id, uint8_t command)
 // calls to one thread run in the order they were posted.
 inline bool queuedCallsRan(int timeoutMs = 10000)
 {
-    const auto reached = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [reached] { *reached = true; }, Qt::QueuedConnection);
-    return QTest::qWaitFor([&] { return *reached; }, timeoutMs);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(0); }, Qt::QueuedConnection);
+    limit.start(timeoutMs);
+    return loop.exec() == 0;
 }
 
 // Waits until what the program has handed the worker so far has reached the
