@@ -5,12 +5,16 @@
 // which the program sees an emulated device's command interface.
 
 #include "DDataManager.h"
+#include "MainHidInterFace.h"
 #include "hidEmulator.h"
 #include "hidPathLayer.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstring>
 
 namespace emuFixture {
@@ -59,6 +63,28 @@ inline QList<hidemu::ReceivedReport> receivedWith(int id, uint8_t command)
         if (r.data.size() > 1 && r.data[1] == command)
             out.append(r);
     return out;
+}
+
+// Waits until every call queued to the test's thread so far has run: queued
+// calls to one thread run in the order they were posted.
+inline bool queuedCallsRan(int timeoutMs = 10000)
+{
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(0); }, Qt::QueuedConnection);
+    limit.start(timeoutMs);
+    return loop.exec() == 0;
+}
+
+// Waits until what the program has handed the worker so far has reached the
+// device: the calls queued to the test's thread run first (a click may send
+// from one), then the worker's commands are written out. After it, a report
+// the device has not got was never sent.
+inline bool handedCommandsWritten(MainHidInterFace *worker, int timeoutMs = 10000)
+{
+    return queuedCallsRan(timeoutMs) && worker && worker->waitCommandsWritten(timeoutMs);
 }
 
 inline QList<uint8_t> commandsReceived(int id)

@@ -86,8 +86,14 @@ void tst_hidDeviceEvents::stoppedSourceIsQuiet()
     QVERIFY(events->start());
     QSignalSpy arrived(events.get(), &hidDeviceEvents::sigDeviceArrived);
     events->stop();
+    // A running source beside it tells of the plug: by then a source that
+    // still listened would have told of it too.
+    std::unique_ptr<hidDeviceEvents> witness(hidDeviceEvents::create());
+    QVERIFY(witness->start());
+    QSignalSpy seen(witness.get(), &hidDeviceEvents::sigDeviceArrived);
     hidemu::plug("KBD70");
-    QTest::qWait(50);
+    QTRY_COMPARE(seen.size(), 3);
+    QVERIFY(queuedCallsRan());
     QCOMPARE(arrived.size(), 0);
 }
 

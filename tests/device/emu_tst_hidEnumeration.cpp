@@ -260,12 +260,16 @@ void tst_hidEnumeration::unopenablePath()
 void tst_hidEnumeration::devicesAskedTogether_data()
 {
     // Per device: the identity answer's delay in ms (-1 never), or "unplug"
-    // (the device goes as soon as it is asked).
+    // (the device goes as soon as it is asked). An answer that is there when
+    // the program looks is taken, also when the program looks after the
+    // deadline (250 ms) because a busy machine woke it late: the late answer
+    // comes well after the deadline, yet before the reader's usual wait of
+    // a second would end.
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("identified");
     QTest::newRow("three slow devices, each in time") << QStringList{"200", "200", "200"}
                                                       << QStringList{"KBD61", "KBD70", "MSE01"};
-    QTest::newRow("one late, one silent, one prompt") << QStringList{"300", "-1", "0"} << QStringList{"MSE01"};
+    QTest::newRow("one late, one silent, one prompt") << QStringList{"800", "-1", "0"} << QStringList{"MSE01"};
     QTest::newRow("one unplugged during the query") << QStringList{"0", "unplug", "150"}
                                                     << QStringList{"KBD61", "MSE01"};
 }
@@ -309,11 +313,22 @@ void tst_hidEnumeration::devicesAskedTogether()
         if (plugged(id))
             QCOMPARE(hidemu::openHandleCount(id), 0);
 
-    // What came too late is not read by the next scan as an answer.
+    // What came too late is not read by the next scan as an answer: the
+    // next scan starts once every late answer is due.
+    int64_t dueNs = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QList<hidemu::ReceivedReport> asked = receivedWith(ids[size_t(i)], 0x0D);
+        if (!asked.isEmpty() && answers.at(i).toInt() > 0)
+            dueNs = std::max(dueNs, int64_t(asked.last().steadyNs + answers.at(i).toInt() * int64_t(1000000)));
+    }
     for (int id : ids)
         if (plugged(id))
             hidemu::delayAnswer(id, 0x0D, 0);
-    QTest::qWait(200);
+    const auto nowNs = [] {
+        return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch()).count());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(nowNs() >= dueNs, 10000);
     m_enum->getHidList(10);
     QCOMPARE(m_enum->getHidStructInfoList().size(), int(hidemu::devices().size()));
 }

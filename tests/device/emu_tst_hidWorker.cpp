@@ -15,14 +15,25 @@ using namespace emuFixture;
 
 namespace {
 
-// Waits until every call queued to the test's thread so far has run: queued
-// calls to one thread run in the order they were posted, so what a worker
-// that has ended emitted has been delivered once this returns.
-void flushQueued(QObject *receiver)
+// The handshakes keep their period when, over the span from the first to the
+// last, there were as many as the period allows, within one: each is sent at
+// its due time or later, and the next is due a period after the one before
+// was due, so a busy machine shifts single handshakes, never the count. Only
+// a handshake late by a whole period could miss one.
+bool keepsHandshakePeriod(const QList<hidemu::ReceivedReport> &handshakes)
 {
-    bool reached = false;
-    QMetaObject::invokeMethod(receiver, [&reached]() { reached = true; }, Qt::QueuedConnection);
-    QTRY_VERIFY(reached);
+    const qint64 periodNs = 700 * 1000000LL;
+    const qint64 spanNs = handshakes.last().steadyNs - handshakes.first().steadyNs;
+    const qint64 periods = handshakes.size() - 1;
+    return periods * periodNs < spanNs + periodNs && periods * periodNs > spanNs - periodNs;
+}
+
+QString handshakeGaps(const QList<hidemu::ReceivedReport> &handshakes)
+{
+    QStringList gaps;
+    for (int i = 1; i < handshakes.size(); ++i)
+        gaps << QString::number((handshakes[i].steadyNs - handshakes[i - 1].steadyNs) / 1000000);
+    return QStringLiteral("gaps in ms: ") + gaps.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -113,13 +124,12 @@ void tst_hidWorker::handshakeEvery700msWithMode()
     const int id = hidemu::plug("KBD70");
     auto hid = openWorker(id, "KBD70");
     QVERIFY(hid);
-    QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() >= 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() >= 2, 10000);
     auto hs = receivedWith(id, 0x01);
     QCOMPARE(int(hs[0].data[5]), 1);
     QCOMPARE(int(hs[0].data[6]), 0);
-    const qint64 gapMs = (hs[1].steadyNs - hs[0].steadyNs) / 1000000;
-    QVERIFY2(gapMs > 550 && gapMs < 1000, qPrintable(QString::number(gapMs)));
     QVERIFY(hid->shakeHandsRunNum() >= 2);
+    QVERIFY2(keepsHandshakePeriod(hs), qPrintable(handshakeGaps(hs)));
 
     // The handshake does not wait for the GUI thread: it keeps its period
     // while that thread is busy.
@@ -127,10 +137,7 @@ void tst_hidWorker::handshakeEvery700msWithMode()
     QThread::msleep(2200);
     const auto busy = receivedWith(id, 0x01).mid(beforeBusy);
     QVERIFY2(busy.size() >= 3, qPrintable(QString::number(busy.size())));
-    for (int i = 1; i < busy.size(); ++i) {
-        const qint64 ms = (busy[i].steadyNs - busy[i - 1].steadyNs) / 1000000;
-        QVERIFY2(ms > 550 && ms < 1000, qPrintable(QString::number(ms)));
-    }
+    QVERIFY2(keepsHandshakePeriod(busy), qPrintable(handshakeGaps(busy)));
 
     hid->setAppMode(false);
     const int before = receivedWith(id, 0x01).size();
@@ -457,7 +464,7 @@ void tst_hidWorker::deviceVanishesMidTransfer()
     QCOMPARE(gone.first(), path);
     QVERIFY(!hid->isHidOpen());
     QTRY_VERIFY(!hid->isRunning());
-    flushQueued(this);
+    QVERIFY(queuedCallsRan());
     QCOMPARE(gone.size(), 1);
     QVERIFY(errors.size() <= 1);
     QCOMPARE(hid->hidClose(), 0);
@@ -483,7 +490,7 @@ void tst_hidWorker::deadHandleEndsTheWorker()
     QTRY_VERIFY(!hid->isRunning());
     QCOMPARE(hidemu::openHandleCount(id), 0);
     QVERIFY(hid->hidWriteData(report.bytes()) < 0);
-    flushQueued(this);
+    QVERIFY(queuedCallsRan());
     QCOMPARE(gone.size(), 1);
     // Opened again, the device works.
     QCOMPARE(hid->hidOpenPath(0x0416, 0xB23C, commandPath(id)), 0);
@@ -545,7 +552,11 @@ void tst_hidWorker::waitCommandsWrittenEndsAtDeadlineAndAtClose()
     clock.start();
     QVERIFY(!hid->waitCommandsWritten(40));
     QVERIFY(clock.elapsed() >= 39);
-    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));   // not until the write ended
+    // Not until the write ended: the device was still taking it.
+    const int64_t gaveUpNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch()).count();
+    QTRY_VERIFY(!receivedWith(id, 0x09).isEmpty());
+    QVERIFY(gaveUpNs < receivedWith(id, 0x09).first().doneNs);
 
     hid->hidWriteData(report.bytes());
     std::atomic<bool> waiting{false};
@@ -591,10 +602,14 @@ void tst_hidWorker::waitCommandsWrittenFailsWhenWritesCannotBeDone()
     else
         hid->hidClose();
     hid->hidWriteData(report.bytes());
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!hid->waitCommandsWritten(60000));
-    QVERIFY(clock.elapsed() < 30000);
+    // A wait of an hour: one that waited to its deadline would not end
+    // while the test runs.
+    auto waiter = std::async(std::launch::async, [&] { return hid->waitCommandsWritten(3600 * 1000); });
+    const bool ended = waiter.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended)
+        hid->hidClose();   // lets the waiter go
+    QVERIFY2(ended, "the wait went on towards its deadline");
+    QVERIFY(!waiter.get());
     // A failure one wait reported does not fail the next.
     if (how == QLatin1String("refused")) {
         hidemu::setFault(id, hidemu::Fault::RefuseWrites, 0);

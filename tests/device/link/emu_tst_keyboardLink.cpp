@@ -489,7 +489,9 @@ void tst_keyboardLink::closeDropsGuiFunctionsOnTheirWay()
     // the functions of the first two wait for the GUI thread.
     QCOMPARE(busyUntil(k, 0x04, 1).value(0), keyReport(keys(0, {0x07})));
     k.link->closeHidDevice();
-    QTest::qWait(50);
+    // The functions the key path left to the GUI thread run now, after the
+    // close: they find the device closed.
+    QVERIFY(emuFixture::queuedCallsRan());
     // The close sent the empty report last: neither Ctrl+V nor Alt+F4 came.
     const QList<QByteArray> answers = k.reportsWith(0x04);
     QCOMPARE(answers.last(), keyReport(keys(0, {})));

@@ -37,25 +37,12 @@ int reportsHolding(const openedLink &k, uint8_t usage)
     return n;
 }
 
-// Waits until no 0x04 report has come for 100 ms (at most 3 s): the reports
-// of a macro that has ended may still be on their way on a loaded machine.
-void settle(const openedLink &k)
+// Waits until the playback threads have ended and what they handed the
+// worker has reached the device: after it no report of theirs is on its way.
+bool settled(const openedLink &k)
 {
-    QElapsedTimer total;
-    total.start();
-    int last = -1;
-    QElapsedTimer quiet;
-    quiet.start();
-    while (total.elapsed() < 3000) {
-        const int now = k.reportsWith(0x04).size();
-        if (now != last) {
-            last = now;
-            quiet.restart();
-        } else if (quiet.elapsed() >= 100) {
-            return;
-        }
-        QTest::qWait(10);
-    }
+    return emuFixture::queuedCallsRan() && QTest::qWaitFor([&] { return k.link->runningMacroCount() == 0; }, 10000)
+        && emuFixture::handedCommandsWritten(k.link->getMainHidInterFace());
 }
 
 } // namespace
@@ -135,11 +122,10 @@ void tst_macroPlayback::onceAndCount()
     k.bind(0x04, 1, "1", mode, count);
     QCOMPARE(k.press(0x04), keyReport(keys(0, {})));
     k.release(0x04);
-    QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    QTest::qWait(50);
-    // The reports may still be on their way to the device on a loaded machine.
     QTRY_COMPARE(reportsHolding(k, 8), passes);
-    QTRY_COMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
+    QVERIFY(settled(k));
+    QCOMPARE(reportsHolding(k, 8), passes);
+    QCOMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
     QTRY_VERIFY(!k.reportsWith(0x13).isEmpty());   // every end releases the mouse too
 }
 
@@ -192,7 +178,7 @@ void tst_macroPlayback::toggleStartsAndStops()
     k.press(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     k.release(0x04);
-    settle(k);
+    QVERIFY(settled(k));
     const int played = reportsHolding(k, 8);
     QTest::qWait(60);
     QCOMPARE(reportsHolding(k, 8), played);
@@ -210,7 +196,7 @@ void tst_macroPlayback::holdPlaysWhileHeld()
     QTRY_VERIFY(reportsHolding(k, 8) >= 3);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
-    settle(k);
+    QVERIFY(settled(k));
     const int played = reportsHolding(k, 8);
     QTest::qWait(60);
     QCOMPARE(reportsHolding(k, 8), played);
@@ -222,18 +208,15 @@ void tst_macroPlayback::stoppingDoesNotWaitForALongDelay()
     openedLink k;
     QVERIFY(k.open("KBD61"));
     k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 60000), macroEvent("key", 8, "up", 5)}, "1", "M1");
+                         {macroEvent("key", 8, "down", 3600000), macroEvent("key", 8, "up", 5)}, "1", "M1");
     k.bind(0x04, 1, "1", 3);
     k.press(0x04);
     k.release(0x04);
     QTRY_COMPARE(k.link->runningMacroCount(), 1);
-    // The delay is a minute: a stop that waited for it would take that long.
-    QElapsedTimer t;
-    t.start();
+    // The delay is an hour: a stop that waited for it would not end while
+    // the test runs.
     k.press(0x04);
-    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(k.link->runningMacroCount(), 0, 20000);
-    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(k.link->runningMacroCount(), 0, 60000);
     QCOMPARE(reportsHolding(k, 8), 0);
 }
 

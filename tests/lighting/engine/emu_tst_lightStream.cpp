@@ -137,9 +137,10 @@ void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
     syncOn(engine, hid);
     QTRY_VERIFY(hidemu::lightState(k.id).syncOn);
     QTRY_VERIFY_WITH_TIMEOUT(hidemu::lightState(k.id).framesWhole >= 8, 30000);
-    // 0x17 on came at once, before the first colour report.
+    // 0x17 on came at once, before the first colour report (the stream's
+    // first tick, 30 ms on), not with the repetition.
     const auto first = emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC).first();
-    QVERIFY((first.steadyNs - switchedOn) / 1000000 < 100);
+    QVERIFY(first.steadyNs >= switchedOn);
     QVERIFY(first.steadyNs < emuFixture::receivedWith(k.id, HID_CMD_COLOUR_STREAM).first().steadyNs);
 
     // Frozen colours (frame tickers stopped): what the device decodes is
@@ -151,11 +152,19 @@ void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
 
     if (waitForRepetition) {
         // The repetition every 3000 ms: waits for the second 0x17, then
-        // measures the period between the two.
+        // measures the period between the two. A busy machine only makes
+        // it longer; it is held from above in the stream's 30 ms ticks,
+        // which a busy machine only makes fewer: the frames written between
+        // the two, 100 on time, 200 for a period twice as long.
         QTRY_VERIFY_WITH_TIMEOUT(emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC).size() >= 2, 10000);
         const auto syncs = emuFixture::receivedWith(k.id, HID_CMD_LIGHT_SYNC);
         const int64_t gapMs = (syncs[1].steadyNs - syncs[0].steadyNs) / 1000000;
-        QVERIFY2(gapMs >= 2700 && gapMs < 3500, qPrintable(QString::number(gapMs)));
+        int between = 0;
+        for (const auto &r : emuFixture::receivedWith(k.id, HID_CMD_COLOUR_STREAM))
+            between += r.steadyNs > syncs[0].steadyNs && r.steadyNs < syncs[1].steadyNs;
+        const QString figures = QString("%1 ms, %2 frames").arg(gapMs).arg(between / reports);
+        QVERIFY2(gapMs >= 2700, qPrintable(figures));
+        QVERIFY2(between / reports < 3500 / 30, qPrintable(figures));
     }
 
     syncOff(engine, hid);

@@ -176,7 +176,7 @@ void tst_DeviceLightTab::effectButtonsPreview()
     for (int id = 0; id < 18; ++id)
         QCOMPARE(selected("keyboardLed", id), id == button);
     QVERIFY(page()->isLightChanged());
-    QTest::qWait(30);   // a report would have reached the emulator by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports);
 }
 
@@ -226,7 +226,7 @@ void tst_DeviceLightTab::sideButtons()
     for (int id = 0; id < 5; ++id)
         QCOMPARE(selected("sideLed", id), id == button);
     QVERIFY(page()->isLightChanged());
-    QTest::qWait(30);
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports);
 }
 
@@ -406,7 +406,7 @@ void tst_DeviceLightTab::promptOnLeaving()
         QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, reports + 1);
         QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 1);
     } else {
-        QTest::qWait(50);
+        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
         QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     }
     QCOMPARE(page()->isLightChanged(), answer == DDevicePage::TipClosed);
@@ -500,7 +500,7 @@ void tst_DeviceLightTab::mouseEffectButtons()
     QCOMPARE(panel()->ledType(), effect);
     QCOMPARE(page()->mouseLightEngine()->zone(0).mode, effect);
     QVERIFY(page()->isLightChanged());
-    QTest::qWait(30);
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, zoneReports);
     // Cancel: the ring back to Static; a scroll or logo zone back to its
     // Static (the keyboard's side light is not the mouse's).

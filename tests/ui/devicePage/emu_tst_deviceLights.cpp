@@ -144,7 +144,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
     page()->on_pushButton_LightOnOff_clicked();
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
-    QTest::qWait(50);   // a report would have reached the emulator by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 2));
 }

@@ -265,7 +265,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     // The selected row again: nothing happens.
     const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
-    QTest::qWait(50);   // a report would have reached the emulator by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, side);
 }
 
@@ -370,7 +370,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     page()->onCustomEventChangProfile(42);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
     QCOMPARE(m_xml.readProfileIndex(file()), index);
-    QTest::qWait(50);   // a report would have reached the emulator by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
 
     // Profile 5 gets Radar; the switch sends it and writes the file, and the

@@ -405,7 +405,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QVERIFY(profileRow(QStringLiteral("3")));
     QVERIFY(keySends(kS, kS));
-    QTest::qWait(100);   // a switch would have been written by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));   // a switch would have been written by now
     QCOMPARE(m_xml.readProfileIndex(profile()), 1);
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);
 

@@ -368,7 +368,7 @@ void tst_MouseButtonDownload::badBindingsSendNothing()
     QCOMPARE(page()->lastNoticeText(), notice);
     QVERIFY(!page()->isMouseButtonDownloadRunning());
     // Nothing reaches the mouse, and the profile is as it was.
-    QTest::qWait(20);   // a report queued by mistake would be written by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(sent().size(), 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

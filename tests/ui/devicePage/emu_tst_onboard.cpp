@@ -844,7 +844,7 @@ void tst_Onboard::elevenMacroKeysAreRefused()
     m_page->on_toolButton_OnboardDownload_clicked();
     QVERIFY(!m_page->isOnboardJobRunning());
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("11")));
-    QTest::qWait(50);
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
     QVERIFY(onboardReports().isEmpty());
 }
 
@@ -864,7 +864,7 @@ void tst_Onboard::unreadableLayerIsRefused()
     m_xml.clearCache();
     m_page->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
-    QTest::qWait(50);
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
     QVERIFY(onboardReports().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "DMainWidget.h"
 #include "hidEmulator.h"
 #include "testMainWindow.h"
+#include "../../device/emuDeviceFixture.h"
 #include "xmlInterface.h"
 
 #include <QKeyEvent>
@@ -34,6 +35,16 @@ QList<int> heldUsages(const std::vector<uint8_t> &report)
         if (report[i] != 0)
             held << report[i];
     return held;
+}
+
+// Waits until the keyboard's playback has ended and what it handed the
+// worker has reached the device: no report of the macro is on its way.
+bool playedOut(DDevicePage *device)
+{
+    DDeviceKeyboardLink *link = device->currentKeyboardLink();
+    return link && emuFixture::queuedCallsRan()
+        && QTest::qWaitFor([link] { return link->runningMacroCount() == 0; }, 10000)
+        && emuFixture::handedCommandsWritten(link->getMainHidInterFace());
 }
 
 } // namespace
@@ -148,7 +159,7 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
         return out;
     };
     QTRY_VERIFY_WITH_TIMEOUT(changes().size() >= 5, 5000);
-    QTest::qWait(200);
+    QVERIFY(playedOut(device));
     const auto seen = changes();
     QList<QList<int>> held;
     QStringList shown;
@@ -194,7 +205,7 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     QVERIFY(hidemu::press(m_keyboard, 0x04));
     QVERIFY(hidemu::release(m_keyboard, 0x04));
     QTRY_VERIFY_WITH_TIMEOUT(changes().size() >= 7, 5000);
-    QTest::qWait(300);
+    QVERIFY(playedOut(device));
     QStringList again;
     for (const auto &c : changes()) {
         QStringList keys;

@@ -15,10 +15,10 @@
 #include "ui_DMousePerformanceView.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <signal.h>
 
 Q_DECLARE_METATYPE(keyFunctionInfo)
 
@@ -550,7 +550,8 @@ void tst_MouseViews::mouseSettingsOfTheDesktop()
     const QString marker = bin.filePath(QStringLiteral("started"));
     QFile stub(bin.filePath(QStringLiteral("xfce4-mouse-settings")));
     QVERIFY(stub.open(QIODevice::WriteOnly));
-    stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nexec sleep 30 </dev/null >/dev/null 2>&1\n").arg(marker).toUtf8());
+    // The tool names its process (the sleep it becomes) and stays for half a minute.
+    stub.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 30 </dev/null >/dev/null 2>&1\n").arg(marker).toUtf8());
     stub.close();
     stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray oldPath = qgetenv("PATH");
@@ -560,12 +561,16 @@ void tst_MouseViews::mouseSettingsOfTheDesktop()
 
     DMousePerformanceView view;
     QSignalSpy notice(&view, &DMousePerformanceView::sigNotice);
-    QElapsedTimer timer;
-    timer.start();
     view.form()->pushButton_MouseProperties->click();
-    // The tool runs for half a minute: a click that waited for it would take that long.
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 30000);
+    // The tool runs for half a minute: a click that waited for it would
+    // return with the tool gone.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(marker).size() > 0, 30000);
+    QFile started(marker);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const pid_t tool = pid_t(started.readAll().trimmed().toLongLong());
+    QVERIFY(tool > 0);
+    QVERIFY2(::kill(tool, 0) == 0, "the click waited for the tool to end");
+    ::kill(tool, SIGTERM);
     QCOMPARE(notice.count(), 0);
 
     qputenv("XDG_CURRENT_DESKTOP", "NoSuchDesktop");
