@@ -1,16 +1,20 @@
 #include "pulseLoopbackCapture.h"
-#include "pulseMainloopLock.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
+#include <pulse/mainloop.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +22,16 @@ std::string contextError(pa_context *c)
 {
     return pa_strerror(pa_context_errno(c));
 }
+
+long long monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
+
+// Time between two reads while recording: the sound of packetsPerRead packets.
+constexpr long long kReadPeriodNs = 10LL * 1000000 * pulseLoopbackCapture::packetsPerRead;
 
 } // namespace
 
@@ -54,11 +68,16 @@ bool pulseLoopbackCapture::start(int timeoutMs, int connectTimeoutMs, std::strin
         return false;
     };
 
-    m_mainloop = pa_threaded_mainloop_new();
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0)
+        return giveUp("cannot create the capture thread's wake-up");
+    m_nextReadNs = 0;
+    m_urgent = 0;
+    m_mainloop = pa_mainloop_new();
     if (!m_mainloop)
         return giveUp("cannot create the main loop");
-    pa_threaded_mainloop_set_name(m_mainloop, threadName);
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "zelvik lighting");
+    pa_mainloop_set_poll_func(m_mainloop, &pulseLoopbackCapture::pollStep, this);
+    m_context = pa_context_new(pa_mainloop_get_api(m_mainloop), "zelvik lighting");
     if (!m_context)
         return giveUp("cannot create the context");
     pa_context_set_state_callback(m_context, &pulseLoopbackCapture::onContextState, this);
@@ -66,8 +85,11 @@ bool pulseLoopbackCapture::start(int timeoutMs, int connectTimeoutMs, std::strin
         return giveUp(contextError(m_context));
     m_connectTimer = pa_context_rttime_new(m_context, pa_rtclock_now() + pa_usec_t(connectTimeoutMs) * 1000,
                                            &pulseLoopbackCapture::onConnectTimeout, this);
-    if (pa_threaded_mainloop_start(m_mainloop) < 0)
+    try {
+        m_thread = std::thread([this] { runLoop(); });
+    } catch (const std::system_error &) {
         return giveUp("cannot start the capture thread");
+    }
 
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_until(lock, deadline, [this] { return m_phase != Phase::Connecting; });
@@ -107,13 +129,18 @@ void pulseLoopbackCapture::onConnectTimeout(pa_mainloop_api *api, pa_time_event 
 
 void pulseLoopbackCapture::stop()
 {
-    if (!m_mainloop)
+    if (!m_mainloop) {
+        if (m_wakeFd >= 0) {
+            ::close(m_wakeFd);
+            m_wakeFd = -1;
+        }
         return;
+    }
     m_running = false;
     {
-        MainloopLock lock(m_mainloop);
+        std::lock_guard<std::mutex> lock(m_loopLock);
         if (m_connectTimer) {
-            pa_threaded_mainloop_get_api(m_mainloop)->time_free(m_connectTimer);
+            pa_mainloop_get_api(m_mainloop)->time_free(m_connectTimer);
             m_connectTimer = nullptr;
         }
         dropStream();
@@ -124,16 +151,80 @@ void pulseLoopbackCapture::stop()
             pa_context_unref(m_context);
             m_context = nullptr;
         }
+        pa_mainloop_quit(m_mainloop, 0);
     }
     // Joins the capture thread; it only waits in poll(), never on the server.
-    pa_threaded_mainloop_stop(m_mainloop);
-    pa_threaded_mainloop_free(m_mainloop);
+    wakeLoop();
+    if (m_thread.joinable())
+        m_thread.join();
+    pa_mainloop_free(m_mainloop);
     m_mainloop = nullptr;
+    ::close(m_wakeFd);
+    m_wakeFd = -1;
     m_assembler.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_phase = Phase::Idle;
     m_startReturned = false;
     m_source.clear();
+}
+
+void pulseLoopbackCapture::wakeLoop()
+{
+    const uint64_t one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0) {
+        // Already signalled (the counter is full): the sleep ends anyway.
+    }
+}
+
+void pulseLoopbackCapture::runLoop()
+{
+    pthread_setname_np(pthread_self(), threadName);
+    std::unique_lock<std::mutex> lock(m_loopLock);
+    int result = 0;
+    while (pa_mainloop_iterate(m_mainloop, 1, &result) >= 0) {
+    }
+}
+
+int pulseLoopbackCapture::pollStep(struct pollfd *fds, unsigned long count, int timeoutMs, void *userdata)
+{
+    // On the capture thread, with the loop's lock held: what it reads of the
+    // capture's state is its own.
+    auto *self = static_cast<pulseLoopbackCapture *>(userdata);
+    const long long nextRead = self->m_nextReadNs;
+    const bool paced = nextRead != 0 && self->m_urgent.load() == 0;
+    const bool caughtUp = self->m_caughtUp;
+    self->m_loopLock.unlock();
+    int wait = timeoutMs;
+    const long long now = monotonicNs();
+    if (paced && nextRead > now) {
+        if (caughtUp) {
+            // Everything sent so far has been read: sleep until the next read
+            // is due. What the server sends meanwhile waits in the connection;
+            // the loop's own timer and the controlling thread end the sleep
+            // sooner.
+            long long sleepMs = (nextRead - now + 999999) / 1000000;
+            if (timeoutMs >= 0)
+                sleepMs = std::min<long long>(sleepMs, timeoutMs);
+            struct pollfd wake = {self->m_wakeFd, POLLIN, 0};
+            if (::poll(&wake, 1, int(sleepMs)) > 0) {
+                uint64_t value;
+                if (::read(self->m_wakeFd, &value, sizeof value) < 0) {
+                    // Drained by an earlier read: nothing to do.
+                }
+            }
+            if (timeoutMs >= 0)
+                wait = int(std::max<long long>(0, timeoutMs - (monotonicNs() - now) / 1000000));
+        } else {
+            // Within a read: take what is there, do not wait for more.
+            wait = 0;
+        }
+    }
+    const int result = ::poll(fds, nfds_t(count), wait);
+    self->m_loopLock.lock();
+    // Caught up once a look within a read found nothing more; a sleep
+    // starts a new read.
+    self->m_caughtUp = paced && nextRead > now && !caughtUp && result == 0;
+    return result;
 }
 
 std::string pulseLoopbackCapture::sourceName() const
@@ -163,15 +254,23 @@ std::string pulseLoopbackCapture::defaultSinkName(int timeoutMs)
         q->self->m_changed.notify_all();
     };
 
+    // The answer is read as it comes, not at the next paced read.
+    struct urgentScope
+    {
+        std::atomic<int> &count;
+        explicit urgentScope(std::atomic<int> &c) : count(c) { ++count; }
+        ~urgentScope() { --count; }
+    } urgent(m_urgent);
     pa_operation *op = nullptr;
     {
-        MainloopLock lock(m_mainloop);
+        std::lock_guard<std::mutex> lock(m_loopLock);
         if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
             return {};
         op = pa_context_get_server_info(m_context, onInfo, &query);
     }
     if (!op)
         return {};
+    wakeLoop();
     bool answered;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -179,7 +278,7 @@ std::string pulseLoopbackCapture::defaultSinkName(int timeoutMs)
     }
     {
         // After the cancel the callback can no longer run, so `query` may go.
-        MainloopLock lock(m_mainloop);
+        std::lock_guard<std::mutex> lock(m_loopLock);
         if (!answered)
             pa_operation_cancel(op);
         pa_operation_unref(op);
@@ -217,7 +316,8 @@ void pulseLoopbackCapture::connectStream(const char *source)
     pa_stream_set_read_callback(m_stream, &pulseLoopbackCapture::onStreamRead, this);
     // The default fragment is about 2 s; the music effect analyses the sound
     // every 180 ms, so reads of 90 ms keep it as current as packets of 10 ms
-    // would, at a ninth of the wake-ups.
+    // would, at a ninth of the wake-ups. The server may still send smaller
+    // pieces more often; the loop's pacing reads them together.
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(-1);
@@ -237,6 +337,7 @@ void pulseLoopbackCapture::dropStream()
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
     m_stream = nullptr;
+    m_nextReadNs = 0;
 }
 
 void pulseLoopbackCapture::onStreamState(pa_stream *s, void *userdata)
@@ -341,6 +442,7 @@ void pulseLoopbackCapture::fail(const std::string &reason)
         m_running = false;
     }
     m_assembler.clear();
+    m_nextReadNs = 0;
     if (ended && m_endHandler)
         m_endHandler(reason, recorded);
 }
@@ -353,7 +455,12 @@ void pulseLoopbackCapture::onStreamRead(pa_stream *s, size_t nbytes, void *userd
 void pulseLoopbackCapture::readAvailable(pa_stream *s, size_t nbytes)
 {
     // `nbytes` is all the stream holds: nothing arrives while this runs on
-    // the capture thread, so no further size query is needed.
+    // the capture thread, so no further size query is needed. The next read
+    // is one read period after the first piece of this one: the loop reads
+    // on while the server's pieces are there, then sleeps until then.
+    const long long now = monotonicNs();
+    if (m_nextReadNs <= now)
+        m_nextReadNs = now + kReadPeriodNs;
     while (nbytes > 0) {
         const void *data = nullptr;
         size_t size = 0;

@@ -4,14 +4,17 @@
 // (PulseAudio itself or PipeWire's pulse server), for the music lighting
 // effect. Records the default sink's monitor as signed 16-bit little-endian,
 // 44100 Hz, 2 channels (the server converts whatever the sink plays) and
-// hands the sound out in packets of exactly `packetBytes` (10 ms). The
-// server hands the sound over `packetsPerRead` packets at a time (90 ms, half
-// the music effect's analysis period), so the capture thread wakes about
-// eleven times a second, not once per packet; after each read the read
-// handler is called once.
+// hands the sound out in packets of exactly `packetBytes` (10 ms). While
+// recording, the capture thread reads what the server has sent every
+// `packetsPerRead` packets (90 ms, half the music effect's analysis period)
+// and sleeps in between, whatever the server's own pace (many servers push
+// every 10 ms however large a fragment was asked for): it wakes about eleven
+// times a second, not once per packet. After each read the read handler is
+// called once.
 //
-// The capture runs on a thread of its own (libpulse's threaded main loop,
-// named `threadName`); the handlers are called there. start(), stop() and
+// The capture runs on a thread of its own (named `threadName`) with a libpulse
+// main loop of ours, whose poll step keeps that pace; the handlers are
+// called there. start(), stop() and
 // defaultSinkName() are meant for one controlling thread and never wait for
 // the server longer than they are told: a server that accepts the connection
 // and then stops answering costs at most the given time. A start the server
@@ -24,13 +27,15 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct pa_context;
 struct pa_server_info;
 struct pa_sink_info;
 struct pa_stream;
-struct pa_threaded_mainloop;
+struct pa_mainloop;
+struct pollfd;
 struct pa_time_event;
 struct pa_mainloop_api;
 
@@ -120,6 +125,15 @@ private:
     static void onSinkInfoForFallback(pa_context *c, const pa_sink_info *info, int eol, void *self);
     static void onConnectTimeout(pa_mainloop_api *api, pa_time_event *e, const struct timeval *tv, void *self);
 
+    // The capture thread's loop, and the poll step it runs with the loop's
+    // lock released: while recording it first sleeps until the next read is
+    // due (or the loop's own timer, or a request from the controlling thread).
+    void runLoop();
+    static int pollStep(struct pollfd *fds, unsigned long count, int timeoutMs, void *self);
+    // The controlling thread's requests: the loop's lock, and a wake of a
+    // paced sleep so that what was asked is sent at once.
+    void wakeLoop();
+
     void connectStream(const char *source);
     void dropStream();
     void fail(const std::string &reason);
@@ -129,7 +143,15 @@ private:
     ReadHandler m_readHandler;
     EndHandler m_endHandler;
 
-    pa_threaded_mainloop *m_mainloop = nullptr;
+    pa_mainloop *m_mainloop = nullptr;
+    std::thread m_thread;
+    // Held by the capture thread except while it polls; what it touches (the
+    // context, the stream, their handlers' data) may be used only under it.
+    std::mutex m_loopLock;
+    int m_wakeFd = -1;                     // eventfd: ends a paced sleep
+    std::atomic<int> m_urgent{0};          // answers awaited: no pacing
+    long long m_nextReadNs = 0;            // capture thread: when to read next
+    bool m_caughtUp = false;               // capture thread: nothing left to read
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     pa_time_event *m_connectTimer = nullptr;

@@ -2,7 +2,9 @@
 // one colour-stream frame to the HID worker (emulated KBD70, writer not
 // started, so every offer is accepted and the queue is emptied between
 // iterations outside the timing). Run with --benchmark_repetitions=5
-// --benchmark_report_aggregates_only=true and quote the medians.
+// --benchmark_report_aggregates_only=true and quote the medians. The offer
+// only queues the reports: USB's floor of 1 ms per report written (about
+// 10 ms a keyboard frame on a real keyboard) is left out, as the output says.
 
 #include "MainHidInterFace.h"
 #include "DDataManager.h"
@@ -122,6 +124,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("usb_floor",
+                                "left out: the frames are only queued; a real keyboard takes a report at most "
+                                "every 1 ms, about 10 ms for a keyboard frame of 10 reports");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,10 @@
 // whole process's share of one core, each thread's, and the emulated
 // device's own decoding time (it runs inside hid_write on the worker's writer
 // thread), so that the program's share is the process's minus the device's.
+// The emulated keyboard takes each report at once: USB's floor of 1 ms per
+// report written (a real keyboard's interrupt endpoint) is left out, which
+// the output says. The writer waits that time blocked, off the CPU, so the
+// CPU figures stand; the frames a second are those of an instant device.
 //
 //   build/bin/bench_streamCpu [seconds=30] [runs=3]
 
@@ -71,6 +75,8 @@ int main(int argc, char **argv)
     engine.setSendThreadRunning(true);
     waitMs(3000);
 
+    std::printf("emulated KBD70: USB's floor of 1 ms per report written is left out (each report is taken at "
+                "once; a real keyboard's writer waits at least 10 ms a frame of 10 reports, blocked, off the CPU)\n");
     std::vector<double> process, device, program;
     std::map<std::string, std::vector<double>> byName;
     for (int run = 1; run <= runs; ++run) {

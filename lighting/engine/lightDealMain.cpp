@@ -2,7 +2,6 @@
 
 #include "lightColorFunctions.h"
 #include "lightPaintWatch.h"
-#include "lightTickers.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -20,17 +19,16 @@ constexpr int kMusicInterval = 14;
 constexpr int kMusicType = 100;
 constexpr int kCustomType = 10;
 
-// Frames run by one stream tick at most: after a stall the effect goes on
-// from where it was instead of replaying the time it missed.
-constexpr qint64 kMaxDueFrames = 8;
+// Frames run by one beat at most: after a stall the effect goes on from
+// where it was instead of replaying the time it missed.
+constexpr int kMaxDueFrames = 8;
 
 // Frames in a row that change nothing before an effect counts as still.
 constexpr int kStillFramesToSettle = 2;
 
 qint64 steadyNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch()).count();
+    return lightFrameLane::nowNs();
 }
 
 int intervalFor(bool tenSteps, int speed)
@@ -84,21 +82,10 @@ lightDealMain::lightDealMain(QObject *parent)
     std::fill(std::begin(waveSlotRow), std::end(waveSlotRow), 255);
     std::fill(std::begin(waveSlotCol), std::end(waveSlotCol), 255);
 
-    keyTicker = std::make_unique<updateLightMainThread>();
-    sideTicker = std::make_unique<updateLightMainThreadSide>();
-    uiTicker = std::make_unique<updateLightMainThreadUI>();
-    streamTimer = new QTimer(this);
-    streamTimer->setTimerType(Qt::PreciseTimer);
-    streamTimer->setInterval(30);
-    connect(keyTicker.get(), &updateLightMainThread::sigDviceUpdateAllKeyColor,
-            this, &lightDealMain::onDviceUpdateAllKeyColor);
-    connect(sideTicker.get(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide,
-            this, &lightDealMain::onDviceUpdateAllSideLightColor);
-    connect(uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
-            this, &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
-            this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
-    connect(streamTimer, &QTimer::timeout, this, &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    frameClock = new QTimer(this);
+    frameClock->setTimerType(Qt::PreciseTimer);
+    frameClock->setInterval(30);
+    connect(frameClock, &QTimer::timeout, this, &lightDealMain::onFrameClock);
 
     rainbowColors = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
                      QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
@@ -116,10 +103,7 @@ lightDealMain::~lightDealMain()
 {
     keyEffectRunning = false;
     sideEffectRunning = false;
-    keyTicker->stopAndJoin();
-    sideTicker->stopAndJoin();
-    uiTicker->stopAndJoin();
-    streamTimer->stop();
+    frameClock->stop();
 }
 
 // ---- parameters ---------------------------------------------------------------
@@ -151,23 +135,20 @@ void lightDealMain::storeWorkingData(const int (&p)[14], int (&raw)[14], lightWo
 void lightDealMain::applyKeyInterval()
 {
     keyBrightnessStep = keyBrightnessLevels > 0 ? 160 / keyBrightnessLevels : 32;
-    if (keyTicker)
-        keyTicker->setInterval(intervalFor(keySpeedMax > 4, keyWorkingData.speed));
+    keyLane.setInterval(intervalFor(keySpeedMax > 4, keyWorkingData.speed));
 }
 
 void lightDealMain::applySideInterval()
 {
     sideBrightnessStep = sideBrightnessLevels > 0 ? 160 / sideBrightnessLevels : 32;
-    if (sideTicker)
-        sideTicker->setInterval(intervalFor(sideSpeedMax != 4, sideWorkingData.speed));
+    sideLane.setInterval(intervalFor(sideSpeedMax != 4, sideWorkingData.speed));
 }
 
 void lightDealMain::applyMusicDirection()
 {
     if (keyWorkingData.type != kMusicType)
         return;
-    if (keyTicker)
-        keyTicker->setInterval(kMusicInterval);
+    keyLane.setInterval(kMusicInterval);
     if (keyWorkingData.direction == 2)
         musicBarsShown = true;
     else if (keyWorkingData.direction == 3)
@@ -360,7 +341,7 @@ void lightDealMain::stopAllThreads()
     // their effects still running through the stream: end those too.
     stopUiThread();
     stopFrameThreads();
-    if (streamTimer->isActive())
+    if (streamOn)
         setSendThreadRunning(false);
 }
 
@@ -371,6 +352,8 @@ void lightDealMain::initKeyboardLightMode()
     keyMode = keyWorkingData.type;
     if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
         (this->*(e->seed))();
+    // The new effect's first frame falls due one interval from its seeding.
+    keyLane.restart(steadyNs());
     wakeKeyFrames();
 }
 
@@ -379,6 +362,7 @@ void lightDealMain::initSideLightMode()
     sideMode = sideWorkingData.type;
     if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
         (this->*(e->seed))();
+    sideLane.restart(steadyNs());
     wakeSideFrames();
 }
 
@@ -437,10 +421,10 @@ void lightDealMain::stopUiThread()
     updateTickers();
 }
 
-// A ticker with nothing to do does not run: the key ticker only while the
-// key effect runs and is painted, the side ticker only while there is also a
-// side strip, the paint ticker only while it was asked for and something is
-// painted. Effects that run unpainted are moved on by the stream's ticks.
+// Frames run only while there is something to do: the key frames while the
+// key effect moves and is painted or streamed, the side frames while there
+// is also a side strip, painting while it was asked for and something is
+// painted. The clock beats while any of these, or the stream, runs.
 void lightDealMain::updateTickers()
 {
     const bool painting = isPainting();
@@ -453,51 +437,46 @@ void lightDealMain::updateTickers()
     const bool sideRuns = sideEffectRunning && sideEffectEnabled;
     const bool keyMoves = keyEffectRunning && !keySettled;
     const bool sideMoves = sideRuns && !sideSettled;
-    auto drive = [](lightTickerThread *ticker, bool on) {
-        if (on && !ticker->isTicking())
-            ticker->startTicking(QThread::InheritPriority);
-        else if (!on && ticker->isTicking())
-            ticker->stopTicking();
-    };
-    drive(keyTicker.get(), keyMoves && painting);
-    drive(sideTicker.get(), sideMoves && painting);
-    drive(uiTicker.get(), uiWanted && painting && (keyMoves || sideMoves));
+    keyTicking = keyMoves && painting;
+    sideTicking = sideMoves && painting;
+    uiTicking = uiWanted && painting && (keyMoves || sideMoves);
 
     const qint64 now = steadyNs();
-    const bool keyByStream = keyEffectRunning && !painting;
-    if (keyByStream && !keyFramesByStream)
-        keyFramesDueNs = now;
-    keyFramesByStream = keyByStream;
-    const bool sideByStream = sideRuns && !painting;
-    if (sideByStream && !sideFramesByStream)
-        sideFramesDueNs = now;
-    sideFramesByStream = sideByStream;
+    keyLane.setOn(keyTicking || (keyEffectRunning && !painting && streamOn), now);
+    sideLane.setOn(sideTicking || (sideRuns && !painting && streamOn), now);
+    const bool beat = keyLane.isOn() || sideLane.isOn() || uiTicking || streamOn;
+    if (beat && !frameClock->isActive())
+        frameClock->start();
+    else if (!beat && frameClock->isActive())
+        frameClock->stop();
 }
 
 void lightDealMain::runDueFrames()
 {
     const qint64 now = steadyNs();
-    auto run = [now](qint64 &last, int intervalMs, auto frame) {
-        const qint64 step = qint64(std::max(1, intervalMs)) * 1000000;
-        const qint64 due = (now - last) / step;
-        if (due <= 0)
-            return;
-        last += due * step;
-        for (qint64 i = 0; i < std::min(due, kMaxDueFrames); ++i)
-            frame();
-    };
-    if (keyFramesByStream)
-        run(keyFramesDueNs, keyTicker->interval(), [this] { onDviceUpdateAllKeyColor(); });
-    if (sideFramesByStream)
-        run(sideFramesDueNs, sideTicker->interval(), [this] { onDviceUpdateAllSideLightColor(); });
+    for (int i = keyLane.takeDue(now, kMaxDueFrames); i > 0; --i)
+        onDviceUpdateAllKeyColor();
+    for (int i = sideLane.takeDue(now, kMaxDueFrames); i > 0; --i)
+        onDviceUpdateAllSideLightColor();
 }
 
-int lightDealMain::keyFrameInterval() const { return keyTicker->interval(); }
-int lightDealMain::sideFrameInterval() const { return sideTicker->interval(); }
-bool lightDealMain::isKeyTickerRunning() const { return keyTicker->isTicking(); }
-bool lightDealMain::isSideTickerRunning() const { return sideTicker->isTicking(); }
-bool lightDealMain::isUiTickerRunning() const { return uiTicker->isTicking(); }
-bool lightDealMain::isSendTickerRunning() const { return streamTimer->isActive(); }
+void lightDealMain::onFrameClock()
+{
+    runDueFrames();
+    if (uiTicking) {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    }
+    if (streamOn)
+        sendKeyboardColorFrame();
+}
+
+int lightDealMain::keyFrameInterval() const { return keyLane.interval(); }
+int lightDealMain::sideFrameInterval() const { return sideLane.interval(); }
+bool lightDealMain::isKeyTickerRunning() const { return keyTicking; }
+bool lightDealMain::isSideTickerRunning() const { return sideTicking; }
+bool lightDealMain::isUiTickerRunning() const { return uiTicking; }
+bool lightDealMain::isSendTickerRunning() const { return streamOn; }
 
 // ---- reactions ------------------------------------------------------------------------
 
@@ -512,6 +491,7 @@ void lightDealMain::triggerKeyReaction(int row, int column)
         return;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return;
+    runDueFrames();
     wakeKeyFrames();
     reactionRow = row;
     reactionColumn = column;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightColorTable.h"
+#include "lightFrameLane.h"
 #include "lightPaintTarget.h"
 #include "lightStreamSink.h"
 
@@ -20,9 +21,6 @@ class lightPaintWatch;
 class MainHidInterFace;
 class FrequencySpectrum;
 class lightMusicInput;
-class updateLightMainThread;
-class updateLightMainThreadSide;
-class updateLightMainThreadUI;
 
 // One key's (or side LED's) effect state: its own colour, its weight against
 // the partner colour, how that weight moves, a per-effect counter and a
@@ -56,13 +54,14 @@ struct lightWorkingData
 // The keyboard's software lighting engine. The device page creates one and
 // keeps it for the life of the program. It turns a light setting into the
 // effect state of the 6 by 22 key matrix (and of a side strip of up to 60
-// LEDs), advances that state on every tick of its frame tickers, copies the
+// LEDs), advances that state frame by frame at the effect's speed, copies the
 // colours onto the on-screen keys and dots every 30 ms and hands them to the
-// colour stream. Every method and slot runs on the GUI thread; the frame
-// and paint tickers only sleep and emit. The colour stream is timed on the
-// GUI thread itself (a precise 30 ms timer): while nothing is painted (the
-// window hidden to the tray) a frame then costs one wake-up of the GUI
-// thread, which computes the effects and hands the reports to the writer.
+// colour stream. Every method and slot runs on the GUI thread, and so does
+// its one clock: a precise 30 ms timer that, on each beat, runs the key and
+// side frames that fell due since the last beat (each effect at its own
+// interval of 8 to 28 ms), then paints and streams the result. Animating
+// shown and streaming costs one wake-up per painted frame; while nothing is
+// painted and nothing streamed the clock stops.
 //
 // The engine needs no widget: keys and dots are lightPaintTarget pointers,
 // any of which may be null (a null cell is computed and never painted). The
@@ -84,7 +83,6 @@ public:
     static constexpr int kWaveSlots = 20;
 
     explicit lightDealMain(QObject *parent = nullptr);
-    // Stops and joins the four tickers.
     ~lightDealMain() override;
 
     // ---- parameters and set-up -------------------------------------------------
@@ -237,20 +235,21 @@ public:
     int sideDarkenFactor() const;
     int keyFrameInterval() const;
     int sideFrameInterval() const;
+    // The key (side) frames run for the screen, the beats paint, the colour
+    // stream runs. Frames also run while hidden and streaming, then only for
+    // the stream.
     bool isKeyTickerRunning() const;
     bool isSideTickerRunning() const;
     bool isUiTickerRunning() const;
     bool isSendTickerRunning() const;
     // Whether frames are painted now: showOnScreen, and some key button or
     // side dot is a shown widget whose colours are seen (or no target is a
-    // widget at all). While nothing is painted the frame and paint tickers
-    // stop; the stream's ticks then run the frames that fell due since the
-    // last one.
+    // widget at all). While nothing is painted nor streamed the clock stops.
     bool isPainting() const;
     // The key (side) effect stands still: a still effect (Static, Custom, the
     // side's Static) or a reactive one with nothing fading gave the same
-    // frame twice. Its frame ticker then rests, and the paint ticker when
-    // both rest, until a key reaction, a new setting or a new showing.
+    // frame twice. Its frames then rest, and the painting when both rest,
+    // until a key reaction, a new setting or a new showing.
     bool isKeyEffectSettled() const { return keySettled; }
     bool isSideEffectSettled() const { return sideSettled; }
     int reactionRowAt() const { return reactionRow; }
@@ -381,7 +380,7 @@ protected:
     void refreshRandomTables();
 
 private:
-    // Tests drive the frames by hand, without the tickers.
+    // Tests drive the frames by hand, without the clock.
     friend struct lightEngineTestAccess;
     friend struct lightSideTestAccess;
 
@@ -397,11 +396,14 @@ private:
 
     void applyKeyInterval();
     void applySideInterval();
-    // Starts or stops the frame and paint tickers by what there is to do.
+    // Switches frames, painting and the clock on or off by what there is to do.
     void updateTickers();
-    // On a stream tick while the frame tickers are stopped: runs the key and
-    // side frames that fell due since the last, so the stream shows the
-    // effect at the speed its tickers would have run it.
+    // One beat of the clock: the frames that fell due, then paint and stream.
+    void onFrameClock();
+    // Runs the key and side frames that fell due since the last ones, so the
+    // effect moves at its own speed whenever the clock wakes. Also run before
+    // a key reaction or a spectrum changes the state, so that frames due
+    // before it do not run after it.
     void runDueFrames();
     void rewatchPaintTargets();
     // Effects that can stand still; all others move on every frame.
@@ -461,21 +463,20 @@ private:
     lightWorkingData sideWorkingData;
     bool sideFullColour = false;
     int highestKeyIndex = 131;
-    std::unique_ptr<updateLightMainThread> keyTicker;
-    std::unique_ptr<updateLightMainThreadSide> sideTicker;
-    std::unique_ptr<updateLightMainThreadUI> uiTicker;
+    lightFrameLane keyLane{15, 8, 28};  // key frames: 15 ms until set, 8..28 ms
+    lightFrameLane sideLane{15, 8, 28}; // side frames, the same
     keyLightStateData keyState[kRows][kColumns];
     keyLightStateData sideState[kSideLeds];
     QList<lightPaintTarget *> sideButtons;
     bool chipM252 = false;
     QList<QColor> rainbowColors;
-    QTimer *streamTimer = nullptr;      // the colour stream's 30 ms beat
+    QTimer *frameClock = nullptr;       // the one 30 ms beat: due frames, paint, stream
     lightPaintWatch *paintWatch = nullptr;
-    bool uiWanted = false;              // the paint ticker was asked for
-    bool keyFramesByStream = false;     // key frames run by the stream's ticks
-    bool sideFramesByStream = false;
-    qint64 keyFramesDueNs = 0;          // steady clock of the last frame so run
-    qint64 sideFramesDueNs = 0;
+    bool uiWanted = false;              // painting was asked for
+    bool streamOn = false;              // the colour stream runs
+    bool keyTicking = false;            // key frames run for the screen
+    bool sideTicking = false;
+    bool uiTicking = false;             // each beat paints
     bool keySettled = false;
     bool sideSettled = false;
     int keyStillFrames = 0;   // frames in a row that changed nothing

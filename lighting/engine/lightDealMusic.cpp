@@ -216,6 +216,7 @@ void lightDealMain::onSpectrumChanged(const FrequencySpectrum &spectrum)
 {
     if (!musicEnabled || bandLevels.isEmpty())
         return;
+    runDueFrames();
     spectrumBusy = true;
     for (musicBandLevel &b : bandLevels)
         b = musicBandLevel();

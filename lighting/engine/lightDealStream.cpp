@@ -1,10 +1,8 @@
 // The colour stream to the keyboard and the light synchronisation. While
-// synchronisation is on, the stream timer has the engine offer the current
+// synchronisation is on, each beat of the engine's clock offers the current
 // colours (132 key cells and the side strip) every 30 ms as one whole frame,
 // and a 3000 ms timer repeats the synchronisation report.
 #include "lightDealMain.h"
-
-#include "lightTickers.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -24,18 +22,13 @@ void putColour(uint8_t *at, const QColor &c)
 
 void lightDealMain::setSendThreadRunning(bool on)
 {
-    // One beat however often it is switched on; a second start while it
-    // runs does nothing.
-    if (on) {
-        if (streamTimer->isActive())
-            return;
-        // Unpainted effects move from here on, not from when they stopped.
-        keyFramesByStream = sideFramesByStream = false;
-        updateTickers();
-        streamTimer->start();
-    } else {
-        streamTimer->stop();
-    }
+    // One beat however often it is switched on: a second start while it
+    // runs does nothing. Unpainted effects move from the start on, not from
+    // when they stopped.
+    if (on == streamOn)
+        return;
+    streamOn = on;
+    updateTickers();
 }
 
 void lightDealMain::setLightSynchronize(bool on)

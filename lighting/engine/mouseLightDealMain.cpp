@@ -2,7 +2,6 @@
 
 #include "lightColorFunctions.h"
 #include "lightPaintWatch.h"
-#include "mouseLightTickers.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -16,40 +15,19 @@ namespace {
 // as the keyboard engine's.
 const int kFiveStepIntervals[5] = {28, 25, 19, 14, 8};
 const int kTenStepIntervals[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
-// Frames of a zone run by one stream tick at most (after a stall the effect
-// goes on instead of replaying the time it missed).
-constexpr qint64 kMaxDueFrames = 8;
-
-qint64 steadyNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+// Frames of a zone run by one beat at most (after a stall the effect goes on
+// instead of replaying the time it missed).
+constexpr int kMaxDueFrames = 8;
 
 } // namespace
 
 mouseLightDealMain::mouseLightDealMain(QObject *parent)
     : QObject(parent)
 {
-    sendTicker = std::make_unique<sendMouseLightUpdataThread>();
-    uiTicker = std::make_unique<updateMouseLightMainThreadUI>();
-    aroundTicker = std::make_unique<updateLightMainThreadAround>();
-    scrollTicker = std::make_unique<updateLightMainThreadScroll>();
-    logoTicker = std::make_unique<updateLightMainThreadLogo>();
-    connect(aroundTicker.get(), &updateLightMainThreadAround::sigDviceUpdateMouseAroundColor,
-            this, &mouseLightDealMain::onDviceUpdateMouseAroundColor);
-    connect(scrollTicker.get(), &updateLightMainThreadScroll::sigDviceUpdateMouseScrollColor,
-            this, &mouseLightDealMain::onDviceUpdateMouseScrollColor);
-    connect(logoTicker.get(), &updateLightMainThreadLogo::sigDviceUpdateMouseLogoColor,
-            this, &mouseLightDealMain::onDviceUpdateMouseLogoColor);
-    connect(uiTicker.get(), &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI,
-            this, &mouseLightDealMain::onDviceUpdateMouseAllColorUIAround);
-    connect(uiTicker.get(), &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI,
-            this, &mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll);
-    connect(uiTicker.get(), &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI,
-            this, &mouseLightDealMain::onDviceUpdateMouseAllColorUILogo);
-    connect(sendTicker.get(), &sendMouseLightUpdataThread::sigDviceUpdateAllMouseKeyColorSendKeyboardHid,
-            this, &mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid);
+    frameClock = new QTimer(this);
+    frameClock->setTimerType(Qt::PreciseTimer);
+    frameClock->setInterval(30);
+    connect(frameClock, &QTimer::timeout, this, &mouseLightDealMain::onFrameClock);
 
     syncTimer = new QTimer(this);
     syncTimer->setInterval(3000);
@@ -63,11 +41,7 @@ mouseLightDealMain::~mouseLightDealMain()
 {
     for (zoneState &z : zones)
         z.running = false;
-    aroundTicker->stopAndJoin();
-    scrollTicker->stopAndJoin();
-    logoTicker->stopAndJoin();
-    uiTicker->stopAndJoin();
-    sendTicker->stopAndJoin();
+    frameClock->stop();
 }
 
 // ---- parameters ----------------------------------------------------------------------
@@ -83,10 +57,7 @@ void mouseLightDealMain::storeZone(zoneState &z, const int (&p)[14], int tickerI
     // speed beyond the table takes its nearest end.
     const int interval = z.brightnessLevels == 4 ? kFiveStepIntervals[std::clamp(w.speed, 0, 4)]
                                                  : kTenStepIntervals[std::clamp(w.speed, 0, 9)];
-    lightTickerThread *ticker = tickerIndex == zoneAround ? static_cast<lightTickerThread *>(aroundTicker.get())
-                                : tickerIndex == zoneScroll ? static_cast<lightTickerThread *>(scrollTicker.get())
-                                                            : static_cast<lightTickerThread *>(logoTicker.get());
-    ticker->setInterval(interval);
+    zoneLanes[std::clamp(tickerIndex, 0, 2)].setInterval(interval);
 }
 
 #define MOUSE_LIGHT_PARAMS                                                                                       \
@@ -119,6 +90,7 @@ void mouseLightDealMain::setAroundLightData(MOUSE_LIGHT_PARAMS)
         ledColors[p] = dark;
     }
     initAroundLightMode();
+    zoneLanes[zoneAround].restart(lightFrameLane::nowNs());
     startAllThreads();
 }
 
@@ -126,12 +98,14 @@ void mouseLightDealMain::setScrollLightData(MOUSE_LIGHT_PARAMS)
 {
     storeZone(zones[zoneScroll], MOUSE_LIGHT_ARRAY, zoneScroll);
     initScrollLightMode();
+    zoneLanes[zoneScroll].restart(lightFrameLane::nowNs());
 }
 
 void mouseLightDealMain::setLogoLightData(MOUSE_LIGHT_PARAMS)
 {
     storeZone(zones[zoneLogo], MOUSE_LIGHT_ARRAY, zoneLogo);
     initLogoLightMode();
+    zoneLanes[zoneLogo].restart(lightFrameLane::nowNs());
 }
 
 #undef MOUSE_LIGHT_PARAMS
@@ -183,6 +157,7 @@ void mouseLightDealMain::countMouseKeyPress()
 {
     if (!zones[zoneAround].running)
         return;
+    runDueFrames();
     if (zones[zoneAround].workingData.type != 7 && zones[zoneScroll].workingData.type != 3
         && zones[zoneLogo].workingData.type != 3)
         return;
@@ -196,6 +171,7 @@ void mouseLightDealMain::triggerKeyReaction()
 {
     if (!zones[zoneAround].running || zones[zoneAround].workingData.type != 8)
         return;
+    runDueFrames();
     const zoneState &z = zones[zoneAround];
     const bool odd = z.workingData.direction % 2 != 0;
     if (respondCount == 0) {
@@ -243,77 +219,61 @@ void mouseLightDealMain::stopAllThreads()
         z.running = false;
     uiWanted = false;
     updateTickers();
-    if (sendTicker->isTicking())
+    if (streamOn)
         setSendThreadRunning(false);
 }
 
-// A ticker with nothing to do does not run: the zone tickers and the paint
-// ticker only while the effects run and are painted. Effects that run
-// unpainted are moved on by the stream's ticks.
+// Zone frames run only while the effects run and are painted or streamed,
+// painting only while it was asked for and something is painted; the clock
+// beats while any of these, or the stream, runs.
 void mouseLightDealMain::updateTickers()
 {
     const bool painting = isPainting();
-    lightTickerThread *tickers[3] = {aroundTicker.get(), scrollTicker.get(), logoTicker.get()};
-    auto drive = [](lightTickerThread *ticker, bool on) {
-        if (on && !ticker->isTicking())
-            ticker->startTicking(QThread::InheritPriority);
-        else if (!on && ticker->isTicking())
-            ticker->stopTicking();
-    };
-    bool anyRunning = false;
+    const qint64 now = lightFrameLane::nowNs();
+    bool anyLane = false;
     for (int i = 0; i < 3; ++i) {
-        drive(tickers[i], zones[i].running && painting);
-        anyRunning = anyRunning || zones[i].running;
+        zoneLanes[i].setOn(zones[i].running && (painting || streamOn), now);
+        anyLane = anyLane || zoneLanes[i].isOn();
     }
-    drive(uiTicker.get(), uiWanted && painting && zones[zoneAround].running);
-
-    const bool byStream = anyRunning && !painting;
-    if (byStream && !framesByStream) {
-        const qint64 now = steadyNs();
-        std::fill(std::begin(zoneFramesDueNs), std::end(zoneFramesDueNs), now);
-    }
-    framesByStream = byStream;
+    uiTicking = uiWanted && painting && zones[zoneAround].running;
+    const bool beat = anyLane || uiTicking || streamOn;
+    if (beat && !frameClock->isActive())
+        frameClock->start();
+    else if (!beat && frameClock->isActive())
+        frameClock->stop();
 }
 
 void mouseLightDealMain::runDueFrames()
 {
-    if (!framesByStream)
-        return;
-    const qint64 now = steadyNs();
-    const lightTickerThread *tickers[3] = {aroundTicker.get(), scrollTicker.get(), logoTicker.get()};
-    for (int i = 0; i < 3; ++i) {
-        if (!zones[i].running)
-            continue;
-        const qint64 step = qint64(std::max(1, tickers[i]->interval())) * 1000000;
-        const qint64 due = (now - zoneFramesDueNs[i]) / step;
-        if (due <= 0)
-            continue;
-        zoneFramesDueNs[i] += due * step;
-        for (qint64 k = 0; k < std::min(due, kMaxDueFrames); ++k) {
-            if (i == zoneAround)
-                onDviceUpdateMouseAroundColor();
-            else if (i == zoneScroll)
-                onDviceUpdateMouseScrollColor();
-            else
-                onDviceUpdateMouseLogoColor();
-        }
+    const qint64 now = lightFrameLane::nowNs();
+    for (int k = zoneLanes[zoneAround].takeDue(now, kMaxDueFrames); k > 0; --k)
+        onDviceUpdateMouseAroundColor();
+    for (int k = zoneLanes[zoneScroll].takeDue(now, kMaxDueFrames); k > 0; --k)
+        onDviceUpdateMouseScrollColor();
+    for (int k = zoneLanes[zoneLogo].takeDue(now, kMaxDueFrames); k > 0; --k)
+        onDviceUpdateMouseLogoColor();
+}
+
+void mouseLightDealMain::onFrameClock()
+{
+    runDueFrames();
+    if (uiTicking) {
+        onDviceUpdateMouseAllColorUIAround();
+        onDviceUpdateMouseAllColorUIScroll();
+        onDviceUpdateMouseAllColorUILogo();
     }
+    if (streamOn)
+        onDviceUpdateAllMouseKeyColorSendKeyboardHid();
 }
 
 void mouseLightDealMain::setSendThreadRunning(bool on)
 {
-    // The ticker's own start waits out a run that is still in its last
-    // sleep, so switching off and on within one interval leaves one ticker.
-    if (on) {
-        // Unpainted effects move from here on, not from when they stopped.
-        if (!sendTicker->isTicking()) {
-            framesByStream = false;
-            updateTickers();
-        }
-        sendTicker->startTicking(QThread::InheritPriority);
-    } else {
-        sendTicker->stopTicking();
-    }
+    // One beat however often it is switched on. Unpainted effects move from
+    // the start on, not from when they stopped.
+    if (on == streamOn)
+        return;
+    streamOn = on;
+    updateTickers();
 }
 
 void mouseLightDealMain::setLightSynchronize(bool on)
@@ -330,27 +290,17 @@ void mouseLightDealMain::setLightSynchronize(bool on)
     }
 }
 
-bool mouseLightDealMain::isSendTickerRunning() const { return sendTicker->isTicking(); }
-bool mouseLightDealMain::isUiTickerRunning() const { return uiTicker->isTicking(); }
+bool mouseLightDealMain::isSendTickerRunning() const { return streamOn; }
+bool mouseLightDealMain::isUiTickerRunning() const { return uiTicking; }
 
 bool mouseLightDealMain::isZoneTickerRunning(int index) const
 {
-    switch (index) {
-    case zoneAround: return aroundTicker->isTicking();
-    case zoneScroll: return scrollTicker->isTicking();
-    case zoneLogo: return logoTicker->isTicking();
-    default: return false;
-    }
+    return index >= 0 && index < 3 && zones[index].running && isPainting();
 }
 
 int mouseLightDealMain::zoneFrameInterval(int index) const
 {
-    switch (index) {
-    case zoneAround: return aroundTicker->interval();
-    case zoneScroll: return scrollTicker->interval();
-    case zoneLogo: return logoTicker->interval();
-    default: return 0;
-    }
+    return index >= 0 && index < 3 ? zoneLanes[index].interval() : 0;
 }
 
 // ---- stream and sync ------------------------------------------------------------------------------

@@ -14,25 +14,21 @@
 
 class QTimer;
 class lightPaintWatch;
-class updateLightMainThreadAround;
-class updateLightMainThreadScroll;
-class updateLightMainThreadLogo;
-class updateMouseLightMainThreadUI;
-class sendMouseLightUpdataThread;
 
 // The mouse's software lighting engine, the counterpart of the keyboard's
 // lightDealMain. The device page creates one and keeps it for the life of the
 // program. The mouse has 18 LED positions in three zones: position 5 is the
 // logo, 7 the scroll wheel, every other one belongs to the ring. For each zone
 // the engine turns the zone's light setting into a working copy, seeds the
-// zone's effect and advances it on the zone's own ticker; every 30 ms it
+// zone's effect and advances it at the zone's own speed; every 30 ms it
 // paints the 18 output colours onto the on-screen LED dots and, while light
 // synchronisation is on, streams them to the mouse (0x48, one report a frame).
+// One precise 30 ms timer on the GUI thread beats for all of it: each beat
+// runs the zone frames that fell due since the last, then paints and streams.
 //
 // Headless: the dots are optional paint targets in layout order; without any,
 // the engine computes the one mouse's 18 positions (valid LEDs at 0..7).
-// Every method and slot runs on the GUI thread; the tickers only sleep and
-// emit. The keyboard link calls countMouseKeyPress and triggerKeyReaction,
+// Every method and slot runs on the GUI thread. The keyboard link calls countMouseKeyPress and triggerKeyReaction,
 // which tests may override.
 class mouseLightDealMain : public QObject
 {
@@ -68,7 +64,7 @@ public:
         bool fullColour = false;
         int mode = -1;                   // effect being computed; -1 none
         breathBlock breath;
-        bool running = false;            // ticker started by the engine
+        bool running = false;            // frames started by the engine
         int speedMax = 0;
         int brightnessLevels = 0;        // highest brightness + 1
         int brightnessStep = 32;         // 160 / levels
@@ -76,7 +72,6 @@ public:
     };
 
     explicit mouseLightDealMain(QObject *parent = nullptr);
-    // Stops and joins the five tickers.
     ~mouseLightDealMain() override;
 
     // ---- parameters and set-up (14 ints in colorInfoData order) -------------------
@@ -167,8 +162,8 @@ public:
     bool isUiTickerRunning() const;
     // Whether frames are painted now: showOnScreen, and some dot is a shown
     // widget (or no dot is a widget at all). While nothing is painted the
-    // zone and paint tickers stop; the stream's ticks then run the zone
-    // frames that fell due since the last one.
+    // zone frames run only for the stream, and the clock stops when there
+    // is no stream either.
     bool isPainting() const;
 
 public slots:
@@ -235,10 +230,13 @@ private:
     QColor dpiColor() const;
     void breathSeed(zoneState &z);
     int respondTail() const;
-    // Starts or stops the zone and paint tickers by what there is to do.
+    // Switches zone frames, painting and the clock on or off by what there
+    // is to do.
     void updateTickers();
-    // On a stream tick while the zone tickers are stopped: the zone frames
-    // that fell due since the last.
+    // One beat of the clock: the zone frames that fell due, paint, stream.
+    void onFrameClock();
+    // The zone frames that fell due since the last ones; also run before a
+    // button press changes the state.
     void runDueFrames();
 
     // ---- state --------------------------------------------------------------------------------
@@ -251,11 +249,9 @@ private:
     bool scrollLinked = false;
     bool logoLinked = false;
     keyLightStateData ledState[20];
-    std::unique_ptr<sendMouseLightUpdataThread> sendTicker;
-    std::unique_ptr<updateMouseLightMainThreadUI> uiTicker;
-    std::unique_ptr<updateLightMainThreadAround> aroundTicker;
-    std::unique_ptr<updateLightMainThreadScroll> scrollTicker;
-    std::unique_ptr<updateLightMainThreadLogo> logoTicker;
+    // Zone frames: 15 ms until set, 8..28 ms (ring, scroll wheel, logo).
+    lightFrameLane zoneLanes[3] = {{15, 8, 28}, {15, 8, 28}, {15, 8, 28}};
+    QTimer *frameClock = nullptr;       // the one 30 ms beat
     QColor ledColors[kPositions];
     QColor scrollColor;
     QColor logoColor;
@@ -268,7 +264,7 @@ private:
     bool frameBusy = false;
     bool reportBusy = false;
     lightPaintWatch *paintWatch = nullptr;
-    bool uiWanted = false;              // the paint ticker was asked for
-    bool framesByStream = false;        // zone frames run by the stream's ticks
-    qint64 zoneFramesDueNs[3] = {};     // steady clock of the last frame so run
+    bool uiWanted = false;              // painting was asked for
+    bool streamOn = false;              // the colour stream runs
+    bool uiTicking = false;             // each beat paints
 };

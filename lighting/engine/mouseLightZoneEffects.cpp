@@ -2,7 +2,7 @@
 // and the logo. A seeding routine writes the zone's state records and paints
 // them; a frame routine advances the records and writes the zone's output
 // colours (ledColors for the ring, scrollColor, logoColor). Every step and
-// pause is counted in frames; the speed only sets the ticker's interval.
+// pause is counted in frames; the speed only sets the frame interval.
 
 #include "mouseLightDealMain.h"
 

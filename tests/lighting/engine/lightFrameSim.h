@@ -6,7 +6,6 @@
 // from one seeding to the next).
 
 #include "lightDealMain.h"
-#include "lightTickers.h"
 
 #include <QColor>
 
@@ -16,9 +15,6 @@ struct lightEngineTestAccess
 {
     static void setKeyRunning(lightDealMain &e, bool on) { e.keyEffectRunning = on; }
     static void setSideRunning(lightDealMain &e, bool on) { e.sideEffectRunning = on; }
-    static lightTickerThread *keyTicker(lightDealMain &e) { return e.keyTicker.get(); }
-    static lightTickerThread *sideTicker(lightDealMain &e) { return e.sideTicker.get(); }
-    static lightTickerThread *uiTicker(lightDealMain &e) { return e.uiTicker.get(); }
     static keyLightStateData &state(lightDealMain &e, int r, int c) { return e.keyState[r][c]; }
     static void pickAutoRippleKey(lightDealMain &e) { e.pickAutoRippleKey(); }
     static quint16 &stepAccumulator(lightDealMain &e) { return e.stepAccumulator; }

@@ -1,11 +1,10 @@
-// The keyboard lighting engine's parameters, modes, tickers and tables. This
-// target links only the engine library.
+// The keyboard lighting engine's parameters, modes, frame clock and tables.
+// This target links only the engine library.
 
 #include "lightColorFunctions.h"
 #include "lightColorTable.h"
 #include "lightDealMain.h"
 #include "lightFrameSim.h"
-#include "lightTickers.h"
 
 #include <QtTest>
 
@@ -16,20 +15,6 @@
 #include <vector>
 
 using namespace lightColorTable;
-
-// Counts the ends of ticker threads. Connected by name, so that no slot object
-// of ours is involved: a functor connected to QThread::finished is read on the
-// ending thread and freed with the ticker on the GUI thread, ordered only by
-// QThread::wait, which ThreadSanitizer cannot see inside Qt. The count itself
-// is an atomic.
-class threadEndCounter : public QObject
-{
-    Q_OBJECT
-public:
-    std::atomic<int> ends{0};
-public slots:
-    void threadEnded() { ++ends; }
-};
 
 class tst_lightEngine : public QObject
 {
@@ -53,12 +38,12 @@ private slots:
     void setCustomKeyColorsTakesCells();
     void paintTicksSkipNullCells();
 
-    // tickers
+    // the frame clock
     void ticksAfterStopDoNothing();
     void startRightAfterStopTicks();
-    void tickerPeriods_data();
-    void tickerPeriods();
-    void destructorJoinsTickers();
+    void shownEffectMovesAtItsSpeed_data();
+    void shownEffectMovesAtItsSpeed();
+    void animatesWithoutThreads();
     void tickersRunOnlyWithWork();
     void unpaintedEffectMovesWithTheStream();
 
@@ -402,7 +387,7 @@ void tst_lightEngine::paintTicksSkipNullCells()
     QVERIFY(sim.engine->isShowOnScreen());
 }
 
-// ---- tickers --------------------------------------------------------------------------------
+// ---- the frame clock --------------------------------------------------------------------------------
 
 void tst_lightEngine::ticksAfterStopDoNothing()
 {
@@ -441,70 +426,87 @@ void tst_lightEngine::startRightAfterStopTicks()
     }
 }
 
-void tst_lightEngine::tickerPeriods_data()
+void tst_lightEngine::shownEffectMovesAtItsSpeed_data()
 {
-    QTest::addColumn<int>("type");
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("period");
-    QTest::newRow("slowest") << 2 << 0 << 28;
-    QTest::newRow("fastest") << 2 << 4 << 8;
-    QTest::newRow("music") << 100 << 0 << 14;
+    QTest::newRow("slowest") << 0 << 28;
+    QTest::newRow("middle") << 2 << 19;
+    QTest::newRow("fastest") << 4 << 8;
 }
 
-void tst_lightEngine::tickerPeriods()
+void tst_lightEngine::shownEffectMovesAtItsSpeed()
 {
-    QFETCH(int, type);
+    // Shown, the key (0, 0) is painted every 30 ms with the frame that fell
+    // due by then: full-colour Wave moves about 30 / period frames from one
+    // painted colour to the next, never faster than its speed. A loaded
+    // machine stretches the gaps (at most 8 frames are run at once), so the
+    // median is bounded below only.
     QFETCH(int, speed);
     QFETCH(int, period);
     lightDealMain e;
     e.setSpeedAndBrightnessMax(4, 4, 4, 4);
-    auto *ticker = static_cast<updateLightMainThread *>(lightEngineTestAccess::keyTicker(e));
-    std::mutex lock;
-    std::vector<qint64> stamps;
+    QList<QColor> painted;
+    struct recorder : fakePaintTarget
+    {
+        QList<QColor> *painted = nullptr;
+        void setColor(const QColor &c) override
+        {
+            fakePaintTarget::setColor(c);
+            painted->append(c);
+        }
+    } cell;
+    cell.painted = &painted;
+    e.setKeyButton(0, 0, &cell);
+    e.setKeyboardLightData(0, 2, 4, speed, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+    QCOMPARE(e.keyFrameInterval(), period);
+    QVERIFY(e.isKeyTickerRunning() && e.isUiTickerRunning());
+    painted.clear();
     QElapsedTimer clock;
     clock.start();
-    connect(ticker, &updateLightMainThread::sigDviceUpdateAllKeyColor, ticker, [&] {
-        std::lock_guard<std::mutex> g(lock);
-        stamps.push_back(clock.nsecsElapsed());
-    }, Qt::DirectConnection);
-    e.setKeyboardLightData(0, type, 4, speed, 255, 0, 0, 0, 0, 0, 0, 0, 1, 0);
-    const int wanted = 41;
-    QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> g(lock); return int(stamps.size()) >= wanted; }(),
-                             wanted * period * 5 + 2000);
-    const qint64 stopAt = clock.nsecsElapsed();
-    e.stopFrameThreads();
-    // The ticker ends within one interval (and some slack for a loaded machine).
-    QVERIFY(ticker->wait(period + 200));
-    const qint64 endedAt = clock.nsecsElapsed();
-    std::vector<double> gaps;
-    {
-        std::lock_guard<std::mutex> g(lock);
-        for (size_t i = 1; i < stamps.size(); ++i)
-            gaps.push_back((stamps[i] - stamps[i - 1]) / 1e6);
-        QVERIFY(stamps.back() <= endedAt);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.size() >= 25, 25 * 30 * 10 + 2000);
+    e.stopAllThreads();
+    const qint64 elapsed = clock.elapsed();
+    std::vector<int> steps;
+    int total = 0;
+    for (int i = 1; i < painted.size(); ++i) {
+        const int n = waveFramesBetween(painted[i - 1], painted[i]);
+        QVERIFY2(n >= 0, qPrintable(QString("painted colour %1 is no Wave step of the one before").arg(i)));
+        steps.push_back(n);
+        total += n;
     }
-    std::sort(gaps.begin(), gaps.end());
-    const double median = gaps[gaps.size() / 2];
-    qInfo("period %d ms: median %.2f ms over %d intervals (min %.2f, max %.2f); stopped in %.2f ms", period,
-          median, int(gaps.size()), gaps.front(), gaps.back(), (endedAt - stopAt) / 1e6);
-    QVERIFY2(median >= period - 0.5 && median <= period * 1.5 + 5, qPrintable(QString::number(median)));
+    std::sort(steps.begin(), steps.end());
+    const QString figures = QString("%1 frames in %2 ms over %3 painted, median %4")
+                                    .arg(total).arg(elapsed).arg(painted.size()).arg(steps[steps.size() / 2]);
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(total <= elapsed / period + 2, qPrintable(figures));
+    QVERIFY2(steps[steps.size() / 2] >= 30 / period && steps.back() <= 8, qPrintable(figures));
 }
 
-void tst_lightEngine::destructorJoinsTickers()
+// The threads of this process, as the kernel lists them.
+static int threadCount()
 {
-    threadEndCounter finished;
-    for (int i = 0; i < 20; ++i) {
-        auto e = std::make_unique<lightDealMain>();
-        for (lightTickerThread *t : {lightEngineTestAccess::keyTicker(*e), lightEngineTestAccess::sideTicker(*e),
-                                     lightEngineTestAccess::uiTicker(*e)})
-            connect(t, SIGNAL(finished()), &finished, SLOT(threadEnded()), Qt::DirectConnection);
-        e->setSideLightEnabled(true); // the side ticker runs only for a side strip
-        e->setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
-        e->setSendThreadRunning(true);
-        QVERIFY(e->isSendTickerRunning());
-        e.reset(); // stops and joins all three (the stream is timed on the GUI thread)
-        QCOMPARE(finished.ends.load(), 3 * (i + 1));
-    }
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+void tst_lightEngine::animatesWithoutThreads()
+{
+    // Keys, side strip, painting and the stream all move on the GUI thread's
+    // one clock: no thread of their own to wake.
+    keyFrameRecorder sink;
+    const int before = threadCount();
+    auto e = std::make_unique<lightDealMain>();
+    e->setSpeedAndBrightnessMax(4, 4, 4, 4);
+    e->setHidInterface(&sink);
+    e->setSideLightEnabled(true);
+    e->setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+    e->setSideLightData(1, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+    e->setSendThreadRunning(true);
+    QVERIFY(e->isKeyTickerRunning() && e->isSideTickerRunning() && e->isUiTickerRunning());
+    QTRY_VERIFY(sink.frames.size() >= 3);
+    QCOMPARE(threadCount(), before);
+    e.reset();
+    QCOMPARE(threadCount(), before);
 }
 
 void tst_lightEngine::tickersRunOnlyWithWork()

@@ -7,7 +7,6 @@
 #include "lightColorFunctions.h"
 #include "lightDealMain.h"
 #include "lightSideWaveTables.h"
-#include "lightTickers.h"
 
 #include <QtTest>
 
