@@ -1,4 +1,5 @@
 #include "DSettingsDia.h"
+#include "focusRing.h"
 #include "pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
@@ -178,6 +179,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     loadAboutInfo();
     connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     applyThemeStyle();
+    focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
 }
 

@@ -15,6 +15,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "focusRing.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
@@ -111,6 +112,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
+    focusRing::attach(ui->scrollArea);
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
