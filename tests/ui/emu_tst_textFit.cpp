@@ -60,6 +60,8 @@ private:
     void mainPage(const char *button);
     void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr,
                  const QList<const QWidget *> &alsoNeverShown = {}, textFit::cuts how = textFit::cuts::ownRect);
+    void collectAsShown(const QString &where, QList<textFit::offender> *all, QWidget *root);
+    void addNew(const QString &where, const QList<textFit::offender> &misfits, QList<textFit::offender> *all);
     void useLanguageAndTheme(int language, int theme);
     void collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
                        const QList<const QWidget *> &neverShown = {});
@@ -122,6 +124,18 @@ void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, Q
     const QList<textFit::offender> misfits = textFit::checkAllPages(root, neverShown, &looked, how);
     m_measured += looked.size();
     m_checked += looked;
+    addNew(where, misfits, all);
+}
+
+// The window as it shows now, at its smallest size: a text also counts as
+// cut where a parent's edge or the window's cuts it.
+void tst_TextFit::collectAsShown(const QString &where, QList<textFit::offender> *all, QWidget *root)
+{
+    addNew(where, textFit::check(root, {}, nullptr, textFit::cuts::byParentsToo), all);
+}
+
+void tst_TextFit::addNew(const QString &where, const QList<textFit::offender> &misfits, QList<textFit::offender> *all)
+{
     for (textFit::offender o : misfits) {
         const QString key = o.widget + QLatin1Char('\x1f') + o.text;
         if (m_seen.contains(key))
@@ -166,7 +180,10 @@ void tst_TextFit::everyPageInEveryTheme()
     m_seen.clear();
 
     mainWindowWalk walk(m_window, {m_kbd70, m_kbd61, m_mouse});
-    walk.run([&](const QString &where, QWidget *root) { collect(where, &all, root); });
+    walk.run([&](const QString &where, QWidget *root) {
+        collect(where, &all, root);
+        collectAsShown(where, &all, root);
+    });
     if (QTest::currentTestFailed())
         return;
 
