@@ -11,6 +11,7 @@
 #include "autoStart.h"
 #include "preferencesFile.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
@@ -179,8 +180,15 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     loadAboutInfo();
     connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     applyThemeStyle();
+    nameDropDownLists();
     focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
+}
+
+void DSettingsDia::nameDropDownLists()
+{
+    ui->comboBox_Language->view()->setAccessibleName(ui->label->text());
+    ui->comboBox_Theme->view()->setAccessibleName(ui->label_2->text());
 }
 
 DSettingsDia::~DSettingsDia()
@@ -404,6 +412,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     {
         const QSignalBlocker block(ui->comboBox_Theme);
         ui->retranslateUi(this);
+        nameDropDownLists();
         fillThemeList();
         selectThemeItem();
         emit sigUpdataAllUI();

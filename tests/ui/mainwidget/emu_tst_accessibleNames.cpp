@@ -12,6 +12,8 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "settingsDialog.h"
+#include "themedQuestion.h"
+#include "DOnboardPage.h"
 #include "xmlInterface.h"
 
 #include <QAccessible>
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -224,6 +228,47 @@ void tst_AccessibleNames::everyControlIsNamed()
     unnamed << unnamedShown(QStringLiteral("mouse lights"));
     QVERIFY(press(button("pushButton_Custom")));
     showDevice(m_kbd);
+
+    // The on-board view.
+    page()->onCurIndexChangedSelMode(1);
+    QVERIFY(page()->onboardPage());
+    QTRY_VERIFY(page()->onboardPage()->isVisible());
+    unnamed << unnamedShown(QStringLiteral("on-board"));
+    // Its two menus.
+    for (const char *opener : {"pushButton_OnboardMoreOperate", "pushButton_OnboardConfigMoreOperate"}) {
+        QVERIFY(press(button(opener)));
+        QTRY_VERIFY(page()->onboardMenuPopup() && page()->onboardMenuPopup()->isVisible());
+        unnamed << unnamedShown(QStringLiteral("on-board menu of %1").arg(QLatin1String(opener)));
+        page()->onboardMenuPopup()->hide();
+    }
+    page()->onCurIndexChangedSelMode(0);
+
+    // The settings dialog, both pages, with each drop-down list opened.
+    QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
+        unnamed << unnamedShown(QStringLiteral("settings"));
+        const QList<QComboBox *> choices = dialog->findChildren<QComboBox *>();
+        for (QComboBox *choice : choices) {
+            if (!choice->isVisible())
+                continue;
+            choice->showPopup();
+            QTRY_VERIFY(choice->view()->isVisible());
+            unnamed << unnamedShown(QStringLiteral("settings list %1").arg(choice->objectName()));
+            choice->hidePopup();
+        }
+        QVERIFY(press(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))));
+        unnamed << unnamedShown(QStringLiteral("settings about"));
+    }));
+
+    // A question in the program's theme.
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), QStringLiteral("Go on?"),
+                        QMessageBox::NoButton, m_window);
+        themedQuestion::apply(&box);
+        themedQuestion::addYesNo(&box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        unnamed << unnamedShown(QStringLiteral("question"));
+    }
 
     unnamed.removeDuplicates();
     // One line each: a failure message would be cut.
