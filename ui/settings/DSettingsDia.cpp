@@ -1,4 +1,5 @@
 #include "DSettingsDia.h"
+#include "dropDownListName.h"
 #include "focusRing.h"
 #include "pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
@@ -11,7 +12,6 @@
 #include "autoStart.h"
 #include "preferencesFile.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
@@ -180,15 +180,11 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     loadAboutInfo();
     connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     applyThemeStyle();
-    nameDropDownLists();
+    // The opened lists read as the labels above them.
+    nameDropDownList(ui->comboBox_Language, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Language"));
+    nameDropDownList(ui->comboBox_Theme, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Theme"));
     focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
-}
-
-void DSettingsDia::nameDropDownLists()
-{
-    ui->comboBox_Language->view()->setAccessibleName(ui->label->text());
-    ui->comboBox_Theme->view()->setAccessibleName(ui->label_2->text());
 }
 
 DSettingsDia::~DSettingsDia()
@@ -412,7 +408,6 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     {
         const QSignalBlocker block(ui->comboBox_Theme);
         ui->retranslateUi(this);
-        nameDropDownLists();
         fillThemeList();
         selectThemeItem();
         emit sigUpdataAllUI();

@@ -81,9 +81,6 @@ public slots:
     void on_pushButton_UpgradeCheck_clicked();
 
 private:
-    // The opened lists of the language and theme choices read as the
-    // labels above them.
-    void nameDropDownLists();
     void loadAboutInfo();
     void applyThemeStyle();
     void showFirmwareInfo();

@@ -52,6 +52,7 @@ private:
     // (and why) when the widget has none.
     static bool press(QWidget *w);
     QStringList unnamedShown(const QString &where) const;
+    QStringList unnamedWithListsOpened(const QString &where) const;
     keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
 
     QTemporaryDir m_home;
@@ -148,6 +149,28 @@ QStringList tst_AccessibleNames::unnamedShown(const QString &where) const
     return found;
 }
 
+// The same with each drop-down list shown opened in turn.
+QStringList tst_AccessibleNames::unnamedWithListsOpened(const QString &where) const
+{
+    QStringList found = unnamedShown(where);
+    QList<QComboBox *> choices = m_window->findChildren<QComboBox *>();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != m_window && top->isVisible())
+            choices << top->findChildren<QComboBox *>();
+    for (QComboBox *choice : qAsConst(choices)) {
+        if (!choice->isVisible() || !choice->isEnabled() || choice->count() == 0)
+            continue;
+        choice->showPopup();
+        if (!QTest::qWaitFor([choice] { return choice->view()->isVisible(); })) {
+            found << QStringLiteral("%1: the list of %2 did not open").arg(where, pathOf(choice));
+            continue;
+        }
+        found << unnamedShown(QStringLiteral("%1, list of %2 opened").arg(where, choice->objectName()));
+        choice->hidePopup();
+    }
+    return found;
+}
+
 void tst_AccessibleNames::pageButtonsArePressableTabs_data()
 {
     QTest::addColumn<QString>("buttonName");
@@ -195,37 +218,37 @@ void tst_AccessibleNames::everyControlIsNamed()
 
     showDevice(m_kbd);
     QVERIFY(press(button("pushButton_Custom")));
-    unnamed << unnamedShown(QStringLiteral("keys"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("keys"));
     QVERIFY(press(key(4)));
     QTRY_COMPARE(page()->selectKeyDec(), 4);
     const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
     for (QAbstractButton *function : functions) {
         QVERIFY(press(function));
-        unnamed << unnamedShown(QStringLiteral("key function %1").arg(function->objectName()));
+        unnamed << unnamedWithListsOpened(QStringLiteral("key function %1").arg(function->objectName()));
     }
     for (const char *tool : {"pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard"}) {
         QVERIFY(press(button(tool)));
-        unnamed << unnamedShown(QLatin1String(tool));
+        unnamed << unnamedWithListsOpened(QLatin1String(tool));
     }
     QVERIFY(press(button("pushButton_Led")));
-    unnamed << unnamedShown(QStringLiteral("lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("lights"));
     QVERIFY(press(button("pushButton_SideLed")));
-    unnamed << unnamedShown(QStringLiteral("side lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("side lights"));
     QVERIFY(press(button("pushButton_KeyboardLed")));
     QVERIFY(press(button("pushButton_Custom")));
 
     QVERIFY(press(button("pushButton_Macro")));
-    unnamed << unnamedShown(QStringLiteral("macros"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("macros"));
 
     showDevice(m_mouse);
     QVERIFY(press(button("pushButton_Device")));
-    unnamed << unnamedShown(QStringLiteral("mouse"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("mouse"));
     for (const char *tool : {"pushButton_MouseDpiConfig", "pushButton_MousePerformance"}) {
         QVERIFY(press(button(tool)));
-        unnamed << unnamedShown(QLatin1String(tool));
+        unnamed << unnamedWithListsOpened(QLatin1String(tool));
     }
     QVERIFY(press(button("pushButton_Led")));
-    unnamed << unnamedShown(QStringLiteral("mouse lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("mouse lights"));
     QVERIFY(press(button("pushButton_Custom")));
     showDevice(m_kbd);
 
@@ -233,7 +256,7 @@ void tst_AccessibleNames::everyControlIsNamed()
     page()->onCurIndexChangedSelMode(1);
     QVERIFY(page()->onboardPage());
     QTRY_VERIFY(page()->onboardPage()->isVisible());
-    unnamed << unnamedShown(QStringLiteral("on-board"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("on-board"));
     // Its two menus.
     for (const char *opener : {"pushButton_OnboardMoreOperate", "pushButton_OnboardConfigMoreOperate"}) {
         QVERIFY(press(button(opener)));
@@ -245,16 +268,7 @@ void tst_AccessibleNames::everyControlIsNamed()
 
     // The settings dialog, both pages, with each drop-down list opened.
     QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
-        unnamed << unnamedShown(QStringLiteral("settings"));
-        const QList<QComboBox *> choices = dialog->findChildren<QComboBox *>();
-        for (QComboBox *choice : choices) {
-            if (!choice->isVisible())
-                continue;
-            choice->showPopup();
-            QTRY_VERIFY(choice->view()->isVisible());
-            unnamed << unnamedShown(QStringLiteral("settings list %1").arg(choice->objectName()));
-            choice->hidePopup();
-        }
+        unnamed << unnamedWithListsOpened(QStringLiteral("settings"));
         QVERIFY(press(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))));
         unnamed << unnamedShown(QStringLiteral("settings about"));
     }));

@@ -16,6 +16,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "focusRing.h"
+#include "dropDownListName.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
@@ -113,6 +114,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
     focusRing::attach(ui->scrollArea);
+    nameDropDownList(ui->comboBox_OnboardProfile, "DDevicePage", QT_TRANSLATE_NOOP("DDevicePage", "On-board profiles"));
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
