@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
@@ -136,6 +137,14 @@ inline QRect inSight(const QWidget *w, QRect rect)
     return rect;
 }
 
+// The part of a text that w's parents leave in sight: the text placed in its
+// room as w aligns it (a text centred in a button that reaches past the
+// window's edge is cut though the part in sight is as tall as the text).
+inline QRect textInSight(const QWidget *w, const QRect &room, const QSize &needed, Qt::Alignment alignment)
+{
+    return inSight(w, QStyle::alignedRect(w->layoutDirection(), alignment, needed, room) & room);
+}
+
 // The rectangle a label draws its text in.
 inline QRect labelRoom(const QLabel *label)
 {
@@ -163,8 +172,6 @@ inline void checkLabel(QLabel *label, const QWidget *root, bool cutByParents, QL
     if (text.isEmpty())
         return;
     QRect room = labelRoom(label);
-    if (cutByParents)
-        room = inSight(label, room);
     QSize needed;
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -185,6 +192,8 @@ inline void checkLabel(QLabel *label, const QWidget *root, bool cutByParents, QL
         else
             needed = fm.size(0, text);
     }
+    if (cutByParents)
+        room = textInSight(label, room, needed, label->alignment());
     if (tooBig(needed, room.size()))
         out.append({pathOf(label, root), text, needed, room.size(), fontText(label->font())});
 }
@@ -230,9 +239,11 @@ inline void checkButton(QAbstractButton *button, const QWidget *root, bool cutBy
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
     QRect room = buttonRoom(button);
-    if (cutByParents)
-        room = inSight(button, room);
     const QSize needed = QFontMetrics(button->font()).size(0, text);
+    if (cutByParents) {
+        const bool besideMark = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+        room = textInSight(button, room, needed, besideMark ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
     if (tooBig(needed, room.size()))
         out.append({pathOf(button, root), button->text(), needed, room.size(), fontText(button->font())});
 }
@@ -244,7 +255,7 @@ inline void checkOwnerDrawn(QWidget *w, const ownerDrawnText *drawn, const QWidg
         if (i.text.isEmpty())
             continue;
         const QSize needed = QFontMetrics(i.font).size(0, i.text);
-        const QRect room = cutByParents ? inSight(w, i.rect) : i.rect;
+        const QRect room = cutByParents ? textInSight(w, i.rect, needed, Qt::AlignCenter) : i.rect;
         if (tooBig(needed, room.size()))
             out.append({pathOf(w, root), i.text, needed, room.size(), fontText(i.font)});
     }
@@ -350,10 +361,15 @@ inline void visit(QWidget *w, const QWidget *root, bool allPages, const QList<co
         settle();
         return;
     }
+    // A page turned below may make or delete widgets here: the children as
+    // they were, each only while it lives.
+    QList<QPointer<QWidget>> children;
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child))
-            if (!cw->isWindow())
-                visit(cw, root, allPages, skip, at);
+            children << cw;
+    for (const QPointer<QWidget> &cw : qAsConst(children))
+        if (cw && !cw->isWindow())
+            visit(cw, root, allPages, skip, at);
 }
 
 inline void walk(QWidget *w, const QWidget *root, bool allPages, bool cutByParents, const QList<const QWidget *> &skip,

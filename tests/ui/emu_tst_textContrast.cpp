@@ -190,9 +190,6 @@ void tst_TextContrast::focusMarkInEveryTheme()
     delete settings;
     if (!faint.isEmpty())
         qWarning().noquote() << faint.join(QLatin1Char('\n'));
-    // Not every control marks its focus yet (the device list, the keyboard
-    // view, the settings dialog's buttons); the list above names them.
-    QEXPECT_FAIL("", "some controls show no focus mark of 3:1 yet", Continue);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 

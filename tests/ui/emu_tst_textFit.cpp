@@ -62,6 +62,7 @@ private:
     void mainPage(const char *button);
     void collect(const QString &where, QList<textFit::offender> *all, QWidget *root = nullptr,
                  const QList<const QWidget *> &alsoNeverShown = {}, textFit::cuts how = textFit::cuts::ownRect);
+    void collectAsShown(const QString &where, QList<textFit::offender> *all, QWidget *root);
     void useLanguageAndTheme(int language, int theme);
     void collectWindow(const QString &where, QWidget *window, QList<textFit::offender> *all,
                        const QList<const QWidget *> &neverShown = {});
@@ -125,6 +126,13 @@ void tst_TextFit::collect(const QString &where, QList<textFit::offender> *all, Q
     appendFirstSeen(where, misfits, &m_seen, all);
 }
 
+// The window as it shows now, at its smallest size: a text also counts as
+// cut where a parent's edge or the window's cuts it.
+void tst_TextFit::collectAsShown(const QString &where, QList<textFit::offender> *all, QWidget *root)
+{
+    appendFirstSeen(where, textFit::check(root, {}, nullptr, textFit::cuts::byParentsToo), &m_seen, all);
+}
+
 void tst_TextFit::everyPageInEveryTheme_data()
 {
     QTest::addColumn<int>("language");
@@ -159,7 +167,10 @@ void tst_TextFit::everyPageInEveryTheme()
     m_seen.clear();
 
     mainWindowWalk walk(m_window, {m_kbd70, m_kbd61, m_mouse});
-    walk.run([&](const QString &where, QWidget *root) { collect(where, &all, root); });
+    walk.run([&](const QString &where, QWidget *root) {
+        collect(where, &all, root);
+        collectAsShown(where, &all, root);
+    });
     if (QTest::currentTestFailed())
         return;
 

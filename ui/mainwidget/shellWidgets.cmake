@@ -6,6 +6,8 @@ target_sources(appcore PRIVATE
     ${_shell}/CbNoticeInterface.h
     ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h ${_shell}/noticePlacement.cpp ${_shell}/noticePlacement.h
     ${_shell}/frameBackground.cpp ${_shell}/frameBackground.h
+    ${_shell}/focusRing.cpp ${_shell}/focusRing.h
+    ${_shell}/dropDownListName.cpp ${_shell}/dropDownListName.h
     ${_shell}/whenShown.cpp ${_shell}/whenShown.h
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
     ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h

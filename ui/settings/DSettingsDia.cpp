@@ -1,4 +1,6 @@
 #include "DSettingsDia.h"
+#include "dropDownListName.h"
+#include "focusRing.h"
 #include "pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
@@ -179,6 +181,10 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     loadAboutInfo();
     connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     applyThemeStyle();
+    // The opened lists read as the labels above them.
+    nameDropDownList(ui->comboBox_Language, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Language"));
+    nameDropDownList(ui->comboBox_Theme, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Theme"));
+    focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
 }
 

@@ -4,11 +4,14 @@
 #include "ArrowWidget.h"
 #include "BasicColorArea.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -60,6 +63,9 @@ private slots:
     void clearRestoresSlotOrder();
     void clearWhilePopupOpen();
     void swatchIsOpaqueSquare();
+    void swatchesReadAsNamedButtons_data();
+    void swatchesReadAsNamedButtons();
+    void keyboardMovesAndPicks();
 };
 
 void tst_BasicColorArea::layouts_data()
@@ -266,11 +272,101 @@ void tst_BasicColorArea::swatchIsOpaqueSquare()
 {
     BasicColorItem item(QColor(12, 34, 56, 10));
     QCOMPARE(item.size(), QSize(12, 12));
-    QCOMPARE(item.focusPolicy(), Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    QCOMPARE(item.focusPolicy(), Qt::TabFocus);
     const QImage img = item.pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(img.size(), QSize(12, 12));
     QCOMPARE(img.pixelColor(0, 0).rgb(), QColor(12, 34, 56).rgb());
     QCOMPARE(img.pixelColor(11, 11).rgb(), QColor(12, 34, 56).rgb());
+}
+
+void tst_BasicColorArea::swatchesReadAsNamedButtons_data()
+{
+    QTest::addColumn<int>("preset");   // -1: the custom swatch of slot 2
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 0 << "Red" << QColor(255, 0, 0);
+    QTest::newRow("orange") << 1 << "Orange" << QColor(255, 128, 0);
+    QTest::newRow("purple") << 6 << "Purple" << QColor(128, 0, 255);
+    QTest::newRow("white") << 8 << "White" << QColor(255, 255, 255);
+    QTest::newRow("custom") << -1 << "#0A14FE" << QColor(10, 20, 254);
+}
+
+// What a screen reader finds: a button named after the colour whose press
+// picks it.
+void tst_BasicColorArea::swatchesReadAsNamedButtons()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    BasicColorArea area;
+    area.setAreaType(1);
+    QVERIFY(area.addCustomColor(2, 10, 20, 254));
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    BasicColorItem *item = preset >= 0 ? area.presetItems().at(preset) : area.customItem(2);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->state().focusable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy spy(&area, &BasicColorArea::colorItemSelcSignal);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), colour);
+}
+
+// Tab reaches the swatches, the arrows move along a row and between the
+// rows, Enter and Space pick; the swatch with the focus shows it.
+void tst_BasicColorArea::keyboardMovesAndPicks()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("before"), &window);
+    layout->addWidget(before);
+    auto *area = new BasicColorArea(&window);
+    layout->addWidget(area);
+    area->setAreaType(0);   // two rows of five presets
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    const QList<BasicColorItem *> presets = area->presetItems();
+    QTRY_COMPARE(QApplication::focusWidget(), presets.at(0));
+
+    const QImage unfocused = presets.at(5)->grab().toImage();
+    QTest::keyClick(presets.at(0), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), presets.at(1));
+    QTest::keyClick(presets.at(1), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), presets.at(6));   // violet, under orange
+    QTest::keyClick(presets.at(6), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), presets.at(5));
+    QTest::keyClick(presets.at(5), Qt::Key_Left);   // the row's edge: stays
+    QCOMPARE(QApplication::focusWidget(), presets.at(5));
+
+    // The focused swatch is marked round its edge; its square is as before.
+    const QRect around(presets.at(5)->mapTo(&window, QPoint(-4, -4)), presets.at(5)->size() + QSize(8, 8));
+    const QImage marked = window.grab(around).toImage();
+    QCOMPARE(presets.at(5)->grab().toImage(), unfocused);
+    QCOMPARE(marked.pixelColor(0, 6).rgb(), QColor(255, 255, 255).rgb());
+    QCOMPARE(marked.pixelColor(2, 6).rgb(), QColor(17, 17, 17).rgb());
+
+    QSignalSpy spy(area, &BasicColorArea::colorItemSelcSignal);
+    QTest::keyClick(presets.at(5), Qt::Key_Return);
+    QTest::keyClick(presets.at(5), Qt::Key_Space);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(255, 0, 255));
+    QCOMPARE(spy.at(1).at(0).value<QColor>(), QColor(255, 0, 255));
+
+    // A click picks without taking the focus.
+    before->setFocus();
+    QTest::mousePress(presets.at(2), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 QTEST_MAIN(tst_BasicColorArea)

@@ -229,6 +229,40 @@ def unnamed_controls(root, where):
 
 # ---- the test -----------------------------------------------------------------------------
 
+def other_windows(app, main):
+    """The program's showing windows other than the main one (dialogs, opened lists)."""
+    return [w for w in children(app) if w is not None and showing(w) and w != main]
+
+
+def settings_unnamed(app, window):
+    """Opens the settings from the gear, and in it each drop-down list in turn and
+    the About page; the unnamed controls found, and closes it with its close button."""
+    press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Settings", "the settings button"))
+    dialog = wait_for("the settings dialog",
+                      lambda: next((w for w in other_windows(app, window)
+                                    if any(n.name == "About" for n in walk(w))), None))
+    found = unnamed_controls(dialog, "settings")
+    choices = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    if len(choices) < 2:
+        raise AssertionError("the settings show %d drop-down choices, not the language's and the theme's"
+                             % len(choices))
+    for choice in choices:
+        # The opened list is the drop-down's child.
+        def opened_list():
+            return next((n for n in children(choice) if n is not None and showing(n)), None)
+        press(choice)
+        opened = wait_for("the list of %s opened" % path_of(choice), opened_list)
+        found += unnamed_controls(choice, "settings, list of %s opened" % choice.name)
+        if not opened.name.strip():
+            found.append("settings: the opened list %s" % path_of(opened))
+        press(choice)   # closes it again
+    press(find(dialog, pyatspi.ROLE_PAGE_TAB, "About", "the About page tab"))
+    found += unnamed_controls(dialog, "settings, About")
+    press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Close", "the settings' close button"))
+    wait_for("the settings closed", lambda: not other_windows(app, window))
+    return found
+
+
 def key_reports_after(box, usage):
     """The first 0x04 key report the program sends after key usage goes down."""
     box.control("clear")
@@ -297,6 +331,8 @@ def run(box):
     if keys != [0, 0, 5, 0, 0, 0, 0, 0]:
         raise AssertionError("key A pressed on the keyboard came back as %s, not as B (usage 5)" % keys)
     log("key A comes back from the program as B")
+
+    unnamed += settings_unnamed(app, window)
 
     for line in unnamed:
         log("unnamed control: " + line)

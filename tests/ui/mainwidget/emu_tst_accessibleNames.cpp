@@ -13,6 +13,8 @@
 #include "keyboardPage.h"
 #include "settingsDialog.h"
 #include "testMainWindow.h"
+#include "themedQuestion.h"
+#include "DOnboardPage.h"
 #include "xmlInterface.h"
 
 #include <QAccessible>
@@ -20,7 +22,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -49,6 +53,7 @@ private:
     // (and why) when the widget has none.
     static bool press(QWidget *w);
     QStringList unnamedShown(const QString &where) const;
+    QStringList unnamedWithListsOpened(const QString &where) const;
     keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
 
     QTemporaryDir m_home;
@@ -141,6 +146,28 @@ QStringList tst_AccessibleNames::unnamedShown(const QString &where) const
     return found;
 }
 
+// The same with each drop-down list shown opened in turn.
+QStringList tst_AccessibleNames::unnamedWithListsOpened(const QString &where) const
+{
+    QStringList found = unnamedShown(where);
+    QList<QComboBox *> choices = m_window->findChildren<QComboBox *>();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != m_window && top->isVisible())
+            choices << top->findChildren<QComboBox *>();
+    for (QComboBox *choice : qAsConst(choices)) {
+        if (!choice->isVisible() || !choice->isEnabled() || choice->count() == 0)
+            continue;
+        choice->showPopup();
+        if (!QTest::qWaitFor([choice] { return choice->view()->isVisible(); })) {
+            found << QStringLiteral("%1: the list of %2 did not open").arg(where, pathOf(choice));
+            continue;
+        }
+        found << unnamedShown(QStringLiteral("%1, list of %2 opened").arg(where, choice->objectName()));
+        choice->hidePopup();
+    }
+    return found;
+}
+
 void tst_AccessibleNames::pageButtonsArePressableTabs_data()
 {
     QTest::addColumn<QString>("buttonName");
@@ -188,39 +215,71 @@ void tst_AccessibleNames::everyControlIsNamed()
 
     showDevice(m_kbd);
     QVERIFY(press(button("pushButton_Custom")));
-    unnamed << unnamedShown(QStringLiteral("keys"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("keys"));
     QVERIFY(press(key(4)));
     QTRY_COMPARE(page()->selectKeyDec(), 4);
     const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
     for (QAbstractButton *function : functions) {
         QVERIFY(press(function));
-        unnamed << unnamedShown(QStringLiteral("key function %1").arg(function->objectName()));
+        unnamed << unnamedWithListsOpened(QStringLiteral("key function %1").arg(function->objectName()));
     }
     for (const char *tool : {"pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard"}) {
         QVERIFY(press(button(tool)));
-        unnamed << unnamedShown(QLatin1String(tool));
+        unnamed << unnamedWithListsOpened(QLatin1String(tool));
     }
     QVERIFY(press(button("pushButton_Led")));
-    unnamed << unnamedShown(QStringLiteral("lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("lights"));
     QVERIFY(press(button("pushButton_SideLed")));
-    unnamed << unnamedShown(QStringLiteral("side lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("side lights"));
     QVERIFY(press(button("pushButton_KeyboardLed")));
     QVERIFY(press(button("pushButton_Custom")));
 
     QVERIFY(press(button("pushButton_Macro")));
-    unnamed << unnamedShown(QStringLiteral("macros"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("macros"));
 
     showDevice(m_mouse);
     QVERIFY(press(button("pushButton_Device")));
-    unnamed << unnamedShown(QStringLiteral("mouse"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("mouse"));
     for (const char *tool : {"pushButton_MouseDpiConfig", "pushButton_MousePerformance"}) {
         QVERIFY(press(button(tool)));
-        unnamed << unnamedShown(QLatin1String(tool));
+        unnamed << unnamedWithListsOpened(QLatin1String(tool));
     }
     QVERIFY(press(button("pushButton_Led")));
-    unnamed << unnamedShown(QStringLiteral("mouse lights"));
+    unnamed << unnamedWithListsOpened(QStringLiteral("mouse lights"));
     QVERIFY(press(button("pushButton_Custom")));
     showDevice(m_kbd);
+
+    // The on-board view.
+    page()->onCurIndexChangedSelMode(1);
+    QVERIFY(page()->onboardPage());
+    QTRY_VERIFY(page()->onboardPage()->isVisible());
+    unnamed << unnamedWithListsOpened(QStringLiteral("on-board"));
+    // Its two menus.
+    for (const char *opener : {"pushButton_OnboardMoreOperate", "pushButton_OnboardConfigMoreOperate"}) {
+        QVERIFY(press(button(opener)));
+        QTRY_VERIFY(page()->onboardMenuPopup() && page()->onboardMenuPopup()->isVisible());
+        unnamed << unnamedShown(QStringLiteral("on-board menu of %1").arg(QLatin1String(opener)));
+        page()->onboardMenuPopup()->hide();
+    }
+    page()->onCurIndexChangedSelMode(0);
+
+    // The settings dialog, both pages, with each drop-down list opened.
+    QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
+        unnamed << unnamedWithListsOpened(QStringLiteral("settings"));
+        QVERIFY(press(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))));
+        unnamed << unnamedShown(QStringLiteral("settings about"));
+    }));
+
+    // A question in the program's theme.
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), QStringLiteral("Go on?"),
+                        QMessageBox::NoButton, m_window);
+        themedQuestion::apply(&box);
+        themedQuestion::addYesNo(&box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        unnamed << unnamedShown(QStringLiteral("question"));
+    }
 
     unnamed.removeDuplicates();
     // One line each: a failure message would be cut.

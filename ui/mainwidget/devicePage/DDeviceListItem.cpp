@@ -2,6 +2,7 @@
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
+#include "focusRing.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -16,6 +17,7 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->frame->hide();
     setFixedSize(190, 30);
+    focusRing::attach(ui->pushButton_DeviceLogo);
 }
 
 DDeviceListItem::~DDeviceListItem()

@@ -14,6 +14,8 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "focusRing.h"
+#include "dropDownListName.h"
 #include "DKeyWithTextPage.h"
 #include "DMusicInput.h"
 #include "DMouseLightPage.h"
@@ -105,6 +107,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
+    focusRing::attach(ui->scrollArea);
+    nameDropDownList(ui->comboBox_OnboardProfile, "DDevicePage", QT_TRANSLATE_NOOP("DDevicePage", "On-board profiles"));
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 

@@ -1,4 +1,5 @@
 #include "DChangProfilePage.h"
+#include "dropDownListName.h"
 #include "ui_DChangProfilePage.h"
 
 #include "missingTarget.h"
@@ -14,6 +15,7 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
 {
     ui->setupUi(this);
     m_missingProfile = missingTarget::addLabel(ui->verticalLayout_17, ui->frame_4);
+    nameDropDownList(ui->comboBox_Profile, "DChangProfilePage", QT_TRANSLATE_NOOP("DChangProfilePage", "Profiles"));
     applyTheme();
 }
 

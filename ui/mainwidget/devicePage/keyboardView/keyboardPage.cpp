@@ -7,6 +7,7 @@
 #include "dragShowArea.h"
 #include "keyAccessibleName.h"
 #include "keyboardButCustom.h"
+#include "focusRing.h"
 #include "keyboardKeyTool.h"
 #include "sideLightButtonCustom.h"
 
@@ -53,6 +54,7 @@ keyboardPage::keyboardPage(QWidget *parent)
 {
     buildForm();
     setAccessibleName(tr("Keyboard"));
+    focusRing::attach(this);
     m_colorBuildUp = new buildUpColorShowArea(m_frame);
     m_colorBuildUp->hide();
     m_horizontalLayout->addWidget(m_colorBuildUp);

@@ -1,10 +1,13 @@
 #include "BasicColorArea.h"
 
 #include "ArrowWidget.h"
+#include "focusRing.h"
+#include "swatchAccess.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -18,7 +21,9 @@ BasicColorItem::BasicColorItem(const QColor &colour, QWidget *parent)
     : QLabel(parent)
 {
     setFixedSize(12, 12);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    makeSwatchesReachable();
+    focusRing::attach(this);
     setColor(colour);
 }
 
@@ -34,6 +39,7 @@ void BasicColorItem::setColor(const QColor &colour)
     painter.drawRect(image.rect());
     painter.end();
     setPixmap(QPixmap::fromImage(image));
+    setAccessibleName(swatchName(colour));
 }
 
 void BasicColorItem::mousePressEvent(QMouseEvent *event)
@@ -42,6 +48,26 @@ void BasicColorItem::mousePressEvent(QMouseEvent *event)
         emit itemClickedSignal(m_color);
     else if (event->button() == Qt::RightButton)
         emit sigBasicColorItemMouseRightButtonPress();
+}
+
+void BasicColorItem::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pick();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (BasicColorItem *next = neighbourSwatch(this, event->key()))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void BasicColorItem::enterEvent(QEvent *event)

@@ -11,7 +11,9 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
-// One colour swatch: an opaque 12 by 12 square of its colour.
+// One colour swatch: an opaque 12 by 12 square of its colour. Tab reaches
+// it (a click does not take the focus from the colour fields); Enter or
+// Space picks it, the arrow keys move to the next swatch of the strip.
 class BasicColorItem : public QLabel
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     // Custom slot 0..8; -1 for a preset swatch.
     void setSlot(int slot) { m_slot = slot; }
     int slot() const { return m_slot; }
+    // Picks the colour, as a left click does.
+    void pick() { emit itemClickedSignal(m_color); }
 
 signals:
     void itemClickedSignal(QColor colour);
@@ -32,6 +36,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
