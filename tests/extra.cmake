@@ -295,3 +295,8 @@ if(TARGET emu_tst_textContrast)
     set_tests_properties(emu_tst_textContrast PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()
+
+# ---- the program's console and log at a start with emulated devices --------
+if(TARGET tst_startConsole)
+    add_dependencies(tst_startConsole zelvik-hidemu)
+endif()

@@ -3,6 +3,7 @@
 #include "lightColorFunctions.h"
 #include "lightPaintWatch.h"
 #include "mouseLightTickers.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -399,7 +400,7 @@ void mouseLightDealMain::sendMouseColorReport(int target, int packetIndex, const
     // One report is the whole frame: accepted or dropped as one.
     if (lightStreamSink *hid = hidInterface.get()) {
         if (hid->offerMouseColourFrame(bytes) < 0)
-            qDebug() << "USB serial port [Write mouse Color] Failed ...";
+            qCInfo(lcLighting, "USB serial port [Write mouse Color] Failed ...");
     }
     reportBusy = false;
 }
@@ -410,10 +411,10 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
     if (!hid)
         return;
     if (!syncOn)
-        qDebug() << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
+        qCDebug(lcLighting) << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
                     "------------------------------";
     if (hid->queueLightSync(syncOn) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCInfo(lcLighting, "USB serial port [ Into Light Synchronous ] Failed ...");
 }
 
 // ---- painting ----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -113,7 +114,7 @@ bool DDeviceListItem::eventFilter(QObject *watched, QEvent *event)
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    qDebug() << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(lcUi) << "----------------- *** mousePressEvent *** --------------";
     emit sigDeviceItemPressed();
 }
 

@@ -13,6 +13,7 @@
 #include "DCustomEventListPage.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DHotKeyPage.h"
@@ -374,12 +375,12 @@ QWidget *DDevicePage::subPage(const QString &className) const
 
 void DDevicePage::logLine(const QString &text) const
 {
-    DDataManager::getInstance()->writeLog(text);
+    DDataManager::getInstance()->writeLog(lcUi(), text);
 }
 
 void DDevicePage::logLater(const QString &what)
 {
-    qDebug().noquote() << "DDevicePage:" << what << "(not built yet)";
+    qCDebug(lcUi).noquote() << "DDevicePage:" << what << "(not built yet)";
 }
 
 void DDevicePage::showNotice(const QString &text)
@@ -1096,7 +1097,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     // A device has one link and one open handle: a second arrival of the same
     // path keeps the link it has.
     if (DDeviceKeyboardLink *existing = m_mapDeviceLink.value(path)) {
-        logLine(QStringLiteral("------------------------------------------ Link already open:") + path);
+        logLine(QStringLiteral("Link already open:") + path);
         return existing;
     }
     ++m_threadIndex;
@@ -1442,7 +1443,7 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
             continue;
         m_goneHidPaths.insert(path);
         ++m_deviceChangeCount;
-        logLine(QStringLiteral("------------------------------------------ Device left, its link is closed:") + path);
+        logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
         if (isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
@@ -1626,7 +1627,7 @@ void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
     ScratchFolder scratch(QFile::decodeName(m_proFilePath));
     const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
     if (source.isEmpty())
-        logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
+        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
     QList<customLightKeyInfo> items;
     m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
@@ -1732,7 +1733,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     m_pCurrentHidInterFace = link->getMainHidInterFace();
-    logLine(QStringLiteral("------------------------- onInitLoadHid m_currentDeviceSnInfo:") + m_currentDeviceSnInfo);
+    qCDebug(lcUi).noquote() << "Device page loads the device with serial" << m_currentDeviceSnInfo;
 
     // Step 5: the page back to its start state.
     ui->frame_CustomLight->hide();
@@ -1790,7 +1791,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const QString model = deviceFolderName(strHidName);
     const QString serial = deviceFolderName(m_currentDeviceSnInfo);
     if (model.isEmpty() || serial.isEmpty()) {
-        logLine(QStringLiteral("---------- *** Device [%1] not loaded: its name or serial cannot name a folder *** ----------")
+        logLine(QStringLiteral("Device [%1] not loaded: its name or serial cannot name a folder")
                     .arg(strHidName));
         showNotice(tr("This device cannot be loaded: its name or serial number is not usable"));
         m_pCurrentHidInterFace = nullptr;
@@ -1799,7 +1800,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     }
     m_proFilePath = profilePathFor(model, serial);
     if (!makeDeviceFolder(model, serial)) {
-        logLine(QStringLiteral("---------- *** Device folder could not be made: %1 *** ----------")
+        logLine(QStringLiteral("Device folder could not be made: %1")
                     .arg(QFile::decodeName(m_proFilePath)));
         showNotice(tr("The device's profile folder could not be created"));
     }
@@ -1809,7 +1810,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     if (status != xmlInterface::FileOk) {
         QString keptAs;
         if (!createProfileFile(model, &keptAs)) {
-            logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
+            logLine(QStringLiteral("Profile file could not be written: %1")
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
         } else if (!keptAs.isEmpty()) {
@@ -2408,7 +2409,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     m_keyboardLedType = 2;
     m_sideLedType = 2;
-    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();
     {

@@ -2,6 +2,7 @@
 #include "ui_DResetDefaultPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ void DResetDefaultPage::applyTheme()
 
 void DResetDefaultPage::on_pushButton_OK_clicked()
 {
-    qDebug() << "--------------- keyDefault -----------------";
+    qCDebug(lcUi) << "--------------- keyDefault -----------------";
     if (m_frame.keyCode == -1)
         return;
     if (!m_frame.hasFiles()) {
