@@ -148,12 +148,16 @@ void tst_AppLog::repeatsAreFolded()
     for (int i = 0; i < 3; ++i)
         qCInfo(lcHid) << "the same line";
     qCInfo(lcHid) << "another line";
+    // The same text at another level is a line of its own.
+    QTest::ignoreMessage(QtWarningMsg, "another line");
+    qCWarning(lcHid).noquote() << "another line";
     const QStringList lines = logFileLines(m_log.filePath()).mid(before);
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(0).endsWith(QLatin1String(" info zelvik.hid__the same line")), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).endsWith(QLatin1String(" info zelvik.hid__the same line ... repeated 2 times")),
              qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).endsWith(QLatin1String(" info zelvik.hid__another line")), qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).endsWith(QLatin1String(" warning zelvik.hid__another line")), qPrintable(lines.at(3)));
 }
 
 void tst_AppLog::rulesWidenDebug_data()
