@@ -195,7 +195,7 @@ void DAppllication::notifyRunningInstance()
         // Another copy holds the guard but does not answer (hung, or started
         // under another file name): starting a second one would have two copies
         // talk to the same devices, so this start ends.
-        qCWarning(lcCore, "--------------- EXE already runing, but it did not answer -----------------");
+        qCWarning(lcCore, "EXE already runing, but it did not answer");
         m_isAlreadyRunning = true;
         return;
     }
