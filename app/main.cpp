@@ -1,17 +1,19 @@
 #include "DAppllication.h"
+#include "appLog.h"
 #include "crashHandler.h"
+#include "logCategories.h"
 #include "singleInstanceGuard.h"
-
-#include <QDebug>
 
 int main(int argc, char *argv[])
 {
     CrashHandler::install();
+    // Every message to the dated log once the data manager opens it.
+    AppLog::install();
 
     SingleInstanceGuard guard(QStringLiteral("KestrovaneKeyboard1.0"));
     const bool alreadyRunning = !guard.tryAcquire();
     if (alreadyRunning)
-        qDebug() << "--------------- EXE already runing -----------------";
+        qCInfo(lcCore, "--------------- EXE already runing -----------------");
 
     // Frameless moving and global pop-up positions need X11; Wayland sessions
     // run the program through XWayland unless the user says otherwise.

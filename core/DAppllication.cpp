@@ -1,6 +1,7 @@
 #include "DAppllication.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "startupPreferences.h"
 #include "DLoginWidget.h"
 #include "DDevicePage.h"
@@ -86,7 +87,9 @@ QtLinguist *DAppllication::getLinguist()
 bool DAppllication::setLanguage(int index)
 {
     bool loaded = false;
-    DDataManager::getInstance()->writeLog(loadLanguage(index, &loaded));
+    const QString line = loadLanguage(index, &loaded);
+    if (loaded)   // a failure is a warning of its own
+        DDataManager::getInstance()->writeLog(line);
     return loaded;
 }
 
@@ -100,10 +103,8 @@ QString DAppllication::loadLanguage(int index, bool *loaded)
     const QString line = ok ? QStringLiteral("Language %1: translation %2 loaded").arg(index).arg(file)
                             : QStringLiteral("Language %1: translation %2 missing or unreadable; texts stay untranslated")
                                   .arg(index).arg(file);
-    if (ok)
-        qInfo("%s", qPrintable(line));
-    else
-        qWarning("%s", qPrintable(line));
+    if (!ok)
+        qCWarning(lcCore, "%s", qPrintable(line));
     return line;
 }
 
@@ -123,12 +124,12 @@ void DAppllication::initApplication()
     // copy's: Qt would wait 30 s for one it cannot read.
     const QStringList leftovers = SettingsLeftovers::removeFor(prefsPath);
     for (const QString &left : leftovers)
-        qInfo("Removed %s, left by a save that did not finish", qPrintable(left));
+        qCInfo(lcCore, "Removed %s, left by a save that did not finish", qPrintable(left));
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty()) {
         // Logged once the log is open, shown by the main window.
         DamagedFiles::report(prefsPath, aside, true);
-        qWarning("Preferences file was damaged; kept as %s", qPrintable(aside));
+        qCWarning(lcCore, "Preferences file was damaged; kept as %s", qPrintable(aside));
     }
     m_settings = new QSettings(prefsPath, PreferencesFile::format());
 
@@ -136,7 +137,8 @@ void DAppllication::initApplication()
     startupPreferences::startLanguage(*m_settings, QDir(userConfig).exists(), systemLanguage, [this](int index) {
         bool loaded = false;
         const QString line = loadLanguage(index, &loaded);
-        m_languageLogLine += (m_languageLogLine.isEmpty() ? QString() : QStringLiteral("; ")) + line;
+        if (loaded)
+            m_languageLogLine += (m_languageLogLine.isEmpty() ? QString() : QStringLiteral("; ")) + line;
         return loaded;
     });
 
@@ -149,7 +151,7 @@ void DAppllication::initSingleInstance()
     m_localServer = nullptr;
     m_activationWindow = nullptr;
     m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    qDebug() << m_serverName;
+    qCDebug(lcCore) << m_serverName;
     notifyRunningInstance();
 }
 
@@ -193,7 +195,7 @@ void DAppllication::notifyRunningInstance()
         // Another copy holds the guard but does not answer (hung, or started
         // under another file name): starting a second one would have two copies
         // talk to the same devices, so this start ends.
-        qWarning("--------------- EXE already runing, but it did not answer -----------------");
+        qCWarning(lcCore, "EXE already runing, but it did not answer");
         m_isAlreadyRunning = true;
         return;
     }

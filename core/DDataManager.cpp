@@ -1,6 +1,8 @@
 #include "DDataManager.h"
 
 #include "LogCollectClass.h"
+#include "appLog.h"
+#include "logCategories.h"
 #include "startupPreferences.h"
 #include "appPaths.h"
 #include "damagedFiles.h"
@@ -23,8 +25,10 @@
 DDataManager *DDataManager::getInstance()
 {
     static DDataManager *instance = nullptr;
-    if (!instance)
+    if (!instance) {
         instance = new DDataManager;
+        AppLog::attach(instance->m_log);
+    }
     return instance;
 }
 
@@ -55,7 +59,7 @@ DDataManager::DDataManager()
     writeLog(QStringLiteral("********************--------------------Start collect log:")
              + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
     if (!appDataOk || !userConfigOk)
-        qWarning("Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
+        qCWarning(lcCore, "Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
     // Damaged files found before the log was open (the preferences) are
     // logged now.
     DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(line); });
@@ -141,6 +145,7 @@ DDataManager::DDataManager()
 DDataManager::~DDataManager()
 {
     DamagedFiles::detachLog(this);
+    AppLog::detach(m_log);
     delete m_log;
 }
 
@@ -151,8 +156,12 @@ QString DDataManager::getLogFilePath() const
 
 void DDataManager::writeLog(const QString &text)
 {
-    if (m_log)
-        m_log->writeLine(AppPaths::toLocal8Bit(text).constData());
+    writeLog(lcCore(), text);
+}
+
+void DDataManager::writeLog(const QLoggingCategory &category, const QString &text)
+{
+    AppLog::write(m_log, QtInfoMsg, category, text);
 }
 
 QFont DDataManager::getFont(int kind) const

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class LogCollectClass;
+class QLoggingCategory;
 
 // Process-wide holder of the program's folders, preferences flags, theme
 // colours and fonts, device tables and log. Reached through getInstance(),
@@ -43,8 +44,10 @@ public:
     QList<hidSupportInfo> getHidSupportList() const { return m_hidSupportList; }
     void setHidSupportList(const QList<hidSupportInfo> &list) { m_hidSupportList = list; }
 
-    // Appends one line to the log (UTF-8); safe from any thread.
+    // Appends one info line to the log (UTF-8), in zelvik.core or the
+    // category given; safe from any thread.
     void writeLog(const QString &text);
+    void writeLog(const QLoggingCategory &category, const QString &text);
 
     bool isUseLocalFont() const { return m_useLocalFont; }
     void setUseLocalFont(bool use) { m_useLocalFont = use; }

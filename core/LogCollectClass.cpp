@@ -1,5 +1,6 @@
 #include "LogCollectClass.h"
 
+#include "logCategories.h"
 #include "utf8Text.h"
 
 #include <algorithm>
@@ -26,7 +27,19 @@ LogCollectClass::~LogCollectClass()
 
 int LogCollectClass::openLog(const char *dir, bool enable)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    int result;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        result = openLocked(dir, enable);
+    }
+    // Outside the lock: the message may come back to this log.
+    if (result == openFailed)
+        qCWarning(lcCore, "The file can not be opened.");
+    return result;
+}
+
+int LogCollectClass::openLocked(const char *dir, bool enable)
+{
     if (!enable) {
         m_enabled = false;
         return 0;
@@ -40,7 +53,6 @@ int LogCollectClass::openLog(const char *dir, bool enable)
     const int n = snprintf(path, sizeof(path), "%s/%d-%d-%d_Log.txt", dir ? dir : "",
                            local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     if (n < 0 || n > maxPathBytes) {
-        fputs("The file can not be opened.\n", stdout);
         return openFailed;
     }
 
@@ -50,7 +62,6 @@ int LogCollectClass::openLog(const char *dir, bool enable)
     if (fd >= 0 && !file)
         ::close(fd);
     if (!file) {
-        fputs("The file can not be opened.\n", stdout);
         return openFailed;
     }
     if (m_file) {
@@ -65,7 +76,7 @@ int LogCollectClass::openLog(const char *dir, bool enable)
     return 0;
 }
 
-void LogCollectClass::writeStampedLocked(const std::string &text, const char *suffix)
+void LogCollectClass::writeStampedLocked(const std::string &tag, const std::string &text, const char *suffix)
 {
     const time_t now = time(nullptr);
     struct tm local;
@@ -84,6 +95,13 @@ void LogCollectClass::writeStampedLocked(const std::string &text, const char *su
     size_t used = 0;
     memcpy(line, stamp, stampLength);
     used += stampLength;
+    if (!tag.empty()) {
+        // A tag is short; cut all the same so that the text keeps its room.
+        const size_t tagLength = std::min(tag.size(), size_t(maxTagBytes));
+        line[used++] = ' ';
+        memcpy(line + used, tag.data(), tagLength);
+        used += tagLength;
+    }
     memcpy(line + used, "__", 2);
     used += 2;
     const size_t suffixLength = suffix ? strlen(suffix) : 0;
@@ -108,30 +126,37 @@ void LogCollectClass::writeRepeatCountLocked()
         return;
     char suffix[64];
     snprintf(suffix, sizeof suffix, " ... repeated %lld times", m_repeats);
-    writeStampedLocked(m_lastText, suffix);
+    writeStampedLocked(m_lastTag, m_lastText, suffix);
     m_repeats = 0;
     m_lastReport = std::chrono::steady_clock::now();
 }
 
 void LogCollectClass::writeLine(const char *text)
 {
+    writeTaggedLine(nullptr, text);
+}
+
+void LogCollectClass::writeTaggedLine(const char *tag, const char *text)
+{
     if (!text)
         text = "";
     std::string body(text);
+    std::string head(tag ? tag : "");
 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_enabled || !m_file)
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (m_haveLastText && body == m_lastText) {
+    if (m_haveLastText && body == m_lastText && head == m_lastTag) {
         ++m_repeats;
         if (now - m_lastReport >= std::chrono::milliseconds(repeatReportMs))
             writeRepeatCountLocked();
         return;
     }
     writeRepeatCountLocked();
-    writeStampedLocked(body, nullptr);
+    writeStampedLocked(head, body, nullptr);
     m_lastText.swap(body);
+    m_lastTag.swap(head);
     m_haveLastText = true;
     m_repeats = 0;
     m_lastReport = now;

@@ -22,6 +22,7 @@ class LogCollectClass : public QObject
 public:
     static constexpr int maxPathBytes = 4095;
     static constexpr int maxStampBytes = 127;
+    static constexpr int maxTagBytes = 63;   // level and category
     static constexpr int maxLineBytes = 511;   // stamp, "__", text and "\n"
     static constexpr int openFailed = 201;
     static constexpr int repeatReportMs = 1000;
@@ -33,15 +34,19 @@ public:
     // With enable false only switches logging off.
     int openLog(const char *dir, bool enable);
     void writeLine(const char *text);
+    // As writeLine, with tag (level and category) between the time stamp and
+    // "__": "<stamp> <tag>__<text>". A repeat must match tag and text.
+    void writeTaggedLine(const char *tag, const char *text);
 
     bool isEnabled() const { return m_enabled; }
     // The full path of the open file, empty when none.
     QString filePath() const { return m_path; }
 
 private:
+    int openLocked(const char *dir, bool enable);
     // Under m_mutex: one line with the current time stamp, the text cut to
     // fit after it and the suffix kept whole.
-    void writeStampedLocked(const std::string &text, const char *suffix);
+    void writeStampedLocked(const std::string &tag, const std::string &text, const char *suffix);
     void writeRepeatCountLocked();
 
     bool m_enabled = false;
@@ -49,6 +54,7 @@ private:
     QString m_path;
     std::mutex m_mutex;
     // The last text written and how often it came again since its last report.
+    std::string m_lastTag;
     std::string m_lastText;
     bool m_haveLastText = false;
     long long m_repeats = 0;

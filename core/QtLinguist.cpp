@@ -1,6 +1,7 @@
 #include "QtLinguist.h"
 
 #include "appPaths.h"
+#include "logCategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,7 +17,7 @@ QtLinguist::QtLinguist()
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_languageMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
-    qDebug() << "--------------------language mapCount:" << m_languageMap.size();
+    qCDebug(lcCore) << "--------------------language mapCount:" << m_languageMap.size();
 }
 
 QtLinguist::~QtLinguist()

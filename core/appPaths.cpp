@@ -1,12 +1,11 @@
 #include "appPaths.h"
+#include "logCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcAppPaths, "zelvik.paths")
 
 static void initAppResourcesOnce()
 {
@@ -48,7 +47,7 @@ QString besideExecutable(const QString &relative)
     const QString installed = installedDataDir() + QLatin1Char('/') + relative;
     if (QFileInfo::exists(installed))
         return installed;
-    qCWarning(lcAppPaths).noquote() << relative << "is neither beside the program in"
+    qCWarning(lcCore).noquote() << relative << "is neither beside the program in"
                                     << QCoreApplication::applicationDirPath() << "nor in" << installedDataDir();
     return besideBinary;
 }

@@ -12,6 +12,7 @@
 #include "preferencesKeys.h"
 #include "safeFile.h"
 #include "scratchFolder.h"
+#include "logCategories.h"
 
 namespace PreferencesFile {
 
@@ -113,7 +114,7 @@ QString setAsideIfCorrupt(const QString &iniPath)
     QString error;
     const QString aside = SafeFile::setAside(iniPath, SafeFile::AsideNaming::AfterName, &error);
     if (aside.isEmpty())
-        qWarning("Preferences file %s is damaged and cannot be moved aside: %s", qPrintable(iniPath), qPrintable(error));
+        qCWarning(lcCore, "Preferences file %s is damaged and cannot be moved aside: %s", qPrintable(iniPath), qPrintable(error));
     return aside;
 }
 
@@ -125,7 +126,7 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     Scratch scratch(fileOf(device));
     QString error;
     if (!scratch.dir.isValid() || !SafeFile::writeFile(scratch.path(), bytes, &error)) {
-        qWarning("Preferences: cannot read through a scratch file: %s", qPrintable(error));
+        qCWarning(lcCore, "Preferences: cannot read through a scratch file: %s", qPrintable(error));
         markUnread(device, true);
         return false;
     }
@@ -141,7 +142,7 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     if (!unwritable.isEmpty()) {
         auto *file = qobject_cast<QFileDevice *>(&device);
         for (const QString &key : unwritable)
-            qWarning("Preferences: the key \"%s\" of %s cannot be saved and is left out", qPrintable(key),
+            qCWarning(lcCore, "Preferences: the key \"%s\" of %s cannot be saved and is left out", qPrintable(key),
                      qPrintable(file ? file->fileName() : QStringLiteral("the preferences")));
     }
     return true;
@@ -150,12 +151,12 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
     if (wasUnread(device)) {
-        qWarning("Preferences: the file could not be read, so it is not saved over");
+        qCWarning(lcCore, "Preferences: the file could not be read, so it is not saved over");
         return false;
     }
     Scratch scratch(fileOf(device));
     if (!scratch.dir.isValid()) {
-        qWarning("Preferences: no scratch folder, nothing saved");
+        qCWarning(lcCore, "Preferences: no scratch folder, nothing saved");
         return false;
     }
     QByteArray bytes;
@@ -165,7 +166,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
             ini.setValue(it.key(), it.value());
         ini.sync();
         if (ini.status() != QSettings::NoError) {
-            qWarning("Preferences: the ini text could not be made, nothing saved");
+            qCWarning(lcCore, "Preferences: the ini text could not be made, nothing saved");
             return false;
         }
     }
@@ -173,7 +174,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     if (map.isEmpty() && !scratchFile.exists()) {
         bytes.clear();
     } else if (!scratchFile.open(QIODevice::ReadOnly)) {
-        qWarning("Preferences: the ini text could not be read back, nothing saved");
+        qCWarning(lcCore, "Preferences: the ini text could not be read back, nothing saved");
         return false;
     } else {
         bytes = scratchFile.readAll();
@@ -184,7 +185,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         const QString checkPath = scratch.dir.filePath(QStringLiteral("check.ini"));
         QString error;
         if (!SafeFile::writeFile(checkPath, bytes, &error)) {
-            qWarning("Preferences: the ini text could not be checked (%s), nothing saved", qPrintable(error));
+            qCWarning(lcCore, "Preferences: the ini text could not be checked (%s), nothing saved", qPrintable(error));
             return false;
         }
         QSettings check(checkPath, QSettings::IniFormat);
@@ -192,7 +193,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         for (auto it = map.constBegin(); same && it != map.constEnd(); ++it)
             same = sameIniValue(check.value(it.key()), it.value());
         if (!same) {
-            qWarning("Preferences: the ini text came out incomplete, nothing saved");
+            qCWarning(lcCore, "Preferences: the ini text came out incomplete, nothing saved");
             return false;
         }
     }
@@ -200,12 +201,12 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     // Every byte must reach the file before the caller renames it over the old
     // one: a failed flush makes the whole save fail.
     if (device.write(bytes) != bytes.size()) {
-        qWarning("Preferences: writing failed, the file keeps its previous content");
+        qCWarning(lcCore, "Preferences: writing failed, the file keeps its previous content");
         return false;
     }
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (file && !file->flush()) {
-        qWarning("Preferences: writing %s failed (%s), the file keeps its previous content",
+        qCWarning(lcCore, "Preferences: writing %s failed (%s), the file keeps its previous content",
                  qPrintable(file->fileName()), qPrintable(file->errorString()));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "safeFileQueue.h"
 
 #include "safeFile.h"
+#include "logCategories.h"
 
 #include <QtGlobal>
 
@@ -86,7 +87,7 @@ void WriteQueue::run()
         if (exiting) {
             // Whoever queued it is gone: only the failure is told.
             if (!ok)
-                qWarning("Saving %s failed at exit: %s", job.path.c_str(), qPrintable(error));
+                qCWarning(lcCore, "Saving %s failed at exit: %s", job.path.c_str(), qPrintable(error));
         } else {
             for (const Done &done : job.done)
                 done(ok, error, job.bytes);

@@ -1,4 +1,5 @@
 #include "DDataManager.h"
+#include "logCategories.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -10,5 +11,5 @@ void xmlStoreDefaultLog(const QString &line)
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         DDataManager::getInstance()->writeLog(line);
     else
-        qWarning("%s", qUtf8Printable(line));
+        qCWarning(lcCore, "%s", qUtf8Printable(line));
 }

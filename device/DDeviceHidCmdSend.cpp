@@ -2,6 +2,7 @@
 
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QUuid>
@@ -11,7 +12,7 @@ DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent) : QObject(parent) {}
 bool DDeviceHidCmdSend::queue(unsigned char *report, const char *failure)
 {
     if (!m_hidInterface || m_hidInterface->hidWriteData(report, hidReportData::size) < 0) {
-        qDebug() << failure;
+        qCInfo(lcDevice, "%s", failure);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "DDeviceKeyboardLink.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceHidCmdSend.h"
 #include "clipboardOwnership.h"
 #include "MainHidInterFace.h"
@@ -129,7 +130,7 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 
 void DDeviceKeyboardLink::logLine(const QString &text) const
 {
-    DDataManager::getInstance()->writeLog(text);
+    DDataManager::getInstance()->writeLog(lcDevice(), text);
 }
 
 bool DDeviceKeyboardLink::onOwnerThread() const
@@ -420,7 +421,7 @@ void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
     if (m_disconnectTold)
         return;
     m_disconnectTold = true;
-    logLine(QStringLiteral("------------------------- *** Hid device disconnected, its link is closed *** --------------------------hidPath:")
+    logLine(QStringLiteral("Hid device disconnected, its link is closed; hidPath:")
             + hidPath);
     closeHidDevice();
     emit sigDeviceDisconnected(hidPath);
@@ -471,7 +472,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &dat
         const QString preset = hidReport::serialNumberPresent(m_presetSN.toStdString()) ? m_presetSN : QString();
         const QString written = m_hidCmdSend ? m_hidCmdSend->send0x16Cmd(preset) : QString();
         if (!hidReport::serialNumberPresent(written.toStdString())) {
-            logLine(QStringLiteral("---------- *** Device SN could not be written: the device stays not ready *** ----------"));
+            logLine(QStringLiteral("Device SN could not be written: the device stays not ready"));
             m_hidSN.clear();
             updateReadiness();
             return;
@@ -1243,7 +1244,7 @@ void DDeviceKeyboardLink::sendKeyCombinationLocked(const QByteArray &value, int 
 {
     const QList<QByteArray> parts = value.split(',');
     if (parts.size() != 2) {
-        logLine(QStringLiteral("------------------------- [Combination] unreadable value:") + QString::fromUtf8(value));
+        logLine(QStringLiteral("[Combination] unreadable value:") + QString::fromUtf8(value));
         return;
     }
     const int modifiers = leadingNumber(parts[0]) & 0xFF;
@@ -1406,7 +1407,7 @@ void DDeviceKeyboardLink::pasteTextForKey(int id, const QString &text, bool send
         if (!self)
             return;
         if (!owned) {
-            self->logLine(QStringLiteral("------------------------- [Text] not pasted: the clipboard does not hold the text"));
+            self->logLine(QStringLiteral("[Text] not pasted: the clipboard does not hold the text"));
             return;
         }
         std::lock_guard<std::mutex> lock(self->m_keyLock);
@@ -1439,7 +1440,7 @@ void DDeviceKeyboardLink::launchApplication(QString path, int pressed)
     if (!pressed)
         return;
     if (!launcher::launch(path))
-        logLine(QStringLiteral("------------------------- [Launch] could not start:") + path);
+        logLine(QStringLiteral("[Launch] could not start:") + path);
 }
 
 void DDeviceKeyboardLink::runShortcut(int function, int pressed)

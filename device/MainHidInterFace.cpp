@@ -1,6 +1,7 @@
 #include "MainHidInterFace.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "hidPathLayer.h"
 #include "hidReportData.h"
 #include "modelFacts.h"
@@ -92,7 +93,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject 
 
 MainHidInterFace::~MainHidInterFace()
 {
-    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(lcHid) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     // A running thread must not outlive its object.
     hidClose();
     joinWorker();
@@ -115,14 +116,14 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
         m_hidPath = path;
         m_pathIsCol06 = path.contains(QLatin1String("col06"));
     }
-    qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    qCDebug(lcHid) << "________________________ MainHidInterFace hidOpenPath:" << path;
     hid_device *handle = hid_open_path(hidPathLayer::openPathBytes(path).constData());
     if (!handle) {
-        qDebug() << "Unable to open device\n";
+        qCDebug(lcHid) << "Unable to open device\n";
         m_isOpen = false;
         return -1;
     }
-    qDebug() << "Open device success\n";
+    qCDebug(lcHid) << "Open device success\n";
     {
         std::lock_guard<std::mutex> w(m_writePhaseLock);
         std::lock_guard<std::mutex> r(m_readPhaseLock);
@@ -132,9 +133,9 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
     m_isOpen = true;
     hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
     if (hidWriteData(inquiry.bytes(), hidReportData::size) < 0)
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Device SN] Failed *** ----------";
     else
-        qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+        qCDebug(lcHid) << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
     m_ShakeHandsRunNum = 0;
     // The reader sends the handshakes once the caller has started it.
     m_nextShakeHands = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
@@ -446,7 +447,7 @@ void MainHidInterFace::onShakeHandsRuning()
         return;
     hidReportData report = hidReport::handshake(m_isAppMode);
     if (hidWriteData(report.bytes(), hidReportData::size) < 0)
-        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << m_strHidName
+        qCDebug(lcHid) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << m_strHidName
                  << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
     else
         ++m_ShakeHandsRunNum;
@@ -512,7 +513,7 @@ void MainHidInterFace::run()
     if (!m_isOpen)
         return;
     if (!m_hidHandle) {
-        qDebug() << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
+        qCDebug(lcHid) << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
         return;
     }
     m_writerThread = std::thread([this] {
@@ -664,7 +665,7 @@ void MainHidInterFace::readerLoop()
                 continue;
             const QByteArray report(reinterpret_cast<const char *>(block), hidReportData::size);
             if (block[1] == HID_CMD_SERIAL_NUMBER) {
-                qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
+                qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
                 emit sigHidSnGetOver(this, report, m_strHidName);
             }
             emit sigHidDataArrived(report, n, m_threadIndex);
@@ -784,7 +785,7 @@ void MainHidInterFace::startIdentityQuery(identityQuery &q)
     for (int attempt = 0; attempt < 4 && !q.handle && !node.isEmpty(); ++attempt)
         q.handle = hid_open_path(node.constData());
     if (!q.handle) {
-        qDebug() << "\nUnable to open Hid\n";
+        qCDebug(lcHid) << "\nUnable to open Hid\n";
         DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         finishIdentityQuery(q, QStringLiteral("Open error"));
         return;
@@ -853,7 +854,7 @@ void MainHidInterFace::readIdentityAnswer(identityQuery &q)
         const QString value = version + QStringLiteral("---") + QString::fromLatin1(date.c_str());
         copyText(record.key, sizeof record.key, key.toLatin1());
         copyText(record.value, sizeof record.value, value.toLatin1());
-        qDebug() << "------------------------------- Key:" << key << "  Value:" << value;
+        qCDebug(lcHid) << "------------------------------- Key:" << key << "  Value:" << value;
         m_firmwareDateMap.insert(q.path, record);
     }
     finishIdentityQuery(q, model);
@@ -974,7 +975,7 @@ void MainHidInterFace::getHidList(int type)
                 continue;
             if (!entry.path.contains(QLatin1String("mi_02")) && !entry.path.contains(QLatin1String("col06")))
                 continue;
-            qDebug() << "-------------------------- ************** vidNum:" << entry.vid << " pidNum : " << entry.pid
+            qCDebug(lcHid) << "-------------------------- ************** vidNum:" << entry.vid << " pidNum : " << entry.pid
                      << "  nucName:" << s.nucName;
             found.append(entry.path);
             const bool makeRecord = type == 10 || ((type == 11 || type == 12) && !known.contains(entry.path));

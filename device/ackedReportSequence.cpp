@@ -1,11 +1,10 @@
 #include "ackedReportSequence.h"
 
 #include "MainHidInterFace.h"
+#include "logCategories.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcReportSequence, "zelvik.device.sequence")
 
 ackedReportSequence::step ackedReportSequence::step::send(const hidReportData &report)
 {
@@ -67,7 +66,7 @@ bool ackedReportSequence::acknowledge()
     if (!m_running)
         return false;
     if (m_waiting != waiting::Ack) {
-        qCDebug(lcReportSequence).noquote() << m_label << "acknowledgement while none is awaited, at step" << m_index;
+        qCDebug(lcDevice).noquote() << m_label << "acknowledgement while none is awaited, at step" << m_index;
         emit strayAcknowledgement(m_index);
         return false;
     }
@@ -90,7 +89,7 @@ void ackedReportSequence::writeRefused(const QString &why)
     // Errors come queued from the worker's thread: one may be about a write
     // made before this run.
     if (m_worker && !m_worker->commandFailedSince(m_firstCommand)) {
-        qCDebug(lcReportSequence).noquote() << m_label << "a write error not of this run's reports:" << why;
+        qCDebug(lcDevice).noquote() << m_label << "a write error not of this run's reports:" << why;
         return;
     }
     finish(Failed, why);
@@ -112,7 +111,7 @@ void ackedReportSequence::onTimer()
         const bool required = m_steps.at(m_index).ackRequired;
         if (m_triesLeft > 0) {
             --m_triesLeft;
-            qCDebug(lcReportSequence).noquote() << m_label << "no acknowledgement: resending step" << m_index;
+            qCDebug(lcDevice).noquote() << m_label << "no acknowledgement: resending step" << m_index;
             if (!queueCurrent() || !m_running)
                 return;
             m_waiting = waiting::Ack;
@@ -123,7 +122,7 @@ void ackedReportSequence::onTimer()
             finish(Failed, QStringLiteral("no acknowledgement"));
             return;
         }
-        qCDebug(lcReportSequence).noquote() << m_label << "no acknowledgement for step" << m_index << ": going on";
+        qCDebug(lcDevice).noquote() << m_label << "no acknowledgement for step" << m_index << ": going on";
     }
     if (was == waiting::Ack || was == waiting::Pause)
         ++m_index;
@@ -166,11 +165,11 @@ bool ackedReportSequence::queueCurrent()
     quint64 number = 0;
     const int queued = m_worker->hidWriteData(copy.bytes(), hidReportData::size, &number);
     if (queued < 0) {
-        qCDebug(lcReportSequence).noquote() << "USB serial port [" + m_label + "] Failed ...";
+        qCInfo(lcDevice).noquote() << "USB serial port [" + m_label + "] Failed ...";
         finish(Failed, QStringLiteral("device not open"));
         return false;
     }
-    qCDebug(lcReportSequence).noquote() << "USB serial port [" + m_label + "] Successful ...";
+    qCDebug(lcDevice).noquote() << "USB serial port [" + m_label + "] Successful ...";
     if (m_reportsQueued == 0)
         m_firstCommand = number;
     ++m_reportsQueued;

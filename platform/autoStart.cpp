@@ -1,6 +1,7 @@
 #include "autoStart.h"
 
 #include "safeFile.h"
+#include "logCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +62,7 @@ bool setEnabled(bool enable, const QString &executablePath, const QString &displ
     // Whole or not at all: a half-written entry would start nothing, or worse.
     QString error;
     if (!SafeFile::writeFile(path, entry.toUtf8(), &error)) {
-        qWarning("Cannot write the autostart entry %s: %s", qPrintable(path), qPrintable(error));
+        qCWarning(lcPlatform, "Cannot write the autostart entry %s: %s", qPrintable(path), qPrintable(error));
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "clipboardOwnership.h"
+#include "logCategories.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,8 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcClipboard, "zelvik.platform.clipboard")
 
 namespace clipboardOwnership {
 
@@ -46,7 +45,7 @@ void putTextWithWlCopy(const QString &text, const std::function<void(bool)> &rea
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty()) {
-        qCInfo(lcClipboard) << "wl-copy is not installed: the text is not pasted";
+        qCInfo(lcPlatform) << "wl-copy is not installed: the text is not pasted";
         ready(false);
         return;
     }
@@ -62,12 +61,12 @@ void putTextWithWlCopy(const QString &text, const std::function<void(bool)> &rea
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      [answer](int code, QProcess::ExitStatus status) {
                          if (code != 0 || status != QProcess::NormalExit)
-                             qCWarning(lcClipboard) << "wl-copy ended with" << code;
+                             qCWarning(lcPlatform) << "wl-copy ended with" << code;
                          answer(code == 0 && status == QProcess::NormalExit);
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            qCWarning(lcClipboard) << "wl-copy could not be started";
+            qCWarning(lcPlatform) << "wl-copy could not be started";
             answer(false);
         }
     });
@@ -102,7 +101,7 @@ void putTextForPaste(const QString &text, const std::function<void(bool)> &ready
     clipboard->setText(text, QClipboard::Clipboard);
     const bool owned = clipboard->ownsClipboard() && (!x11 || serverSaysOwned());
     if (!owned)
-        qCInfo(lcClipboard) << "the clipboard of platform" << platform << "is not the program's: the text is not pasted";
+        qCInfo(lcPlatform) << "the clipboard of platform" << platform << "is not the program's: the text is not pasted";
     ready(owned);
 }
 

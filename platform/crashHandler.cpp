@@ -1,4 +1,5 @@
 #include "crashHandler.h"
+#include "logCategories.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,7 +306,7 @@ QString takeUnreportedDump()
         const QString taken = path + QStringLiteral(".taken");
         QFile::remove(taken);
         if (!QFile::rename(path, taken)) {
-            qWarning("Cannot take the crash notice %s", qPrintable(path));
+            qCWarning(lcPlatform, "Cannot take the crash notice %s", qPrintable(path));
             continue;
         }
         QFile marker(taken);

@@ -1,10 +1,9 @@
 #include "desktopSettings.h"
+#include "logCategories.h"
 
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcDesktopSettings, "zelvik.platform.desktopsettings")
 
 namespace desktopSettings {
 
@@ -70,9 +69,9 @@ bool open(Panel panel, QString *started)
                 *started = (QStringList{program} + c.arguments).join(QLatin1Char(' '));
             return true;
         }
-        qCWarning(lcDesktopSettings) << "could not start" << program << c.arguments;
+        qCWarning(lcPlatform) << "could not start" << program << c.arguments;
     }
-    qCInfo(lcDesktopSettings) << "no settings program for" << (panel == Keyboard ? "keyboard" : "mouse")
+    qCInfo(lcPlatform) << "no settings program for" << (panel == Keyboard ? "keyboard" : "mouse")
                               << "on desktop" << desktops;
     return false;
 }

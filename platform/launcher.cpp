@@ -1,4 +1,5 @@
 #include "launcher.h"
+#include "logCategories.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +13,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcLauncher, "zelvik.platform.launcher")
 
 namespace launcher {
 
@@ -78,20 +77,20 @@ bool launchDesktopEntry(const QFileInfo &info)
         return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
     }
     if (type != QLatin1String("Application") || entry.value(QStringLiteral("Hidden")) == QLatin1String("true")) {
-        qCWarning(lcLauncher) << "desktop entry is not an application:" << info.absoluteFilePath();
+        qCWarning(lcPlatform) << "desktop entry is not an application:" << info.absoluteFilePath();
         return false;
     }
     QStringList command = desktopEntryCommand(entry.value(QStringLiteral("Exec")), entry.value(QStringLiteral("Name")),
                                               entry.value(QStringLiteral("Icon")), info.absoluteFilePath());
     if (command.isEmpty()) {
-        qCWarning(lcLauncher) << "desktop entry has no usable Exec line:" << info.absoluteFilePath();
+        qCWarning(lcPlatform) << "desktop entry has no usable Exec line:" << info.absoluteFilePath();
         return false;
     }
     QString program = command.takeFirst();
     if (!program.contains(QLatin1Char('/')))
         program = QStandardPaths::findExecutable(program);
     if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
-        qCWarning(lcLauncher) << "program of the desktop entry not found:" << info.absoluteFilePath();
+        qCWarning(lcPlatform) << "program of the desktop entry not found:" << info.absoluteFilePath();
         return false;
     }
     QString folder = entry.value(QStringLiteral("Path"));

@@ -1,6 +1,7 @@
 #include "singleInstanceGuard.h"
 
 #include "runtimeFolder.h"
+#include "logCategories.h"
 
 #include <QSharedMemory>
 
@@ -18,7 +19,7 @@ QString g_lastProblem;
 void tell(const QString &problem)
 {
     g_lastProblem = problem;
-    qWarning("%s; this copy runs without checking for another one", qPrintable(problem));
+    qCWarning(lcPlatform, "%s; this copy runs without checking for another one", qPrintable(problem));
 }
 } // namespace
 

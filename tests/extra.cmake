@@ -308,3 +308,8 @@ if(Python3_FOUND)
     set_tests_properties(include_layers_planted PROPERTIES
         PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:2: core includes plantedPage.h of ui")
 endif()
+
+# ---- the program's console and log at a start with emulated devices --------
+if(TARGET tst_startConsole)
+    add_dependencies(tst_startConsole zelvik-hidemu)
+endif()

@@ -3,12 +3,11 @@
 #include "lightDealMain.h"
 
 #include "lightColorFunctions.h"
+#include "logCategories.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcLightEngine, "zelvik.light.engine", QtWarningMsg)
 
 using namespace lightColorTable;
 
@@ -677,7 +676,7 @@ void lightDealMain::addSpeedRespondRows()
             if (keyFullColour)
                 setOwn(s, respondRowPalette[k]);
         }
-        qCDebug(lcLightEngine).nospace() << "------------------***responesRowCnt:" << respondRowCount
+        qCDebug(lcLighting).nospace() << "------------------***responesRowCnt:" << respondRowCount
                                          << "  temp:" << row << "  colorAlpha:" << 255 - 20 * k;
     }
 }

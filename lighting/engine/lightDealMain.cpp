@@ -2,6 +2,7 @@
 
 #include "lightColorFunctions.h"
 #include "lightPaintWatch.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -330,7 +331,7 @@ void lightDealMain::setCustomKeyColors(const QVector<cellColor> &cells)
 void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 {
     std::fill(std::begin(keyColors), std::end(keyColors), QColor(0, 0, 0, 0));
-    qDebug() << "--------------------------------------- ************ "
+    qCDebug(lcLighting) << "--------------------------------------- ************ "
                 "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
                 "---------------------------------------";
 }

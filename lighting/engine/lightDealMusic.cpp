@@ -9,6 +9,7 @@
 #include "lightColorFunctions.h"
 #include "lightColorTable.h"
 #include "lightMusicInput.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
-
-Q_LOGGING_CATEGORY(lcMusicRhythm, "zelvik.light.music")
 
 namespace {
 
@@ -114,7 +113,7 @@ void lightDealMain::initMusicalRhythm(int keyCount, int bands, double lowHz, dou
     while (column < kColumns)
         columnBand[column++] = 0;
 
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcMusic) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 bool lightDealMain::isMusicWatchActive() const
@@ -186,8 +185,8 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &packet)
         audioBuffer.clear();
         if (musicInput)
             musicInput->calculate(chunk);
-        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] "
-                   "***-------------------------\n", stdout);
+        qCDebug(lcMusic, "-------------------------*** onSendCaptureAudioData [Runing Deal] "
+                         "***-------------------------");
     }
     musicBufferCounter = (musicBufferCounter + 1) % kAnalysisEvery;
 }
@@ -366,7 +365,7 @@ void lightDealMain::onAudioOutputDevListChanging()
         // The capture ended on its own (server gone, output removed) or
         // never started: try again on every tick, saying so once.
         if (!musicCaptureOutage)
-            qCWarning(lcMusicRhythm) << "Musical rhythm: the audio capture has stopped; retrying every second";
+            qCWarning(lcMusic) << "Musical rhythm: the audio capture has stopped; retrying every second";
         musicCaptureOutage = true;
         restartMusicCapture();
         if (musicInput->isCapturing()) {

@@ -4,6 +4,8 @@
 // and a 3000 ms timer repeats the synchronisation report.
 #include "lightDealMain.h"
 
+#include "logCategories.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -66,7 +68,7 @@ void lightDealMain::sendKeyboardColorFrame()
         // The frame is accepted or dropped whole; a drop while the previous
         // frame is still being written is no error.
         if (hid->offerKeyboardColourFrame(keys, side) < 0)
-            qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+            qCInfo(lcLighting, "USB serial port [Write keyboard Color] Failed ...");
     }
     frameBusy = false;
 }
@@ -77,7 +79,7 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     if (!hid)
         return;
     if (hid->queueLightSync(syncOn) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCInfo(lcLighting, "USB serial port [ Into Light Synchronous ] Failed ...");
     else
-        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcLighting) << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }

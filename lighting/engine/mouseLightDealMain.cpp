@@ -2,6 +2,7 @@
 
 #include "lightColorFunctions.h"
 #include "lightPaintWatch.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -349,7 +350,7 @@ void mouseLightDealMain::sendMouseColorReport(int target, int packetIndex, const
     // One report is the whole frame: accepted or dropped as one.
     if (lightStreamSink *hid = hidInterface.get()) {
         if (hid->offerMouseColourFrame(bytes) < 0)
-            qDebug() << "USB serial port [Write mouse Color] Failed ...";
+            qCInfo(lcLighting, "USB serial port [Write mouse Color] Failed ...");
     }
     reportBusy = false;
 }
@@ -360,10 +361,10 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
     if (!hid)
         return;
     if (!syncOn)
-        qDebug() << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
+        qCDebug(lcLighting) << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
                     "------------------------------";
     if (hid->queueLightSync(syncOn) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCInfo(lcLighting, "USB serial port [ Into Light Synchronous ] Failed ...");
 }
 
 // ---- painting ----------------------------------------------------------------------------------------

@@ -1,10 +1,9 @@
 #include "DSoundCardAudioCapture.h"
 
 #include "pulseLoopbackCapture.h"
+#include "logCategories.h"
 
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAudioCapture, "zelvik.audio.capture")
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
     : QObject(parent)
@@ -28,7 +27,7 @@ DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
     });
     m_capture->setEndHandler([this](const std::string &reason, bool recorded) {
         if (recorded)
-            qCInfo(lcAudioCapture).noquote() << "Audio capture ended:" << QString::fromStdString(reason);
+            qCInfo(lcMusic).noquote() << "Audio capture ended:" << QString::fromStdString(reason);
         else
             noteStartFailure(reason);
         emit sigCaptureEnded();
@@ -43,7 +42,7 @@ DSoundCardAudioCapture::~DSoundCardAudioCapture()
 void DSoundCardAudioCapture::noteStartFailure(const std::string &reason)
 {
     if (!m_lastStartFailed.exchange(true))
-        qCWarning(lcAudioCapture).noquote() << "Audio capture cannot start:" << QString::fromStdString(reason);
+        qCWarning(lcMusic).noquote() << "Audio capture cannot start:" << QString::fromStdString(reason);
 }
 
 int DSoundCardAudioCapture::startCapture()
@@ -55,7 +54,7 @@ int DSoundCardAudioCapture::startCapture()
     if (m_capture->start(serverDeadlineMs, connectTimeoutMs, &error)) {
         if (m_capture->isRecording()) {
             m_lastStartFailed = false;
-            qCDebug(lcAudioCapture).noquote() << "Audio capture records"
+            qCDebug(lcMusic).noquote() << "Audio capture records"
                                               << QString::fromStdString(m_capture->sourceName());
         }
         return 0;

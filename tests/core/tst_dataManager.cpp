@@ -203,6 +203,9 @@ void tst_DataManager::logGetsStartLine()
     QVERIFY(QRegularExpression(QStringLiteral("log:\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [A-Z][a-z]{2}$"))
                 .match(QString::fromUtf8(lines.at(0))).hasMatch());
     QVERIFY(lines.at(1).endsWith(QString::fromUtf8("__Ünïcode line").toUtf8()));
+    // Both are info lines of zelvik.core, the line's level and category after its time.
+    QVERIFY2(lines.at(0).contains(" info zelvik.core__"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(QString::fromUtf8(" info zelvik.core__Ünïcode line").toUtf8()), lines.at(1).constData());
 }
 
 namespace {

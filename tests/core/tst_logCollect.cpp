@@ -1,4 +1,5 @@
 #include "LogCollectClass.h"
+#include "logFileLines.h"
 
 #include <QtTest>
 #include <thread>
@@ -19,16 +20,7 @@ private slots:
     void floodIsCountedOnceASecond();
 
 private:
-    static QStringList readLines(const QString &path)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
+    static QStringList readLines(const QString &path) { return logFileLines(path); }
 };
 
 void tst_LogCollect::lineFormatAndFileName()

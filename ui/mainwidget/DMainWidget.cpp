@@ -3,6 +3,7 @@
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "startupPreferences.h"
 #include "trayAvailability.h"
 #include "DDevicePage.h"
@@ -238,9 +239,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
     data->writeLog(QStringLiteral("Main window created"));
 
-    fputs("----------------------------------*** Zelvik Runing ***--------------------------------\n", stdout);
-    fflush(stdout);
-    qDebug() << "---------------- *** Win *** ----------------";
+    qCDebug(lcUi, "----------------------------------*** Zelvik Runing ***--------------------------------");
+    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()
@@ -313,7 +313,7 @@ void DMainWidget::loadDeviceLists()
     data->setHidSupportList(supported);
     if (models.isEmpty() || supported.isEmpty())
         data->writeLog(QStringLiteral("Device lists: %1 models, %2 supported interfaces").arg(models.size()).arg(supported.size()));
-    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+    qCDebug(lcUi) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
 void DMainWidget::writeFirstRunPreferences()
@@ -369,7 +369,7 @@ void DMainWidget::registerDeviceNotify()
     connect(m_deviceEvents, &hidDeviceEvents::sigDeviceArrived, this, &DMainWidget::handleDeviceArrival);
     connect(m_deviceEvents, &hidDeviceEvents::sigDeviceRemoved, this, &DMainWidget::handleDeviceRemoval);
     if (!m_deviceEvents->start())
-        qDebug() << "Register device notification failed, GetLastError:" << m_deviceEvents->backendName();
+        qCWarning(lcUi) << "Register device notification failed, GetLastError:" << m_deviceEvents->backendName();
 }
 
 bool DMainWidget::matchesSupported(const QString &path) const
@@ -398,7 +398,7 @@ bool DMainWidget::isBootloaderPath(const QString &path)
 
 void DMainWidget::handleDeviceArrival(const QString &path)
 {
-    qDebug() << "-------------------------- ******** Path:" << path;
+    qCDebug(lcUi) << "-------------------------- ******** Path:" << path;
     if (matchesSupported(path)) {
         m_settleArrived = true;
         m_settlePath = path;
@@ -938,7 +938,7 @@ void DMainWidget::omUpdataAllUI()
 
 void DMainWidget::onChangAppTheme(int index)
 {
-    qDebug() << "------------------------selThemeIndex:" << index;
+    qCDebug(lcUi) << "------------------------selThemeIndex:" << index;
     applyTheme(index);
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });

@@ -14,6 +14,7 @@
 #include "DMainWidget.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DSettingsDia.h"
@@ -34,8 +35,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcFirmware, "zelvik.firmware")
 
 namespace {
 
@@ -147,7 +146,7 @@ bool DMainWidget::checkFirmwareUpgrade(int manual)
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    qCDebug(lcFirmware) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
     if (checkFirmwareUpgrade(1))
         return;
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
@@ -168,7 +167,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
-    qDebug() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
+    qCDebug(lcFirmware) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
     delete m_firmwareOverlay;
     m_firmwareOverlay = new QWidget(this, Qt::FramelessWindowHint);
     m_firmwareOverlay->resize(size());
@@ -292,7 +291,7 @@ QString DMainWidget::matchedBootloaderPath(const firmwareUpgradeJob &job, QStrin
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
-    qDebug() << "----------------------------------------- strHidPath:" << strHidPath << "  strSN:" << strSN
+    qCDebug(lcFirmware) << "----------------------------------------- strHidPath:" << strHidPath << "  strSN:" << strSN
              << "  strHidName:" << strHidName;
     DUpdateFirmwareDia *dialog = m_updateFirmwareDia;
     if (!dialog)
@@ -385,7 +384,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         QTimer::singleShot(100, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
         return;
     }
-    qDebug() << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
+    qCDebug(lcFirmware) << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
     log(QStringLiteral("Firmware upgrade: bootloader %1").arg(bootloader));
     writeFirmwareImage(bootloader);
 }

@@ -7,6 +7,7 @@
 #include "CbNotice.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DFirwareInfoShow.h"
 #include "QtLinguist.h"
 #include "autoStart.h"
@@ -244,7 +245,7 @@ void DSettingsDia::showNotice(const QString &text)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qDebug() << "--------------------------- None of them ------------------------";
+    qCDebug(lcFirmware) << "--------------------------- None of them ------------------------";
     showNotice(tr("No upgradeable devices found"));
 }
 
@@ -383,7 +384,7 @@ void DSettingsDia::on_pushButton_support02_clicked()
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
-    qDebug() << "----------------------------------------Language:" << text;
+    qCDebug(lcFirmware) << "----------------------------------------Language:" << text;
     const QList<QPair<QString, int>> tests = {
         {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
         {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},

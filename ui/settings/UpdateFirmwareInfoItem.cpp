@@ -2,6 +2,7 @@
 #include "ui_UpdateFirmwareInfoItem.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
 #include "upgradeOutcomeLabel.h"
@@ -133,9 +134,9 @@ bool UpdateFirmwareInfoItem::sendEnterBootloader()
     hidReportData report = hidReport::enterBootloader();
     const int result = m_hidInterFace ? m_hidInterFace->hidWriteData(report.bytes(), hidReportData::size) : -1;
     if (result < 0) {
-        qDebug() << "USB serial port [Into firmware] Failed ...";
+        qCInfo(lcFirmware, "USB serial port [Into firmware] Failed ...");
         return false;
     }
-    qDebug() << "USB serial port [Into firmware] Successful ...";
+    qCDebug(lcFirmware) << "USB serial port [Into firmware] Successful ...";
     return true;
 }

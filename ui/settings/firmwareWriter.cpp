@@ -2,14 +2,13 @@
 
 #include "bootloaderPort.h"
 #include "hidReportData.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
 
 #include <chrono>
 #include <random>
-
-Q_LOGGING_CATEGORY(lcFirmwareWriter, "zelvik.firmware.writer")
 
 firmwareWriter::firmwareWriter(std::shared_ptr<const firmwareUpgradeJob> job, const QString &bootloaderPath,
                                const timing &t, QObject *parent)
@@ -59,14 +58,14 @@ void firmwareWriter::run()
             m_firstBlock = failedAt;
         }
         if (code == NoFailure) {
-            qDebug() << "------------- *** WriteFile Stop succerssful *** --------------- ";
+            qCDebug(lcFirmware) << "------------- *** WriteFile Stop succerssful *** --------------- ";
             break;
         }
         if (code == EndNotWritten)
-            qDebug().noquote() << QStringLiteral("Upgrade failed !  ErrorCode[%1]").arg(code);
+            qCInfo(lcFirmware, "Upgrade failed !  ErrorCode[%d]", code);
         else
-            qDebug().noquote() << QStringLiteral("Upgrade failed ! ErrorCode[%1]").arg(code);
-        qCInfo(lcFirmwareWriter) << "attempt" << attempts << "ended after" << done << "blocks with code" << code;
+            qCInfo(lcFirmware, "Upgrade failed ! ErrorCode[%d]", code);
+        qCInfo(lcFirmware) << "attempt" << attempts << "ended after" << done << "blocks with code" << code;
         if (code == Cancelled)
             break;
     }

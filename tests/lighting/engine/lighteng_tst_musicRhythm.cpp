@@ -11,9 +11,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +146,7 @@ private slots:
     void watchRestartsAStoppedCaptureAndLogsOnce();
     void watchFollowsTheOutputDevice();
     void nothingToHearIsToldOncePerSwitchOn();
+    void runPrintsNothingOnStdout();
 };
 
 void lighteng_tst_musicRhythm::bandColumns_data()
@@ -638,5 +642,34 @@ void lighteng_tst_musicRhythm::watchFollowsTheOutputDevice()
     QCOMPARE(m.input.starts, 2);
 }
 
+// A run writes nothing on the program's standard output (a line per
+// analysis would fill a terminal or a journal).
+void lighteng_tst_musicRhythm::runPrintsNothingOnStdout()
+{
+    QTemporaryFile out;
+    QVERIFY(out.open());
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    QVERIFY(saved >= 0);
+    QVERIFY(dup2(out.handle(), STDOUT_FILENO) >= 0);
+    int analyses = 0;
+    {
+        musicSim m;
+        for (int packet = 1; packet <= 60; ++packet)
+            m.engine().onSendCaptureAudioData(QByteArray(1764, char(packet)));
+        m.engine().onSpectrumChanged(spectrumOf({{100.0, 0.5}, {500.0, 0.8}}));
+        analyses = m.input.analysed.size();
+    }
+    fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    QCOMPARE(analyses, 3);
+    QFile written(out.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY2(text.isEmpty(), text.constData());
+}
+
 QTEST_GUILESS_MAIN(lighteng_tst_musicRhythm)
+
 #include "lighteng_tst_musicRhythm.moc"

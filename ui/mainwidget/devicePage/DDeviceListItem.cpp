@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "focusRing.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -115,7 +116,7 @@ bool DDeviceListItem::eventFilter(QObject *watched, QEvent *event)
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    qDebug() << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(lcUi) << "----------------- *** mousePressEvent *** --------------";
     emit sigDeviceItemPressed();
 }
 

@@ -12,6 +12,7 @@
 #include "DCustomEventListPage.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "focusRing.h"
@@ -321,7 +322,7 @@ QWidget *DDevicePage::subPage(const QString &className) const
 
 void DDevicePage::logLine(const QString &text) const
 {
-    DDataManager::getInstance()->writeLog(text);
+    DDataManager::getInstance()->writeLog(lcUi(), text);
 }
 
 void DDevicePage::showNotice(const QString &text)
@@ -1027,7 +1028,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     // A device has one link and one open handle: a second arrival of the same
     // path keeps the link it has.
     if (DDeviceKeyboardLink *existing = m_mapDeviceLink.value(path)) {
-        logLine(QStringLiteral("------------------------------------------ Link already open:") + path);
+        logLine(QStringLiteral("Link already open:") + path);
         return existing;
     }
     ++m_threadIndex;
@@ -1373,7 +1374,7 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
             continue;
         m_goneHidPaths.insert(path);
         ++m_deviceChangeCount;
-        logLine(QStringLiteral("------------------------------------------ Device left, its link is closed:") + path);
+        logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
         if (isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
@@ -1557,7 +1558,7 @@ void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
     ScratchFolder scratch(QFile::decodeName(m_proFilePath));
     const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
     if (source.isEmpty())
-        logLine(QStringLiteral("---------- *** Default file could not be read: %1 *** ----------").arg(resource));
+        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
     QList<customLightKeyInfo> items;
     m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
@@ -1663,7 +1664,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     m_pCurrentHidInterFace = link->getMainHidInterFace();
-    logLine(QStringLiteral("------------------------- onInitLoadHid m_currentDeviceSnInfo:") + m_currentDeviceSnInfo);
+    qCDebug(lcUi).noquote() << "Device page loads the device with serial" << m_currentDeviceSnInfo;
 
     // Step 5: the page back to its start state.
     ui->frame_CustomLight->hide();
@@ -1721,7 +1722,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const QString model = deviceFolderName(strHidName);
     const QString serial = deviceFolderName(m_currentDeviceSnInfo);
     if (model.isEmpty() || serial.isEmpty()) {
-        logLine(QStringLiteral("---------- *** Device [%1] not loaded: its name or serial cannot name a folder *** ----------")
+        logLine(QStringLiteral("Device [%1] not loaded: its name or serial cannot name a folder")
                     .arg(strHidName));
         showNotice(tr("This device cannot be loaded: its name or serial number is not usable"));
         m_pCurrentHidInterFace = nullptr;
@@ -1730,7 +1731,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     }
     m_proFilePath = profilePathFor(model, serial);
     if (!makeDeviceFolder(model, serial)) {
-        logLine(QStringLiteral("---------- *** Device folder could not be made: %1 *** ----------")
+        logLine(QStringLiteral("Device folder could not be made: %1")
                     .arg(QFile::decodeName(m_proFilePath)));
         showNotice(tr("The device's profile folder could not be created"));
     }
@@ -1740,7 +1741,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     if (status != xmlInterface::FileOk) {
         QString keptAs;
         if (!createProfileFile(model, &keptAs)) {
-            logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
+            logLine(QStringLiteral("Profile file could not be written: %1")
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
         } else if (!keptAs.isEmpty()) {
@@ -2269,7 +2270,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     m_keyboardLedType = 2;
     m_sideLedType = 2;
-    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();
     {

@@ -86,7 +86,7 @@ void DDevicePage::endFirmwareHandBack(const QString &why)
 {
     if (!m_isFirmwareUpgrading)
         return;
-    logLine(QStringLiteral("------------------------------------------ Firmware upgrade hand-back ended: ") + why);
+    logLine(QStringLiteral("Firmware upgrade hand-back ended: ") + why);
     m_isFirmwareUpgrading = false;
     m_pUpgradeLink = nullptr;
     if (m_pFirmwareHandBackTimer)

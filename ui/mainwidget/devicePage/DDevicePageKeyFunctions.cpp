@@ -22,6 +22,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "xmlInterface.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -135,7 +136,7 @@ void DDevicePage::openKeyCustomPanel()
 {
     if ((!ui->frame_Custom->isHidden() && m_stopPageIndexp == 0) || !isCurrentOpen())
         return;
-    qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+    qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(true);
@@ -202,7 +203,7 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     Q_UNUSED(dataFrom)
-    qDebug().noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
+    qCDebug(lcUi).noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
                           "-------------------------keyCode:"
                        << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
                        << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
@@ -257,7 +258,7 @@ void DDevicePage::onCustomKeyInfoSaveFailed(QString message)
 {
     const QString text = message.isEmpty() ? tr("The key function could not be saved: the profile file could not be written")
                                            : message;
-    logLine(QStringLiteral("---------- *** Key function not saved: %1 *** ----------").arg(text));
+    logLine(QStringLiteral("Key function not saved: %1").arg(text));
     showNotice(text);
 }
 
@@ -304,7 +305,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
         key->setHaveCustom(false);
         m_pKeyboardPage->updateKeyNames();
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-            qDebug() << "------------------------ *** Into CustomList *** ------------------------";
+            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
             m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                                 m_mapSoftKeyCaption);
         }
@@ -357,7 +358,7 @@ void DDevicePage::showOnboardKeyCaption(int keyDec)
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    qDebug().noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
+    qCDebug(lcUi).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
                        << " strMacroName:" << strMacroName;
     if (!m_pXmlInterface || m_proFilePath.isEmpty() || m_macroFilePath.isEmpty())
         return;
@@ -374,6 +375,6 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     m_pXmlInterface->deleteBindMacro(path, key.constData(), index.constData(), name.constData());
     const bool written = m_pXmlInterface->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());
     if (!batch.commit() || !written)
-        logLine(QStringLiteral("---------- *** The profile's copy of macro %1 could not be refreshed *** ----------")
+        logLine(QStringLiteral("The profile's copy of macro %1 could not be refreshed")
                     .arg(strMacroIndex));
 }

@@ -9,6 +9,7 @@
 #include "CustomButton.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DMouseLightPage.h"
@@ -124,7 +125,7 @@ void DDevicePage::onSendSetKeyboardColorData()
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     if (m_isLightPageShow) {
         if (!m_pCurrentCustomLightItem || !m_pKeyboardPage) {
-            logLine(QStringLiteral("---------- *** Custom light OK refused: the profile has no custom light set *** ----------"));
+            logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
             m_lastLightRefused = true;
             return;
         }
@@ -177,7 +178,7 @@ void DDevicePage::onSendSetKeyboardColorData()
 
     buildCustomLightList();
     if (!m_pCurrentCustomLightItem) {
-        logLine(QStringLiteral("---------- *** Custom light OK refused: the profile has no custom light set *** ----------"));
+        logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
         m_lastLightRefused = true;
         return;
     }
@@ -440,8 +441,8 @@ void DDevicePage::giveEngineKeyMatrix()
 
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
-    logLine(QStringLiteral("------------------------------------ *** onCurIndexChanged_LedSelect *** "
-                           "-------------------------------------------"));
+    qCDebug(lcUi, "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                  "-------------------------------------------");
     m_pColorWheelTool->setSideLightArea(selIndex != 0);
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();
@@ -883,7 +884,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
 {
     DCustomLightListItem *row = customRowOf(sender());
     if (!row) {
-        logLine(QStringLiteral("---------- *** Custom light Using refused: no custom light set *** ----------"));
+        logLine(QStringLiteral("Custom light Using refused: no custom light set"));
         return;
     }
     for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))

@@ -13,6 +13,7 @@
 #include "DChangProfilePage.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
@@ -99,7 +100,7 @@ void DDevicePage::onMouseDpiInfoSet()
     if (!readCurrentMouseDpi(&levels, &level, &note))
         return;
     if (!note.isEmpty())
-        logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+        logLine(note);
     if (m_isSniperKeyActive)
         level = hidReport::dpiSniperLevel;
     std::vector<hidReport::hidDpiLevel> sent;
@@ -107,7 +108,7 @@ void DDevicePage::onMouseDpiInfoSet()
         sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
                                               l.dpiColorR, l.dpiColorG, l.dpiColorB});
     if (sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
-        logLine(QStringLiteral("USB serial port [Write DPI] Successful ..."));
+        qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
 void DDevicePage::onMouseActivatesSniperKey(bool set)
@@ -148,14 +149,14 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
     if (deviceType() != 1 || !m_pXmlInterface || m_proFilePath.isEmpty())
         return;
     if (selIndex < 0 || selIndex >= hidReport::pollingRateCount) {
-        logLine(QStringLiteral("---------- *** [Mouse RateReturn] no rate %1: nothing sent *** ----------").arg(selIndex));
+        logLine(QStringLiteral("[Mouse RateReturn] no rate %1: nothing sent").arg(selIndex));
         return;
     }
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     if (!m_pXmlInterface->writeFunctionFeature(m_proFilePath.constData(), key.constData(), 0, selIndex)) {
         // The page and the mouse keep the stored rate.
         const int stored = m_pXmlInterface->readFunctionFeature(m_proFilePath.constData(), key.constData(), 0);
-        logLine(QStringLiteral("---------- *** [Mouse RateReturn] rate %1 could not be saved: nothing sent *** ----------")
+        logLine(QStringLiteral("[Mouse RateReturn] rate %1 could not be saved: nothing sent")
                     .arg(selIndex));
         if (stored >= 0 && stored < hidReport::pollingRateCount) {
             const QSignalBlocker quiet(m_pMousePerformanceView);
@@ -165,7 +166,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         return;
     }
     if (sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
-        logLine(QStringLiteral("USB serial port [Mouse RateReturn] Successful ..."));
+        qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
 }
 
 // ---- zone lights ---------------------------------------------------------------------------
@@ -183,7 +184,7 @@ bool DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
     if (!sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
                          "Write Mouse Light"))
         return false;
-    logLine(QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType));
+    qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
     return true;
 }
 
@@ -345,7 +346,7 @@ void DDevicePage::applyMouseProfile(int profileIndex)
         return;
     const mouseButtonJobSteps steps = mouseProfileButtonSteps();
     if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: buttons not sent *** ----------").arg(profileIndex));
+        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex));
         showNotice(tr("The profile's buttons could not be sent to the mouse"));
     }
 }
@@ -393,7 +394,7 @@ bool DDevicePage::correctMouseLightValues(int profileIndex, bool *saved)
         return false;
     writeFailed = !correction.commit() || writeFailed;
     for (const QString &note : qAsConst(notes))
-        logLine(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+        logLine(note);
     if (writeFailed)
         logLine(QStringLiteral("---------- *** Profile %1: the corrected light values could not be saved *** ----------")
                     .arg(profileIndex));
@@ -506,7 +507,7 @@ void DDevicePage::onResetoreMouseCurrentProfile()
         saved = batch.commit();
     }
     if (!saved)
-        logLine(QStringLiteral("---------- *** [Reset] profile %1 could not be saved *** ----------").arg(index));
+        logLine(QStringLiteral("[Reset] profile %1 could not be saved").arg(index));
     applyMouseProfileSettings(index);
     showMouseButtonsAfterReset();
 

@@ -14,6 +14,7 @@
 #include "keyFunctionEncoding.h"
 #include "mouseButtonSteps.h"
 #include "xmlInterface.h"
+#include "logCategories.h"
 
 #include <QDebug>
 
@@ -64,24 +65,24 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
                                       const QList<macroEventInfo> &macroEvents)
 {
     if (!isCurrentOpen() || !m_pCurrentKeyboardLink) {
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] no open device: nothing sent *** ----------"));
+        logLine(QStringLiteral("[Mouse 0x47] no open device: nothing sent"));
         showNotice(tr("Please open hid first!"));
         return false;
     }
     if (deviceType() != 1) {
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] the current device is no mouse: nothing sent *** ----------"));
+        logLine(QStringLiteral("[Mouse 0x47] the current device is no mouse: nothing sent"));
         return false;
     }
     // The slot of an unknown index would be the left button's.
     if (buttonIndex < 0 || buttonIndex > 7) {
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] no button %1: nothing sent *** ----------").arg(buttonIndex));
+        logLine(QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex));
         showNotice(tr("Please select one Key first!"));
         return false;
     }
     // A profile's buttons on their way are sent again with this one in its place.
     const bool overProfile = isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
     if (isMouseButtonDownloadRunning() && !overProfile) {
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 refused: button %2 is still being sent *** ----------")
+        logLine(QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
                     .arg(buttonIndex)
                     .arg(m_mouseButtonDownloadIndex));
         showNotice(tr("The mouse is still receiving a button: save again when it has finished"));
@@ -94,7 +95,7 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
         keyFunctionEncoding::mouseButtonImage(buttonIndex, binding, macroEvents, &image, &problem);
     using S = keyFunctionEncoding::mouseImageStatus;
     if (status != S::Ok)
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1: %2 *** ----------").arg(buttonIndex).arg(problem));
+        logLine(QStringLiteral("[Mouse 0x47] button %1: %2").arg(buttonIndex).arg(problem));
     switch (status) {
     case S::Ok:
     case S::OwnFunction:
@@ -122,7 +123,7 @@ bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &bi
     if (!startMouseButtonJob(overProfile ? mouseButtonJob::Profile : mouseButtonJob::Button, steps))
         return false;
     m_mouseButtonDownloadIndex = buttonIndex;
-    logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 slot %2: %3 report(s) *** ----------")
+    logLine(QStringLiteral("[Mouse 0x47] button %1 slot %2: %3 report(s)")
                 .arg(buttonIndex)
                 .arg(slot, 2, 16, QLatin1Char('0'))
                 .arg(steps.list.size()));
@@ -170,7 +171,7 @@ mouseButtonJobSteps DDevicePage::mouseButtonStepsOf(const QList<int> &buttons)
     mouseButtonJobSteps steps;
     steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, mouseMacroEvents(), buttons, &problems);
     for (const QString &p : qAsConst(problems))
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1, %2: not sent *** ----------")
+        logLine(QStringLiteral("[Mouse 0x47] profile %1, %2: not sent")
                     .arg(m_currentProfileIndex)
                     .arg(p));
     return steps;
@@ -188,7 +189,7 @@ void DDevicePage::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &befo
     const mouseButtonJobSteps steps = mouseButtonStepsOf(wholeProfile ? mouseButtonSteps::profileButtons() : buttons);
     if (steps.list.isEmpty())
         return;
-    logLine(QStringLiteral("---------- *** [Mouse 0x47] bindings changed: %1 report(s) *** ----------").arg(steps.list.size()));
+    logLine(QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size()));
     if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
         showNotice(tr("The profile's buttons could not be sent to the mouse"));
 }
@@ -238,11 +239,11 @@ void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reaso
     }
     if (m_mouseButtonJob == mouseButtonJob::Profile) {
         if (result == ackedReportSequence::Done) {
-            logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: every button sent *** ----------")
+            logLine(QStringLiteral("Mouse buttons of profile %1 sent (0x47)")
                         .arg(m_currentProfileIndex));
             return;
         }
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] profile %1: buttons not sent: %2 *** ----------")
+        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent: %2")
                     .arg(m_currentProfileIndex)
                     .arg(reason));
         if (result == ackedReportSequence::Failed)
@@ -251,16 +252,16 @@ void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reaso
     }
     switch (result) {
     case ackedReportSequence::Done:
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 sent *** ----------").arg(m_mouseButtonDownloadIndex));
+        logLine(QStringLiteral("[Mouse 0x47] button %1 sent").arg(m_mouseButtonDownloadIndex));
         break;
     case ackedReportSequence::Failed:
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 failed: %2 *** ----------")
+        logLine(QStringLiteral("[Mouse 0x47] button %1 failed: %2")
                     .arg(m_mouseButtonDownloadIndex)
                     .arg(reason));
         showNotice(tr("The button's function could not be sent to the mouse"));
         break;
     default:
-        logLine(QStringLiteral("---------- *** [Mouse 0x47] button %1 cancelled: %2 *** ----------")
+        logLine(QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
                     .arg(m_mouseButtonDownloadIndex)
                     .arg(reason));
         break;

@@ -11,6 +11,7 @@
 #include "CbNotice.h"
 #include "CustomButton.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
@@ -297,7 +298,7 @@ void DDevicePage::fillOnboardProfileCombo()
         const QList<int> indexes = m_mapOnboardProfile.values();
         index = *std::min_element(indexes.begin(), indexes.end());
         name = m_mapOnboardProfile.key(index);
-        logLine(QStringLiteral("------------ *** On-board profileIndex names no profile: %1 chosen *** -------------")
+        logLine(QStringLiteral("On-board profileIndex names no profile: %1 chosen")
                     .arg(index));
     }
     {
@@ -509,7 +510,7 @@ void DDevicePage::onProfileImport()
                                 : nullptr;
         if (element && qstrcmp(element->Value(), "config") == 0 && !indexes.contains(n))
             indexes << n;
-        logLine(QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second));
+        qCDebug(lcUi).noquote() << QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second);
     }
     std::sort(indexes.begin(), indexes.end());
     if (indexes.isEmpty()) {
@@ -664,7 +665,7 @@ bool DDevicePage::applyOnboardLayout(int layout)
     const QString resource = QStringLiteral(":/images/configDir/onboardDeviceConfig/") + model + suffix;
     if (!QFile::exists(resource)) {
         // Nothing to load: the layer stays as it is.
-        logLine(QStringLiteral("------------ *** On-board layout missing: %1 *** -------------").arg(resource));
+        logLine(QStringLiteral("On-board layout missing: %1").arg(resource));
         return true;
     }
     // The store reads files from disk: the resource is read through a copy
@@ -677,7 +678,7 @@ bool DDevicePage::applyOnboardLayout(int layout)
     xmlIndexList entries;
     m_pXmlInterface->readProfileList(copyPath.constData(), &entries);
     for (const auto &entry : qAsConst(entries))
-        logLine(QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second));
+        qCDebug(lcUi).noquote() << QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second);
     if (entries.isEmpty())
         return true;
     const QByteArray &file = currentOnboardLayerFile();
@@ -787,7 +788,7 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
         saved = batch.commit() && saved;
     }
     if (!saved) {
-        logLine(QStringLiteral("---------- *** On-board layer not cleaned: %1 *** ----------").arg(QFile::decodeName(file)));
+        logLine(QStringLiteral("On-board layer not cleaned: %1").arg(QFile::decodeName(file)));
         return false;
     }
     // Then the other layer: its fixed keys, and without the answer Yes no FN1 key.
@@ -803,7 +804,7 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
         saved = batch.commit() && changed;
     }
     if (!saved)
-        logLine(QStringLiteral("---------- *** On-board layer cleaned, but the other layer not saved: %1 *** ----------")
+        logLine(QStringLiteral("On-board layer cleaned, but the other layer not saved: %1")
                     .arg(QFile::decodeName(other)));
     return saved;
 }
@@ -915,10 +916,10 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
 
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
-    logLine(QStringLiteral("------------------------------------------------------Mouse button press (Left) keyDec:%1"
-                           " keyCharacter:%2")
-                .arg(keyDec)
-                .arg(keyCharacter));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------Mouse button press (Left) keyDec:%1"
+                                              " keyCharacter:%2")
+                                   .arg(keyDec)
+                                   .arg(keyCharacter);
     QString caption = keyCharacter;
     caption.remove(QLatin1Char('"'));
     if (keyDec == 52)

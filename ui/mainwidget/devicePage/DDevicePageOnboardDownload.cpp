@@ -43,8 +43,6 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcOnboardDownload, "zelvik.ui.onboardDownload")
-
 // One layer of the profile being downloaded, read once: the first item of
 // each key, and the macro copies by their index.
 struct onboardLayerSnapshot
@@ -213,7 +211,7 @@ bool DDevicePage::buildOnboardDownload(QString *why)
         if (!readLayer(m_pXmlInterface, *files[layer], m_onboardProfileIndex, snapshot.get())) {
             *why = layer == 0 ? tr("The default layer of this config cannot be read: nothing was downloaded")
                               : tr("The FN1 layer of this config cannot be read: nothing was downloaded");
-            logLine(QStringLiteral("---------- *** Onboard Download refused: %1 holds no readable config %2 *** ----------")
+            logLine(QStringLiteral("Onboard Download refused: %1 holds no readable config %2")
                         .arg(QFile::decodeName(*files[layer]))
                         .arg(m_onboardProfileIndex));
             return false;
@@ -250,7 +248,7 @@ bool DDevicePage::buildOnboardDownload(QString *why)
                     slot = downloadKeyMacro(*binding, isDefault);
                     if (slot < 0) {
                         *why = tr("The macro of key %1 cannot be read: nothing was downloaded").arg(key->getKeyCharacter());
-                        logLine(QStringLiteral("---------- *** Onboard Download refused: key %1: %2 *** ----------")
+                        logLine(QStringLiteral("Onboard Download refused: key %1: %2")
                                     .arg(keyDec)
                                     .arg(m_onboardBuildProblem));
                         return false;
@@ -260,7 +258,7 @@ bool DDevicePage::buildOnboardDownload(QString *why)
                 if (keyFunctionEncoding::onboardKeyEntry(keyDec, *binding, slot, &entry, &problem)
                     == keyFunctionEncoding::onboardEntryStatus::BadValue) {
                     *why = tr("The function of key %1 cannot be read: nothing was downloaded").arg(key->getKeyCharacter());
-                    logLine(QStringLiteral("---------- *** Onboard Download refused: key %1: %2 *** ----------")
+                    logLine(QStringLiteral("Onboard Download refused: key %1: %2")
                                 .arg(keyDec)
                                 .arg(problem));
                     return false;
@@ -316,8 +314,8 @@ bool DDevicePage::startOnboardJob(int job)
         m_pOnboardSequence->setAckSettle(kAckSettleMs);
         connect(m_pOnboardSequence, &ackedReportSequence::finished, this, &DDevicePage::onOnboardSequenceFinished);
         connect(m_pOnboardSequence, &ackedReportSequence::strayAcknowledgement, this, [this](int stepIndex) {
-            logLine(QStringLiteral("-------------------------- *** Onboard Download [0x19 acknowledgement not awaited: "
-                                   "doubled or late, not counted] *** -------------------------- step:%1")
+            logLine(QStringLiteral("Onboard Download [0x19 acknowledgement not awaited: "
+                                   "doubled or late, not counted] step:%1")
                         .arg(stepIndex));
         });
     }
@@ -391,7 +389,7 @@ void DDevicePage::onOnboardFactoryResetAcknowledged()
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     if (m_onboardJob != OnboardResetJob || (link && link->getMainHidInterFace() != m_pOnboardSequence->worker()))
         return;
-    logLine(QStringLiteral("---------- *** [Reset] acknowledged by the keyboard *** ----------"));
+    logLine(QStringLiteral("[Reset] acknowledged by the keyboard"));
     m_pOnboardSequence->acknowledge();
 }
 
@@ -454,7 +452,7 @@ bool DDevicePage::keepsOnboardJobDevice(const QString &hidPath, bool tell)
 {
     if (!isOnboardJobRunning() || !m_pOnboardProgress || hidPath == m_pOnboardProgress->hidPath())
         return false;
-    logLine(QStringLiteral("---------- *** %1 not shown: a job runs for %2 *** ----------")
+    logLine(QStringLiteral("%1 not shown: a job runs for %2")
                 .arg(hidPath, m_pOnboardProgress->hidPath()));
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
@@ -499,7 +497,7 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     giveKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
-        logLine(QStringLiteral("---------- *** [Reset] the on-board files could not be written: nothing sent *** ----------"));
+        logLine(QStringLiteral("[Reset] the on-board files could not be written: nothing sent"));
         showNotice(tr("Restore the factory settings failed: the on-board files could not be written"));
         return;
     }

@@ -27,7 +27,7 @@ bool DDevicePage::prepareOnboardFiles(QString *problem)
 {
     const QString folder = QFileInfo(QFile::decodeName(m_onboardProFilePath)).absolutePath();
     auto fail = [&](const QString &what) {
-        logLine(QStringLiteral("------------ *** On-board set-up failed: %1 in %2 *** -------------").arg(what, folder));
+        logLine(QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder));
         *problem = tr("The on-board configs could not be set up: the files in %1 could not be written. "
                       "Free some space and open the on-board editor again")
                        .arg(QDir::toNativeSeparators(folder));

@@ -10,6 +10,7 @@
 #include "CustomButton.h"
 #include "DCustomEventListPage.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
 #include "keyFunctionPanel.h"
@@ -189,7 +190,7 @@ void DDevicePage::on_pushButton_Add_clicked()
         // of the device's kind with all its defaults, as a first load makes it.
         QString keptAs;
         if (!createProfileFile(QString::fromUtf8(m_currentHidStructInfo.hidName), &keptAs)) {
-            logLine(QStringLiteral("---------- *** Profile file could not be written: %1 *** ----------")
+            logLine(QStringLiteral("Profile file could not be written: %1")
                         .arg(QFile::decodeName(m_proFilePath)));
             showNotice(tr("The device's profile file could not be written"));
             return;
@@ -219,7 +220,7 @@ void DDevicePage::on_pushButton_Add_clicked()
                 at = i;
             }
         }
-        qDebug() << " key:" << profiles.at(at).first << " Value:" << profiles.at(at).second;
+        qCDebug(lcUi) << " key:" << profiles.at(at).first << " Value:" << profiles.at(at).second;
     }
     if (highest >= INT_MAX) {
         showNotice(tr("Add profile failed"));
@@ -279,7 +280,7 @@ void DDevicePage::on_pushButton_Import_clicked()
     if (isProfileDocument(fileName))
         m_pXmlInterface->readProfileList(source.constData(), &entries);
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        qDebug() << " key:" << it.key() << " Value:" << it.value();
+        qCDebug(lcUi) << " key:" << it.key() << " Value:" << it.value();
     if (entries.isEmpty() || entries.size() > kMaxProfiles) {
         logLine(QStringLiteral("---------- *** Import: %1 is no profile file (%2 profiles) *** ----------")
                     .arg(fileName)

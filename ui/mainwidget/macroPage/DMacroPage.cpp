@@ -21,8 +21,6 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 
-Q_LOGGING_CATEGORY(lcMacroPage, "zelvik.ui.macro", QtInfoMsg)
-
 namespace {
 
 // Height of an event row (its form's least height), which an event without a

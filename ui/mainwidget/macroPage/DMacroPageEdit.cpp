@@ -10,12 +10,11 @@
 
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "macroEvents.h"
 #include "xmlInterface.h"
 
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMacroPage)
 
 bool DMacroPage::hasSelectedMacro() const
 {
@@ -256,7 +255,7 @@ void DMacroPage::on_radioButton_MouseEvent_clicked()
 
 void DMacroPage::on_pushButton_ModifyMacro_clicked()
 {
-    qCDebug(lcMacroPage) << "----------------- **** on_pushButton_ModifyMacro_clicked **** -------------------";
+    qCDebug(lcMacro) << "----------------- **** on_pushButton_ModifyMacro_clicked **** -------------------";
     if (!hasSelectedMacro() || !m_xmlInterface) {
         showNotice(tr("Please select a macro first"));
         return;

@@ -6,6 +6,7 @@
 
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "layoutReader.h"
 #include "macroEvents.h"
 #include "xmlInterface.h"
@@ -16,8 +17,6 @@
 #include <QLoggingCategory>
 #include <QScrollBar>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMacroPage)
 
 namespace {
 
@@ -178,11 +177,11 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         const int user = watched == ui->lineEdit_EnterKey ? HookEnterKey : HookPressKey;
         if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcMacroPage) << "---------------- QEvent::FocusIn -------------------";
+            qCDebug(lcMacro) << "---------------- QEvent::FocusIn -------------------";
             m_ignoreMouse = true;
             acquireHooks(user);
         } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcMacroPage) << "---------------- QEvent::FocusOut -------------------";
+            qCDebug(lcMacro) << "---------------- QEvent::FocusOut -------------------";
             releaseHooks(user);
         }
     }
@@ -193,7 +192,7 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
-    qCDebug(lcMacroPage) << "onKeyboardRecviveStream" << keyCode << scCode << flag << hookFlag;
+    qCDebug(lcMacro) << "onKeyboardRecviveStream" << keyCode << scCode << flag << hookFlag;
     // Keys the virtual-key code does not tell apart. Only the extended bit
     // of the flag word counts: Alt held sets another bit.
     int code = keyCode;
@@ -227,7 +226,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     if (m_isRecording) {
         if (flag == 1) {
             if (m_recordMacroListDownOperateNum >= kMaxKeyPresses) {
-                qCDebug(lcMacroPage) << "------------------------- *** onKeyboardRecviveStream 7777777 *** "
+                qCDebug(lcMacro) << "------------------------- *** onKeyboardRecviveStream 7777777 *** "
                                         "-------------------------m_recordMacroListDownOperateNum:"
                                      << m_recordMacroListDownOperateNum;
                 return;
@@ -254,7 +253,7 @@ void DMacroPage::captureKey(const QString &caption, int usage)
     capture &c = enterKey ? m_enterKeyCapture : m_pressKeyCapture;
     c.name = caption;
     c.code = usage;
-    qCDebug(lcMacroPage) << "captured" << caption << usage;
+    qCDebug(lcMacro) << "captured" << caption << usage;
     QLineEdit *field = enterKey ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
     field->setText(caption);
 }

@@ -2,6 +2,7 @@
 #include "ui_DKeyCombinationPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -194,12 +195,12 @@ bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_keyCombination) {
         if (event->type() == QEvent::FocusIn) {
-            qDebug() << "------------------------------ Combination Key [FocusIn] --------------------------";
+            qCDebug(lcUi) << "------------------------------ Combination Key [FocusIn] --------------------------";
             m_isFocusIn = true;
             emit sigChangKeyOrCombinationKeyFocusIn(true);
             m_hook.installHook(3);
         } else if (event->type() == QEvent::FocusOut) {
-            qDebug() << "------------------------------ Combination Key [FocusOut] --------------------------";
+            qCDebug(lcUi) << "------------------------------ Combination Key [FocusOut] --------------------------";
             m_isFocusIn = false;
             emit sigChangKeyOrCombinationKeyFocusIn(false);
             m_hook.uninstallHook();
@@ -222,10 +223,10 @@ void DKeyCombinationPage::cancel()
 
 void DKeyCombinationPage::onKeyboardRecviveStreamCombinationPage(int, WPARAM, LPARAM)
 {
-    qDebug() << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
+    qCDebug(lcUi) << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
 }
 
 void DKeyCombinationPage::onMouseRecviveStreamCombinationPage(int, WPARAM, LPARAM)
 {
-    qDebug() << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
+    qCDebug(lcUi) << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
 }

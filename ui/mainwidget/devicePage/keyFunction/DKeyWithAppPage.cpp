@@ -2,6 +2,7 @@
 #include "ui_DKeyWithAppPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "questionSeam.h"
 #include "textFitting.h"
 
@@ -65,7 +66,7 @@ void DKeyWithAppPage::loadKeyFunction()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    qDebug() << "--------------- selectAppPath -----------------";
+    qCDebug(lcUi) << "--------------- selectAppPath -----------------";
     const QString path = questionSeam::openProgramFileName(this, dialogCaption(), questionSeam::desktopFolder());
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isFile())

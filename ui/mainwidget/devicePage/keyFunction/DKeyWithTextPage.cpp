@@ -2,6 +2,7 @@
 #include "ui_DKeyWithTextPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "textLengthNote.h"
 
 #include <QDebug>
@@ -80,9 +81,9 @@ bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->textEdit_keyText) {
         if (event->type() == QEvent::FocusIn)
-            qDebug() << "------------------------------ KeyWithText [FocusIn] --------------------------";
+            qCDebug(lcUi) << "------------------------------ KeyWithText [FocusIn] --------------------------";
         else if (event->type() == QEvent::FocusOut)
-            qDebug() << "------------------------------ KeyWithText [FocusOut] --------------------------";
+            qCDebug(lcUi) << "------------------------------ KeyWithText [FocusOut] --------------------------";
     }
     return QWidget::eventFilter(watched, event);
 }

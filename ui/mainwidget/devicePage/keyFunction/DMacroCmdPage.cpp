@@ -2,6 +2,7 @@
 #include "ui_DMacroCmdPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "missingTarget.h"
 #include "xmlInterface.h"
 
@@ -160,7 +161,7 @@ void DMacroCmdPage::on_radioButton_playWhellKeyPress_clicked()
 
 void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 {
-    qDebug() << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
+    qCDebug(lcUi) << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
     const int count = text.toInt();
     // An emptied field keeps the last count: nothing is saved while it is empty.
     if (count < 1)
@@ -172,7 +173,7 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 void DMacroCmdPage::on_comboBox_Macro_currentIndexChanged(const QString &text)
 {
     m_macroIndex = ui->comboBox_Macro->currentData().toInt();
-    qDebug() << "--------------- Macro playWhellKeyPress ----------------- arg1:" << text << "  macroIndex:" << m_macroIndex;
+    qCDebug(lcUi) << "--------------- Macro playWhellKeyPress ----------------- arg1:" << text << "  macroIndex:" << m_macroIndex;
     changedByUser();
 }
 
@@ -262,7 +263,7 @@ bool DMacroCmdPage::copyMacroToProfile(int macroIndex)
     m_frame.xml->readMacroItems(m_frame.macroFilePath.constData(), index.constData(), name.constData(), &events);
     const bool written = m_frame.xml->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());
     if (!written)
-        qCWarning(lcKeyFunction) << "the profile has no place for the copy of macro" << macroIndex;
+        qCWarning(lcUi) << "the profile has no place for the copy of macro" << macroIndex;
     return written;
 }
 

@@ -2,6 +2,7 @@
 #include "ui_DPerformancePage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "desktopSettings.h"
 #include "keyFunctionFrame.h"
 #include "xmlInterface.h"
@@ -94,15 +95,15 @@ bool DPerformancePage::saveFeatureSettings()
 
 void DPerformancePage::boxClicked(QCheckBox *box, const char *line)
 {
-    qDebug().noquote() << line;
+    qCDebug(lcUi).noquote() << line;
     if (!m_xml || m_profileFilePath.isEmpty()) {
         // No keyboard loaded yet: nothing to write to.
-        qCInfo(lcKeyFunction) << "feature switch clicked before a keyboard was loaded; nothing written";
+        qCInfo(lcUi) << "feature switch clicked before a keyboard was loaded; nothing written";
         box->setChecked(!box->isChecked());
         return;
     }
     if (!saveFeatureSettings()) {
-        DDataManager::getInstance()->writeLog(QStringLiteral("---------- *** Feature switches not saved: %1 *** ----------")
+        DDataManager::getInstance()->writeLog(QStringLiteral("Feature switches not saved: %1")
                                                   .arg(QFile::decodeName(m_profileFilePath)));
         // The boxes show what the profile holds.
         loadFeatureSettings();

@@ -1,6 +1,8 @@
 #include "DResetDefaultPage.h"
 #include "ui_DResetDefaultPage.h"
 
+#include "DDataManager.h"
+#include "logCategories.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
@@ -26,7 +28,7 @@ void DResetDefaultPage::retranslate()
 
 void DResetDefaultPage::save()
 {
-    qDebug() << "--------------- keyDefault -----------------";
+    qCDebug(lcUi) << "--------------- keyDefault -----------------";
     if (!validate(nullptr))
         return;
     if (!m_frame.hasFiles()) {

@@ -3,6 +3,7 @@
 #include "commonTypes.h"
 #include "themeColorData.h"
 #include "xmlInterface.h"
+#include "logCategories.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -11,8 +12,6 @@
 
 #include <cstdlib>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcKeyFunction, "zelvik.keyfunction")
 
 void keyFunctionFrame::setFilePaths(const char *macroFile, const char *profileFile)
 {
@@ -54,7 +53,7 @@ storedBinding keyFunctionFrame::readBinding() const
 bool keyFunctionFrame::saveBinding(int operateType, int repeatNum, int mode, const QByteArray &value) const
 {
     if (!hasFiles()) {
-        qCWarning(lcKeyFunction) << "no profile file to save the key function in";
+        qCWarning(lcUi) << "no profile file to save the key function in";
         return false;
     }
     const char *path = profileFilePath.constData();
@@ -68,7 +67,7 @@ bool keyFunctionFrame::saveBinding(int operateType, int repeatNum, int mode, con
                                           QByteArray::number(mode).constData(), value.constData());
     const bool saved = batch.commit();
     if (!added || !saved)
-        qCWarning(lcKeyFunction) << "key function of" << keyCode << "not saved in" << QFile::decodeName(path)
+        qCWarning(lcUi) << "key function of" << keyCode << "not saved in" << QFile::decodeName(path)
                                  << (added ? "(the save failed)" : "(no profile or key list in the file)");
     return added && saved;
 }

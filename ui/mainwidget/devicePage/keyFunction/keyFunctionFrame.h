@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonTypes.h"
+#include "logCategories.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,8 +16,6 @@ class QAbstractButton;
 class QWidget;
 class xmlInterface;
 struct themeColorData;
-
-Q_DECLARE_LOGGING_CATEGORY(lcKeyFunction)
 
 // One key's binding as a key-function page reads it from the profile file.
 struct storedBinding

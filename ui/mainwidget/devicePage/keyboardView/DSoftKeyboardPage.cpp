@@ -1,6 +1,7 @@
 #include "DSoftKeyboardPage.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyIconFont.h"
 #include "layoutReader.h"
@@ -74,7 +75,7 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
             else if (entry.Dec == 144)
                 legend = tr("한영");
             if (entry.Dec == 36)
-                DDataManager::getInstance()->writeLog(QStringLiteral("------------------------------------------ Soft strChar:") + legend);
+                qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ Soft strChar:") + legend;
 
             const int width = qBound(0, entry.Width, 4096);
             const int height = qBound(0, entry.Height, 4096);

@@ -1,6 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "keyAccessibleName.h"
 #include "textFitting.h"
 
@@ -56,7 +57,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
     // Icon glyphs and doubled ampersands are no names to read out.
     setAccessibleName(keyAccessibleName(legend, -1, QString(), QString()));
     if (keyCode == 101 || keyCode == 227)
-        DDataManager::getInstance()->writeLog(QStringLiteral("--------------------------Dec:%1").arg(keyCode));
+        qCDebug(lcUi).noquote() << QStringLiteral("--------------------------Dec:%1").arg(keyCode);
     setCaption(ownCaption());
 }
 

@@ -2,6 +2,7 @@
 
 #include "ArrowWidget.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "appPaths.h"
 #include "buildUpColorShowArea.h"
 #include "dragShowArea.h"
@@ -556,8 +557,8 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
         button->setSelectStatus(false, true);
         button->setDragSelected(false);
     }
-    writeLog(QStringLiteral("-------------------------------- startX:%1 startY:%2 endX:%3 endY:%4")
-                 .arg(startX).arg(startY).arg(endX).arg(endY));
+    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- startX:%1 startY:%2 endX:%3 endY:%4")
+                                   .arg(startX).arg(startY).arg(endX).arg(endY);
     m_selection.clear();
 
     const int left = qMin(startX, endX);

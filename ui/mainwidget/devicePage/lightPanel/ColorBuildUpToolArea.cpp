@@ -1,4 +1,5 @@
 #include "ColorBuildUpToolArea.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QLinearGradient>
@@ -33,7 +34,7 @@ void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
         m_pressed = true;
         emit sigSelectSliderStatus(true);
     } else if (event->button() == Qt::RightButton) {
-        qDebug() << "---------- RightButton ADD ---------";
+        qCDebug(lcUi) << "---------- RightButton ADD ---------";
     }
 }
 
@@ -75,7 +76,7 @@ void ColorBuildUpSlider::paintEvent(QPaintEvent *event)
 ColorBuildUpToolArea::ColorBuildUpToolArea(QWidget *parent)
     : QWidget(parent)
 {
-    qDebug() << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
+    qCDebug(lcUi) << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
 }
 
 void ColorBuildUpToolArea::setColorStops(const QList<colorStopPair> &pairs, int count)
@@ -83,12 +84,12 @@ void ColorBuildUpToolArea::setColorStops(const QList<colorStopPair> &pairs, int 
     // The stops are built once: a second call would append stops without
     // handles, and fewer than two stops leave no interval to divide.
     if (!m_handles.isEmpty() || !m_positions.isEmpty()) {
-        qDebug() << "---------- ColorBuildUpToolArea: stops already set, ignored ----------";
+        qCDebug(lcUi) << "---------- ColorBuildUpToolArea: stops already set, ignored ----------";
         return;
     }
     count = qMin(count, pairs.size());
     if (count < 2) {
-        qDebug() << "---------- ColorBuildUpToolArea: fewer than two stops, ignored ----------";
+        qCDebug(lcUi) << "---------- ColorBuildUpToolArea: fewer than two stops, ignored ----------";
         return;
     }
 
@@ -131,7 +132,7 @@ void ColorBuildUpToolArea::onSelectSliderStatus(bool selStatus)
 void ColorBuildUpToolArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
-        qDebug() << "---------- RightButton ---------";
+        qCDebug(lcUi) << "---------- RightButton ---------";
 }
 
 void ColorBuildUpToolArea::mouseReleaseEvent(QMouseEvent *event)
@@ -162,7 +163,7 @@ void ColorBuildUpToolArea::mouseMoveEvent(QMouseEvent *event)
 
 void ColorBuildUpToolArea::wheelEvent(QWheelEvent *event)
 {
-    qDebug() << "--------------------wheelEvent degrees:" << event->angleDelta().y();
+    qCDebug(lcUi) << "--------------------wheelEvent degrees:" << event->angleDelta().y();
 }
 
 void ColorBuildUpToolArea::paintEvent(QPaintEvent *event)

@@ -1,4 +1,5 @@
 #include "buildUpColorShowArea.h"
+#include "logCategories.h"
 
 #include <QDebug>
 #include <QLinearGradient>
@@ -13,7 +14,7 @@ buildUpColorShowArea::buildUpColorShowArea(QWidget *parent)
 void buildUpColorShowArea::setColorStops(const QList<double> &positions, const QList<QColor> &colors)
 {
     if (positions.size() != colors.size()) {
-        qDebug() << "---------- buildUpColorShowArea: positions and colours differ in length ----------";
+        qCDebug(lcUi) << "---------- buildUpColorShowArea: positions and colours differ in length ----------";
         return;
     }
     m_positions = positions;

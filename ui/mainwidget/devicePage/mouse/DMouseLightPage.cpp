@@ -2,7 +2,8 @@
 #include "ui_DMouseLightPage.h"
 
 #include "DDataManager.h"
-#include "DmouseConfigView.h"   // lcMouseViews
+#include "logCategories.h"
+#include "DmouseConfigView.h"   // lcUi
 #include "DMousePage.h"         // picturePath
 #include "layoutReader.h"
 #include "mouseLightButtonCustom.h"
@@ -86,7 +87,7 @@ void DMouseLightPage::loadMouseLightInfo(QString model)
         }
         m_loaded = true;
     } else {
-        qCInfo(lcMouseViews) << "no readable mouse description for" << model << ": no LED dots";
+        qCInfo(lcUi) << "no readable mouse description for" << model << ": no LED dots";
     }
     // Whoever paints the old dots takes the new ones before the old go.
     if (!old.isEmpty() || !m_dots.isEmpty())

@@ -3,7 +3,8 @@
 #include "ui_DMousePage.h"
 
 #include "DDataManager.h"
-#include "DmouseConfigView.h"   // lcMouseViews
+#include "logCategories.h"
+#include "DmouseConfigView.h"   // lcUi
 #include "appPaths.h"
 #include "mouseViewTheme.h"
 #include "xmlInterface.h"
@@ -121,7 +122,7 @@ void DMousePage::loadMouseInfo(QString model)
         QStringLiteral(":/images/configDir/mouseInfo_") + model + QStringLiteral(".config"), &ok);
     mouseLayout layout;
     if (!ok || !layoutReader::parseMouse(text, &layout)) {
-        qCInfo(lcMouseViews) << "no readable mouse description for" << model;
+        qCInfo(lcUi) << "no readable mouse description for" << model;
         return;
     }
     for (const QString &skipped : qAsConst(layout.skipped))

@@ -2,7 +2,8 @@
 #include "ui_DMousePerformanceView.h"
 
 #include "DDataManager.h"
-#include "DmouseConfigView.h"   // lcMouseViews
+#include "logCategories.h"
+#include "DmouseConfigView.h"   // lcUi
 #include "desktopSettings.h"
 #include "mouseViewTheme.h"
 
@@ -67,18 +68,18 @@ int DMousePerformanceView::rateIndex() const
 void DMousePerformanceView::onValueChanged(int valueNum)
 {
     emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
-    qCDebug(lcMouseViews) << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
+    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
 }
 
 void DMousePerformanceView::onSliderPressed()
 {
-    qCDebug(lcMouseViews) << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
+    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
                           << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::onSliderReleased()
 {
-    qCDebug(lcMouseViews) << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
+    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
                           << ui->horizontalSlider_RateReturn->value();
 }
 

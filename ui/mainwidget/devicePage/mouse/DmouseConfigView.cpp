@@ -3,6 +3,7 @@
 
 #include "BasicColorArea.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "DDpiConfigListItem.h"
 #include "SVColorArea.h"
 #include "mouseDpiLevels.h"
@@ -13,8 +14,6 @@
 #include <QIntValidator>
 #include <QSlider>
 #include <QSignalBlocker>
-
-Q_LOGGING_CATEGORY(lcMouseViews, "zelvik.ui.mouse")
 
 using mouseViewTheme::boldFont;
 using mouseViewTheme::css;
@@ -131,7 +130,7 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
     const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored, &notes);
     DDataManager *data = DDataManager::getInstance();
     for (const QString &note : qAsConst(notes))
-        data->writeLog(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+        data->writeLog(note);
     // Values the levels cannot take are put right in the file once, so that
     // the rows, the file and the mouse agree.
     if (hasStore()) {
@@ -152,7 +151,7 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
     QString note;
     m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
     if (!note.isEmpty())
-        data->writeLog(QStringLiteral("---------- *** ") + note + QStringLiteral(" *** ----------"));
+        data->writeLog(note);
 
     for (const dpiItemInfo &level : levels) {
         auto *row = new DDpiConfigListItem(level.index, ui->scrollAreaWidgetContents_2);
@@ -244,7 +243,7 @@ void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
         saved = batch.commit();
     }
     if (!saved) {
-        qCWarning(lcMouseViews) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";
+        qCWarning(lcUi) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";
         DDataManager::getInstance()->writeLog(
             QStringLiteral("DPI level %1 could not be saved; the stored levels are shown and sent").arg(row->getIndex()));
         reloadFromProfile();
@@ -265,7 +264,7 @@ void DmouseConfigView::switchToNextDpiLevel()
         }
         ++candidate;
     }
-    qCInfo(lcMouseViews) << "DPI button: none of the levels 1..5 is selected; the level in use stays" << m_usingIndex;
+    qCInfo(lcUi) << "DPI button: none of the levels 1..5 is selected; the level in use stays" << m_usingIndex;
 }
 
 // ---- resolution --------------------------------------------------------------------

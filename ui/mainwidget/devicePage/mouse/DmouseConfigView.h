@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonTypes.h"
+#include "logCategories.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -8,8 +9,6 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QWidget>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMouseViews)
 
 namespace Ui {
 class DmouseConfigView;

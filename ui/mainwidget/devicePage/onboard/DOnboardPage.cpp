@@ -3,6 +3,7 @@
 
 #include "ArrowWidget.h"
 #include "DDataManager.h"
+#include "logCategories.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyIconFont.h"
 #include "layoutReader.h"
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(lcOnboardView, "zelvik.ui.onboard")
 
 namespace {
 
@@ -150,7 +149,7 @@ void DOnboardPage::loadKeyboardInfo(QString model)
     }
     for (SoftKeyboardButCustom *key : qAsConst(m_mapKeyButton))
         key->setThemeColors(m_keyTextColour, m_accentColour, m_keyBgColour);
-    qCDebug(lcOnboardView) << "on-board view of" << model << "with" << m_listKeyButton.size() << "keys";
+    qCDebug(lcUi) << "on-board view of" << model << "with" << m_listKeyButton.size() << "keys";
     emit sigOnboardLayoutUIAlreadyLoad();
 }
 
