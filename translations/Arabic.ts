@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>حُذف ملف التعريف هذا</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>ملفات التعريف</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>كانت بعض قيم الإضاءة في ملف التعريف هذا خارج النطاق: تُستخدم أقرب القيم التي تقبلها الفأرة</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>خيارات ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>خيارات التخطيط</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>ملفات التعريف في الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ قيم الإضاءة المصحّحة: تعذّرت كتابة ملف التعريف</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2807,10 @@
         <source>This build contains no firmware images</source>
         <translation>لا يحتوي هذا الإصدار على صور للبرنامج الثابت</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3494,6 +3518,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>إعداد السمة غير صالح؛ تُستخدم السمة الداكنة</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>أبيض</translation>
     </message>
 </context>
 <context>

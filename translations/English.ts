@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>This profile was deleted</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Some light values of this profile were out of range: the nearest the mouse takes are used</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Profile options</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Layout options</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>On-board profiles</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>The corrected light values could not be saved: the profile file could not be written</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2803,10 @@
         <source>This build contains no firmware images</source>
         <translation>This build contains no firmware images</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3486,6 +3510,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>Theme setting was not valid; the Dark theme is used</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
     </message>
 </context>
 <context>

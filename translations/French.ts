@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Ce profil a été supprimé</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Certaines valeurs d’éclairage de ce profil étaient hors limites : les plus proches acceptées par la souris sont utilisées</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Options du profil</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Options de disposition</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Profils de la mémoire interne</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Les valeurs d’éclairage corrigées n’ont pas pu être enregistrées : le fichier de profil n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2803,10 @@
         <source>This build contains no firmware images</source>
         <translation>Cette version ne contient aucune image de firmware</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3486,6 +3510,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>Le réglage de thème n’était pas valide ; le thème Sombre est utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>

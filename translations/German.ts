@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Dieses Profil wurde gelöscht</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Einige Beleuchtungswerte dieses Profils lagen außerhalb des Bereichs: Es werden die nächstliegenden Werte verwendet, die die Maus unterstützt</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Profiloptionen</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Layoutoptionen</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Onboard-Profile</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Die korrigierten Beleuchtungswerte konnten nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2803,10 @@
         <source>This build contains no firmware images</source>
         <translation>Diese Programmversion enthält keine Firmware-Abbilder</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3486,6 +3510,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>Die Farbschema-Einstellung war ungültig; das Farbschema „Dunkel“ wird verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>

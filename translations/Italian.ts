@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Questo profilo è stato eliminato</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Alcuni valori di illuminazione di questo profilo erano fuori intervallo: vengono usati i più vicini accettati dal mouse</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opzioni profilo</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opzioni layout</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Profili onboard</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare i valori di illuminazione corretti: impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2803,10 @@
         <source>This build contains no firmware images</source>
         <translation>Questa versione non contiene immagini firmware</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3486,6 +3510,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>L&apos;impostazione del tema non era valida; viene usato il tema Scuro</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
     </message>
 </context>
 <context>

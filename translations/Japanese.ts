@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>このプロファイルは削除されています</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>このプロファイルの一部のライト値が範囲外でした：マウスが対応する最も近い値を使用します</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>プロファイルのオプション</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>レイアウトのオプション</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>オンボードプロファイル</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>補正したライト値を保存できませんでした：プロファイルファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2802,10 @@
         <source>This build contains no firmware images</source>
         <translation>このビルドにはファームウェアイメージが含まれていません</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3484,6 +3508,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>テーマの設定が無効なため、ダークテーマを使用します</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>

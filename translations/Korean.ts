@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>이 프로필은 삭제되었습니다</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>이 프로필의 일부 조명 값이 범위를 벗어났습니다: 마우스가 지원하는 가장 가까운 값을 사용합니다</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>프로필 옵션</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>레이아웃 옵션</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>온보드 프로필</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>보정된 조명 값을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2802,10 @@
         <source>This build contains no firmware images</source>
         <translation>이 빌드에는 펌웨어 이미지가 없습니다</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3484,6 +3508,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>테마 설정이 올바르지 않아 다크 테마를 사용합니다</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>청록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>보라</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>자홍</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>하양</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Ten profil został usunięty</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Niektóre wartości podświetlenia tego profilu były poza zakresem: użyto najbliższych obsługiwanych przez mysz</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opcje profilu</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opcje układu</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Profile pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Nie udało się zapisać poprawionych wartości podświetlenia: nie można zapisać pliku profilu</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2804,10 @@
         <source>This build contains no firmware images</source>
         <translation>Ta wersja programu nie zawiera obrazów firmware</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3488,6 +3512,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>Ustawienie motywu było nieprawidłowe; używany jest motyw Ciemny</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Este perfil foi eliminado</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Alguns valores de iluminação deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opções do perfil</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opções do esquema</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Perfis integrados</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar os valores de iluminação corrigidos: não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2803,10 @@
         <source>This build contains no firmware images</source>
         <translation>Esta versão não contém imagens de firmware</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3486,6 +3510,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>A definição de tema não era válida; é usado o tema Escuro</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>Этот профиль был удалён</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Некоторые значения подсветки этого профиля были вне допустимого диапазона: используются ближайшие, которые поддерживает мышь</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Параметры профиля</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Параметры раскладки</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>Профили встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить исправленные значения подсветки: не удалось записать файл профиля</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2804,10 @@
         <source>This build contains no firmware images</source>
         <translation>Эта сборка не содержит образов прошивки</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3488,6 +3512,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>Настройка темы недопустима; используется тёмная тема</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
     </message>
 </context>
 <context>

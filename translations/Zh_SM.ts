@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>此配置文件已被删除</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>此配置文件的部分灯光值超出范围：已改用鼠标支持的最接近值</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>配置文件选项</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>布局选项</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>板载配置文件</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>无法保存修正后的灯光值：无法写入配置文件</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2802,10 @@
         <source>This build contains no firmware images</source>
         <translation>此版本不包含固件镜像</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3484,6 +3508,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>主题设置无效；现使用深色主题</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
     </message>
 </context>
 <context>

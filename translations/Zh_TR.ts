@@ -188,6 +188,10 @@
         <source>This profile was deleted</source>
         <translation>此設定檔已被刪除</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1245,6 +1249,22 @@
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>此設定檔的部分燈光值超出範圍：已改用滑鼠支援的最接近值</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>設定檔選項</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>佈局選項</translation>
+    </message>
+    <message>
+        <source>On-board profiles</source>
+        <translation>板載設定檔</translation>
+    </message>
+    <message>
+        <source>The corrected light values could not be saved: the profile file could not be written</source>
+        <translation>無法儲存修正後的燈光值：無法寫入設定檔</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2802,10 @@
         <source>This build contains no firmware images</source>
         <translation>此版本未包含韌體映像檔</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -3484,6 +3508,49 @@
     <message>
         <source>Theme setting was not valid; the Dark theme is used</source>
         <translation>主題設定無效；現在使用深色主題</translation>
+    </message>
+</context>
+<context>
+    <name>swatchAccess</name>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋紅色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
     </message>
 </context>
 <context>
