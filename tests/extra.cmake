@@ -295,3 +295,8 @@ if(TARGET emu_tst_textContrast)
     set_tests_properties(emu_tst_textContrast PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
 endif()
+
+# ---- the window before the devices ---------------------------------------------
+if(TARGET emu_tst_windowBeforeDevices)
+    set_property(TARGET emu_tst_windowBeforeDevices APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()

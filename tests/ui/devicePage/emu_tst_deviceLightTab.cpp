@@ -117,6 +117,8 @@ void tst_DeviceLightTab::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     showDevice(m_kbd);
 }
 

@@ -58,6 +58,8 @@ void tst_DevicePageDevices::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_DevicePageDevices::cleanup()
@@ -170,6 +172,8 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
         }
         clickCard(pathOf(target));
         QCOMPARE(page()->currentHidPath(), pathOf(target));
+        // Loaded once it has answered.
+        QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
         const int kind = target == mouse ? 1 : 0;
         QCOMPARE(page()->currentHidInterFace()->lightQueueMode(), kind);
         for (DDeviceKeyboardLink *link : page()->getDeviceLinkMap()) {

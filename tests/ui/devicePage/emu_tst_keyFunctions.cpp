@@ -137,6 +137,8 @@ void tst_KeyFunctions::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QApplication::setActiveWindow(m_window);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));

@@ -119,6 +119,8 @@ void tst_KeyReferences::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QApplication::setActiveWindow(m_window);
     showDevice(m_kbd);
     m_kbdFile = page()->profileFilePath();

@@ -42,6 +42,8 @@ private:
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
         QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
         QTRY_VERIFY(open());
+        // Loaded once it has answered.
+        QTRY_VERIFY(page()->currentHidInterFace() != nullptr);
     }
 
     QTemporaryDir m_home;
@@ -56,6 +58,8 @@ void tst_OnboardUnplug::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_OnboardUnplug::cleanupTestCase()

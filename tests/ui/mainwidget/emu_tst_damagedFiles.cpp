@@ -91,6 +91,8 @@ void tst_DamagedFiles::startWindow()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     DDevicePage *page = m_window->devicePage();
     QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
     QTRY_VERIFY(!page->profileFilePath().isEmpty());

@@ -148,6 +148,8 @@ void tst_firmwareUpgrade::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QTRY_COMPARE(m_window->devicePage()->getDeviceLinkMap().size(), 2);
 }
 
