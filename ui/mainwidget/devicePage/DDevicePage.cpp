@@ -1021,7 +1021,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             if (m_listDeviceItem.size() > 1 && m_pCurrentDeviceItem) {
                 for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
                     if (item->getDeviceType() != m_pCurrentDeviceItem->getDeviceType()) {
-                        onHomePageDeviceItemClicked(item->getHidPath());
+                        showOtherKindOnceLoaded(item->getHidPath());
                         break;
                     }
                 }
@@ -1039,6 +1039,26 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     }
     emit sigHidDeviceListUpdate(list);
     return built;
+}
+
+void DDevicePage::showOtherKindOnceLoaded(const QString &path)
+{
+    // The first device shown is loaded (its profile applied) before the page
+    // turns to the device of the other kind, as soon as it has answered.
+    DDeviceKeyboardLink *first = m_pCurrentKeyboardLink;
+    if (!first || !m_pLinkReadiness->isWaiting(first)) {
+        onHomePageDeviceItemClicked(path);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this,
+                    [this, first, path, once](DDeviceKeyboardLink *link) {
+                        if (link != first)
+                            return;
+                        disconnect(*once);
+                        if (m_pCurrentKeyboardLink == first)
+                            onHomePageDeviceItemClicked(path);
+                    });
 }
 
 QByteArray DDevicePage::profilePathFor(const QString &model, const QString &serial) const

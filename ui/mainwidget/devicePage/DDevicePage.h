@@ -508,6 +508,7 @@ private:
     void insertDevice(const QString &path);
     void handToKeyboardView();
     void showNoDevice();
+    void showOtherKindOnceLoaded(const QString &path);
     QByteArray profilePathFor(const QString &model, const QString &serial) const;
     void giveLinkProfilePath(DDeviceKeyboardLink *link);
 
