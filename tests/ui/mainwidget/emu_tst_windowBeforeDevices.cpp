@@ -27,9 +27,10 @@ private slots:
     void silentDeviceHoldsNothing();
 
 private:
-    // Makes the window and shows it; the counts are taken as its first
-    // frame is painted.
-    void openWindow(int deviceId, int *cardsAtPaint, size_t *reportsAtPaint);
+    // Makes the window and shows it: when its first frame is painted, the
+    // keyboard with the serial delay given has been asked nothing and no
+    // device card is shown yet.
+    void openWindow(int keyboard, int serialDelayMs);
     DDevicePage *page() const { return m_window->devicePage(); }
     int cardCount() const;
     void clickCard(int id) { emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id)); }
@@ -71,34 +72,34 @@ bool tst_WindowBeforeDevices::shows(int id) const
     return false;
 }
 
-void tst_WindowBeforeDevices::openWindow(int deviceId, int *cardsAtPaint, size_t *reportsAtPaint)
+void tst_WindowBeforeDevices::openWindow(int keyboard, int serialDelayMs)
 {
+    QVERIFY(keyboard > 0);
+    QVERIFY(hidemu::delayAnswer(keyboard, HID_CMD_SERIAL_NUMBER, serialDelayMs));
+    int cards = -1;
+    size_t reports = 1;
     m_window = new DMainWidget;
     // Installed after the window's own watch, so it is told first.
     auto *watch = new firstPaintWatch(m_window, m_window);
     bool painted = false;
     connect(watch, &firstPaintWatch::painted, this, [&] {
         painted = true;
-        *cardsAtPaint = cardCount();
-        *reportsAtPaint = hidemu::receivedCount(deviceId);
+        cards = cardCount();
+        reports = hidemu::receivedCount(keyboard);
     });
     m_window->show();
     QTRY_VERIFY(painted);
+    QCOMPARE(reports, size_t(0));
+    QCOMPARE(cards, 0);
 }
 
 void tst_WindowBeforeDevices::windowPaintedBeforeDevicesAreAsked()
 {
     // A keyboard that tells its serial number late.
     const int keyboard = hidemu::plug("KBD70");
-    QVERIFY(keyboard > 0);
-    QVERIFY(hidemu::delayAnswer(keyboard, HID_CMD_SERIAL_NUMBER, 1000));
-    int cards = -1;
-    size_t reports = 1;
-    openWindow(keyboard, &cards, &reports);
+    openWindow(keyboard, 1000);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(reports, size_t(0));
-    QCOMPARE(cards, 0);
 
     // Then it is listed, and shown with its profile once it has answered.
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 1, 10000);
@@ -113,14 +114,10 @@ void tst_WindowBeforeDevices::silentDeviceHoldsNothing()
     // A keyboard that never tells its serial number, and a mouse that does.
     const int keyboard = hidemu::plug("KBD70");
     const int mouse = hidemu::plug("MSE01");
-    QVERIFY(keyboard > 0 && mouse > 0);
-    QVERIFY(hidemu::delayAnswer(keyboard, HID_CMD_SERIAL_NUMBER, -1));
-    int cards = -1;
-    size_t reports = 1;
-    openWindow(keyboard, &cards, &reports);
+    QVERIFY(mouse > 0);
+    openWindow(keyboard, -1);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(reports, size_t(0));
 
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 10000);
     // The mouse is shown and loaded; the keyboard is listed without it.
