@@ -31,7 +31,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // How long a later start keeps trying to reach a copy that holds the guard but
@@ -51,6 +53,9 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
 
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
+    // The theme's face is one the system has from the start; a language
+    // loaded later adds its CJK face behind it.
+    QtLinguist::applyLanguageFonts(QtLinguist::English);
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
@@ -299,18 +304,26 @@ void DAppllication::onLoginFinished(bool bok)
     // device list, with the page's own figures.
     if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_DEVICES")) {
         DDevicePage *page = m_mainWidget->devicePage();
-        auto report = [page] {
+        auto reported = std::make_shared<bool>(false);
+        auto report = [page, reported] {
+            if (*reported)
+                return;
+            *reported = true;
             fprintf(stderr, "startup devicePage construct_us %lld first_list_us %lld devices %d\n",
                     static_cast<long long>(page->constructionNs() / 1000),
                     static_cast<long long>(page->firstDeviceListNs() / 1000), page->firstDeviceListCount());
-            QCoreApplication::exit(0);
+            fflush(nullptr);
+            std::_Exit(0);
         };
-        if (page->firstDeviceListNs() >= 0) {
-            QTimer::singleShot(0, this, report);
-        } else {
-            connect(page, &DDevicePage::sigHidDeviceListUpdate, this, [report] { QTimer::singleShot(0, report); });
-            QTimer::singleShot(10000, this, report);   // no device came
-        }
+        // Once the first list with devices has been taken and they have all
+        // answered (or waiting for them ended).
+        auto reportWhenDone = [page, report] {
+            if (page->firstDeviceListNs() >= 0)
+                QTimer::singleShot(0, report);
+        };
+        connect(page, &DDevicePage::sigHidDeviceListUpdate, this, reportWhenDone);
+        connect(page->linkReadiness(), &deviceLinkReadiness::sigAllSettled, this, reportWhenDone);
+        QTimer::singleShot(10000, this, report);   // no device came
     } else if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
         // Once the window's first frame has been painted (and, on a screen,
         // handed to it: the paint pass ends before the next turn).
@@ -322,7 +335,10 @@ void DAppllication::onLoginFinished(bool bok)
                         fprintf(stderr, "startup %s\n", line.simplified().constData());
                 }
             }
-            QCoreApplication::exit(0);
+            // At once, as the quit path ends: the time measured is the start's,
+            // not that of taking down a scan or the devices' links.
+            fflush(nullptr);
+            std::_Exit(0);
         };
         if (!m_mainWidget->isVisible()) {
             QTimer::singleShot(0, this, exitNow);

@@ -77,15 +77,24 @@ void QtLinguist::applyLanguageFonts(int index)
     static const QStringList ownFamilies = {QStringLiteral("Microsoft YaHei"),
                                             QString::fromUtf8("\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91")};
     const QString han = hanFontFamily(index);
+    // Asked for by name, so that no face is looked for that is not there;
+    // the CJK face is the first fallback, ahead of whatever the system would
+    // pick.
+    static const QString sans = desktopSansFamily();
+    QStringList faces{sans};
+    if (!han.isEmpty())
+        faces << han;
     for (const QString &family : ownFamilies) {
         QFont::removeSubstitutions(family);
-        if (han.isEmpty())
-            continue;
-        // Latin text keeps the face (and so the size) it had; the CJK face
-        // is the first fallback, ahead of whatever the system would pick.
-        const QString latin = QFontInfo(QFont(family)).family();
-        QFont::insertSubstitutions(family, {latin, han});
+        QFont::insertSubstitutions(family, faces);
     }
+}
+
+QString QtLinguist::desktopSansFamily()
+{
+    QFont sans(QStringLiteral("sans-serif"));
+    sans.setStyleHint(QFont::SansSerif);
+    return QFontInfo(sans).family();
 }
 
 int QtLinguist::languageForLocale(const QLocale &locale)

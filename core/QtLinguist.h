@@ -44,9 +44,11 @@ public:
     // empty for the languages that need none.
     static QString hanFontFamily(int index);
     // Makes the program's own font names (which no Linux system has) draw
-    // in the system's default face with the language's CJK face behind it
-    // for the characters the default lacks. Needs a QGuiApplication.
+    // in the desktop's sans face with the language's CJK face behind it
+    // for the characters that face lacks. Needs a QGuiApplication.
     static void applyLanguageFonts(int index);
+    // The desktop's sans face: what fontconfig gives for "sans-serif".
+    static QString desktopSansFamily();
 
     QString fileNameOf(int index) const { return m_languageMap.value(index); }
     int languageCount() const { return m_languageMap.size(); }

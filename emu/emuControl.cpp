@@ -568,9 +568,21 @@ void ensureStarted()
                 if (ch == ',')
                     ch = ' ';
             std::istringstream in(list);
-            for (std::string model; in >> model;)
-                if (plug(model) < 0)
+            // MODEL, or MODEL:silent for a device that answers nothing.
+            for (std::string entry; in >> entry;) {
+                const size_t colon = entry.find(':');
+                const std::string model = entry.substr(0, colon);
+                const std::string mode = colon == std::string::npos ? std::string() : entry.substr(colon + 1);
+                if (!mode.empty() && mode != "silent") {
+                    std::fprintf(stderr, "hidemu: unknown mode %s\n", mode.c_str());
+                    continue;
+                }
+                const int id = plug(model);
+                if (id < 0)
                     std::fprintf(stderr, "hidemu: unknown model %s\n", model.c_str());
+                else if (mode == "silent")
+                    setFault(id, Fault::Silent, 1);
+            }
         }
         const char *preload = std::getenv("LD_PRELOAD");
         const char *control = std::getenv("ZELVIK_HIDEMU_CONTROL");

@@ -313,3 +313,8 @@ endif()
 if(TARGET tst_startConsole)
     add_dependencies(tst_startConsole zelvik-hidemu)
 endif()
+
+# ---- the window before the devices ---------------------------------------------
+if(TARGET emu_tst_windowBeforeDevices)
+    set_property(TARGET emu_tst_windowBeforeDevices APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()

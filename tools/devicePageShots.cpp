@@ -54,6 +54,9 @@ int main(int argc, char **argv)
     auto *window = new DMainWidget;
     window->resize(size);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(500);
     DDevicePage *page = window->devicePage();
     bool ok = true;

@@ -46,6 +46,9 @@ int main(int argc, char **argv)
     window->resize(DMainWidget::minimumSizeFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
     window->move(0, 0);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     shots::settle(800);
     DDevicePage *page = window->devicePage();
     bool ok = page->deviceItems().size() == 2;

@@ -69,6 +69,9 @@ int main(int argc, char **argv)
     auto *window = new DMainWidget;
     window->resize(1300, 960);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(500);
     DMacroPage *page = window->macroPage();
     const QByteArray path = QFile::encodeName(window->macroFilePath());

@@ -47,6 +47,9 @@ inline DMainWidget *showDevicePage(const char *model)
     auto *window = new DMainWidget;
     window->resize(1300, 960);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(500);
     DDevicePage *page = window->devicePage();
     if (page->deviceItems().isEmpty()) {

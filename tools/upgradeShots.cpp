@@ -89,6 +89,9 @@ int main(int argc, char **argv)
     auto *window = new DMainWidget;
     window->resize(1300, 800);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(800);
 
     bool ok = true;

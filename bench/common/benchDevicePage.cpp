@@ -57,6 +57,9 @@ DMainWidget *showDeviceWindow(QApplication &app, const char *bench, QSize size)
     if (size.isValid())
         window->resize(size);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
     if (page->deviceItems().size() != 1) {

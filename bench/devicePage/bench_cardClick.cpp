@@ -64,6 +64,9 @@ int main(int argc, char **argv)
         plugRealisticKbd70(serial);
     auto *window = new DMainWidget;
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
     if (page->deviceItems().size() != 2) {

@@ -193,6 +193,9 @@ int main(int argc, char **argv)
 
     auto *window = new DMainWidget;
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
     if (page->profileFilePath() != path) {

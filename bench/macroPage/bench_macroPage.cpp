@@ -170,6 +170,9 @@ int main(int argc, char **argv)
     auto *window = new DMainWidget;
     window->resize(1300, 960);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(app, 500);
     if (window->devicePage()->profileFilePath() != profile) {
         std::fprintf(stderr, "bench_macroPage: the emulated KBD70 did not load its profile file\n");

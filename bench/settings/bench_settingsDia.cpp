@@ -70,6 +70,9 @@ int main(int argc, char **argv)
     auto *window = new DMainWidget;
     window->resize(1300, 760);
     window->show();
+    // The devices come once the window is painted: wait until each has answered.
+    while (!window->devicesSettled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     auto *button = window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"));
 

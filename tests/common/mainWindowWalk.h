@@ -61,6 +61,8 @@ public:
         (*window)->resize(DMainWidget::minimumSizeFor(QSize(1920, 1080)));
         (*window)->show();
         QVERIFY(QTest::qWaitForWindowExposed(*window));
+        // The devices come once the window is painted.
+        QTRY_VERIFY_WITH_TIMEOUT((*window)->devicesSettled(), 10000);
         QTRY_COMPARE((*window)->devicePage()->deviceItems().size(), 3);
     }
 

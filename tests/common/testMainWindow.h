@@ -2,9 +2,9 @@
 
 // The main window that the tests against emulated devices drive: a private
 // home (HOME in a temporary folder, test-mode paths) with the program's exit
-// turned off, the window shown, and at the end the window closed with every
-// emulated device unplugged and the emulator's record of handle misuse
-// checked. A failure is the calling test's.
+// turned off, the window shown and its first device scan settled, and at the
+// end the window closed with every emulated device unplugged and the
+// emulator's record of handle misuse checked. A failure is the calling test's.
 
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -27,6 +27,8 @@ inline void show(DMainWidget **window)
     *window = new DMainWidget;
     (*window)->show();
     QVERIFY(QTest::qWaitForWindowExposed(*window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT((*window)->devicesSettled(), 10000);
 }
 
 inline void closeAndUnplug(DMainWidget *window)

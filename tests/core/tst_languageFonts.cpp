@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void drawsWithRealGlyphs_data();
     void drawsWithRealGlyphs();
+    void latinInTheDesktopSans_data();
+    void latinInTheDesktopSans();
 
 private:
     QString m_latinFamily;
@@ -96,6 +98,36 @@ void tst_languageFonts::drawsWithRealGlyphs()
     QVERIFY2(latinSeen, qPrintable(m_latinFamily));
     if (!face.isEmpty())
         QVERIFY(runs.size() >= 2);
+}
+
+void tst_languageFonts::latinInTheDesktopSans_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("English") << int(QtLinguist::English) << 19;
+    QTest::newRow("German") << int(QtLinguist::German) << 20;
+    QTest::newRow("Japanese") << int(QtLinguist::Japanese) << 21;
+}
+
+// The theme's face is the one fontconfig gives for sans-serif, asked for by
+// its name (no face is looked for that the system does not have).
+void tst_languageFonts::latinInTheDesktopSans()
+{
+    QFETCH(int, language);
+    QFETCH(int, pixelSize);
+    QFont sansFont(QStringLiteral("sans-serif"));
+    sansFont.setStyleHint(QFont::SansSerif);
+    const QString sans = QFontInfo(sansFont).family();
+    QVERIFY(!sans.isEmpty());
+
+    QtLinguist linguist;
+    QVERIFY(linguist.setLanguage(language));
+    const QStringList faces = QFont::substitutes(QStringLiteral("Microsoft YaHei"));
+    QVERIFY(!faces.isEmpty());
+    QCOMPARE(faces.first().toLower(), sans.toLower());   // kept in lower case
+    const QList<run> runs = runsOf(QStringLiteral("Settings"), pixelSize);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().family.toLower(), sans.toLower());
 }
 
 QTEST_MAIN(tst_languageFonts)

@@ -86,7 +86,7 @@ else
 fi
 
 # A translation and a picture missing from the installed tree: the program
-# still starts, and its log names both.
+# still starts and takes its device, and its log names both.
 rm -f "$prefix/share/zelvik/translation/German.qm" "$prefix/share/zelvik/images/hidImages/Keyboard_KBD61.png"
 home2="$work/home2"
 mkdir -p "$home2"
@@ -94,7 +94,7 @@ status=0
 emu="$build/lib/libzelvik-hidemu.so"
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u LANGUAGE \
     HOME="$home2" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work" LC_ALL=de_DE.UTF-8 \
-    QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_SHOW=1 \
+    QT_QPA_PLATFORM=offscreen ZELVIK_EXIT_AFTER_DEVICES=1 \
     LD_PRELOAD="$emu" ZELVIK_HIDEMU_PLUG=KBD61 \
     timeout 60 "$prefix/bin/zelvik" >"$work/program2.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program2.out"; fail "with files missing the installed program ended with $status"; }

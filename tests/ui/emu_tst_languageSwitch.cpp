@@ -96,6 +96,8 @@ void tst_languageSwitch::initTestCase()
     m_window->setGeometry(50, 50, 1300, 760);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QTRY_COMPARE(page()->deviceItems().size(), 2);
 }
 

@@ -25,6 +25,7 @@
 #include "singleInstanceGuard.h"
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
+#include "firstPaintWatch.h"
 #include "modelFacts.h"
 #include "xmlInterface.h"
 
@@ -53,6 +54,8 @@
 namespace {
 
 constexpr int kSettleMs = 300;
+// The first scan starts at the latest this long after the window was made.
+constexpr int kFirstScanLatestMs = 2000;
 constexpr int kResizeBand = 4;
 
 void exitNow(int code)
@@ -199,12 +202,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->showDeviceList(m_devicePage->getHidStructInfoList());
 
-    m_macroPage = new DMacroPage(ui->page_Macro);
-    ui->page_Macro->layout()->addWidget(m_macroPage);
-    m_macroPage->setMacroFile(macroPath8.constData(), m_xml);
-    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage, &DDevicePage::onKeyBindingsChangedElsewhere);
-    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
@@ -220,11 +217,21 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     m_enumerator = new MainHidInterFace(0, QStringLiteral("mainThread"));
     m_enumerator->setAcceptedModelNames(data->getHidNameList());
-    // Queued from the rescan threads, direct during the first scan below.
+    // Queued: every scan runs on a thread of its own.
     connect(m_enumerator, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    // The window never waits for the devices: the first scan starts once it
+    // has been painted (at once when it starts hidden), and the devices come
+    // to it as they answer. Arrivals and removals before that list are
+    // scanned again after it.
     m_scanRunning = true;
-    m_enumerator->getHidList(ScanAll);
-    m_scanRunning = false;
+    auto *painted = new firstPaintWatch(this, this);
+    connect(painted, &firstPaintWatch::painted, this, &DMainWidget::startFirstScan);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            startFirstScan();
+    });
+    // Shown but not painted (minimised, or a screen that does not expose it).
+    QTimer::singleShot(kFirstScanLatestMs, this, &DMainWidget::startFirstScan);
 
     m_firmwareTimer = new QTimer(this);
     m_firmwareTimer->setSingleShot(true);
@@ -477,9 +484,25 @@ void DMainWidget::startRescan(hidListScanType type)
     m_scanThread = std::thread([enumerator, type] { enumerator->getHidList(type); });
 }
 
+void DMainWidget::startFirstScan()
+{
+    if (m_firstScanStarted)
+        return;
+    m_firstScanStarted = true;
+    m_scanType = ScanAll;
+    m_rescanPending = false;
+    MainHidInterFace *enumerator = m_enumerator;
+    m_scanThread = std::thread([enumerator] { enumerator->getHidList(ScanAll); });
+}
+
 bool DMainWidget::deviceScanBusy() const
 {
     return m_scanRunning || m_changeDuringScan || (m_settleTimer && m_settleTimer->isActive());
+}
+
+bool DMainWidget::devicesSettled() const
+{
+    return m_firstScanStarted && !deviceScanBusy() && !m_devicePage->linkReadiness()->anyWaiting();
 }
 
 void DMainWidget::rescanHidList()
@@ -497,8 +520,7 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
                                               .arg(hidList.size())
                                               .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
                                               .arg(found.join(QStringLiteral(", "))));
-    // Classified by the scan that ran (the first scan, inside the constructor,
-    // is no rescan).
+    // Classified by the scan that ran (the first scan is no rescan).
     const bool rescan = m_rescanPending;
     const hidListScanType ran = m_scanType;
     m_rescanPending = false;
@@ -518,9 +540,7 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
     // An upgraded device that came back (or a failed one's keyboard).
     checkUpgradedDeviceBack();
 
-    // The first scan runs inside the constructor and clears the flag itself.
-    if (rescan)
-        m_scanRunning = false;
+    m_scanRunning = false;
     if (m_changeDuringScan && !m_scanRunning) {
         m_changeDuringScan = false;
         startRescan(m_changeType);
@@ -655,6 +675,21 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 
 // ---- pages -------------------------------------------------------------------
 
+DMacroPage *DMainWidget::macroPage()
+{
+    if (m_macroPage)
+        return m_macroPage;
+    // Made in the language and theme of now.
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setMacroFile(AppPaths::toLocal8Bit(m_macroPath).constData(), m_xml);
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage, &DDevicePage::onKeyBindingsChangedElsewhere);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    m_macroPage->applyTheme();
+    return m_macroPage;
+}
+
 void DMainWidget::stopMacroRecording()
 {
     if (m_macroPage && m_macroPage->isRecording())
@@ -680,7 +715,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->clearLightChangedFlag();
     }
     m_currentPage = static_cast<mainPageId>(selIndex);
-    m_macroPage->setCurrentPageFlag(false);
+    if (m_macroPage)
+        m_macroPage->setCurrentPageFlag(false);
     stopMacroRecording();
     switch (selIndex) {
     case PageHome:
@@ -691,7 +727,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->showCurrentDevice();
         break;
     case PageMacro:
-        m_macroPage->setCurrentPageFlag(true);
+        macroPage()->setCurrentPageFlag(true);
         m_macroPage->loadKeyNameTables();
         m_macroPage->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
@@ -929,7 +965,8 @@ void DMainWidget::omUpdataAllUI()
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updateAllUI();
     // The pages not shown catch up when they are.
-    whenShown::run(m_macroPage, "language", [this] { m_macroPage->retranslate(); });
+    if (m_macroPage)
+        whenShown::run(m_macroPage, "language", [this] { m_macroPage->retranslate(); });
     whenShown::run(m_linkagePage, "language", [this] { m_linkagePage->retranslate(); });
     whenShown::run(m_homePage, "language", [this] { m_homePage->updateAllUi(); });
 }
@@ -942,7 +979,8 @@ void DMainWidget::onChangAppTheme(int index)
     applyTheme(index);
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
-    whenShown::run(m_macroPage, "theme", [this] { m_macroPage->applyTheme(); });
+    if (m_macroPage)
+        whenShown::run(m_macroPage, "theme", [this] { m_macroPage->applyTheme(); });
     m_devicePage->changeAppTheme();
 }
 

@@ -86,7 +86,8 @@ public:
     // Pages and state, for the tests.
     DHomePage *homePage() const { return m_homePage; }
     DDevicePage *devicePage() const { return m_devicePage; }
-    DMacroPage *macroPage() const { return m_macroPage; }
+    // Built when first wanted (the macro page is not shown at start).
+    DMacroPage *macroPage();
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QList<QAction *> trayActions() const;
     QWidget *settingsOverlay() const { return m_overlay; }
@@ -94,6 +95,9 @@ public:
     QString macroFilePath() const { return m_macroPath; }
     // A rescan runs, or a change waits to be scanned (remembered or settling).
     bool deviceScanBusy() const;
+    // The first device list has been taken, no scan is busy, and every device
+    // found has answered or been waited for long enough.
+    bool devicesSettled() const;
 
     // What the device-change handling does with one arrival or removal path
     // (the native event handler's work; public for the device-event source).
@@ -159,6 +163,9 @@ private:
     void registerDeviceNotify();
     void stopMacroRecording();
     void startRescan(hidListScanType type);
+    // The first device list, on a thread of its own: once the window has
+    // been painted, at once when it is not shown.
+    void startFirstScan();
     void rescanHidList();
     void onDeviceChangeSettled();
     void quitPath();
@@ -187,6 +194,7 @@ private:
 
     Ui::DMainWidget *ui;
     bool m_rescanPending = false;
+    bool m_firstScanStarted = false;
     hidListScanType m_scanType = ScanAll;
     QPoint m_dragOffset;
     bool m_dragging = false;

@@ -113,6 +113,8 @@ void tst_DeviceMouse::initTestCase()
     m_window->resize(1400, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QTRY_COMPARE(page()->deviceItems().size(), 2);
     showMouse();
     QCOMPARE(page()->currentHidStructInfo().type, 1);

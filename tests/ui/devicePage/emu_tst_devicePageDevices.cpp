@@ -167,6 +167,8 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
         }
         clickCard(pathOf(target));
         QCOMPARE(page()->currentHidPath(), pathOf(target));
+        // Loaded once it has answered.
+        QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
         const int kind = target == mouse ? 1 : 0;
         QCOMPARE(page()->currentHidInterFace()->lightQueueMode(), kind);
         for (DDeviceKeyboardLink *link : page()->getDeviceLinkMap()) {

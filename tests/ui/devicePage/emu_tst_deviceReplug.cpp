@@ -53,6 +53,7 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
     QTRY_COMPARE(page()->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_VERIFY(open());
+    QTRY_VERIFY(page()->currentHidInterFace() != nullptr);   // loaded once it has answered
     const QByteArray file = page()->profileFilePath();
     QVERIFY(!file.isEmpty());
     const std::string serial = hidemu::serialNumber(id);

@@ -128,6 +128,8 @@ void tst_MouseProfileSwitch::initTestCase()
     m_window->resize(1400, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
     QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
     QCOMPARE(page()->currentHidStructInfo().type, 1);

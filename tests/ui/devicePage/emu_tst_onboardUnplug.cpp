@@ -43,6 +43,8 @@ private:
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
         QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
         QTRY_VERIFY(open());
+        // Loaded once it has answered.
+        QTRY_VERIFY(page()->currentHidInterFace() != nullptr);
     }
 
     QTemporaryDir m_home;

@@ -55,6 +55,8 @@ void tst_TextPasteX11::initTestCase()
     m_window = new DMainWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_VERIFY(!m_window->devicePage()->profileFilePath().isEmpty());
 }

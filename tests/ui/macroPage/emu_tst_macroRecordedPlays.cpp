@@ -72,6 +72,8 @@ void tst_macroRecordedPlays::initTestCase()
     m_window->resize(1300, 960);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_macroRecordedPlays::cleanupTestCase()

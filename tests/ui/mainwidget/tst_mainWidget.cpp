@@ -76,6 +76,8 @@ void tst_MainWidget::initTestCase()
     m_window->setGeometry(100, 100, 1300, 760);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_MainWidget::cleanupTestCase()
@@ -378,6 +380,8 @@ void tst_MainWidget::closeButton()
     QVERIFY(!m_window->isVisible());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 // The hooks signal the macro page's hook object, made last; while another

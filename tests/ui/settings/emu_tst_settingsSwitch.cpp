@@ -45,6 +45,8 @@ void tst_settingsSwitch::initTestCase()
     m_window->resize(1300, 760);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     DDevicePage *page = m_window->devicePage();
     QTRY_COMPARE(page->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());

@@ -63,6 +63,8 @@ void tst_settingsWindow::initTestCase()
     m_window->setGeometry(50, 50, 1300, 760);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_settingsWindow::cleanupTestCase()
@@ -160,6 +162,8 @@ void tst_settingsWindow::closeToTrayHides()
     QCOMPARE(s_exitCalls, exits + 1);   // off: the close button quits
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 
     QVERIFY(withSettings([](DSettingsDia *dialog) {
         dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_Close"))->click();
@@ -175,6 +179,8 @@ void tst_settingsWindow::closeToTrayHides()
     }
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The devices come once the window is painted.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
 }
 
 void tst_settingsWindow::manualCheckWithoutImages()

@@ -68,7 +68,6 @@
 
 namespace {
 
-constexpr int kLightListWaitMs = 1500;
 
 QColor colourOf(const QString &text, int alpha)
 {
@@ -257,6 +256,20 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
     connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this, &DDevicePage::onHookKeyboardRecviveStreamToDevice);
 
+    // The devices' links; what needs a device's answers goes on when it has
+    // answered (or waiting for it ended), never in a wait of its own.
+    m_pLinkReadiness = new deviceLinkReadiness(this);
+    connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
+        // The device shown is loaded now (with what it told, if anything).
+        if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace)
+            onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+    });
+    connect(m_pLinkReadiness, &deviceLinkReadiness::sigAllSettled, this, [this] {
+        // The first list with devices: every device opened, the shown one loaded.
+        if (m_firstDeviceListNs < 0 && m_firstDeviceListCount > 0)
+            m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
+    });
+
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     // The APP / on-board switch has no working slot yet: it stays hidden.
@@ -267,9 +280,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 DDevicePage::~DDevicePage()
 {
     // Links first: each releases its keys and joins its worker.
-    const QList<DDeviceKeyboardLink *> links = m_mapDeviceLink.values();
-    m_mapDeviceLink.clear();
-    qDeleteAll(links);
+    qDeleteAll(m_pLinkReadiness->takeAll());
     delete m_pLightDealMain;
     m_pLightDealMain = nullptr;
     delete m_pMouseLightDealMain;
@@ -901,12 +912,10 @@ void DDevicePage::clearDeviceListItems()
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
-    QElapsedTimer listTimer;
-    listTimer.start();
     m_listHidStructInfo = list;
     m_mapHidStructInfo.clear();
     bool built = false;
-    if (m_isDeviceListInit || m_waitDepth > 0) {
+    if (m_isDeviceListInit) {
         m_listNewHidPath.clear();
         for (const hidStructInfo &info : qAsConst(list)) {
             const QString path = QString::fromLocal8Bit(info.hidPath);
@@ -914,9 +923,9 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             if (!m_listNewHidPath.contains(path))
                 m_listNewHidPath.append(path);
         }
-        if (m_waitDepth > 0)
-            m_pendingDeviceChange = true;
     } else {
+        if (m_firstDeviceListCount == 0 && !list.isEmpty())
+            m_elapsedTimer.start();
         clearDeviceListItems();
         m_listDeviceItem.clear();
         m_mapDeviceItem.clear();
@@ -932,8 +941,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             m_mapDeviceItem.insert(path, item);
             m_mapHidStructInfo.insert(path, info);
             builtPaths.append(path);
-            if (!m_pendingDeviceChange)
-                m_listNewHidPath.append(path);
+            m_listNewHidPath.append(path);
             createDeviceLink(info);
         }
         if (!m_listDeviceItem.isEmpty()) {
@@ -945,7 +953,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             if (m_listDeviceItem.size() > 1 && m_pCurrentDeviceItem) {
                 for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
                     if (item->getDeviceType() != m_pCurrentDeviceItem->getDeviceType()) {
-                        onHomePageDeviceItemClicked(item->getHidPath());
+                        showOtherKindOnceLoaded(item->getHidPath());
                         break;
                     }
                 }
@@ -954,14 +962,35 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             showNoDevice();
         }
         built = true;
-        // The first list with devices: opening them all and loading the one shown.
-        if (m_firstDeviceListNs < 0 && !m_listDeviceItem.isEmpty()) {
-            m_firstDeviceListNs = listTimer.nsecsElapsed();
+        // The first list with devices: timed until they have all answered.
+        if (m_firstDeviceListCount == 0 && !m_listDeviceItem.isEmpty()) {
             m_firstDeviceListCount = m_listDeviceItem.size();
+            if (!m_pLinkReadiness->anyWaiting())
+                m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
         }
     }
     emit sigHidDeviceListUpdate(list);
     return built;
+}
+
+void DDevicePage::showOtherKindOnceLoaded(const QString &path)
+{
+    // The first device shown is loaded (its profile applied) before the page
+    // turns to the device of the other kind, as soon as it has answered.
+    DDeviceKeyboardLink *first = m_pCurrentKeyboardLink;
+    if (!first || !m_pLinkReadiness->isWaiting(first)) {
+        onHomePageDeviceItemClicked(path);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this,
+                    [this, first, path, once](DDeviceKeyboardLink *link) {
+                        if (link != first)
+                            return;
+                        disconnect(*once);
+                        if (m_pCurrentKeyboardLink == first)
+                            onHomePageDeviceItemClicked(path);
+                    });
 }
 
 QByteArray DDevicePage::profilePathFor(const QString &model, const QString &serial) const
@@ -981,53 +1010,12 @@ void DDevicePage::giveLinkProfilePath(DDeviceKeyboardLink *link)
         link->setProfileReader(m_pXmlInterface, path.constData());
 }
 
-bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
-{
-    if (!link)
-        return false;
-    if (link->isLightListReceived())
-        return true;
-    // A device that could not be opened, or went, never answers.
-    if (!link->getMainHidInterFace() || !link->getMainHidInterFace()->isHidOpen())
-        return true;
-    QPointer<DDeviceKeyboardLink> guard(link);
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(link, &DDeviceKeyboardLink::sigReadinessChanged, &loop, [&loop, link]() {
-        if (link->isLightListReceived())
-            loop.quit();
-    });
-    connect(link, &QObject::destroyed, &loop, &QEventLoop::quit);
-    connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, &loop, &QEventLoop::quit);
-    m_elapsedTimer.start();
-    timeout.start(kLightListWaitMs);
-    ++m_waitDepth;
-    loop.exec();
-    --m_waitDepth;
-    if (m_waitDepth == 0 && m_pendingDeviceChange) {
-        // Arrivals and removals that came during the wait are followed once
-        // the caller has finished with what it waited for.
-        QTimer::singleShot(0, this, [this]() {
-            if (m_waitDepth > 0 || !m_pendingDeviceChange)
-                return;
-            m_pendingDeviceChange = false;
-            if (!m_isDeviceListInit)
-                updateHidDeviceList(m_listHidStructInfo);
-            else
-                onHidDeviceInsertOrRemove(true, QString());
-        });
-    }
-    return !guard.isNull();
-}
-
 DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = QString::fromLocal8Bit(info.hidPath);
     // A device has one link and one open handle: a second arrival of the same
     // path keeps the link it has.
-    if (DDeviceKeyboardLink *existing = m_mapDeviceLink.value(path)) {
+    if (DDeviceKeyboardLink *existing = m_pLinkReadiness->link(path)) {
         logLine(QStringLiteral("Link already open:") + path);
         return existing;
     }
@@ -1049,14 +1037,15 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         if (onDeviceLeft(lostPath))
             emit sigDeviceRescanWanted(lostPath);
     });
-    m_mapDeviceLink.insert(path, link);
     offerFirmwareHandBack(info, link);
     link->openHidDevice(info);
-    if (!waitForLinkReady(link))
-        return nullptr;
+    // Nothing waits for its answers here: they come to onLinkReadinessChanged,
+    // and the readiness tells when the device may be loaded.
+    m_pLinkReadiness->add(path, link);
     // Never a path with an empty serial: a serial that comes later gets its
     // path then (onLinkReadinessChanged).
-    giveLinkProfilePath(link);
+    if (!link->getHidSN().isEmpty())
+        giveLinkProfilePath(link);
     return link;
 }
 
@@ -1064,7 +1053,7 @@ void DDevicePage::onLinkReadinessChanged()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     followFirmwareHandBack(link);
-    if (!link || m_waitDepth > 0 || link->getHidSN().isEmpty())
+    if (!link || link->getHidSN().isEmpty())
         return;
     if (link->profilePath().isEmpty())
         giveLinkProfilePath(link);
@@ -1195,7 +1184,7 @@ void DDevicePage::showCurrentDevice()
     ui->label_DeviceName->setText(m_pCurrentDeviceItem->getLikeName());
     m_currentHidStructInfo = hidStructInfo();
     m_currentHidStructInfo = info;
-    m_pCurrentKeyboardLink = m_mapDeviceLink.value(path);
+    m_pCurrentKeyboardLink = m_pLinkReadiness->link(path);
     m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
     onInitLoadHid(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
@@ -1242,11 +1231,12 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     }
     m_currentHidStructInfo = info;
     const QString path = QString::fromLocal8Bit(info.hidPath);
-    m_pCurrentKeyboardLink = m_mapDeviceLink.value(path);
+    m_pCurrentKeyboardLink = m_pLinkReadiness->link(path);
     m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
     if (m_pCurrentHidInterFace)
         m_pCurrentHidInterFace->setLightQueueMode(info.type);
-    for (DDeviceKeyboardLink *link : qAsConst(m_mapDeviceLink)) {
+    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
+    for (DDeviceKeyboardLink *link : links) {
         link->setOnboardMode(0);
         if (MainHidInterFace *hid = link->getMainHidInterFace())
             hid->setAppMode(true);
@@ -1267,9 +1257,6 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_pCurrentDeviceItem = item;
     onInitLoadHid(item->getHidName(), connectFrom);
-    // The load may have waited: the device may have gone meanwhile.
-    if (m_pCurrentDeviceItem != item)
-        return;
     handToKeyboardView();
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
@@ -1312,12 +1299,6 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
 {
     Q_UNUSED(hidPath)
-    ++m_deviceChangeCount;
-    if (m_waitDepth > 0) {
-        // Followed once the wait is over.
-        m_pendingDeviceChange = true;
-        return;
-    }
     if (m_isDeviceListInit && !m_goneHidPaths.isEmpty()) {
         // Devices that left go first, whatever this list says: a device on
         // one of their paths now is another device and gets a link of its own.
@@ -1333,7 +1314,7 @@ void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
                 removeDevice(path);
         }
         m_goneHidPaths.clear();
-        if (m_waitDepth > 0 || (m_isDeviceListInit && m_listNewHidPath != fresh))
+        if (m_isDeviceListInit && m_listNewHidPath != fresh)
             return;   // a newer change came meanwhile and is followed on its own
         if (!m_isDeviceListInit) {
             // No device was left: the list is built afresh.
@@ -1366,14 +1347,14 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
 {
     const QString node = hidPathLayer::nodeFromPath(hidPath);
     bool closed = false;
-    for (auto it = m_mapDeviceLink.constBegin(); it != m_mapDeviceLink.constEnd(); ++it) {
+    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
         const QString path = it.key();
         if (path != hidPath && hidPathLayer::nodeFromPath(path) != node)
             continue;
         if (m_goneHidPaths.contains(path))
             continue;
         m_goneHidPaths.insert(path);
-        ++m_deviceChangeCount;
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
@@ -1402,11 +1383,7 @@ void DDevicePage::insertDevice(const QString &path)
         item->applyTheme();
         m_mapDeviceItem.insert(path, item);
     }
-    const int changes = m_deviceChangeCount;
-    QPointer<DDeviceListItem> guard(item);
     createDeviceLink(info);
-    if (!guard || changes != m_deviceChangeCount)
-        return;
     const bool reshow = path == m_reshowHidPath;
     if (reshow)
         m_reshowHidPath.clear();
@@ -1430,7 +1407,7 @@ void DDevicePage::removeDevice(const QString &path)
         m_pKeyboardPage->hideKeyTips();
     DDeviceListItem *item = m_mapDeviceItem.value(path);
     const int removedKind = item ? item->getDeviceType() : 0;
-    DDeviceKeyboardLink *link = m_mapDeviceLink.take(path);
+    DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_pCurrentDeviceItem;
     if (wasCurrent) {
         if (m_pSelectKeyBut) {
@@ -1647,13 +1624,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_pCurrentHidInterFace = nullptr;
         return;
     }
-    QPointer<DDeviceKeyboardLink> guard(link);
-    if (!link->isLightListReceived()) {
-        const int changes = m_deviceChangeCount;
-        waitForLinkReady(link);
-        // The device went, or another was chosen, inside the wait.
-        if (!guard || link != m_pCurrentKeyboardLink || changes != m_deviceChangeCount)
-            return;
+    if (!link->isLightListReceived() && m_pLinkReadiness->isWaiting(link)) {
+        // Loaded when it has answered, or when waiting for it ends.
+        m_pCurrentHidInterFace = nullptr;
+        ui->label_currentProfileName->setText(tr("Profile 1"));
+        return;
     }
     logLine(QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
                            "--------------------------------- 002"));

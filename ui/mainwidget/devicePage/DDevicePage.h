@@ -2,6 +2,7 @@
 
 #include "WindowsHookInterface.h"
 #include "commonTypes.h"
+#include "deviceLinkReadiness.h"
 #include "hidReportData.h"
 #include "usbPortLocation.h"
 
@@ -85,7 +86,8 @@ public:
     bool isLightChanged() const { return m_isLightChanged; }
     void clearLightChangedFlag() { m_isLightChanged = false; }
     QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
-    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_mapDeviceLink; }
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
+    deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
     int execSaveLightTipDialog();
     void saveLightSettings();
     void updateAllUI();
@@ -496,9 +498,7 @@ private:
     void insertDevice(const QString &path);
     void handToKeyboardView();
     void showNoDevice();
-    // Waits (running the event loop) until the link has its light-mode
-    // lists and serial number, at most 1500 ms; false when the link went.
-    bool waitForLinkReady(DDeviceKeyboardLink *link);
+    void showOtherKindOnceLoaded(const QString &path);
     QByteArray profilePathFor(const QString &model, const QString &serial) const;
     void giveLinkProfilePath(DDeviceKeyboardLink *link);
 
@@ -677,7 +677,7 @@ private:
     bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
-    QMap<QString, DDeviceKeyboardLink *> m_mapDeviceLink;
+    deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
     int m_selectMouseButFunction = 1;
@@ -872,11 +872,6 @@ private:
     QMap<QString, QButtonGroup *> m_groups;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
-    // Bumped by every arrival and removal, so that a wait can tell that the
-    // device list changed under it.
-    int m_deviceChangeCount = 0;
-    int m_waitDepth = 0;
-    bool m_pendingDeviceChange = false;
     // Paths whose device left: their links are closed; the next device list
     // removes them, and adds afresh what it finds on those paths.
     QSet<QString> m_goneHidPaths;

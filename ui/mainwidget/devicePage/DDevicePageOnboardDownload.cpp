@@ -414,7 +414,7 @@ void DDevicePage::onOnboardSequenceFinished(int result, const QString &reason)
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_mapDeviceLink.value(path);
+        DDeviceKeyboardLink *jobLink = m_pLinkReadiness->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
         const bool gone = m_goneHidPaths.contains(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
