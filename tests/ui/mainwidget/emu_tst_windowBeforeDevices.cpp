@@ -13,6 +13,9 @@
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "hidReportData.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "xmlInterface.h"
 #include "ui_DDevicePage.h"
 
 #include <QtTest>
@@ -107,6 +110,18 @@ void tst_WindowBeforeDevices::windowPaintedBeforeDevicesAreAsked()
     QVERIFY(!emuFixture::receivedWith(keyboard, HID_CMD_SERIAL_NUMBER).isEmpty());
     QVERIFY(shows(keyboard));
     QVERIFY(!page()->form()->label_currentProfileName->text().isEmpty());
+
+    // Its keys read their functions from the profile found then: a remap
+    // stored for A is what key A says.
+    const QByteArray profile = page()->profileFilePath();
+    QVERIFY(!profile.isEmpty());
+    keyboardPage *keys = page()->currentKeyboardPage();
+    QVERIFY(keys);
+    const QByteArray index = QByteArray::number(keys->profileIndex());
+    xmlInterface xml;
+    QVERIFY(xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", "0", "1", "0", "5"));
+    page()->onKeyBindingsChangedElsewhere();
+    QTRY_COMPARE(keys->getKeyButtonMap().value(4)->accessibleName(), QStringLiteral("A, remapped to B"));
 }
 
 void tst_WindowBeforeDevices::silentDeviceHoldsNothing()

@@ -261,8 +261,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pLinkReadiness = new deviceLinkReadiness(this);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
-        if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace)
+        if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace) {
             onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+            // The keyboard view reads the key functions from the profile just found.
+            handToKeyboardView();
+        }
     });
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigAllSettled, this, [this] {
         // The first list with devices: every device opened, the shown one loaded.
