@@ -21,6 +21,8 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
+    // The row's sheet colours the sniper label.
+    ui->label_Sniper->setStyleSheet(QString());
     applyTheme();
 }
 
@@ -32,20 +34,29 @@ void DDpiConfigListItem::applyTheme()
     m_textColour = t.TextDefaultColor;
     m_checkedTextColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
+    showRowStyle();
+}
 
-    // Every row themes it: the form's own colour is a red that cannot be
-    // read on every theme.
-    ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
-                                        .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
-    const QString labelStyle = QStringLiteral("QLabel{color: %1;%2}").arg(css(m_textColour), boldFont(8, m_fontFamily));
-    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY})
-        l->setStyleSheet(labelStyle);
-    if (m_styleChosen)
-        setSelectedStyle(m_selectedStyle);
+void DDpiConfigListItem::showRowStyle()
+{
+    // One sheet for the whole row: each sheet set restyles every widget
+    // below it. The labels take the text colour, selected or not; the
+    // sniper label (whose form colour is a red that cannot be read on every
+    // theme) the accent colour.
+    QString sheet = QStringLiteral("QLabel{color: %1;%3}QLabel#label_Sniper{color: %2;%3}")
+                        .arg(css(m_textColour), css(m_checkedTextColour), boldFont(8, m_fontFamily));
+    if (m_styleChosen && m_selectedStyle)
+        sheet += QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}").arg(css(m_selectedColour));
     else
-        ui->frame_DpiMain->setStyleSheet(QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                                                        "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                                             .arg(css(m_bgColour), css(m_hoverColour)));
+        sheet += QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
+                                "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
+                     .arg(css(m_bgColour), css(m_hoverColour));
+    if (ui->frame_DpiMain->styleSheet() == sheet)
+        return;
+    // Labels polished while the row was built keep their old rules unless
+    // the frame itself is polished before its sheet changes.
+    ui->frame_DpiMain->ensurePolished();
+    ui->frame_DpiMain->setStyleSheet(sheet);
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
@@ -93,16 +104,7 @@ void DDpiConfigListItem::setSelectedStyle(bool selected)
 {
     m_selectedStyle = selected;
     m_styleChosen = true;
-    if (selected) {
-        ui->frame_DpiMain->setStyleSheet(
-            QStringLiteral("QLabel{color: %2;%3}QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}")
-                .arg(css(m_selectedColour), css(m_checkedTextColour), boldFont(8, m_fontFamily)));
-    } else {
-        ui->frame_DpiMain->setStyleSheet(
-            QStringLiteral("QLabel{color: %3;%4}QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                           "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                .arg(css(m_bgColour), css(m_hoverColour), css(m_textColour), boldFont(8, m_fontFamily)));
-    }
+    showRowStyle();
 }
 
 void DDpiConfigListItem::setUsing(bool using_)

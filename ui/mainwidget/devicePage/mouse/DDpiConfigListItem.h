@@ -71,6 +71,7 @@ protected:
 
 private:
     void showColourSquare();
+    void showRowStyle();
 
     Ui::DDpiConfigListItem *ui;
     int m_rowIndex = 0;
