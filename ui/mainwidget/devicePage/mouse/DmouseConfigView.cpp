@@ -547,8 +547,9 @@ void DmouseConfigView::applyThemeStyle()
     // would restyle every row and the wheel. The parts take their own
     // sheets, none of which holds a row.
     const QStringList bottom = t.DeviceBottomBgColor.split(QLatin1Char(','));
-    frameBackground::of(ui->frame, false)
-        ->setColours(mouseViewTheme::colour(t.DeviceBottomBgColor,
+    frameBackground *frameFill = frameBackground::of(ui->frame, false);
+    frameFill->setCornerRadius(8);
+    frameFill->setColours(mouseViewTheme::colour(t.DeviceBottomBgColor,
                                             bottom.size() > 3 ? bottom.at(3).trimmed().toInt() : 255));
     setSheet(ui->frame_DpiColor,
              QStringLiteral("QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}")
