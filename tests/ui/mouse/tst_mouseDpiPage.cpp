@@ -86,6 +86,8 @@ private slots:
     void levelInUseNamesNoLevel();
     void noDpiElement();
     void retranslateAndThemeReload();
+    void rowsMadeWhenShown_data();
+    void rowsMadeWhenShown();
     void everyRowClearOfTheSliders_data();
     void everyRowClearOfTheSliders();
 };
@@ -503,6 +505,58 @@ void tst_MouseDpiPage::retranslateAndThemeReload()
     DDataManager::getInstance()->setTheme(0);
 }
 
+void tst_MouseDpiPage::rowsMadeWhenShown_data()
+{
+    QTest::addColumn<int>("dpiPresses");
+    QTest::addColumn<int>("inUseWhenShown");
+    // Levels 1, 3 and 4 selected, 3 in use.
+    QTest::newRow("as read") << 0 << 3;
+    QTest::newRow("after the DPI button") << 1 << 4;
+    QTest::newRow("after the DPI button twice") << 2 << 1;
+}
+
+// A page that makes its rows when shown reads the levels, sends the one in
+// use and answers the DPI button while hidden, without a row; shown, its
+// rows are those of the file with the level in use edited.
+void tst_MouseDpiPage::rowsMadeWhenShown()
+{
+    QFETCH(int, dpiPresses);
+    QFETCH(int, inUseWhenShown);
+    QList<dpiItemInfo> levels = mouseFixture::defaultLevels();
+    levels[1].selectStatus = 0;
+    levels[4].selectStatus = 0;
+    profileFile file(levels, 3);
+    QWidget host;
+    auto *page = new DmouseConfigView(&host);
+    page->setRowsWhenShown(true);
+    page->setXmlInfo(file.path.constData(), &file.xml);
+    QSignalSpy changed(page, &DmouseConfigView::sigDpiConfigChanged);
+    page->reloadFromProfile();
+    QCOMPARE(changed.count(), 1);
+    for (int i = 0; i < dpiPresses; ++i)
+        page->switchToNextDpiLevel();
+    QCOMPARE(changed.count(), 1 + dpiPresses);
+    QCOMPARE(page->usingIndex(), inUseWhenShown);
+    QCOMPARE(file.xml.readDpiUsingIndex(file.path.constData(), "1"), inUseWhenShown);
+    QVERIFY(page->findChildren<DDpiConfigListItem *>().isEmpty());
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QList<DDpiConfigListItem *> rows = page->findChildren<DDpiConfigListItem *>();
+    QCOMPARE(rows.size(), 6);
+    for (DDpiConfigListItem *row : rows) {
+        QVERIFY(row->isVisible());
+        const dpiItemInfo stored = file.stored().at(row->getIndex() - 1);
+        QCOMPARE(row->getDpiX(), stored.dpiX);
+        QCOMPARE(row->findChild<QRadioButton *>(QStringLiteral("radioButton_hasSet"))->isChecked(),
+                 row->getIndex() == inUseWhenShown);
+    }
+    QCOMPARE(page->currentItem()->getIndex(), inUseWhenShown);
+    QVERIFY(page->currentItem()->isSelectedStyle());
+    QCOMPARE(page->form()->horizontalSlider_X->value() * 100, file.stored().at(inUseWhenShown - 1).dpiX);
+    // Making them sends nothing.
+    QCOMPARE(changed.count(), 1 + dpiPresses);
+}
 
 void tst_MouseDpiPage::everyRowClearOfTheSliders_data()
 {
