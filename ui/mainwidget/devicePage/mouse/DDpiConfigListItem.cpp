@@ -2,8 +2,10 @@
 #include "ui_DDpiConfigListItem.h"
 
 #include "DDataManager.h"
+#include "frameBackground.h"
 #include "mouseViewTheme.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
 using mouseViewTheme::boldFont;
@@ -21,8 +23,14 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
-    // The row's sheet colours the sniper label.
+    // The row paints its background and colours its labels itself.
     ui->label_Sniper->setStyleSheet(QString());
+    ui->frame_DpiMain->setFrameShape(QFrame::NoFrame);
+    m_background = frameBackground::of(ui->frame_DpiMain, false);
+    m_background->setCornerRadius(5);
+    ui->frame_DpiMain->installEventFilter(this);
+    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper})
+        l->installEventFilter(this);
     applyTheme();
 }
 
@@ -37,26 +45,59 @@ void DDpiConfigListItem::applyTheme()
     showRowStyle();
 }
 
+namespace {
+
+// A theme colour as a style sheet shows it: its own alpha when it has one.
+QColor themeColour(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return mouseViewTheme::colour(text, parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255);
+}
+
+} // namespace
+
 void DDpiConfigListItem::showRowStyle()
 {
-    // One sheet for the whole row: each sheet set restyles every widget
-    // below it. The labels take the text colour, selected or not; the
-    // sniper label (whose form colour is a red that cannot be read on every
-    // theme) the accent colour.
-    QString sheet = QStringLiteral("QLabel{color: %1;%3}QLabel#label_Sniper{color: %2;%3}")
-                        .arg(css(m_textColour), css(m_checkedTextColour), boldFont(8, m_fontFamily));
-    if (m_styleChosen && m_selectedStyle)
-        sheet += QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}").arg(css(m_selectedColour));
-    else
-        sheet += QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                                "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                     .arg(css(m_bgColour), css(m_hoverColour));
-    if (ui->frame_DpiMain->styleSheet() == sheet)
-        return;
-    // Labels polished while the row was built keep their old rules unless
-    // the frame itself is polished before its sheet changes.
-    ui->frame_DpiMain->ensurePolished();
-    ui->frame_DpiMain->setStyleSheet(sheet);
+    // Painted, not styled: a sheet restyles every widget of the row, at each
+    // theme switch and each change of the edited level. The labels take the
+    // text colour, selected or not; the sniper label (whose form colour is a
+    // red that cannot be read on every theme) the accent colour.
+    QFont font = ui->label->font();
+    font.setFamily(m_fontFamily);
+    font.setPointSize(8);
+    font.setWeight(QFont::Bold);
+    const QColor text = themeColour(m_textColour);
+    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper})
+        showLabelColours(l, l == ui->label_Sniper ? themeColour(m_checkedTextColour) : text, font);
+    const bool selected = m_styleChosen && m_selectedStyle;
+    const bool hovered = !selected && m_hovered;
+    m_background->setColours(themeColour(selected ? m_selectedColour : hovered ? m_hoverColour : m_bgColour));
+}
+
+void DDpiConfigListItem::showLabelColours(QLabel *label, const QColor &colour, const QFont &font)
+{
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) != colour || palette.color(QPalette::Text) != colour
+        || palette.color(QPalette::ButtonText) != colour) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colour);
+        label->setPalette(palette);
+    }
+    if (label->font() != font)
+        label->setFont(font);
+}
+
+bool DDpiConfigListItem::eventFilter(QObject *watched, QEvent *event)
+{
+    // The hover colour follows the pointer; a label restyled from above
+    // (which puts back the colours it found when first styled) gets the
+    // row's colours again.
+    if (watched == ui->frame_DpiMain && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        m_hovered = event->type() == QEvent::Enter;
+        showRowStyle();
+    } else if (event->type() == QEvent::StyleChange && qobject_cast<QLabel *>(watched))
+        showRowStyle();
+    return QWidget::eventFilter(watched, event);
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
