@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-using mouseViewTheme::boldFont;
-using mouseViewTheme::css;
 
 DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     : QWidget(parent)
@@ -29,7 +27,7 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_background = frameBackground::of(ui->frame_DpiMain, false);
     m_background->setCornerRadius(5);
     ui->frame_DpiMain->installEventFilter(this);
-    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper})
+    for (QLabel *l : labels())
         l->installEventFilter(this);
     applyTheme();
 }
@@ -45,16 +43,7 @@ void DDpiConfigListItem::applyTheme()
     showRowStyle();
 }
 
-namespace {
-
-// A theme colour as a style sheet shows it: its own alpha when it has one.
-QColor themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return mouseViewTheme::colour(text, parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255);
-}
-
-} // namespace
+using mouseViewTheme::sheetColour;
 
 void DDpiConfigListItem::showRowStyle()
 {
@@ -66,12 +55,17 @@ void DDpiConfigListItem::showRowStyle()
     font.setFamily(m_fontFamily);
     font.setPointSize(8);
     font.setWeight(QFont::Bold);
-    const QColor text = themeColour(m_textColour);
-    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper})
-        showLabelColours(l, l == ui->label_Sniper ? themeColour(m_checkedTextColour) : text, font);
+    const QColor text = sheetColour(m_textColour);
+    for (QLabel *l : labels())
+        showLabelColours(l, l == ui->label_Sniper ? sheetColour(m_checkedTextColour) : text, font);
     const bool selected = m_styleChosen && m_selectedStyle;
     const bool hovered = !selected && m_hovered;
-    m_background->setColours(themeColour(selected ? m_selectedColour : hovered ? m_hoverColour : m_bgColour));
+    m_background->setColours(sheetColour(selected ? m_selectedColour : hovered ? m_hoverColour : m_bgColour));
+}
+
+QList<QLabel *> DDpiConfigListItem::labels() const
+{
+    return {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper};
 }
 
 void DDpiConfigListItem::showLabelColours(QLabel *label, const QColor &colour, const QFont &font)

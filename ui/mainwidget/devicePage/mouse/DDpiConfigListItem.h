@@ -3,6 +3,7 @@
 #include "commonTypes.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -75,6 +76,8 @@ protected:
 private:
     void showColourSquare();
     void showRowStyle();
+    // Every label of the row, the sniper label last.
+    QList<QLabel *> labels() const;
     static void showLabelColours(QLabel *label, const QColor &colour, const QFont &font);
 
     Ui::DDpiConfigListItem *ui;

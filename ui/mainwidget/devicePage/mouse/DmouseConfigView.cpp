@@ -546,11 +546,9 @@ void DmouseConfigView::applyThemeStyle()
     // The view's frame holds the level rows: it is painted, as a sheet on it
     // would restyle every row and the wheel. The parts take their own
     // sheets, none of which holds a row.
-    const QStringList bottom = t.DeviceBottomBgColor.split(QLatin1Char(','));
     frameBackground *frameFill = frameBackground::of(ui->frame, false);
     frameFill->setCornerRadius(8);
-    frameFill->setColours(mouseViewTheme::colour(t.DeviceBottomBgColor,
-                                            bottom.size() > 3 ? bottom.at(3).trimmed().toInt() : 255));
+    frameFill->setColours(mouseViewTheme::sheetColour(t.DeviceBottomBgColor));
     setSheet(ui->frame_DpiColor,
              QStringLiteral("QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}")
                      .arg(css(t.DeviceControlDefaultColor))
