@@ -4,7 +4,34 @@
 #include <QFrame>
 #include <QLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+
+namespace {
+
+// The outline a style sheet fills for a background with rounded corners and
+// no border: the rectangle's outer edges (right and bottom one past the last
+// pixel), each corner a quarter arc. The radius is kept within half a side.
+QPainterPath roundedOutline(const QRect &r, int radius)
+{
+    const qreal rx = qMin(radius, r.width() / 2);
+    const qreal ry = qMin(radius, r.height() / 2);
+    const QRectF rect(r);
+    QPainterPath path;
+    path.moveTo(rect.x() + rx, rect.y());
+    path.lineTo(rect.right() - rx, rect.y());
+    path.arcTo(rect.right() - 2 * rx, rect.y(), 2 * rx, 2 * ry, 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - ry);
+    path.arcTo(rect.right() - 2 * rx, rect.bottom() - 2 * ry, 2 * rx, 2 * ry, 0, -90);
+    path.lineTo(rect.x() + rx, rect.bottom());
+    path.arcTo(rect.x(), rect.bottom() - 2 * ry, 2 * rx, 2 * ry, 270, -90);
+    path.lineTo(rect.x(), rect.y() + ry);
+    path.arcTo(rect.x(), rect.y(), 2 * rx, 2 * ry, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
 
 frameBackground::frameBackground(QFrame *frame, bool withBorder)
     : QObject(frame)
@@ -48,6 +75,14 @@ void frameBackground::setColours(const QColor &fill, const QColor &border)
         m_frame->update();
 }
 
+void frameBackground::setCornerRadius(int radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    m_frame->update();
+}
+
 void frameBackground::setEnabled(bool on)
 {
     if (on == m_enabled)
@@ -84,7 +119,11 @@ bool frameBackground::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_frame && event->type() == QEvent::Paint && m_enabled) {
         QPainter painter(m_frame);
         const QRect all = m_frame->rect();
-        if (m_fill.isValid())
+        if (m_fill.isValid() && m_radius > 0) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(roundedOutline(all, m_radius), m_fill);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        } else if (m_fill.isValid())
             painter.fillRect(all, m_fill);
         if (m_withBorder && m_border.isValid()) {
             painter.setPen(m_border);

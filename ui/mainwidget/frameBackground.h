@@ -22,6 +22,9 @@ public:
     static frameBackground *of(QFrame *frame, bool withBorder);
 
     void setColours(const QColor &fill, const QColor &border = QColor());
+    // Rounds the fill's corners (no border then), antialiased as a style
+    // sheet's border-radius rounds a background.
+    void setCornerRadius(int radius);
     // Off: paints nothing and keeps no room, the frame's style sheet (set by
     // its owner) draws.
     void setEnabled(bool on);
@@ -42,4 +45,5 @@ private:
     QMargins m_layoutMargins;   // the form's
     QColor m_fill;
     QColor m_border;
+    int m_radius = 0;
 };

@@ -12,6 +12,7 @@
 #include "QtLinguist.h"
 #include "autoStart.h"
 #include "frameBackground.h"
+#include "whenShown.h"
 #include "preferencesFile.h"
 
 #include <QButtonGroup>
@@ -506,7 +507,6 @@ void DSettingsDia::applyThemeStyle()
 {
     DDataManager *data = DDataManager::getInstance();
     const themeColorData t = data->getThemeColor();
-    const QFont boldFont = data->getFont(0);
 
     m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
     m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
@@ -521,8 +521,11 @@ void DSettingsDia::applyThemeStyle()
         QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
                        " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
             .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
-    ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
-    ui->frame_CompanyLogo->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
+    // The same in every theme: set once.
+    const QString logoSheet = QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo);
+    for (QFrame *logo : {ui->frame_LogoSet, ui->frame_CompanyLogo})
+        if (logo->styleSheet() != logoSheet)
+            logo->setStyleSheet(logoSheet);
     frameBackground::of(ui->frame_Bg, false)->setColours(colourOf(t.SettingsBgColor, 255));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
     ui->frame_4->setStyleSheet(
@@ -555,23 +558,35 @@ void DSettingsDia::applyThemeStyle()
             .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
     ui->frame_7->setStyleSheet(checkBoxSheet);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxSheet);
+    // The about page takes the theme when it is shown.
+    whenShown::run(ui->page_TipInfo, "theme", [this] { applyAboutTheme(); });
+    // The hover colour is the hover background at alpha 130: its own alpha
+    // (kept while background pictures are on) gives way to that one.
+    const QString buttonSheet = buttonSheetOf(t);
+    for (QPushButton *b : {ui->pushButton_UpgradeCheck, ui->pushButton_feedbock, ui->pushButton_support,
+                           ui->pushButton_feedbock02, ui->pushButton_support02})
+        b->setStyleSheet(buttonSheet);
+}
+
+QString DSettingsDia::buttonSheetOf(const themeColorData &t)
+{
+    return QStringLiteral("QPushButton { border-radius:8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4); font: bold 10pt \"%6\"; }"
+                          " QPushButton:hover { background-color: rgba(%7, 130); border: 1px solid rgb(%5); }"
+                          " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
+        .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
+             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.SettingsControlHoverBgColor));
+}
+
+void DSettingsDia::applyAboutTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const themeColorData t = data->getThemeColor();
     ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName { color: rgb(%1); font: bold 16pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
     ui->label_APP->setStyleSheet(QStringLiteral("QLabel#label_APP { color: rgb(%1); font: bold 12pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
     ui->label_Copyright->setStyleSheet(QStringLiteral("QLabel#label_Copyright { color: rgb(%1); font: bold 10pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
     ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel#label_AppVersion { color: rgb(%1); }").arg(t.TextCheckedColor));
-    // The hover colour is the hover background at alpha 130: its own alpha
-    // (kept while background pictures are on) gives way to that one.
-    const QString buttonSheet =
-        QStringLiteral("QPushButton { border-radius:8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4); font: bold 10pt \"%6\"; }"
-                       " QPushButton:hover { background-color: rgba(%7, 130); border: 1px solid rgb(%5); }"
-                       " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
-            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
-                 t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.SettingsControlHoverBgColor));
-    for (QPushButton *b : {ui->pushButton_CheckUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
-                           ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
-        b->setStyleSheet(buttonSheet);
-
-    QFont versionFont = boldFont;
+    ui->pushButton_CheckUpdate->setStyleSheet(buttonSheetOf(t));
+    QFont versionFont = data->getFont(0);
     versionFont.setPointSize(12);
     ui->label_AppVersion->setFont(versionFont);
     updateLinkLabel();

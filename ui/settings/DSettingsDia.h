@@ -10,6 +10,7 @@
 namespace Ui {
 class DSettingsDia;
 }
+struct themeColorData;
 class CbNotice;
 class QCheckBox;
 class QSettings;
@@ -88,6 +89,9 @@ private:
     void selectThemeItem();
     QString languageText(int index) const;
     void updateLinkLabel();
+    // The about page's colours, set when it is shown.
+    void applyAboutTheme();
+    static QString buttonSheetOf(const themeColorData &t);
     void showNotice(const QString &text);
     // Stores one value in the user ini and syncs it. False when the file
     // could not be written: the key then holds its former value again (or is

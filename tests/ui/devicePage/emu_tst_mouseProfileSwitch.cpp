@@ -92,6 +92,7 @@ private slots:
     void resetBringsTheOwnFunctionsBeforeItSaysDone();
     void resetKeepsTheMouseTabs();
     void clampedLevelIsShownAndSentClamped();
+    void dpiRowsWaitForTheirTab();
     void storedLightValuesAreClamped_data();
     void storedLightValuesAreClamped();
     void clampedLightValuesUnsavedAreTold();
@@ -304,6 +305,36 @@ void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
 }
 
 // ---- DPI page ------------------------------------------------------------------------
+
+// A profile switch on another tab sends the new profile's levels but makes
+// no level row; the DPI tab then shows that profile's rows.
+void tst_MouseProfileSwitch::dpiRowsWaitForTheirTab()
+{
+    showProfile(1);
+    Ui::DDevicePage *ui = page()->form();
+    ui->pushButton_MousePerformance->click();
+    QVERIFY(!page()->mouseConfigView()->isVisible());
+    QList<dpiItemInfo> levels;
+    m_xml.readDpiItems(file(), "2", &levels);
+    QCOMPARE(levels.size(), 6);
+    showProfile(2);
+    QVERIFY(page()->mouseConfigView()->findChildren<DDpiConfigListItem *>().isEmpty());
+    const hidemu::MouseSettings sent = hidemu::mouseSettings(m_mouse);
+    QCOMPARE(sent.activeLevel, m_xml.readDpiUsingIndex(file(), "2"));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(sent.levels.at(i).dpiX, levels.at(i).dpiX);
+
+    ui->pushButton_MouseDpiConfig->click();
+    QTRY_VERIFY(page()->mouseConfigView()->isVisible());
+    const QList<DDpiConfigListItem *> rows = page()->mouseConfigView()->findChildren<DDpiConfigListItem *>();
+    QCOMPARE(rows.size(), 6);
+    for (DDpiConfigListItem *row : rows) {
+        QVERIFY(row->isVisible());
+        QCOMPARE(row->getDpiX(), levels.at(row->getIndex() - 1).dpiX);
+    }
+    QCOMPARE(page()->mouseConfigView()->currentItem()->getIndex(), sent.activeLevel);
+    showProfile(1);
+}
 
 void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
 {

@@ -86,6 +86,10 @@ private slots:
     void levelInUseNamesNoLevel();
     void noDpiElement();
     void retranslateAndThemeReload();
+    void rowBackground_data();
+    void rowBackground();
+    void rowsMadeWhenShown_data();
+    void rowsMadeWhenShown();
     void everyRowClearOfTheSliders_data();
     void everyRowClearOfTheSliders();
 };
@@ -503,6 +507,122 @@ void tst_MouseDpiPage::retranslateAndThemeReload()
     DDataManager::getInstance()->setTheme(0);
 }
 
+void tst_MouseDpiPage::rowBackground_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("hovered");
+    for (int theme : {0, 1}) {
+        QTest::newRow(qPrintable(QStringLiteral("theme %1, plain").arg(theme))) << theme << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("theme %1, hovered").arg(theme))) << theme << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("theme %1, selected").arg(theme))) << theme << true << false;
+        QTest::newRow(qPrintable(QStringLiteral("theme %1, selected and hovered").arg(theme))) << theme << true << true;
+    }
+}
+
+// A row shows the selected colour while it is the level being edited, the
+// hover colour while the pointer is over it, and else lets its page show
+// through, in the theme of the moment.
+void tst_MouseDpiPage::rowBackground()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, selected);
+    QFETCH(bool, hovered);
+    DDataManager::getInstance()->setTheme(theme == 0 ? 1 : 0);
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette white = host.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    host.setPalette(white);
+    host.resize(400, 40);
+    auto *row = new DDpiConfigListItem(2, &host);
+    row->setGeometry(0, 10, 400, 20);
+    row->setDpiItemInfo(level(2, 1500), 3);
+    // Switched after the row was made: the row takes the new theme.
+    DDataManager::getInstance()->setTheme(theme);
+    row->applyTheme();
+    row->setSelectedStyle(selected);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QWidget *frame = row->findChild<QWidget *>(QStringLiteral("frame_DpiMain"));
+    if (hovered) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(frame, &enter);
+    }
+    const themeColorData t = DDataManager::getInstance()->getThemeColor();
+    // Plain, the white page shows through black at alpha 1 of 255.
+    const QColor through(254, 254, 254);
+    const QColor expected = selected  ? mouseViewTheme::colour(t.DeviceMouseDpiConfigItemSelectedColor)
+                            : hovered ? mouseViewTheme::colour(t.DeviceMouseDpiConfigItemHoverColor)
+                                      : through;
+    // Inside the rounded corners, clear of the controls.
+    const QImage shot = host.grab().toImage();
+    QCOMPARE(shot.pixelColor(frame->mapTo(&host, QPoint(frame->width() - 8, frame->height() / 2))).rgb(), expected.rgb());
+    // The numbers in the text colour, selected or not.
+    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_XandY"))->palette().color(QPalette::WindowText),
+             mouseViewTheme::colour(t.TextDefaultColor));
+    if (hovered) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(frame, &leave);
+        const QColor after = selected ? expected : through;
+        QCOMPARE(host.grab().toImage().pixelColor(frame->mapTo(&host, QPoint(frame->width() - 8, frame->height() / 2))).rgb(),
+                 after.rgb());
+    }
+    DDataManager::getInstance()->setTheme(0);
+}
+
+void tst_MouseDpiPage::rowsMadeWhenShown_data()
+{
+    QTest::addColumn<int>("dpiPresses");
+    QTest::addColumn<int>("inUseWhenShown");
+    // Levels 1, 3 and 4 selected, 3 in use.
+    QTest::newRow("as read") << 0 << 3;
+    QTest::newRow("after the DPI button") << 1 << 4;
+    QTest::newRow("after the DPI button twice") << 2 << 1;
+}
+
+// A page that makes its rows when shown reads the levels, sends the one in
+// use and answers the DPI button while hidden, without a row; shown, its
+// rows are those of the file with the level in use edited.
+void tst_MouseDpiPage::rowsMadeWhenShown()
+{
+    QFETCH(int, dpiPresses);
+    QFETCH(int, inUseWhenShown);
+    QList<dpiItemInfo> levels = mouseFixture::defaultLevels();
+    levels[1].selectStatus = 0;
+    levels[4].selectStatus = 0;
+    profileFile file(levels, 3);
+    QWidget host;
+    auto *page = new DmouseConfigView(&host);
+    page->setRowsWhenShown(true);
+    page->setXmlInfo(file.path.constData(), &file.xml);
+    QSignalSpy changed(page, &DmouseConfigView::sigDpiConfigChanged);
+    page->reloadFromProfile();
+    QCOMPARE(changed.count(), 1);
+    for (int i = 0; i < dpiPresses; ++i)
+        page->switchToNextDpiLevel();
+    QCOMPARE(changed.count(), 1 + dpiPresses);
+    QCOMPARE(page->usingIndex(), inUseWhenShown);
+    QCOMPARE(file.xml.readDpiUsingIndex(file.path.constData(), "1"), inUseWhenShown);
+    QVERIFY(page->findChildren<DDpiConfigListItem *>().isEmpty());
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QList<DDpiConfigListItem *> rows = page->findChildren<DDpiConfigListItem *>();
+    QCOMPARE(rows.size(), 6);
+    for (DDpiConfigListItem *row : rows) {
+        QVERIFY(row->isVisible());
+        const dpiItemInfo stored = file.stored().at(row->getIndex() - 1);
+        QCOMPARE(row->getDpiX(), stored.dpiX);
+        QCOMPARE(row->findChild<QRadioButton *>(QStringLiteral("radioButton_hasSet"))->isChecked(),
+                 row->getIndex() == inUseWhenShown);
+    }
+    QCOMPARE(page->currentItem()->getIndex(), inUseWhenShown);
+    QVERIFY(page->currentItem()->isSelectedStyle());
+    QCOMPARE(page->form()->horizontalSlider_X->value() * 100, file.stored().at(inUseWhenShown - 1).dpiX);
+    // Making them sends nothing.
+    QCOMPARE(changed.count(), 1 + dpiPresses);
+}
 
 void tst_MouseDpiPage::everyRowClearOfTheSliders_data()
 {

@@ -101,6 +101,7 @@ private slots:
     void themeSwitch();
     void hoverColourWithAlpha();
     void aboutPageAndLinks();
+    void aboutPageInTheThemeChosen();
     void companyLinkShownOnlyWhenConfigured_data();
     void companyLinkShownOnlyWhenConfigured();
     void closeButton();
@@ -528,6 +529,33 @@ void tst_settingsDia::hoverColourWithAlpha()
     // The hover rule's colour: red, green and blue of the theme's, alpha 130.
     const QStringList hoverWarnings = g_styleWarnings.filter(QStringLiteral("130"));
     QVERIFY2(hoverWarnings.isEmpty(), qPrintable(hoverWarnings.join(QLatin1Char('\n'))));
+}
+
+// The about page, hidden when the theme is chosen, is in that theme when
+// shown, and follows a theme chosen while it is shown.
+void tst_settingsDia::aboutPageInTheThemeChosen()
+{
+    open();
+    auto *theme = child<QComboBox>("comboBox_Theme");
+    auto *name = child<QLabel>("label_AppName");
+    auto *button = child<QPushButton>("pushButton_CheckUpdate");
+    auto shownIn = [&](const QString &accent, const QString &buttonColour) {
+        name->ensurePolished();
+        const QStringList a = accent.split(QLatin1Char(','));
+        const QStringList b = buttonColour.split(QLatin1Char(','));
+        return name->palette().color(QPalette::WindowText) == QColor(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt())
+               && button->grab().toImage().pixelColor(button->width() / 2, 3)
+                      == QColor(b.at(0).toInt(), b.at(1).toInt(), b.at(2).toInt());
+    };
+    theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+    const themeColorData light = DDataManager::getInstance()->getThemeColor();
+    child<QPushButton>("pushButton_About")->click();
+    QVERIFY(name->isVisible());
+    QVERIFY(shownIn(light.TextCheckedColor, light.SettingsControlDefaultColor));
+    theme->setCurrentIndex(theme->findText(QStringLiteral("Dark")));
+    const themeColorData dark = DDataManager::getInstance()->getThemeColor();
+    QVERIFY(dark.TextCheckedColor != light.TextCheckedColor || dark.SettingsControlDefaultColor != light.SettingsControlDefaultColor);
+    QVERIFY(shownIn(dark.TextCheckedColor, dark.SettingsControlDefaultColor));
 }
 
 void tst_settingsDia::aboutPageAndLinks()

@@ -141,6 +141,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     buildDpiCodeTable();
 
     m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    m_pMouseConfigView->setRowsWhenShown(true);
     host(ui->page_MouseDpiConfig, m_pMouseConfigView);
     connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
     m_pMousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
@@ -807,7 +808,9 @@ void DDevicePage::changeAppTheme()
     loadProfileList(0);
 
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
-    m_pColorWheelTool->applyThemeStyle();
+    // The lighting panel and the soft keyboard are shown on their tabs
+    // only: hidden, they take the theme when they appear.
+    whenShown::run(m_pColorWheelTool, "theme", [this] { m_pColorWheelTool->applyThemeStyle(); });
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
@@ -819,7 +822,7 @@ void DDevicePage::changeAppTheme()
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
 
-    m_pSoftKeyboardPage->applyThemeStyle();
+    whenShown::run(m_pSoftKeyboardPage, "theme", [this] { m_pSoftKeyboardPage->applyThemeStyle(); });
     if (m_pOnboardPage)
         m_pOnboardPage->applyThemeStyle();
     // The help pop-up is made once: it takes the new theme here.

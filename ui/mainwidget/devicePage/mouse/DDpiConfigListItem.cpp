@@ -2,12 +2,12 @@
 #include "ui_DDpiConfigListItem.h"
 
 #include "DDataManager.h"
+#include "frameBackground.h"
 #include "mouseViewTheme.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
-using mouseViewTheme::boldFont;
-using mouseViewTheme::css;
 
 DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     : QWidget(parent)
@@ -21,6 +21,14 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
+    // The row paints its background and colours its labels itself.
+    ui->label_Sniper->setStyleSheet(QString());
+    ui->frame_DpiMain->setFrameShape(QFrame::NoFrame);
+    m_background = frameBackground::of(ui->frame_DpiMain, false);
+    m_background->setCornerRadius(5);
+    ui->frame_DpiMain->installEventFilter(this);
+    for (QLabel *l : labels())
+        l->installEventFilter(this);
     applyTheme();
 }
 
@@ -32,20 +40,58 @@ void DDpiConfigListItem::applyTheme()
     m_textColour = t.TextDefaultColor;
     m_checkedTextColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
+    showRowStyle();
+}
 
-    // Every row themes it: the form's own colour is a red that cannot be
-    // read on every theme.
-    ui->label_Sniper->setStyleSheet(QStringLiteral("QLabel#label_Sniper{color: %1;%2}")
-                                        .arg(css(m_checkedTextColour), boldFont(8, m_fontFamily)));
-    const QString labelStyle = QStringLiteral("QLabel{color: %1;%2}").arg(css(m_textColour), boldFont(8, m_fontFamily));
-    for (QLabel *l : {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY})
-        l->setStyleSheet(labelStyle);
-    if (m_styleChosen)
-        setSelectedStyle(m_selectedStyle);
-    else
-        ui->frame_DpiMain->setStyleSheet(QStringLiteral("QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                                                        "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                                             .arg(css(m_bgColour), css(m_hoverColour)));
+using mouseViewTheme::sheetColour;
+
+void DDpiConfigListItem::showRowStyle()
+{
+    // Painted, not styled: a sheet restyles every widget of the row, at each
+    // theme switch and each change of the edited level. The labels take the
+    // text colour, selected or not; the sniper label (whose form colour is a
+    // red that cannot be read on every theme) the accent colour.
+    QFont font = ui->label->font();
+    font.setFamily(m_fontFamily);
+    font.setPointSize(8);
+    font.setWeight(QFont::Bold);
+    const QColor text = sheetColour(m_textColour);
+    for (QLabel *l : labels())
+        showLabelColours(l, l == ui->label_Sniper ? sheetColour(m_checkedTextColour) : text, font);
+    const bool selected = m_styleChosen && m_selectedStyle;
+    const bool hovered = !selected && m_hovered;
+    m_background->setColours(sheetColour(selected ? m_selectedColour : hovered ? m_hoverColour : m_bgColour));
+}
+
+QList<QLabel *> DDpiConfigListItem::labels() const
+{
+    return {ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY, ui->label_Sniper};
+}
+
+void DDpiConfigListItem::showLabelColours(QLabel *label, const QColor &colour, const QFont &font)
+{
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) != colour || palette.color(QPalette::Text) != colour
+        || palette.color(QPalette::ButtonText) != colour) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colour);
+        label->setPalette(palette);
+    }
+    if (label->font() != font)
+        label->setFont(font);
+}
+
+bool DDpiConfigListItem::eventFilter(QObject *watched, QEvent *event)
+{
+    // The hover colour follows the pointer; a label restyled from above
+    // (which puts back the colours it found when first styled) gets the
+    // row's colours again.
+    if (watched == ui->frame_DpiMain && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        m_hovered = event->type() == QEvent::Enter;
+        showRowStyle();
+    } else if (event->type() == QEvent::StyleChange && qobject_cast<QLabel *>(watched))
+        showRowStyle();
+    return QWidget::eventFilter(watched, event);
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
@@ -93,16 +139,7 @@ void DDpiConfigListItem::setSelectedStyle(bool selected)
 {
     m_selectedStyle = selected;
     m_styleChosen = true;
-    if (selected) {
-        ui->frame_DpiMain->setStyleSheet(
-            QStringLiteral("QLabel{color: %2;%3}QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}")
-                .arg(css(m_selectedColour), css(m_checkedTextColour), boldFont(8, m_fontFamily)));
-    } else {
-        ui->frame_DpiMain->setStyleSheet(
-            QStringLiteral("QLabel{color: %3;%4}QFrame#frame_DpiMain{background-color: %1;border-radius: 5px;}"
-                           "QFrame#frame_DpiMain:hover{background-color: %2;border-radius: 5px;}")
-                .arg(css(m_bgColour), css(m_hoverColour), css(m_textColour), boldFont(8, m_fontFamily)));
-    }
+    showRowStyle();
 }
 
 void DDpiConfigListItem::setUsing(bool using_)

@@ -3,12 +3,15 @@
 #include "commonTypes.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 namespace Ui {
 class DDpiConfigListItem;
 }
+class frameBackground;
+class QLabel;
 
 // One line of the mouse's DPI page: a DPI level of the current profile (the
 // five ordinary levels and the sniper level 6) with its select check box and
@@ -68,9 +71,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showColourSquare();
+    void showRowStyle();
+    // Every label of the row, the sniper label last.
+    QList<QLabel *> labels() const;
+    static void showLabelColours(QLabel *label, const QColor &colour, const QFont &font);
 
     Ui::DDpiConfigListItem *ui;
     int m_rowIndex = 0;
@@ -86,4 +94,6 @@ private:
     QString m_textColour;
     QString m_checkedTextColour;
     QString m_fontFamily;
+    bool m_hovered = false;   // the pointer is over the row's frame
+    frameBackground *m_background = nullptr;   // the row's frame's painter (owned by the frame)
 };

@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "logCategories.h"
 #include "DDpiConfigListItem.h"
+#include "frameBackground.h"
 #include "SVColorArea.h"
 #include "mouseDpiLevels.h"
 #include "mouseViewTheme.h"
@@ -68,6 +69,16 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
         connect(edit, &QLineEdit::editingFinished, this, &DmouseConfigView::applyColorEdits);
     }
 
+    // The rows' list shows the frame behind it in every theme; the form's
+    // own sheets of the other parts give way to the view's.
+    ui->frame->setFrameShape(QFrame::NoFrame);
+    const QString clear = css(QStringLiteral("0,0,0,1"));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}").arg(clear));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(clear));
+    for (QWidget *part : {static_cast<QWidget *>(ui->frame_9), static_cast<QWidget *>(ui->frame_BottomRight),
+                          static_cast<QWidget *>(ui->frame_XYnum)})
+        part->setStyleSheet(QString());
     applyThemeStyle();
 }
 
@@ -113,13 +124,13 @@ void DmouseConfigView::clearDpiRows()
     removeLayoutRows(m_rowsLayout, rowExit::Detach);
     m_rows.clear();
     m_rowsByLevel.clear();
+    m_rowsPending = false;
 }
 
 void DmouseConfigView::loadDpiRows(bool sendLevel)
 {
     clearDpiRows();
     m_currentItem = nullptr;
-    m_rowsLayout->setSpacing(3);
     QList<dpiItemInfo> stored;
     int storedUsing = 1;
     if (hasStore()) {
@@ -152,8 +163,34 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
     m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
     if (!note.isEmpty())
         data->writeLog(note);
+    m_levels = levels;
 
-    for (const dpiItemInfo &level : levels) {
+    // With rows made when shown, a hidden page keeps the levels only until
+    // it is shown (or its rows are asked for).
+    m_rowsPending = true;
+    if (!m_rowsWhenShown || isVisible())
+        buildRows();
+    if (!sendLevel)
+        return;
+    if (DDpiConfigListItem *row = m_rowsByLevel.value(m_usingIndex)) {
+        row->emitSetToMouse();
+        return;
+    }
+    for (const dpiItemInfo &level : qAsConst(m_levels))
+        if (level.index == m_usingIndex) {
+            setLevelInUse(m_usingIndex);
+            return;
+        }
+}
+
+void DmouseConfigView::buildRows()
+{
+    if (!m_rowsPending)
+        return;
+    m_rowsPending = false;
+    m_rowsLayout->setSpacing(3);
+    const bool shown = isVisible();
+    for (const dpiItemInfo &level : qAsConst(m_levels)) {
         auto *row = new DDpiConfigListItem(level.index, ui->scrollAreaWidgetContents_2);
         row->setDpiItemInfo(level, m_usingIndex);
         if (level.index == m_usingIndex)
@@ -163,15 +200,34 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
         connect(row, &DDpiConfigListItem::sigDpiConfigSetToMouse, this, &DmouseConfigView::onDpiConfigSetToMouse);
         connect(row, &DDpiConfigListItem::sigDpiConfigHaveChanged, this, &DmouseConfigView::onDpiConfigHaveChanged);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+        // On a page being shown the row shows with it, not a turn later.
+        if (shown)
+            row->show();
         m_rows.append(row);
         m_rowsByLevel.insert(level.index, row);
     }
-    if (DDpiConfigListItem *row = m_currentItem) {
-        if (sendLevel)
-            chooseLevel(row);
-        else
-            row->emitItemClicked();
-    }
+    // The level in use is the one edited.
+    if (m_currentItem)
+        m_currentItem->emitItemClicked();
+}
+
+void DmouseConfigView::ensureRows() const
+{
+    const_cast<DmouseConfigView *>(this)->buildRows();
+}
+
+void DmouseConfigView::setLevelInUse(int level)
+{
+    if (hasStore())
+        m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level);
+    m_usingIndex = level;
+    emit sigDpiConfigChanged();
+}
+
+void DmouseConfigView::showEvent(QShowEvent *event)
+{
+    buildRows();
+    QWidget::showEvent(event);
 }
 
 void DmouseConfigView::chooseLevel(DDpiConfigListItem *row)
@@ -257,10 +313,18 @@ void DmouseConfigView::switchToNextDpiLevel()
     for (int tries = 0; tries < 5; ++tries) {
         if (candidate > 5 || candidate < 1)
             candidate = 1;
-        DDpiConfigListItem *row = m_rowsByLevel.value(candidate);
-        if (row && row->getDpiItemInfo().selectStatus == 1) {
-            chooseLevel(row);
-            return;
+        if (m_rowsPending) {
+            // Not shown yet: the levels as read; the rows are made with the new one in use.
+            for (const dpiItemInfo &level : qAsConst(m_levels))
+                if (level.index == candidate && level.selectStatus == 1) {
+                    setLevelInUse(candidate);
+                    return;
+                }
+        } else if (DDpiConfigListItem *row = m_rowsByLevel.value(candidate)) {
+            if (row->getDpiItemInfo().selectStatus == 1) {
+                chooseLevel(row);
+                return;
+            }
         }
         ++candidate;
     }
@@ -479,47 +543,44 @@ void DmouseConfigView::applyThemeStyle()
 {
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
     m_wheel->setThemeColor(mouseViewTheme::colour(t.TextCheckedColor));
-    // One sheet on the view's frame for all of its parts: a sheet on each
-    // nested frame would restyle the rows and the wheel several times over.
-    // The nearer part's rules come later, as its own sheet ranked higher.
-    const QString sheet =
-        QStringLiteral("QFrame#frame{background-color: %1;border-radius: 8px;border: none;"
-                       "border-top: 0px solid rgb(50,50,50);}")
-            .arg(css(t.DeviceBottomBgColor))
-        + QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}"
-                         "QWidget#scrollAreaWidgetContents_2{background-color: %1;}")
-              .arg(css(QStringLiteral("0,0,0,1")))
-        // The rows hold frames of the same name: only the view's own.
-        + QStringLiteral("QFrame#frame > QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}")
-              .arg(css(t.DeviceControlDefaultColor))
-        + QStringLiteral("QFrame#frame_BottomXY{border: none;border-top: 1px solid %1;}"
-                         "QFrame#frame_BottomXY QLabel{color: %2;%3}")
-              .arg(css(t.DeviceControlDefaultColor), css(t.TextCheckedColor), boldFont(8, t.TextFont))
-        + QStringLiteral("QFrame#frame_9 QLabel{color: %1;%4}"
-                         "QFrame#frame_9 QLineEdit{color: %1;%5background-color: %2;border: 1px solid %1;}"
-                         "QFrame#frame_9 QLineEdit:hover{border: 1px solid %3;}"
-                         "QFrame#frame_9 QLineEdit:pressed{border: 1px solid %3;}")
-              .arg(css(t.TextDefaultColor), css(t.DeviceRightBgColor), css(t.TextCheckedColor),
-                   boldFont(11, t.TextFont), boldFont(8, t.TextFont))
-        + QStringLiteral("QFrame#frame_BottomRight QSlider::add-page:horizontal{background: %2;border-radius: 2px;}"
-                         "QFrame#frame_BottomRight QSlider::sub-page:horizontal{background: %1;border-radius: 2px;}"
-                         "QFrame#frame_BottomRight QSlider::groove:horizontal{height: 4px;border-radius: 2px;}"
-                         "QFrame#frame_BottomRight QSlider::handle:horizontal{background: qradialgradient(spread:pad, "
-                         "cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 %1, stop:0.778409 rgb(255, 255, 255));"
-                         "width: 8px;border-radius: 4px;margin: -3px 0px -3px 0px;}")
-              .arg(css(t.TextCheckedColor), css(t.DeviceColorToolSliderBottomColor))
-        + QStringLiteral("QFrame#frame_XYnum QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont));
-    // The form's own sheets would rank above the view's.
-    for (QWidget *part : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
-                          static_cast<QWidget *>(ui->frame_DpiColor), static_cast<QWidget *>(ui->frame_BottomXY),
-                          static_cast<QWidget *>(ui->frame_9), static_cast<QWidget *>(ui->frame_BottomRight),
-                          static_cast<QWidget *>(ui->frame_XYnum)})
-        if (!part->styleSheet().isEmpty())
-            part->setStyleSheet(QString());
-    if (ui->frame->styleSheet() != sheet)
-        ui->frame->setStyleSheet(sheet);
+    // The view's frame holds the level rows: it is painted, as a sheet on it
+    // would restyle every row and the wheel. The parts take their own
+    // sheets, none of which holds a row.
+    frameBackground *frameFill = frameBackground::of(ui->frame, false);
+    frameFill->setCornerRadius(8);
+    frameFill->setColours(mouseViewTheme::sheetColour(t.DeviceBottomBgColor));
+    setSheet(ui->frame_DpiColor,
+             QStringLiteral("QFrame#frame_DpiColor{border: none;border-left: 1px solid %1;}")
+                     .arg(css(t.DeviceControlDefaultColor))
+                 + QStringLiteral("QFrame#frame_9 QLabel{color: %1;%4}"
+                                  "QFrame#frame_9 QLineEdit{color: %1;%5background-color: %2;border: 1px solid %1;}"
+                                  "QFrame#frame_9 QLineEdit:hover{border: 1px solid %3;}"
+                                  "QFrame#frame_9 QLineEdit:pressed{border: 1px solid %3;}")
+                       .arg(css(t.TextDefaultColor), css(t.DeviceRightBgColor), css(t.TextCheckedColor),
+                            boldFont(11, t.TextFont), boldFont(8, t.TextFont)));
+    setSheet(ui->frame_BottomXY,
+             QStringLiteral("QFrame#frame_BottomXY{border: none;border-top: 1px solid %1;}"
+                            "QFrame#frame_BottomXY QLabel{color: %2;%3}")
+                     .arg(css(t.DeviceControlDefaultColor), css(t.TextCheckedColor), boldFont(8, t.TextFont))
+                 + QStringLiteral("QFrame#frame_BottomRight QSlider::add-page:horizontal{background: %2;border-radius: 2px;}"
+                                  "QFrame#frame_BottomRight QSlider::sub-page:horizontal{background: %1;border-radius: 2px;}"
+                                  "QFrame#frame_BottomRight QSlider::groove:horizontal{height: 4px;border-radius: 2px;}"
+                                  "QFrame#frame_BottomRight QSlider::handle:horizontal{background: qradialgradient(spread:pad, "
+                                  "cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 %1, stop:0.778409 rgb(255, 255, 255));"
+                                  "width: 8px;border-radius: 4px;margin: -3px 0px -3px 0px;}")
+                       .arg(css(t.TextCheckedColor), css(t.DeviceColorToolSliderBottomColor))
+                 + QStringLiteral("QFrame#frame_XYnum QLabel{color: %1;%2}").arg(css(t.TextDefaultColor), boldFont(8, t.TextFont)));
     showBoundsLabels();
     // The rows restyle themselves: the level being edited stays.
     for (DDpiConfigListItem *row : qAsConst(m_rows))
         row->applyTheme();
+}
+
+void DmouseConfigView::setSheet(QWidget *part, const QString &sheet)
+{
+    if (part->styleSheet() == sheet)
+        return;
+    // Children polished before would keep their old rules otherwise.
+    part->ensurePolished();
+    part->setStyleSheet(sheet);
 }

@@ -39,6 +39,11 @@ public:
     void setXmlInfo(const char *profilePath, xmlInterface *xml);
     void setProfileIndex(int index) { m_profileIndex = index; }
     void setSupportEnableXY(bool enable);
+    // On: the level rows are made when the page is shown, not when the
+    // levels are read while it is hidden (the device page's DPI tab may
+    // never be opened). Until then the DPI button and a profile reload
+    // work on the levels as read. Off (the default): made at once.
+    void setRowsWhenShown(bool on) { m_rowsWhenShown = on; }
     // Rebuilds the rows and the custom swatches from the profile; the row of
     // the level in use is edited and, with sendLevel, sent
     // (sigDpiConfigChanged). A new language or theme only redraws: nothing
@@ -52,9 +57,10 @@ public:
     // For the device page and tests.
     int usingIndex() const { return m_usingIndex; }
     int profileIndex() const { return m_profileIndex; }
-    QList<DDpiConfigListItem *> rows() const { return m_rows; }
-    DDpiConfigListItem *currentItem() const { return m_currentItem; }
-    DDpiConfigListItem *rowOfLevel(int level) const { return m_rowsByLevel.value(level); }
+    // The rows, made now if the page was not shown since the levels were read.
+    QList<DDpiConfigListItem *> rows() const { ensureRows(); return m_rows; }
+    DDpiConfigListItem *currentItem() const { ensureRows(); return m_currentItem; }
+    DDpiConfigListItem *rowOfLevel(int level) const { ensureRows(); return m_rowsByLevel.value(level); }
     Ui::DmouseConfigView *form() const { return ui; }
     SVColorArea *colorWheel() const { return m_wheel; }
     BasicColorArea *swatches() const { return m_swatches; }
@@ -86,14 +92,22 @@ private slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void loadDpiRows(bool sendLevel);
+    // Makes the rows of the levels read, once after each reading.
+    void buildRows();
+    void ensureRows() const;
+    // The level in use without rows: stored and signalled.
+    void setLevelInUse(int level);
     void clearDpiRows();
     void saveDpiItem(DDpiConfigListItem *row);
     void setCurrentColor(const QColor &colour);
     void applyColorEdits();
     void showBoundsLabels();
+    // Sets a part's sheet unless it holds that one already.
+    static void setSheet(QWidget *part, const QString &sheet);
     void colourEditChanged(const QString &text);
     void showSampleColour(const QColor &colour);
     // A key, page or wheel step of a slider: the level is saved once its value moved.
@@ -117,6 +131,9 @@ private:
     QByteArray m_profilePath;
     xmlInterface *m_store = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
+    QList<dpiItemInfo> m_levels;   // as read, for the rows still to be made
+    bool m_rowsPending = false;
+    bool m_rowsWhenShown = false;
     QList<DDpiConfigListItem *> m_rows;
     QMap<int, DDpiConfigListItem *> m_rowsByLevel;
     DDpiConfigListItem *m_currentItem = nullptr;

@@ -39,6 +39,14 @@ inline QColor colourWithOwnAlpha(const QString &text)
     return colour(text, parts.size() > 3 ? parts.at(3).trimmed().toInt() : 0);
 }
 
+// The colour as a style sheet shows it: the text's own fourth field as
+// alpha when it has one, else opaque.
+inline QColor sheetColour(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return colour(text, parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255);
+}
+
 // The colour of a text that cannot be used: halfway between the text colour
 // and the background it stands on, as a style-sheet value.
 inline QString disabledText(const QString &text, const QString &background)
