@@ -5,7 +5,6 @@
 #include "logCategories.h"
 
 #include <QDebug>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -527,7 +526,7 @@ bool lightDealMain::isStreamHandedOver() const
 
 bool lightDealMain::onEngineThread() const
 {
-    return QThread::currentThread() == thread();
+    return std::this_thread::get_id() == engineThread;
 }
 
 void lightDealMain::detachFrameSource()

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class QTimer;
 class lightPaintWatch;
@@ -529,6 +530,7 @@ private:
     // each other.
     mutable std::recursive_mutex stateLock;
     using stateHold = std::lock_guard<std::recursive_mutex>;
+    const std::thread::id engineThread = std::this_thread::get_id();
     QMap<int, int> keyLevelMap;
     QMap<int, int> sideLevelMap;
     int keySpeedMax = 0;
