@@ -258,7 +258,9 @@ int MainHidInterFace::hidWriteLightFrame(const hidReportData *reports, int count
         m_lightFrameLeft = count;
         m_lightQueueOpen = false;   // complete: the writer may take it
     }
-    wakeWriter();
+    // The writer queueing a frame it took itself goes on to write it.
+    if (std::this_thread::get_id() != m_writerId.load())
+        wakeWriter();
     return 0;
 }
 
@@ -285,6 +287,44 @@ int MainHidInterFace::offerMouseColourFrame(const uint8_t *rgb)
         return 1;
     const hidReportData report = hidReport::mouseColourStream(rgb);
     return hidWriteLightFrame(&report, 1);
+}
+
+bool MainHidInterFace::setKeyboardFrameSource(lightFrameSource *source)
+{
+    const int sideLeds = hidReport::streamSideLedCount(m_strHidName.toStdString());
+    {
+        std::lock_guard<std::mutex> lock(m_frameSourceLock);
+        m_frameSource = source;
+        m_pullSideLeds = sideLeds;
+    }
+    if (!source)
+        setKeyboardFramePulling(false, 0);
+    return true;
+}
+
+void MainHidInterFace::setKeyboardFramePulling(bool on, int intervalMs)
+{
+    const int ms = on ? std::max(1, intervalMs) : 0;
+    if (m_framePullMs.exchange(ms) != ms)
+        wakeWriter();
+}
+
+void MainHidInterFace::pullKeyboardFrame()
+{
+    uint8_t keys[hidReport::streamKeyCells * 3];
+    uint8_t side[hidReport::streamMaxSideLeds * 3];
+    int sideLeds = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_frameSourceLock);
+        if (!m_frameSource || !m_frameSource->pullKeyboardColourFrame(keys, side))
+            return;
+        sideLeds = m_pullSideLeds;
+    }
+    hidReport::colourStreamFrame frame;
+    hidReport::keyboardColourFrame(keys, side, sideLeds, &frame);
+    // Dropped whole while the previous frame is still being written, as an
+    // offered frame is; the next beat brings the next.
+    hidWriteLightFrame(frame.reports, frame.count);
 }
 
 int MainHidInterFace::queueLightSync(bool on)
@@ -531,11 +571,40 @@ void MainHidInterFace::run()
 
 void MainHidInterFace::writerLoop()
 {
+    using clock = std::chrono::steady_clock;
+    // While pulling, the writer also wakes when the next frame falls due.
+    bool pulling = false;
+    clock::time_point nextPull;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_wakeLock);
-            m_writeCond.wait(lock, [this] { return m_writeWake || !m_isOpen; });
+            for (;;) {
+                const int pullMs = m_framePullMs.load();
+                if (pullMs > 0 && !pulling)
+                    nextPull = clock::now() + std::chrono::milliseconds(pullMs);
+                pulling = pullMs > 0;
+                if (m_writeWake || !m_isOpen)
+                    break;
+                if (!pulling)
+                    m_writeCond.wait(lock);
+                else if (m_writeCond.wait_until(lock, nextPull) == std::cv_status::timeout)
+                    break;
+            }
             m_writeWake = false;
+        }
+        if (!m_isOpen)
+            return;
+        if (pulling) {
+            const clock::time_point now = clock::now();
+            if (now >= nextPull) {
+                // The beat keeps its period; one that fell behind (a long
+                // write, a stopped process) starts again from now.
+                const auto period = std::chrono::milliseconds(std::max(1, m_framePullMs.load()));
+                nextPull += period;
+                if (nextPull <= now)
+                    nextPull = now + period;
+                pullKeyboardFrame();
+            }
         }
         // One report per write phase, until nothing more may be written.
         while (m_isOpen && writePhase()) {

@@ -99,6 +99,11 @@ public:
     int offerKeyboardColourFrame(const uint8_t *keyRgb, const uint8_t *sideRgb) override;
     int offerMouseColourFrame(const uint8_t *rgb) override;
     int queueLightSync(bool on) override;
+    // Pulling: while on, the writer itself takes a keyboard frame from the
+    // source every interval, builds its reports and writes them, so that
+    // streaming wakes no other thread (see lightStreamSink).
+    bool setKeyboardFrameSource(lightFrameSource *source) override;
+    void setKeyboardFramePulling(bool on, int intervalMs) override;
     // The handler of the reports read (null: none, every report is
     // signalled). Returns once a call of the previous handler in progress
     // has returned, so the previous one may then go.
@@ -195,6 +200,9 @@ private:
     // says the device is gone (and tells once). True then.
     bool endIfDisconnected(int errorNumber, const QString &errorText);
     void writerLoop();
+    // On the writer: takes one frame from the frame source and queues it
+    // whole (or drops it, as an offered frame would be).
+    void pullKeyboardFrame();
     // One write phase; false when there was nothing to write. The reader's
     // phases write command reports only, and only when no other phase runs
     // (*busy is then set instead).
@@ -297,6 +305,13 @@ private:
     // The side LEDs streamed for m_streamSideModel (GUI thread).
     QString m_streamSideModel;
     int m_streamSideLeds = 0;
+    // The engine the writer takes keyboard frames from, and the side LEDs
+    // streamed for this model; under m_frameSourceLock, which the writer
+    // holds while it takes a frame.
+    std::mutex m_frameSourceLock;
+    lightFrameSource *m_frameSource = nullptr;
+    int m_pullSideLeds = 0;
+    std::atomic<int> m_framePullMs{0};     // the pulling interval; 0: off
     bool m_lightQueueOpen = false;         // under m_lightQueueLock
     int m_lightFrameLeft = 0;              // reports of the frame at the queue's head; under m_lightQueueLock
     std::atomic<bool> m_isGettingHidList{false};

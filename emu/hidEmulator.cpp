@@ -49,8 +49,20 @@ using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
 // About a minute of colour streaming (a few MB); the per-command counters and
-// the light decoder keep counting beyond it.
+// the light decoder keep counting beyond it. ZELVIK_HIDEMU_RECORD sets another
+// length (at least 1): a benchmark of the program's own time keeps a short
+// record, whose upkeep then allocates nothing.
 constexpr size_t kReceivedCap = 20000;
+
+size_t receivedCap()
+{
+    static const size_t cap = [] {
+        const char *env = std::getenv("ZELVIK_HIDEMU_RECORD");
+        const long value = env ? std::strtol(env, nullptr, 10) : 0;
+        return value > 0 ? size_t(value) : kReceivedCap;
+    }();
+    return cap;
+}
 
 int64_t steadyNs()
 {
@@ -1337,7 +1349,12 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         } else {
             if (d.vanishAfterWrites > 0)
                 --d.vanishAfterWrites;
+            // A full record drops its oldest report and reuses its buffers.
             ReceivedReport r;
+            if (d.received.size() >= receivedCap()) {
+                r = std::move(d.received.front());
+                d.received.pop_front();
+            }
             r.steadyNs = steadyNs();
             r.doneNs = r.steadyNs + int64_t(std::max(0, d.slowWritesUs)) * 1000;
             r.wallUs = wallUs();
@@ -1346,8 +1363,6 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             const int64_t writtenNs = r.steadyNs;
             d.received.push_back(std::move(r));
             ++d.receivedTotal;
-            if (d.received.size() > kReceivedCap)
-                d.received.pop_front();
             if (length >= 2)
                 ++d.commandCounts[data[1]];
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {

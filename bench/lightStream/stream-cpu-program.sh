@@ -13,7 +13,12 @@
 # hides its window at once; a fresh HOME holds a profile whose key light is
 # full-colour Wave at speed and brightness 4 with synchronisation on, so the
 # device page streams as soon as it has loaded the keyboard.
-# Environment: BUILD_DIR (default build).
+# The emulated keyboard keeps a record of RECORD reports (default 1000, about
+# three seconds of streaming) instead of its usual 20,000: a record that
+# grows for the whole run allocates and touches new memory on every report,
+# inside hid_write on the program's writer thread, which is the emulator's
+# time and not the program's (RECORD=20000 measures it as before).
+# Environment: BUILD_DIR (default build), RECORD.
 set -euo pipefail
 
 name=stream-cpu-program
@@ -36,7 +41,7 @@ sed -i -E '0,/ledKeyboardOrSide="0"/s/(ledKeyboardOrSide="0"[^>]*)ledModeType="[
 
 # 2. A virtual screen with a tray, and the program started with the session.
 program_start_x
-"${run_env[@]}" QT_QPA_PLATFORM=xcb "$bin" AutoUp >/dev/null 2>&1 &
+"${run_env[@]}" ZELVIK_HIDEMU_RECORD="${RECORD:-1000}" QT_QPA_PLATFORM=xcb "$bin" AutoUp >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
 

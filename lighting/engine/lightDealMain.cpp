@@ -27,6 +27,9 @@ constexpr int kMaxDueFrames = 8;
 // Frames in a row that change nothing before an effect counts as still.
 constexpr int kStillFramesToSettle = 2;
 
+// The beat of painting and of the colour stream.
+constexpr int kBeatMs = 30;
+
 qint64 steadyNs()
 {
     return lightFrameLane::nowNs();
@@ -85,7 +88,7 @@ lightDealMain::lightDealMain(QObject *parent)
 
     frameClock = new QTimer(this);
     frameClock->setTimerType(Qt::PreciseTimer);
-    frameClock->setInterval(30);
+    frameClock->setInterval(kBeatMs);
     connect(frameClock, &QTimer::timeout, this, &lightDealMain::onFrameClock);
 
     rainbowColors = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
@@ -102,6 +105,8 @@ lightDealMain::lightDealMain(QObject *parent)
 
 lightDealMain::~lightDealMain()
 {
+    // The stream's target takes no frame from here any more.
+    detachFrameSource();
     keyEffectRunning = false;
     sideEffectRunning = false;
     frameClock->stop();
@@ -159,6 +164,7 @@ void lightDealMain::applyMusicDirection()
 void lightDealMain::storeKeyboardLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
                                            int p8, int p9, int p10, int p11, int p12, int p13)
 {
+    const stateHold hold(stateLock);
     const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
     storeWorkingData(p, keyLightData, keyWorkingData, keyFullColour);
     applyKeyInterval();
@@ -169,6 +175,7 @@ void lightDealMain::storeKeyboardLightData(int p0, int p1, int p2, int p3, int p
 void lightDealMain::setKeyboardLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
                                          int p8, int p9, int p10, int p11, int p12, int p13)
 {
+    const stateHold hold(stateLock);
     const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
     storeWorkingData(p, keyLightData, keyWorkingData, keyFullColour);
     applyKeyInterval();
@@ -189,6 +196,7 @@ void lightDealMain::setKeyboardLightData(int p0, int p1, int p2, int p3, int p4,
 void lightDealMain::storeSideLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
                                        int p8, int p9, int p10, int p11, int p12, int p13)
 {
+    const stateHold hold(stateLock);
     const int p[14] = {p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13};
     storeWorkingData(p, sideLightData, sideWorkingData, sideFullColour);
     applySideInterval();
@@ -198,6 +206,7 @@ void lightDealMain::storeSideLightData(int p0, int p1, int p2, int p3, int p4, i
 void lightDealMain::setSideLightData(int p0, int p1, int p2, int p3, int p4, int p5, int p6, int p7,
                                      int p8, int p9, int p10, int p11, int p12, int p13)
 {
+    const stateHold hold(stateLock);
     storeSideLightData(p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13);
     const QColor dark(0, 0, 0, 180);
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i) {
@@ -210,6 +219,7 @@ void lightDealMain::setSideLightData(int p0, int p1, int p2, int p3, int p4, int
 
 void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
 {
+    const stateHold hold(stateLock);
     keySpeedMax = ks;
     keyBrightnessLevels = kb + 1;
     sideSpeedMax = ss;
@@ -226,6 +236,7 @@ void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
 
 void lightDealMain::setLayoutKeyCount(int keyCount)
 {
+    const stateHold hold(stateLock);
     layoutKeyCount = keyCount;
     switch (keyCount) {
     case 61: case 62: case 63: case 65: highestKeyIndex = 74; break;
@@ -240,18 +251,25 @@ void lightDealMain::setLayoutKeyCount(int keyCount)
 
 void lightDealMain::setModelFlag(const QString &chipName)
 {
+    const stateHold hold(stateLock);
     chipM252 = chipName.contains(QLatin1String("M252"), Qt::CaseInsensitive);
 }
 
-void lightDealMain::setDeviceName(const QString &name) { deviceName = name; }
+void lightDealMain::setDeviceName(const QString &name)
+{
+    const stateHold hold(stateLock);
+    deviceName = name;
+}
 void lightDealMain::setSideLightEnabled(bool on)
 {
+    const stateHold hold(stateLock);
     sideEffectEnabled = on;
     updateTickers();
 }
 
 void lightDealMain::setShowOnScreen(bool on)
 {
+    const stateHold hold(stateLock);
     showOnScreen = on;
     updateTickers();
 }
@@ -263,6 +281,7 @@ bool lightDealMain::isPainting() const
 
 void lightDealMain::setKeyButton(int row, int column, lightPaintTarget *button)
 {
+    const stateHold hold(stateLock);
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return;
     keyButtons[row][column] = button;
@@ -271,6 +290,7 @@ void lightDealMain::setKeyButton(int row, int column, lightPaintTarget *button)
 
 void lightDealMain::setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kColumns])
 {
+    const stateHold hold(stateLock);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             keyButtons[r][c] = buttons[r][c];
@@ -279,6 +299,7 @@ void lightDealMain::setKeyButtons(lightPaintTarget *const (&buttons)[kRows][kCol
 
 void lightDealMain::clearKeyButtons()
 {
+    const stateHold hold(stateLock);
     for (auto &row : keyButtons)
         std::fill(std::begin(row), std::end(row), nullptr);
     rewatchPaintTargets();
@@ -304,17 +325,20 @@ lightPaintTarget *lightDealMain::keyButton(int row, int column) const
 
 void lightDealMain::setSideLedButtons(const QList<lightPaintTarget *> &buttons)
 {
+    const stateHold hold(stateLock);
     sideButtons = buttons;
     rewatchPaintTargets();
 }
 
 void lightDealMain::setCustomLightFromKeys()
 {
+    const stateHold hold(stateLock);
     initLed_Custom();
 }
 
 void lightDealMain::setCustomKeyColors(const QVector<cellColor> &cells)
 {
+    const stateHold hold(stateLock);
     for (const cellColor &cell : cells) {
         if (cell.row < 0 || cell.row >= kRows || cell.column < 0 || cell.column >= kColumns)
             continue;
@@ -330,6 +354,7 @@ void lightDealMain::setCustomKeyColors(const QVector<cellColor> &cells)
 
 void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 {
+    const stateHold hold(stateLock);
     std::fill(std::begin(keyColors), std::end(keyColors), QColor(0, 0, 0, 0));
     qCDebug(lcLighting) << "--------------------------------------- ************ "
                 "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
@@ -338,6 +363,7 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 
 void lightDealMain::stopAllThreads()
 {
+    const stateHold hold(stateLock);
     // The frame tickers may be stopped already while nothing is painted, with
     // their effects still running through the stream: end those too.
     stopUiThread();
@@ -350,6 +376,7 @@ void lightDealMain::stopAllThreads()
 
 void lightDealMain::initKeyboardLightMode()
 {
+    const stateHold hold(stateLock);
     keyMode = keyWorkingData.type;
     if (const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode))
         (this->*(e->seed))();
@@ -360,6 +387,7 @@ void lightDealMain::initKeyboardLightMode()
 
 void lightDealMain::initSideLightMode()
 {
+    const stateHold hold(stateLock);
     sideMode = sideWorkingData.type;
     if (const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode))
         (this->*(e->seed))();
@@ -369,6 +397,7 @@ void lightDealMain::initSideLightMode()
 
 void lightDealMain::setKeyboardLightMode(int mode)
 {
+    const stateHold hold(stateLock);
     keyMode = mode;
     wakeKeyFrames();
     if (mode == kCustomType)
@@ -385,6 +414,7 @@ void lightDealMain::setKeyboardLightMode(int mode)
 
 void lightDealMain::applySideLedStateColors(int mode)
 {
+    const stateHold hold(stateLock);
     sideMode = mode;
     wakeSideFrames();
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i) {
@@ -398,6 +428,7 @@ void lightDealMain::applySideLedStateColors(int mode)
 
 void lightDealMain::startFrameThreads()
 {
+    const stateHold hold(stateLock);
     keyEffectRunning = true;
     sideEffectRunning = true;
     updateTickers();
@@ -405,6 +436,7 @@ void lightDealMain::startFrameThreads()
 
 void lightDealMain::stopFrameThreads()
 {
+    const stateHold hold(stateLock);
     keyEffectRunning = false;
     sideEffectRunning = false;
     updateTickers();
@@ -412,12 +444,14 @@ void lightDealMain::stopFrameThreads()
 
 void lightDealMain::startUiThread()
 {
+    const stateHold hold(stateLock);
     uiWanted = true;
     updateTickers();
 }
 
 void lightDealMain::stopUiThread()
 {
+    const stateHold hold(stateLock);
     uiWanted = false;
     updateTickers();
 }
@@ -428,6 +462,7 @@ void lightDealMain::stopUiThread()
 // painted. The clock beats while any of these, or the stream, runs.
 void lightDealMain::updateTickers()
 {
+    const stateHold hold(stateLock);
     const bool painting = isPainting();
     // Shown again: what was computed meanwhile is painted once more.
     if (painting && !wasPainting) {
@@ -445,7 +480,16 @@ void lightDealMain::updateTickers()
     const qint64 now = steadyNs();
     keyLane.setOn(keyTicking || (keyEffectRunning && !painting && streamOn), now);
     sideLane.setOn(sideTicking || (sideRuns && !painting && streamOn), now);
-    const bool beat = keyLane.isOn() || sideLane.isOn() || uiTicking || streamOn;
+    // Streaming while nothing is painted: a target that can takes the frames
+    // itself, on its writer thread, and the clock need not beat for them.
+    const bool handOver = streamOn && !painting && pullCapable && hidInterface;
+    if (handOver != streamHandedOver) {
+        streamHandedOver = handOver;
+        if (lightStreamSink *sink = hidInterface.get())
+            sink->setKeyboardFramePulling(handOver, kBeatMs);
+    }
+    // (A lane is on for the screen, or else for the stream.)
+    const bool beat = keyTicking || sideTicking || uiTicking || (streamOn && !handOver);
     if (beat && !frameClock->isActive())
         frameClock->start();
     else if (!beat && frameClock->isActive())
@@ -454,6 +498,7 @@ void lightDealMain::updateTickers()
 
 void lightDealMain::runDueFrames()
 {
+    const stateHold hold(stateLock);
     const qint64 now = steadyNs();
     for (int i = keyLane.takeDue(now, kMaxDueFrames); i > 0; --i)
         onDviceUpdateAllKeyColor();
@@ -463,13 +508,55 @@ void lightDealMain::runDueFrames()
 
 void lightDealMain::onFrameClock()
 {
+    const stateHold hold(stateLock);
     runDueFrames();
     if (uiTicking) {
         onDviceUpdateAllKeyColorUI();
         onDviceUpdateAllSideLightColorUI();
     }
-    if (streamOn)
+    if (streamOn && !streamHandedOver)
         sendKeyboardColorFrame();
+}
+
+bool lightDealMain::isStreamHandedOver() const
+{
+    const stateHold hold(stateLock);
+    return streamHandedOver;
+}
+
+bool lightDealMain::onEngineThread() const
+{
+    return std::this_thread::get_id() == engineThread;
+}
+
+void lightDealMain::detachFrameSource()
+{
+    if (lightStreamSink *sink = hidInterface.get())
+        sink->setKeyboardFrameSource(nullptr);
+    const stateHold hold(stateLock);
+    pullCapable = false;
+    streamHandedOver = false;
+}
+
+void lightDealMain::attachFrameSource()
+{
+    lightStreamSink *sink = hidInterface.get();
+    const bool capable = sink && sink->setKeyboardFrameSource(this);
+    const stateHold hold(stateLock);
+    pullCapable = capable;
+    updateTickers();
+}
+
+bool lightDealMain::pullKeyboardColourFrame(uint8_t *keyRgb, uint8_t *sideRgb)
+{
+    const stateHold hold(stateLock);
+    // Taken back meanwhile (shown again, the stream stopped): the engine's
+    // own clock sends from now on.
+    if (!streamHandedOver)
+        return false;
+    runDueFrames();
+    fillStreamColours(keyRgb, sideRgb);
+    return true;
 }
 
 int lightDealMain::keyFrameInterval() const { return keyLane.interval(); }
@@ -483,11 +570,13 @@ bool lightDealMain::isSendTickerRunning() const { return streamOn; }
 
 void lightDealMain::setWaveColorSource(std::function<int()> source)
 {
+    const stateHold hold(stateLock);
     waveColorSource = std::move(source);
 }
 
 void lightDealMain::triggerKeyReaction(int row, int column)
 {
+    const stateHold hold(stateLock);
     if (!keyEffectRunning)
         return;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
@@ -683,6 +772,7 @@ void lightDealMain::finishKey(int row, int col, QColor colour, int alpha, int da
 
 QColor lightDealMain::keyColor(int row, int column) const
 {
+    const stateHold hold(stateLock);
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return QColor();
     return keyColors[row * kColumns + column];
@@ -763,6 +853,7 @@ static bool frameChangesNothing(States &states, Colours &colours, Frame frame)
 
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
+    const stateHold hold(stateLock);
     if (!keyEffectRunning)
         return;
     const dispatchEntry *e = findEntry(kKeyDispatch, int(std::size(kKeyDispatch)), keyMode);
@@ -780,13 +871,18 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     if (keyStillFrames >= kStillFramesToSettle && !keySettled) {
         keySettled = true;
         // The keys get the still frame before the paint ticker may rest.
-        onDviceUpdateAllKeyColorUI();
-        updateTickers();
+        // (Frames taken by the stream's writer paint nothing: the keys are
+        // painted afresh when shown again.)
+        if (onEngineThread()) {
+            onDviceUpdateAllKeyColorUI();
+            updateTickers();
+        }
     }
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
 {
+    const stateHold hold(stateLock);
     if (!sideEffectRunning || !sideEffectEnabled)
         return;
     const dispatchEntry *e = findEntry(kSideDispatch, int(std::size(kSideDispatch)), sideMode);
@@ -800,16 +896,19 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     sideStillFrames = still ? sideStillFrames + 1 : 0;
     if (sideStillFrames >= kStillFramesToSettle && !sideSettled) {
         sideSettled = true;
-        onDviceUpdateAllSideLightColorUI();
-        updateTickers();
+        if (onEngineThread()) {
+            onDviceUpdateAllSideLightColorUI();
+            updateTickers();
+        }
     }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
+    const stateHold hold(stateLock);
     // Nothing of the view is touched while none of it can be seen (the
     // window hidden to the tray): it is painted again when shown.
-    if (!keyEffectRunning || !isPainting())
+    if (!keyEffectRunning || !onEngineThread() || !isPainting())
         return;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -819,7 +918,8 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!sideEffectRunning || !sideEffectEnabled || !isPainting())
+    const stateHold hold(stateLock);
+    if (!sideEffectRunning || !sideEffectEnabled || !onEngineThread() || !isPainting())
         return;
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i)
         if (sideButtons[i])

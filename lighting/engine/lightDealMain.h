@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QTimer;
 class lightPaintWatch;
@@ -63,11 +65,21 @@ struct lightWorkingData
 // shown and streaming costs one wake-up per painted frame; while nothing is
 // painted and nothing streamed the clock stops.
 //
+// While the colours are streamed and nothing is painted (the window hidden to
+// the tray), the clock stops too and the stream's sink takes the frames
+// itself: a sink that can (the HID worker) asks pullKeyboardColourFrame on
+// its writer thread once a beat, which runs the frames that fell due and
+// hands over the colours, so a streamed frame costs that one thread's one
+// wake-up. The effect state is therefore guarded by a lock that every
+// operation below takes (the GUI thread alone otherwise, uncontended); the
+// read-only accessors that return a pointer or a reference are for the GUI
+// thread while the frames are not handed over (shown, or not streaming).
+//
 // The engine needs no widget: keys and dots are lightPaintTarget pointers,
 // any of which may be null (a null cell is computed and never painted). The
 // widget lists the device page holds are accepted by the template overloads
 // below, which convert them where the widget types are known.
-class lightDealMain : public QObject
+class lightDealMain : public QObject, public lightFrameSource
 {
     Q_OBJECT
 public:
@@ -106,10 +118,22 @@ public:
     void setDeviceName(const QString &name);
     void setHidName(const QString &name) { setDeviceName(name); }
     // The colour stream's target (the keyboard's HID worker), held weakly:
-    // once the worker is gone nothing is sent.
+    // once the worker is gone nothing is sent. The engine becomes the
+    // target's frame source (see pullKeyboardColourFrame). Not to be called
+    // from inside another operation of the engine.
     template <typename Sink>
-    void setHidInterface(Sink *hid) { hidInterface.set(hid); }
-    void setHidInterface(std::nullptr_t) { hidInterface.set(nullptr); }
+    void setHidInterface(Sink *hid)
+    {
+        detachFrameSource();
+        hidInterface.set(hid);
+        attachFrameSource();
+    }
+    void setHidInterface(std::nullptr_t)
+    {
+        detachFrameSource();
+        hidInterface.set(nullptr);
+        attachFrameSource();
+    }
     void setSideLightEnabled(bool on);
     void setShowOnScreen(bool on);
     void setKeyColorUiEnabled(bool on) { setShowOnScreen(on); }
@@ -201,6 +225,12 @@ public:
     // Offers the current colours to the stream's target as one frame.
     void sendKeyboardColorFrame();
     bool isSyncOn() const { return syncOn; }
+    // The stream's target takes the frames itself (streaming, nothing
+    // painted, and a target that can): the engine's clock does not beat for
+    // the stream.
+    bool isStreamHandedOver() const;
+    // lightFrameSource: on the sink's writer thread while handed over.
+    bool pullKeyboardColourFrame(uint8_t *keyRgb, uint8_t *sideRgb) override;
 
     // ---- shared colour rules ------------------------------------------------------------
     static QColor blendKeyColor(const keyLightStateData &state, const QColor &partner);
@@ -396,6 +426,14 @@ private:
 
     void applyKeyInterval();
     void applySideInterval();
+    // Leaves (joins) the stream target as its frame source; outside the
+    // state lock, since the target's writer may be waiting for it.
+    void detachFrameSource();
+    void attachFrameSource();
+    // The current frame as stream bytes.
+    void fillStreamColours(uint8_t *keyRgb, uint8_t *sideRgb) const;
+    // The engine's own (GUI) thread: only it paints and runs the timers.
+    bool onEngineThread() const;
     // Switches frames, painting and the clock on or off by what there is to do.
     void updateTickers();
     // One beat of the clock: the frames that fell due, then paint and stream.
@@ -485,6 +523,14 @@ private:
     bool frameBusy = false;
     bool reportBusy = false;
     lightStreamTarget hidInterface;
+    bool pullCapable = false;           // the target takes frames itself
+    bool streamHandedOver = false;      // ... and does now
+    // Guards every member above and below against the target's writer
+    // while the frames are handed over; recursive, as operations call
+    // each other.
+    mutable std::recursive_mutex stateLock;
+    using stateHold = std::lock_guard<std::recursive_mutex>;
+    const std::thread::id engineThread = std::this_thread::get_id();
     QMap<int, int> keyLevelMap;
     QMap<int, int> sideLevelMap;
     int keySpeedMax = 0;

@@ -68,6 +68,7 @@ int musicLevelFor(double amplitude)
 
 void lightDealMain::setMusicInput(lightMusicInput *input)
 {
+    const stateHold hold(stateLock);
     if (musicInput && musicInput != input && musicInput->isCapturing())
         musicInput->stopCapture();
     musicInput = input;
@@ -75,6 +76,7 @@ void lightDealMain::setMusicInput(lightMusicInput *input)
 
 void lightDealMain::initMusicalRhythm(int keyCount, int bands, double lowHz, double highHz)
 {
+    const stateHold hold(stateLock);
     int bandCount = bands;
     if (deviceName == QLatin1String("KBD05"))
         bandCount = 7;
@@ -123,6 +125,7 @@ bool lightDealMain::isMusicWatchActive() const
 
 void lightDealMain::resetMusicBuffering()
 {
+    const stateHold hold(stateLock);
     audioBuffer.clear();
     musicBufferCounter = 0;
 }
@@ -137,6 +140,7 @@ void lightDealMain::tellMusicInputUnavailable()
 
 void lightDealMain::setMusicalRhythmEnabled(bool on)
 {
+    const stateHold hold(stateLock);
     if (on && !musicEnabled)
         musicOutageTold = false;
     musicEnabled = on;
@@ -175,6 +179,7 @@ void lightDealMain::setMusicalRhythmEnabled(bool on)
 
 void lightDealMain::onSendCaptureAudioData(const QByteArray &packet)
 {
+    const stateHold hold(stateLock);
     if (!musicEnabled || packet.isEmpty())
         return;
     audioBuffer.append(packet);
@@ -193,6 +198,7 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &packet)
 
 void lightDealMain::onSendCaptureAudioData(const unsigned char *data, int dataSize)
 {
+    const stateHold hold(stateLock);
     if (!data || dataSize <= 0)
         return;
     onSendCaptureAudioData(QByteArray(reinterpret_cast<const char *>(data), dataSize));
@@ -213,6 +219,7 @@ int lightDealMain::musicBandIndex(double frequency) const
 
 void lightDealMain::onSpectrumChanged(const FrequencySpectrum &spectrum)
 {
+    const stateHold hold(stateLock);
     if (!musicEnabled || bandLevels.isEmpty())
         return;
     runDueFrames();
@@ -359,6 +366,7 @@ void lightDealMain::restartMusicCapture()
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
+    const stateHold hold(stateLock);
     if (!musicEnabled || !musicInput)
         return;
     if (!musicInput->isCapturing()) {

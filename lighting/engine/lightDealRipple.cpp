@@ -52,6 +52,7 @@ void lightDealMain::refreshRandomTables()
 
 void lightDealMain::setAutoRippleTables(const unsigned char colours[100], const unsigned char positions[100])
 {
+    const stateHold hold(stateLock);
     std::copy(colours, colours + 100, rippleColorRand);
     std::copy(positions, positions + 100, ripplePosRand);
 }

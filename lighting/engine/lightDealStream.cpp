@@ -22,8 +22,17 @@ void putColour(uint8_t *at, const QColor &c)
 
 } // namespace
 
+void lightDealMain::fillStreamColours(uint8_t *keyRgb, uint8_t *sideRgb) const
+{
+    for (int i = 0; i < kCells; ++i)
+        putColour(keyRgb + i * 3, keyColors[i]);
+    for (int i = 0; i < kSideLeds; ++i)
+        putColour(sideRgb + i * 3, sideColors[i]);
+}
+
 void lightDealMain::setSendThreadRunning(bool on)
 {
+    const stateHold hold(stateLock);
     // One beat however often it is switched on: a second start while it
     // runs does nothing. Unpainted effects move from the start on, not from
     // when they stopped.
@@ -35,6 +44,7 @@ void lightDealMain::setSendThreadRunning(bool on)
 
 void lightDealMain::setLightSynchronize(bool on)
 {
+    const stateHold hold(stateLock);
     if (on) {
         syncOn = true;
         onSendLightSynchronize0x17Cmd();
@@ -49,22 +59,21 @@ void lightDealMain::setLightSynchronize(bool on)
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
+    const stateHold hold(stateLock);
     runDueFrames();
     sendKeyboardColorFrame();
 }
 
 void lightDealMain::sendKeyboardColorFrame()
 {
+    const stateHold hold(stateLock);
     if (frameBusy)
         return;
     frameBusy = true;
     if (lightStreamSink *hid = hidInterface.get()) {
         uint8_t keys[kCells * 3];
         uint8_t side[kSideLeds * 3];
-        for (int i = 0; i < kCells; ++i)
-            putColour(keys + i * 3, keyColors[i]);
-        for (int i = 0; i < kSideLeds; ++i)
-            putColour(side + i * 3, sideColors[i]);
+        fillStreamColours(keys, side);
         // The frame is accepted or dropped whole; a drop while the previous
         // frame is still being written is no error.
         if (hid->offerKeyboardColourFrame(keys, side) < 0)
@@ -75,6 +84,7 @@ void lightDealMain::sendKeyboardColorFrame()
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
+    const stateHold hold(stateLock);
     lightStreamSink *hid = hidInterface.get();
     if (!hid)
         return;

@@ -5,6 +5,22 @@
 
 #include <cstdint>
 
+// A keyboard engine whose frames the sink's own writer thread takes, one per
+// beat, while nothing is painted: the frame is then computed and written on
+// that one thread, and no other thread wakes for it.
+class lightFrameSource
+{
+public:
+    // Runs the effect frames that fell due and fills the current colours
+    // (132 key cells and 60 side LEDs as red, green, blue bytes). Called on
+    // the sink's writer thread. False when the source no longer hands its
+    // frames over: nothing is sent for this beat.
+    virtual bool pullKeyboardColourFrame(uint8_t *keyRgb, uint8_t *sideRgb) = 0;
+
+protected:
+    ~lightFrameSource() = default;
+};
+
 // Where the lighting engines stream their colours: the device's HID worker
 // (MainHidInterFace) implements it, tests put a recorder in its place. The
 // engines hand over colours; the worker builds the reports (0x0F, 0x48, 0x17)
@@ -22,6 +38,24 @@ public:
     // Light synchronisation on or off (0x17) on the command queue; 0, or -1
     // when no device is open.
     virtual int queueLightSync(bool on) = 0;
+    // The engine that the writer may take keyboard frames from (null: none).
+    // True when this sink takes frames itself; a sink that cannot (the
+    // default) is only offered frames. Returns once a frame being taken from
+    // the previous source is done, so that source may go; never called with
+    // the source's own state locked.
+    virtual bool setKeyboardFrameSource(lightFrameSource *source)
+    {
+        Q_UNUSED(source)
+        return false;
+    }
+    // Takes a frame from the source every intervalMs (on), or no more (off;
+    // a frame being taken still asks the source, which then answers false).
+    // Any thread; takes no lock that a frame being taken holds.
+    virtual void setKeyboardFramePulling(bool on, int intervalMs)
+    {
+        Q_UNUSED(on)
+        Q_UNUSED(intervalMs)
+    }
 
 protected:
     ~lightStreamSink() = default;

@@ -11,6 +11,9 @@
 
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 using namespace linkFixture;
 
 namespace {
@@ -91,6 +94,8 @@ private slots:
     void keyboardStreamsWholeFramesWhileSyncIsOn();
     void slowKeyboardGetsFewerWholeFramesWithoutBacklog();
     void sendTickerStartsOnce();
+    void hiddenStreamGoesOnWithTheGuiThreadBusy();
+    void unplugMidStreamSendsNothingMore_data();
     void unplugMidStreamSendsNothingMore();
     void mouseStreamsOneReportPerFrame();
     void mouseButtonsDriveTheStream();
@@ -266,12 +271,89 @@ void tst_lightStream::sendTickerStartsOnce()
     engine.setSendThreadRunning(false);
 }
 
+// Waits for the emulated keyboard's whole frames to reach `count` without
+// running the event loop (the GUI thread busy); false at the deadline.
+static bool framesReachWithoutEvents(int id, uint64_t count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (hidemu::lightState(id).framesWhole < count) {
+        if (clock.elapsed() > 20000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void tst_lightStream::hiddenStreamGoesOnWithTheGuiThreadBusy()
+{
+    // Nothing painted (the window hidden to the tray): the worker's writer
+    // computes and writes the frames itself, so they go on while the GUI
+    // thread runs no event at all.
+    openedLink k;
+    QVERIFY(k.open("KBD70"));
+    MainHidInterFace *hid = k.link->getMainHidInterFace();
+    lightDealMain engine;
+    engine.setDeviceName(QStringLiteral("KBD70"));
+    engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
+    engine.setShowOnScreen(false);
+    engine.setHidInterface(hid);
+    engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);   // full-colour Wave, top speed
+    hidemu::resetLightCounters(k.id);
+    hidemu::clearReceived(k.id);
+    syncOn(engine, hid);
+    QVERIFY(engine.isStreamHandedOver());
+    QTRY_VERIFY_WITH_TIMEOUT(hidemu::lightState(k.id).framesWhole >= 2, 30000);
+
+    uint64_t before = hidemu::lightState(k.id).framesWhole;
+    const std::vector<uint8_t> coloursBefore = hidemu::lightState(k.id).keyColours;
+    QVERIFY(framesReachWithoutEvents(k.id, before + 5));
+    // The effect moved on meanwhile: the frames were computed, not repeated.
+    QVERIFY(hidemu::lightState(k.id).keyColours != coloursBefore);
+
+    // Frozen colours: what the device decodes is what the engine holds.
+    engine.stopFrameThreads();
+    before = hidemu::lightState(k.id).framesWhole;
+    QVERIFY(framesReachWithoutEvents(k.id, before + 2));
+    QCOMPARE(toBytes(hidemu::lightState(k.id).keyColours), keyBytes(engine));
+
+    // Shown again: the engine's own clock streams, from the same effect.
+    engine.startFrameThreads();
+    engine.setShowOnScreen(true);
+    QVERIFY(!engine.isStreamHandedOver());
+    before = hidemu::lightState(k.id).framesWhole;
+    QTRY_VERIFY(hidemu::lightState(k.id).framesWhole >= before + 3);
+    // And hidden once more: the writer takes over again.
+    engine.setShowOnScreen(false);
+    QVERIFY(engine.isStreamHandedOver());
+    before = hidemu::lightState(k.id).framesWhole;
+    QVERIFY(framesReachWithoutEvents(k.id, before + 3));
+
+    syncOff(engine, hid);
+    QVERIFY(!engine.isStreamHandedOver());
+    QTRY_COMPARE(int(hidemu::lightState(k.id).syncOffReports), 1);
+    const hidemu::LightState l = hidemu::lightState(k.id);
+    QCOMPARE(l.keyFramesTorn + l.sideFramesTorn + l.badPackets, uint64_t(0));
+    QCOMPARE(l.streamWhileSyncOff, uint64_t(0));
+}
+
+void tst_lightStream::unplugMidStreamSendsNothingMore_data()
+{
+    // Shown, the engine's clock offers the frames; hidden, the worker's
+    // writer is computing them when the device goes.
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
 void tst_lightStream::unplugMidStreamSendsNothingMore()
 {
+    QFETCH(bool, shown);
     auto k = std::make_unique<openedLink>();
     QVERIFY(k->open("KBD70"));
     const int id = k->id;
     lightDealMain engine;
+    engine.setShowOnScreen(shown);
     engine.setDeviceName(QStringLiteral("KBD70"));
     engine.setHidInterface(k->link->getMainHidInterFace());
     engine.setKeyboardLightData(0, 2, 4, 4, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
