@@ -2068,7 +2068,7 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 
 void DDevicePage::on_pushButton_Test_clicked() {}
 
-// ---- later parts ---------------------------------------------------------------------
+// ---- the soft keyboard's reset, the hidden buttons --------------------------------------
 
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }

@@ -85,6 +85,8 @@ public:
     void setMainWidget(QWidget *mainWindow);
     bool isLightChanged() const { return m_isLightChanged; }
     void clearLightChangedFlag() { m_isLightChanged = false; }
+    // A light effect was chosen and not saved (as the light tab's buttons mark it).
+    void markLightChanged() { m_isLightChanged = true; }
     QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
     QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
     deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
@@ -122,15 +124,10 @@ public:
     void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
-    void initButtonTexts() { initButtonLists(); }
     void initKeyFunctionList();
     void initKeyboardLightList();
     void initSideLightList();
     void initMouseScrollAndLogoLightList();
-    void initKeyFunctionButtons() { initKeyFunctionList(); }
-    void initLightEffectButtons() { initKeyboardLightList(); }
-    void initSideLightButtons() { initSideLightList(); }
-    void initMouseLightButtons() { initMouseScrollAndLogoLightList(); }
 
     // ---- profile defaults --------------------------------------------------------
     void addDefaultCustomLights(int profileIndex);
@@ -138,13 +135,12 @@ public:
     // The custom-light default resource for a key count.
     static QString customLightDefaultFile(int keyCount);
 
-    // ---- later parts the page already calls ------------------------------------
+    // ---- a profile applied to the shown device, the profile list -------------------
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
     void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
-    void updateProfileList(int from) { loadProfileList(from); }
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
     void updateDpiLightColors() { refreshMouseDpiColors(); }
@@ -157,15 +153,12 @@ public:
     // The custom-light rows of the current profile, the current row selected
     // and its set painted on the keys and given to the engine.
     void buildCustomLightList();
-    void reloadCustomLightList() { buildCustomLightList(); }
     void clearCustomLightListItems();
     // The light effect buttons scroll on their own above the custom-light
     // list, so that the list keeps room for a few rows in a small window.
     void setUpLightEffectColumn();
-    void clearCustomLightRows() { clearCustomLightListItems(); }
     // Keys above the picture, or the picture above the keys, for an effect.
     void updateKeyboardLayerOrder(int ledType);
-    void raiseKeyboardViewForLedType(int ledType) { updateKeyboardLayerOrder(ledType); }
     // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
     void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
     // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
@@ -272,14 +265,10 @@ public:
     bool removeOnboardProfile(int index);
     bool layerHasProfile(const QByteArray &file, int index) const;
     void refreshOnboardKeyLabels();
-    void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
     // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
     void loadOnboardLayout(int layout);
-    void loadOnboardDefaultLayout(int layout) { loadOnboardLayout(layout); }
     void showDefaultLayerKeys();
     void showFn1LayerKeys();
-    void openOnboardDefaultLayer() { showDefaultLayerKeys(); }
-    void openOnboardFn1Layer() { showFn1LayerKeys(); }
 
     // ---- the on-board download and factory reset (DDevicePageOnboardDownload.cpp)
     // A download or a factory reset is on its way: its controls, the mode
@@ -298,10 +287,6 @@ public:
     static int isOnboardWheelFunction(const keyFunctionInfo &info);
     static int toOnboardMouseCode(const keyFunctionInfo &info);
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
-    static int multimediaDeviceCode(const keyFunctionInfo &info) { return toOnboardMultimediaCode(info); }
-    static int mouseIsWheel(const keyFunctionInfo &info) { return isOnboardWheelFunction(info); }
-    static int mouseButtonCode(const keyFunctionInfo &info) { return toOnboardMouseCode(info); }
-    static QList<int> combinationCodes(const keyFunctionInfo &info) { return splitCombinationKeys(info); }
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -458,6 +443,10 @@ public:
     static QString getMultimediaName(const keyFunctionInfo &info);
     // The binding of a key in a profile of a file; keyCode "-1" without one.
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+    // The binding the selected on-board key showed last (null before the first).
+    const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
+    // No key selected: the Default key page without a key.
+    void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
     int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
@@ -479,12 +468,6 @@ private slots:
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
-    // The main window's test marks a light change without a device.
-    friend class tst_MainWidget;
-    // The mouse button download's test selects a button as the mouse page will.
-    friend class tst_MouseButtonDownload;
-    friend class tst_KeyFunctions;
-
     // Device list and links.
     DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
     DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
@@ -556,8 +539,6 @@ private:
     void reloadKeyBindingsShown();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
-    // No key selected: the Default key page without a key.
-    void clearKeyFunctionPanel();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
@@ -776,18 +757,9 @@ private:
     // (and `why` for the toast) when it must not start.
     bool buildOnboardDownload(QString *why);
     void sendOnboardKeyMapPacket(int layer, int packetNumber, const QList<int> &bytes);
-    void sendOnboardKeyPacket(int layer, int packetNumber, const QList<int> &bytes)
-    {
-        sendOnboardKeyMapPacket(layer, packetNumber, bytes);
-    }
     int downloadKeyMacro(const keyFunctionInfo &info, bool isDefaultLayer);
     bool downloadOnboardMacro(const keyFunctionInfo &info, int slot, bool isDefaultLayer);
-    bool sendOnboardMacroReports(const keyFunctionInfo &info, int slot, bool isDefaultLayer)
-    {
-        return downloadOnboardMacro(info, slot, isDefaultLayer);
-    }
     void sendOnboardMacroReport(const hidReportData &report);
-    void sendOnboardMacroPacket(const hidReportData &report) { sendOnboardMacroReport(report); }
     bool startOnboardJob(int job);
     void setOnboardControlsEnabled(bool on);
     void cancelOnboardJob(const QString &why);
