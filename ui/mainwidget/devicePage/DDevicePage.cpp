@@ -28,6 +28,7 @@
 #include "DTipInfoDia.h"
 #include <QXmlStreamReader>
 #include "exportFileName.h"
+#include "firmwareHandBack.h"
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
@@ -259,6 +260,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
+    m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
+    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
         if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace) {
@@ -1040,7 +1043,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         if (onDeviceLeft(lostPath))
             emit sigDeviceRescanWanted(lostPath);
     });
-    offerFirmwareHandBack(info, link);
+    m_pFirmwareHandBack->offer(info, link);
     link->openHidDevice(info);
     // Nothing waits for its answers here: they come to onLinkReadinessChanged,
     // and the readiness tells when the device may be loaded.
@@ -1052,10 +1055,30 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     return link;
 }
 
+void DDevicePage::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
+{
+    m_pFirmwareHandBack->setUpgradeInfo(upgrading, hidPath, serialNumber);
+}
+
+void DDevicePage::setFirmwareHandBackTimeout(int ms)
+{
+    m_pFirmwareHandBack->setTimeout(ms);
+}
+
+bool DDevicePage::isFirmwareUpgrading() const
+{
+    return m_pFirmwareHandBack->isUpgrading();
+}
+
+QString DDevicePage::firmwareUpgradeSerial() const
+{
+    return m_pFirmwareHandBack->serial();
+}
+
 void DDevicePage::onLinkReadinessChanged()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    followFirmwareHandBack(link);
+    m_pFirmwareHandBack->follow(link);
     if (!link || link->getHidSN().isEmpty())
         return;
     if (link->profilePath().isEmpty())

@@ -4,7 +4,6 @@
 #include "commonTypes.h"
 #include "deviceLinkReadiness.h"
 #include "hidReportData.h"
-#include "usbPortLocation.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -42,6 +41,7 @@ class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
+class firmwareHandBack;
 class keyFunctionPanel;
 class DmouseConfigView;
 class MainHidInterFace;
@@ -106,10 +106,10 @@ public:
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
     // The serial number remembered for an upgraded device (empty when none).
-    QString firmwareUpgradeSerial() const { return m_isFirmwareUpgrading ? m_strUpgradeHidSN : QString(); }
+    QString firmwareUpgradeSerial() const;
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
-    bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
+    bool isFirmwareUpgrading() const;
     // Start-up figures: the page's construction, and the first device list
     // that had devices (every device opened, the shown one loaded); -1 until then.
     qint64 constructionNs() const { return m_constructionNs; }
@@ -694,22 +694,11 @@ private:
     bool m_isOnboardDownloadRun = true;
     QByteArray m_lastOnboardData;
     WindowsHookInterface m_hookInterface;
-    bool m_isFirmwareUpgrading = false;
-    QString m_strUpgradeHidPath;
-    QString m_strUpgradeHidSN;
-    // The firmware hand-back: where the device sat, the link of the device
-    // that came back there, the timeout.
-    usbPortLocation m_upgradeLocation;
-    QPointer<DDeviceKeyboardLink> m_pUpgradeLink;
-    QTimer *m_pFirmwareHandBackTimer = nullptr;
-    int m_firmwareHandBackTimeoutMs = 0;
+    // The serial number of a device in a firmware upgrade, handed back to it.
+    firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
-    bool isUpgradedDeviceReturning(const hidStructInfo &info) const;
-    void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
-    void followFirmwareHandBack(DDeviceKeyboardLink *link);
-    void endFirmwareHandBack(const QString &why);
 
     // ---- the on-board editor ----
     QString currentModelName() const;
