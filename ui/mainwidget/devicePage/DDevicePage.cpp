@@ -6,6 +6,7 @@
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
+#include "onboardDownload.h"
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -260,6 +261,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
+    m_pOnboardDownload = new onboardDownload(this);
+    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &DDevicePage::onOnboardSequenceFinished);
     m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
     connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
@@ -1384,7 +1387,7 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
+        if (m_pOnboardDownload->runsOn(link))
             cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_pCurrentKeyboardLink)
             stopDeviceLighting();

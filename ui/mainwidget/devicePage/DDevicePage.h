@@ -23,8 +23,6 @@ class DDevicePage;
 }
 
 class ArrowWidget;
-struct onboardLayerSnapshot;
-struct onboardDownloadPlan;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -37,6 +35,7 @@ class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
 class DOnboardPage;
+class onboardDownload;
 class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
@@ -274,14 +273,9 @@ public:
     // A download or a factory reset is on its way: its controls, the mode
     // switch, the menus and the device list are disabled until it ends.
     bool isOnboardJobRunning() const;
-    ackedReportSequence *onboardSequence() const { return m_pOnboardSequence; }
+    ackedReportSequence *onboardSequence() const;
     // The progress of the running download or reset (null before the first).
     onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
-    // The waits between 0x19 reports (100 ms by default; the acknowledgement
-    // timeout per try) and the pause before the slots are cleared (400 ms).
-    static constexpr int kOnboardAckTimeoutMs = 100;
-    static constexpr int kOnboardClearPauseMs = 400;
-    static constexpr int kOnboardMacroResends = 3;
     // Device codes of a binding (the on-board key map and the mouse's 0x47).
     static int toOnboardMultimediaCode(const keyFunctionInfo &info);
     static int isOnboardWheelFunction(const keyFunctionInfo &info);
@@ -463,7 +457,7 @@ protected:
 private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
-    void onOnboardSequenceFinished(int result, const QString &reason);
+    void onOnboardSequenceFinished(int job, int result, const QString &reason);
     // The zone page made new LED dots: the engine paints those.
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
@@ -684,15 +678,10 @@ private:
     QAction *m_pEmptyKeyAction = nullptr;
     int m_onboardSelectKeyDec = -1;
     QString m_strOnboardSelectKeyCharacter;
-    int m_onboardMacroSlot = -1;
-    bool m_isOnboard0x19Ack = true;
-    bool m_isOnboard0x18Ack = true;
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
     // A key function saved in one on-board layer could not take the key's
     // FN1 out of the other layer: the save's toast says so instead.
     bool m_onboardOtherLayerNotSaved = false;
-    bool m_isOnboardDownloadRun = true;
-    QByteArray m_lastOnboardData;
     WindowsHookInterface m_hookInterface;
     // The serial number of a device in a firmware upgrade, handed back to it.
     firmwareHandBack *m_pFirmwareHandBack = nullptr;
@@ -742,32 +731,17 @@ private:
     QPointer<ArrowWidget> m_pOnboardMenuArrow;
 
     // ---- the on-board download and factory reset ----
-    // Builds the steps of a download from the two layers read once; false
-    // (and `why` for the toast) when it must not start.
-    bool buildOnboardDownload(QString *why);
-    void sendOnboardKeyMapPacket(int layer, int packetNumber, const QList<int> &bytes);
-    int downloadKeyMacro(const keyFunctionInfo &info, bool isDefaultLayer);
-    bool downloadOnboardMacro(const keyFunctionInfo &info, int slot, bool isDefaultLayer);
-    void sendOnboardMacroReport(const hidReportData &report);
+    // Starts an onboardDownload::job, its progress shown and the controls
+    // that could disturb it disabled; false when it could not start.
     bool startOnboardJob(int job);
     void setOnboardControlsEnabled(bool on);
     void cancelOnboardJob(const QString &why);
-    enum onboardJob { OnboardNoJob = 0, OnboardDownloadJob = 1, OnboardResetJob = 2 };
-    ackedReportSequence *m_pOnboardSequence = nullptr;
+    onboardDownload *m_pOnboardDownload = nullptr;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
     // While a download or reset runs, the page keeps its keyboard: false,
     // with a toast when told, for another device.
     bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
-    int m_onboardJob = OnboardNoJob;
-    // The steps of the download being built.
-    onboardDownloadPlan &onboardPlan();
-    std::shared_ptr<onboardDownloadPlan> m_onboardPlan;
-    std::shared_ptr<onboardLayerSnapshot> m_onboardSnapshot[2];
-    QString m_onboardBuildProblem;
-    int m_onboard0x18Sent = 0;
-    int m_onboard0x18Acks = 0;
-    int m_onboard0x19SendCount = -1;
 
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.
