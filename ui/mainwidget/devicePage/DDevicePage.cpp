@@ -30,6 +30,7 @@
 #include <QXmlStreamReader>
 #include "exportFileName.h"
 #include "firmwareHandBack.h"
+#include "profileFiles.h"
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
@@ -261,6 +262,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
+    m_pProfileFiles = new profileFiles(this);
     m_pOnboardDownload = new onboardDownload(this);
     connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &DDevicePage::onOnboardSequenceFinished);
     m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
@@ -303,6 +305,7 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
+    m_pProfileFiles->setStore(xml);
     if (m_pCustomEventListPage)
         m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
 }
@@ -2104,19 +2107,6 @@ void DDevicePage::on_pushButton_selectAppPath_clicked() {}
 
 // ---- PC profiles --------------------------------------------------------------------
 
-bool DDevicePage::isProfileDocument(const QString &fileName)
-{
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader reader(&f);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            return reader.name() == QLatin1String("Parameters");
-    }
-    return false;
-}
-
 void DDevicePage::clearProfileList()
 {
     if (!m_pProfileListLayout)
@@ -2246,7 +2236,7 @@ QString DDevicePage::chooseExportTarget(const QString &startFolder, const QStrin
     if (QFileInfo::exists(target)) {
         // Another file of that name is never appended to or overwritten
         // unasked: only a profile file, and only after a Yes.
-        if (!isProfileDocument(target)) {
+        if (!profileFiles::isProfileDocument(target)) {
             showNotice(tr("Export profile failed"));
             return QString();
         }
@@ -2261,10 +2251,7 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
     if (target.isEmpty())
         return;
-    const QByteArray targetPath = QFile::encodeName(target);
-    const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
-                      && m_pXmlInterface->exportProfile(m_proFilePath.constData(), targetPath.constData(),
-                                                        strProfileIndex.toLatin1().constData(), false);
+    const bool done = m_pProfileFiles->exportTo(m_proFilePath, strProfileIndex, target);
     showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
 }
 

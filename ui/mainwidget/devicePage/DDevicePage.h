@@ -57,6 +57,7 @@ class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
 class ackedReportSequence;
+class profileFiles;
 class profileListItem;
 struct mouseButtonJobSteps;
 class xmlBatchScope;
@@ -544,8 +545,6 @@ private:
     // entries stop capturing keys.
     void releaseKeyEntryFocus();
     static constexpr int kEscapeUsage = 41;
-    // True when the file's root element is a profile file's.
-    static bool isProfileDocument(const QString &fileName);
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;
@@ -649,6 +648,8 @@ private:
     QList<QString> m_listNewHidPath;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
+    // The profile file's changes: add, import, rename, delete, export.
+    profileFiles *m_pProfileFiles = nullptr;
     bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
