@@ -6,6 +6,7 @@ target_sources(appcore PRIVATE
     xmlPrint.cpp xmlPrint.h
     xmlReadBack.cpp xmlReadBack.h
     keyBindingReferences.cpp keyBindingReferences.h
+    profileFiles.cpp profileFiles.h
     xmlStoreLog.cpp
     xmlText.h
 )

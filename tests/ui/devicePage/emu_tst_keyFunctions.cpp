@@ -701,42 +701,45 @@ void tst_KeyFunctions::nameTables()
 
 void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
 {
-    // The two layer files of an on-board profile 1; key 251 is FN1 on both.
-    const QByteArray defaultLayer = QFile::encodeName(m_home.filePath(QStringLiteral("OnboardDefaultProFile.xml")));
-    const QByteArray fn1Layer = QFile::encodeName(m_home.filePath(QStringLiteral("OnboardFN1ProFile.xml")));
+    // The keyboard's on-board mode: the two layer files of its on-board
+    // profile; key 251 is FN1 on both.
+    page()->onCurIndexChangedSelMode(1);
+    QCOMPARE(page()->deviceWorkMode(), 1);
+    const QByteArray defaultLayer = page()->onboardDefaultLayerFilePath();
+    const QByteArray fn1Layer = page()->onboardFn1LayerFilePath();
+    const int profileIndex = page()->onboardProfileIndex();
+    const QByteArray index = QByteArray::number(profileIndex);
     for (const QByteArray &file : {defaultLayer, fn1Layer}) {
-        keyFunctionFixture::makeProfileFile(m_xml, QFile::decodeName(file), {{"1", "Profile1"}});
-        QVERIFY(m_xml.addKeyBinding(file.constData(), "1", "251", "FN1", "0", "1", "1", "-20"));
+        m_xml.deleteKeyBinding(file.constData(), index.constData(), "251");
+        QVERIFY(m_xml.addKeyBinding(file.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
     }
-    page()->m_onboardDefaultProFilePath = defaultLayer;
-    page()->m_onboardFN1ProFilePath = fn1Layer;
-    page()->m_onboardProfileIndex = 1;
-    page()->m_deviceWorkMode = 1;
     auto has251 = [&](const QByteArray &file) {
-        auto b = page()->readBindingOf(file, 1, 251);
+        auto b = page()->readBindingOf(file, profileIndex, 251);
         return QByteArray(b->keyCode) == "251";
     };
     // Saved again as FN1 on the default layer: both keep it.
-    page()->m_onboardLayerIndex = 0;
+    page()->onCurIndexChangedOn_board(0);
+    QCOMPARE(page()->onboardLayerIndex(), 0);
     page()->onShoudUpdateKeyboard(251);
     QVERIFY(has251(defaultLayer) && has251(fn1Layer));
     // A remap on the default layer: the FN1 layer loses its FN1.
-    m_xml.deleteKeyBinding(defaultLayer.constData(), "1", "251");
-    m_xml.addKeyBinding(defaultLayer.constData(), "1", "251", "FN1", "0", "1", "1", "227");
+    m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
+    m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227");
     page()->onShoudUpdateKeyboard(251);
     QVERIFY(!has251(fn1Layer));
-    QCOMPARE(page()->m_onboardKeyFunctionInfo ? QByteArray(page()->m_onboardKeyFunctionInfo->Value) : QByteArray(),
+    QCOMPARE(page()->onboardKeyFunction() ? QByteArray(page()->onboardKeyFunction()->Value) : QByteArray(),
              QByteArray("227"));
     // Back to FN1 on both, then reset to Default on the FN1 layer: the default layer loses it.
-    m_xml.deleteKeyBinding(defaultLayer.constData(), "1", "251");
-    m_xml.addKeyBinding(defaultLayer.constData(), "1", "251", "FN1", "0", "1", "1", "-20");
-    m_xml.addKeyBinding(fn1Layer.constData(), "1", "251", "FN1", "0", "1", "1", "-20");
-    page()->m_onboardLayerIndex = 1;
-    m_xml.deleteKeyBinding(fn1Layer.constData(), "1", "251");
+    m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
+    m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
+    m_xml.addKeyBinding(fn1Layer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
+    page()->onCurIndexChangedOn_board(1);
+    QCOMPARE(page()->onboardLayerIndex(), 1);
+    m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251");
     page()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
-    page()->m_deviceWorkMode = 0;
-    page()->m_onboardLayerIndex = 0;
+    page()->onCurIndexChangedSelMode(0);
+    QCOMPARE(page()->deviceWorkMode(), 0);
 }
 
 void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()

@@ -284,7 +284,7 @@ void tst_MainWidget::pageSwitchWithUnsavedLight()
     QCOMPARE(int(m_window->currentPage()), int(PageDevice));
     const int savesBefore = questionSeam::actionCount(QStringLiteral("saveLightSettings"));
 
-    device->m_isLightChanged = true;
+    device->markLightChanged();
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
     button("pushButton_Home")->click();
     QCOMPARE(int(m_window->currentPage()), switched ? int(PageHome) : int(PageDevice));
@@ -303,7 +303,7 @@ void tst_MainWidget::currentPageButtonDoesNothing()
 {
     button("pushButton_Home")->click();
     DDevicePage *device = m_window->devicePage();
-    device->m_isLightChanged = true;
+    device->markLightChanged();
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(DDevicePage::TipSave));
     const int asked = questionSeam::askedCount(QStringLiteral("saveLight"));
     m_window->onCurIndexChanged(PageHome);

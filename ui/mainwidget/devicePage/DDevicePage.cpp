@@ -6,6 +6,7 @@
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
+#include "onboardDownload.h"
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -28,6 +29,8 @@
 #include "DTipInfoDia.h"
 #include <QXmlStreamReader>
 #include "exportFileName.h"
+#include "firmwareHandBack.h"
+#include "profileFiles.h"
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
@@ -260,6 +263,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
+    m_pProfileFiles = new profileFiles(this);
+    m_pOnboardDownload = new onboardDownload(this);
+    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &DDevicePage::onOnboardSequenceFinished);
+    m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
+    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
         if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace) {
@@ -297,6 +305,7 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
+    m_pProfileFiles->setStore(xml);
     if (m_pCustomEventListPage)
         m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
 }
@@ -1042,7 +1051,7 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         if (onDeviceLeft(lostPath))
             emit sigDeviceRescanWanted(lostPath);
     });
-    offerFirmwareHandBack(info, link);
+    m_pFirmwareHandBack->offer(info, link);
     link->openHidDevice(info);
     // Nothing waits for its answers here: they come to onLinkReadinessChanged,
     // and the readiness tells when the device may be loaded.
@@ -1054,10 +1063,30 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     return link;
 }
 
+void DDevicePage::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
+{
+    m_pFirmwareHandBack->setUpgradeInfo(upgrading, hidPath, serialNumber);
+}
+
+void DDevicePage::setFirmwareHandBackTimeout(int ms)
+{
+    m_pFirmwareHandBack->setTimeout(ms);
+}
+
+bool DDevicePage::isFirmwareUpgrading() const
+{
+    return m_pFirmwareHandBack->isUpgrading();
+}
+
+QString DDevicePage::firmwareUpgradeSerial() const
+{
+    return m_pFirmwareHandBack->serial();
+}
+
 void DDevicePage::onLinkReadinessChanged()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    followFirmwareHandBack(link);
+    m_pFirmwareHandBack->follow(link);
     if (!link || link->getHidSN().isEmpty())
         return;
     if (link->profilePath().isEmpty())
@@ -1366,7 +1395,7 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
+        if (m_pOnboardDownload->runsOn(link))
             cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_pCurrentKeyboardLink)
             stopDeviceLighting();
@@ -2073,7 +2102,7 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 
 void DDevicePage::on_pushButton_Test_clicked() {}
 
-// ---- later parts ---------------------------------------------------------------------
+// ---- the soft keyboard's reset, the hidden buttons --------------------------------------
 
 void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
 void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
@@ -2082,19 +2111,6 @@ void DDevicePage::on_pushButton_MoreOperate_clicked() {}
 void DDevicePage::on_pushButton_selectAppPath_clicked() {}
 
 // ---- PC profiles --------------------------------------------------------------------
-
-bool DDevicePage::isProfileDocument(const QString &fileName)
-{
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader reader(&f);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            return reader.name() == QLatin1String("Parameters");
-    }
-    return false;
-}
 
 void DDevicePage::clearProfileList()
 {
@@ -2225,7 +2241,7 @@ QString DDevicePage::chooseExportTarget(const QString &startFolder, const QStrin
     if (QFileInfo::exists(target)) {
         // Another file of that name is never appended to or overwritten
         // unasked: only a profile file, and only after a Yes.
-        if (!isProfileDocument(target)) {
+        if (!profileFiles::isProfileDocument(target)) {
             showNotice(tr("Export profile failed"));
             return QString();
         }
@@ -2240,10 +2256,7 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
     if (target.isEmpty())
         return;
-    const QByteArray targetPath = QFile::encodeName(target);
-    const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
-                      && m_pXmlInterface->exportProfile(m_proFilePath.constData(), targetPath.constData(),
-                                                        strProfileIndex.toLatin1().constData(), false);
+    const bool done = m_pProfileFiles->exportTo(m_proFilePath, strProfileIndex, target);
     showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
 }
 

@@ -4,7 +4,6 @@
 #include "commonTypes.h"
 #include "deviceLinkReadiness.h"
 #include "hidReportData.h"
-#include "usbPortLocation.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -24,8 +23,6 @@ class DDevicePage;
 }
 
 class ArrowWidget;
-struct onboardLayerSnapshot;
-struct onboardDownloadPlan;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -38,10 +35,12 @@ class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
 class DOnboardPage;
+class onboardDownload;
 class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
+class firmwareHandBack;
 class keyFunctionPanel;
 class DmouseConfigView;
 class MainHidInterFace;
@@ -58,6 +57,7 @@ class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
 class ackedReportSequence;
+class profileFiles;
 class profileListItem;
 struct mouseButtonJobSteps;
 class xmlBatchScope;
@@ -85,6 +85,8 @@ public:
     void setMainWidget(QWidget *mainWindow);
     bool isLightChanged() const { return m_isLightChanged; }
     void clearLightChangedFlag() { m_isLightChanged = false; }
+    // A light effect was chosen and not saved (as the light tab's buttons mark it).
+    void markLightChanged() { m_isLightChanged = true; }
     QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
     QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
     deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
@@ -104,10 +106,10 @@ public:
     void showCurrentDevice();
     void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
     // The serial number remembered for an upgraded device (empty when none).
-    QString firmwareUpgradeSerial() const { return m_isFirmwareUpgrading ? m_strUpgradeHidSN : QString(); }
+    QString firmwareUpgradeSerial() const;
     // How long the serial waits for its device after an upgrade began (ms).
     void setFirmwareHandBackTimeout(int ms);
-    bool isFirmwareUpgrading() const { return m_isFirmwareUpgrading; }
+    bool isFirmwareUpgrading() const;
     // Start-up figures: the page's construction, and the first device list
     // that had devices (every device opened, the shown one loaded); -1 until then.
     qint64 constructionNs() const { return m_constructionNs; }
@@ -122,15 +124,10 @@ public:
     void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
-    void initButtonTexts() { initButtonLists(); }
     void initKeyFunctionList();
     void initKeyboardLightList();
     void initSideLightList();
     void initMouseScrollAndLogoLightList();
-    void initKeyFunctionButtons() { initKeyFunctionList(); }
-    void initLightEffectButtons() { initKeyboardLightList(); }
-    void initSideLightButtons() { initSideLightList(); }
-    void initMouseLightButtons() { initMouseScrollAndLogoLightList(); }
 
     // ---- profile defaults --------------------------------------------------------
     void addDefaultCustomLights(int profileIndex);
@@ -138,13 +135,12 @@ public:
     // The custom-light default resource for a key count.
     static QString customLightDefaultFile(int keyCount);
 
-    // ---- later parts the page already calls ------------------------------------
+    // ---- a profile applied to the shown device, the profile list -------------------
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
     void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
-    void updateProfileList(int from) { loadProfileList(from); }
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
     void updateDpiLightColors() { refreshMouseDpiColors(); }
@@ -157,15 +153,12 @@ public:
     // The custom-light rows of the current profile, the current row selected
     // and its set painted on the keys and given to the engine.
     void buildCustomLightList();
-    void reloadCustomLightList() { buildCustomLightList(); }
     void clearCustomLightListItems();
     // The light effect buttons scroll on their own above the custom-light
     // list, so that the list keeps room for a few rows in a small window.
     void setUpLightEffectColumn();
-    void clearCustomLightRows() { clearCustomLightListItems(); }
     // Keys above the picture, or the picture above the keys, for an effect.
     void updateKeyboardLayerOrder(int ledType);
-    void raiseKeyboardViewForLedType(int ledType) { updateKeyboardLayerOrder(ledType); }
     // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
     void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
     // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
@@ -272,36 +265,23 @@ public:
     bool removeOnboardProfile(int index);
     bool layerHasProfile(const QByteArray &file, int index) const;
     void refreshOnboardKeyLabels();
-    void refreshOnboardLabels() { refreshOnboardKeyLabels(); }
     // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
     void loadOnboardLayout(int layout);
-    void loadOnboardDefaultLayout(int layout) { loadOnboardLayout(layout); }
     void showDefaultLayerKeys();
     void showFn1LayerKeys();
-    void openOnboardDefaultLayer() { showDefaultLayerKeys(); }
-    void openOnboardFn1Layer() { showFn1LayerKeys(); }
 
     // ---- the on-board download and factory reset (DDevicePageOnboardDownload.cpp)
     // A download or a factory reset is on its way: its controls, the mode
     // switch, the menus and the device list are disabled until it ends.
     bool isOnboardJobRunning() const;
-    ackedReportSequence *onboardSequence() const { return m_pOnboardSequence; }
+    ackedReportSequence *onboardSequence() const;
     // The progress of the running download or reset (null before the first).
     onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
-    // The waits between 0x19 reports (100 ms by default; the acknowledgement
-    // timeout per try) and the pause before the slots are cleared (400 ms).
-    static constexpr int kOnboardAckTimeoutMs = 100;
-    static constexpr int kOnboardClearPauseMs = 400;
-    static constexpr int kOnboardMacroResends = 3;
     // Device codes of a binding (the on-board key map and the mouse's 0x47).
     static int toOnboardMultimediaCode(const keyFunctionInfo &info);
     static int isOnboardWheelFunction(const keyFunctionInfo &info);
     static int toOnboardMouseCode(const keyFunctionInfo &info);
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
-    static int multimediaDeviceCode(const keyFunctionInfo &info) { return toOnboardMultimediaCode(info); }
-    static int mouseIsWheel(const keyFunctionInfo &info) { return isOnboardWheelFunction(info); }
-    static int mouseButtonCode(const keyFunctionInfo &info) { return toOnboardMouseCode(info); }
-    static QList<int> combinationCodes(const keyFunctionInfo &info) { return splitCombinationKeys(info); }
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -458,6 +438,10 @@ public:
     static QString getMultimediaName(const keyFunctionInfo &info);
     // The binding of a key in a profile of a file; keyCode "-1" without one.
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+    // The binding the selected on-board key showed last (null before the first).
+    const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
+    // No key selected: the Default key page without a key.
+    void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
     int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
@@ -474,17 +458,11 @@ protected:
 private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
-    void onOnboardSequenceFinished(int result, const QString &reason);
+    void onOnboardSequenceFinished(int job, int result, const QString &reason);
     // The zone page made new LED dots: the engine paints those.
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
-    // The main window's test marks a light change without a device.
-    friend class tst_MainWidget;
-    // The mouse button download's test selects a button as the mouse page will.
-    friend class tst_MouseButtonDownload;
-    friend class tst_KeyFunctions;
-
     // Device list and links.
     DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
     DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
@@ -556,8 +534,6 @@ private:
     void reloadKeyBindingsShown();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
-    // No key selected: the Default key page without a key.
-    void clearKeyFunctionPanel();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
@@ -569,8 +545,6 @@ private:
     // entries stop capturing keys.
     void releaseKeyEntryFocus();
     static constexpr int kEscapeUsage = 41;
-    // True when the file's root element is a profile file's.
-    static bool isProfileDocument(const QString &fileName);
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;
@@ -674,6 +648,8 @@ private:
     QList<QString> m_listNewHidPath;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
+    // The profile file's changes: add, import, rename, delete, export.
+    profileFiles *m_pProfileFiles = nullptr;
     bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
@@ -703,32 +679,16 @@ private:
     QAction *m_pEmptyKeyAction = nullptr;
     int m_onboardSelectKeyDec = -1;
     QString m_strOnboardSelectKeyCharacter;
-    int m_onboardMacroSlot = -1;
-    bool m_isOnboard0x19Ack = true;
-    bool m_isOnboard0x18Ack = true;
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
     // A key function saved in one on-board layer could not take the key's
     // FN1 out of the other layer: the save's toast says so instead.
     bool m_onboardOtherLayerNotSaved = false;
-    bool m_isOnboardDownloadRun = true;
-    QByteArray m_lastOnboardData;
     WindowsHookInterface m_hookInterface;
-    bool m_isFirmwareUpgrading = false;
-    QString m_strUpgradeHidPath;
-    QString m_strUpgradeHidSN;
-    // The firmware hand-back: where the device sat, the link of the device
-    // that came back there, the timeout.
-    usbPortLocation m_upgradeLocation;
-    QPointer<DDeviceKeyboardLink> m_pUpgradeLink;
-    QTimer *m_pFirmwareHandBackTimer = nullptr;
-    int m_firmwareHandBackTimeoutMs = 0;
+    // The serial number of a device in a firmware upgrade, handed back to it.
+    firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
-    bool isUpgradedDeviceReturning(const hidStructInfo &info) const;
-    void offerFirmwareHandBack(const hidStructInfo &info, DDeviceKeyboardLink *link);
-    void followFirmwareHandBack(DDeviceKeyboardLink *link);
-    void endFirmwareHandBack(const QString &why);
 
     // ---- the on-board editor ----
     QString currentModelName() const;
@@ -772,41 +732,17 @@ private:
     QPointer<ArrowWidget> m_pOnboardMenuArrow;
 
     // ---- the on-board download and factory reset ----
-    // Builds the steps of a download from the two layers read once; false
-    // (and `why` for the toast) when it must not start.
-    bool buildOnboardDownload(QString *why);
-    void sendOnboardKeyMapPacket(int layer, int packetNumber, const QList<int> &bytes);
-    void sendOnboardKeyPacket(int layer, int packetNumber, const QList<int> &bytes)
-    {
-        sendOnboardKeyMapPacket(layer, packetNumber, bytes);
-    }
-    int downloadKeyMacro(const keyFunctionInfo &info, bool isDefaultLayer);
-    bool downloadOnboardMacro(const keyFunctionInfo &info, int slot, bool isDefaultLayer);
-    bool sendOnboardMacroReports(const keyFunctionInfo &info, int slot, bool isDefaultLayer)
-    {
-        return downloadOnboardMacro(info, slot, isDefaultLayer);
-    }
-    void sendOnboardMacroReport(const hidReportData &report);
-    void sendOnboardMacroPacket(const hidReportData &report) { sendOnboardMacroReport(report); }
+    // Starts an onboardDownload::job, its progress shown and the controls
+    // that could disturb it disabled; false when it could not start.
     bool startOnboardJob(int job);
     void setOnboardControlsEnabled(bool on);
     void cancelOnboardJob(const QString &why);
-    enum onboardJob { OnboardNoJob = 0, OnboardDownloadJob = 1, OnboardResetJob = 2 };
-    ackedReportSequence *m_pOnboardSequence = nullptr;
+    onboardDownload *m_pOnboardDownload = nullptr;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
     // While a download or reset runs, the page keeps its keyboard: false,
     // with a toast when told, for another device.
     bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
-    int m_onboardJob = OnboardNoJob;
-    // The steps of the download being built.
-    onboardDownloadPlan &onboardPlan();
-    std::shared_ptr<onboardDownloadPlan> m_onboardPlan;
-    std::shared_ptr<onboardLayerSnapshot> m_onboardSnapshot[2];
-    QString m_onboardBuildProblem;
-    int m_onboard0x18Sent = 0;
-    int m_onboard0x18Acks = 0;
-    int m_onboard0x19SendCount = -1;
 
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.

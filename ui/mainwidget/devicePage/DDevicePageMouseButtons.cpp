@@ -11,6 +11,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
+#include "onboardDownload.h"
 #include "keyFunctionEncoding.h"
 #include "mouseButtonSteps.h"
 #include "xmlInterface.h"
@@ -220,8 +221,7 @@ void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     if (isMouseButtonDownloadRunning() && link && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->writeRefused(errorInfo);
-    if (isOnboardJobRunning() && link && link->getMainHidInterFace() == m_pOnboardSequence->worker())
-        m_pOnboardSequence->writeRefused(errorInfo);
+    m_pOnboardDownload->writeRefused(link, errorInfo);
 }
 
 void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
@@ -278,6 +278,6 @@ void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &wh
 {
     if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->cancel(why);
-    if (link && isOnboardJobRunning() && link->getMainHidInterFace() == m_pOnboardSequence->worker())
-        m_pOnboardSequence->cancel(why);
+    if (m_pOnboardDownload->runsOn(link))
+        m_pOnboardDownload->cancel(why);
 }

@@ -15,6 +15,7 @@
 #include "keyBindingReferences.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "profileFiles.h"
 #include "profileListItem.h"
 #include "questionSeam.h"
 #include "xmlInterface.h"
@@ -144,52 +145,31 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     Q_UNUSED(strProfileName)
     if (!m_pXmlInterface || m_proFilePath.isEmpty())
         return;
-    const char *path = m_proFilePath.constData();
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(path, &profiles);
-    if (!profiles.contains(strProfileIndex)) {
+    const profileFiles::deletion plan = m_pProfileFiles->planDeletion(m_proFilePath, strProfileIndex);
+    if (plan.status == profileFiles::outcome::Missing) {
         showNotice(tr("This profile was deleted"));
         loadProfileList(3);
         return;
     }
-    if (profiles.size() < 2) {
+    if (plan.status == profileFiles::outcome::LastOne) {
         showNotice(tr("Need keep at least one profile"));
         return;
     }
     // The keys of the other profiles (and of the on-board layers) that
-    // switch to this one go back to their default with it (its own keys go
-    // with the profile).
-    const int number = strProfileIndex.toInt();
-    QList<keyBindingReferences::boundKey> keys = keyBindingReferences::keysBoundInAll(
-        m_pXmlInterface, keyBindingReferences::filesOfDevice(m_proFilePath), KEY_OPERATE_SWITCH_PROFILE, number);
-    keys.erase(std::remove_if(keys.begin(), keys.end(),
-                              [&](const keyBindingReferences::boundKey &k) {
-                                  return k.profilePath == m_proFilePath
-                                         && QString::fromLatin1(k.profileIndex) == strProfileIndex;
-                              }),
-               keys.end());
-    QString question = tr("Whether to delete the profile \"%1\"?").arg(profiles.value(strProfileIndex));
-    if (!keys.isEmpty())
+    // switch to this one go back to their default with it.
+    QString question = tr("Whether to delete the profile \"%1\"?").arg(plan.name);
+    if (!plan.keys.isEmpty())
         question += QLatin1Char('\n')
                     + tr("These keys switch to it and go back to their default: %1")
-                          .arg(keyBindingReferences::describe(keys, false));
+                          .arg(keyBindingReferences::describe(plan.keys, false));
     if (!questionSeam::askYesNo(this, tr("Tip"), question, QStringLiteral("deleteProfile")))
         return;
-    bool deleted = false;
-    {
-        xmlBatchScope batch(m_pXmlInterface, path);
-        const bool reset = keyBindingReferences::resetToDefault(m_pXmlInterface, keys, KEY_OPERATE_SWITCH_PROFILE,
-                                                                number);
-        deleted = m_pXmlInterface->deleteElementByValue(path, strProfileIndex.toLatin1().constData()) && reset;
-        deleted = batch.commit() && deleted;
-    }
-    if (!deleted) {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be deleted: %2 *** ----------")
-                    .arg(strProfileIndex, QFile::decodeName(m_proFilePath)));
+    if (!m_pProfileFiles->remove(m_proFilePath, strProfileIndex, plan)) {
         showNotice(tr("Delete profile failed"));
         loadProfileList(3);
         return;
     }
+    const int number = strProfileIndex.toInt();
     const bool wasCurrent = number == m_currentProfileIndex;
     loadProfileList(3);
     showNotice(tr("Delete profile successful"));

@@ -16,9 +16,9 @@
 #include "keyFunctionPanel.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "profileFiles.h"
 #include "lightDealMain.h"
 #include "questionSeam.h"
-#include "utf8Text.h"
 #include "xmlInterface.h"
 
 #include <QDebug>
@@ -27,15 +27,6 @@
 #include <QMap>
 
 #include <climits>
-
-namespace {
-
-// A device keeps at most this many PC profiles.
-constexpr int kMaxProfiles = 10;
-// What a profile list reads of a name; a longer one would show cut there.
-constexpr int kProfileNameMaxBytes = 63;
-
-} // namespace
 
 // ---- applying a keyboard profile ------------------------------------------------------
 
@@ -169,9 +160,7 @@ void DDevicePage::clearKeyFunctionPanel()
 
 bool DDevicePage::roomForAnotherProfile()
 {
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-    if (profiles.size() < kMaxProfiles)
+    if (m_pProfileFiles->hasRoom(m_proFilePath))
         return true;
     showNotice(tr("The number of profile has reached the maximum"));
     return false;
@@ -202,55 +191,21 @@ void DDevicePage::on_pushButton_Add_clicked()
         showNotice(tr("Add profile successful"));
         return;
     }
-    xmlIndexList profiles;
-    m_pXmlInterface->readProfileList(path, &profiles);
-    if (profiles.size() >= kMaxProfiles) {
+    const bool mouse = deviceType() == 1;
+    int newIndex = 0;
+    const profileFiles::outcome added = m_pProfileFiles->add(m_proFilePath, mouse, [&](int index) {
+        if (!mouse) {
+            addDefaultCustomLights(index);
+            addDefaultProfileLights(index);
+        } else {
+            addDefaultMouseSettings(index);
+        }
+    }, &newIndex);
+    if (added == profileFiles::outcome::Full) {
         showNotice(tr("The number of profile has reached the maximum"));
         return;
     }
-    // One above the highest index as a number ({2, 10} gives 11); none gives 2.
-    qint64 highest = 1;
-    if (!profiles.isEmpty()) {
-        int at = 0;
-        highest = LLONG_MIN;
-        for (int i = 0; i < profiles.size(); ++i) {
-            const qint64 n = profiles.at(i).first.toLongLong();
-            if (n > highest) {
-                highest = n;
-                at = i;
-            }
-        }
-        qCDebug(lcUi) << " key:" << profiles.at(at).first << " Value:" << profiles.at(at).second;
-    }
-    if (highest >= INT_MAX) {
-        showNotice(tr("Add profile failed"));
-        return;
-    }
-    const int newIndex = int(std::max<qint64>(highest + 1, 1));
-    const QByteArray key = QByteArray::number(newIndex);
-    const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toUtf8();
-    const bool mouse = deviceType() == 1;
-    bool added = false;
-    bool saved = false;
-    {
-        xmlBatchScope batch(m_pXmlInterface, path);
-        added = m_pXmlInterface->addProfile(path, key.constData(), name.constData(), "", "", mouse ? 1 : 0);
-        if (added) {
-            if (!mouse) {
-                addDefaultCustomLights(newIndex);
-                addDefaultProfileLights(newIndex);
-            } else {
-                addDefaultMouseSettings(newIndex);
-            }
-            if (DDataManager::getInstance()->isSynchronize())
-                m_pXmlInterface->writeSynchronizeStatus(path, key.constData(), 1);
-        }
-        saved = batch.commit();
-    }
-    if (!added || !saved) {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be added: %2 *** ----------")
-                    .arg(newIndex)
-                    .arg(QFile::decodeName(m_proFilePath)));
+    if (added != profileFiles::outcome::Done) {
         showNotice(tr("Add profile failed"));
         return;
     }
@@ -273,25 +228,7 @@ void DDevicePage::on_pushButton_Import_clicked()
     }
     if (!roomForAnotherProfile())
         return;
-    // A profile file holds one to ten profiles; of several the one with the
-    // greatest index in text order is taken (an exported file holds one).
-    const QByteArray source = QFile::encodeName(fileName);
-    QMap<QString, QString> entries;
-    if (isProfileDocument(fileName))
-        m_pXmlInterface->readProfileList(source.constData(), &entries);
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        qCDebug(lcUi) << " key:" << it.key() << " Value:" << it.value();
-    if (entries.isEmpty() || entries.size() > kMaxProfiles) {
-        logLine(QStringLiteral("---------- *** Import: %1 is no profile file (%2 profiles) *** ----------")
-                    .arg(fileName)
-                    .arg(entries.size()));
-        showNotice(tr("Import profile failed"));
-        return;
-    }
-    const QByteArray key = entries.lastKey().toLatin1();
-    const QByteArray name = entries.last().toUtf8();
-    if (!m_pXmlInterface->importProfile(m_proFilePath.constData(), source.constData(), key.constData(),
-                                        name.constData())) {
+    if (m_pProfileFiles->importFrom(m_proFilePath, fileName) != profileFiles::outcome::Done) {
         showNotice(tr("Import profile failed"));
         return;
     }
@@ -310,29 +247,16 @@ void DDevicePage::on_pushButton_OK_clicked()
         showNotice(tr("The profile name cannot be empty"));
         return;
     }
-    // One line (line breaks and other control characters become spaces),
-    // cut where the profile list would cut it.
-    for (QChar &c : newName)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    QByteArray utf8 = newName.toUtf8();
-    utf8.truncate(int(utf8Text::prefixLength(utf8.constData(), size_t(utf8.size()), kProfileNameMaxBytes)));
-    newName = QString::fromUtf8(utf8);
-    // The profile renamed is the one the editor shows; the linked program is
-    // the stored one (nothing on the page edits it).
+    newName = profileFiles::cleanName(newName);
+    // The profile renamed is the one the editor shows.
     const int edited = profileEditorIndex();
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-    if (!profiles.contains(QString::number(edited))) {
+    const profileFiles::outcome renamed = m_pProfileFiles->rename(m_proFilePath, edited, newName);
+    if (renamed == profileFiles::outcome::Missing) {
         showNotice(tr("This profile was deleted"));
         loadProfileList(3);
         return;
     }
-    const QByteArray key = QByteArray::number(edited);
-    proFileInfo info;
-    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
-    if (!m_pXmlInterface->updateProfileInfo(m_proFilePath.constData(), key.constData(), utf8.constData(),
-                                            info.proFileAppName, "")) {
+    if (renamed != profileFiles::outcome::Done) {
         showNotice(tr("Modify profile info failed"));
         return;
     }

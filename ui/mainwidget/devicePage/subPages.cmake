@@ -4,7 +4,6 @@ set(_sub ${CMAKE_CURRENT_LIST_DIR})
 target_include_directories(appcore PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
 target_sources(appcore PRIVATE
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
-    ${_sub}/DDevicePageFirmware.cpp
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/../themedQuestion.cpp ${_sub}/../themedQuestion.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
