@@ -1,6 +1,5 @@
 target_sources(appcore PRIVATE
     macroEventAttributes.h
-    safeFile.cpp safeFile.h
     safeFileQueue.cpp safeFileQueue.h
     xmlInterface.cpp xmlInterface.h
     xmlPrint.cpp xmlPrint.h

@@ -52,8 +52,6 @@ ALLOWED = {
     ("device/DDeviceKeyboardLink.cpp", "keyboardButCustom.h"),
     # The bootloader port finds its device by the USB ids of the model table.
     ("platform/bootloaderPort.cpp", "modelFacts.h"),
-    # The autostart entry is written with the program's safe file writer.
-    ("platform/autoStart.cpp", "safeFile.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
