@@ -50,8 +50,6 @@ ALLOWED = {
     # The keyboard link reads the row and column of the on-screen key of a
     # pressed key, for the reactive light effects.
     ("device/DDeviceKeyboardLink.cpp", "keyboardButCustom.h"),
-    # The bootloader port finds its device by the USB ids of the model table.
-    ("platform/bootloaderPort.cpp", "modelFacts.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
