@@ -297,8 +297,8 @@ if(TARGET emu_tst_textContrast)
 endif()
 
 # ---- the program's folders include each other only downwards ----------------
-# ui -> device -> lighting -> core -> platform; today's exceptions are listed,
-# with their reasons, in the check. The second test shows it finds a planted one.
+# app -> ui -> device -> lighting -> core -> platform. The second test shows it
+# finds a planted upward include.
 if(Python3_FOUND)
     add_test(NAME include_layers
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
