@@ -1,4 +1,4 @@
-target_sources(appcore PRIVATE
+target_sources(zelvik_core PRIVATE
     macroEventAttributes.h
     safeFileQueue.cpp safeFileQueue.h
     xmlInterface.cpp xmlInterface.h
