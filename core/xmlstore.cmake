@@ -1,6 +1,5 @@
-target_sources(appcore PRIVATE
+target_sources(zelvik_core PRIVATE
     macroEventAttributes.h
-    safeFile.cpp safeFile.h
     safeFileQueue.cpp safeFileQueue.h
     xmlInterface.cpp xmlInterface.h
     xmlPrint.cpp xmlPrint.h

@@ -7,7 +7,6 @@
 #include "MainHidInterFace.h"
 #include "hidReportData.h"
 #include "keyFunctionEncoding.h"
-#include "keyboardButCustom.h"
 #include "launcher.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -326,11 +325,9 @@ void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine)
     m_hasMouseLightDealMain = engine != nullptr;
 }
 
-void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
+void DDeviceKeyboardLink::setKeyMatrixMap(const QMap<int, keyMatrixInfo> &map)
 {
-    m_keyButtonMap.clear();
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        m_keyButtonMap.insert(it.key(), QPointer<keyboardButCustom>(it.value()));
+    m_keyMatrixMap = map;
 }
 
 // ---- state ----------------------------------------------------------------------
@@ -861,13 +858,13 @@ void DDeviceKeyboardLink::keyReaction(int code, int pressed)
     const int mode = m_keyLightMode;
     const bool reactive = mode == 6 || mode == 7 || mode == 8 || mode == 11 || mode == 12 || mode == 16;
     if (pressed == 1 && reactive) {
-        keyboardButCustom *button = m_keyButtonMap.value(code);
-        if (!button)
+        const auto place = m_keyMatrixMap.constFind(code);
+        if (place == m_keyMatrixMap.constEnd())
             return;
         if (mode == 12)
             m_lightDealMain->triggerKeyReaction(0, 0);
         else
-            m_lightDealMain->triggerKeyReaction(button->getRow(), button->getColumn());
+            m_lightDealMain->triggerKeyReaction(place->row, place->column);
     } else if (pressed == 0 && mode == 12) {
         m_lightDealMain->triggerKeyReaction(0, 0);
     }

@@ -20,7 +20,6 @@
 #include <vector>
 
 class DDeviceHidCmdSend;
-class keyboardButCustom;
 class lightDealMain;
 class mouseLightDealMain;
 class playMacroThread;
@@ -76,7 +75,9 @@ public:
     void setKeyboardLightMode(int mode) { setKeyLightMode(mode); }
     void setKeyboardLedType(int mode) { setKeyLightMode(mode); }
     void setLightDealMain(lightDealMain *engine);
-    void setKeyButtonMap(QMap<int, keyboardButCustom *> map);
+    // Each key code's place in the lighting matrix (from the on-screen
+    // keyboard's layout), for the key reactions; a key not in it makes none.
+    void setKeyMatrixMap(const QMap<int, keyMatrixInfo> &map);
     void setMouseLightDealMain(mouseLightDealMain *engine);
     void setMouseAroundLightMode(int mode) { m_mouseAroundLightMode.store(mode); }
     void setMouseScrollLightMode(int mode) { m_mouseScrollLightMode.store(mode); }
@@ -340,7 +341,7 @@ private:
     std::atomic<int> m_keyLightMode{-1};
     QPointer<lightDealMain> m_lightDealMain;
     std::atomic<bool> m_hasLightDealMain{false};
-    QMap<int, QPointer<keyboardButCustom>> m_keyButtonMap;
+    QMap<int, keyMatrixInfo> m_keyMatrixMap;
     QPointer<mouseLightDealMain> m_mouseLightDealMain;
     std::atomic<bool> m_hasMouseLightDealMain{false};
     std::atomic<int> m_mouseAroundLightMode{2};

@@ -5,12 +5,6 @@
 
 namespace modelFacts {
 
-struct usbIds
-{
-    const char *vid;   // four lower-case hexadecimal digits
-    const char *pid;
-};
-
 struct lightBatchSize
 {
     const char *model;
@@ -28,14 +22,6 @@ constexpr lightBatchSize lightBatchByModel[] = {
     {"KBD81", 11},
     {"KBD95", 11},
     {"KBD96", 11},
-};
-
-// USB ids under which a device in firmware-upgrade mode appears.
-constexpr usbIds bootloaderIds[] = {
-    {"0416", "3f00"},
-    {"0416", "3f02"},
-    {"0c45", "6565"},
-    {"0c45", "4560"},
 };
 
 } // namespace modelFacts

@@ -1,7 +1,7 @@
 #include "bootloaderPort.h"
 
 #include "hidPathLayer.h"
-#include "modelFacts.h"
+#include "bootloaderIds.h"
 
 #include <hidapi/hidapi.h>
 

@@ -5,7 +5,8 @@
 function(app_add_emu_test src)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE appcore Qt5::Test zelvik-hidemu)
+    app_test_layer(${src} layer)
+    target_link_libraries(${name} PRIVATE ${layer} Qt5::Test zelvik-hidemu)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -48,10 +49,10 @@ if(Python3_FOUND)
 endif()
 # Frame-time benchmark and screen-shot tool (built, never run by ctest).
 add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_keyboardView.cpp)
-target_link_libraries(bench_keyboardView PRIVATE appcore Qt5::Test PkgConfig::HIDAPI)
+target_link_libraries(bench_keyboardView PRIVATE zelvik_ui Qt5::Test PkgConfig::HIDAPI)
 target_include_directories(bench_keyboardView PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
-target_link_libraries(keyboardViewShots PRIVATE appcore PkgConfig::HIDAPI)
+target_link_libraries(keyboardViewShots PRIVATE zelvik_ui PkgConfig::HIDAPI)
 
 # ---- the capture layer's key-code table is up to date with the model table --
 if(Python3_FOUND)
@@ -108,11 +109,11 @@ endif()
 
 # Screen shots of the device page against emulated devices (not a test).
 add_executable(devicePageShots ${CMAKE_SOURCE_DIR}/tools/devicePageShots.cpp)
-target_link_libraries(devicePageShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(devicePageShots PRIVATE zelvik_ui zelvik-hidemu)
 
 # Screen shots of the light tab and the custom lights (not a test).
 add_executable(lightTabShots ${CMAKE_SOURCE_DIR}/tools/lightTabShots.cpp)
-target_link_libraries(lightTabShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(lightTabShots PRIVATE zelvik_ui zelvik-hidemu)
 
 # ---- Musical Rhythm through the window -----------------------------------------
 # Reaches the page's form, and plays its tone into a private PulseAudio daemon.
@@ -125,24 +126,24 @@ endif()
 # into a private PulseAudio daemon (not a test).
 add_executable(musicRhythmShots ${CMAKE_SOURCE_DIR}/tools/musicRhythmShots.cpp)
 target_include_directories(musicRhythmShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
-target_link_libraries(musicRhythmShots PRIVATE appcore zelvik-hidemu PkgConfig::PULSE_TESTS)
+target_link_libraries(musicRhythmShots PRIVATE zelvik_ui zelvik-hidemu PkgConfig::PULSE_TESTS)
 
 # Screen shots of the PC profile list (not a test).
 add_executable(profileListShots ${CMAKE_SOURCE_DIR}/tools/profileListShots.cpp)
-target_link_libraries(profileListShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(profileListShots PRIVATE zelvik_ui zelvik-hidemu)
 set_property(TARGET profileListShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 
 # Screen shots of the key-function pages, the custom-event list and the
 # Windows-key options (not a test).
 add_executable(keyFunctionShots ${CMAKE_SOURCE_DIR}/tools/keyFunctionShots.cpp)
-target_link_libraries(keyFunctionShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(keyFunctionShots PRIVATE zelvik_ui zelvik-hidemu)
 set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 
 # ---- text keys on an X server --------------------------------------------------
 # The clipboard's owner matters: run on a virtual X server with the xcb platform.
 find_program(XVFB_RUN xvfb-run)
 add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
-target_link_libraries(x11_textPaste PRIVATE appcore Qt5::Test Qt5::X11Extras zelvik-hidemu)
+target_link_libraries(x11_textPaste PRIVATE zelvik_ui Qt5::Test Qt5::X11Extras zelvik-hidemu)
 target_include_directories(x11_textPaste PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 if(XVFB_RUN)
     add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
@@ -174,7 +175,7 @@ if(XVFB_RUN_PROGRAM AND TARGET zelvik-tray-stand-in AND TARGET emu_tst_settingsW
 endif()
 # Screen shots of the settings dialog and the firmware information (not a test).
 add_executable(settingsShots ${CMAKE_SOURCE_DIR}/tools/settingsShots.cpp)
-target_link_libraries(settingsShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+target_link_libraries(settingsShots PRIVATE zelvik_ui zelvik-hidemu Qt5::Test)
 
 # ---- mouse views ----------------------------------------------------------------
 # Their tests reach the views' forms (ui_*.h) through the views.
@@ -186,16 +187,16 @@ foreach(t tst_mouseDpiPage tst_mouseViews emu_tst_deviceMouse emu_tst_mouseProfi
 endforeach()
 # Screen shots of the mouse's pages (not a test).
 add_executable(mouseShots ${CMAKE_SOURCE_DIR}/tools/mouseShots.cpp)
-target_link_libraries(mouseShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(mouseShots PRIVATE zelvik_ui zelvik-hidemu)
 
 # ---- macro editor ------------------------------------------------------------
 # Screen shots of the macro page in the main window (not a test).
 add_executable(macroPageShots ${CMAKE_SOURCE_DIR}/tools/macroPageShots.cpp)
-target_link_libraries(macroPageShots PRIVATE appcore zelvik-hidemu Qt5::Test)
+target_link_libraries(macroPageShots PRIVATE zelvik_ui zelvik-hidemu Qt5::Test)
 # Screen shots from the X screen itself (pop-up shapes as a user sees them;
 # not a test).
 add_executable(xScreenShots ${CMAKE_SOURCE_DIR}/tools/xScreenShots.cpp)
-target_link_libraries(xScreenShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(xScreenShots PRIVATE zelvik_ui zelvik-hidemu)
 
 # ---- on-board editor ------------------------------------------------------------
 # The end-to-end test reaches the page's form and borrows the test layouts for
@@ -210,12 +211,12 @@ if(TARGET tst_onboardWidgets)
 endif()
 # Screen shots of the on-board editor and its pop-ups (not a test).
 add_executable(onboardShots ${CMAKE_SOURCE_DIR}/tools/onboardShots.cpp)
-target_link_libraries(onboardShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(onboardShots PRIVATE zelvik_ui zelvik-hidemu)
 set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 # ---- firmware upgrade ------------------------------------------------------------
 # Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
 add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
-target_link_libraries(upgradeShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(upgradeShots PRIVATE zelvik_ui zelvik-hidemu)
 target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 
 # ---- translations ----------------------------------------------------------------
@@ -259,7 +260,7 @@ endif()
 # Screen shots of the home page, the light tab and a key-function page in other
 # languages (not a test).
 add_executable(languageShots ${CMAKE_SOURCE_DIR}/tools/languageShots.cpp)
-target_link_libraries(languageShots PRIVATE appcore zelvik-hidemu)
+target_link_libraries(languageShots PRIVATE zelvik_ui zelvik-hidemu)
 
 # ---- the tray coming after the program --------------------------------------------
 if(TARGET tst_trayLater AND TARGET zelvik-tray-stand-in)
@@ -297,8 +298,8 @@ if(TARGET emu_tst_textContrast)
 endif()
 
 # ---- the program's folders include each other only downwards ----------------
-# ui -> device -> lighting -> core -> platform; today's exceptions are listed,
-# with their reasons, in the check. The second test shows it finds a planted one.
+# app -> ui -> device -> lighting -> core -> platform. The second test shows it
+# finds a planted upward include.
 if(Python3_FOUND)
     add_test(NAME include_layers
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
@@ -308,6 +309,19 @@ if(Python3_FOUND)
     set_tests_properties(include_layers_planted PROPERTIES
         PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:2: core includes plantedPage.h of ui")
 endif()
+
+# ---- tests that reach a layer above their folder's ----------------------------
+# The firmware image's test reads the upgrade dialog's image files; the crash
+# handler's test reads the log's crash lines; the capture's test feeds the
+# spectrum analysis; the keyboard engine's test lights the on-screen keyboard.
+set(_reachingUp tst_firmwareImage zelvik_ui  tst_crashHandler zelvik_core
+                tst_pulseLoopbackCapture musicrhythm  emu_tst_lightEngineKeyboard zelvik_ui)
+while(_reachingUp)
+    list(POP_FRONT _reachingUp _test _library)
+    if(TARGET ${_test})
+        target_link_libraries(${_test} PRIVATE ${_library})
+    endif()
+endwhile()
 
 # ---- the program's console and log at a start with emulated devices --------
 if(TARGET tst_startConsole)

@@ -3,5 +3,5 @@
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
     add_executable(bench_hidWorker ${CMAKE_CURRENT_LIST_DIR}/bench_hidWorker.cpp)
-    target_link_libraries(bench_hidWorker PRIVATE appcore zelvik-hidemu benchmark::benchmark)
+    target_link_libraries(bench_hidWorker PRIVATE zelvik_device zelvik-hidemu benchmark::benchmark)
 endif()

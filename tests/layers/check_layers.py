@@ -39,22 +39,10 @@ MAY_INCLUDE = {
     "platform": set(),
 }
 
-# Upward includes that are there today, each with its reason. A new one is
+# Upward includes allowed, each with its reason (none today). A new one is
 # not added here: move the code to its layer, or give the lower layer an
 # interface the upper one implements.
-ALLOWED = {
-    # The application object builds the main window and waits for the device
-    # page's first device list before it reports the start.
-    ("core/DAppllication.cpp", "DMainWidget.h"),
-    ("core/DAppllication.cpp", "DDevicePage.h"),
-    # The keyboard link reads the row and column of the on-screen key of a
-    # pressed key, for the reactive light effects.
-    ("device/DDeviceKeyboardLink.cpp", "keyboardButCustom.h"),
-    # The bootloader port finds its device by the USB ids of the model table.
-    ("platform/bootloaderPort.cpp", "modelFacts.h"),
-    # The autostart entry is written with the program's safe file writer.
-    ("platform/autoStart.cpp", "safeFile.h"),
-}
+ALLOWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

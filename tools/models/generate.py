@@ -7,7 +7,8 @@ Files written under resources/images/configDir/:
   onboardDeviceConfig/<model>_Def*.xml     on-board default layouts of models with an on-board mode
 and beside them:
   udev/60-zelvik.rules                     access to the supported devices and the bootloaders
-  device/modelFacts.h                      light batch sizes and bootloader ids for the program
+  device/modelFacts.h                      light batch sizes for the program
+  platform/bootloaderIds.h                 bootloader ids for the program
 
 The XML is printed exactly as the program's XML store prints it (declaration,
 four spaces per level, attributes in the order set, " />" for empty elements,
@@ -358,12 +359,6 @@ def model_facts(table):
         "",
         "namespace modelFacts {",
         "",
-        "struct usbIds",
-        "{",
-        "    const char *vid;   // four lower-case hexadecimal digits",
-        "    const char *pid;",
-        "};",
-        "",
         "struct lightBatchSize",
         "{",
         "    const char *model;",
@@ -376,7 +371,24 @@ def model_facts(table):
         "constexpr lightBatchSize lightBatchByModel[] = {",
     ]
     out += ['    {"%s", %d},' % (name, n) for name, n in sorted(batch["byModel"].items())]
-    out += [
+    out += ["};", "", "} // namespace modelFacts", ""]
+    return "\n".join(out)
+
+
+def bootloader_facts(table):
+    out = [
+        "#pragma once",
+        "",
+        "// The bootloader ids of the model table: the firmware writer finds its",
+        "// device by them, the main window tells a bootloader's arrival by them.",
+        "// " + GENERATED_NOTE,
+        "",
+        "namespace modelFacts {",
+        "",
+        "struct usbIds",
+        "{",
+        "    const char *vid;   // four lower-case hexadecimal digits",
+        "    const char *pid;",
         "};",
         "",
         "// USB ids under which a device in firmware-upgrade mode appears.",
@@ -396,6 +408,7 @@ def outputs():
         os.path.join(CONFIG_DIR, "hidListSupport.xml"): hid_list_support(models),
         os.path.join(ROOT, "udev", "60-zelvik.rules"): udev_rules(load_table()),
         os.path.join(ROOT, "device", "modelFacts.h"): model_facts(load_table()),
+        os.path.join(ROOT, "platform", "bootloaderIds.h"): bootloader_facts(load_table()),
     }
     for suffix, source, set0, set1, arrows in CUSTOM_LIGHT_VARIANTS:
         path = os.path.join(CONFIG_DIR, "customLightDefaultConfig%s.xml" % suffix)

@@ -26,7 +26,7 @@
 #include "hidDeviceEvents.h"
 #include "firmwareWriter.h"
 #include "firstPaintWatch.h"
-#include "modelFacts.h"
+#include "bootloaderIds.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>

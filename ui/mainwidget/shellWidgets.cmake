@@ -2,7 +2,7 @@
 # pop-up, home page and its device cards, flow layout, owner-drawn button,
 # scrolling label, the list operation menus, and fitting a caption to its room.
 set(_shell ${CMAKE_CURRENT_LIST_DIR})
-target_sources(appcore PRIVATE
+target_sources(zelvik_ui PRIVATE
     ${_shell}/CbNoticeInterface.h
     ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h ${_shell}/noticePlacement.cpp ${_shell}/noticePlacement.h
     ${_shell}/frameBackground.cpp ${_shell}/frameBackground.h

@@ -5,7 +5,6 @@
 #include "ui_DSettingsDia.h"
 
 #include "CbNotice.h"
-#include "DAppllication.h"
 #include "DDataManager.h"
 #include "logCategories.h"
 #include "DFirwareInfoShow.h"
@@ -56,10 +55,8 @@ bool loadLanguage(int index)
 {
     if (customLanguageLoader())
         return customLanguageLoader()(index);
-    if (DAppllication *app = DAppllication::getInstance())
-        return app->setLanguage(index);
-    // Without the application object: one translator for the process, never
-    // deleted, as the application's own would be.
+    // Without the application object's loader: one translator for the
+    // process, never deleted, as the application's own would be.
     static QtLinguist *own = new QtLinguist;
     return own->setLanguage(index);
 }

@@ -5,7 +5,6 @@
 #include "linkTestFixture.h"
 
 #include "MainHidInterFace.h"
-#include "keyboardButCustom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -642,11 +641,8 @@ void tst_keyboardLink::keyReaction()
     openedLink k;
     QVERIFY(k.open("KBD61"));
     recordingLightDeal engine;
-    keyboardButCustom button;
-    button.setKeyInfo(0x04, QStringLiteral("A"));
-    button.setRowColumn(2, 5);
     k.link->setLightDealMain(&engine);
-    k.link->setKeyButtonMap({{0x04, &button}});
+    k.link->setKeyMatrixMap({{0x04, keyMatrixInfo{2, 5}}});
     k.link->setKeyLightMode(mode);
     k.press(0x04);
     k.release(0x04);
@@ -659,11 +655,8 @@ void tst_keyboardLink::onboardModeOnlyDrivesLighting()
     openedLink k;
     QVERIFY(k.open("KBD61"));
     recordingLightDeal engine;
-    keyboardButCustom button;
-    button.setKeyInfo(0x04, QStringLiteral("A"));
-    button.setRowColumn(1, 3);
     k.link->setLightDealMain(&engine);
-    k.link->setKeyButtonMap({{0x04, &button}});
+    k.link->setKeyMatrixMap({{0x04, keyMatrixInfo{1, 3}}});
     k.link->setKeyLightMode(6);
     k.link->setOnboardMode(1);
     QTRY_COMPARE(k.reportsWith(0x04).size(), 1);   // switching releases what the PC mode held

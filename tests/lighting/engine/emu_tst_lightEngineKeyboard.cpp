@@ -60,7 +60,7 @@ bool tst_lightEngineKeyboard::setUp(bench &b, int mode, int direction)
     b.engine.setModelFlag(QStringLiteral("M252"));
     b.engine.setSpeedAndBrightnessMax(4, 4, 4, 4);
     b.k.link->setLightDealMain(&b.engine);
-    b.k.link->setKeyButtonMap(b.page.getKeyButtonMap());
+    b.k.link->setKeyMatrixMap(b.page.getKeyMatrixMap());
     b.k.link->setKeyLightMode(mode);
     b.engine.setKeyboardLightData(0, mode, 4, 4, 255, 0, 0, 0, 0, 0, direction, 0, 1, 0);
     return true;

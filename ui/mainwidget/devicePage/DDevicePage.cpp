@@ -1113,6 +1113,9 @@ void DDevicePage::deleteKeyboardViews()
                 cell = nullptr;
     }
     m_pSelectKeyBut = nullptr;
+    // The links' key places go with the keys: no reaction until a view is back.
+    for (DDeviceKeyboardLink *link : getDeviceLinkMap())
+        link->setKeyMatrixMap({});
     delete m_pKeyboardPage;
     m_pKeyboardPage = nullptr;
     delete m_pKeyboardImagePage;
@@ -1709,7 +1712,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         setKeyboardAndSideLightTypeList();
         link->setLightDealMain(m_pLightDealMain);
         if (m_pKeyboardPage)
-            link->setKeyButtonMap(m_pKeyboardPage->getKeyButtonMap());
+            link->setKeyMatrixMap(m_pKeyboardPage->getKeyMatrixMap());
         const lightModeListInfo keys = link->getKeyboardLightModeList();
         const lightModeListInfo side = link->getSideLightModeList();
         onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);

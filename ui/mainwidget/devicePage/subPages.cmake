@@ -1,8 +1,8 @@
 # The sub-pages the device page hosts: key-function pages, mouse views,
 # on-board views and pop-ups, PC profile rows, the save-light prompt.
 set(_sub ${CMAKE_CURRENT_LIST_DIR})
-target_include_directories(appcore PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
-target_sources(appcore PRIVATE
+target_include_directories(zelvik_ui PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
+target_sources(zelvik_ui PRIVATE
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/../themedQuestion.cpp ${_sub}/../themedQuestion.h
@@ -48,7 +48,7 @@ target_sources(appcore PRIVATE
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
 # The mouse views' forms and helpers, and the page's mouse settings.
-target_sources(appcore PRIVATE
+target_sources(zelvik_ui PRIVATE
     ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
     ${_sub}/mouse/DmouseConfigView.ui

@@ -1,7 +1,7 @@
 # The macro editor: the page, its list rows and event rows, their forms, and
 # the event rules that need no widget.
 set(_macro ${CMAKE_CURRENT_LIST_DIR})
-target_sources(appcore PRIVATE
+target_sources(zelvik_ui PRIVATE
     ${_macro}/DMacroPage.cpp ${_macro}/DMacroPage.h ${_macro}/DMacroPage.ui
     ${_macro}/DMacroPageRecord.cpp ${_macro}/DMacroPageEdit.cpp ${_macro}/DMacroPageFiles.cpp
     ${_macro}/DMacroPageTheme.cpp

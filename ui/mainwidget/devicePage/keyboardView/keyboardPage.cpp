@@ -282,6 +282,18 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     return true;
 }
 
+QMap<int, keyMatrixInfo> keyboardPage::getKeyMatrixMap() const
+{
+    QMap<int, keyMatrixInfo> places;
+    for (auto it = m_keyMap.constBegin(); it != m_keyMap.constEnd(); ++it) {
+        keyMatrixInfo place;
+        place.row = it.value()->getRow();
+        place.column = it.value()->getColumn();
+        places.insert(it.key(), place);
+    }
+    return places;
+}
+
 QColor keyboardPage::themeColour(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));

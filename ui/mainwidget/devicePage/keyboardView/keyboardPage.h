@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commonTypes.h"
 #include "keyboardButCustom.h"
 #include "layoutReader.h"
 
@@ -88,6 +89,8 @@ public:
     QList<sideLightButtonCustom *> getSideLightButtons() const { return m_sideLeds; }
     QList<sideLightButtonCustom *> getSideLightButtonList() const { return m_sideLeds; }
     QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_keyMap; }
+    // Each key code's place in the lighting matrix, as the layout puts it.
+    QMap<int, keyMatrixInfo> getKeyMatrixMap() const;
     bool hasSideLight() const { return m_sideLight; }
     bool isSupportOnboard() const { return m_onboard; }
     bool isSpecialEnter() const { return m_specialEnter; }

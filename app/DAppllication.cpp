@@ -6,6 +6,7 @@
 #include "DLoginWidget.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
 #include "QtLinguist.h"
 #include "appPaths.h"
 #include "damagedFiles.h"
@@ -61,6 +62,10 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     font.setPixelSize(12);
     QApplication::setFont(font);
 
+    // The settings dialog's language choice goes through this object, which
+    // keeps the translator and logs the change.
+    DSettingsDia::setLanguageLoader([this](int index) { return setLanguage(index); });
+
     if (!m_guardSaysRunning)
         initApplication();
     initSingleInstance();
@@ -71,6 +76,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
 
 DAppllication::~DAppllication()
 {
+    DSettingsDia::setLanguageLoader({});
     delete m_mainWidget;
     delete m_loginWidget;
     delete m_settings;
