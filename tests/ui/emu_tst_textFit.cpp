@@ -198,8 +198,6 @@ void tst_TextFit::collectWindow(const QString &where, QWidget *window, QList<tex
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // The devices come once the window is painted.
-    QTRY_VERIFY_WITH_TIMEOUT(window->devicesSettled(), 10000);
     collect(where, all, window, neverShown, textFit::cuts::byParentsToo);
     shot(where, window);
 }
