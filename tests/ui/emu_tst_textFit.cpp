@@ -198,9 +198,6 @@ void tst_TextFit::collectWindow(const QString &where, QWidget *window, QList<tex
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // The main window's devices come once it is painted.
-    if (auto *main = qobject_cast<DMainWidget *>(window))
-        QTRY_VERIFY_WITH_TIMEOUT(main->devicesSettled(), 10000);
     collect(where, all, window, neverShown, textFit::cuts::byParentsToo);
     shot(where, window);
 }

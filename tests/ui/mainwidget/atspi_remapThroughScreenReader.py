@@ -26,7 +26,7 @@ import time
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-WAIT = 30
+WAIT = 120  # seconds for any one condition; generous for a loaded machine
 
 
 def log(text):
@@ -309,7 +309,6 @@ def run(box):
             subprocess.call(["gdb", "-batch", "-ex", "thread apply all bt 25", "-p", str(program.pid)])
         raise AssertionError("the program never showed on the accessibility bus (applications there: %s)" % names)
     window = wait_for("the main window", lambda: next((w for w in children(app) if showing(w)), None))
-    time.sleep(4)
     unnamed = unnamed_controls(window, "home")
 
     device_tab = find(window, pyatspi.ROLE_PAGE_TAB, "DEVICE", "the DEVICE page tab")
@@ -326,19 +325,7 @@ def run(box):
     unnamed += unnamed_controls(window, "remap")
     press(find(window, pyatspi.ROLE_PUSH_BUTTON, "OK", "the OK button"))
     # What a screen reader then reads on the key.
-    try:
-        find(window, pyatspi.ROLE_PUSH_BUTTON, "A, remapped to B", "key A read as remapped to B")
-    except AssertionError:
-        for n in walk(window):
-            if n.getRoleName() == "text":
-                try:
-                    t = n.queryText(); print("DIAG field", n.name, repr(t.getText(0, -1)))
-                except Exception as e:
-                    print("DIAG field err", e)
-        print("DIAG soft:", [(n.name) for n in walk(soft)][:120])
-        print("DIAG keys:", [n.name for n in walk(keyboard) if n.name and n.name.startswith("A")][:10])
-        print("DIAG showing:", [(n.getRoleName(), n.name) for n in walk(window) if n.name and n.getRoleName() in ("label","text","alert","notification","status bar")])
-        raise
+    find(keyboard, pyatspi.ROLE_PUSH_BUTTON, "A, remapped to B", "key A read as remapped to B")
 
     keys = key_reports_after(box, 4)
     if keys != [0, 0, 5, 0, 0, 0, 0, 0]:

@@ -264,7 +264,6 @@ DDevicePage::DDevicePage(QWidget *parent)
         // The device shown is loaded now (with what it told, if anything).
         if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace) {
             onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
-            // The keyboard view reads the key functions from the profile just found.
             handToKeyboardView();
         }
     });
@@ -1064,8 +1063,11 @@ void DDevicePage::onLinkReadinessChanged()
     if (link->profilePath().isEmpty())
         giveLinkProfilePath(link);
     // The current device waited for its serial: load it now.
-    if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace && link->isLightListReceived())
+    if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace && link->isLightListReceived()) {
         onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+        // The keyboard view reads the key functions from the profile found now.
+        handToKeyboardView();
+    }
 }
 
 void DDevicePage::deleteKeyboardViews()
