@@ -21,6 +21,7 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
+    nameControls();
     // The row paints its background and colours its labels itself.
     ui->label_Sniper->setStyleSheet(QString());
     ui->frame_DpiMain->setFrameShape(QFrame::NoFrame);
@@ -118,9 +119,16 @@ void DDpiConfigListItem::setDpiItemInfo(const dpiItemInfo &info, int usingIndex)
     showColourSquare();
 }
 
+void DDpiConfigListItem::nameControls()
+{
+    ui->checkBox_Select->setAccessibleName(tr("DPI level %1 in the DPI button's cycle").arg(m_rowIndex));
+    ui->radioButton_hasSet->setAccessibleName(tr("DPI level %1 in use").arg(m_rowIndex));
+}
+
 void DDpiConfigListItem::retranslate()
 {
     ui->retranslateUi(this);
+    nameControls();
     ui->label_XandY->setText(QString::number(m_info.dpiX));
     ui->label_X->setText(QString::number(m_info.dpiX));
     ui->label_Y->setText(QString::number(m_info.dpiY));

@@ -76,6 +76,8 @@ protected:
 private:
     void showColourSquare();
     void showRowStyle();
+    // The check box and radio button named for a screen reader.
+    void nameControls();
     // Every label of the row, the sniper label last.
     QList<QLabel *> labels() const;
     static void showLabelColours(QLabel *label, const QColor &colour, const QFont &font);
