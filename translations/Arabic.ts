@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>مستوى DPI %1 ضمن دورة زر DPI</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>مستوى DPI %1 قيد الاستخدام</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>DPI level %1 in the DPI button&apos;s cycle</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>DPI level %1 in use</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

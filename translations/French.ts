@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>Niveau DPI %1 dans le cycle du bouton DPI</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>Niveau DPI %1 utilisé</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>DPI-Stufe %1 im Zyklus der DPI-Taste</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>DPI-Stufe %1 in Verwendung</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

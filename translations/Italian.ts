@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>Livello DPI %1 nel ciclo del pulsante DPI</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>Livello DPI %1 in uso</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>DPI 버튼 순환에 포함된 DPI 단계 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>사용 중인 DPI 단계 %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

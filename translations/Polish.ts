@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>Poziom DPI %1 w cyklu przycisku DPI</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>Poziom DPI %1 w użyciu</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

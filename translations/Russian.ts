@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>Уровень DPI %1 в цикле кнопки DPI</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>Уровень DPI %1 используется</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

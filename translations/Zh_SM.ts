@@ -1301,6 +1301,14 @@
         <source>9999</source>
         <translation>9999</translation>
     </message>
+    <message>
+        <source>DPI level %1 in the DPI button&apos;s cycle</source>
+        <translation>DPI 按键循环中的 DPI 档位 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1 in use</source>
+        <translation>正在使用的 DPI 档位 %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
