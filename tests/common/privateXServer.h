@@ -23,11 +23,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 class privateXServer
 {
@@ -56,13 +54,24 @@ public:
         const QByteArray fdText = QByteArray::number(fds[1]);
         const char *argv[] = {path.constData(), "-displayfd", fdText.constData(), "-nolisten", "tcp",
                               "-screen", "0", screen.constData(), "-nocursor", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const int rc = posix_spawn(&m_pid, path.constData(), &actions, nullptr, const_cast<char **>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // The server ends with the test's main thread, also when the test
+        // crashes, and holds none of the test's output: a crashed test is
+        // told at once, not after the test runner's timeout.
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                dup2(null, STDIN_FILENO);
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+            }
+            execv(path.constData(), const_cast<char **>(argv));
+            _exit(127);
+        }
         ::close(fds[1]);
-        if (rc != 0) {
+        if (m_pid < 0) {
             ::close(fds[0]);
             m_pid = -1;
             m_error = QStringLiteral("Xvfb does not start");

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QCursor>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -100,6 +102,10 @@ void tst_PopupShapesOnX::cleanup()
 
 void tst_PopupShapesOnX::keyTipCornersShowWhatIsUnder()
 {
+    // The X pointer off the page: crossing a key on the screen would open
+    // that key's tip in place of the one asked for here.
+    QCursor::setPos(5, 5);
+    QTRY_COMPARE(QCursor::pos(), QPoint(5, 5));
     keyboardPage page;
     page.setModel(QStringLiteral("KBD70"));
     page.setKeyNameMap({{4, QStringLiteral("A")}});
@@ -110,9 +116,10 @@ void tst_PopupShapesOnX::keyTipCornersShowWhatIsUnder()
     keyboardButCustom *a = page.getKeyButtonMap().value(4);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(a, &enter);
-    ArrowWidget *tip = page.currentTip();
+    QPointer<ArrowWidget> tip = page.currentTip();
     QVERIFY(tip);
     QVERIFY(QTest::qWaitForWindowExposed(tip, kXWaitMs));
+    QVERIFY2(tip, "key A's tip closed while it was shown");
 
     const QRect area = tip->frameGeometry();
     const QRgb fill = tip->fillColor().rgb();
