@@ -2093,6 +2093,10 @@
         <translation>الجهاز لم يعد متصلًا</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>لم يُبلغ الجهاز عن رقمه التسلسلي بعد</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>لا توجد صورة للبرنامج الثابت لهذا الجهاز</translation>
     </message>

@@ -2089,6 +2089,10 @@
         <translation>the device is no longer connected</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>the device has not told its serial number yet</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>there is no firmware image for this device</translation>
     </message>

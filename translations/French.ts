@@ -2089,6 +2089,10 @@
         <translation>le périphérique n’est plus connecté</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>le périphérique n’a pas encore communiqué son numéro de série</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>il n’existe aucune image de firmware pour ce périphérique</translation>
     </message>

@@ -2089,6 +2089,10 @@
         <translation>das Gerät ist nicht mehr verbunden</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>das Gerät hat seine Seriennummer noch nicht mitgeteilt</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>für dieses Gerät gibt es kein Firmware-Abbild</translation>
     </message>

@@ -2089,6 +2089,10 @@
         <translation>il dispositivo non è più connesso</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>il dispositivo non ha ancora comunicato il suo numero di serie</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>non esiste un&apos;immagine firmware per questo dispositivo</translation>
     </message>

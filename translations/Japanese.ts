@@ -2088,6 +2088,10 @@
         <translation>デバイスの接続が切れました</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>デバイスがまだシリアル番号を通知していません</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>このデバイス用のファームウェアイメージがありません</translation>
     </message>

@@ -2088,6 +2088,10 @@
         <translation>장치 연결이 끊어졌습니다</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>장치가 아직 일련 번호를 알려 주지 않았습니다</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>이 장치용 펌웨어 이미지가 없습니다</translation>
     </message>

@@ -2090,6 +2090,10 @@
         <translation>urządzenie nie jest już podłączone</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>urządzenie nie podało jeszcze swojego numeru seryjnego</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>brak obrazu firmware dla tego urządzenia</translation>
     </message>

@@ -2089,6 +2089,10 @@
         <translation>o dispositivo já não está ligado</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>o dispositivo ainda não comunicou o seu número de série</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>não existe imagem de firmware para este dispositivo</translation>
     </message>

@@ -2090,6 +2090,10 @@
         <translation>устройство больше не подключено</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>устройство ещё не сообщило свой серийный номер</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>для этого устройства нет образа прошивки</translation>
     </message>

@@ -2089,6 +2089,10 @@
         <translation>el dispositivo ya no está conectado</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>el dispositivo aún no ha comunicado su número de serie</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>no hay imagen de firmware para este dispositivo</translation>
     </message>

@@ -2088,6 +2088,10 @@
         <translation>设备已断开连接</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>设备尚未告知其序列号</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>没有适用于此设备的固件镜像</translation>
     </message>

@@ -2088,6 +2088,10 @@
         <translation>裝置已中斷連線</translation>
     </message>
     <message>
+        <source>the device has not told its serial number yet</source>
+        <translation>裝置尚未告知其序號</translation>
+    </message>
+    <message>
         <source>there is no firmware image for this device</source>
         <translation>沒有適用於此裝置的韌體映像檔</translation>
     </message>

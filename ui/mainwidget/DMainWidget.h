@@ -173,8 +173,7 @@ private:
     static bool isBootloaderPath(const QString &path);
 
     // Firmware upgrade (DMainWidgetFirmware.cpp).
-    std::shared_ptr<const firmwareUpgradeJob> makeFirmwareJob(const QString &hidPath, const QString &sn,
-                                                              const QString &model, QString *why);
+    std::shared_ptr<const firmwareUpgradeJob> makeFirmwareJob(const QString &hidPath, const QString &model, QString *why);
     // The path of the job's bootloader: the one in the keyboard's USB socket.
     // Empty when there is none (why stays empty) or when two cannot be told
     // apart (why says so).

@@ -206,8 +206,8 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 // ---- the job ---------------------------------------------------------------------------
 
-std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QString &hidPath, const QString &sn,
-                                                                        const QString &model, QString *why)
+std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QString &hidPath, const QString &model,
+                                                                        QString *why)
 {
     bool listed = false;
     for (const hidDeviceInfoData &r : qAsConst(m_upgradeList))
@@ -227,6 +227,17 @@ std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QSt
     }
     if (!present || QString::fromLatin1(now.modelName) != model) {
         *why = tr("the device is no longer connected");
+        return nullptr;
+    }
+    // The upgrade clears the serial number in the device, and the device's
+    // profiles are filed under it: the number is read from the device's link
+    // now (the dialog's row may have been made before the device told it),
+    // and a device that has not told it yet is not sent away, or it would
+    // come back under a new number, its profiles left behind.
+    const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(hidPath);
+    const QString serial = link ? link->getHidSN() : QString();
+    if (serial.isEmpty()) {
+        *why = tr("the device has not told its serial number yet");
         return nullptr;
     }
     const firmwareImage::chipLayout *layout = firmwareImage::layoutOfChip(now.chipName());
@@ -257,7 +268,7 @@ std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QSt
     job->image = loaded.image;
     job->newVersion = QString::fromStdString(check.newVersion);
     job->hidPath = hidPath;
-    job->serialNumber = sn;
+    job->serialNumber = serial;
     const usbPortLocation where = usbPortLocator::locate(hidPathLayer::nodeFromPath(hidPath));
     job->portChain = where.portChain;
     job->interfaceNumber = where.interfaceNumber;
@@ -323,7 +334,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         return;
     }
     QString why;
-    std::shared_ptr<const firmwareUpgradeJob> job = makeFirmwareJob(strHidPath, strSN, strHidName, &why);
+    std::shared_ptr<const firmwareUpgradeJob> job = makeFirmwareJob(strHidPath, strHidName, &why);
     if (!job) {
         log(QStringLiteral("Firmware upgrade of %1 not started: %2").arg(strHidPath, why));
         dialog->answerStart(DUpdateFirmwareDia::StartRefused, why);
@@ -333,7 +344,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_firmwareJob = job;
     m_hexFileName = strHidName + QStringLiteral(".hex");
     m_imageSize = job->imageSize;
-    m_devicePage->setFirmwareUpgradeInfo(true, strHidPath, strSN);
+    m_devicePage->setFirmwareUpgradeInfo(true, strHidPath, job->serialNumber);
     m_firmwareHandBackDone = false;
     m_firmwareState = firmwareState::Armed;
     m_firmwareTimer->start(g_firmwareTimeouts.bootloaderArrivalMs);

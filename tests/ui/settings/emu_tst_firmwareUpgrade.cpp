@@ -76,6 +76,7 @@ private slots:
     void strayBootloadersIgnored();
     void twoBootloadersInTheSocket();
     void imageSwappedUnderTheDialog();
+    void serialNotToldYet();
     void enterReportNotQueued();
     void closingAndEscape();
     void quitAsksAndJoinsTheWriter();
@@ -92,6 +93,10 @@ private:
     UpdateFirmwareInfoItem *row(DUpdateFirmwareDia *dialog, const char *model) const;
     static void press(UpdateFirmwareInfoItem *row);
     int deviceIn(const std::string &chain, bool bootloader) const;
+    // Both keyboards listed, each link with its serial number, no scan running.
+    bool keyboardsReady() const;
+    // Unplugs the keyboard and plugs the same unit into its socket again.
+    void replugKeyboard(int keyboard);
     QString logText() const;
     void writeImage(const char *model, const char *chip, const QByteArray &info, int seed = 1);
 
@@ -149,7 +154,7 @@ void tst_firmwareUpgrade::initTestCase()
     testMainWindow::show(&m_window);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(m_window->devicePage()->getDeviceLinkMap().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
 }
 
 void tst_firmwareUpgrade::init()
@@ -179,7 +184,7 @@ void tst_firmwareUpgrade::cleanup()
             hidemu::unplug(keyboard);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() <= 1 && !m_window->deviceScanBusy(), 10000);
         hidemu::plug(chain == m_chain70 ? "KBD70" : "KBD61", chain);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() == 2 && !m_window->deviceScanBusy(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
     }
     QCOMPARE(hidemu::misuseCount(), 0);
 }
@@ -196,6 +201,25 @@ QString tst_firmwareUpgrade::logText() const
     QFile f(DDataManager::getInstance()->getLogFilePath());
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
+}
+
+bool tst_firmwareUpgrade::keyboardsReady() const
+{
+    const QMap<QString, DDeviceKeyboardLink *> links = m_window->devicePage()->getDeviceLinkMap();
+    if (links.size() != 2 || m_window->deviceScanBusy())
+        return false;
+    for (DDeviceKeyboardLink *link : links)
+        if (link->getHidSN().isEmpty())
+            return false;
+    return true;
+}
+
+void tst_firmwareUpgrade::replugKeyboard(int keyboard)
+{
+    QVERIFY(hidemu::unplug(keyboard));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() == 1 && !m_window->deviceScanBusy(), 10000);
+    QCOMPARE(hidemu::replug(keyboard), keyboard);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() == 2 && !m_window->deviceScanBusy(), 10000);
 }
 
 int tst_firmwareUpgrade::deviceIn(const std::string &chain, bool bootloader) const
@@ -607,6 +631,42 @@ void tst_firmwareUpgrade::imageSwappedUnderTheDialog()
     }));
     QCOMPARE(refused, QStringLiteral("Upgrade failed: the firmware image is not for this device"));
     QCOMPARE(done, QStringLiteral("Upgrade successful"));
+}
+
+// The upgrade clears the keyboard's serial number, under which its profiles
+// are filed, and the number is handed back when it returns. A keyboard that
+// has not told its number yet is not sent away: it would come back under a
+// new one, its profiles left behind.
+void tst_firmwareUpgrade::serialNotToldYet()
+{
+    const int keyboard = deviceIn(m_chain70, false);
+    const std::string serial = hidemu::serialNumber(keyboard);
+    QVERIFY(!serial.empty());
+    QVERIFY(hidemu::delayAnswer(keyboard, 0x15, -1));
+    replugKeyboard(keyboard);
+    if (QTest::currentTestFailed())
+        return;
+    QString refused;
+    QVERIFY(withDialog([&](DUpdateFirmwareDia *dialog) {
+        QVERIFY(row(dialog, "KBD70"));
+        press(row(dialog, "KBD70"));
+        refused = dialog->lastNoticeText();
+        QVERIFY(row(dialog, "KBD70")->getMainHidInterFace());
+        row(dialog, "KBD70")->getMainHidInterFace()->waitCommandsWritten(30000);
+        QCOMPARE(hidemu::flashState(keyboard).enterRequests, uint64_t(0));
+        QCOMPARE(deviceIn(m_chain70, true), -1);
+        QCOMPARE(int(m_window->firmwareUpgradeState()), int(DMainWidget::firmwareState::Idle));
+    }));
+    QCOMPARE(refused, QStringLiteral("Upgrade failed: the device has not told its serial number yet"));
+    QCOMPARE(hidemu::serialNumber(keyboard), serial);
+    // Answering again, it is the keyboard it was.
+    QVERIFY(hidemu::delayAnswer(keyboard, 0x15, 0));
+    replugKeyboard(keyboard);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
+    QStringList serials;
+    for (DDeviceKeyboardLink *link : m_window->devicePage()->getDeviceLinkMap())
+        serials.append(link->getHidSN());
+    QVERIFY2(serials.contains(QString::fromStdString(serial)), qPrintable(serials.join(QLatin1Char(' '))));
 }
 
 void tst_firmwareUpgrade::enterReportNotQueued()
