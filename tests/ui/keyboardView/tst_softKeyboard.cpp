@@ -18,6 +18,7 @@ class tst_SoftKeyboard : public QObject
 private slots:
     void initTestCase();
     void loadsAllKeys();
+    void keysMadeWhenFirstShown();
     void modifierRule_data();
     void modifierRule();
     void secondClickOnMarkedKey();
@@ -57,6 +58,38 @@ void tst_SoftKeyboard::loadsAllKeys()
         QVERIFY(QRect(0, 0, 700, 150).contains(key->geometry()));
         QCOMPARE(key->font().family(), page.iconFont().family());
     }
+}
+
+// The page is built at start but seldom opened: the key names are there at
+// once (the key tips and the function panel read them), its hundred keys
+// only when it is first seen, in the theme chosen.
+void tst_SoftKeyboard::keysMadeWhenFirstShown()
+{
+    DSoftKeyboardPage page;
+    QSignalSpy loaded(&page, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad);
+    page.loadKeyboardInfo();
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(page.getKeyNameMap().value(4), QStringLiteral("A"));
+    QCOMPARE(page.getKeyNameMap().value(52), QStringLiteral("' \""));
+    QCOMPARE(page.getKeyNameMap().value(-10), QStringLiteral("Fn"));
+    QVERIFY(page.findChildren<SoftKeyboardButCustom *>().isEmpty());
+
+    page.show();
+    const QList<SoftKeyboardButCustom *> keys = page.findChildren<SoftKeyboardButCustom *>();
+    QCOMPARE(keys.size(), 16 + 21 + 21 + 16 + 17 + 12);
+    SoftKeyboardButCustom *a = nullptr;
+    for (SoftKeyboardButCustom *key : keys) {
+        QVERIFY(key->isVisible());
+        if (key->getKeyDec() == 4)
+            a = key;
+    }
+    QVERIFY(a);
+    QCOMPARE(a->getKeyCharacter(), QStringLiteral("A"));
+    QVERIFY(a->accessibleName().startsWith(QLatin1Char('A')));
+
+    // Loaded again while shown: the keys are made anew at once.
+    page.loadKeyboardInfo();
+    QCOMPARE(page.findChildren<SoftKeyboardButCustom *>().size(), keys.size());
 }
 
 void tst_SoftKeyboard::modifierRule_data()

@@ -63,33 +63,11 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
     m_modifierCount = 0;
     m_nameMap.clear();
 
+    // The names now (the key tips use them); the keys when they are seen.
     for (int n = 1; n <= 6; ++n) {
         for (const keyLayoutInfo &entry : qAsConst(layout.rows[n])) {
-            if (!entry.present)
-                continue;
-            QString legend = entry.Character;
-            if (entry.Dec == 52)
-                legend = QStringLiteral("' \"");
-            else if (entry.Dec == 145)
-                legend = tr("한자");
-            else if (entry.Dec == 144)
-                legend = tr("한영");
-            if (entry.Dec == 36)
-                qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ Soft strChar:") + legend;
-
-            const int width = qBound(0, entry.Width, 4096);
-            const int height = qBound(0, entry.Height, 4096);
-            auto *key = new SoftKeyboardButCustom(0, this);
-            key->setFont(m_iconFont);
-            key->setButtonSize(width, height);
-            key->setGeometry(entry.PosX, entry.PosY, width, height);
-            key->setKeyInfo(entry.Dec, legend);
-            // A second key with the same code replaces the first in the maps;
-            // the first stays on screen and clickable.
-            m_nameMap.insert(entry.Dec, legend);
-            m_keyMap.insert(entry.Dec, key);
-            connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
-            key->show();
+            if (entry.present)
+                m_nameMap.insert(entry.Dec, legendOf(entry));
         }
     }
 
@@ -102,10 +80,60 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
     for (const auto &name : fixedNames)
         m_nameMap.insert(name.first, name.second);
 
-    for (SoftKeyboardButCustom *key : qAsConst(m_keyMap))
-        key->setThemeColors(m_keyTextColour, m_accentColour, m_keyColour);
+    m_pendingLayout = text;
+    if (isVisible())
+        ensureKeys();
     emit sigSoftKeyboardAlreadyLoad();
     return true;
+}
+
+QString DSoftKeyboardPage::legendOf(const keyLayoutInfo &entry) const
+{
+    if (entry.Dec == 52)
+        return QStringLiteral("' \"");
+    if (entry.Dec == 145)
+        return tr("한자");
+    if (entry.Dec == 144)
+        return tr("한영");
+    return entry.Character;
+}
+
+void DSoftKeyboardPage::showEvent(QShowEvent *event)
+{
+    ensureKeys();
+    QWidget::showEvent(event);
+}
+
+void DSoftKeyboardPage::ensureKeys()
+{
+    if (m_pendingLayout.isEmpty())
+        return;
+    keyboardLayout layout;
+    const bool parsed = layoutReader::parseKeyboard(m_pendingLayout, &layout);
+    m_pendingLayout.clear();
+    if (!parsed)
+        return;
+    for (int n = 1; n <= 6; ++n) {
+        for (const keyLayoutInfo &entry : qAsConst(layout.rows[n])) {
+            if (!entry.present)
+                continue;
+            const QString legend = legendOf(entry);
+            const int width = qBound(0, entry.Width, 4096);
+            const int height = qBound(0, entry.Height, 4096);
+            auto *key = new SoftKeyboardButCustom(0, this);
+            key->setFont(m_iconFont);
+            key->setButtonSize(width, height);
+            key->setGeometry(entry.PosX, entry.PosY, width, height);
+            key->setKeyInfo(entry.Dec, legend);
+            // A second key with the same code replaces the first in the maps;
+            // the first stays on screen and clickable.
+            m_keyMap.insert(entry.Dec, key);
+            connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+            key->show();
+        }
+    }
+    for (SoftKeyboardButCustom *key : qAsConst(m_keyMap))
+        key->setThemeColors(m_keyTextColour, m_accentColour, m_keyColour);
 }
 
 void DSoftKeyboardPage::setOperateIndex(int index)

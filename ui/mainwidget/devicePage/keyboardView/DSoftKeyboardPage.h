@@ -9,6 +9,7 @@
 class QFrame;
 class QHBoxLayout;
 class SoftKeyboardButCustom;
+struct keyLayoutInfo;
 
 // A generic US keyboard drawn with buttons, on which the device page picks a
 // key by clicking it (the key to remap to, or the keys of a combination).
@@ -31,7 +32,13 @@ public:
     QMap<int, QString> getKeyCaptionMap() const { return m_nameMap; }
     void setHidName(const QString &name) { m_hidName = name; }
 
-    QMap<int, SoftKeyboardButCustom *> keyMap() const { return m_keyMap; }
+    // The keys, made now if they were not yet (they are made when the page
+    // is first shown).
+    QMap<int, SoftKeyboardButCustom *> keyMap()
+    {
+        ensureKeys();
+        return m_keyMap;
+    }
     QList<SoftKeyboardButCustom *> pressedKeys() const { return m_pressedKeys; }
     int modifierCount() const { return m_modifierCount; }
     QFont iconFont() const { return m_iconFont; }
@@ -48,10 +55,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void keyClicked(SoftKeyboardButCustom *key);
+    void ensureKeys();
+    QString legendOf(const keyLayoutInfo &entry) const;
 
     QHBoxLayout *m_horizontalLayout = nullptr;
     QFrame *m_frameBg = nullptr;
@@ -63,6 +73,8 @@ private:
     QList<SoftKeyboardButCustom *> m_pressedKeys;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom *> m_keyMap;
+    // The layout whose keys are still to be made (empty: none).
+    QByteArray m_pendingLayout;
     QString m_accentColour = QStringLiteral("255,49,53");
     QString m_keyTextColour = QStringLiteral("30,30,30");
     QString m_keyColour = QStringLiteral("75,75,75");
