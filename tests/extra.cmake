@@ -332,3 +332,10 @@ endif()
 if(TARGET emu_tst_windowBeforeDevices)
     set_property(TARGET emu_tst_windowBeforeDevices APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 endif()
+
+# Tests that call the XML and JSON libraries themselves (to make or read a
+# file as another program would) name them: the layers link them privately.
+foreach(t tst_xmlReadBack tst_xmlInterface tst_safeSave)
+    target_link_libraries(${t} PRIVATE PkgConfig::TINYXML)
+endforeach()
+target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)

@@ -230,8 +230,6 @@ DMainWidget::DMainWidget(QWidget *parent)
         if (!isVisible())
             startFirstScan();
     });
-    // Shown but not painted (minimised, or a screen that does not expose it).
-    QTimer::singleShot(kFirstScanLatestMs, this, &DMainWidget::startFirstScan);
 
     m_firmwareTimer = new QTimer(this);
     m_firmwareTimer->setSingleShot(true);
@@ -832,6 +830,12 @@ void DMainWidget::openMacroFile()
 void DMainWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Shown but not painted (minimised, or a screen that does not expose it).
+    // Counted from the show, not from the window's making: a slow start
+    // (a sanitizer build, a busy machine) is no reason to scan before the
+    // first frame.
+    if (!m_firstScanStarted)
+        QTimer::singleShot(kFirstScanLatestMs, this, &DMainWidget::startFirstScan);
     // Damaged files found at start (the preferences, the macro file) are
     // told once the window can be seen.
     QStringList texts;

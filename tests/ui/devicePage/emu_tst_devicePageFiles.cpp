@@ -106,8 +106,12 @@ void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
     QVERIFY(m_page->updateHidDeviceList({info}));
-    // Loaded (where it may be) once it has answered.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->linkReadiness()->anyWaiting(), 10000);
+    // Loaded (where it may be) once it has answered: its answers may come
+    // after the readiness stopped waiting for them, and the page loads it then.
+    const QString path = emuFixture::commandPath(m_id);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->linkReadiness()->anyWaiting() && m_page->getDeviceLinkMap().value(path)
+                                 && m_page->getDeviceLinkMap().value(path)->isDeviceInfoReady(),
+                             10000);
 }
 
 void tst_DevicePageFiles::mouseAddGetsTheMouseDefaults()
