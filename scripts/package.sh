@@ -11,8 +11,9 @@ jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 "$here/scripts/install-deps.sh"
 # Only the program is built; the tests and tools stay out of the package build.
+# The package holds one executable: the layers linked into it.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DZELVIK_SHARED_LAYERS=OFF >/dev/null
 cmake --build "$build" --target zelvik -j"$jobs"
 rm -f "$build"/zelvik_*.deb
 (cd "$build" && cpack -G DEB)
