@@ -1,7 +1,6 @@
 #include "DSoftKeyboardPage.h"
 
 #include "DDataManager.h"
-#include "logCategories.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyIconFont.h"
 #include "layoutReader.h"
@@ -9,6 +8,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+
+#include <utility>
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent)
@@ -64,10 +65,13 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
     m_nameMap.clear();
 
     // The names now (the key tips use them); the keys when they are seen.
+    m_pendingKeys.clear();
     for (int n = 1; n <= 6; ++n) {
         for (const keyLayoutInfo &entry : qAsConst(layout.rows[n])) {
-            if (entry.present)
-                m_nameMap.insert(entry.Dec, legendOf(entry));
+            if (!entry.present)
+                continue;
+            m_nameMap.insert(entry.Dec, legendOf(entry));
+            m_pendingKeys.append(entry);
         }
     }
 
@@ -80,7 +84,6 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
     for (const auto &name : fixedNames)
         m_nameMap.insert(name.first, name.second);
 
-    m_pendingLayout = text;
     if (isVisible())
         ensureKeys();
     emit sigSoftKeyboardAlreadyLoad();
@@ -106,31 +109,23 @@ void DSoftKeyboardPage::showEvent(QShowEvent *event)
 
 void DSoftKeyboardPage::ensureKeys()
 {
-    if (m_pendingLayout.isEmpty())
+    if (m_pendingKeys.isEmpty())
         return;
-    keyboardLayout layout;
-    const bool parsed = layoutReader::parseKeyboard(m_pendingLayout, &layout);
-    m_pendingLayout.clear();
-    if (!parsed)
-        return;
-    for (int n = 1; n <= 6; ++n) {
-        for (const keyLayoutInfo &entry : qAsConst(layout.rows[n])) {
-            if (!entry.present)
-                continue;
-            const QString legend = legendOf(entry);
-            const int width = qBound(0, entry.Width, 4096);
-            const int height = qBound(0, entry.Height, 4096);
-            auto *key = new SoftKeyboardButCustom(0, this);
-            key->setFont(m_iconFont);
-            key->setButtonSize(width, height);
-            key->setGeometry(entry.PosX, entry.PosY, width, height);
-            key->setKeyInfo(entry.Dec, legend);
-            // A second key with the same code replaces the first in the maps;
-            // the first stays on screen and clickable.
-            m_keyMap.insert(entry.Dec, key);
-            connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
-            key->show();
-        }
+    const QList<keyLayoutInfo> entries = std::exchange(m_pendingKeys, {});
+    for (const keyLayoutInfo &entry : entries) {
+        const QString legend = legendOf(entry);
+        const int width = qBound(0, entry.Width, 4096);
+        const int height = qBound(0, entry.Height, 4096);
+        auto *key = new SoftKeyboardButCustom(0, this);
+        key->setFont(m_iconFont);
+        key->setButtonSize(width, height);
+        key->setGeometry(entry.PosX, entry.PosY, width, height);
+        key->setKeyInfo(entry.Dec, legend);
+        // A second key with the same code replaces the first in the maps;
+        // the first stays on screen and clickable.
+        m_keyMap.insert(entry.Dec, key);
+        connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+        key->show();
     }
     for (SoftKeyboardButCustom *key : qAsConst(m_keyMap))
         key->setThemeColors(m_keyTextColour, m_accentColour, m_keyColour);

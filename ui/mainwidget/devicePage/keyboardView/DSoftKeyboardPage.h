@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layoutReader.h"
+
 #include <QFont>
 #include <QList>
 #include <QMap>
@@ -9,7 +11,6 @@
 class QFrame;
 class QHBoxLayout;
 class SoftKeyboardButCustom;
-struct keyLayoutInfo;
 
 // A generic US keyboard drawn with buttons, on which the device page picks a
 // key by clicking it (the key to remap to, or the keys of a combination).
@@ -73,8 +74,8 @@ private:
     QList<SoftKeyboardButCustom *> m_pressedKeys;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom *> m_keyMap;
-    // The layout whose keys are still to be made (empty: none).
-    QByteArray m_pendingLayout;
+    // The layout's keys still to be made, in file order (empty: none).
+    QList<keyLayoutInfo> m_pendingKeys;
     QString m_accentColour = QStringLiteral("255,49,53");
     QString m_keyTextColour = QStringLiteral("30,30,30");
     QString m_keyColour = QStringLiteral("75,75,75");
