@@ -10,6 +10,7 @@
 
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
@@ -74,20 +75,20 @@ int main(int argc, char **argv)
         button("mainPage", 1)->click();
         button("keyboardLed", 3)->click();   // Wave
         ok = shots::save(window, folder, language + QStringLiteral("_lightTab")) && ok;
-        page->clearLightChangedFlag();
+        page->lightTab()->clearLightChangedFlag();
 
         button("mainPage", 0)->click();
         page->onKeyboardClicked(4, QStringLiteral("A"));
         page->onCurIndexChanged_Key(7);   // key combination
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
-        page->clearLightChangedFlag();
+        page->lightTab()->clearLightChangedFlag();
 
         emit window->homePage()->sigHomePage(page->deviceItems().last()->getHidPath());
         shots::settle(600);
         button("mainPage", 0)->click();
         button("operate", 4)->click();   // DPI levels
         ok = shots::save(window, folder, language + QStringLiteral("_mouse")) && ok;
-        page->clearLightChangedFlag();
+        page->lightTab()->clearLightChangedFlag();
 
         window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click();
         ok = shots::save(window, folder, language + QStringLiteral("_macro")) && ok;

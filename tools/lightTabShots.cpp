@@ -9,6 +9,7 @@
 #include "DDataManager.h"
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
         ok = save(window, folder, QStringLiteral("lightTab_%1").arg(QLatin1String(theme.name))) && ok;
 
         button("keyboardLed", 11)->click();   // Custom
-        const QList<DCustomLightListItem *> rows = page->customLightItems();
+        const QList<DCustomLightListItem *> rows = page->lightTab()->customLightItems();
         if (rows.size() > 2)
             emit rows.at(2)->sigCustomLightItemMouseClicked(rows.at(2)->getIndex(), rows.at(2)->getName());
         keyboardPage *keys = page->currentKeyboardPage();

@@ -9,6 +9,7 @@
 #include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -78,7 +79,7 @@ int main(int argc, char **argv)
     button("keyboardLed", 11)->click();   // Custom
     ok = grabWindow(window, folder, QStringLiteral("customList_smallestWindow")) && ok;
     button("keyboardLed", 3)->click();
-    page->clearLightChangedFlag();
+    page->lightTab()->clearLightChangedFlag();
 
     button("mainPage", 0)->click();
     button("operate", 2)->click();   // the soft keyboard

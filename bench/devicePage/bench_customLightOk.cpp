@@ -12,6 +12,7 @@
 #include "ColorWheelTool.h"
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
 #include "keyboardButCustom.h"
@@ -55,12 +56,12 @@ int main(int argc, char **argv)
     page->buttonGroup(QStringLiteral("keyboardLed"))->button(11)->click();
     keyboardPage *keys = page->currentKeyboardPage();
     auto *panel = page->findChild<ColorWheelTool *>();
-    if (!keys || !panel || !page->currentCustomLightItem()) {
+    if (!keys || !panel || !page->lightTab()->currentCustomLightItem()) {
         std::fprintf(stderr, "bench_customLightOk: Custom is not shown\n");
         return 1;
     }
-    std::printf("custom set %s of %d, profile file %s\n", qPrintable(page->currentCustomLightItem()->getName()),
-                int(page->customLightItems().size()), page->profileFilePath().constData());
+    std::printf("custom set %s of %d, profile file %s\n", qPrintable(page->lightTab()->currentCustomLightItem()->getName()),
+                int(page->lightTab()->customLightItems().size()), page->profileFilePath().constData());
 
     int shade = 1;
     std::vector<double> medians, p99s;
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
     QList<customLightKeyInfo> items;
     page->xmlStore()->readCustomLightItems(page->profileFilePath().constData(),
                                            QByteArray::number(page->currentProfileIndex()).constData(),
-                                           page->currentCustomLightItem()->getIndex().toLatin1().constData(), &items);
+                                           page->lightTab()->currentCustomLightItem()->getIndex().toLatin1().constData(), &items);
     std::printf("median of rounds: median_ms %.1f p99_ms %.1f; keys stored %d\n", percentile(medians, 0.5),
                 percentile(p99s, 0.5), int(items.size()));
     delete window;

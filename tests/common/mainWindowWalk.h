@@ -17,6 +17,7 @@
 // Header-only; the test links appcore and the emulated devices.
 
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
@@ -77,7 +78,7 @@ public:
 
     void mainPage(const char *button)
     {
-        page()->clearLightChangedFlag();
+        page()->lightTab()->clearLightChangedFlag();
         m_window->findChild<QPushButton *>(QLatin1String(button))->click();
     }
 
@@ -115,7 +116,7 @@ public:
             } else {
                 mouseSteps(at);
             }
-            page()->clearLightChangedFlag();
+            page()->lightTab()->clearLightChangedFlag();
             tabs->button(0)->click();
         }
 
@@ -172,7 +173,7 @@ private:
             }
             QVERIFY2(shown > 0, qPrintable(zone.first->objectName()));
         }
-        page()->clearLightChangedFlag();
+        page()->lightTab()->clearLightChangedFlag();
     }
 
     DMainWidget *m_window;

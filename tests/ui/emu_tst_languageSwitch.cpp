@@ -9,6 +9,7 @@
 
 #include "CustomButton.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
@@ -202,10 +203,10 @@ QList<tst_languageSwitch::shown> tst_languageSwitch::allTexts()
             tabs->button(tab)->click();
             collect(m_window, &out, true);
         }
-        page()->clearLightChangedFlag();
+        page()->lightTab()->clearLightChangedFlag();
         tabs->button(0)->click();
     }
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Macro"))->click();
     collect(m_window, &out, true);
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->click();

@@ -7,6 +7,7 @@
 #include "startupPreferences.h"
 #include "trayAvailability.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
@@ -698,19 +699,19 @@ void DMainWidget::onCurIndexChanged(int selIndex)
 {
     if (selIndex == m_currentPage)
         return;
-    if (m_devicePage->isLightChanged()) {
-        const int answer = m_devicePage->execSaveLightTipDialog();
+    if (m_devicePage->lightTab()->isLightChanged()) {
+        const int answer = m_devicePage->lightTab()->execSaveLightTipDialog();
         if (answer == DDevicePage::TipClosed) {
             ui->pushButton_Device->setChecked(true);
             return;
         }
         if (answer == DDevicePage::TipSave) {
             ui->pushButton_Device->setChecked(true);
-            m_devicePage->saveLightSettings();
-            m_devicePage->clearLightChangedFlag();
+            m_devicePage->lightTab()->saveLightSettings();
+            m_devicePage->lightTab()->clearLightChangedFlag();
             return;
         }
-        m_devicePage->clearLightChangedFlag();
+        m_devicePage->lightTab()->clearLightChangedFlag();
     }
     m_currentPage = static_cast<mainPageId>(selIndex);
     if (m_macroPage)

@@ -10,6 +10,7 @@
 #include "DCustomLightListItem.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -64,7 +65,7 @@ private:
     }
     DCustomLightListItem *row(const QString &index) const
     {
-        for (DCustomLightListItem *r : page()->customLightItems())
+        for (DCustomLightListItem *r : page()->lightTab()->customLightItems())
             if (r->getIndex() == index)
                 return r;
         return nullptr;
@@ -215,17 +216,17 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
     QVERIFY(ui()->frame_CustomLight->isHidden());
     QCOMPARE(buttons->verticalScrollBar()->maximum() > 0, buttonsScroll && buttons->widget()->sizeHint().height()
                                                                                > ui()->frame_18->contentsRect().height() - 5);
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
     m_window->resize(before);
 }
 
 void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()
 {
-    QCOMPARE(page()->customLightItems().size(), 5);
+    QCOMPARE(page()->lightTab()->customLightItems().size(), 5);
     QVERIFY(!ui()->frame_CustomLight->isHidden());
     QVERIFY(keys()->isDragSelectEnabled());
-    QVERIFY(page()->currentCustomLightItem());
-    QCOMPARE(page()->currentCustomLightItem()->getIndex(), QStringLiteral("0"));
+    QVERIFY(page()->lightTab()->currentCustomLightItem());
+    QCOMPARE(page()->lightTab()->currentCustomLightItem()->getIndex(), QStringLiteral("0"));
     QCOMPARE(row("2")->getName(), QStringLiteral("Custom 3"));
     QVERIFY(row("0")->isSelected() && !row("1")->isSelected());
     QVERIFY(keysShow("0", 180));
@@ -238,7 +239,7 @@ void tst_DeviceCustomLight::rowClickShowsItsSetAndSendsNothing()
     written();
     const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
     emit row("1")->sigCustomLightItemMouseClicked(QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
-    QCOMPARE(page()->currentCustomLightItem(), row("1"));
+    QCOMPARE(page()->lightTab()->currentCustomLightItem(), row("1"));
     QVERIFY(row("1")->isSelected() && !row("0")->isSelected());
     QVERIFY(keysShow("1", 180));
     // The current row again: nothing changes.
@@ -325,7 +326,7 @@ void tst_DeviceCustomLight::usingBoxesShareTheTwoSlots()
     QCOMPARE(state.value("1"), qMakePair(QStringLiteral("UnUsing"), -1));
     QCOMPARE(state.value("2"), qMakePair(QStringLiteral("Using"), 1));
     QVERIFY(!row("1")->isUsingChecked() && row("2")->isUsingChecked());
-    QCOMPARE(page()->currentCustomLightItem(), row("2"));
+    QCOMPARE(page()->lightTab()->currentCustomLightItem(), row("2"));
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
     QVERIFY(hidemu::lightSettings(m_kbd).customSlots.at(1) == storedColours("2"));
 
@@ -338,7 +339,7 @@ void tst_DeviceCustomLight::usingBoxesShareTheTwoSlots()
         if (QByteArray(s.index) == "2")
             QCOMPARE(int(s.usingFlagIndex), -1);
     // The selected row and the keys still show one set.
-    QCOMPARE(page()->currentCustomLightItem(), row("2"));
+    QCOMPARE(page()->lightTab()->currentCustomLightItem(), row("2"));
     QVERIFY(keysShow("2", 180));
 
     // With one set in use, the free slot is taken.
@@ -395,9 +396,9 @@ void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
     QVERIFY(m_xml.addCustomLightItems(file(), p, "1", items));
 
     page()->applyKeyboardProfile(7);
-    page()->buildCustomLightList();
-    QCOMPARE(page()->customLightItems().size(), 2);
-    QCOMPARE(page()->currentCustomLightItem(), row("1"));
+    page()->lightTab()->buildCustomLightList();
+    QCOMPARE(page()->lightTab()->customLightItems().size(), 2);
+    QCOMPARE(page()->lightTab()->currentCustomLightItem(), row("1"));
     QCOMPARE(keys()->keyButtons[0][0]->getColor(), QColor(11, 0, 0, 180));
     QCOMPARE(keys()->keyButtons[5][21]->getColor(), QColor(12, 0, 0, 180));
     QVERIFY(keysShow("1", 180));
@@ -415,21 +416,21 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     // Profile 1 again however the test ends: the next tests use its sets.
     const auto backToProfile1 = qScopeGuard([this] { page()->applyKeyboardProfile(1); });
     openCustom();
-    QVERIFY(page()->customLightItems().isEmpty());
-    QVERIFY(!page()->currentCustomLightItem());
+    QVERIFY(page()->lightTab()->customLightItems().isEmpty());
+    QVERIFY(!page()->lightTab()->currentCustomLightItem());
     // The switch's own reports are out before the counts are taken.
     written();
     const std::map<int, uint64_t> counts = hidemu::commandCounts(m_kbd);
     const QString notice = page()->lastNoticeText();
     panel()->applySettings();
-    page()->onCustomLightUsingStatus(true);
+    page()->lightTab()->onCustomLightUsingStatus(true);
     written();
     QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
     QCOMPARE(page()->lastNoticeText(), notice);
     // Outside the light tab too.
     groupButton("mainPage", 0)->click();
-    page()->onSendSetKeyboardColorData();
-    page()->onSetLightEffectSuccessful();
+    page()->lightTab()->onSendSetKeyboardColorData();
+    page()->lightTab()->onSetLightEffectSuccessful();
     written();
     QVERIFY(lightCommands(hidemu::commandCounts(m_kbd)) == lightCommands(counts));
     QCOMPARE(page()->lastNoticeText(), notice);
@@ -472,7 +473,7 @@ void tst_DeviceCustomLight::paintedKeysTheFileCannotTakeAreNotSent()
              QStringLiteral("The light effect could not be saved: the profile file could not be written"));
     m_xml.clearCache();
     QVERIFY(storedColours("2") == stored);
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     // Once there is room the same OK stores and sends the keys: one transfer,
     // so none went before.
     panel()->applySettings();
@@ -497,7 +498,7 @@ void tst_DeviceCustomLight::deviceGoneMidTransfer()
     m_xml.readCustomLightItems(path, key, "4", &items);
     QCOMPARE(items.size(), 1);
     // Without a device a Using box or an OK sends nothing and does not crash.
-    page()->onCustomLightUsingStatus(true);
+    page()->lightTab()->onCustomLightUsingStatus(true);
     panel()->applySettings();
     QVERIFY(!page()->lastNoticeText().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "CustomButton.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -143,7 +144,7 @@ void tst_DeviceLightTab::init()
 void tst_DeviceLightTab::cleanup()
 {
     questionSeam::clearAnswers();
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
 }
 
 void tst_DeviceLightTab::effectButtonsPreview_data()
@@ -172,10 +173,10 @@ void tst_DeviceLightTab::effectButtonsPreview()
     QCOMPARE(panel()->ledType(), effect);
     QCOMPARE(panel()->getColorInfoData().ledType, effect);
     QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), effect);
-    QCOMPARE(page()->selectKeyboardLightType(), button);
+    QCOMPARE(page()->lightTab()->selectKeyboardLightType(), button);
     for (int id = 0; id < 18; ++id)
         QCOMPARE(selected("keyboardLed", id), id == button);
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports);
 }
@@ -184,21 +185,21 @@ void tst_DeviceLightTab::neonPreviewThenOkSends()
 {
     groupButton("keyboardLed", 1)->click();
     QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), 3);
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     panel()->applySettings();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 3);
     QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 3);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
-    QVERIFY(!page()->isLightChanged());
+    QVERIFY(!page()->lightTab()->isLightChanged());
 }
 
 void tst_DeviceLightTab::keyTabLeavesTheFlag()
 {
     openKeyTab();
-    page()->onCurIndexChanged_Led(1);
-    QVERIFY(!page()->isLightChanged());
-    page()->onCurIndexChanged_SideLed(2);
-    QVERIFY(!page()->isLightChanged());
+    page()->lightTab()->onCurIndexChanged_Led(1);
+    QVERIFY(!page()->lightTab()->isLightChanged());
+    page()->lightTab()->onCurIndexChanged_SideLed(2);
+    QVERIFY(!page()->lightTab()->isLightChanged());
 }
 
 void tst_DeviceLightTab::sideButtons_data()
@@ -225,7 +226,7 @@ void tst_DeviceLightTab::sideButtons()
     QCOMPARE(page()->keyboardLightEngine()->currentSideMode(), effect);
     for (int id = 0; id < 5; ++id)
         QCOMPARE(selected("sideLed", id), id == button);
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports);
 }
@@ -247,14 +248,14 @@ void tst_DeviceLightTab::sideCollisionOkSends0x08()
 void tst_DeviceLightTab::cancelReturnsToStatic()
 {
     groupButton("keyboardLed", 3)->click();
-    page()->clearLightChangedFlag();
-    page()->onLightCancelSettings(0);
+    page()->lightTab()->clearLightChangedFlag();
+    page()->lightTab()->onLightCancelSettings(0);
     QCOMPARE(panel()->ledType(), 0);
     QVERIFY(selected("keyboardLed", 0));
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     groupButton("ledSelect", 1)->click();
     groupButton("sideLed", 3)->click();
-    page()->onLightCancelSettings(1);
+    page()->lightTab()->onLightCancelSettings(1);
     QCOMPARE(panel()->ledType(), 0);
     QVERIFY(selected("sideLed", 0));
     groupButton("ledSelect", 0)->click();
@@ -274,7 +275,7 @@ void tst_DeviceLightTab::panelChangesStoreOrRestart()
 
     // Off the light tab a change reaches the engine only for Custom.
     openKeyTab();
-    page()->onLightConfigHaveChanged(0, 0);
+    page()->lightTab()->onLightConfigHaveChanged(0, 0);
     openLightTab();
 
     groupButton("keyboardLed", 11)->click();   // Custom
@@ -303,7 +304,7 @@ void tst_DeviceLightTab::pictureOrderFollowsTheEffect()
     };
     groupButton("keyboardLed", 3)->click();
     QVERIFY(keysOnTop());
-    page()->updateKeyboardLayerOrder(2);
+    page()->lightTab()->updateKeyboardLayerOrder(2);
     QVERIFY(keysOnTop());
 }
 
@@ -397,7 +398,7 @@ void tst_DeviceLightTab::promptOnLeaving()
     windowButton("pushButton_Device")->click();
     QVERIFY(!windowButton("pushButton_Home")->isChecked());
     groupButton("keyboardLed", 2)->click();   // Breath, chosen and not confirmed
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
     windowButton("pushButton_Home")->click();
@@ -409,9 +410,9 @@ void tst_DeviceLightTab::promptOnLeaving()
         QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
         QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     }
-    QCOMPARE(page()->isLightChanged(), answer == DDevicePage::TipClosed);
+    QCOMPARE(page()->lightTab()->isLightChanged(), answer == DDevicePage::TipClosed);
     questionSeam::clearAnswers();
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
     windowButton("pushButton_Device")->click();
 }
 
@@ -459,14 +460,14 @@ void tst_DeviceLightTab::mouseSwitchSends0x42()
     QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
     QCoreApplication::processEvents();
     const uint64_t before = hidemu::lightSettings(m_mouse).mouseZoneReports;
-    page()->on_pushButton_LightOnOff_clicked();
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, before + 1);
     const QList<hidemu::ReceivedReport> sent = emuFixture::receivedWith(m_mouse, 0x42);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(int(sent.last().data[2]), 0);
     QCOMPARE(int(sent.last().data[17]), 1);
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 1);
-    page()->on_pushButton_LightOnOff_clicked();
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].openOrClose, 0);
     showDevice(m_kbd);
 }
@@ -495,23 +496,23 @@ void tst_DeviceLightTab::mouseEffectButtons()
     QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
     QCoreApplication::processEvents();
     const uint64_t zoneReports = hidemu::lightSettings(m_mouse).mouseZoneReports;
-    page()->onCurIndexChanged_Led(button);
+    page()->lightTab()->onCurIndexChanged_Led(button);
     QCOMPARE(panel()->ledSelMode(), 0);
     QCOMPARE(panel()->ledType(), effect);
     QCOMPARE(page()->mouseLightEngine()->zone(0).mode, effect);
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, zoneReports);
     // Cancel: the ring back to Static; a scroll or logo zone back to its
     // Static (the keyboard's side light is not the mouse's).
-    page()->onLightCancelSettings(0);
+    page()->lightTab()->onLightCancelSettings(0);
     QCOMPARE(panel()->ledType(), 0);
     QVERIFY(selected("keyboardLed", 0));
     const int sideMode = page()->keyboardLightEngine()->currentSideMode();
-    page()->onLightCancelSettings(1);
+    page()->lightTab()->onLightCancelSettings(1);
     QVERIFY(selected("scrollAndLogoLed", 0));
     QCOMPARE(page()->keyboardLightEngine()->currentSideMode(), sideMode);
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
     showDevice(m_kbd);
 }
 
@@ -563,7 +564,7 @@ void tst_DeviceLightTab::okOnAFullDiskSendsNothingAndSaysSo()
     }
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The light effect could not be saved: the profile file could not be written"));
-    QVERIFY(page()->isLightChanged());
+    QVERIFY(page()->lightTab()->isLightChanged());
     QVERIFY2(sentType() != effect, "the effect tried on the full disk reached the keyboard");
     m_xml.clearCache();
     QCOMPARE(m_xml.readLightUsingIndex(file(), "1", area), inUse);

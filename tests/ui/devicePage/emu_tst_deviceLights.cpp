@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "MainHidInterFace.h"
 #include "testMainWindow.h"
 #include "ui_DDevicePage.h"
@@ -88,15 +89,15 @@ void tst_DeviceLights::keysOkSendsTheLightMode()
 {
     const colorInfoData neon = light(0, 3);
     panel()->setColorInfoData(neon);
-    page()->onSendSetKeyboardColorData();
+    page()->lightTab()->onSendSetKeyboardColorData();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys, lightModeFieldsOf(neon));
-    page()->onSetLightEffectSuccessful();
+    page()->lightTab()->onSetLightEffectSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
 
     // Static goes with byte 16 = 0 whatever the stored mode type.
     panel()->setColorInfoData(light(0, 0, 1));
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
-    page()->onSendSetKeyboardColorData();
+    page()->lightTab()->onSendSetKeyboardColorData();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before + 1);
     QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 0);
     QCOMPARE(hidemu::lightSettings(m_kbd).keys.modeType, 0);
@@ -106,7 +107,7 @@ void tst_DeviceLights::sideOkSends0x08()
 {
     const colorInfoData collision = light(1, 3);
     panel()->setColorInfoData(collision);
-    page()->onSendSetSideColorData();
+    page()->lightTab()->onSendSetSideColorData();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).side, lightModeFieldsOf(collision));
 }
 
@@ -121,7 +122,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
         QVERIFY(m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1)));
 
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
-    page()->on_pushButton_LightOnOff_clicked();
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before + 1);
     hidLightModeFields sent = hidemu::lightSettings(m_kbd).keys;
     QCOMPARE(sent.type, 0);
@@ -134,7 +135,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
     QVERIFY(page()->form()->pushButton_LightOnOff->styleSheet().contains(QStringLiteral("ledOff.png")));
 
-    page()->on_pushButton_LightOnOff_clicked();
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.openOrClose, 0);
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Open light successful"));
@@ -142,7 +143,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     // Without the item in use nothing changes and nothing is sent.
     QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 99));
     const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
-    page()->on_pushButton_LightOnOff_clicked();
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
@@ -151,7 +152,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
 
 void tst_DeviceLights::synchronisationReport()
 {
-    page()->onSendLight0x17Cmd();
+    page()->lightTab()->onSendLight0x17Cmd();
     QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
 }
 
@@ -160,11 +161,11 @@ void tst_DeviceLights::noDeviceNoSuccessToast()
     hidemu::unplug(m_kbd);
     QTRY_VERIFY(!open());
     panel()->setColorInfoData(light(0, 3));
-    page()->onSendSetKeyboardColorData();
-    page()->onSetLightEffectSuccessful();
+    page()->lightTab()->onSendSetKeyboardColorData();
+    page()->lightTab()->onSetLightEffectSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     // The next success is told again.
-    page()->onSetLightEffectSuccessful();
+    page()->lightTab()->onSetLightEffectSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
 }
 

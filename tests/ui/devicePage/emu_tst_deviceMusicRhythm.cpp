@@ -6,6 +6,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "CbNotice.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMusicInput.h"
@@ -238,7 +239,7 @@ void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
     QTRY_VERIFY(toast->isVisible());
     QCOMPARE(page()->lastNoticeText(), told);
     ui()->toolButton_Wave->click();
-    page()->clearLightChangedFlag();
+    page()->lightTab()->clearLightChangedFlag();
 }
 
 QTEST_MAIN(tst_DeviceMusicRhythm)

@@ -7,6 +7,7 @@
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "appPaths.h"
 #include "deviceFolderName.h"
 #include "ui_DDevicePage.h"
@@ -316,9 +317,9 @@ void tst_DevicePageForm::everyPictureOfTheFormExists()
 void tst_DevicePageForm::languageChangeRestoresSelection()
 {
     Ui::DDevicePage *ui = m_page->form();
-    m_page->onCurIndexChanged_Led(3);
-    m_page->onCurIndexChanged_SideLed(2);
-    m_page->onCurIndexChanged_ScrollAndLogoLed(1);
+    m_page->lightTab()->onCurIndexChanged_Led(3);
+    m_page->lightTab()->onCurIndexChanged_SideLed(2);
+    m_page->lightTab()->onCurIndexChanged_ScrollAndLogoLed(1);
     ui->label_ProductName->setText(QStringLiteral("changed"));
     m_page->updateAllUI();
     QVERIFY(ui->toolButton_Wave->isSelected());
@@ -331,7 +332,7 @@ void tst_DevicePageForm::languageChangeRestoresSelection()
         selected += b->isSelected() ? 1 : 0;
     QCOMPARE(selected, 2);
     // The DPI button is never marked.
-    m_page->onCurIndexChanged_Led(13);
+    m_page->lightTab()->onCurIndexChanged_Led(13);
     m_page->updateAllUI();
     QVERIFY(!ui->toolButton_MouseDPI->isSelected());
     QVERIFY(!ui->toolButton_Wave->isSelected());
@@ -508,7 +509,7 @@ void tst_DevicePageForm::customLightDefaultFiles()
 {
     QFETCH(int, keyCount);
     QFETCH(QString, file);
-    QCOMPARE(DDevicePage::customLightDefaultFile(keyCount), file);
+    QCOMPARE(lightTabController::customLightDefaultFile(keyCount), file);
     QVERIFY(QFile::exists(file));
 }
 

@@ -1,5 +1,6 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "lightTabController.h"
 #include "questionSeam.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
@@ -284,16 +285,16 @@ void tst_MainWidget::pageSwitchWithUnsavedLight()
     QCOMPARE(int(m_window->currentPage()), int(PageDevice));
     const int savesBefore = questionSeam::actionCount(QStringLiteral("saveLightSettings"));
 
-    device->markLightChanged();
+    device->lightTab()->markLightChanged();
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
     button("pushButton_Home")->click();
     QCOMPARE(int(m_window->currentPage()), switched ? int(PageHome) : int(PageDevice));
     QCOMPARE(button("pushButton_Device")->isChecked(), !switched);
     QCOMPARE(pages()->currentWidget()->objectName(), switched ? QStringLiteral("page_Home") : QStringLiteral("page_Device"));
     QCOMPARE(questionSeam::actionCount(QStringLiteral("saveLightSettings")) - savesBefore, saves);
-    QCOMPARE(device->isLightChanged(), answer == DDevicePage::TipClosed);
+    QCOMPARE(device->lightTab()->isLightChanged(), answer == DDevicePage::TipClosed);
 
-    device->clearLightChangedFlag();
+    device->lightTab()->clearLightChangedFlag();
     questionSeam::clearAnswers();
     button("pushButton_Home")->click();
     QCOMPARE(int(m_window->currentPage()), int(PageHome));
@@ -303,12 +304,12 @@ void tst_MainWidget::currentPageButtonDoesNothing()
 {
     button("pushButton_Home")->click();
     DDevicePage *device = m_window->devicePage();
-    device->markLightChanged();
+    device->lightTab()->markLightChanged();
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(DDevicePage::TipSave));
     const int asked = questionSeam::askedCount(QStringLiteral("saveLight"));
     m_window->onCurIndexChanged(PageHome);
     QCOMPARE(questionSeam::askedCount(QStringLiteral("saveLight")), asked);   // not even the tip
-    device->clearLightChangedFlag();
+    device->lightTab()->clearLightChangedFlag();
     questionSeam::clearAnswers();
 
     button("pushButton_Macro")->click();

@@ -39,6 +39,7 @@
 #include "hidPathLayer.h"
 #include "keyboardButCustom.h"
 #include "layoutRows.h"
+#include "lightTabController.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "keyboardViewFrame.h"
@@ -175,7 +176,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pLightDealMain = new lightDealMain(nullptr);
     // The music effect's capture and analysis, owned by the engine.
     DMusicInput::attachTo(m_pLightDealMain);
-    connect(m_pLightDealMain, &lightDealMain::sigMusicInputUnavailable, this, &DDevicePage::onMusicInputUnavailable);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
@@ -190,11 +190,19 @@ DDevicePage::DDevicePage(QWidget *parent)
         onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
     });
 
+    m_lightTab = new lightTabController(this, ui);
+    // The panel's mouse zones are the page's; a failed save restores the
+    // zone after the light tab told it.
+    ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
+    connect(lightPanel, &ColorWheelTool::sigLightSaveFailed, this, [this] {
+        if (deviceType() == 1)
+            restoreStoredMouseLight();
+    });
+    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
+    connect(lightPanel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
     initButtonLists();
-    setUpLightEffectColumn();
-
-    m_pTipInfoDia = new DTipInfoDia(this);
-    connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
 
     group(QStringLiteral("keyFunction"),
           {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
@@ -203,24 +211,6 @@ DDevicePage::DDevicePage(QWidget *parent)
            {ui->toolButton_Shortcuts, 9}, {ui->toolButton_SwitchProfile, 10}},
           &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
-          &DDevicePage::onCurIndexChanged_LedSelect);
-    group(QStringLiteral("keyboardLed"),
-          {{ui->toolButton_Static, 0}, {ui->toolButton_Neon, 1}, {ui->toolButton_Breath, 2}, {ui->toolButton_Wave, 3},
-           {ui->toolButton_Twinkle, 4}, {ui->toolButton_Snack, 5}, {ui->toolButton_Radar, 6},
-           {ui->toolButton_Aurora, 7}, {ui->toolButton_Ripple, 8}, {ui->toolButton_SpeedRespond, 9},
-           {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
-           {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
-           {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
-          &DDevicePage::onCurIndexChanged_Led, QAccessible::RadioButton);
-    group(QStringLiteral("sideLed"),
-          {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
-           {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
-          &DDevicePage::onCurIndexChanged_SideLed, QAccessible::RadioButton);
-    group(QStringLiteral("scrollAndLogoLed"),
-          {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
-           {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
-          &DDevicePage::onCurIndexChanged_ScrollAndLogoLed, QAccessible::RadioButton);
     group(QStringLiteral("operate"),
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
@@ -230,31 +220,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}},
           &DDevicePage::onCurIndexChangedOn_board);
 
-    m_pColorWheelTool = new ColorWheelTool(ui->page);
-    ui->page->layout()->addWidget(m_pColorWheelTool);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightSaveFailed, this, [this] {
-        showLightNotSaved();
-        if (deviceType() == 1)
-            restoreStoredMouseLight();
-    });
-    connect(m_pColorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
-    connect(m_pColorWheelTool, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
-
-    m_isLightOn = true;
-    m_pLight0x17Timer = new QTimer(this);
-    connect(m_pLight0x17Timer, &QTimer::timeout, this, &DDevicePage::onSendLight0x17Cmd);
     ui->pushButton_Test->hide();
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
@@ -312,12 +277,28 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
 {
-    m_pMainWidget = mainWindow;
+    m_lightTab->setMainWidget(mainWindow);
 }
 
 QButtonGroup *DDevicePage::buttonGroup(const QString &name) const
 {
     return m_groups.value(name);
+}
+
+void DDevicePage::registerButtonGroup(QButtonGroup *group)
+{
+    m_groups.insert(group->objectName(), group);
+}
+
+void DDevicePage::setBindingListHeight(int height)
+{
+    m_pAreaGrowth->setBindingListHeight(height);
+}
+
+void DDevicePage::unmarkSelectedKey()
+{
+    if (m_pSelectKeyBut)
+        m_pSelectKeyBut->setSelectStatus(false, true);
 }
 
 QString DDevicePage::currentHidPath() const
@@ -333,7 +314,7 @@ QWidget *DDevicePage::onboardExplainPopup() const
 QWidget *DDevicePage::subPage(const QString &className) const
 {
     QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
-                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
+                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_lightTab->colorWheelTool()};
     for (keyFunctionPage *page : m_keyFunctions->pages())
         all.append(page);
     for (QWidget *w : all) {
@@ -458,33 +439,10 @@ void DDevicePage::showOnboardExplain()
     m_pOnboardExplainArrow->show();
 }
 
-void DDevicePage::onTipInfoDiaClose()
-{
-    if (m_pMaskWidget)
-        m_pMaskWidget->hide();
-}
-
 void DDevicePage::onCloseMenuWidow()
 {
     if (m_pArrowWidget)
         m_pArrowWidget->hide();
-}
-
-// ---- save-light prompt -------------------------------------------------------------
-
-int DDevicePage::execSaveLightTipDialog()
-{
-    // The prompt dims the main window, centres itself on it and, however it
-    // is left (Esc too), lifts the overlay again before it returns.
-    const int result = m_pTipInfoDia->execOver(m_pMainWidget);
-    m_pMaskWidget = m_pTipInfoDia->overlay();
-    return result;
-}
-
-void DDevicePage::saveLightSettings()
-{
-    questionSeam::noteAction(QStringLiteral("saveLightSettings"));
-    m_pColorWheelTool->applySettings();
 }
 
 // ---- lists and texts ---------------------------------------------------------------
@@ -494,27 +452,6 @@ QList<CustomButton *> DDevicePage::keyFunctionButtons() const
     return {ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
             ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
             ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile};
-}
-
-QList<CustomButton *> DDevicePage::keyboardLightButtons() const
-{
-    return {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
-            ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
-            ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
-            ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
-            ui->toolButton_Striation, ui->toolButton_Fireworks};
-}
-
-QList<CustomButton *> DDevicePage::sideLightButtons() const
-{
-    return {ui->toolButton_SideStatic, ui->toolButton_SideNeon, ui->toolButton_SideBreath, ui->toolButton_SideWave,
-            ui->toolButton_SideCollision};
-}
-
-QList<CustomButton *> DDevicePage::mouseLightButtons() const
-{
-    return {ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
-            ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI};
 }
 
 void DDevicePage::initKeyFunctionList()
@@ -528,53 +465,12 @@ void DDevicePage::initKeyFunctionList()
     }
 }
 
-void DDevicePage::initKeyboardLightList()
-{
-    const QList<CustomButton *> buttons = keyboardLightButtons();
-    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("Wave"), tr("Twinkle"), tr("Snack"),
-                                tr("Radar"), tr("Aurora"), tr("Ripple"), tr("Speed Respond"), tr("Reactive"),
-                                tr("Custom"), tr("Cross"), tr("DPI"), tr("Musical Rhythm"), tr("Auto Ripple"),
-                                tr("Striation"), tr("Fireworks")};
-    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple",
-                           "SpeedRespond", "Reactive", "CustomLed", "Cross", "Dpi", "MusicalRhythm", "AutoRipple",
-                           "Striation", "Fireworks"};
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
-                                   captions[i]);
-        buttons[i]->setSelected(false);
-    }
-}
-
-void DDevicePage::initSideLightList()
-{
-    const QList<CustomButton *> buttons = sideLightButtons();
-    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("Wave"), tr("Collision")};
-    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Collision"};
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
-                                   captions[i]);
-        buttons[i]->setSelected(false);
-    }
-}
-
-void DDevicePage::initMouseScrollAndLogoLightList()
-{
-    const QList<CustomButton *> buttons = mouseLightButtons();
-    const QString captions[] = {tr("Static"), tr("Neon"), tr("Breath"), tr("DPI")};
-    const char *icons[] = {"Static", "Neon", "Breath", "Dpi"};
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
-                                   captions[i]);
-        buttons[i]->setSelected(false);
-    }
-}
-
 void DDevicePage::initButtonLists()
 {
     initKeyFunctionList();
-    initKeyboardLightList();
-    initSideLightList();
-    initMouseScrollAndLogoLightList();
+    m_lightTab->initKeyboardLightList();
+    m_lightTab->initSideLightList();
+    m_lightTab->initMouseScrollAndLogoLightList();
     ui->pushButton_Import->setToolTip(tr("Import"));
     ui->pushButton_Add->setToolTip(tr("Add"));
 }
@@ -592,19 +488,13 @@ void DDevicePage::updateAllUI()
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
             ->setSelected(true);
-    if (m_selectKeyboardLightType >= 0 && m_selectKeyboardLightType <= 17 && m_selectKeyboardLightType != 13)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(m_selectKeyboardLightType))
-            ->setSelected(true);
-    if (m_selectSideLightType >= 0 && m_selectSideLightType <= 4)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(m_selectSideLightType))
-            ->setSelected(true);
+    m_lightTab->retranslate();
 
     m_keyFunctions->retranslate();
     m_pPerformancePage->retranslate();
     m_pCustomEventListPage->retranslate();
     m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
-    m_pColorWheelTool->retranslate();
 
     if (deviceType() == 1 && m_pCurrentDeviceItem) {
         if (m_pMousePage)
@@ -701,19 +591,6 @@ void DDevicePage::changeAppTheme()
         + QStringLiteral("}QPushButton::checked{color: rgb(%4);background-color: rgb(%2);}");
     const QString tabs = tabRules.arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
                                       t.TextCheckedColor, t.TextFont);
-    ui->frame_19->setStyleSheet(tabs);
-
-    const QString checkRules =
-        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
-                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor);
-    ui->lightOperateFrame->setStyleSheet(checkRules);
-    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
-    bold.setPointSize(11);
-    ui->checkBox_LightSynchronize->setFont(bold);
-    ui->label_2->setFont(bold);
 
     const QString scrollRules =
         QStringLiteral("QScrollBar:vertical{background:transparent;width:3px;margin: 3px 0px 3px 0px;}"
@@ -723,15 +600,7 @@ void DDevicePage::changeAppTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
             .arg(t.HomeScrollBarBgColor);
     ui->widget_4->setStyleSheet(scrollRules);
-    if (QWidget *effects = findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
-        effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
-    one(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"), QStringLiteral("0,0,0,1"));
-
-    if (m_selectKeyboardLightType == 11) {
-        for (DCustomLightListItem *row : qAsConst(m_listCustomLightItem))
-            row->applyThemeStyle();
-    }
+    m_lightTab->applyTheme(tabs, scrollRules, one);
 
     ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);")
                                             .arg(t.TextCheckedColor)
@@ -808,18 +677,15 @@ void DDevicePage::changeAppTheme()
     const QColor normalBg = colourOf(t.DeviceLeftBgColor, 1);
     const QColor text = colourOf(t.DeviceLeftAreaItemTextDefaultColor, 255);
     const QColor selectedText = colourOf(t.DeviceLeftAreaItemTextSelectedColor, 255);
-    for (const QList<CustomButton *> &list :
-         {keyFunctionButtons(), keyboardLightButtons(), sideLightButtons(), mouseLightButtons()}) {
-        for (CustomButton *b : list)
-            b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
-    }
+    for (CustomButton *b : keyFunctionButtons())
+        b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
+    m_lightTab->applyButtonTheme(selected, hover, normalBg, text, selectedText, t.TextFont);
 
     loadProfileList(0);
 
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
-    // The lighting panel and the soft keyboard are shown on their tabs
-    // only: hidden, they take the theme when they appear.
-    whenShown::run(m_pColorWheelTool, "theme", [this] { m_pColorWheelTool->applyThemeStyle(); });
+    // The soft keyboard is shown on its tab only: hidden, it takes the
+    // theme when it appears.
     one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
@@ -849,56 +715,6 @@ void DDevicePage::changeAppTheme()
         whenShown::run(m_pMouseLightPage, "theme", [this] { m_pMouseLightPage->applyThemeStyle(); });
     whenShown::run(m_pMousePerformanceView, "theme", [this] { m_pMousePerformanceView->applyThemeStyle(); });
     whenShown::run(m_pMouseConfigView, "theme", [this] { m_pMouseConfigView->applyThemeStyle(); });
-}
-
-// ---- the lighting engines ----------------------------------------------------------
-// Every call of the page into the keyboard and mouse engines goes through these.
-
-void DDevicePage::engineSetShowOnScreen(int kind, bool on)
-{
-    if (kind == 0)
-        m_pLightDealMain->setShowOnScreen(on);
-    else if (kind == 1)
-        m_pMouseLightDealMain->setShowOnScreen(on && !m_mouseLightsShownOff);
-}
-
-void DDevicePage::engineSetLightSynchronize(int kind, bool on)
-{
-    if (kind == 0) {
-        if (!on)
-            m_pLightDealMain->setSendThreadRunning(false);
-        m_pLightDealMain->setLightSynchronize(on);
-    } else if (kind == 1) {
-        if (!on)
-            m_pMouseLightDealMain->setSendThreadRunning(false);
-        m_pMouseLightDealMain->setLightSynchronize(on);
-    }
-}
-
-void DDevicePage::engineStopAll(int kind)
-{
-    if (kind == 0) {
-        m_pLightDealMain->stopAllThreads();
-        m_pLightDealMain->setMusicalRhythmEnabled(false);
-    } else if (kind == 1) {
-        m_pMouseLightDealMain->stopAllThreads();
-    }
-}
-
-void DDevicePage::engineSetHidInterface(int kind)
-{
-    if (kind == 0)
-        m_pLightDealMain->setHidInterface(m_pCurrentHidInterFace);
-    else if (kind == 1)
-        m_pMouseLightDealMain->setHidInterface(m_pCurrentHidInterFace);
-}
-
-void DDevicePage::stopDeviceLighting()
-{
-    ui->checkBox_LightSynchronize->setChecked(false);
-    engineStopAll(0);
-    engineStopAll(1);
-    engineSetLightSynchronize(deviceType() == 0 ? 0 : 1, false);
 }
 
 // ---- device list ---------------------------------------------------------------------
@@ -1148,7 +964,7 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
         m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
-        connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
+        connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, m_lightTab, &lightTabController::onUpdateCustomLight);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
         view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
@@ -1217,8 +1033,8 @@ void DDevicePage::showCurrentDevice()
         m_pKeyboardShowWidget = nullptr;
     }
     buildDeviceViews(info);
-    engineSetShowOnScreen(info.type, true);
-    engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
+    m_lightTab->engineSetShowOnScreen(info.type, true);
+    m_lightTab->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
     ui->label_DeviceName->setText(m_pCurrentDeviceItem->getLikeName());
@@ -1235,27 +1051,25 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 {
     if (m_pCurrentDeviceItem) {
         m_pSelectKeyBut = nullptr;
-        qDeleteAll(m_listCustomLightItem);
-        m_listCustomLightItem.clear();
-        m_pCurrentCustomLightItem = nullptr;
+        m_lightTab->deleteCustomLightRows();
         const int oldKind = m_pCurrentDeviceItem->getDeviceType();
         if (info.type != oldKind) {
             if (info.type == 0) {
-                engineSetLightSynchronize(0, false);
+                m_lightTab->engineSetLightSynchronize(0, false);
                 deleteMouseViews();
-                engineSetShowOnScreen(0, true);
-                engineSetShowOnScreen(1, false);
+                m_lightTab->engineSetShowOnScreen(0, true);
+                m_lightTab->engineSetShowOnScreen(1, false);
             } else {
-                engineSetLightSynchronize(1, false);
+                m_lightTab->engineSetLightSynchronize(1, false);
                 deleteKeyboardViews();
-                engineSetShowOnScreen(0, false);
-                engineSetShowOnScreen(1, true);
+                m_lightTab->engineSetShowOnScreen(0, false);
+                m_lightTab->engineSetShowOnScreen(1, true);
             }
         } else if (info.type == 0) {
-            engineSetLightSynchronize(0, false);
+            m_lightTab->engineSetLightSynchronize(0, false);
             deleteKeyboardViews();
         } else {
-            engineSetLightSynchronize(1, false);
+            m_lightTab->engineSetLightSynchronize(1, false);
             deleteMouseViews();
         }
     } else {
@@ -1266,8 +1080,8 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     m_pKeyboardShowWidget = nullptr;
     buildDeviceViews(info);
     if (!m_pCurrentDeviceItem) {
-        engineSetShowOnScreen(0, info.type == 0);
-        engineSetShowOnScreen(1, info.type == 1);
+        m_lightTab->engineSetShowOnScreen(0, info.type == 0);
+        m_lightTab->engineSetShowOnScreen(1, info.type == 1);
     }
     m_currentHidStructInfo = info;
     const QString path = QString::fromLocal8Bit(info.hidPath);
@@ -1302,7 +1116,7 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(item->getProductName());
     ui->label_DeviceName->setText(item->getLikeName());
-    engineSetShowOnScreen(item->getDeviceType(), true);
+    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), true);
 }
 
 void DDevicePage::onDeviceItemPressed()
@@ -1312,9 +1126,9 @@ void DDevicePage::onDeviceItemPressed()
         return;
     if (keepsOnboardJobDevice(item->getHidPath(), true))
         return;
-    engineSetShowOnScreen(item->getDeviceType(), false);
-    clearLightChangedFlag();
-    m_isLightPageShow = false;
+    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), false);
+    m_lightTab->clearLightChangedFlag();
+    m_lightTab->setLightPageShow(false);
     selectDevice(item, 2);
 }
 
@@ -1325,13 +1139,13 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
         return;
     if (keepsOnboardJobDevice(hidPath, true))
         return;
-    m_isLightPageShow = false;
+    m_lightTab->setLightPageShow(false);
     if (!m_isDeviceFirstShow) {
         m_pCurrentDeviceItem = nullptr;
         m_isDeviceFirstShow = true;
         m_isDeviceShowInit = true;
     }
-    engineSetShowOnScreen(item->getDeviceType(), false);
+    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), false);
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectDevice(item, 1);
 }
@@ -1401,7 +1215,7 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
         if (m_pOnboardDownload->runsOn(link))
             cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_pCurrentKeyboardLink)
-            stopDeviceLighting();
+            m_lightTab->stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
         // link itself goes with the next device list.
         link->closeHidDevice();
@@ -1431,7 +1245,7 @@ void DDevicePage::insertDevice(const QString &path)
     if ((!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
          || reshow)
         && !keepsOnboardJobDevice(path, false)) {
-        m_isLightPageShow = false;
+        m_lightTab->setLightPageShow(false);
         onHomePageDeviceItemClicked(path);
     }
 }
@@ -1454,16 +1268,16 @@ void DDevicePage::removeDevice(const QString &path)
             m_pSelectKeyBut->setSelectStatus(false, true);
             m_pSelectKeyBut = nullptr;
         }
-        m_isLightPageShow = false;
+        m_lightTab->setLightPageShow(false);
         m_deviceWorkMode = 0;
         on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
-        stopDeviceLighting();
+        m_lightTab->stopDeviceLighting();
         m_pCurrentDeviceItem = nullptr;
         m_pCurrentKeyboardLink = nullptr;
         m_pCurrentHidInterFace = nullptr;
-        engineSetHidInterface(0);   // its worker goes with the link
-        engineSetHidInterface(1);
+        m_lightTab->engineSetHidInterface(0);   // its worker goes with the link
+        m_lightTab->engineSetHidInterface(1);
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
@@ -1513,8 +1327,8 @@ void DDevicePage::removeDevice(const QString &path)
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
             kindLeft = kindLeft || other->getDeviceType() == removedKind;
         if (!kindLeft) {
-            engineStopAll(removedKind);
-            engineSetLightSynchronize(removedKind, false);
+            m_lightTab->engineStopAll(removedKind);
+            m_lightTab->engineSetLightSynchronize(removedKind, false);
         }
     }
 }
@@ -1551,56 +1365,6 @@ bool DDevicePage::makeDeviceFolder(const QString &model, const QString &serial)
     return QFileInfo(serialFolder).isDir();
 }
 
-QString DDevicePage::customLightDefaultFile(int keyCount)
-{
-    switch (keyCount) {
-    case 84:
-    case 98:
-    case 68:
-    case 61:
-    case 34:
-        return QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyCount);
-    default:
-        return QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
-    }
-}
-
-void DDevicePage::addDefaultCustomLightItems(int profileIndex, int customIndex)
-{
-    const QString model = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidName() : QString();
-    const int keyCount = m_pCurrentDeviceItem ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    // The store reads files from disk: the resource is read through a copy
-    // beside the profile file.
-    const QString resource = customLightDefaultFile(keyCount);
-    ScratchFolder scratch(QFile::decodeName(m_proFilePath));
-    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
-    if (source.isEmpty())
-        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
-    QList<customLightKeyInfo> items;
-    m_pXmlInterface->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
-    if (items.isEmpty())
-        return;
-    // One write for the whole set.
-    m_pXmlInterface->addCustomLightItems(m_proFilePath.constData(), QByteArray::number(profileIndex).constData(),
-                                         QByteArray::number(customIndex).constData(), items);
-}
-
-void DDevicePage::addDefaultCustomLights(int profileIndex)
-{
-    if (!m_pXmlInterface || m_proFilePath.isEmpty())
-        return;
-    const QByteArray key = QByteArray::number(profileIndex);
-    m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), "0", "Alphabets", "Using", 0);
-    addDefaultCustomLightItems(profileIndex, 0);
-    m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
-    addDefaultCustomLightItems(profileIndex, 1);
-    for (int i = 2; i < 5; ++i) {
-        const QByteArray name = tr("Custom %1").arg(i + 1).toUtf8();
-        m_pXmlInterface->addCustomLight(m_proFilePath.constData(), key.constData(), QByteArray::number(i).constData(),
-                                        name.constData(), "UnUsing", -1);
-    }
-}
-
 bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
 {
     const char *path = m_proFilePath.constData();
@@ -1614,20 +1378,13 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     Q_UNUSED(model)
     if (!mouse) {
         addDefaultProfileLights(1);
-        addDefaultCustomLights(1);
+        m_lightTab->addDefaultCustomLights(1);
     } else {
         addDefaultMouseSettings(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
         m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
     return true;
-}
-
-void DDevicePage::setLightSwitchPicture()
-{
-    ui->pushButton_LightOnOff->setStyleSheet(
-        m_ledOpenOrClose == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-                              : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
 }
 
 void DDevicePage::showProfileName()
@@ -1684,7 +1441,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     // Step 5: the page back to its start state.
     ui->frame_CustomLight->hide();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_pColorWheelTool->setDeviceType(deviceType());
+    m_lightTab->colorWheelTool()->setDeviceType(deviceType());
     ui->stackedWidget_Onboard->hide();
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
@@ -1709,13 +1466,13 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         ui->pushButton_MousePerformance->hide();
         ui->pushButton_MouseDpiConfig->hide();
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        setKeyboardAndSideLightTypeList();
+        m_lightTab->setKeyboardAndSideLightTypeList();
         link->setLightDealMain(m_pLightDealMain);
         if (m_pKeyboardPage)
             link->setKeyMatrixMap(m_pKeyboardPage->getKeyMatrixMap());
         const lightModeListInfo keys = link->getKeyboardLightModeList();
         const lightModeListInfo side = link->getSideLightModeList();
-        onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
+        m_lightTab->onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
     } else if (deviceType() == 1) {
         if (m_pMouseLightPage)
             m_pMouseLightPage->applyThemeStyle();
@@ -1729,7 +1486,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         ui->pushButton_Performance->hide();
         ui->pushButton_CustomList->hide();
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        setMouseLightTypeList();
+        m_lightTab->setMouseLightTypeList();
         link->setMouseLightDealMain(m_pMouseLightDealMain);
     }
 
@@ -1790,14 +1547,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const char *path = m_proFilePath.constData();
 
     if (deviceType() == 0) {
-        engineSetHidInterface(0);
-        m_keyboardLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
-        m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
-        link->setKeyboardLedType(m_keyboardLedType);
-        m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
-        setLightSwitchPicture();
-        m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
-        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        m_lightTab->engineSetHidInterface(0);
+        m_lightTab->setKeyboardLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0));
+        m_lightTab->setSideLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1));
+        link->setKeyboardLedType(m_lightTab->keyboardLedType());
+        m_lightTab->showStoredLightSwitches();
         m_pPerformancePage->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
         m_pPerformancePage->setProfileIndex(m_currentProfileIndex);
         m_pPerformancePage->setFilePaths(m_macroFilePath.constData(), path);
@@ -1811,14 +1565,14 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         onCurIndexChangedMainPage(0);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------"));
     } else if (deviceType() == 1) {
-        engineSetHidInterface(1);
+        m_lightTab->engineSetHidInterface(1);
         m_pMouseConfigView->setXmlInfo(path, m_pXmlInterface);
-        m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
-        m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
-        m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
-        link->setMouseLedType(m_mouseAroundLedType);
-        link->setMouseScrollLedType(m_mouseScrollLedType);
-        link->setMouseLogoLedType(m_mouseLogoLedType);
+        m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+        m_lightTab->mouseZoneLedType(1) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+        m_lightTab->mouseZoneLedType(2) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
+        link->setMouseLedType(m_lightTab->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_lightTab->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_lightTab->mouseZoneLedType(2));
         if (m_pMousePage)
             m_pMousePage->setProfilePath(path);
         m_pMousePerformanceView->setProfileIndex(m_currentProfileIndex);
@@ -1827,10 +1581,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             m_pMouseLightPage->setXmlInfo(path, m_pXmlInterface);
             m_pMouseLightPage->setProfileIndex(m_currentProfileIndex);
         }
-        m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(path, key.constData());
-        setLightSwitchPicture();
-        m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
-        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        m_lightTab->showStoredLightSwitches();
         applyMouseProfile(m_currentProfileIndex);
         onCurIndexChangedMainPage(1);
         onCurIndexChangedMainPage(0);
@@ -1872,7 +1623,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_Custom->show();
     if (deviceType() == 0) {
         if (selIndex == 0) {
-            m_isLightPageShow = false;
+            m_lightTab->setLightPageShow(false);
             if (m_pKeyboardPage) {
                 for (auto &row : m_pKeyboardPage->keyButtons)
                     for (keyboardButCustom *b : row)
@@ -1924,18 +1675,18 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                         if (b)
                             b->setColorRepaintEnabled(true);
             }
-            m_isLightPageShow = true;
+            m_lightTab->setLightPageShow(true);
             ui->frame_HidDeviceTypeChang->hide();
             ui->frame_OnboardProfile->hide();
             ui->frame_OnboardDownload->hide();
-            clearLightChangedFlag();
+            m_lightTab->clearLightChangedFlag();
             if (m_pCurrentKeyboardLink) {
                 const lightModeListInfo keys = m_pCurrentKeyboardLink->getKeyboardLightModeList();
                 const lightModeListInfo side = m_pCurrentKeyboardLink->getSideLightModeList();
-                onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
+                m_lightTab->onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
                                                              side.brightnessMax);
             }
-            showLightPage();
+            m_lightTab->showLightPage();
         }
     } else if (deviceType() == 1) {
         ui->frame_HidDeviceTypeChang->hide();
@@ -1955,7 +1706,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(240);
         } else {
-            clearLightChangedFlag();
+            m_lightTab->clearLightChangedFlag();
             ui->lightOperateFrame->show();
             ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_MouseLight);
             ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
@@ -1967,17 +1718,19 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
             m_pAreaGrowth->setBindingListHeight(100);
-            m_pColorWheelTool->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
+            ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
+            lightPanel->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
             const QByteArray key = QByteArray::number(m_currentProfileIndex);
-            m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);
+            m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);
             if (m_pCurrentKeyboardLink)
-                m_pCurrentKeyboardLink->setMouseAroundLightMode(m_mouseAroundLedType);
+                m_pCurrentKeyboardLink->setMouseAroundLightMode(m_lightTab->mouseZoneLedType(0));
             updateDpiLightColors();
-            m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData());
-            setLightSwitchPicture();
-            m_pColorWheelTool->setLightArea(1, m_mouseScrollLedType, m_ledOpenOrClose);
-            m_pColorWheelTool->setLightArea(2, m_mouseLogoLedType, m_ledOpenOrClose);
-            m_pColorWheelTool->setLightArea(0, m_mouseAroundLedType, m_ledOpenOrClose);
+            m_lightTab->setLedOpenOrClose(m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData()));
+            m_lightTab->setLightSwitchPicture();
+            const int ledOpenOrClose = m_lightTab->ledOpenOrClose();
+            lightPanel->setLightArea(1, m_lightTab->mouseZoneLedType(1), ledOpenOrClose);
+            lightPanel->setLightArea(2, m_lightTab->mouseZoneLedType(2), ledOpenOrClose);
+            lightPanel->setLightArea(0, m_lightTab->mouseZoneLedType(0), ledOpenOrClose);
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
             m_stopPageIndexp = 1;
@@ -2214,17 +1967,17 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         m_pCurrentKeyboardLink->setCurrentProfileIndex(index);
     if (deviceType() == 0) {
         colorInfoData keys, side;
-        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 0, m_keyboardLedType, &keys))
-            m_pColorWheelTool->setColorInfoData(keys);
-        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_sideLedType, &side)) {
-            m_pColorWheelTool->setColorInfoData(side);
-            onSendSetSideColorData();
+        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 0, m_lightTab->keyboardLedType(), &keys))
+            m_lightTab->colorWheelTool()->setColorInfoData(keys);
+        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_lightTab->sideLedType(), &side)) {
+            m_lightTab->colorWheelTool()->setColorInfoData(side);
+            m_lightTab->onSendSetSideColorData();
         }
     } else if (m_pMouseLightPage) {
         m_pMouseLightPage->setProfileIndex(index);
         m_pMouseLightPage->loadLightLinkStatus();
     }
-    m_pColorWheelTool->clearCustomColors();
+    m_lightTab->colorWheelTool()->clearCustomColors();
     commitProfileSwitch(&batch, index);
 }
 
@@ -2267,8 +2020,8 @@ void DDevicePage::onResetoreCurrentProfile()
 {
     if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
         return;
-    m_keyboardLedType = 2;
-    m_sideLedType = 2;
+    m_lightTab->setKeyboardLedType(2);
+    m_lightTab->setSideLedType(2);
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();
@@ -2279,11 +2032,11 @@ void DDevicePage::onResetoreCurrentProfile()
         m_pXmlInterface->deleteElementByValue(path, key.constData());
         m_pXmlInterface->addProfile(path, key.constData(), info.name, "", "", 0);
         addDefaultProfileLights(m_currentProfileIndex);
-        addDefaultCustomLights(m_currentProfileIndex);
+        m_lightTab->addDefaultCustomLights(m_currentProfileIndex);
     }
     applyKeyboardProfile(m_currentProfileIndex);
     resetKeyFunctionSelection();
-    if (!sendLightReport(hidReport::resetProfile(), "Reset")) {
+    if (!m_lightTab->sendLightReport(hidReport::resetProfile(), "Reset")) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         showNotice(tr("Please open hid first!"));
         return;

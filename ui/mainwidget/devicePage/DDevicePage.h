@@ -24,11 +24,9 @@ class DDevicePage;
 
 class ArrowWidget;
 class CbNotice;
-class ColorWheelTool;
 class CustomButton;
 class DCustomEventListPage;
 class deviceAreaGrowth;
-class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
@@ -39,7 +37,6 @@ class onboardDownload;
 class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
-class DTipInfoDia;
 class firmwareHandBack;
 class keyFunctionPanel;
 class DmouseConfigView;
@@ -53,6 +50,7 @@ class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
+class lightTabController;
 class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
@@ -83,15 +81,9 @@ public:
     // ---- set-up and accessors of the main window ---------------------------
     void setMacroFile(const char *macroPath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWindow);
-    bool isLightChanged() const { return m_isLightChanged; }
-    void clearLightChangedFlag() { m_isLightChanged = false; }
-    // A light effect was chosen and not saved (as the light tab's buttons mark it).
-    void markLightChanged() { m_isLightChanged = true; }
     QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
     QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
     deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
-    int execSaveLightTipDialog();
-    void saveLightSettings();
     void updateAllUI();
     void changeAppTheme();
 
@@ -115,7 +107,6 @@ public:
     qint64 constructionNs() const { return m_constructionNs; }
     qint64 firstDeviceListNs() const { return m_firstDeviceListNs; }
     int firstDeviceListCount() const { return m_firstDeviceListCount; }
-    void stopDeviceLighting();
 
     // ---- look ------------------------------------------------------------------
     QPoint getNoticePoint() const;
@@ -125,51 +116,15 @@ public:
     void showOnboardExplain();
     void initButtonLists();
     void initKeyFunctionList();
-    void initKeyboardLightList();
-    void initSideLightList();
-    void initMouseScrollAndLogoLightList();
-
-    // ---- profile defaults --------------------------------------------------------
-    void addDefaultCustomLights(int profileIndex);
-    void addDefaultCustomLightItems(int profileIndex, int customIndex);
-    // The custom-light default resource for a key count.
-    static QString customLightDefaultFile(int keyCount);
 
     // ---- a profile applied to the shown device, the profile list -------------------
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
-    void showLightPage();
     void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
-    void setKeyboardAndSideLightTypeList();
-    void setMouseLightTypeList();
     void updateDpiLightColors() { refreshMouseDpiColors(); }
 
-    // ---- lighting: light tab, effect buttons, custom light sets --------------
-    void setKeyboardLightTypeList();
-    void setSideLightTypeList();
-    // Marks (or unmarks) every on-screen key as carrying a key function.
-    void setAllKeysHaveCustom(bool on);
-    // The custom-light rows of the current profile, the current row selected
-    // and its set painted on the keys and given to the engine.
-    void buildCustomLightList();
-    void clearCustomLightListItems();
-    // The light effect buttons scroll on their own above the custom-light
-    // list, so that the list keeps room for a few rows in a small window.
-    void setUpLightEffectColumn();
-    // Keys above the picture, or the picture above the keys, for an effect.
-    void updateKeyboardLayerOrder(int ledType);
-    // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
-    void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
-    // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
-    // pause, then the keys' 0x07.
-    void applyCustomLightSet(int slot);
-    // One 0x09 packet; false when it could not be queued.
-    bool send0x09Cmd(int slot, int packet, const QList<int> &colours);
-    QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
-    DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
-    int selectKeyboardLightType() const { return m_selectKeyboardLightType; }
-    int selectSideLightType() const { return m_selectSideLightType; }
+    // ---- the lighting engines (made with the page, used by the device views) --
     lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
     mouseLightDealMain *mouseLightEngine() const { return m_pMouseLightDealMain; }
 
@@ -203,6 +158,9 @@ public:
     QWidget *onboardExplainPopup() const;
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
+
+    // The light tab: its effects, custom light sets, switches and reports.
+    lightTabController *lightTab() const { return m_lightTab; }
 
     // ---- the mouse's settings (DDevicePageMouse.cpp) ------------------------------
     // DPI value to device code, 200..5000 in steps of 100; built once.
@@ -332,7 +290,6 @@ public slots:
     void onSoftKeyboardAlreadyLoad();
     void onMouseInfoAlreadyLoad();
     void onKeyboardClicked(int keyDec, QString keyCharacter);
-    void onTipInfoDiaClose();
     void onCloseMenuWidow();
 
     // key functions (DDevicePageKeyFunctions.cpp)
@@ -351,59 +308,28 @@ public slots:
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
-    void onCurIndexChanged_LedSelect(int selIndex);
-    void onCurIndexChanged_Led(int selIndex);
-    void onCurIndexChanged_SideLed(int selIndex);
-    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
-    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
-    void onInitColorOver();
-    void onSendSetKeyboardColorData();
-    void onSendSetSideColorData();
-    void onSelectKeyboardLightType(int ledType);
-    void onSelectSideLightType(int ledType);
-    void onLightOpenOrCloseType(int value);
-    void onSetLightEffectSuccessful();
-    void onLightCancelSettings(int area);
-    void onLightConfigHaveChanged(int whatChanged, int area);
     void onSelectMouseAroundLightType(int ledType);
     void onSelectMouseScrollLightType(int ledType);
     void onSelectMouseLogoLightType(int ledType);
     void onSendSetMouseColorData(int area);
-    void onSendLight0x17Cmd();
-    // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
-    void send0x07Cmd(colorInfoData colorData, int pauseBeforeMs = 0);
-    void keyBoardLedType(int ledType);
-    void keyBoardSideLedType(int ledType);
-    void mouseScrollOrLogoLedType(int ledType);
     void refreshMouseDpiColors();
     bool readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const;
-    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
-    void onCustomLightUsingStatus(bool isUsing);
-    void onModifyCustomLightItemNameIsEmpty();
-    void onModifyCustomLightItemNameSuccess();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Bindings of the shown device's file were changed elsewhere (a macro
     // deleted on the macro page): marks, chips and key pages read again.
     void onKeyBindingsChangedElsewhere();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
-    void onUpdateCustomLight();
     void onMouseButtonClicked(int selIndex);
     void onScrollLinkStatus(int status);
     void onLogoLinkStatus(int status);
     void onSelectMouseLightType(int zone);
-    // Musical Rhythm has nothing to listen to (no sound server or output).
-    void onMusicInputUnavailable();
-    void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
-                                                      int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_MoreOperate_clicked();
-    void on_pushButton_LightOnOff_clicked();
     void on_pushButton_Import_clicked();
     void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
-    void on_checkBox_LightSynchronize_clicked();
     void on_pushButton_OnboardMoreOperate_clicked();
     void on_pushButton_OnboardConfigMoreOperate_clicked();
     void on_pushButton_OnboardSave_clicked();
@@ -448,6 +374,15 @@ public:
     bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+
+    // ---- for the controllers
+    void showNotice(const QString &text);
+    void registerButtonGroup(QButtonGroup *group);
+    void setBindingListHeight(int height);
+    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
+    void unmarkSelectedKey();
+    void showMouseLights() { showMouseLightState(); }
+    bool mouseLightsShownOff() const { return m_mouseLightsShownOff; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -494,19 +429,7 @@ private:
     void showNoticeAfterOthers(const QString &text);
     void showProfileName();
     void showModeSwitch();
-    void setLightSwitchPicture();
 
-    // The lighting engines, all calls in one place.
-    void engineSetShowOnScreen(int kind, bool on);
-    void engineSetLightSynchronize(int kind, bool on);
-    void engineStopAll(int kind);
-    void engineSetHidInterface(int kind);
-
-    void showNotice(const QString &text);
-    // Queues one report on the current device; false (and the log line
-    // "USB serial port [<what>] Failed ...") when it could not be queued.
-    // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
-    bool sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
     void clearProfileList();
     // Writes the default light of a new profile to light0..light2.
     void addDefaultProfileLights(int profileIndex);
@@ -545,43 +468,16 @@ private:
     // entries stop capturing keys.
     void releaseKeyEntryFocus();
     static constexpr int kEscapeUsage = 41;
-    // Whether the last light report of a panel OK could be queued: the
-    // success toast is shown only then.
-    bool m_lastLightReportQueued = true;
-    // A panel OK the page refused (Custom without a set): no success toast.
-    bool m_lastLightRefused = false;
-    // The painted keys of a custom light OK could not be saved: nothing was
-    // sent, and the OK's toast says so.
-    bool m_lastLightNotSaved = false;
-    // The toast of a light setting the profile file could not take.
-    void showLightNotSaved();
-    // Every key of the matrix black with the given alpha.
-    void blankAllKeys(int alpha);
-    // Paints a set's stored keys; items outside the matrix are skipped.
-    void paintCustomLightSet(const QString &setIndex, int alpha);
-    // The keys' setting for the closing 0x07 of a custom transfer: the
-    // panel's when it edits the keys, else the stored Custom item.
-    colorInfoData customKeysSetting() const;
-    void giveEngineKeyMatrix();
-    DCustomLightListItem *customRowOf(QObject *sender) const;
     void logLine(const QString &text) const;
     QList<CustomButton *> keyFunctionButtons() const;
-    QList<CustomButton *> keyboardLightButtons() const;
-    QList<CustomButton *> sideLightButtons() const;
-    QList<CustomButton *> mouseLightButtons() const;
     bool isCurrentOpen() const;
     int deviceType() const { return m_currentHidStructInfo.type; }
 
     Ui::DDevicePage *ui;
-    bool m_isLightPageShow = false;
+    lightTabController *m_lightTab = nullptr;
     QString m_strDesktopPath;
     CbNotice *m_pCbNotice = nullptr;
     int m_stopPageIndexp = -1;
-    bool m_isLightOn = true;
-    bool m_isLightChanged = false;
-    DTipInfoDia *m_pTipInfoDia = nullptr;
-    QWidget *m_pMaskWidget = nullptr;
-    QWidget *m_pMainWidget = nullptr;
     QPointer<ArrowWidget> m_pArrowWidget;
     QPointer<ArrowWidget> m_pOnboardExplainArrow;
     keyboardPage *m_pKeyboardPage = nullptr;
@@ -604,25 +500,11 @@ private:
     QByteArray m_onboardFN1ProFilePath;
     QBoxLayout *m_pDeviceListLayout = nullptr;
     QLayout *m_pProfileListLayout = nullptr;
-    QLayout *m_pCustomLightListLayout = nullptr;
-    DCustomLightListItem *m_pCurrentCustomLightItem = nullptr;
-    QList<DCustomLightListItem *> m_listCustomLightItem;
-    QTimer *m_pLight0x17Timer = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;
     int m_lastSelectPage = -1;
-    int m_selectKeyboardLightType = -1;
-    int m_selectSideLightType = -1;
-    int m_selectMouseLightType = -1;
     bool m_isChangKeyOrCombinationKeyFocusIn = false;
     int m_currentProfileIndex = 1;
-    int m_keyboardLedType = 2;
-    int m_sideLedType = 2;
-    int m_ledOpenOrClose = 0;
-    int m_synchronizeStatus = 0;
-    int m_mouseAroundLedType = 2;
-    int m_mouseScrollLedType = 2;
-    int m_mouseLogoLedType = 2;
     QString m_strProfileIndex;
     QString m_strProfileName;
     bool m_isProfileDeleted = false;
@@ -636,7 +518,6 @@ private:
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;
-    ColorWheelTool *m_pColorWheelTool = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     QList<DDeviceListItem *> m_listDeviceItem;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
@@ -802,7 +683,6 @@ private:
     // A scroll (1) or logo (2) link switched: the engine, the page and, once
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);
-    static int mouseRingButtonOfEffect(int ledType);
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

@@ -7,6 +7,7 @@
 
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "lightTabController.h"
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -107,7 +108,7 @@ void DDevicePage::onMouseDpiInfoSet()
     for (const dpiItemInfo &l : levels)
         sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
                                               l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
+    if (m_lightTab->sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
@@ -165,7 +166,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         showNotice(tr("The polling rate could not be saved: the profile file could not be written"));
         return;
     }
-    if (sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+    if (m_lightTab->sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
         qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
 }
 
@@ -173,7 +174,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 
 bool DDevicePage::setMouseLightConfig(int ligetType)
 {
-    return setMouseLightConfigLinkChanged(ligetType, m_pColorWheelTool->getColorInfoData());
+    return setMouseLightConfigLinkChanged(ligetType, m_lightTab->colorWheelTool()->getColorInfoData());
 }
 
 bool DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
@@ -181,7 +182,7 @@ bool DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
     if (deviceType() != 1 || ligetType < 0 || ligetType > 2)
         return false;
     const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
-    if (!sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
+    if (!m_lightTab->sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
                          "Write Mouse Light"))
         return false;
     qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
@@ -203,14 +204,14 @@ void DDevicePage::giveMouseEngineZone(int zone, const colorInfoData &c)
 void DDevicePage::onSendSetMouseColorData(int area)
 {
     // The success toast follows only a zone report that was queued.
-    m_lastLightReportQueued = setMouseLightConfig(area);
-    giveMouseEngineZone(area, m_pColorWheelTool->getColorInfoData());
+    m_lightTab->setLastLightReportQueued(setMouseLightConfig(area));
+    giveMouseEngineZone(area, m_lightTab->colorWheelTool()->getColorInfoData());
 }
 
 void DDevicePage::onSelectMouseAroundLightType(int selLedType)
 {
-    initKeyboardLightList();
-    const int id = mouseRingButtonOfEffect(selLedType);
+    m_lightTab->initKeyboardLightList();
+    const int id = lightTabController::mouseRingButtonOfEffect(selLedType);
     if (id >= 0)
         if (auto *b = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyboardLed"))->button(id)))
             b->setSelected(true);
@@ -220,7 +221,7 @@ void DDevicePage::onSelectMouseAroundLightType(int selLedType)
 
 void DDevicePage::onSelectMouseScrollLightType(int selLedType)
 {
-    initMouseScrollAndLogoLightList();
+    m_lightTab->initMouseScrollAndLogoLightList();
     if (selLedType >= 0 && selLedType <= 3)
         if (auto *b = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
             b->setSelected(true);
@@ -252,7 +253,7 @@ void DDevicePage::onLogoLinkStatus(int status)
 void DDevicePage::applyMouseZoneLink(int zone, int status)
 {
     bool &isLinked = zone == 1 ? m_isScrollLink : m_isLogoLink;
-    int &ledType = zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+    int &ledType = zone == 1 ? m_lightTab->mouseZoneLedType(1) : m_lightTab->mouseZoneLedType(2);
     const bool linked = status == 1;
     const bool changed = linked != isLinked;
     isLinked = linked;
@@ -280,17 +281,17 @@ void DDevicePage::onSelectMouseLightType(int zone)
         return;
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
     const char *path = m_proFilePath.constData();
-    m_mouseAroundLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
-    m_mouseScrollLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
-    m_mouseLogoLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
+    m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+    m_lightTab->mouseZoneLedType(1) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+    m_lightTab->mouseZoneLedType(2) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
     if (zone < 0 || zone > 2)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
-    const int ledType = shown == 0 ? m_mouseAroundLedType : shown == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+    const int ledType = shown == 0 ? m_lightTab->mouseZoneLedType(0) : shown == 1 ? m_lightTab->mouseZoneLedType(1) : m_lightTab->mouseZoneLedType(2);
     ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
-    m_pColorWheelTool->setLightArea(shown, ledType, m_ledOpenOrClose);
-    giveMouseEngineZone(shown, m_pColorWheelTool->getColorInfoData());
+    m_lightTab->colorWheelTool()->setLightArea(shown, ledType, m_lightTab->ledOpenOrClose());
+    giveMouseEngineZone(shown, m_lightTab->colorWheelTool()->getColorInfoData());
 }
 
 void DDevicePage::restoreStoredMouseLight()
@@ -299,12 +300,12 @@ void DDevicePage::restoreStoredMouseLight()
     // setting (which marks its effect button) and gives it to the engine.
     onSelectMouseLightType(m_selectMouseLightZone);
     if (m_pCurrentKeyboardLink) {
-        m_pCurrentKeyboardLink->setMouseLedType(m_mouseAroundLedType);
-        m_pCurrentKeyboardLink->setMouseScrollLedType(m_mouseScrollLedType);
-        m_pCurrentKeyboardLink->setMouseLogoLedType(m_mouseLogoLedType);
+        m_pCurrentKeyboardLink->setMouseLedType(m_lightTab->mouseZoneLedType(0));
+        m_pCurrentKeyboardLink->setMouseScrollLedType(m_lightTab->mouseZoneLedType(1));
+        m_pCurrentKeyboardLink->setMouseLogoLedType(m_lightTab->mouseZoneLedType(2));
     }
     // Nothing is left to save on leaving the tab.
-    clearLightChangedFlag();
+    m_lightTab->clearLightChangedFlag();
 }
 
 void DDevicePage::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
@@ -366,13 +367,13 @@ void DDevicePage::showMouseButtonsAfterReset()
 
 void DDevicePage::showMouseLightState()
 {
-    const bool off = m_ledOpenOrClose != 0;
+    const bool off = m_lightTab->ledOpenOrClose() != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
     ui->frame_Custom->setVisible(true);
-    m_pColorWheelTool->setEnabled(!off);
+    m_lightTab->colorWheelTool()->setEnabled(!off);
     if (m_pMouseLightPage)
-        m_pMouseLightPage->setFrameDisabled(m_ledOpenOrClose);
+        m_pMouseLightPage->setFrameDisabled(m_lightTab->ledOpenOrClose());
     m_pMouseLightDealMain->setShowOnScreen(!off);
     if (off && m_pMouseLightPage)
         for (mouseLightButtonCustom *dot : m_pMouseLightPage->getLightButtons())
@@ -462,26 +463,26 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
     mouseZoneMaxima(m_pCurrentKeyboardLink, maxima);
-    int *const zoneTypes[3] = {&m_mouseAroundLedType, &m_mouseScrollLedType, &m_mouseLogoLedType};
+    int *const zoneTypes[3] = {&m_lightTab->mouseZoneLedType(0), &m_lightTab->mouseZoneLedType(1), &m_lightTab->mouseZoneLedType(2)};
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData item;
         if (!mouseLightValues::inUseSetting(m_pXmlInterface, path, key.constData(), zone, maxima[zone], zoneTypes[zone],
                                             &item))
             continue;
-        m_pColorWheelTool->setColorInfoData(item);
+        m_lightTab->colorWheelTool()->setColorInfoData(item);
         setMouseLightConfig(zone);
         giveMouseEngineZone(zone, item);
     }
     if (m_pCurrentKeyboardLink) {
-        m_pCurrentKeyboardLink->setMouseLedType(m_mouseAroundLedType);
-        m_pCurrentKeyboardLink->setMouseScrollLedType(m_mouseScrollLedType);
-        m_pCurrentKeyboardLink->setMouseLogoLedType(m_mouseLogoLedType);
+        m_pCurrentKeyboardLink->setMouseLedType(m_lightTab->mouseZoneLedType(0));
+        m_pCurrentKeyboardLink->setMouseScrollLedType(m_lightTab->mouseZoneLedType(1));
+        m_pCurrentKeyboardLink->setMouseLogoLedType(m_lightTab->mouseZoneLedType(2));
     }
-    m_pColorWheelTool->clearCustomColors();
+    m_lightTab->colorWheelTool()->clearCustomColors();
 
-    m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
-    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
-    on_checkBox_LightSynchronize_clicked();
+    m_lightTab->setSynchronizeStatus(m_pXmlInterface->readSynchronizeStatus(path, key.constData()));
+    ui->checkBox_LightSynchronize->setChecked(m_lightTab->synchronizeStatus() == 1);
+    m_lightTab->on_checkBox_LightSynchronize_clicked();
     commitProfileSwitch(&batch, profileIndex);
     return true;
 }

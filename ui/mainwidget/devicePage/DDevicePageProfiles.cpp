@@ -5,6 +5,7 @@
 #include "DDevicePage.h"
 #include "damagedFiles.h"
 #include "ui_DDevicePage.h"
+#include "lightTabController.h"
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -71,43 +72,43 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
 
     // The keys' light. Without a stored item for the effect in use the
     // keyboard, the synchronisation box and the stacking stay as they are.
-    m_keyboardLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
+    m_lightTab->setKeyboardLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0));
     colorInfoData keysLight;
-    if (m_pXmlInterface->readLightItem(path, key.constData(), 0, m_keyboardLedType, &keysLight)) {
-        m_pColorWheelTool->setColorInfoData(keysLight);
-        if (m_keyboardLedType == LED_EFFECT_MUSICAL_RHYTHM) {
+    if (m_pXmlInterface->readLightItem(path, key.constData(), 0, m_lightTab->keyboardLedType(), &keysLight)) {
+        m_lightTab->colorWheelTool()->setColorInfoData(keysLight);
+        if (m_lightTab->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
             // The music effect is streamed: no 0x07, synchronisation always on.
             if (m_stopPageIndexp != 2) {
                 onCurIndexChangedMainPage(1);
                 onCurIndexChangedMainPage(0);
             }
             ui->checkBox_LightSynchronize->setChecked(true);
-            onCurIndexChanged_Led(14);
-            on_checkBox_LightSynchronize_clicked();
+            m_lightTab->onCurIndexChanged_Led(14);
+            m_lightTab->on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelected(true);
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
-            if (m_keyboardLedType == LED_EFFECT_CUSTOM && m_isLightPageShow)
-                buildCustomLightList();
+            if (m_lightTab->keyboardLedType() == LED_EFFECT_CUSTOM && m_lightTab->isLightPageShow())
+                m_lightTab->buildCustomLightList();
             if (m_pLightDealMain)
                 m_pLightDealMain->setMusicalRhythmEnabled(false);
-            onSendSetKeyboardColorData();
-            m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
-            ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
-            on_checkBox_LightSynchronize_clicked();
+            m_lightTab->onSendSetKeyboardColorData();
+            m_lightTab->setSynchronizeStatus(m_pXmlInterface->readSynchronizeStatus(path, key.constData()));
+            ui->checkBox_LightSynchronize->setChecked(m_lightTab->synchronizeStatus() == 1);
+            m_lightTab->on_checkBox_LightSynchronize_clicked();
         }
-        updateKeyboardLayerOrder(m_keyboardLedType);
+        m_lightTab->updateKeyboardLayerOrder(m_lightTab->keyboardLedType());
     }
 
     // The side light, last: the panel ends with the side's setting when there is one.
-    m_sideLedType = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
+    m_lightTab->setSideLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1));
     colorInfoData sideLight;
-    if (m_pXmlInterface->readLightItem(path, key.constData(), 1, m_sideLedType, &sideLight)) {
-        m_pColorWheelTool->setColorInfoData(sideLight);
-        onSendSetSideColorData();
+    if (m_pXmlInterface->readLightItem(path, key.constData(), 1, m_lightTab->sideLedType(), &sideLight)) {
+        m_lightTab->colorWheelTool()->setColorInfoData(sideLight);
+        m_lightTab->onSendSetSideColorData();
     }
-    m_pColorWheelTool->clearCustomColors();
+    m_lightTab->colorWheelTool()->clearCustomColors();
 
     commitProfileSwitch(&batch, profileIndex);
 }
@@ -195,7 +196,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(m_proFilePath, mouse, [&](int index) {
         if (!mouse) {
-            addDefaultCustomLights(index);
+            m_lightTab->addDefaultCustomLights(index);
             addDefaultProfileLights(index);
         } else {
             addDefaultMouseSettings(index);

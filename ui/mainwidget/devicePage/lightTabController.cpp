@@ -1,0 +1,1413 @@
+// The device page's light tab: the effect, side and scroll-and-logo
+// buttons, the lighting panel's signals, the light-mode and custom per-key
+// reports, the custom-light list, the light switches and the save prompt.
+
+#include "lightTabController.h"
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DCustomLightListItem.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DTipInfoDia.h"
+#include "MainHidInterFace.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
+#include "layoutRows.h"
+#include "lightDealMain.h"
+#include "logCategories.h"
+#include "mouseLightDealMain.h"
+#include "pressableButtonGroup.h"
+#include "questionSeam.h"
+#include "scratchFolder.h"
+#include "sideLightButtonCustom.h"
+#include "whenShown.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEffectButtons = 18;
+constexpr int kCustomButtonId = 11;
+constexpr int kNoEffect = -1;
+
+// Effect button id to the effect it selects: the keys' ledEffectType on a
+// keyboard (13, the mouse's DPI button, selects nothing there) and the ring
+// effect on the mouse.
+constexpr int kKeyboardEffectOfButton[kEffectButtons] = {0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, kNoEffect, 100, 14, 15, 16};
+constexpr int kMouseEffectOfButton[kEffectButtons] = {0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16};
+// Side button id to sideLedEffectType, in the buttons' visible order.
+constexpr int kSideEffectOfButton[5] = {0, 4, 1, 2, 3};
+// The pause the keyboard needs between its last custom colour report and
+// the light mode that shows the colours.
+constexpr int kPauseAfterColoursMs = 5;
+
+// The button of a keyboard effect; -1 for a number no button selects.
+int keyboardButtonOfEffect(int ledType)
+{
+    for (int id = 0; id < kEffectButtons; ++id)
+        if (kKeyboardEffectOfButton[id] == ledType)
+            return id;
+    return -1;
+}
+
+int sideButtonOfEffect(int ledType)
+{
+    for (int id = 0; id < 5; ++id)
+        if (kSideEffectOfButton[id] == ledType)
+            return id;
+    return -1;
+}
+
+// Hands a light setting to one of the engines' fourteen-value setters.
+template <class Engine>
+void giveLight(Engine *engine,
+               void (Engine::*setter)(int, int, int, int, int, int, int, int, int, int, int, int, int, int),
+               const colorInfoData &c)
+{
+    if (!engine)
+        return;
+    (engine->*setter)(c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed, c.ledModeR, c.ledModeG,
+                      c.ledModeB, c.ledBgR, c.ledBgG, c.ledBgB, c.ledDirection, c.ledModeType, c.ledOpenOrClose,
+                      c.ledUpdate);
+}
+
+const QString kLedOnStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
+const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
+
+void logLine(const QString &text)
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+} // namespace
+
+lightTabController::lightTabController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+    connect(m_page->keyboardLightEngine(), &lightDealMain::sigMusicInputUnavailable, this,
+            &lightTabController::onMusicInputUnavailable);
+    setUpLightEffectColumn();
+
+    m_pTipInfoDia = new DTipInfoDia(page);
+    connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &lightTabController::onTipInfoDiaClose);
+
+    makeButtonGroups();
+
+    m_pColorWheelTool = new ColorWheelTool(ui->page);
+    ui->page->layout()->addWidget(m_pColorWheelTool);
+    connectColorWheel();
+
+    m_isLightOn = true;
+    m_pLight0x17Timer = new QTimer(this);
+    connect(m_pLight0x17Timer, &QTimer::timeout, this, &lightTabController::onSendLight0x17Cmd);
+    connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &lightTabController::on_pushButton_LightOnOff_clicked);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this,
+            &lightTabController::on_checkBox_LightSynchronize_clicked);
+}
+
+void lightTabController::makeButtonGroups()
+{
+    auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                        void (lightTabController::*slot)(int), QAccessible::Role role) {
+        auto *g = new QButtonGroup(m_page);
+        g->setObjectName(name);
+        for (const auto &b : buttons)
+            g->addButton(b.first, b.second);
+        connect(g, &QButtonGroup::idClicked, this, slot);
+        makeGroupPressable(g, role);
+        m_page->registerButtonGroup(g);
+    };
+    group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
+          &lightTabController::onCurIndexChanged_LedSelect, QAccessible::PageTab);
+    group(QStringLiteral("keyboardLed"),
+          {{ui->toolButton_Static, 0}, {ui->toolButton_Neon, 1}, {ui->toolButton_Breath, 2}, {ui->toolButton_Wave, 3},
+           {ui->toolButton_Twinkle, 4}, {ui->toolButton_Snack, 5}, {ui->toolButton_Radar, 6},
+           {ui->toolButton_Aurora, 7}, {ui->toolButton_Ripple, 8}, {ui->toolButton_SpeedRespond, 9},
+           {ui->toolButton_Reactive, 10}, {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
+           {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14}, {ui->toolButton_AutoRipple, 15},
+           {ui->toolButton_Striation, 16}, {ui->toolButton_Fireworks, 17}},
+          &lightTabController::onCurIndexChanged_Led, QAccessible::RadioButton);
+    group(QStringLiteral("sideLed"),
+          {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1}, {ui->toolButton_SideBreath, 2},
+           {ui->toolButton_SideWave, 3}, {ui->toolButton_SideCollision, 4}},
+          &lightTabController::onCurIndexChanged_SideLed, QAccessible::RadioButton);
+    group(QStringLiteral("scrollAndLogoLed"),
+          {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
+           {ui->toolButton_MouseScrollAndLogoBreath, 2}, {ui->toolButton_MouseScrollAndLogoDPI, 3}},
+          &lightTabController::onCurIndexChanged_ScrollAndLogoLed, QAccessible::RadioButton);
+}
+
+// The panel's signals of the keys and the side strip; the mouse's zones are
+// the page's.
+void lightTabController::connectColorWheel()
+{
+    ColorWheelTool *w = m_pColorWheelTool;
+    connect(w, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &lightTabController::onSendUpdataColorBuildUp);
+    connect(w, &ColorWheelTool::sigInitColorOver, this, &lightTabController::onInitColorOver);
+    connect(w, &ColorWheelTool::sigSendSetKeyboardColorData, this, &lightTabController::onSendSetKeyboardColorData);
+    connect(w, &ColorWheelTool::sigSendSetSideColorData, this, &lightTabController::onSendSetSideColorData);
+    connect(w, &ColorWheelTool::sigSelectKeyboardLightType, this, &lightTabController::onSelectKeyboardLightType);
+    connect(w, &ColorWheelTool::sigSelectSideLightType, this, &lightTabController::onSelectSideLightType);
+    connect(w, &ColorWheelTool::sigLightOpenOrCloseType, this, &lightTabController::onLightOpenOrCloseType);
+    connect(w, &ColorWheelTool::sigSetLightEffectSuccessful, this, &lightTabController::onSetLightEffectSuccessful);
+    connect(w, &ColorWheelTool::sigLightCancelSettings, this, &lightTabController::onLightCancelSettings);
+    connect(w, &ColorWheelTool::sigLightSaveFailed, this, &lightTabController::showLightNotSaved);
+    connect(w, &ColorWheelTool::sigLightConfigHaveChanged, this, &lightTabController::onLightConfigHaveChanged);
+}
+
+int lightTabController::deviceType() const
+{
+    return m_page->currentHidStructInfo().type;
+}
+
+int &lightTabController::mouseZoneLedType(int zone)
+{
+    return zone == 1 ? m_mouseScrollLedType : zone == 2 ? m_mouseLogoLedType : m_mouseAroundLedType;
+}
+
+void lightTabController::selectButton(const QString &group, int id) const
+{
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(group)->button(id)))
+        b->setSelected(true);
+}
+
+// The mouse ring's effect number to its button.
+int lightTabController::mouseRingButtonOfEffect(int ledType)
+{
+    static const int buttons[] = {0, 2, 3, 1, 5, 10, 4, 13, 9};
+    return ledType >= 0 && ledType < int(std::size(buttons)) ? buttons[ledType] : -1;
+}
+
+// ---- light commands ---------------------------------------------------------------
+
+bool lightTabController::sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs)
+{
+    hidReportData copy = report;
+    if (!m_page->currentHidInterFace() || m_page->currentHidInterFace()->hidWriteDataAfterPause(copy.bytes(), pauseBeforeMs) < 0) {
+        logLine(QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)));
+        return false;
+    }
+    return true;
+}
+
+void lightTabController::send0x07Cmd(colorInfoData colorData, int pauseBeforeMs)
+{
+    m_lastLightReportQueued =
+        sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led", pauseBeforeMs);
+    if (m_lastLightReportQueued)
+        logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType));
+}
+
+void lightTabController::onSendSetKeyboardColorData()
+{
+    logLine(QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------"));
+    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
+    m_keyboardLedType = colorData.ledType;
+    if (colorData.ledType != LED_EFFECT_CUSTOM) {
+        if (m_isLightPageShow)
+            giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, colorData);
+        send0x07Cmd(colorData);
+        return;
+    }
+
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    if (m_isLightPageShow) {
+        if (!m_pCurrentCustomLightItem || !m_page->currentKeyboardPage()) {
+            logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
+            m_lastLightRefused = true;
+            return;
+        }
+        // The painted keys become the current set's items, in one save.
+        const QByteArray set = m_pCurrentCustomLightItem->getIndex().toLatin1();
+        QList<customLightKeyInfo> items;
+        for (int row = 0; row < keyboardPage::kRows; ++row) {
+            for (int column = 0; column < keyboardPage::kColumns; ++column) {
+                keyboardButCustom *button = m_page->currentKeyboardPage()->keyButtons[row][column];
+                if (!button)
+                    continue;
+                const QColor colour = button->getColor();
+                if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
+                    continue;
+                const int code = button->getKeyDec();
+                if (code < 0 && code != -10)
+                    continue;
+                customLightKeyInfo item;
+                qstrncpy(item.keyCode, QByteArray::number(code).constData(), sizeof(item.keyCode));
+                QString caption = button->getKeyCharacter();
+                caption.remove(QLatin1Char('"'));
+                if (code == 52)
+                    caption = QStringLiteral("' \"");
+                qstrncpy(item.codeName, caption.toUtf8().constData(), sizeof(item.codeName));
+                item.indexX = row;
+                item.indexY = column;
+                item.colorR = colour.red();
+                item.colorG = colour.green();
+                item.colorB = colour.blue();
+                item.transparentNum = 128;
+                items.append(item);
+            }
+        }
+        {
+            xmlBatchScope batch(m_page->xmlStore(), m_page->profileFilePath().constData());
+            const bool replaced =
+                m_page->xmlStore()->replaceCustomLightItems(m_page->profileFilePath().constData(), key.constData(), set.constData(), items);
+            if (!batch.commit() || !replaced) {
+                // The keyboard keeps the colours the profile holds.
+                logLine(QStringLiteral("---------- *** Custom light %1 could not be saved *** ----------")
+                            .arg(QLatin1String(set)));
+                m_lastLightNotSaved = true;
+                return;
+            }
+        }
+        const bool inUse = m_pCurrentCustomLightItem->getUsingStatus() == QLatin1String("Using");
+        applyCustomLightSet(inUse ? m_pCurrentCustomLightItem->getUsingFlagIndex() : 2);
+        return;
+    }
+
+    buildCustomLightList();
+    if (!m_pCurrentCustomLightItem) {
+        logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
+        m_lastLightRefused = true;
+        return;
+    }
+    applyCustomLightSet(m_pCurrentCustomLightItem->getUsingFlagIndex());
+}
+
+void lightTabController::onSendSetSideColorData()
+{
+    logLine(QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------"));
+    const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
+    m_sideLedType = colorData.ledType;
+    m_lastLightReportQueued = sendLightReport(hidReport::sideLightMode(lightModeFieldsOf(colorData)), "Write Side Led");
+    if (m_lastLightReportQueued)
+        logLine(QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(colorData.ledType));
+}
+
+void lightTabController::onSendLight0x17Cmd()
+{
+    sendLightReport(hidReport::lightSync(true), " Into Light Synchronous ");
+}
+
+void lightTabController::onLightOpenOrCloseType(int ledOpenOrClose)
+{
+    m_isLightOn = ledOpenOrClose != 1;
+    ui->pushButton_LightOnOff->setStyleSheet(m_isLightOn ? kLedOnStyle : kLedOffStyle);
+}
+
+// The panel's OK wrote the profile and sent the report: the change is no
+// longer pending. A report that could not be queued is not called a success,
+// and an OK the page refused shows nothing.
+void lightTabController::onSetLightEffectSuccessful()
+{
+    if (m_lastLightNotSaved) {
+        m_lastLightNotSaved = false;
+        m_lastLightReportQueued = true;
+        showLightNotSaved();
+        return;
+    }
+    if (m_lastLightRefused) {
+        m_lastLightRefused = false;
+        m_lastLightReportQueued = true;
+        return;
+    }
+    clearLightChangedFlag();
+    m_page->showNotice(m_lastLightReportQueued ? QCoreApplication::translate("DDevicePage", "Set light effect successfully") : QCoreApplication::translate("DDevicePage", "Please open hid first!"));
+    m_lastLightReportQueued = true;
+}
+
+void lightTabController::showLightNotSaved()
+{
+    // The change stays pending: leaving the tab still asks to save it.
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "The light effect could not be saved: the profile file could not be written"));
+}
+
+void lightTabController::on_pushButton_LightOnOff_clicked()
+{
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray file = m_page->profileFilePath();
+    const char *path = file.constData();
+    const int effect = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 0);
+    colorInfoData item;
+    if (m_page->profileFilePath().isEmpty() || !m_page->xmlStore()->readLightItem(path, key.constData(), 0, effect, &item))
+        return;
+    const int wasOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(path, key.constData());
+    const int newState = wasOpenOrClose == 0 ? 1 : 0;
+    onLightOpenOrCloseType(newState);
+    const bool mouse = deviceType() == 1;
+    if (!mouse)
+        ui->frame_Custom->setVisible(newState == 0);
+    m_ledOpenOrClose = newState;
+    {
+        xmlBatchScope batch(m_page->xmlStore(), path);
+        m_page->xmlStore()->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState);
+        m_page->xmlStore()->writeLightOpenOrClose(path, key.constData(), newState);
+    }
+    if (mouse)
+        m_page->showMouseLights();
+    if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
+        return;
+    logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
+    m_page->showNotice(newState == 0 ? QCoreApplication::translate("DDevicePage", "Open light successful") : QCoreApplication::translate("DDevicePage", "Close light successful"));
+}
+
+// The box hands the lighting to the program's engine (on) or back to the
+// device (off); the profile keeps the state either way.
+void lightTabController::on_checkBox_LightSynchronize_clicked()
+{
+    const bool on = ui->checkBox_LightSynchronize->isChecked();
+    m_synchronizeStatus = on ? 1 : 0;
+    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
+        m_page->xmlStore()->writeSynchronizeStatus(m_page->profileFilePath().constData(),
+                                                QByteArray::number(m_page->currentProfileIndex()).constData(), on ? 1 : 0);
+    const bool mouse = deviceType() == 1;
+    if (on) {
+        if (mouse)
+            m_page->mouseLightEngine()->clearAllLedColor();
+        else
+            m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+        if (m_page->currentHidInterFace())
+            m_page->currentHidInterFace()->setLightEnable(true);
+        if (mouse) {
+            m_page->mouseLightEngine()->setLightSynchronize(true);
+            m_page->mouseLightEngine()->setSendThreadRunning(true);
+        } else {
+            m_page->keyboardLightEngine()->setLightSynchronize(true);
+            m_page->keyboardLightEngine()->setSendThreadRunning(true);
+        }
+        return;
+    }
+    if (m_page->currentHidInterFace())
+        m_page->currentHidInterFace()->setLightEnable(false);
+    if (mouse) {
+        m_page->mouseLightEngine()->setSendThreadRunning(false);
+        m_page->mouseLightEngine()->setLightSynchronize(false);
+    } else {
+        m_page->keyboardLightEngine()->setSendThreadRunning(false);
+        m_page->keyboardLightEngine()->setLightSynchronize(false);
+    }
+    if (m_page->currentHidInterFace())
+        m_page->currentHidInterFace()->clearLightQueue();
+}
+
+// ---- effects the device lists, and their maxima -------------------------------------
+
+void lightTabController::setKeyboardAndSideLightTypeList()
+{
+    setKeyboardLightTypeList();
+    setSideLightTypeList();
+}
+
+void lightTabController::setKeyboardLightTypeList()
+{
+    const lightModeListInfo list =
+        m_page->currentKeyboardLink() ? m_page->currentKeyboardLink()->getKeyboardLightModeList() : lightModeListInfo();
+    const QList<CustomButton *> buttons = keyboardLightButtons();
+    for (CustomButton *b : buttons)
+        b->hide();
+    ui->toolButton_CustomLed->show();
+    ui->toolButton_MusicalRhythm->show();
+    for (int effect : list.lightTypeList) {
+        const bool listed = (effect >= 0 && effect <= 12) || effect == 14 || effect == 15 || effect == 16;
+        if (!listed)
+            continue;
+        const int id = keyboardButtonOfEffect(effect);
+        if (id >= 0)
+            buttons.at(id)->show();
+    }
+    m_pColorWheelTool->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+}
+
+void lightTabController::setSideLightTypeList()
+{
+    const lightModeListInfo list =
+        m_page->currentKeyboardLink() ? m_page->currentKeyboardLink()->getSideLightModeList() : lightModeListInfo();
+    const QList<CustomButton *> buttons = sideLightButtons();
+    ui->frame_19->hide();
+    for (CustomButton *b : buttons)
+        b->hide();
+    // A model whose layout has no side strip shows no side tab, whatever
+    // side effects the device lists: there would be nothing to see on it.
+    const bool strip = m_page->currentKeyboardPage() && m_page->currentKeyboardPage()->hasSideLight();
+    if (strip && !list.lightTypeList.isEmpty()) {
+        ui->frame_19->show();
+        for (int effect : list.lightTypeList) {
+            const int id = sideButtonOfEffect(effect);
+            if (id >= 0)
+                buttons.at(id)->show();
+        }
+    }
+    m_pColorWheelTool->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+}
+
+void lightTabController::setMouseLightTypeList()
+{
+    ui->frame_19->hide();
+    if (!m_page->currentKeyboardLink())
+        return;
+    const lightModeListInfo ring = m_page->currentKeyboardLink()->getMouseAroundLightModeList();
+    const lightModeListInfo scroll = m_page->currentKeyboardLink()->getMouseScrollLightModeList();
+    const lightModeListInfo logo = m_page->currentKeyboardLink()->getMouseLogoLightModeList();
+    m_page->mouseLightEngine()->setSpeedAndBrightnessMax(ring.speedMax, ring.brightnessMax, scroll.speedMax,
+                                                    scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
+    m_pColorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(ring.speedMax, ring.brightnessMax);
+    m_pColorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
+    m_pColorWheelTool->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
+    const QList<CustomButton *> effects = keyboardLightButtons();
+    for (CustomButton *b : effects)
+        b->hide();
+    for (int effect : ring.lightTypeList) {
+        const int id = mouseRingButtonOfEffect(effect);
+        if (id >= 0)
+            effects.at(id)->show();
+    }
+    const QList<CustomButton *> zones = mouseLightButtons();
+    for (CustomButton *b : zones) {
+        b->setSelected(false);
+        b->hide();
+    }
+    for (int effect : scroll.lightTypeList) {
+        if (effect >= 0 && effect < zones.size())
+            zones.at(effect)->show();
+    }
+}
+
+void lightTabController::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                               int sideSpeedMax, int sideBrightnessMax)
+{
+    m_page->keyboardLightEngine()->setSpeedAndBrightnessMax(keyboardSpeedMax, keyboardBrightnessMax, sideSpeedMax,
+                                               sideBrightnessMax);
+}
+
+// ---- the light tab -----------------------------------------------------------------
+
+void lightTabController::setAllKeysHaveCustom(bool on)
+{
+    if (!m_page->currentKeyboardPage())
+        return;
+    const QMap<int, keyboardButCustom *> keys = m_page->currentKeyboardPage()->getKeyButtonMap();
+    for (keyboardButCustom *k : keys)
+        if (k)
+            k->setHaveCustom(on);
+}
+
+void lightTabController::showLightPage()
+{
+    ui->lightOperateFrame->show();
+    // The mouse's panel may have been left unusable with its lights off.
+    m_pColorWheelTool->setEnabled(true);
+    ui->pushButton_KeyboardLed->setChecked(true);
+    setAllKeysHaveCustom(false);
+    m_pColorWheelTool->setProfileInfo(m_page->profileFilePath().constData(), m_page->xmlStore(), m_page->currentProfileIndex());
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+    if (m_page->currentKeyboardPage()) {
+        m_page->currentKeyboardPage()->setLightEditMode(true);
+        m_page->currentKeyboardPage()->setSideLightVisible(true);
+    }
+    onCurIndexChanged_LedSelect(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+    m_page->setBindingListHeight(100);
+    m_page->setCurrentTab(1);
+    if (m_page->currentKeyboardPage())
+        m_page->currentKeyboardPage()->setKeyStatusDisplay(false, false);
+    m_page->unmarkSelectedKey();
+    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
+        m_ledOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(m_page->profileFilePath().constData(),
+                                                                 QByteArray::number(m_page->currentProfileIndex()).constData());
+    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+    ui->pushButton_LightOnOff->setStyleSheet(m_ledOpenOrClose == 0 ? kLedOnStyle : kLedOffStyle);
+}
+
+void lightTabController::giveEngineKeyMatrix()
+{
+    if (m_page->currentKeyboardPage())
+        m_page->keyboardLightEngine()->setKeyButtons(m_page->currentKeyboardPage()->keyButtons);
+    else
+        m_page->keyboardLightEngine()->clearKeyButtons();
+}
+
+void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
+{
+    qCDebug(lcUi, "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                  "-------------------------------------------");
+    m_pColorWheelTool->setSideLightArea(selIndex != 0);
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray file = m_page->profileFilePath();
+    const char *path = file.constData();
+    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    m_page->keyboardLightEngine()->setDeviceName(model);
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        giveEngineKeyMatrix();
+        if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
+            m_keyboardLedType = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 0);
+        if (m_page->currentKeyboardLink())
+            m_page->currentKeyboardLink()->setKeyboardLightMode(m_keyboardLedType);
+        updateKeyboardLayerOrder(m_keyboardLedType);
+        if (m_page->currentDeviceItem()) {
+            const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(m_page->currentDeviceItem()->getHidName());
+            m_page->keyboardLightEngine()->setLayoutKeyCount(keyCount);
+            m_page->keyboardLightEngine()->setModelFlag(m_page->currentDeviceItem()->getFirmwareKey());
+            m_page->keyboardLightEngine()->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+        }
+        m_page->keyboardLightEngine()->setSideLightEnabled(false);
+        if (m_page->currentKeyboardPage() && m_page->currentKeyboardPage()->hasSideLight()) {
+            m_page->keyboardLightEngine()->setSideLightEnabled(true);
+            m_page->keyboardLightEngine()->setSideLedButtons(m_page->currentKeyboardPage()->getSideLightButtons());
+            m_pColorWheelTool->setLightArea(1, m_sideLedType, m_ledOpenOrClose);
+            giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+        } else {
+            m_page->keyboardLightEngine()->setSideLedButtons(QList<lightPaintTarget *>());
+        }
+        // The panel ends on the keys: the last setting it hands out is theirs.
+        m_pColorWheelTool->setLightArea(0, m_keyboardLedType, m_ledOpenOrClose);
+        giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
+        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(m_keyboardLedType == LED_EFFECT_MUSICAL_RHYTHM);
+        return;
+    }
+    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
+        m_sideLedType = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 1);
+    m_page->keyboardLightEngine()->setSideLightEnabled(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
+    m_pColorWheelTool->setLightArea(1, m_sideLedType, m_ledOpenOrClose);
+    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+}
+
+void lightTabController::updateKeyboardLayerOrder(int ledType)
+{
+    if (!m_page->currentKeyboardPage() || !m_page->currentKeyboardImagePage())
+        return;
+    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    const hidListInfo info = DDataManager::getInstance()->getHidListInfoMap().value(model);
+    // A transparent picture lies over the keys, except for Custom, whose
+    // keys take the clicks that colour them.
+    if (info.transparentImg == 1 && ledType != LED_EFFECT_CUSTOM) {
+        m_page->currentKeyboardImagePage()->raise();
+        m_page->currentKeyboardPage()->lower();
+    } else {
+        m_page->currentKeyboardPage()->raise();
+        m_page->currentKeyboardImagePage()->lower();
+    }
+}
+
+// ---- effect buttons ------------------------------------------------------------------
+
+void lightTabController::onCurIndexChanged_Led(int selIndex)
+{
+    if (m_page->currentTab() == 1)
+        m_isLightChanged = true;
+    m_selectKeyboardLightType = selIndex;
+    initKeyboardLightList();
+    if (selIndex < 0 || selIndex >= kEffectButtons)
+        return;
+    const int effect = deviceType() == 1 ? kMouseEffectOfButton[selIndex] : kKeyboardEffectOfButton[selIndex];
+    if (effect == kNoEffect)
+        return;
+    keyBoardLedType(effect);
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(selIndex)))
+        b->setSelected(true);
+}
+
+void lightTabController::onCurIndexChanged_SideLed(int selIndex)
+{
+    if (m_page->currentTab() == 1)
+        m_isLightChanged = true;
+    m_selectSideLightType = selIndex;
+    initSideLightList();
+    if (selIndex < 0 || selIndex > 4)
+        return;
+    keyBoardSideLedType(kSideEffectOfButton[selIndex]);
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("sideLed"))->button(selIndex)))
+        b->setSelected(true);
+}
+
+void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
+{
+    if (m_page->currentTab() == 1)
+        m_isLightChanged = true;
+    m_selectMouseLightType = selIndex;
+    initMouseScrollAndLogoLightList();
+    if (selIndex < 0 || selIndex > 3)
+        return;
+    mouseScrollOrLogoLedType(selIndex);
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selIndex)))
+        b->setSelected(true);
+}
+
+void lightTabController::onMusicInputUnavailable()
+{
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"));
+}
+
+void lightTabController::keyBoardLedType(int ledType)
+{
+    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    if (deviceType() == 1) {
+        if (ledType == 7)
+            m_page->refreshMouseDpiColors();
+        if (m_page->currentKeyboardLink())
+            m_page->currentKeyboardLink()->setMouseLedType(ledType);
+        if (m_page->currentHidInterFace())
+            m_page->currentHidInterFace()->requestLightQueueFlush();
+        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setAroundLightData, m_pColorWheelTool->getColorInfoData());
+        return;
+    }
+    if (m_page->currentKeyboardLink())
+        m_page->currentKeyboardLink()->setKeyboardLedType(ledType);
+    if (m_page->currentHidInterFace())
+        m_page->currentHidInterFace()->requestLightQueueFlush();
+    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
+    m_page->keyboardLightEngine()->setMusicalRhythmEnabled(ledType == LED_EFFECT_MUSICAL_RHYTHM);
+    if (ledType == LED_EFFECT_CUSTOM) {
+        if (m_page->currentKeyboardPage())
+            m_page->currentKeyboardPage()->setDragSelectEnabled(true);
+        buildCustomLightList();
+        ui->frame_CustomLight->show();
+    } else if (ledType != LED_EFFECT_MUSICAL_RHYTHM) {
+        // Musical Rhythm leaves drag selection and the custom list as they were.
+        if (m_page->currentKeyboardPage())
+            m_page->currentKeyboardPage()->setDragSelectEnabled(false);
+        ui->frame_CustomLight->hide();
+    }
+    updateKeyboardLayerOrder(ledType);
+}
+
+void lightTabController::keyBoardSideLedType(int ledType)
+{
+    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+}
+
+void lightTabController::mouseScrollOrLogoLedType(int ledType)
+{
+    if (ledType == 3)
+        m_page->refreshMouseDpiColors();
+    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    if (m_page->currentHidInterFace())
+        m_page->currentHidInterFace()->requestLightQueueFlush();
+    const colorInfoData setting = m_pColorWheelTool->getColorInfoData();
+    if (m_page->selectedMouseLightZone() == 1) {
+        if (m_page->currentKeyboardLink())
+            m_page->currentKeyboardLink()->setMouseScrollLedType(ledType);
+        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setScrollLightData, setting);
+    } else if (m_page->selectedMouseLightZone() == 2) {
+        if (m_page->currentKeyboardLink())
+            m_page->currentKeyboardLink()->setMouseLogoLedType(ledType);
+        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setLogoLightData, setting);
+    }
+}
+
+// ---- the lighting panel's signals -----------------------------------------------------
+
+void lightTabController::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
+{
+    if (m_page->currentKeyboardPage())
+        m_page->currentKeyboardPage()->updateColorBuildUp(listColorScale, listColor);
+}
+
+void lightTabController::onInitColorOver()
+{
+    logLine(QStringLiteral("------------------- onInitColorOver ------------------"));
+}
+
+void lightTabController::onSelectKeyboardLightType(int selLedType)
+{
+    if (selLedType == LED_EFFECT_CUSTOM) {
+        if (m_page->currentKeyboardPage())
+            m_page->currentKeyboardPage()->setDragSelectEnabled(true);
+        buildCustomLightList();
+        ui->frame_CustomLight->show();
+    } else if (selLedType != LED_EFFECT_MUSICAL_RHYTHM) {
+        if (m_page->currentKeyboardPage())
+            m_page->currentKeyboardPage()->setDragSelectEnabled(false);
+        ui->frame_CustomLight->hide();
+    }
+    initKeyboardLightList();
+    const int id = keyboardButtonOfEffect(selLedType);
+    if (id < 0)
+        return;
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
+        b->setSelected(true);
+    m_selectKeyboardLightType = id;
+}
+
+void lightTabController::onSelectSideLightType(int selLedType)
+{
+    initSideLightList();
+    const int id = sideButtonOfEffect(selLedType);
+    if (id < 0)
+        return;
+    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("sideLed"))->button(id)))
+        b->setSelected(true);
+    m_selectSideLightType = id;
+}
+
+void lightTabController::onLightCancelSettings(int ledSelMode)
+{
+    if (ledSelMode == 0)
+        onCurIndexChanged_Led(0);
+    else if (deviceType() == 1)
+        onCurIndexChanged_ScrollAndLogoLed(0);   // the mouse's scroll and logo zones
+    else
+        onCurIndexChanged_SideLed(0);
+}
+
+void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    const colorInfoData c = m_pColorWheelTool->getColorInfoData();
+    const bool store = lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
+    if (deviceType() == 1) {
+        using Setter = void (mouseLightDealMain::*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int);
+        Setter setter = nullptr;
+        switch (ledSelMode) {
+        case 0: setter = store ? &mouseLightDealMain::storeAroundLightData : &mouseLightDealMain::setAroundLightData; break;
+        case 1: setter = store ? &mouseLightDealMain::storeScrollLightData : &mouseLightDealMain::setScrollLightData; break;
+        case 2: setter = store ? &mouseLightDealMain::storeLogoLightData : &mouseLightDealMain::setLogoLightData; break;
+        default: break;
+        }
+        if (setter)
+            giveLight(m_page->mouseLightEngine(), setter, c);
+        return;
+    }
+    if (deviceType() != 0)
+        return;
+    if (ledSelMode == 0) {
+        if (m_selectKeyboardLightType == kCustomButtonId) {
+            if (store)
+                giveLight(m_page->keyboardLightEngine(), &lightDealMain::storeKeyboardLightData, c);
+            else if (m_page->currentKeyboardPage())
+                m_page->currentKeyboardPage()->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB);
+            return;
+        }
+        if (m_page->currentTab() != 1)
+            return;
+        giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeKeyboardLightData : &lightDealMain::setKeyboardLightData, c);
+        return;
+    }
+    if (m_page->currentTab() != 1)
+        return;
+    giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
+}
+
+// ---- custom light sets -------------------------------------------------------------------
+
+void lightTabController::blankAllKeys(int alpha)
+{
+    if (!m_page->currentKeyboardPage())
+        return;
+    for (auto &row : m_page->currentKeyboardPage()->keyButtons)
+        for (keyboardButCustom *b : row)
+            if (b)
+                b->setColor(QColor(0, 0, 0, alpha));
+}
+
+void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
+{
+    if (!m_page->currentKeyboardPage() || !m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return;
+    QList<customLightKeyInfo> items;
+    m_page->xmlStore()->readCustomLightItems(m_page->profileFilePath().constData(),
+                                          QByteArray::number(m_page->currentProfileIndex()).constData(),
+                                          setIndex.toLatin1().constData(), &items);
+    for (const customLightKeyInfo &item : qAsConst(items)) {
+        // An item outside the matrix names no key.
+        if (item.indexX < 0 || item.indexX >= keyboardPage::kRows || item.indexY < 0
+            || item.indexY >= keyboardPage::kColumns)
+            continue;
+        if (keyboardButCustom *b = m_page->currentKeyboardPage()->keyButtons[item.indexX][item.indexY])
+            b->setColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255), qBound(0, item.colorB, 255),
+                               alpha));
+    }
+}
+
+namespace {
+
+// A scroll area that asks for the whole height of its content, so that a
+// layout gives it all of that where there is room and shrinks it (it then
+// scrolls) only where there is not.
+class wholeContentScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return QSize(content.width(), content.height() + 2 * frameWidth());
+    }
+};
+
+// Rows of the custom-light list that stay visible however small the window.
+constexpr int kCustomRowsKept = 3;
+constexpr int kCustomRowHeight = 32;
+
+} // namespace
+
+void lightTabController::setUpLightEffectColumn()
+{
+    QVBoxLayout *column = ui->verticalLayout_frame_18;
+    const int listAt = column->indexOf(ui->frame_CustomLight);
+    if (listAt <= 0)
+        return;
+    auto *scroll = new wholeContentScrollArea(ui->frame_18);
+    scroll->setObjectName(QStringLiteral("scrollArea_LightEffects"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("widget_LightEffects"));
+    auto *box = new QVBoxLayout(buttons);
+    box->setSpacing(column->spacing());
+    box->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < listAt; ++i) {
+        QLayoutItem *item = column->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            box->addWidget(w);
+            delete item;
+        } else {
+            box->addItem(item);
+        }
+    }
+    box->addStretch(1);
+    scroll->setWidget(buttons);
+    // The column's own background shows through (setWidget fills it).
+    buttons->setAutoFillBackground(false);
+    column->insertWidget(0, scroll);
+    // The list takes the height the buttons leave and scrolls beyond it, and
+    // keeps a few rows; the spacer under it only fills the column while the
+    // list is hidden.
+    ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    ui->frame_CustomLight->setMinimumHeight(kCustomRowsKept * kCustomRowHeight);
+    column->setStretchFactor(ui->frame_CustomLight, 1);
+    ui->verticalSpacer_6->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    column->invalidate();
+}
+
+void lightTabController::clearCustomLightListItems()
+{
+    m_pCustomLightListLayout = ui->verticalLayout_39;
+    removeLayoutRows(m_pCustomLightListLayout, rowExit::Hide);
+    m_listCustomLightItem.clear();
+    m_pCurrentCustomLightItem = nullptr;
+}
+
+void lightTabController::buildCustomLightList()
+{
+    blankAllKeys(128);
+    clearCustomLightListItems();
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    int inUse = m_page->xmlStore()->findUsingCustomLight(m_page->profileFilePath().constData(), key.constData());
+    if (inUse < 0)
+        inUse = 0;
+    QList<customLightInfo> sets;
+    m_page->xmlStore()->readCustomLightList(m_page->profileFilePath().constData(), key.constData(), &sets);
+    auto *layout = static_cast<QBoxLayout *>(m_pCustomLightListLayout);
+    for (const customLightInfo &set : qAsConst(sets)) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+                &lightTabController::onCustomLightItemMouseClicked);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+                &lightTabController::onModifyCustomLightItemNameIsEmpty);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+                &lightTabController::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &lightTabController::onCustomLightUsingStatus);
+        row->setXmlInfo(m_page->profileFilePath().constData(), m_page->xmlStore());
+        row->setItemInfo(QString::fromLatin1(key), QString::fromUtf8(set.index), QString::fromUtf8(set.name),
+                         QString::fromUtf8(set.isUsing), set.usingFlagIndex);
+        layout->insertWidget(layout->count() - 1, row);
+        if (!m_pCurrentCustomLightItem && QString::fromUtf8(set.index).toInt() == inUse) {
+            m_pCurrentCustomLightItem = row;
+            row->setSelected(true);
+        }
+        m_listCustomLightItem.append(row);
+    }
+    if (!m_pCurrentCustomLightItem && !m_listCustomLightItem.isEmpty()) {
+        m_pCurrentCustomLightItem = m_listCustomLightItem.first();
+        m_pCurrentCustomLightItem->setSelected(true);
+    }
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    // The keys show the set of the selected row, so that what is painted and
+    // what is selected never differ.
+    if (m_pCurrentCustomLightItem)
+        paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+    // Once the rows are laid out, the selected one is scrolled into view.
+    QTimer::singleShot(0, this, [this]() {
+        if (m_pCurrentCustomLightItem)
+            ui->scrollArea_3->ensureWidgetVisible(m_pCurrentCustomLightItem);
+    });
+}
+
+DCustomLightListItem *lightTabController::customRowOf(QObject *from) const
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(from);
+    return m_listCustomLightItem.contains(row) ? row : nullptr;
+}
+
+void lightTabController::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    // The row tells its own set: the texts only name it.
+    Q_UNUSED(strCustomLightIndex)
+    Q_UNUSED(strCustomLightName)
+    DCustomLightListItem *row = customRowOf(sender());
+    if (!row || row == m_pCurrentCustomLightItem)
+        return;
+    if (m_page->currentKeyboardPage())
+        m_page->currentKeyboardPage()->clearDragSelection();
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
+        r->setSelected(r == row);
+    m_pCurrentCustomLightItem = row;
+    blankAllKeys(128);
+    paintCustomLightSet(row->getIndex(), 180);
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+}
+
+void lightTabController::onCustomLightUsingStatus(bool isUsing)
+{
+    DCustomLightListItem *row = customRowOf(sender());
+    if (!row) {
+        logLine(QStringLiteral("Custom light Using refused: no custom light set"));
+        return;
+    }
+    for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
+        r->setSelected(r == row);
+    m_pCurrentCustomLightItem = row;
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray file = m_page->profileFilePath();
+    const char *path = file.constData();
+    auto setUsing = [&](DCustomLightListItem *r, bool using_, int slot) {
+        m_page->xmlStore()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
+                                             using_ ? "Using" : "UnUsing", slot);
+        r->setUsingChecked(using_);
+        r->setUsingFlagIndex(slot);
+        r->setUsingStatus(using_ ? QStringLiteral("Using") : QStringLiteral("UnUsing"));
+    };
+
+    if (isUsing) {
+        logLine(QStringLiteral("------------------------ *** isUsing == true *** ------------------------"));
+        DCustomLightListItem *slot0 = nullptr;
+        DCustomLightListItem *slot1 = nullptr;
+        for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem)) {
+            if (r == row || r->getUsingStatus() != QLatin1String("Using"))
+                continue;
+            if (r->getUsingFlagIndex() == 0 && !slot0)
+                slot0 = r;
+            else if (r->getUsingFlagIndex() == 1 && !slot1)
+                slot1 = r;
+        }
+        // The free slot; with both taken, the set of slot 1 gives its slot up.
+        int slot = !slot0 ? 0 : 1;
+        {
+            xmlBatchScope batch(m_page->xmlStore(), path);
+            if (slot0 && slot1)
+                setUsing(slot1, false, -1);
+            setUsing(row, true, slot);
+        }
+        sendCustomLightSet(row->getIndex(), slot, false);
+        return;
+    }
+
+    logLine(QStringLiteral("------------------------ *** isUsing == false *** ------------------------"));
+    const int oldSlot = row->getUsingFlagIndex();
+    setUsing(row, false, -1);
+    sendCustomLightSet(row->getIndex(), oldSlot, true);
+}
+
+void lightTabController::onModifyCustomLightItemNameIsEmpty()
+{
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Custom light name can't be empty"));
+}
+
+void lightTabController::onModifyCustomLightItemNameSuccess()
+{
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"));
+}
+
+void lightTabController::onUpdateCustomLight()
+{
+    if (m_page->currentKeyboardPage())
+        m_page->keyboardLightEngine()->setCustomKeyColors(m_page->currentKeyboardPage()->getSelectedKeyList());
+}
+
+void lightTabController::sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank)
+{
+    blankAllKeys(128);
+    if (!keepKeysBlank)
+        paintCustomLightSet(strCustomLightIndex, 128);
+    applyCustomLightSet(slot);
+    // The keys go on showing the selected row's set (also after a black set
+    // went to a slot given up), and the engine takes them.
+    if (m_pCurrentCustomLightItem) {
+        blankAllKeys(128);
+        paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
+    }
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+}
+
+bool lightTabController::send0x09Cmd(int slot, int packet, const QList<int> &colours)
+{
+    uint8_t bytes[hidReport::customColourCellsPerPacket * 3] = {};
+    const int count = qMin(colours.size(), int(sizeof(bytes)));
+    for (int i = 0; i < count; ++i)
+        bytes[i] = uint8_t(colours.at(i));
+    return sendLightReport(hidReport::customColoursPacket(slot, packet, bytes, count), "Write custom-Led");
+}
+
+colorInfoData lightTabController::customKeysSetting() const
+{
+    colorInfoData c = m_pColorWheelTool->getColorInfoData();
+    if (m_pColorWheelTool->ledSelMode() == 0 && c.ledType == LED_EFFECT_CUSTOM)
+        return c;
+    // The panel shows another area or effect: the keys' stored Custom item.
+    colorInfoData stored;
+    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()
+        && m_page->xmlStore()->readLightItem(m_page->profileFilePath().constData(),
+                                          QByteArray::number(m_page->currentProfileIndex()).constData(), 0,
+                                          LED_EFFECT_CUSTOM, &stored))
+        return stored;
+    colorInfoData fresh;
+    fresh.ledKeyboardOrSide = 0;
+    fresh.ledType = LED_EFFECT_CUSTOM;
+    fresh.ledBrightness = 3;
+    fresh.ledSpeed = 3;
+    fresh.ledModeR = 255;
+    fresh.ledModeType = 1;
+    fresh.ledOpenOrClose = m_ledOpenOrClose;
+    return fresh;
+}
+
+void lightTabController::applyCustomLightSet(int slot)
+{
+    bool queued = true;
+    QList<int> colours;
+    colours.reserve(hidReport::customColourCellsPerPacket * 3);
+    int packet = 0;
+    for (int row = 0; row < keyboardPage::kRows; ++row) {
+        for (int column = 0; column < keyboardPage::kColumns; ++column) {
+            const int position = row * keyboardPage::kColumns + column;
+            keyboardButCustom *b = m_page->currentKeyboardPage() ? m_page->currentKeyboardPage()->keyButtons[row][column] : nullptr;
+            const QColor colour = b ? b->getColor() : QColor(0, 0, 0);
+            colours << colour.red() << colour.green() << colour.blue();
+            if ((position + 1) % hidReport::customColourCellsPerPacket == 0 || position + 1 == hidReport::customColourCells) {
+                queued = send0x09Cmd(slot, packet, colours) && queued;
+                colours.clear();
+                ++packet;
+            }
+        }
+    }
+    // The keyboard takes the colours before the light mode that shows them:
+    // it needs 5 ms after the last colour report, timed from when that report
+    // was written, not from when it was queued. The writer keeps the pause;
+    // the page still lets the colours go out before it goes on (bounded).
+    if (queued && m_page->currentHidInterFace() && !m_page->currentHidInterFace()->waitCommandsWritten(100))
+        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them"));
+    const colorInfoData keys = customKeysSetting();
+    logLine(QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
+                .arg(keys.ledType));
+    send0x07Cmd(keys, kPauseAfterColoursMs);
+    m_lastLightReportQueued = m_lastLightReportQueued && queued;
+    if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM) {
+        m_pColorWheelTool->saveLightConfig();
+    } else if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()) {
+        const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+        if (!m_page->xmlStore()->hasLightItem(m_page->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
+            m_page->xmlStore()->addLightItem(m_page->profileFilePath().constData(), key.constData(), keys);
+    }
+    m_keyboardLedType = LED_EFFECT_CUSTOM;
+}
+
+// ---- save-light prompt -------------------------------------------------------------
+
+int lightTabController::execSaveLightTipDialog()
+{
+    // The prompt dims the main window, centres itself on it and, however it
+    // is left (Esc too), lifts the overlay again before it returns.
+    const int result = m_pTipInfoDia->execOver(m_pMainWidget);
+    m_pMaskWidget = m_pTipInfoDia->overlay();
+    return result;
+}
+
+void lightTabController::saveLightSettings()
+{
+    questionSeam::noteAction(QStringLiteral("saveLightSettings"));
+    m_pColorWheelTool->applySettings();
+}
+
+void lightTabController::onTipInfoDiaClose()
+{
+    if (m_pMaskWidget)
+        m_pMaskWidget->hide();
+}
+
+// ---- lists and texts ---------------------------------------------------------------
+
+QList<CustomButton *> lightTabController::keyboardLightButtons() const
+{
+    return {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+            ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+            ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
+            ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
+            ui->toolButton_Striation, ui->toolButton_Fireworks};
+}
+
+QList<CustomButton *> lightTabController::sideLightButtons() const
+{
+    return {ui->toolButton_SideStatic, ui->toolButton_SideNeon, ui->toolButton_SideBreath, ui->toolButton_SideWave,
+            ui->toolButton_SideCollision};
+}
+
+QList<CustomButton *> lightTabController::mouseLightButtons() const
+{
+    return {ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+            ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI};
+}
+
+void lightTabController::initKeyboardLightList()
+{
+    const QList<CustomButton *> buttons = keyboardLightButtons();
+    const QString captions[] = {QCoreApplication::translate("DDevicePage", "Static"), QCoreApplication::translate("DDevicePage", "Neon"), QCoreApplication::translate("DDevicePage", "Breath"), QCoreApplication::translate("DDevicePage", "Wave"), QCoreApplication::translate("DDevicePage", "Twinkle"), QCoreApplication::translate("DDevicePage", "Snack"),
+                                QCoreApplication::translate("DDevicePage", "Radar"), QCoreApplication::translate("DDevicePage", "Aurora"), QCoreApplication::translate("DDevicePage", "Ripple"), QCoreApplication::translate("DDevicePage", "Speed Respond"), QCoreApplication::translate("DDevicePage", "Reactive"),
+                                QCoreApplication::translate("DDevicePage", "Custom"), QCoreApplication::translate("DDevicePage", "Cross"), QCoreApplication::translate("DDevicePage", "DPI"), QCoreApplication::translate("DDevicePage", "Musical Rhythm"), QCoreApplication::translate("DDevicePage", "Auto Ripple"),
+                                QCoreApplication::translate("DDevicePage", "Striation"), QCoreApplication::translate("DDevicePage", "Fireworks")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple",
+                           "SpeedRespond", "Reactive", "CustomLed", "Cross", "Dpi", "MusicalRhythm", "AutoRipple",
+                           "Striation", "Fireworks"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void lightTabController::initSideLightList()
+{
+    const QList<CustomButton *> buttons = sideLightButtons();
+    const QString captions[] = {QCoreApplication::translate("DDevicePage", "Static"), QCoreApplication::translate("DDevicePage", "Neon"), QCoreApplication::translate("DDevicePage", "Breath"), QCoreApplication::translate("DDevicePage", "Wave"), QCoreApplication::translate("DDevicePage", "Collision")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Wave", "Collision"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void lightTabController::initMouseScrollAndLogoLightList()
+{
+    const QList<CustomButton *> buttons = mouseLightButtons();
+    const QString captions[] = {QCoreApplication::translate("DDevicePage", "Static"), QCoreApplication::translate("DDevicePage", "Neon"), QCoreApplication::translate("DDevicePage", "Breath"), QCoreApplication::translate("DDevicePage", "DPI")};
+    const char *icons[] = {"Static", "Neon", "Breath", "Dpi"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setIconAndText(QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(icons[i])),
+                                   captions[i]);
+        buttons[i]->setSelected(false);
+    }
+}
+
+void lightTabController::retranslate()
+{
+    if (m_selectKeyboardLightType >= 0 && m_selectKeyboardLightType <= 17 && m_selectKeyboardLightType != 13)
+        selectButton(QStringLiteral("keyboardLed"), m_selectKeyboardLightType);
+    if (m_selectSideLightType >= 0 && m_selectSideLightType <= 4)
+        selectButton(QStringLiteral("sideLed"), m_selectSideLightType);
+    m_pColorWheelTool->retranslate();
+}
+
+// ---- theme -------------------------------------------------------------------------
+
+void lightTabController::applyTheme(const QString &tabRules, const QString &scrollRules,
+                                    const std::function<void(QWidget *, const QString &, const QString &)> &background)
+{
+    DDataManager *data = DDataManager::getInstance();
+    QFont bold = data->getFont(0);
+    const themeColorData t = data->getThemeColor();
+    ui->frame_19->setStyleSheet(tabRules);
+
+    const QString checkRules =
+        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
+                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor);
+    ui->lightOperateFrame->setStyleSheet(checkRules);
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
+    bold.setPointSize(11);
+    ui->checkBox_LightSynchronize->setFont(bold);
+    ui->label_2->setFont(bold);
+
+    if (QWidget *effects = m_page->findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
+        effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
+    background(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
+    background(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"),
+               QStringLiteral("0,0,0,1"));
+
+    if (m_selectKeyboardLightType == 11) {
+        for (DCustomLightListItem *row : qAsConst(m_listCustomLightItem))
+            row->applyThemeStyle();
+    }
+    // The lighting panel is shown on its tab only: hidden, it takes the
+    // theme when it appears.
+    whenShown::run(m_pColorWheelTool, "theme", [this] { m_pColorWheelTool->applyThemeStyle(); });
+}
+
+void lightTabController::applyButtonTheme(const QColor &selected, const QColor &hover, const QColor &normalBg,
+                                          const QColor &text, const QColor &selectedText, const QString &font)
+{
+    for (const QList<CustomButton *> &list : {keyboardLightButtons(), sideLightButtons(), mouseLightButtons()}) {
+        for (CustomButton *b : list)
+            b->setThemeColors(selected, hover, normalBg, text, selectedText, font);
+    }
+}
+
+// ---- the lighting engines ----------------------------------------------------------
+// Every call of the page into the keyboard and mouse engines goes through these.
+
+void lightTabController::engineSetShowOnScreen(int kind, bool on)
+{
+    if (kind == 0)
+        m_page->keyboardLightEngine()->setShowOnScreen(on);
+    else if (kind == 1)
+        m_page->mouseLightEngine()->setShowOnScreen(on && !m_page->mouseLightsShownOff());
+}
+
+void lightTabController::engineSetLightSynchronize(int kind, bool on)
+{
+    if (kind == 0) {
+        if (!on)
+            m_page->keyboardLightEngine()->setSendThreadRunning(false);
+        m_page->keyboardLightEngine()->setLightSynchronize(on);
+    } else if (kind == 1) {
+        if (!on)
+            m_page->mouseLightEngine()->setSendThreadRunning(false);
+        m_page->mouseLightEngine()->setLightSynchronize(on);
+    }
+}
+
+void lightTabController::engineStopAll(int kind)
+{
+    if (kind == 0) {
+        m_page->keyboardLightEngine()->stopAllThreads();
+        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(false);
+    } else if (kind == 1) {
+        m_page->mouseLightEngine()->stopAllThreads();
+    }
+}
+
+void lightTabController::engineSetHidInterface(int kind)
+{
+    if (kind == 0)
+        m_page->keyboardLightEngine()->setHidInterface(m_page->currentHidInterFace());
+    else if (kind == 1)
+        m_page->mouseLightEngine()->setHidInterface(m_page->currentHidInterFace());
+}
+
+void lightTabController::stopDeviceLighting()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    engineStopAll(0);
+    engineStopAll(1);
+    engineSetLightSynchronize(deviceType() == 0 ? 0 : 1, false);
+}
+
+// ---- the light switches of a profile -------------------------------------------------
+
+void lightTabController::setLightSwitchPicture()
+{
+    ui->pushButton_LightOnOff->setStyleSheet(m_ledOpenOrClose == 0 ? kLedOnStyle : kLedOffStyle);
+}
+
+void lightTabController::showStoredLightSwitches()
+{
+    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    m_ledOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(file.constData(), key.constData());
+    setLightSwitchPicture();
+    m_synchronizeStatus = m_page->xmlStore()->readSynchronizeStatus(file.constData(), key.constData());
+    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+}
+
+// ---- custom-light defaults of a profile ------------------------------------------------
+
+QString lightTabController::customLightDefaultFile(int keyCount)
+{
+    switch (keyCount) {
+    case 84:
+    case 98:
+    case 68:
+    case 61:
+    case 34:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyCount);
+    default:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
+    }
+}
+
+void lightTabController::addDefaultCustomLightItems(int profileIndex, int customIndex)
+{
+    DDeviceListItem *device = m_page->currentDeviceItem();
+    const QString model = device ? device->getHidName() : QString();
+    const int keyCount = device ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
+    const QByteArray file = m_page->profileFilePath();
+    // The store reads files from disk: the resource is read through a copy
+    // beside the profile file.
+    const QString resource = customLightDefaultFile(keyCount);
+    ScratchFolder scratch(QFile::decodeName(file));
+    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
+    if (source.isEmpty())
+        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
+    QList<customLightKeyInfo> items;
+    m_page->xmlStore()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
+    if (items.isEmpty())
+        return;
+    // One write for the whole set.
+    m_page->xmlStore()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
+                                            QByteArray::number(customIndex).constData(), items);
+}
+
+void lightTabController::addDefaultCustomLights(int profileIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    xml->addCustomLight(file.constData(), key.constData(), "0", "Alphabets", "Using", 0);
+    addDefaultCustomLightItems(profileIndex, 0);
+    xml->addCustomLight(file.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
+    addDefaultCustomLightItems(profileIndex, 1);
+    for (int i = 2; i < 5; ++i) {
+        const QByteArray name = QCoreApplication::translate("DDevicePage", "Custom %1").arg(i + 1).toUtf8();
+        xml->addCustomLight(file.constData(), key.constData(), QByteArray::number(i).constData(), name.constData(),
+                            "UnUsing", -1);
+    }
+}
+
+void lightTabController::deleteCustomLightRows()
+{
+    qDeleteAll(m_listCustomLightItem);
+    m_listCustomLightItem.clear();
+    m_pCurrentCustomLightItem = nullptr;
+}

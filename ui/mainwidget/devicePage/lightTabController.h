@@ -1,0 +1,224 @@
+#pragma once
+
+#include "commonTypes.h"
+#include "hidReportData.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Ui {
+class DDevicePage;
+}
+
+class ColorWheelTool;
+class CustomButton;
+class DCustomLightListItem;
+class DDevicePage;
+class DTipInfoDia;
+class QColor;
+class QLayout;
+class QTimer;
+class QWidget;
+
+// lightTabController: the device page's light tab. It owns the effect
+// buttons of the keyboard, its side strip and the mouse's zones, the
+// lighting panel and its OK and cancel, the light-mode (0x07), custom colour
+// (0x09) and synchronise (0x17) reports, the custom light sets of a profile
+// and their rows, the light switch and the synchronise box, and the prompt
+// that asks to save a light effect left unsaved. Made and owned by the
+// DDevicePage, whose form it works on; the device shown, its profile and the
+// lighting engines it reads from the page. GUI thread only.
+class lightTabController : public QObject
+{
+    Q_OBJECT
+public:
+    lightTabController(DDevicePage *page, Ui::DDevicePage *form);
+
+    // ---- the light tab as the rest of the page sees it --------------------------
+    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
+    // The window the save prompt dims and centres on.
+    void setMainWidget(QWidget *mainWindow) { m_pMainWidget = mainWindow; }
+    bool isLightChanged() const { return m_isLightChanged; }
+    void clearLightChangedFlag() { m_isLightChanged = false; }
+    // A light effect was chosen and not saved (as the light tab's buttons mark it).
+    void markLightChanged() { m_isLightChanged = true; }
+    int execSaveLightTipDialog();
+    void saveLightSettings();
+    // The light tab of a keyboard is shown (its keys show the effect).
+    bool isLightPageShow() const { return m_isLightPageShow; }
+    void setLightPageShow(bool shown) { m_isLightPageShow = shown; }
+    // The effects in use of the keys and the side strip.
+    int keyboardLedType() const { return m_keyboardLedType; }
+    void setKeyboardLedType(int ledType) { m_keyboardLedType = ledType; }
+    int sideLedType() const { return m_sideLedType; }
+    void setSideLedType(int ledType) { m_sideLedType = ledType; }
+    // The effect in use of a mouse zone: 0 ring, 1 scroll wheel, 2 logo.
+    int &mouseZoneLedType(int zone);
+    // The device's lights on (0) or off (1), as the profile holds it.
+    int ledOpenOrClose() const { return m_ledOpenOrClose; }
+    void setLedOpenOrClose(int state) { m_ledOpenOrClose = state; }
+    // The synchronise box's state (1: the program drives the lights).
+    int synchronizeStatus() const { return m_synchronizeStatus; }
+    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
+    // The profile's light switch and synchronise state, read and shown.
+    void showStoredLightSwitches();
+    // Whether the last light report of a panel OK could be queued.
+    void setLastLightReportQueued(bool queued) { m_lastLightReportQueued = queued; }
+    void setLightSwitchPicture();
+    void stopDeviceLighting();
+
+    // ---- the engines, all calls of the page in one place -------------------------
+    void engineSetShowOnScreen(int kind, bool on);
+    void engineSetLightSynchronize(int kind, bool on);
+    void engineStopAll(int kind);
+    void engineSetHidInterface(int kind);
+
+    // ---- reports ----------------------------------------------------------------------
+    // Queues one report on the current device; false (and the log line
+    // "USB serial port [<what>] Failed ...") when it could not be queued.
+    // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
+    bool sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
+    // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
+    void send0x07Cmd(colorInfoData colorData, int pauseBeforeMs = 0);
+    // One 0x09 packet; false when it could not be queued.
+    bool send0x09Cmd(int slot, int packet, const QList<int> &colours);
+
+    // ---- effect buttons ---------------------------------------------------------------
+    QList<CustomButton *> keyboardLightButtons() const;
+    QList<CustomButton *> sideLightButtons() const;
+    QList<CustomButton *> mouseLightButtons() const;
+    void initKeyboardLightList();
+    void initSideLightList();
+    void initMouseScrollAndLogoLightList();
+    void setKeyboardAndSideLightTypeList();
+    void setKeyboardLightTypeList();
+    void setSideLightTypeList();
+    void setMouseLightTypeList();
+    int selectKeyboardLightType() const { return m_selectKeyboardLightType; }
+    int selectSideLightType() const { return m_selectSideLightType; }
+    // The mouse ring's effect number to its button (-1: none).
+    static int mouseRingButtonOfEffect(int ledType);
+    // The selected effect buttons marked again and the panel's texts, in the
+    // language now shown.
+    void retranslate();
+    // The light tab's colours and fonts of the theme: the tab rules and the
+    // scroll bar rules the page uses, and its way of filling a background.
+    void applyTheme(const QString &tabRules, const QString &scrollRules,
+                    const std::function<void(QWidget *, const QString &, const QString &)> &background);
+    void applyButtonTheme(const QColor &selected, const QColor &hover, const QColor &normalBg, const QColor &text,
+                          const QColor &selectedText, const QString &font);
+
+    // ---- the light tab ----------------------------------------------------------------
+    void showLightPage();
+    // Marks (or unmarks) every on-screen key as carrying a key function.
+    void setAllKeysHaveCustom(bool on);
+    // Keys above the picture, or the picture above the keys, for an effect.
+    void updateKeyboardLayerOrder(int ledType);
+
+    // ---- custom light sets --------------------------------------------------------------
+    // The custom-light rows of the current profile, the current row selected
+    // and its set painted on the keys and given to the engine.
+    void buildCustomLightList();
+    void clearCustomLightListItems();
+    // The rows go with the device view they were made for.
+    void deleteCustomLightRows();
+    // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
+    void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
+    // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
+    // pause, then the keys' 0x07.
+    void applyCustomLightSet(int slot);
+    QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
+    DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
+    // The custom-light default resource for a key count.
+    static QString customLightDefaultFile(int keyCount);
+    void addDefaultCustomLights(int profileIndex);
+    void addDefaultCustomLightItems(int profileIndex, int customIndex);
+
+public slots:
+    void onTipInfoDiaClose();
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
+    void onInitColorOver();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSelectKeyboardLightType(int ledType);
+    void onSelectSideLightType(int ledType);
+    void onLightOpenOrCloseType(int value);
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int area);
+    void onLightConfigHaveChanged(int whatChanged, int area);
+    void onSendLight0x17Cmd();
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void mouseScrollOrLogoLedType(int ledType);
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void onUpdateCustomLight();
+    // Musical Rhythm has nothing to listen to (no sound server or output).
+    void onMusicInputUnavailable();
+    void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                      int sideSpeedMax, int sideBrightnessMax);
+    void on_pushButton_LightOnOff_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+
+private:
+    // The light tab's button groups, kept by the page under their names.
+    void makeButtonGroups();
+    void connectColorWheel();
+    // The light effect buttons scroll on their own above the custom-light
+    // list, so that the list keeps room for a few rows in a small window.
+    void setUpLightEffectColumn();
+    void giveEngineKeyMatrix();
+    // The toast of a light setting the profile file could not take.
+    void showLightNotSaved();
+    // Every key of the matrix black with the given alpha.
+    void blankAllKeys(int alpha);
+    // Paints a set's stored keys; items outside the matrix are skipped.
+    void paintCustomLightSet(const QString &setIndex, int alpha);
+    // The keys' setting for the closing 0x07 of a custom transfer: the
+    // panel's when it edits the keys, else the stored Custom item.
+    colorInfoData customKeysSetting() const;
+    DCustomLightListItem *customRowOf(QObject *sender) const;
+    void selectButton(const QString &group, int id) const;
+    int deviceType() const;
+
+    DDevicePage *m_page;
+    Ui::DDevicePage *ui;
+    bool m_isLightPageShow = false;
+    bool m_isLightOn = true;
+    bool m_isLightChanged = false;
+    DTipInfoDia *m_pTipInfoDia = nullptr;
+    QWidget *m_pMaskWidget = nullptr;
+    QWidget *m_pMainWidget = nullptr;
+    QLayout *m_pCustomLightListLayout = nullptr;
+    DCustomLightListItem *m_pCurrentCustomLightItem = nullptr;
+    QList<DCustomLightListItem *> m_listCustomLightItem;
+    QTimer *m_pLight0x17Timer = nullptr;
+    int m_selectKeyboardLightType = -1;
+    int m_selectSideLightType = -1;
+    int m_selectMouseLightType = -1;
+    int m_keyboardLedType = 2;
+    int m_sideLedType = 2;
+    int m_ledOpenOrClose = 0;
+    int m_synchronizeStatus = 0;
+    int m_mouseAroundLedType = 2;
+    int m_mouseScrollLedType = 2;
+    int m_mouseLogoLedType = 2;
+    ColorWheelTool *m_pColorWheelTool = nullptr;
+    // Whether the last light report of a panel OK could be queued: the
+    // success toast is shown only then.
+    bool m_lastLightReportQueued = true;
+    // A panel OK the page refused (Custom without a set): no success toast.
+    bool m_lastLightRefused = false;
+    // The painted keys of a custom light OK could not be saved: nothing was
+    // sent, and the OK's toast says so.
+    bool m_lastLightNotSaved = false;
+};
