@@ -46,7 +46,6 @@ class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
-class QTimer;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
