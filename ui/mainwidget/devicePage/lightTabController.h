@@ -189,6 +189,7 @@ private:
     DCustomLightListItem *customRowOf(QObject *sender) const;
     void selectButton(const QString &group, int id) const;
     int deviceType() const;
+    static void logLine(const QString &text);
 
     DDevicePage *m_page;
     Ui::DDevicePage *ui;

@@ -1,0 +1,367 @@
+// The light tab's custom light sets: the rows of a profile's sets, the set
+// painted on the keys, the sets sent to the keyboard's slots (0x09, then the
+// keys' 0x07) and the sets a new profile starts with.
+
+#include "lightTabController.h"
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
+#include "DDataManager.h"
+#include "DDeviceListItem.h"
+#include "MainHidInterFace.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "layoutRows.h"
+#include "lightDealMain.h"
+#include "scratchFolder.h"
+#include "xmlInterface.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+// The pause the keyboard needs between its last custom colour report and
+// the light mode that shows the colours.
+constexpr int kPauseAfterColoursMs = 5;
+
+} // namespace
+
+// ---- custom light sets -------------------------------------------------------------------
+
+void lightTabController::blankAllKeys(int alpha)
+{
+    if (!m_page->currentKeyboardPage())
+        return;
+    for (auto &row : m_page->currentKeyboardPage()->keyButtons)
+        for (keyboardButCustom *b : row)
+            if (b)
+                b->setColor(QColor(0, 0, 0, alpha));
+}
+
+void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
+{
+    if (!m_page->currentKeyboardPage() || !m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return;
+    QList<customLightKeyInfo> items;
+    m_page->xmlStore()->readCustomLightItems(m_page->profileFilePath().constData(),
+                                          QByteArray::number(m_page->currentProfileIndex()).constData(),
+                                          setIndex.toLatin1().constData(), &items);
+    for (const customLightKeyInfo &item : qAsConst(items)) {
+        // An item outside the matrix names no key.
+        if (item.indexX < 0 || item.indexX >= keyboardPage::kRows || item.indexY < 0
+            || item.indexY >= keyboardPage::kColumns)
+            continue;
+        if (keyboardButCustom *b = m_page->currentKeyboardPage()->keyButtons[item.indexX][item.indexY])
+            b->setColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255), qBound(0, item.colorB, 255),
+                               alpha));
+    }
+}
+
+void lightTabController::clearCustomLightListItems()
+{
+    m_pCustomLightListLayout = ui->verticalLayout_39;
+    removeLayoutRows(m_pCustomLightListLayout, rowExit::Hide);
+    m_listCustomLightItem.clear();
+    m_pCurrentCustomLightItem = nullptr;
+}
+
+void lightTabController::buildCustomLightList()
+{
+    blankAllKeys(128);
+    clearCustomLightListItems();
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    int inUse = m_page->xmlStore()->findUsingCustomLight(m_page->profileFilePath().constData(), key.constData());
+    if (inUse < 0)
+        inUse = 0;
+    QList<customLightInfo> sets;
+    m_page->xmlStore()->readCustomLightList(m_page->profileFilePath().constData(), key.constData(), &sets);
+    auto *layout = static_cast<QBoxLayout *>(m_pCustomLightListLayout);
+    for (const customLightInfo &set : qAsConst(sets)) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+                &lightTabController::onCustomLightItemMouseClicked);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+                &lightTabController::onModifyCustomLightItemNameIsEmpty);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+                &lightTabController::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &lightTabController::onCustomLightUsingStatus);
+        row->setXmlInfo(m_page->profileFilePath().constData(), m_page->xmlStore());
+        row->setItemInfo(QString::fromLatin1(key), QString::fromUtf8(set.index), QString::fromUtf8(set.name),
+                         QString::fromUtf8(set.isUsing), set.usingFlagIndex);
+        layout->insertWidget(layout->count() - 1, row);
+        if (!m_pCurrentCustomLightItem && QString::fromUtf8(set.index).toInt() == inUse) {
+            m_pCurrentCustomLightItem = row;
+            row->setSelected(true);
+        }
+        m_listCustomLightItem.append(row);
+    }
+    if (!m_pCurrentCustomLightItem && !m_listCustomLightItem.isEmpty()) {
+        m_pCurrentCustomLightItem = m_listCustomLightItem.first();
+        m_pCurrentCustomLightItem->setSelected(true);
+    }
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    // The keys show the set of the selected row, so that what is painted and
+    // what is selected never differ.
+    if (m_pCurrentCustomLightItem)
+        paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+    // Once the rows are laid out, the selected one is scrolled into view.
+    QTimer::singleShot(0, this, [this]() {
+        if (m_pCurrentCustomLightItem)
+            ui->scrollArea_3->ensureWidgetVisible(m_pCurrentCustomLightItem);
+    });
+}
+
+DCustomLightListItem *lightTabController::customRowOf(QObject *from) const
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(from);
+    return m_listCustomLightItem.contains(row) ? row : nullptr;
+}
+
+void lightTabController::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    // The row tells its own set: the texts only name it.
+    Q_UNUSED(strCustomLightIndex)
+    Q_UNUSED(strCustomLightName)
+    DCustomLightListItem *row = customRowOf(sender());
+    if (!row || row == m_pCurrentCustomLightItem)
+        return;
+    if (m_page->currentKeyboardPage())
+        m_page->currentKeyboardPage()->clearDragSelection();
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
+        r->setSelected(r == row);
+    m_pCurrentCustomLightItem = row;
+    blankAllKeys(128);
+    paintCustomLightSet(row->getIndex(), 180);
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+}
+
+void lightTabController::onCustomLightUsingStatus(bool isUsing)
+{
+    DCustomLightListItem *row = customRowOf(sender());
+    if (!row) {
+        logLine(QStringLiteral("Custom light Using refused: no custom light set"));
+        return;
+    }
+    for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
+        r->setSelected(r == row);
+    m_pCurrentCustomLightItem = row;
+    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray file = m_page->profileFilePath();
+    const char *path = file.constData();
+    auto setUsing = [&](DCustomLightListItem *r, bool using_, int slot) {
+        m_page->xmlStore()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
+                                             using_ ? "Using" : "UnUsing", slot);
+        r->setUsingChecked(using_);
+        r->setUsingFlagIndex(slot);
+        r->setUsingStatus(using_ ? QStringLiteral("Using") : QStringLiteral("UnUsing"));
+    };
+
+    if (isUsing) {
+        logLine(QStringLiteral("------------------------ *** isUsing == true *** ------------------------"));
+        DCustomLightListItem *slot0 = nullptr;
+        DCustomLightListItem *slot1 = nullptr;
+        for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem)) {
+            if (r == row || r->getUsingStatus() != QLatin1String("Using"))
+                continue;
+            if (r->getUsingFlagIndex() == 0 && !slot0)
+                slot0 = r;
+            else if (r->getUsingFlagIndex() == 1 && !slot1)
+                slot1 = r;
+        }
+        // The free slot; with both taken, the set of slot 1 gives its slot up.
+        int slot = !slot0 ? 0 : 1;
+        {
+            xmlBatchScope batch(m_page->xmlStore(), path);
+            if (slot0 && slot1)
+                setUsing(slot1, false, -1);
+            setUsing(row, true, slot);
+        }
+        sendCustomLightSet(row->getIndex(), slot, false);
+        return;
+    }
+
+    logLine(QStringLiteral("------------------------ *** isUsing == false *** ------------------------"));
+    const int oldSlot = row->getUsingFlagIndex();
+    setUsing(row, false, -1);
+    sendCustomLightSet(row->getIndex(), oldSlot, true);
+}
+
+void lightTabController::onModifyCustomLightItemNameIsEmpty()
+{
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Custom light name can't be empty"));
+}
+
+void lightTabController::onModifyCustomLightItemNameSuccess()
+{
+    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"));
+}
+
+void lightTabController::onUpdateCustomLight()
+{
+    if (m_page->currentKeyboardPage())
+        m_page->keyboardLightEngine()->setCustomKeyColors(m_page->currentKeyboardPage()->getSelectedKeyList());
+}
+
+void lightTabController::sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank)
+{
+    blankAllKeys(128);
+    if (!keepKeysBlank)
+        paintCustomLightSet(strCustomLightIndex, 128);
+    applyCustomLightSet(slot);
+    // The keys go on showing the selected row's set (also after a black set
+    // went to a slot given up), and the engine takes them.
+    if (m_pCurrentCustomLightItem) {
+        blankAllKeys(128);
+        paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
+    }
+    giveEngineKeyMatrix();
+    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+}
+
+bool lightTabController::send0x09Cmd(int slot, int packet, const QList<int> &colours)
+{
+    uint8_t bytes[hidReport::customColourCellsPerPacket * 3] = {};
+    const int count = qMin(colours.size(), int(sizeof(bytes)));
+    for (int i = 0; i < count; ++i)
+        bytes[i] = uint8_t(colours.at(i));
+    return sendLightReport(hidReport::customColoursPacket(slot, packet, bytes, count), "Write custom-Led");
+}
+
+colorInfoData lightTabController::customKeysSetting() const
+{
+    colorInfoData c = m_pColorWheelTool->getColorInfoData();
+    if (m_pColorWheelTool->ledSelMode() == 0 && c.ledType == LED_EFFECT_CUSTOM)
+        return c;
+    // The panel shows another area or effect: the keys' stored Custom item.
+    colorInfoData stored;
+    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()
+        && m_page->xmlStore()->readLightItem(m_page->profileFilePath().constData(),
+                                          QByteArray::number(m_page->currentProfileIndex()).constData(), 0,
+                                          LED_EFFECT_CUSTOM, &stored))
+        return stored;
+    colorInfoData fresh;
+    fresh.ledKeyboardOrSide = 0;
+    fresh.ledType = LED_EFFECT_CUSTOM;
+    fresh.ledBrightness = 3;
+    fresh.ledSpeed = 3;
+    fresh.ledModeR = 255;
+    fresh.ledModeType = 1;
+    fresh.ledOpenOrClose = m_ledOpenOrClose;
+    return fresh;
+}
+
+void lightTabController::applyCustomLightSet(int slot)
+{
+    bool queued = true;
+    QList<int> colours;
+    colours.reserve(hidReport::customColourCellsPerPacket * 3);
+    int packet = 0;
+    for (int row = 0; row < keyboardPage::kRows; ++row) {
+        for (int column = 0; column < keyboardPage::kColumns; ++column) {
+            const int position = row * keyboardPage::kColumns + column;
+            keyboardButCustom *b = m_page->currentKeyboardPage() ? m_page->currentKeyboardPage()->keyButtons[row][column] : nullptr;
+            const QColor colour = b ? b->getColor() : QColor(0, 0, 0);
+            colours << colour.red() << colour.green() << colour.blue();
+            if ((position + 1) % hidReport::customColourCellsPerPacket == 0 || position + 1 == hidReport::customColourCells) {
+                queued = send0x09Cmd(slot, packet, colours) && queued;
+                colours.clear();
+                ++packet;
+            }
+        }
+    }
+    // The keyboard takes the colours before the light mode that shows them:
+    // it needs 5 ms after the last colour report, timed from when that report
+    // was written, not from when it was queued. The writer keeps the pause;
+    // the page still lets the colours go out before it goes on (bounded).
+    if (queued && m_page->currentHidInterFace() && !m_page->currentHidInterFace()->waitCommandsWritten(100))
+        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them"));
+    const colorInfoData keys = customKeysSetting();
+    logLine(QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
+                .arg(keys.ledType));
+    send0x07Cmd(keys, kPauseAfterColoursMs);
+    m_lastLightReportQueued = m_lastLightReportQueued && queued;
+    if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM) {
+        m_pColorWheelTool->saveLightConfig();
+    } else if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()) {
+        const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+        if (!m_page->xmlStore()->hasLightItem(m_page->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
+            m_page->xmlStore()->addLightItem(m_page->profileFilePath().constData(), key.constData(), keys);
+    }
+    m_keyboardLedType = LED_EFFECT_CUSTOM;
+}
+
+// ---- custom-light defaults of a profile ------------------------------------------------
+
+QString lightTabController::customLightDefaultFile(int keyCount)
+{
+    switch (keyCount) {
+    case 84:
+    case 98:
+    case 68:
+    case 61:
+    case 34:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyCount);
+    default:
+        return QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
+    }
+}
+
+void lightTabController::addDefaultCustomLightItems(int profileIndex, int customIndex)
+{
+    DDeviceListItem *device = m_page->currentDeviceItem();
+    const QString model = device ? device->getHidName() : QString();
+    const int keyCount = device ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
+    const QByteArray file = m_page->profileFilePath();
+    // The store reads files from disk: the resource is read through a copy
+    // beside the profile file.
+    const QString resource = customLightDefaultFile(keyCount);
+    ScratchFolder scratch(QFile::decodeName(file));
+    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
+    if (source.isEmpty())
+        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
+    QList<customLightKeyInfo> items;
+    m_page->xmlStore()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
+    if (items.isEmpty())
+        return;
+    // One write for the whole set.
+    m_page->xmlStore()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
+                                            QByteArray::number(customIndex).constData(), items);
+}
+
+void lightTabController::addDefaultCustomLights(int profileIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    xml->addCustomLight(file.constData(), key.constData(), "0", "Alphabets", "Using", 0);
+    addDefaultCustomLightItems(profileIndex, 0);
+    xml->addCustomLight(file.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
+    addDefaultCustomLightItems(profileIndex, 1);
+    for (int i = 2; i < 5; ++i) {
+        const QByteArray name = QCoreApplication::translate("DDevicePage", "Custom %1").arg(i + 1).toUtf8();
+        xml->addCustomLight(file.constData(), key.constData(), QByteArray::number(i).constData(), name.constData(),
+                            "UnUsing", -1);
+    }
+}
+
+void lightTabController::deleteCustomLightRows()
+{
+    qDeleteAll(m_listCustomLightItem);
+    m_listCustomLightItem.clear();
+    m_pCurrentCustomLightItem = nullptr;
+}
