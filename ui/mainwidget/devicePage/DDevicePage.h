@@ -237,7 +237,6 @@ public:
     bool isMouseButtonDownloadRunning() const;
     ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
 
-
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);

@@ -134,7 +134,7 @@ bool onboardController::addOnboardBinding(const QByteArray &file, int keyCode, c
 {
     const QByteArray profile = number(m_onboardProfileIndex);
     return xml()->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar,
-                                          "0", "1", "1", number(value).constData());
+                                "0", "1", "1", number(value).constData());
 }
 
 void onboardController::addFixedOnboardBindingsIfMissing(const QByteArray &file)
@@ -536,16 +536,17 @@ void onboardController::onProfileExport()
     const QByteArray key = number(m_onboardProfileIndex);
     const bool done = xml()->createXmlFile(targetPath.constData())
                       && xml()->exportProfile(m_onboardDefaultProFilePath.constData(), targetPath.constData(),
-                                                        key.constData(), false)
+                                              key.constData(), false)
                       && xml()->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
-                                                        key.constData(), true);
+                                              key.constData(), true);
     showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
 }
 
 void onboardController::onProfileImport()
 {
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
-    const QString file = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), start, DDevicePage::tr("Profile files(*.xml)"));
+    const QString file = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), start,
+                                                    DDevicePage::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(DDevicePage::tr("Please select import file first"));
         return;
@@ -572,15 +573,15 @@ void onboardController::onProfileImport()
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
     bool done = xml()->copyProfileWithIndex(m_onboardDefaultProFilePath.constData(), index, source.constData(),
-                                                      number(indexes.at(0)).constData());
+                                            number(indexes.at(0)).constData());
     if (done && indexes.size() > 1) {
         done = xml()->copyProfileWithIndex(m_onboardFN1ProFilePath.constData(), index, source.constData(),
-                                                     number(indexes.at(1)).constData());
+                                           number(indexes.at(1)).constData());
     } else if (done) {
         // No FN1 layer in the file: it starts as a new profile's.
         const QByteArray key = number(index);
         done = xml()->addProfile(m_onboardFN1ProFilePath.constData(), key.constData(),
-                                           QStringLiteral("Profile%1").arg(index).toUtf8().constData(), "", "", 0);
+                                 QStringLiteral("Profile%1").arg(index).toUtf8().constData(), "", "", 0);
         const int current = m_onboardProfileIndex;
         m_onboardProfileIndex = index;
         for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
@@ -589,7 +590,7 @@ void onboardController::onProfileImport()
     }
     if (done)
         done = xml()->addMacro(m_onboardProFilePath.constData(), number(index).constData(),
-                                         name.toUtf8().constData());
+                               name.toUtf8().constData());
     if (!done) {
         // Nothing half-imported stays behind.
         removeOnboardProfile(index);
@@ -672,7 +673,7 @@ void onboardController::on_pushButton_OnboardSave_clicked()
         return;
     }
     if (!xml()->renameElement(m_onboardProFilePath.constData(), number(m_onboardProfileIndex).constData(),
-                                        name.toUtf8().constData())) {
+                              name.toUtf8().constData())) {
         showNotice(DDevicePage::tr("Modify config name failed"));
         return;
     }
@@ -743,7 +744,7 @@ bool onboardController::applyOnboardLayout(int layout)
         xmlBatchScope batch(xml(), file.constData());
         xml()->deleteElementByValue(file.constData(), profile.constData());
         saved = xml()->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
-                                                      entries.first().first.toLatin1().constData());
+                                            entries.first().first.toLatin1().constData());
         saved = batch.commit() && saved;
     }
     xml()->clearCache();
@@ -790,7 +791,8 @@ void onboardController::onConfigCleanLayer()
     logLine(QStringLiteral("------------ *** On-board [CleanLayer] *** -------------"));
     bool keep = false;
     if (m_isOnboardFileReady)
-        keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
+        keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
+                                      DDevicePage::tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
     const bool cleaned = cleanOnboardLayer(keep);
     refreshOnboardKeyLabels();
     if (cleaned)
@@ -808,7 +810,8 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
     const QStringList otherFn1 = onboardFn1KeyCodes(other);
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
-        otherFn1Chars.insert(code, QByteArray(m_page->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
+        otherFn1Chars.insert(code,
+                             QByteArray(m_page->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -829,8 +832,8 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
         xmlBatchScope batch(xml(), file.constData());
         xml()->deleteElementByValue(file.constData(), profile.constData());
         saved = xml()->addProfile(file.constData(), profile.constData(),
-                                            QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
-                                            "", "", 0);
+                                  QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
+                                  "", "", 0);
         saved = (fixedFn1 ? addFixedKeys(file) : addOnboardBinding(file, kFnValue, "Fn", kFnValue)) && saved;
         if (keepFn1)
             for (const QString &code : otherFn1)
@@ -851,7 +854,7 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
             for (const QString &code : otherFn1)
                 if (!(fixedFn1 && code.toInt() == kFnValue))
                     changed = xml()->deleteKeyBinding(other.constData(), profile.constData(),
-                                                                code.toLatin1().constData())
+                                                      code.toLatin1().constData())
                               && changed;
         saved = batch.commit() && changed;
     }
