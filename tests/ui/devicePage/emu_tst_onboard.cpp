@@ -59,6 +59,7 @@ private slots:
     void cleanup();
 
     void firstSwitchMakesTheFilesAndTellsTheKeyboard();
+    void formControlsReachTheEditor();
     void widgetsFollowTheModel_data();
     void widgetsFollowTheModel();
     void createTakesTheLowestFreeIndex_data();
@@ -288,6 +289,89 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     m_xml.clearCache();
     m_xml.readBoundKeyCodes(fn1File().constData(), "1", &again);
     QCOMPARE(again.size(), 2);
+}
+
+// The editor's controls on the page's form, used as the user uses them:
+// each reaches the editor, and the files, the view and the keyboard show it.
+void tst_Onboard::formControlsReachTheEditor()
+{
+    showDevice(QStringLiteral("KBD70"));
+    Ui::DDevicePage *ui = m_page->form();
+    auto handshakeByte6 = [this]() {
+        const QList<hidemu::ReceivedReport> hs = emuFixture::receivedWith(m_id, 0x01);
+        return hs.isEmpty() ? -1 : int(hs.last().data[6]);
+    };
+    hidemu::clearReceived(m_id);
+    ui->pushButton_OnboardMode->click();
+    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    QVERIFY(m_page->onboard()->onboardPage());
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
+
+    // The profile box: a second profile, then the first chosen again.
+    m_page->onboard()->onProfileCreateNew();
+    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+    ui->comboBox_OnboardProfile->setCurrentIndex(ui->comboBox_OnboardProfile->findText(QStringLiteral("NewConfig1")));
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readProfileIndex(listFile().constData()), 1);
+
+    // The layer buttons: A shows B in the FN1 layer, A in the default one.
+    bind(fn1File(), 4, "0", "5");
+    SoftKeyboardButCustom *keyA = m_page->onboard()->onboardPage()->getKeyButtonMap().value(4);
+    QVERIFY(keyA);
+    ui->pushButton_FN1->click();
+    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(5));
+    ui->pushButton_Default->click();
+    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(4));
+
+    // The profile menu's rename: Cancel leaves it, Save renames.
+    auto openRename = [&]() {
+        ui->pushButton_OnboardMoreOperate->click();
+        QWidget *popup = m_page->onboard()->onboardMenuPopup();
+        QVERIFY(popup && popup->isVisible());
+        auto *menu = popup->findChild<onboardProfileMenuToolWidget *>();
+        QVERIFY(menu);
+        emit menu->sigProfileModifyName();
+        QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+    };
+    openRename();
+    ui->pushButton_OnboardCancel->click();
+    QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardOperate);
+    openRename();
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Gaming"));
+    ui->pushButton_OnboardSave->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
+    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("Gaming"));
+    m_xml.clearCache();
+    xmlIndexList listed;
+    m_xml.readMacroList(listFile().constData(), &listed);
+    QVERIFY(listed.contains(qMakePair(QStringLiteral("1"), QStringLiteral("Gaming"))));
+    ui->pushButton_OnboardConfigMoreOperate->click();
+    QVERIFY(m_page->onboard()->onboardMenuPopup() && m_page->onboard()->onboardMenuPopup()->isVisible());
+
+    // Set FN1: first a key must be chosen.
+    ui->pushButton_Fn1Key->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first!"));
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    ui->pushButton_Fn1Key->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
+    QCOMPARE(itemsOf(defaultFile(), 30), 1);
+
+    // Download, then the factory reset: the keyboard's memory shows both.
+    ui->toolButton_OnboardDownload->click();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(entryAt(hidemu::onboardFlash(m_id), 1, 4), QByteArray("00 05 00 00"));
+    questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
+    ui->toolButton_RestoreFactorySettings->click();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings successful"));
+    QCOMPARE(hidemu::onboardFlash(m_id).resets, uint64_t(1));
+
+    // And back to the APP mode.
+    ui->pushButton_AppMode->click();
+    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_deviceShow);
+    QVERIFY(!m_page->onboard()->onboardPage());
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 }
 
 void tst_Onboard::widgetsFollowTheModel_data()
