@@ -8,6 +8,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "DOnboardPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
@@ -52,19 +53,19 @@ int main(int argc, char **argv)
             return 1;
         window->move(0, 0);
         DDevicePage *page = window->devicePage();
-        page->onCurIndexChangedSelMode(1);
-        if (!page->onboardPage())
+        page->onboard()->onCurIndexChangedSelMode(1);
+        if (!page->onboard()->onboardPage())
             return 1;
         // A few bindings, so that the keys show captions.
         xmlInterface *xml = page->xmlStore();
-        const QByteArray file = page->onboardDefaultLayerFilePath();
-        const QByteArray key = QByteArray::number(page->onboardProfileIndex());
+        const QByteArray file = page->onboard()->onboardDefaultLayerFilePath();
+        const QByteArray key = QByteArray::number(page->onboard()->onboardProfileIndex());
         xml->deleteKeyBinding(file.constData(), key.constData(), "30");
         xml->addKeyBinding(file.constData(), key.constData(), "30", "1", "3", "1", "1", "9");
         xml->deleteKeyBinding(file.constData(), key.constData(), "31");
         xml->addKeyBinding(file.constData(), key.constData(), "31", "2", "2", "1", "1", "2,38");
-        page->onProfileCreateNew();
-        page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
+        page->onboard()->onProfileCreateNew();
+        page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
         page->form()->comboBox_OnboardProfile->setCurrentText(QStringLiteral("NewConfig1"));
         const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
         for (const auto &theme : themes) {
@@ -72,15 +73,15 @@ int main(int argc, char **argv)
             window->onChangAppTheme(theme.index);
             settle(300);
             const QString suffix = QStringLiteral("%1_%2").arg(QLatin1String(model), QLatin1String(theme.name));
-            SoftKeyboardButCustom *k = page->onboardPage()->getKeyButtonMap().value(30);
+            SoftKeyboardButCustom *k = page->onboard()->onboardPage()->getKeyButtonMap().value(30);
             if (!k)
-                k = page->onboardPage()->getKeyButtonList().value(20);
+                k = page->onboard()->onboardPage()->getKeyButtonList().value(20);
             emit k->sigCustomButMouseEnter();
             ok = grabScreen(folder, QStringLiteral("onboard_tip_") + suffix) && ok;
             emit k->sigCustomButMouseLeave();
-            page->on_pushButton_OnboardMoreOperate_clicked();
+            page->onboard()->on_pushButton_OnboardMoreOperate_clicked();
             ok = grabScreen(folder, QStringLiteral("onboard_profileMenu_") + suffix) && ok;
-            page->on_pushButton_OnboardConfigMoreOperate_clicked();
+            page->onboard()->on_pushButton_OnboardConfigMoreOperate_clicked();
             ok = grabScreen(folder, QStringLiteral("onboard_layerMenu_") + suffix) && ok;
             page->onCloseMenuWidow();
             page->showOnboardExplain();

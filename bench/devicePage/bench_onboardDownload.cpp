@@ -13,6 +13,7 @@
 #include "benchDevicePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
@@ -72,13 +73,13 @@ int main(int argc, char **argv)
     page->setMacroFile(QFile::encodeName(start.home().filePath(QStringLiteral("macro.xml"))).constData(), &xml);
     page->updateHidDeviceList({info});
     waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
-    page->onCurIndexChangedSelMode(1);
-    if (!page->onboardPage()) {
+    page->onboard()->onCurIndexChangedSelMode(1);
+    if (!page->onboard()->onboardPage()) {
         std::fprintf(stderr, "bench_onboardDownload: no on-board view\n");
         return 1;
     }
     // Every key bound in both layers; ten keys play a 62-event macro.
-    const QByteArray key = QByteArray::number(page->onboardProfileIndex());
+    const QByteArray key = QByteArray::number(page->onboard()->onboardProfileIndex());
     QList<macroEventInfo> events;
     for (int i = 0; i < 62; ++i) {
         macroEventInfo e;
@@ -89,9 +90,9 @@ int main(int argc, char **argv)
         events << e;
     }
     int macros = 0;
-    for (const QByteArray &file : {page->onboardDefaultLayerFilePath(), page->onboardFn1LayerFilePath()}) {
+    for (const QByteArray &file : {page->onboard()->onboardDefaultLayerFilePath(), page->onboard()->onboardFn1LayerFilePath()}) {
         xmlBatchScope batch(&xml, file.constData());
-        for (SoftKeyboardButCustom *k : page->onboardPage()->getKeyButtonList()) {
+        for (SoftKeyboardButCustom *k : page->onboard()->onboardPage()->getKeyButtonList()) {
             if (k->getKeyDec() <= 0)
                 continue;
             const QByteArray code = QByteArray::number(k->getKeyDec());
@@ -131,8 +132,8 @@ int main(int argc, char **argv)
             lastTick = 0;
             tick.start();
             const int64_t start = benchSteadyNs();
-            page->on_toolButton_OnboardDownload_clicked();
-            waitFor(app, [&]() { return !page->isOnboardJobRunning(); }, 10000);
+            page->onboard()->on_toolButton_OnboardDownload_clicked();
+            waitFor(app, [&]() { return !page->onboard()->isOnboardJobRunning(); }, 10000);
             const int64_t end = benchSteadyNs();
             tick.stop();
             if (page->lastNoticeText() != QStringLiteral("Download config successful")) {

@@ -14,6 +14,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "DHomePage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
@@ -703,11 +704,11 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
 {
     // The keyboard's on-board mode: the two layer files of its on-board
     // profile; key 251 is FN1 on both.
-    page()->onCurIndexChangedSelMode(1);
-    QCOMPARE(page()->deviceWorkMode(), 1);
-    const QByteArray defaultLayer = page()->onboardDefaultLayerFilePath();
-    const QByteArray fn1Layer = page()->onboardFn1LayerFilePath();
-    const int profileIndex = page()->onboardProfileIndex();
+    page()->onboard()->onCurIndexChangedSelMode(1);
+    QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+    const QByteArray defaultLayer = page()->onboard()->onboardDefaultLayerFilePath();
+    const QByteArray fn1Layer = page()->onboard()->onboardFn1LayerFilePath();
+    const int profileIndex = page()->onboard()->onboardProfileIndex();
     const QByteArray index = QByteArray::number(profileIndex);
     for (const QByteArray &file : {defaultLayer, fn1Layer}) {
         m_xml.deleteKeyBinding(file.constData(), index.constData(), "251");
@@ -718,8 +719,8 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
         return QByteArray(b->keyCode) == "251";
     };
     // Saved again as FN1 on the default layer: both keep it.
-    page()->onCurIndexChangedOn_board(0);
-    QCOMPARE(page()->onboardLayerIndex(), 0);
+    page()->onboard()->onCurIndexChangedOn_board(0);
+    QCOMPARE(page()->onboard()->onboardLayerIndex(), 0);
     page()->onShoudUpdateKeyboard(251);
     QVERIFY(has251(defaultLayer) && has251(fn1Layer));
     // A remap on the default layer: the FN1 layer loses its FN1.
@@ -727,19 +728,19 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227");
     page()->onShoudUpdateKeyboard(251);
     QVERIFY(!has251(fn1Layer));
-    QCOMPARE(page()->onboardKeyFunction() ? QByteArray(page()->onboardKeyFunction()->Value) : QByteArray(),
+    QCOMPARE(page()->onboard()->onboardKeyFunction() ? QByteArray(page()->onboard()->onboardKeyFunction()->Value) : QByteArray(),
              QByteArray("227"));
     // Back to FN1 on both, then reset to Default on the FN1 layer: the default layer loses it.
     m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
     m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
     m_xml.addKeyBinding(fn1Layer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
-    page()->onCurIndexChangedOn_board(1);
-    QCOMPARE(page()->onboardLayerIndex(), 1);
+    page()->onboard()->onCurIndexChangedOn_board(1);
+    QCOMPARE(page()->onboard()->onboardLayerIndex(), 1);
     m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251");
     page()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
-    page()->onCurIndexChangedSelMode(0);
-    QCOMPARE(page()->deviceWorkMode(), 0);
+    page()->onboard()->onCurIndexChangedSelMode(0);
+    QCOMPARE(page()->onboard()->deviceWorkMode(), 0);
 }
 
 void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()

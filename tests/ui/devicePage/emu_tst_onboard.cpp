@@ -10,6 +10,7 @@
 
 #include "ArrowWidget.h"
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -58,6 +59,7 @@ private slots:
     void cleanup();
 
     void firstSwitchMakesTheFilesAndTellsTheKeyboard();
+    void formControlsReachTheEditor();
     void widgetsFollowTheModel_data();
     void widgetsFollowTheModel();
     void createTakesTheLowestFreeIndex_data();
@@ -102,10 +104,10 @@ private:
     // What the device list says of the emulated device id of the model.
     static hidStructInfo infoOf(int id, const QString &model);
     void enterOnboard();
-    QByteArray listFile() const { return m_page->onboardListFilePath(); }
-    QByteArray defaultFile() const { return m_page->onboardDefaultLayerFilePath(); }
-    QByteArray fn1File() const { return m_page->onboardFn1LayerFilePath(); }
-    QByteArray profileKey() const { return QByteArray::number(m_page->onboardProfileIndex()); }
+    QByteArray listFile() const { return m_page->onboard()->onboardListFilePath(); }
+    QByteArray defaultFile() const { return m_page->onboard()->onboardDefaultLayerFilePath(); }
+    QByteArray fn1File() const { return m_page->onboard()->onboardFn1LayerFilePath(); }
+    QByteArray profileKey() const { return QByteArray::number(m_page->onboard()->onboardProfileIndex()); }
     // Items of a key in the current profile of a layer file.
     int itemsOf(const QByteArray &file, int keyCode);
     void bind(const QByteArray &file, int keyCode, const char *type, const char *value, const char *mode = "1");
@@ -176,9 +178,9 @@ hidStructInfo tst_Onboard::infoOf(int id, const QString &model)
 
 void tst_Onboard::enterOnboard()
 {
-    m_page->onCurIndexChangedSelMode(1);
-    QCOMPARE(m_page->deviceWorkMode(), 1);
-    QVERIFY(m_page->onboardPage());
+    m_page->onboard()->onCurIndexChangedSelMode(1);
+    QCOMPARE(m_page->onboard()->deviceWorkMode(), 1);
+    QVERIFY(m_page->onboard()->onboardPage());
 }
 
 int tst_Onboard::itemsOf(const QByteArray &file, int keyCode)
@@ -205,7 +207,7 @@ void tst_Onboard::bindMacro(const QByteArray &file, int keyCode, int macroIndex,
 
 int tst_Onboard::position(int keyCode) const
 {
-    const QList<SoftKeyboardButCustom *> keys = m_page->onboardPage()->getKeyButtonList();
+    const QList<SoftKeyboardButCustom *> keys = m_page->onboard()->onboardPage()->getKeyButtonList();
     for (int i = 0; i < keys.size(); ++i)
         if (keys[i]->getKeyDec() == keyCode)
             return i;
@@ -224,9 +226,9 @@ bool tst_Onboard::downloadEnds()
 {
     QElapsedTimer waited;
     waited.start();
-    while (m_page->isOnboardJobRunning() && waited.elapsed() < 15000)
+    while (m_page->onboard()->isOnboardJobRunning() && waited.elapsed() < 15000)
         QTest::qWait(5);
-    return !m_page->isOnboardJobRunning();
+    return !m_page->onboard()->isOnboardJobRunning();
 }
 
 QList<hidemu::ReceivedReport> tst_Onboard::onboardReports() const
@@ -255,7 +257,7 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     enterOnboard();
     for (const QByteArray &f : {listFile(), defaultFile(), fn1File()})
         QVERIFY2(QFileInfo::exists(QFile::decodeName(f)), f.constData());
-    QCOMPARE(m_page->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
+    QCOMPARE(m_page->onboard()->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
     QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig1"));
     // The default layer holds QWERTY (A remapped to itself), the FN1 layer only the Fn key.
     auto a = std::make_unique<keyFunctionInfo>();
@@ -276,8 +278,8 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
         return hs.isEmpty() ? -1 : int(hs.last().data[6]);
     };
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
-    m_page->onCurIndexChangedSelMode(0);
-    QVERIFY(!m_page->onboardPage());
+    m_page->onboard()->onCurIndexChangedSelMode(0);
+    QVERIFY(!m_page->onboard()->onboardPage());
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 
     // Again: the files are read, not made anew; a fresh view.
@@ -287,6 +289,89 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     m_xml.clearCache();
     m_xml.readBoundKeyCodes(fn1File().constData(), "1", &again);
     QCOMPARE(again.size(), 2);
+}
+
+// The editor's controls on the page's form, used as the user uses them:
+// each reaches the editor, and the files, the view and the keyboard show it.
+void tst_Onboard::formControlsReachTheEditor()
+{
+    showDevice(QStringLiteral("KBD70"));
+    Ui::DDevicePage *ui = m_page->form();
+    auto handshakeByte6 = [this]() {
+        const QList<hidemu::ReceivedReport> hs = emuFixture::receivedWith(m_id, 0x01);
+        return hs.isEmpty() ? -1 : int(hs.last().data[6]);
+    };
+    hidemu::clearReceived(m_id);
+    ui->pushButton_OnboardMode->click();
+    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    QVERIFY(m_page->onboard()->onboardPage());
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
+
+    // The profile box: a second profile, then the first chosen again.
+    m_page->onboard()->onProfileCreateNew();
+    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+    ui->comboBox_OnboardProfile->setCurrentIndex(ui->comboBox_OnboardProfile->findText(QStringLiteral("NewConfig1")));
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readProfileIndex(listFile().constData()), 1);
+
+    // The layer buttons: A shows B in the FN1 layer, A in the default one.
+    bind(fn1File(), 4, "0", "5");
+    SoftKeyboardButCustom *keyA = m_page->onboard()->onboardPage()->getKeyButtonMap().value(4);
+    QVERIFY(keyA);
+    ui->pushButton_FN1->click();
+    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(5));
+    ui->pushButton_Default->click();
+    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(4));
+
+    // The profile menu's rename: Cancel leaves it, Save renames.
+    auto openRename = [&]() {
+        ui->pushButton_OnboardMoreOperate->click();
+        QWidget *popup = m_page->onboard()->onboardMenuPopup();
+        QVERIFY(popup && popup->isVisible());
+        auto *menu = popup->findChild<onboardProfileMenuToolWidget *>();
+        QVERIFY(menu);
+        emit menu->sigProfileModifyName();
+        QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+    };
+    openRename();
+    ui->pushButton_OnboardCancel->click();
+    QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardOperate);
+    openRename();
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Gaming"));
+    ui->pushButton_OnboardSave->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
+    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("Gaming"));
+    m_xml.clearCache();
+    xmlIndexList listed;
+    m_xml.readMacroList(listFile().constData(), &listed);
+    QVERIFY(listed.contains(qMakePair(QStringLiteral("1"), QStringLiteral("Gaming"))));
+    ui->pushButton_OnboardConfigMoreOperate->click();
+    QVERIFY(m_page->onboard()->onboardMenuPopup() && m_page->onboard()->onboardMenuPopup()->isVisible());
+
+    // Set FN1: first a key must be chosen.
+    ui->pushButton_Fn1Key->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first!"));
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    ui->pushButton_Fn1Key->click();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
+    QCOMPARE(itemsOf(defaultFile(), 30), 1);
+
+    // Download, then the factory reset: the keyboard's memory shows both.
+    ui->toolButton_OnboardDownload->click();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
+    QCOMPARE(entryAt(hidemu::onboardFlash(m_id), 1, 4), QByteArray("00 05 00 00"));
+    questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
+    ui->toolButton_RestoreFactorySettings->click();
+    QVERIFY(downloadEnds());
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings successful"));
+    QCOMPARE(hidemu::onboardFlash(m_id).resets, uint64_t(1));
+
+    // And back to the APP mode.
+    ui->pushButton_AppMode->click();
+    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_deviceShow);
+    QVERIFY(!m_page->onboard()->onboardPage());
+    QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 }
 
 void tst_Onboard::widgetsFollowTheModel_data()
@@ -307,18 +392,18 @@ void tst_Onboard::widgetsFollowTheModel()
     QFETCH(QStringList, layerMenu);
     showDevice(model);
     enterOnboard();
-    QCOMPARE(m_page->onboardPage()->width(), width);
-    QCOMPARE(m_page->onboardPage()->getKeyButtonList().size(), 132);
-    m_page->on_pushButton_OnboardConfigMoreOperate_clicked();
-    QPointer<QWidget> first = m_page->onboardMenuPopup();
+    QCOMPARE(m_page->onboard()->onboardPage()->width(), width);
+    QCOMPARE(m_page->onboard()->onboardPage()->getKeyButtonList().size(), 132);
+    m_page->onboard()->on_pushButton_OnboardConfigMoreOperate_clicked();
+    QPointer<QWidget> first = m_page->onboard()->onboardMenuPopup();
     QVERIFY(first);
     auto *menu = first->findChild<onboardProfileMenuToolWidget *>();
     QVERIFY(menu);
     QCOMPARE(menu->visibleEntries(), layerMenu);
     // Every opening makes a new menu; the previous one goes.
-    m_page->on_pushButton_OnboardMoreOperate_clicked();
+    m_page->onboard()->on_pushButton_OnboardMoreOperate_clicked();
     QTRY_VERIFY(!first);
-    menu = m_page->onboardMenuPopup()->findChild<onboardProfileMenuToolWidget *>();
+    menu = m_page->onboard()->onboardMenuPopup()->findChild<onboardProfileMenuToolWidget *>();
     QCOMPARE(menu->visibleEntries(),
              (QStringList{QStringLiteral("Create New"), QStringLiteral("Export"), QStringLiteral("Import"),
                           QStringLiteral("Delete"), QStringLiteral("Modify Name")}));
@@ -328,7 +413,7 @@ void tst_Onboard::widgetsFollowTheModel()
     QTest::mouseRelease(menu->entry(QStringLiteral("label_CreateNew")), Qt::LeftButton);
     QCOMPARE(close.count(), 1);
     QCOMPARE(create.count(), 1);
-    QCOMPARE(m_page->onboardProfileMap().size(), 2);
+    QCOMPARE(m_page->onboard()->onboardProfileMap().size(), 2);
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Create new config successful"));
 }
 
@@ -349,20 +434,20 @@ void tst_Onboard::createTakesTheLowestFreeIndex()
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
     for (int i = 2; i <= existing.last(); ++i)
-        m_page->onProfileCreateNew();
+        m_page->onboard()->onProfileCreateNew();
     if (!existing.contains(1)) {
-        m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
-        m_page->onProfileDelete();
+        m_page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
+        m_page->onboard()->onProfileDelete();
     }
     if (!existing.contains(2) && existing.contains(3)) {
-        m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
-        m_page->onProfileDelete();
+        m_page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
+        m_page->onboard()->onProfileDelete();
     }
-    const QList<int> have = m_page->onboardProfileMap().values();
+    const QList<int> have = m_page->onboard()->onboardProfileMap().values();
     QCOMPARE(QSet<int>(have.begin(), have.end()), QSet<int>(existing.begin(), existing.end()));
-    m_page->onProfileCreateNew();
-    QCOMPARE(m_page->onboardProfileIndex(), expected);
-    QCOMPARE(m_page->onboardProfileName(), QStringLiteral("NewConfig%1").arg(expected));
+    m_page->onboard()->onProfileCreateNew();
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), expected);
+    QCOMPARE(m_page->onboard()->onboardProfileName(), QStringLiteral("NewConfig%1").arg(expected));
     m_xml.clearCache();
     QVERIFY(m_xml.findElementByValue(defaultFile().constData(), QByteArray::number(expected).constData()));
     QVERIFY(m_xml.findElementByValue(fn1File().constData(), QByteArray::number(expected).constData()));
@@ -374,18 +459,18 @@ void tst_Onboard::namesAreNeverGivenTwice()
     enterOnboard();
     Ui::DDevicePage *ui = m_page->form();
     // Profile 1 renamed to the name the next profile would get.
-    m_page->onProfileModifyName();
+    m_page->onboard()->onProfileModifyName();
     ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
-    m_page->on_pushButton_OnboardSave_clicked();
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
-    m_page->onProfileCreateNew();
-    QCOMPARE(m_page->onboardProfileIndex(), 2);
-    QVERIFY(m_page->onboardProfileName() != QStringLiteral("NewConfig2"));
-    const QString second = m_page->onboardProfileName();
+    m_page->onboard()->onProfileCreateNew();
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), 2);
+    QVERIFY(m_page->onboard()->onboardProfileName() != QStringLiteral("NewConfig2"));
+    const QString second = m_page->onboard()->onboardProfileName();
     // A rename to a name in use is refused; the list file keeps both names.
-    m_page->onProfileModifyName();
+    m_page->onboard()->onProfileModifyName();
     ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
-    m_page->on_pushButton_OnboardSave_clicked();
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
     QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
     m_xml.clearCache();
@@ -393,17 +478,17 @@ void tst_Onboard::namesAreNeverGivenTwice()
     QCOMPARE(list.size(), 2);
     QVERIFY(list.at(0).second != list.at(1).second);
     // Deleting by the combo deletes the profile chosen.
-    m_page->onOnboardProfileComboxCurrentIndexChanged(second);
-    QCOMPARE(m_page->onboardProfileIndex(), 2);
-    m_page->onProfileDelete();
+    m_page->onboard()->onOnboardProfileComboxCurrentIndexChanged(second);
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), 2);
+    m_page->onboard()->onProfileDelete();
     m_xml.clearCache();
     QCOMPARE(m_xml.readMacroList(listFile().constData()),
              (xmlIndexList{{QStringLiteral("1"), QStringLiteral("NewConfig2")}}));
-    QCOMPARE(m_page->onboardProfileIndex(), 1);
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), 1);
     // An empty name is refused too.
-    m_page->onProfileModifyName();
+    m_page->onboard()->onProfileModifyName();
     ui->lineEdit_OnboardModifyProfileName->setText(QString());
-    m_page->on_pushButton_OnboardSave_clicked();
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
 }
 
@@ -411,14 +496,14 @@ void tst_Onboard::unknownProfileIndexSelectsTheLowest()
 {
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
-    m_page->onProfileCreateNew();
-    m_page->onProfileCreateNew();
-    m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
-    m_page->onProfileDelete();
-    m_page->onCurIndexChangedSelMode(0);
+    m_page->onboard()->onProfileCreateNew();
+    m_page->onboard()->onProfileCreateNew();
+    m_page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
+    m_page->onboard()->onProfileDelete();
+    m_page->onboard()->onCurIndexChangedSelMode(0);
     QVERIFY(m_xml.writeProfileIndex(listFile().constData(), 9));
     enterOnboard();
-    QCOMPARE(m_page->onboardProfileIndex(), 2);
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), 2);
     QCOMPARE(m_page->form()->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
 }
 
@@ -430,22 +515,22 @@ void tst_Onboard::exportThenImportBringsBothLayersBack()
     bind(fn1File(), 5, "3", "9");
     QTemporaryDir out;
     questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
-    m_page->onProfileExport();
+    m_page->onboard()->onProfileExport();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Export profile successful"));
     const QString exported = out.filePath(QStringLiteral("NewConfig1.xml"));
     QVERIFY(QFileInfo::exists(exported));
     // A second export replaces the file after a Yes, never appends.
     questionSeam::setAnswer(QStringLiteral("NewConfig1.xml already exists. Replace it?"), QStringLiteral("Yes"));
-    m_page->onProfileExport();
+    m_page->onboard()->onProfileExport();
     m_xml.clearCache();
     QCOMPARE(m_xml.readMacroList(QFile::encodeName(exported).constData()).size(), 2);
 
     questionSeam::setAnswer(QStringLiteral("Open profile file"), exported);
-    m_page->onProfileImport();
+    m_page->onboard()->onProfileImport();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Import profile successful"));
-    QCOMPARE(m_page->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
-    QCOMPARE(m_page->onboardProfileIndex(), 1);   // the current profile stays
-    m_page->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
+    QCOMPARE(m_page->onboard()->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
+    QCOMPARE(m_page->onboard()->onboardProfileIndex(), 1);   // the current profile stays
+    m_page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig2"));
     auto b = std::make_unique<keyFunctionInfo>();
     m_xml.clearCache();
     m_xml.readKeyBinding(defaultFile().constData(), "2", "4", b.get());
@@ -454,12 +539,12 @@ void tst_Onboard::exportThenImportBringsBothLayersBack()
     QCOMPARE(QByteArray(b->operateType), QByteArray("3"));
     QCOMPARE(QByteArray(b->Value), QByteArray("9"));
     // An export name that cannot be a file name writes nothing.
-    m_page->onProfileModifyName();
+    m_page->onboard()->onProfileModifyName();
     m_page->form()->lineEdit_OnboardModifyProfileName->setText(QStringLiteral(".."));
-    m_page->on_pushButton_OnboardSave_clicked();
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QTemporaryDir other;
     questionSeam::setAnswer(QStringLiteral("Save directory"), other.path());
-    m_page->onProfileExport();
+    m_page->onboard()->onProfileExport();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The profile name can't be used as a file name"));
     QVERIFY(QDir(other.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -488,7 +573,7 @@ void tst_Onboard::importTakesTheFirstTwoConfigs()
         QVERIFY(m_xml.addKeyBinding(file.constData(), key.constData(), "4", "A", "0", "1", "1", key.constData()));
     }
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file));
-    m_page->onProfileImport();
+    m_page->onboard()->onProfileImport();
     m_xml.clearCache();
     if (!imported) {
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The file holds no on-board profile"));
@@ -500,7 +585,7 @@ void tst_Onboard::importTakesTheFirstTwoConfigs()
     }
     QList<int> sorted = configs;
     std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(m_page->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
+    QCOMPARE(m_page->onboard()->onboardProfileMap().value(QStringLiteral("NewConfig2")), 2);
     auto b = std::make_unique<keyFunctionInfo>();
     m_xml.readKeyBinding(defaultFile().constData(), "2", "4", b.get());
     QCOMPARE(QByteArray(b->Value), QByteArray::number(sorted.at(0)));
@@ -524,18 +609,18 @@ void tst_Onboard::cleanLayerAndSetFn1()
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
     // Key 30 ("1") becomes FN1 in both layers.
-    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
-    m_page->on_pushButton_Fn1Key_clicked();
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->onboard()->on_pushButton_Fn1Key_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
     QCOMPARE(itemsOf(defaultFile(), 30), 1);
     QCOMPARE(itemsOf(fn1File(), 30), 1);
-    QCOMPARE(m_page->onboardPage()->getKeyButtonMap().value(30)->getMappedKeyCharacter(), QStringLiteral("FN1"));
+    QCOMPARE(m_page->onboard()->onboardPage()->getKeyButtonMap().value(30)->getMappedKeyCharacter(), QStringLiteral("FN1"));
 
     // Clean the FN1 layer, keeping FN1: the Fn key and the kept FN1 key only.
-    m_page->onCurIndexChangedOn_board(1);
+    m_page->onboard()->onCurIndexChangedOn_board(1);
     const QString question = QStringLiteral("Do you want to keep the FN1 key setting?");
     questionSeam::setAnswer(question, QStringLiteral("Yes"));
-    m_page->onConfigCleanLayer();
+    m_page->onboard()->onConfigCleanLayer();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Clean layer successful"));
     m_xml.clearCache();
     QStringList codes;
@@ -544,7 +629,7 @@ void tst_Onboard::cleanLayerAndSetFn1()
     QCOMPARE(itemsOf(defaultFile(), 30), 1);
     // And with No: the other layer loses its FN1 key.
     questionSeam::setAnswer(question, QStringLiteral("No"));
-    m_page->onConfigCleanLayer();
+    m_page->onboard()->onConfigCleanLayer();
     m_xml.clearCache();
     codes.clear();
     m_xml.readBoundKeyCodes(fn1File().constData(), "1", &codes);
@@ -557,33 +642,33 @@ void tst_Onboard::kbd05FixedKeysAreNeverDoubled()
 {
     showDevice(QStringLiteral("KBD05"));
     enterOnboard();
-    QCOMPARE(m_page->onboardPage()->width(), 245);
+    QCOMPARE(m_page->onboard()->onboardPage()->width(), 245);
     const QString question = QStringLiteral("Do you want to keep the FN key setting?");
     questionSeam::setAnswer(question, QStringLiteral("Yes"));
     for (int layer : {0, 1}) {
-        m_page->onCurIndexChangedOn_board(layer);
-        m_page->loadOnboardLayout(1);
-        m_page->onConfigCleanLayer();
-        m_page->loadOnboardLayout(1);
+        m_page->onboard()->onCurIndexChangedOn_board(layer);
+        m_page->onboard()->loadOnboardLayout(1);
+        m_page->onboard()->onConfigCleanLayer();
+        m_page->onboard()->loadOnboardLayout(1);
     }
     for (const QByteArray &file : {defaultFile(), fn1File()}) {
         QCOMPARE(itemsOf(file, onboardModelRules::fixedFn1KeyCode), 1);
         QCOMPARE(itemsOf(file, onboardModelRules::fixedEscKeyCode), 1);
     }
     // Esc keeps its function: not selectable, its tip says so.
-    emit m_page->onboardPage()->getKeyButtonMap().value(41)->clicked();
-    QVERIFY(!m_page->onboardPage()->selectedKey());
-    emit m_page->onboardPage()->getKeyButtonMap().value(41)->sigCustomButMouseEnter();
-    QVERIFY(m_page->onboardPage()->tipPopup());
-    auto *tip = m_page->onboardPage()->tipPopup()->findChild<onboardKeyboardKeyTool *>();
+    emit m_page->onboard()->onboardPage()->getKeyButtonMap().value(41)->clicked();
+    QVERIFY(!m_page->onboard()->onboardPage()->selectedKey());
+    emit m_page->onboard()->onboardPage()->getKeyButtonMap().value(41)->sigCustomButMouseEnter();
+    QVERIFY(m_page->onboard()->onboardPage()->tipPopup());
+    auto *tip = m_page->onboard()->onboardPage()->tipPopup()->findChild<onboardKeyboardKeyTool *>();
     QVERIFY2(tip->captionText().startsWith(QStringLiteral("Cannot be")), qPrintable(tip->captionText()));
     // Set FN1 names the FN key on this model.
-    emit m_page->onboardPage()->getKeyButtonMap().value(30)->clicked();
-    m_page->on_pushButton_Fn1Key_clicked();
+    emit m_page->onboard()->onboardPage()->getKeyButtonMap().value(30)->clicked();
+    m_page->onboard()->on_pushButton_Fn1Key_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN key successful"));
     // The tip goes with the view.
-    QPointer<QWidget> popup = m_page->onboardPage()->tipPopup();
-    m_page->onCurIndexChangedSelMode(0);
+    QPointer<QWidget> popup = m_page->onboard()->onboardPage()->tipPopup();
+    m_page->onboard()->onCurIndexChangedSelMode(0);
     QVERIFY(!popup);
 }
 
@@ -591,20 +676,20 @@ void tst_Onboard::emptyKeyWithFn1LeavesBothLayers()
 {
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
-    emit m_page->onboardPage()->sigKeyboardClicked(31, QStringLiteral("2"));
-    m_page->on_pushButton_Fn1Key_clicked();
-    m_page->onCurIndexChangedOn_board(1);
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(31, QStringLiteral("2"));
+    m_page->onboard()->on_pushButton_Fn1Key_clicked();
+    m_page->onboard()->onCurIndexChangedOn_board(1);
     questionSeam::setAnswer(QStringLiteral("onboardKeyMenu"), QStringLiteral("Empty"));
-    m_page->onKeyboardMouseRightKeyClicked(31, QStringLiteral("2"));
+    m_page->onboard()->onKeyboardMouseRightKeyClicked(31, QStringLiteral("2"));
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Empty the key successful"));
     QCOMPARE(itemsOf(defaultFile(), 31), 0);
     QCOMPARE(itemsOf(fn1File(), 31), 0);
     // The key's own caption: 52 is apostrophe, blank, double quote.
-    emit m_page->onboardPage()->getKeyButtonMap().value(52)->clicked();
-    QCOMPARE(m_page->onboardSelectKeyDec(), 52);
+    emit m_page->onboard()->onboardPage()->getKeyButtonMap().value(52)->clicked();
+    QCOMPARE(m_page->onboard()->onboardSelectKeyDec(), 52);
     // The Fn key cannot be selected.
-    emit m_page->onboardPage()->getKeyButtonMap().value(-10)->clicked();
-    QCOMPARE(m_page->onboardSelectKeyDec(), 52);
+    emit m_page->onboard()->onboardPage()->getKeyButtonMap().value(-10)->clicked();
+    QCOMPARE(m_page->onboard()->onboardSelectKeyDec(), 52);
 }
 
 // ---- download ------------------------------------------------------------------------------------
@@ -621,8 +706,8 @@ void tst_Onboard::downloadWritesTheOnboardMemory()
     bindMacro(fn1File(), 61, 5, {keyEvent(5, true, 1), keyEvent(5, false, 4096), keyEvent(6, true, 2)});
     hidemu::clearReceived(m_id);
     const hidemu::OnboardFlash before = hidemu::onboardFlash(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
-    QVERIFY(m_page->isOnboardJobRunning());
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->onboard()->isOnboardJobRunning());
     QVERIFY(!m_page->form()->pushButton_AppMode->isEnabled());
     QVERIFY(!m_page->form()->scrollArea->isEnabled());
     QVERIFY(downloadEnds());
@@ -689,7 +774,7 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
     enterOnboard();
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config failed, Please try again"));
     QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
@@ -710,7 +795,7 @@ void tst_Onboard::droppedAcknowledgementIsResentOnce()
     enterOnboard();
     hidemu::clearReceived(m_id);
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DropAcks, 1));
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     // The first acknowledgement dropped is a 0x18's (those are not awaited):
@@ -720,7 +805,7 @@ void tst_Onboard::droppedAcknowledgementIsResentOnce()
     hidemu::clearReceived(m_id);
     QVERIFY(hidemu::delayAnswer(m_id, 0x18, -1));
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DropAcks, 1));
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 51);
@@ -735,9 +820,9 @@ void tst_Onboard::doubledAcknowledgementIsNotCountedForTheNext()
     // which then goes unanswered: resent three times, and the download fails.
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
-    QVERIFY(m_page->onboardSequence());
-    QSignalSpy strayAcks(m_page->onboardSequence(), &ackedReportSequence::strayAcknowledgement);
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(m_page->onboard()->onboardSequence());
+    QSignalSpy strayAcks(m_page->onboard()->onboardSequence(), &ackedReportSequence::strayAcknowledgement);
     QTRY_COMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 1);
     const hidReportData answer = hidReport::acknowledgement(0x19);
     const std::vector<uint8_t> ack(answer.data, answer.data + hidReportData::size);
@@ -772,7 +857,7 @@ void tst_Onboard::anotherKeyboardsAcknowledgementIsNotCounted()
     enterOnboard();
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QTRY_COMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 1);
     const hidReportData answer = hidReport::acknowledgement(0x19);
     QVERIFY(hidemu::inject(other, std::vector<uint8_t>(answer.data, answer.data + hidReportData::size)));
@@ -789,7 +874,7 @@ void tst_Onboard::keyMapWithoutAcknowledgementsStillSucceeds()
     showDevice(QStringLiteral("KBD61"));
     enterOnboard();
     QVERIFY(hidemu::delayAnswer(m_id, 0x18, -1));
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     QCOMPARE(hidemu::onboardFlash(m_id).keyMapReports, uint64_t(20));
@@ -814,17 +899,17 @@ void tst_Onboard::refusedWritesAndUnpluggingFail()
     hidemu::clearReceived(m_id);
     // Slow acknowledgements keep the download going long enough.
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, 20));
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QTRY_VERIFY(emuFixture::receivedWith(m_id, 0x19).size() >= 3);
     if (fault == QLatin1String("refuse"))
         QVERIFY(hidemu::setFault(m_id, hidemu::Fault::RefuseWrites, 1));
     else if (fault == QLatin1String("vanish"))
         QVERIFY(hidemu::unplug(m_id));
     else
-        m_page->onCurIndexChangedSelMode(0);   // ignored while running
+        m_page->onboard()->onCurIndexChangedSelMode(0);   // ignored while running
     if (fault == QLatin1String("select")) {
-        QVERIFY(m_page->isOnboardJobRunning());
-        QCOMPARE(m_page->deviceWorkMode(), 1);
+        QVERIFY(m_page->onboard()->isOnboardJobRunning());
+        QCOMPARE(m_page->onboard()->deviceWorkMode(), 1);
         m_page->onInitLoadHid(m_model, 2);   // the device loaded anew
     }
     QVERIFY(downloadEnds());
@@ -841,8 +926,8 @@ void tst_Onboard::elevenMacroKeysAreRefused()
     for (int k = 0; k < 5; ++k)
         bindMacro(fn1File(), 4 + k, 1, {keyEvent(4, true, 1)});
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
-    QVERIFY(!m_page->isOnboardJobRunning());
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
+    QVERIFY(!m_page->onboard()->isOnboardJobRunning());
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("11")));
     QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
     QVERIFY(onboardReports().isEmpty());
@@ -855,14 +940,14 @@ void tst_Onboard::unreadableLayerIsRefused()
     // The FN1 layer lacks the profile; then it is no XML at all.
     QVERIFY(m_xml.deleteElementByValue(fn1File().constData(), "1"));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
     QFile f(QFile::decodeName(fn1File()));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<Parameters><config");
     f.close();
     m_xml.clearCache();
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
     QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
     QVERIFY(onboardReports().isEmpty());
@@ -874,10 +959,10 @@ void tst_Onboard::downloadClickedDuringADownload()
     enterOnboard();
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, 5));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QTRY_VERIFY(emuFixture::receivedWith(m_id, 0x19).size() >= 2);
-    m_page->on_toolButton_OnboardDownload_clicked();
-    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     QCOMPARE(emuFixture::receivedWith(m_id, 0x18).size(), 20);
@@ -891,18 +976,18 @@ void tst_Onboard::factoryResetClearsTheMemory()
     enterOnboard();
     bindMacro(defaultFile(), 60, 3, {keyEvent(4, true, 300)});
     bind(fn1File(), 59, "4", "4");
-    m_page->on_toolButton_OnboardDownload_clicked();
+    m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QVERIFY(!hidemu::onboardFlash(m_id).macroSlots[0].empty());
     // No: nothing changes.
     const QString question = QStringLiteral("Whether to restore the factory settings?");
     questionSeam::setAnswer(question, QStringLiteral("No"));
-    m_page->on_toolButton_RestoreFactorySettings_clicked();
-    QVERIFY(!m_page->isOnboardJobRunning());
+    m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
+    QVERIFY(!m_page->onboard()->isOnboardJobRunning());
     QCOMPARE(itemsOf(fn1File(), 59), 1);
     questionSeam::setAnswer(question, QStringLiteral("Yes"));
-    m_page->onCurIndexChangedOn_board(1);
-    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    m_page->onboard()->onCurIndexChangedOn_board(1);
+    m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings successful"));
     const hidemu::OnboardFlash f = hidemu::onboardFlash(m_id);
@@ -913,12 +998,12 @@ void tst_Onboard::factoryResetClearsTheMemory()
     // and no question was asked about the FN key.
     QCOMPARE(itemsOf(fn1File(), 59), 0);
     QCOMPARE(itemsOf(defaultFile(), 60), 1);
-    QCOMPARE(m_page->onboardLayerIndex(), 0);
+    QCOMPARE(m_page->onboard()->onboardLayerIndex(), 0);
     QVERIFY(m_page->form()->pushButton_Default->isChecked());
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Do you want to keep the FN1 key setting?")), 0);
     // A refused reset is no success.
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::RefuseWrites, 1));
-    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings failed"));
 }
@@ -950,13 +1035,13 @@ void tst_Onboard::factoryResetIsDoneWhenTheKeyboardSaysSo()
     else
         QVERIFY(hidemu::delayAnswer(m_id, 0x14, 600));
     hidemu::clearReceived(m_id);
-    m_page->on_toolButton_RestoreFactorySettings_clicked();
+    m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
     QTRY_VERIFY(!emuFixture::receivedWith(m_id, 0x14).isEmpty());
     if (fault == QLatin1String("vanish"))
         QVERIFY(hidemu::unplug(m_id));
     if (fault == QLatin1String("slow") || fault == QLatin1String("vanish")) {
         // The answer is on its way: nothing is called done yet.
-        QVERIFY(m_page->isOnboardJobRunning());
+        QVERIFY(m_page->onboard()->isOnboardJobRunning());
         QVERIFY(m_page->lastNoticeText() != QStringLiteral("Restore the factory settings successful"));
     }
     QVERIFY(downloadEnds());
@@ -1007,7 +1092,7 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page));
     const int keyA = 4;
-    m_page->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
+    m_page->onboard()->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
     m_page->onCurIndexChanged_Key(functionButton);
     QWidget *entryPage = m_page->subPage(page);
     QVERIFY(entryPage && entryPage->isVisible());
@@ -1079,10 +1164,10 @@ void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
         // Room for the three empty documents, none for a profile.
         FileSizeLimit limit(300);
         QVERIFY(limit.ok());
-        m_page->onCurIndexChangedSelMode(1);
+        m_page->onboard()->onCurIndexChangedSelMode(1);
     }
-    QCOMPARE(m_page->deviceWorkMode(), 0);
-    QVERIFY(!m_page->onboardPage());
+    QCOMPARE(m_page->onboard()->deviceWorkMode(), 0);
+    QVERIFY(!m_page->onboard()->onboardPage());
     QVERIFY(m_page->form()->pushButton_AppMode->isChecked());
     QVERIFY2(m_page->lastNoticeText().startsWith(QStringLiteral("The on-board configs could not be set up")),
              qPrintable(m_page->lastNoticeText()));
@@ -1099,13 +1184,13 @@ void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
         showDevice(QStringLiteral("KBD70"));
     }
     enterOnboard();
-    QCOMPARE(m_page->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
+    QCOMPARE(m_page->onboard()->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
     QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
     QCOMPARE(bindingOf(m_xml, fn1File(), 1, -10), QStringLiteral("0:-10"));
-    QCOMPARE(m_page->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter(), QStringLiteral("A"));
+    QCOMPARE(m_page->onboard()->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter(), QStringLiteral("A"));
 
     // A listed profile that lost a layer gets it back at the next opening.
-    m_page->onCurIndexChangedSelMode(0);
+    m_page->onboard()->onCurIndexChangedSelMode(0);
     QVERIFY(m_xml.deleteElementByValue(fn1File().constData(), "1"));
     enterOnboard();
     QCOMPARE(bindingOf(m_xml, fn1File(), 1, -10), QStringLiteral("0:-10"));
@@ -1132,20 +1217,20 @@ void tst_Onboard::layoutAndRestoreOnAFullDiskSayTheyFailed()
     bind(defaultFile(), 4, "0", "5");
     if (padding > 0)
         QVERIFY(m_xml.addProfile(defaultFile().constData(), "7", QByteArray(padding, 'x').constData(), "", "", 0));
-    m_page->refreshOnboardKeyLabels();
+    m_page->onboard()->refreshOnboardKeyLabels();
     {
         FileSizeLimit limit(room);
         QVERIFY(limit.ok());
-        m_page->onConfigQWERTY();
+        m_page->onboard()->onConfigQWERTY();
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The layout could not be saved: the on-board file could not be written"));
         QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:5"));
-        m_page->onProfileCreateNew();
+        m_page->onboard()->onProfileCreateNew();
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Create new config failed"));
-        QCOMPARE(m_page->onboardProfileMap().size(), 1);
+        QCOMPARE(m_page->onboard()->onboardProfileMap().size(), 1);
     }
     m_xml.clearCache();
     QCOMPARE(m_xml.readMacroList(listFile().constData()).size(), 1);
-    m_page->onConfigQWERTY();
+    m_page->onboard()->onConfigQWERTY();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Fast config successful"));
     QCOMPARE(bindingOf(m_xml, defaultFile(), 1, 4), QStringLiteral("0:4"));
 }
@@ -1175,18 +1260,18 @@ void tst_Onboard::menuSavesOnAFullDiskSayTheyFailed()
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
     bind(defaultFile(), 4, "0", "5");
-    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
-    m_page->on_pushButton_Fn1Key_clicked();
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->onboard()->on_pushButton_Fn1Key_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
     if (action == QLatin1String("delete")) {
-        m_page->onProfileCreateNew();
-        QCOMPARE(m_page->onboardProfileMap().size(), 2);
+        m_page->onboard()->onProfileCreateNew();
+        QCOMPARE(m_page->onboard()->onboardProfileMap().size(), 2);
     }
-    m_page->refreshOnboardKeyLabels();
+    m_page->onboard()->refreshOnboardKeyLabels();
     m_xml.clearCache();
     const QList<QByteArray> before{fileBytes(listFile()), fileBytes(defaultFile()), fileBytes(fn1File())};
-    const int profiles = m_page->onboardProfileMap().size();
-    const QString labelOf4 = m_page->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter();
+    const int profiles = m_page->onboard()->onboardProfileMap().size();
+    const QString labelOf4 = m_page->onboard()->onboardPage()->getKeyButtonMap().value(4)->getMappedKeyCharacter();
     QVERIFY(!labelOf4.isEmpty() || action == QLatin1String("delete"));   // a new profile is current
     hidemu::clearReceived(m_id);
     questionSeam::setAnswer(QStringLiteral("Do you want to keep the FN1 key setting?"), QStringLiteral("No"));
@@ -1196,32 +1281,32 @@ void tst_Onboard::menuSavesOnAFullDiskSayTheyFailed()
         FileSizeLimit limit(0);
         QVERIFY(limit.ok());
         if (action == QLatin1String("clean")) {
-            m_page->onConfigCleanLayer();
+            m_page->onboard()->onConfigCleanLayer();
         } else if (action == QLatin1String("empty")) {
-            emit m_page->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
-            m_page->onKeyboardMouseRightKeyClicked(4, QStringLiteral("A"));
+            emit m_page->onboard()->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
+            m_page->onboard()->onKeyboardMouseRightKeyClicked(4, QStringLiteral("A"));
         } else if (action == QLatin1String("emptyFn1")) {
-            m_page->onKeyboardMouseRightKeyClicked(30, QStringLiteral("1"));
+            m_page->onboard()->onKeyboardMouseRightKeyClicked(30, QStringLiteral("1"));
         } else if (action == QLatin1String("fn1")) {
-            emit m_page->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
-            m_page->on_pushButton_Fn1Key_clicked();
+            emit m_page->onboard()->onboardPage()->sigKeyboardClicked(4, QStringLiteral("A"));
+            m_page->onboard()->on_pushButton_Fn1Key_clicked();
         } else if (action == QLatin1String("delete")) {
-            m_page->onProfileDelete();
+            m_page->onboard()->onProfileDelete();
         } else if (action == QLatin1String("restore")) {
-            m_page->onProfileRestore();
+            m_page->onboard()->onProfileRestore();
         } else {
-            m_page->on_toolButton_RestoreFactorySettings_clicked();
+            m_page->onboard()->on_toolButton_RestoreFactorySettings_clicked();
         }
         QCOMPARE(m_page->lastNoticeText(), told);
     }
-    QVERIFY(!m_page->isOnboardJobRunning());
+    QVERIFY(!m_page->onboard()->isOnboardJobRunning());
     QCOMPARE(fileBytes(listFile()), before.at(0));
     QCOMPARE(fileBytes(defaultFile()), before.at(1));
     QCOMPARE(fileBytes(fn1File()), before.at(2));
-    QCOMPARE(m_page->onboardProfileMap().size(), profiles);
+    QCOMPARE(m_page->onboard()->onboardProfileMap().size(), profiles);
     // The keys show what the files hold; the keyboard got nothing.
     if (action != QLatin1String("delete")) {
-        const QMap<int, SoftKeyboardButCustom *> keys = m_page->onboardPage()->getKeyButtonMap();
+        const QMap<int, SoftKeyboardButCustom *> keys = m_page->onboard()->onboardPage()->getKeyButtonMap();
         QCOMPARE(keys.value(30)->getMappedKeyCharacter(), QStringLiteral("FN1"));
         QCOMPARE(keys.value(4)->getMappedKeyCharacter(), labelOf4);
     }
@@ -1235,9 +1320,9 @@ void tst_Onboard::fn1LeftInTheOtherLayerIsTold()
 {
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
-    emit m_page->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
-    m_page->on_pushButton_Fn1Key_clicked();
-    m_page->onCurIndexChangedOn_board(1);
+    emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
+    m_page->onboard()->on_pushButton_Fn1Key_clicked();
+    m_page->onboard()->onCurIndexChangedOn_board(1);
     bind(fn1File(), 30, "0", "5");
     const QByteArray before = fileBytes(defaultFile());
     QWidget *remap = m_page->subPage(QStringLiteral("DChangeKeyPage"));

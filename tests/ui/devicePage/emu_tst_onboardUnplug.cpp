@@ -6,6 +6,7 @@
 
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DDeviceKeyboardLink.h"
@@ -93,22 +94,22 @@ void tst_OnboardUnplug::unpluggedKeyboardIsNamed()
     showDevice(kbd);
     const QString name = page()->currentDeviceItem()->getLikeName();
     QVERIFY(!name.isEmpty());
-    page()->onCurIndexChangedSelMode(1);
-    QCOMPARE(page()->deviceWorkMode(), 1);
+    page()->onboard()->onCurIndexChangedSelMode(1);
+    QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
 
     if (reset) {
         // The keyboard goes with the reset's report: it is never written.
         QVERIFY(hidemu::setFault(kbd, hidemu::Fault::VanishAfterWrites, 0));
         questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
-        page()->on_toolButton_RestoreFactorySettings_clicked();
-        QVERIFY(page()->isOnboardJobRunning());
+        page()->onboard()->on_toolButton_RestoreFactorySettings_clicked();
+        QVERIFY(page()->onboard()->isOnboardJobRunning());
         QVERIFY(progressLabel()->isVisible());
         QCOMPARE(progressLabel()->text(), QStringLiteral("Restoring 0%"));
     } else {
         // Slow answers keep the download going while the test looks.
         QVERIFY(hidemu::delayAnswer(kbd, 0x19, 30));
-        page()->on_toolButton_OnboardDownload_clicked();
-        QVERIFY(page()->isOnboardJobRunning());
+        page()->onboard()->on_toolButton_OnboardDownload_clicked();
+        QVERIFY(page()->onboard()->isOnboardJobRunning());
         QVERIFY(progressLabel()->isVisible());
         QTRY_VERIFY(emuFixture::receivedWith(kbd, 0x19).size() >= 3);
         QVERIFY2(progressLabel()->text().startsWith(QStringLiteral("Downloading ")), qPrintable(progressLabel()->text()));
@@ -121,10 +122,10 @@ void tst_OnboardUnplug::unpluggedKeyboardIsNamed()
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(other));
         QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(kbd));
         QCOMPARE(page()->lastNoticeText(), QStringLiteral("Wait until the download to %1 has finished").arg(name));
-        QVERIFY(page()->isOnboardJobRunning());
+        QVERIFY(page()->onboard()->isOnboardJobRunning());
         QVERIFY(hidemu::unplug(kbd));
     }
-    QTRY_VERIFY(!page()->isOnboardJobRunning());
+    QTRY_VERIFY(!page()->onboard()->isOnboardJobRunning());
     QCOMPARE(page()->lastNoticeText(), told.arg(name));
     QVERIFY(!progressLabel()->isVisible());
     // The page goes on to the other keyboard; nothing else is told.

@@ -5,6 +5,7 @@
 // function ("A, remapped to B") once a function is given, whichever way.
 
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -252,18 +253,18 @@ void tst_AccessibleNames::everyControlIsNamed()
     showDevice(m_kbd);
 
     // The on-board view.
-    page()->onCurIndexChangedSelMode(1);
-    QVERIFY(page()->onboardPage());
-    QTRY_VERIFY(page()->onboardPage()->isVisible());
+    page()->onboard()->onCurIndexChangedSelMode(1);
+    QVERIFY(page()->onboard()->onboardPage());
+    QTRY_VERIFY(page()->onboard()->onboardPage()->isVisible());
     unnamed << unnamedWithListsOpened(QStringLiteral("on-board"));
     // Its two menus.
     for (const char *opener : {"pushButton_OnboardMoreOperate", "pushButton_OnboardConfigMoreOperate"}) {
         QVERIFY(press(button(opener)));
-        QTRY_VERIFY(page()->onboardMenuPopup() && page()->onboardMenuPopup()->isVisible());
+        QTRY_VERIFY(page()->onboard()->onboardMenuPopup() && page()->onboard()->onboardMenuPopup()->isVisible());
         unnamed << unnamedShown(QStringLiteral("on-board menu of %1").arg(QLatin1String(opener)));
-        page()->onboardMenuPopup()->hide();
+        page()->onboard()->onboardMenuPopup()->hide();
     }
-    page()->onCurIndexChangedSelMode(0);
+    page()->onboard()->onCurIndexChangedSelMode(0);
 
     // The settings dialog, both pages, with each drop-down list opened.
     QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {

@@ -6,7 +6,6 @@
 
 #include "ArrowWidget.h"
 #include "ackedReportSequence.h"
-#include "onboardDownload.h"
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -24,6 +23,8 @@
 #include "DMousePage.h"
 #include "DMousePerformanceView.h"
 #include "DOnboardPage.h"
+#include "onboardController.h"
+#include "onboardDownload.h"
 #include "DPerformancePage.h"
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
@@ -163,7 +164,8 @@ DDevicePage::DDevicePage(QWidget *parent)
         g->setObjectName(name);
         for (const auto &b : buttons)
             g->addButton(b.first, b.second);
-        connect(g, &QButtonGroup::idClicked, this, slot);
+        if (slot)
+            connect(g, &QButtonGroup::idClicked, this, slot);
         makeGroupPressable(g, role);
         m_groups.insert(name, g);
         return g;
@@ -186,9 +188,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_Explain->installEventFilter(this);
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
-    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
-    });
 
     m_lightTab = new lightTabController(this, ui);
     // The panel's mouse zones are the page's; a failed save restores the
@@ -215,10 +214,10 @@ DDevicePage::DDevicePage(QWidget *parent)
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
           &DDevicePage::onCurIndexChangedOperate);
-    group(QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}},
-          &DDevicePage::onCurIndexChangedSelMode);
-    group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}},
-          &DDevicePage::onCurIndexChangedOn_board);
+    // The work-mode switch and the layer buttons are the on-board editor's.
+    group(QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}}, nullptr);
+    group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}, nullptr);
+    m_onboard = new onboardController(this, ui);
 
     ui->pushButton_Test->hide();
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
@@ -229,8 +228,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
     m_pProfileFiles = new profileFiles(this);
-    m_pOnboardDownload = new onboardDownload(this);
-    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &DDevicePage::onOnboardSequenceFinished);
     m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
     connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
@@ -324,6 +321,16 @@ QWidget *DDevicePage::subPage(const QString &className) const
     return nullptr;
 }
 
+void DDevicePage::setShownArrow(ArrowWidget *arrow)
+{
+    m_pArrowWidget = arrow;
+}
+
+void DDevicePage::giveKeyPagesProfileIndex(int index)
+{
+    m_keyFunctions->setProfileIndex(index);
+}
+
 void DDevicePage::logLine(const QString &text) const
 {
     DDataManager::getInstance()->writeLog(lcUi(), text);
@@ -352,7 +359,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             showNotice(tr("Please open hid first!"));
             return false;
         }
-        if (m_deviceWorkMode == 1) {
+        if (m_onboard->deviceWorkMode() == 1) {
             showNotice(tr("Currently in On-board mode, please exit first"));
             return false;
         }
@@ -505,8 +512,8 @@ void DDevicePage::updateAllUI()
         m_pMousePerformanceView->retranslate();
         m_pMouseConfigView->retranslate();
     }
-    if (m_deviceWorkMode == 1)
-        onCurIndexChangedOn_board(m_onboardLayerIndex == 0 ? 0 : 1);
+    if (m_onboard->deviceWorkMode() == 1)
+        m_onboard->onCurIndexChangedOn_board(m_onboard->onboardLayerIndex() == 0 ? 0 : 1);
 }
 
 // ---- theme -------------------------------------------------------------------------
@@ -698,8 +705,8 @@ void DDevicePage::changeAppTheme()
                                         m_mapSoftKeyCaption);
 
     whenShown::run(m_pSoftKeyboardPage, "theme", [this] { m_pSoftKeyboardPage->applyThemeStyle(); });
-    if (m_pOnboardPage)
-        m_pOnboardPage->applyThemeStyle();
+    if (m_onboard->onboardPage())
+        m_onboard->onboardPage()->applyThemeStyle();
     // The help pop-up is made once: it takes the new theme here.
     if (m_pOnboardExplainArrow)
         if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
@@ -854,10 +861,10 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, this,
-            &DDevicePage::onOnboardFactoryResetAcknowledged);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_onboard,
+            &onboardController::onOnboardFactoryResetAcknowledged);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
@@ -1101,7 +1108,7 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
 {
     const QString path = item->getHidPath();
     // A download or reset on the keyboard shown ends with its view.
-    cancelOnboardJob(QStringLiteral("device changed"));
+    m_onboard->cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     if (m_pSelectKeyBut) {
@@ -1124,7 +1131,7 @@ void DDevicePage::onDeviceItemPressed()
     auto *item = qobject_cast<DDeviceListItem *>(sender());
     if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_pCurrentDeviceItem)
         return;
-    if (keepsOnboardJobDevice(item->getHidPath(), true))
+    if (m_onboard->keepsOnboardJobDevice(item->getHidPath(), true))
         return;
     m_lightTab->engineSetShowOnScreen(item->getDeviceType(), false);
     m_lightTab->clearLightChangedFlag();
@@ -1137,7 +1144,7 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
     if (!item || item == m_pCurrentDeviceItem)
         return;
-    if (keepsOnboardJobDevice(hidPath, true))
+    if (m_onboard->keepsOnboardJobDevice(hidPath, true))
         return;
     m_lightTab->setLightPageShow(false);
     if (!m_isDeviceFirstShow) {
@@ -1212,8 +1219,8 @@ bool DDevicePage::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (m_pOnboardDownload->runsOn(link))
-            cancelOnboardJob(QStringLiteral("device unplugged"));
+        if (m_onboard->onboardDownloader()->runsOn(link))
+            m_onboard->cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_pCurrentKeyboardLink)
             m_lightTab->stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
@@ -1244,7 +1251,7 @@ void DDevicePage::insertDevice(const QString &path)
     // A device that comes while a download or reset runs is listed, not shown.
     if ((!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
          || reshow)
-        && !keepsOnboardJobDevice(path, false)) {
+        && !m_onboard->keepsOnboardJobDevice(path, false)) {
         m_lightTab->setLightPageShow(false);
         onHomePageDeviceItemClicked(path);
     }
@@ -1269,7 +1276,7 @@ void DDevicePage::removeDevice(const QString &path)
             m_pSelectKeyBut = nullptr;
         }
         m_lightTab->setLightPageShow(false);
-        m_deviceWorkMode = 0;
+        m_onboard->setDeviceWorkMode(0);
         on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
         m_lightTab->stopDeviceLighting();
@@ -1399,7 +1406,7 @@ void DDevicePage::showProfileName()
 void DDevicePage::showModeSwitch()
 {
     const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
-    m_isModeSwitchWanted = m_supportOnboard && DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
+    m_isModeSwitchWanted = m_onboard->supportsOnboard() && DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
     if (m_isModeSwitchWanted) {
         if (model == QLatin1String("KBD05")) {
             ui->toolButton_RestoreFactorySettings->setVisible(true);
@@ -1453,13 +1460,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     m_selectKeyDec = -1;
 
     if (deviceType() == 0) {
-        m_supportOnboard = m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard();
-        m_deviceWorkMode = 0;
+        m_onboard->setSupportOnboard(m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard());
+        m_onboard->setDeviceWorkMode(0);
         link->setOnboardMode(0);
-        cancelOnboardJob(QStringLiteral("device loaded again"));
-        closeOnboardMenu();
-        delete m_pOnboardPage;
-        m_pOnboardPage = nullptr;
+        m_onboard->cancelOnboardJob(QStringLiteral("device loaded again"));
+        m_onboard->dropOnboardView();
         ui->pushButton_Performance->show();
         ui->pushButton_CustomList->show();
         ui->pushButton_Performance->setChecked(true);
@@ -1476,8 +1481,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     } else if (deviceType() == 1) {
         if (m_pMouseLightPage)
             m_pMouseLightPage->applyThemeStyle();
-        m_supportOnboard = false;
-        m_deviceWorkMode = 0;
+        m_onboard->setSupportOnboard(false);
+        m_onboard->setDeviceWorkMode(0);
         link->setOnboardMode(0);
         m_isMouseLinkStatusLoaded = false;
         m_selectMouseButIndex = 0;
@@ -1646,7 +1651,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                 m_pKeyboardPage->clearDragSelection();
                 m_pKeyboardPage->setKeyStatusDisplay(true, true);
             }
-            if (m_deviceWorkMode == 0) {
+            if (m_onboard->deviceWorkMode() == 0) {
                 if (m_pKeyboardPage) {
                     const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
                     for (auto it = keys.begin(); it != keys.end(); ++it)
@@ -1657,7 +1662,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                 ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
                 onCurIndexChangedOperate(1);
                 ui->pushButton_CustomList->setChecked(true);
-            } else if (m_deviceWorkMode == 1) {
+            } else if (m_onboard->deviceWorkMode() == 1) {
                 showModeSwitch();
                 ui->frame_OnboardProfile->show();
                 ui->frame_OnboardDownload->show();
@@ -1780,7 +1785,7 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     context.keyNames = m_mapSoftKeyCaption;
     context.deviceType = deviceType();
 
-    if (m_deviceWorkMode == 0) {
+    if (m_onboard->deviceWorkMode() == 0) {
         if (m_selectKeyDec == -1) {
             showNotice(tr("Please select one Key first!"));
             return;
@@ -1802,8 +1807,8 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
         context.keyCode = m_selectKeyDec;
         context.keyName = m_strSelectKeyCharacter;
         context.profileFilePath = m_proFilePath;
-    } else if (m_deviceWorkMode == 1) {
-        if (m_onboardSelectKeyDec == -1) {
+    } else if (m_onboard->deviceWorkMode() == 1) {
+        if (m_onboard->onboardSelectKeyDec() == -1) {
             showNotice(tr("Please select one Key first!"));
             return;
         }
@@ -1813,9 +1818,9 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
         m_selectPage = kind->selectPage;
         if (!kind->onboard)
             return;
-        context.keyCode = m_onboardSelectKeyDec;
-        context.keyName = kind->operateType == KEY_OPERATE_NONE ? tr("Empty") : m_strOnboardSelectKeyCharacter;
-        context.profileFilePath = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
+        context.keyCode = m_onboard->onboardSelectKeyDec();
+        context.keyName = kind->operateType == KEY_OPERATE_NONE ? tr("Empty") : m_onboard->onboardSelectKeyCharacter();
+        context.profileFilePath = m_onboard->currentOnboardLayerFile();
         // A click on a function saves it at once; keys captured from the
         // keyboard wait for OK, as in the APP mode.
         context.applyImmediately = kind->capturesKeys() ? 0 : 1;
@@ -1838,21 +1843,21 @@ void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     }
-    if (m_deviceWorkMode == 1)
+    if (m_onboard->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_deviceWorkMode == 1)
+    if (m_onboard->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_deviceWorkMode == 1)
+    if (m_onboard->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 

@@ -32,20 +32,15 @@ class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
-class DOnboardPage;
-class onboardDownload;
-class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
 class firmwareHandBack;
 class keyFunctionPanel;
 class DmouseConfigView;
 class MainHidInterFace;
-class QAction;
 class QBoxLayout;
 class QButtonGroup;
 class QLayout;
-class QMenu;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
@@ -53,6 +48,7 @@ class lightTabController;
 class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
+class onboardController;
 class ackedReportSequence;
 class profileFiles;
 class profileListItem;
@@ -198,48 +194,6 @@ public:
     bool isMouseButtonDownloadRunning() const;
     ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
 
-    // ---- the on-board editor (DDevicePageOnboard.cpp) ----------------------------
-    DOnboardPage *onboardPage() const { return m_pOnboardPage; }
-    int deviceWorkMode() const { return m_deviceWorkMode; }
-    int onboardProfileIndex() const { return m_onboardProfileIndex; }
-    QString onboardProfileName() const { return m_strOnboardProfileName; }
-    int onboardLayerIndex() const { return m_onboardLayerIndex; }
-    int onboardSelectKeyDec() const { return m_onboardSelectKeyDec; }
-    QMap<QString, int> onboardProfileMap() const { return m_mapOnboardProfile; }
-    QByteArray onboardListFilePath() const { return m_onboardProFilePath; }
-    QByteArray onboardDefaultLayerFilePath() const { return m_onboardDefaultProFilePath; }
-    QByteArray onboardFn1LayerFilePath() const { return m_onboardFN1ProFilePath; }
-    // Toasts and questions of the on-board operations (off during the first
-    // set-up and the factory reset).
-    bool onboardPromptsEnabled() const { return m_isOnboardFileReady; }
-    QWidget *onboardMenuPopup() const;
-    // New or restored profile: `config` index in both layer files with the
-    // model's default bindings.
-    // False when a layer file could not be written.
-    bool addOnboardProfileDefaults(int index);
-    // Removes `config` index from both layer files; false when a file that
-    // holds it could not be saved.
-    bool removeOnboardProfile(int index);
-    bool layerHasProfile(const QByteArray &file, int index) const;
-    void refreshOnboardKeyLabels();
-    // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
-    void loadOnboardLayout(int layout);
-    void showDefaultLayerKeys();
-    void showFn1LayerKeys();
-
-    // ---- the on-board download and factory reset (DDevicePageOnboardDownload.cpp)
-    // A download or a factory reset is on its way: its controls, the mode
-    // switch, the menus and the device list are disabled until it ends.
-    bool isOnboardJobRunning() const;
-    ackedReportSequence *onboardSequence() const;
-    // The progress of the running download or reset (null before the first).
-    onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
-    // Device codes of a binding (the on-board key map and the mouse's 0x47).
-    static int toOnboardMultimediaCode(const keyFunctionInfo &info);
-    static int isOnboardWheelFunction(const keyFunctionInfo &info);
-    static int toOnboardMouseCode(const keyFunctionInfo &info);
-    static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
-
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -268,9 +222,6 @@ public slots:
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onOnboardFactoryResetAcknowledged();
     void onRuningMouse0x47Cmd();
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
@@ -306,9 +257,6 @@ public slots:
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int selIndex);
-    void onOnboardProfileComboxCurrentIndexChanged(QString text);
-    void onCurIndexChangedSelMode(int selIndex);
-    void onCurIndexChangedOn_board(int selIndex);
     void onSelectMouseAroundLightType(int ledType);
     void onSelectMouseScrollLightType(int ledType);
     void onSelectMouseLogoLightType(int ledType);
@@ -329,29 +277,6 @@ public slots:
     void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
-    void on_pushButton_OnboardMoreOperate_clicked();
-    void on_pushButton_OnboardConfigMoreOperate_clicked();
-    void on_pushButton_OnboardSave_clicked();
-    void on_pushButton_OnboardCancel_clicked();
-    void on_pushButton_Fn1Key_clicked();
-    void on_toolButton_OnboardDownload_clicked();
-    void on_toolButton_RestoreFactorySettings_clicked();
-
-    // on-board profiles and layers
-    void onProfileCreateNew();
-    void onProfileExport();
-    void onProfileImport();
-    void onProfileDelete();
-    void onProfileRestore();
-    void onProfileModifyName();
-    void onConfigQWERTY();
-    void onConfigMac();
-    void onConfigDvorak();
-    void onConfigCleanLayer();
-    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
-    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
-    void onEmptyForKey();
-    void onIntoOnboardDelay500MS();
 
 public:
     // ---- key functions: the names a key of the on-board view shows ----------
@@ -363,8 +288,6 @@ public:
     static QString getMultimediaName(const keyFunctionInfo &info);
     // The binding of a key in a profile of a file; keyCode "-1" without one.
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
-    // The binding the selected on-board key showed last (null before the first).
-    const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
     // No key selected: the Default key page without a key.
     void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
@@ -383,6 +306,24 @@ public:
     void showMouseLights() { showMouseLightState(); }
     bool mouseLightsShownOff() const { return m_mouseLightsShownOff; }
 
+    // ---- for the controllers ----------------------------------------------------------
+    onboardController *onboard() const { return m_onboard; }
+    bool isCurrentOpen() const;
+    // The key-function pages work on this profile (of the profile file or an on-board layer).
+    void giveKeyPagesProfileIndex(int index);
+    keyFunctionPanel *keyFunctions() const { return m_keyFunctions; }
+    QString desktopPath() const { return m_strDesktopPath; }
+    void setSelectKeyDec(int keyDec) { m_selectKeyDec = keyDec; }
+    void setLastSelectPage(int page) { m_lastSelectPage = page; }
+    // The pop-up that onCloseMenuWidow hides.
+    void setShownArrow(ArrowWidget *arrow);
+    // The device of this path left; its link is closed.
+    bool isDeviceGone(const QString &hidPath) const { return m_goneHidPaths.contains(hidPath); }
+    // The file a profile is exported to: a folder asked for (from startFolder)
+    // and the profile's name; an existing file only when it is a profile file
+    // and the user agrees to replace it. Empty (with a notice where one is
+    // due) when there is none.
+    QString chooseExportTarget(const QString &startFolder, const QString &profileName);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -392,7 +333,6 @@ protected:
 private slots:
     void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
-    void onOnboardSequenceFinished(int job, int result, const QString &reason);
     // The zone page made new LED dots: the engine paints those.
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
@@ -469,7 +409,6 @@ private:
     static constexpr int kEscapeUsage = 41;
     void logLine(const QString &text) const;
     QList<CustomButton *> keyFunctionButtons() const;
-    bool isCurrentOpen() const;
     int deviceType() const { return m_currentHidStructInfo.type; }
 
     Ui::DDevicePage *ui;
@@ -494,9 +433,6 @@ private:
     QByteArray m_macroFilePath;
     QByteArray m_proFilePath;
     xmlInterface *m_pXmlInterface = nullptr;
-    QByteArray m_onboardProFilePath;
-    QByteArray m_onboardDefaultProFilePath;
-    QByteArray m_onboardFN1ProFilePath;
     QBoxLayout *m_pDeviceListLayout = nullptr;
     QLayout *m_pProfileListLayout = nullptr;
     QString m_currentDeviceSnInfo;
@@ -547,82 +483,13 @@ private:
     int m_selectMouseLightZone = 0;
     bool m_isSniperKeyActive = false;
     bool m_isMouse0x47Ack = true;
-    bool m_supportOnboard = true;
-    int m_deviceWorkMode = 0;
-    int m_onboardLayerIndex = 0;
-    bool m_isOnboardFileReady = false;
-    DOnboardPage *m_pOnboardPage = nullptr;
-    QMap<QString, int> m_mapOnboardProfile;
-    int m_onboardProfileIndex = 1;
-    QString m_strOnboardProfileName;
-    QMenu *m_pRightClickMenu = nullptr;
-    QAction *m_pEmptyKeyAction = nullptr;
-    int m_onboardSelectKeyDec = -1;
-    QString m_strOnboardSelectKeyCharacter;
-    std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
-    // A key function saved in one on-board layer could not take the key's
-    // FN1 out of the other layer: the save's toast says so instead.
-    bool m_onboardOtherLayerNotSaved = false;
     WindowsHookInterface m_hookInterface;
+    onboardController *m_onboard = nullptr;
     // The serial number of a device in a firmware upgrade, handed back to it.
     firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
-
-    // ---- the on-board editor ----
-    QString currentModelName() const;
-    const QByteArray &currentOnboardLayerFile() const;
-    const QByteArray &otherOnboardLayerFile() const;
-    // A toast only while prompts are on.
-    void showOnboardNotice(const QString &text);
-    // Appends a remap binding (kind 0, repeat and mode 1) of the current profile.
-    bool addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
-    // `config` index with the model's default bindings in one layer file, in one save.
-    bool addOnboardLayerDefaults(const QByteArray &file, int index);
-    // A new on-board profile in the list and both layers; false (nothing
-    // left behind) when a file could not be written.
-    bool createOnboardProfile();
-    // loadOnboardLayout without its toast: false when the layer could not be saved.
-    bool applyOnboardLayout(int layout);
-    // Empties the current layer of the current on-board profile (its Fn or
-    // fixed keys only); keepFn1 copies the other layer's FN1 keys into it,
-    // otherwise the other layer loses them. False when a file was not saved
-    // (the cleaned layer first: when it fails, nothing changed).
-    bool cleanOnboardLayer(bool keepFn1);
-    // The three on-board files usable: made on first use, and a set-up that
-    // did not finish (no profile listed, a layer without a listed profile,
-    // a file missing) completed. False, with the toast's text, when a file
-    // could not be written; the next opening tries again.
-    bool prepareOnboardFiles(QString *problem);
-    // The KBD05's fixed FN1 and Esc bindings, for the keys without an item.
-    void addFixedOnboardBindingsIfMissing(const QByteArray &file);
-    QList<int> onboardIndexesInUse() const;
-    // The lowest index from 1 that none of the three files uses.
-    int lowestFreeOnboardIndex() const;
-    // "NewConfig<index>", or with a suffix when that name is taken.
-    QString freeOnboardProfileName(int index) const;
-    bool onboardListHasName(const QString &name) const;
-    void giveKeyPagesProfileIndex(int index);
-    void fillOnboardProfileCombo();
-    void addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent);
-    QStringList onboardFn1KeyCodes(const QByteArray &file) const;
-    void showOnboardMenu(int flag, int menuType, int height, QWidget *button);
-    void closeOnboardMenu();
-    QPointer<ArrowWidget> m_pOnboardMenuArrow;
-
-    // ---- the on-board download and factory reset ----
-    // Starts an onboardDownload::job, its progress shown and the controls
-    // that could disturb it disabled; false when it could not start.
-    bool startOnboardJob(int job);
-    void setOnboardControlsEnabled(bool on);
-    void cancelOnboardJob(const QString &why);
-    onboardDownload *m_pOnboardDownload = nullptr;
-    // The running job's progress label and the keyboard it runs for.
-    onboardJobProgress *m_pOnboardProgress = nullptr;
-    // While a download or reset runs, the page keeps its keyboard: false,
-    // with a toast when told, for another device.
-    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
 
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.
@@ -669,11 +536,6 @@ private:
     void giveMouseEngineZone(int zone, const colorInfoData &setting);
     // The profile's scroll and logo links, to the page and the engine.
     void readMouseZoneLinks(const char *path, const char *key);
-    // The file a profile is exported to: a folder asked for (from startFolder)
-    // and the profile's name; an existing file only when it is a profile file
-    // and the user agrees to replace it. Empty (with a notice where one is
-    // due) when there is none.
-    QString chooseExportTarget(const QString &startFolder, const QString &profileName);
     // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
     // captions and, given, each button's function.
     void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);

@@ -14,6 +14,7 @@
 #include "DKeyCombinationPage.h"
 #include "DMousePage.h"
 #include "DOnboardPage.h"
+#include "onboardController.h"
 #include "DSoftKeyboardPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyFunctionFrame.h"
@@ -170,7 +171,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
             key->setSelectStatus(true, true);
         }
     }
-    if (m_deviceWorkMode == 1)
+    if (m_onboard->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
@@ -226,7 +227,7 @@ void DDevicePage::releaseKeyEntryFocus()
     // The on-board help and menus close as well.
     if (m_pOnboardExplainArrow)
         m_pOnboardExplainArrow->hide();
-    closeOnboardMenu();
+    m_onboard->closeOnboardMenu();
     for (keyFunctionPage *page : m_keyFunctions->pages())
         page->releaseEntryFocus();
     onChangKeyOrCombinationKeyFocusIn(false);
@@ -266,7 +267,7 @@ void DDevicePage::onCustomKeyInfoSaveFailed(QString message)
 
 void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 {
-    if (m_deviceWorkMode == 1) {
+    if (m_onboard->deviceWorkMode() == 1) {
         showOnboardKeyCaption(keyDec);
         return;
     }
@@ -293,7 +294,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 
 void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 {
-    if (m_deviceWorkMode == 1) {
+    if (m_onboard->deviceWorkMode() == 1) {
         onShoudUpdateKeyboard(keyDec);
         return;
     }
@@ -316,18 +317,18 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 
 void DDevicePage::showOnboardKeyCaption(int keyDec)
 {
-    const QByteArray &thisLayer = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
-    const QByteArray &otherLayer = m_onboardLayerIndex == 0 ? m_onboardFN1ProFilePath : m_onboardDefaultProFilePath;
-    const auto mine = readBindingOf(thisLayer, m_onboardProfileIndex, keyDec);
-    const auto other = readBindingOf(otherLayer, m_onboardProfileIndex, keyDec);
+    const QByteArray &thisLayer = m_onboard->currentOnboardLayerFile();
+    const QByteArray &otherLayer = m_onboard->otherOnboardLayerFile();
+    const auto mine = readBindingOf(thisLayer, m_onboard->onboardProfileIndex(), keyDec);
+    const auto other = readBindingOf(otherLayer, m_onboard->onboardProfileIndex(), keyDec);
     const bool mineExists = keyFunctionFrame::leadingInt(mine->keyCode) != -1;
     const bool otherExists = keyFunctionFrame::leadingInt(other->keyCode) != -1;
-    SoftKeyboardButCustom *button = m_pOnboardPage ? m_pOnboardPage->getKeyButtonMap().value(keyDec) : nullptr;
-    const QByteArray profile = QByteArray::number(m_onboardProfileIndex);
+    SoftKeyboardButCustom *button = m_onboard->onboardPage() ? m_onboard->onboardPage()->getKeyButtonMap().value(keyDec) : nullptr;
+    const QByteArray profile = QByteArray::number(m_onboard->onboardProfileIndex());
     const QByteArray code = QByteArray::number(keyDec);
 
     if (mineExists) {
-        m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*mine);
+        m_onboard->setOnboardKeyFunction(*mine);
         const int kind = keyFunctionFrame::leadingInt(mine->operateType);
         QString caption;
         switch (kind) {
@@ -343,15 +344,15 @@ void DDevicePage::showOnboardKeyCaption(int keyDec)
         // FN1 stays in both layers only while both hold it as FN1.
         if (otherExists && keyFunctionFrame::leadingInt(mine->Value) != kFn1Value
             && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && m_pXmlInterface)
-            m_onboardOtherLayerNotSaved =
-                !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+            m_onboard->setOtherLayerNotSaved(
+                !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData()));
         return;
     }
     if (button)
         button->setMappedKeyInfo(-1, QString());
     if (otherExists && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && m_pXmlInterface)
-        m_onboardOtherLayerNotSaved =
-            !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+        m_onboard->setOtherLayerNotSaved(
+            !m_pXmlInterface->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData()));
 }
 
 // ---- a macro changed in the macro editor -----------------------------------------------

@@ -11,6 +11,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
+#include "onboardController.h"
 #include "onboardDownload.h"
 #include "keyFunctionEncoding.h"
 #include "mouseButtonSteps.h"
@@ -31,8 +32,8 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     // A keyboard's function takes effect on its next press (or on-board
     // download): nothing is sent now.
-    if (m_deviceWorkMode == 1 && m_onboardOtherLayerNotSaved) {
-        m_onboardOtherLayerNotSaved = false;
+    if (m_onboard->deviceWorkMode() == 1 && m_onboard->otherLayerNotSaved()) {
+        m_onboard->setOtherLayerNotSaved(false);
         logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
         showNotice(tr("Saved, but the other layer still has this key as FN1: the on-board file could not be written"));
         return;
@@ -221,7 +222,7 @@ void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     if (isMouseButtonDownloadRunning() && link && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->writeRefused(errorInfo);
-    m_pOnboardDownload->writeRefused(link, errorInfo);
+    m_onboard->onboardDownloader()->writeRefused(link, errorInfo);
 }
 
 void DDevicePage::onMouseButtonDownloadFinished(int result, const QString &reason)
@@ -278,6 +279,6 @@ void DDevicePage::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &wh
 {
     if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->cancel(why);
-    if (m_pOnboardDownload->runsOn(link))
-        m_pOnboardDownload->cancel(why);
+    if (m_onboard->onboardDownloader()->runsOn(link))
+        m_onboard->onboardDownloader()->cancel(why);
 }

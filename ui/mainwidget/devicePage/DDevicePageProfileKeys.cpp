@@ -5,6 +5,7 @@
 // bindings change behind them.
 
 #include "DDevicePage.h"
+#include "onboardController.h"
 #include "ui_DDevicePage.h"
 
 #include "DCustomEventListPage.h"
@@ -231,6 +232,6 @@ void DDevicePage::reloadKeyBindingsShown()
                                             m_mapSoftKeyCaption);
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
-    if (m_selectKeyDec != -1 && m_stopPageIndexp == 0 && m_deviceWorkMode == 0)
+    if (m_selectKeyDec != -1 && m_stopPageIndexp == 0 && m_onboard->deviceWorkMode() == 0)
         onKeyboardClicked(m_selectKeyDec, m_strSelectKeyCharacter);
 }

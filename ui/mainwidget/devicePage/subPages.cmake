@@ -42,9 +42,9 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h ${_sub}/onboard/onboardProfileMenuToolWidget.ui
     ${_sub}/onboard/onboardModelRules.cpp ${_sub}/onboard/onboardModelRules.h
     ${_sub}/onboard/onboardJobProgress.cpp ${_sub}/onboard/onboardJobProgress.h
-    ${_sub}/DDevicePageOnboard.cpp
-    ${_sub}/DDevicePageOnboardDownload.cpp
-    ${_sub}/DDevicePageOnboardSetup.cpp
+    ${_sub}/onboardController.cpp ${_sub}/onboardController.h
+    ${_sub}/onboardControllerDownload.cpp
+    ${_sub}/onboardControllerSetup.cpp
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
 # The mouse views' forms and helpers, and the page's mouse settings.

@@ -4,6 +4,7 @@
 // listed profile has its config in both layer files. Nothing is called done
 // that was not saved; a set-up that fails is tried again at the next opening.
 
+#include "onboardController.h"
 #include "DDevicePage.h"
 
 #include "xmlInterface.h"
@@ -16,19 +17,19 @@
 
 #include <cstring>
 
-bool DDevicePage::layerHasProfile(const QByteArray &file, int index) const
+bool onboardController::layerHasProfile(const QByteArray &file, int index) const
 {
     const QByteArray key = QByteArray::number(index);
-    const std::shared_ptr<TiXmlElement> config = m_pXmlInterface->findElementByValue(file.constData(), key.constData());
+    const std::shared_ptr<TiXmlElement> config = xml()->findElementByValue(file.constData(), key.constData());
     return config && std::strcmp(config->Value(), "config") == 0;
 }
 
-bool DDevicePage::prepareOnboardFiles(QString *problem)
+bool onboardController::prepareOnboardFiles(QString *problem)
 {
     const QString folder = QFileInfo(QFile::decodeName(m_onboardProFilePath)).absolutePath();
     auto fail = [&](const QString &what) {
         logLine(QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder));
-        *problem = tr("The on-board configs could not be set up: the files in %1 could not be written. "
+        *problem = DDevicePage::tr("The on-board configs could not be set up: the files in %1 could not be written. "
                       "Free some space and open the on-board editor again")
                        .arg(QDir::toNativeSeparators(folder));
         return false;
@@ -37,9 +38,9 @@ bool DDevicePage::prepareOnboardFiles(QString *problem)
     // A missing file, or one without a document, is made anew; one that
     // holds a document keeps it.
     for (const QByteArray *file : {&m_onboardProFilePath, &m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
-        if (m_pXmlInterface->fileStatus(file->constData()) == xmlInterface::FileOk)
+        if (xml()->fileStatus(file->constData()) == xmlInterface::FileOk)
             continue;
-        if (!m_pXmlInterface->createXmlFile(file->constData()))
+        if (!xml()->createXmlFile(file->constData()))
             return fail(QStringLiteral("%1 not created").arg(QFile::decodeName(*file)));
     }
 
@@ -47,7 +48,7 @@ bool DDevicePage::prepareOnboardFiles(QString *problem)
     const int current = m_onboardProfileIndex;
     m_isOnboardFileReady = false;
     xmlIndexList listed;
-    m_pXmlInterface->readMacroList(m_onboardProFilePath.constData(), &listed);
+    xml()->readMacroList(m_onboardProFilePath.constData(), &listed);
     if (listed.isEmpty()) {
         // First use: profile 1 with the QWERTY layout in its default layer.
         m_mapOnboardProfile.clear();
@@ -57,7 +58,7 @@ bool DDevicePage::prepareOnboardFiles(QString *problem)
         if (!applyOnboardLayout(1)) {
             // Taken out again, so that the next opening sets it up anew.
             const int index = m_onboardProfileIndex;
-            m_pXmlInterface->deleteElementByValue(m_onboardProFilePath.constData(), QByteArray::number(index).constData());
+            xml()->deleteElementByValue(m_onboardProFilePath.constData(), QByteArray::number(index).constData());
             removeOnboardProfile(index);
             m_mapOnboardProfile.clear();
             m_onboardLayerIndex = layer;

@@ -2,8 +2,9 @@
 // the on-board profiles (list file and two layer files per device), the
 // profile and layer menus, renaming, the FN1 key, the labels of the on-board
 // view and the key clicks on it. The download and the factory reset are in
-// DDevicePageOnboardDownload.cpp.
+// onboardControllerDownload.cpp, the files' set-up in onboardControllerSetup.cpp.
 
+#include "onboardController.h"
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -16,24 +17,30 @@
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
+#include "keyFunctionKinds.h"
 #include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
 #include "exportFileName.h"
 #include "keyFunctionFrame.h"
 #include "keyboardPage.h"
+#include "onboardDownload.h"
 #include "onboardModelRules.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "questionSeam.h"
 #include "scratchFolder.h"
 #include "xmlInterface.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
+#include <QToolButton>
 
 #include <tinyxml.h>
 
@@ -51,37 +58,86 @@ QByteArray number(int n)
 
 } // namespace
 
-// ---- small helpers -----------------------------------------------------------------------
-
-QString DDevicePage::currentModelName() const
+onboardController::onboardController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
 {
-    return QString::fromUtf8(m_currentHidStructInfo.hidName);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
+    });
+    connect(m_page->buttonGroup(QStringLiteral("workMode")), &QButtonGroup::idClicked, this,
+            &onboardController::onCurIndexChangedSelMode);
+    connect(m_page->buttonGroup(QStringLiteral("onboardLayer")), &QButtonGroup::idClicked, this,
+            &onboardController::onCurIndexChangedOn_board);
+    connect(ui->pushButton_OnboardMoreOperate, &QAbstractButton::clicked, this,
+            &onboardController::on_pushButton_OnboardMoreOperate_clicked);
+    connect(ui->pushButton_OnboardConfigMoreOperate, &QAbstractButton::clicked, this,
+            &onboardController::on_pushButton_OnboardConfigMoreOperate_clicked);
+    connect(ui->pushButton_OnboardSave, &QAbstractButton::clicked, this,
+            &onboardController::on_pushButton_OnboardSave_clicked);
+    connect(ui->pushButton_OnboardCancel, &QAbstractButton::clicked, this,
+            &onboardController::on_pushButton_OnboardCancel_clicked);
+    connect(ui->pushButton_Fn1Key, &QAbstractButton::clicked, this, &onboardController::on_pushButton_Fn1Key_clicked);
+    connect(ui->toolButton_OnboardDownload, &QAbstractButton::clicked, this,
+            &onboardController::on_toolButton_OnboardDownload_clicked);
+    connect(ui->toolButton_RestoreFactorySettings, &QAbstractButton::clicked, this,
+            &onboardController::on_toolButton_RestoreFactorySettings_clicked);
+    m_pOnboardDownload = new onboardDownload(this);
+    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &onboardController::onOnboardSequenceFinished);
 }
 
-const QByteArray &DDevicePage::currentOnboardLayerFile() const
+// ---- small helpers -----------------------------------------------------------------------
+
+xmlInterface *onboardController::xml() const
+{
+    return m_page->xmlStore();
+}
+
+void onboardController::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+void onboardController::showNotice(const QString &text)
+{
+    m_page->showNotice(text);
+}
+
+QString onboardController::currentModelName() const
+{
+    return QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+}
+
+const QByteArray &onboardController::currentOnboardLayerFile() const
 {
     return m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
 }
 
-const QByteArray &DDevicePage::otherOnboardLayerFile() const
+const QByteArray &onboardController::otherOnboardLayerFile() const
 {
     return m_onboardLayerIndex == 0 ? m_onboardFN1ProFilePath : m_onboardDefaultProFilePath;
 }
 
-void DDevicePage::showOnboardNotice(const QString &text)
+void onboardController::setOnboardKeyFunction(const keyFunctionInfo &info)
+{
+    m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(info);
+}
+
+void onboardController::showOnboardNotice(const QString &text)
 {
     if (m_isOnboardFileReady)
         showNotice(text);
 }
 
-bool DDevicePage::addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value)
+bool onboardController::addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value)
 {
     const QByteArray profile = number(m_onboardProfileIndex);
-    return m_pXmlInterface->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar,
-                                          "0", "1", "1", number(value).constData());
+    return xml()->addKeyBinding(file.constData(), profile.constData(), number(keyCode).constData(), keyChar,
+                                "0", "1", "1", number(value).constData());
 }
 
-void DDevicePage::addFixedOnboardBindingsIfMissing(const QByteArray &file)
+void onboardController::addFixedOnboardBindingsIfMissing(const QByteArray &file)
 {
     // The store appends and readers take a key's first item: a fixed key
     // that already has an item keeps it, and never gets a second one.
@@ -90,19 +146,19 @@ void DDevicePage::addFixedOnboardBindingsIfMissing(const QByteArray &file)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);
     for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model))
-        if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), number(b.keyCode).constData()))
+        if (!xml()->hasKeyBinding(file.constData(), profile.constData(), number(b.keyCode).constData()))
             addOnboardBinding(file, b.keyCode, b.keyChar, b.value);
 }
 
-QList<int> DDevicePage::onboardIndexesInUse() const
+QList<int> onboardController::onboardIndexesInUse() const
 {
     QSet<int> used;
     for (const QByteArray *file : {&m_onboardProFilePath, &m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
         xmlIndexList list;
         if (file == &m_onboardProFilePath)
-            m_pXmlInterface->readMacroList(file->constData(), &list);
+            xml()->readMacroList(file->constData(), &list);
         else
-            m_pXmlInterface->readProfileList(file->constData(), &list);
+            xml()->readProfileList(file->constData(), &list);
         for (const auto &entry : qAsConst(list))
             used.insert(entry.first.toInt());
     }
@@ -111,7 +167,7 @@ QList<int> DDevicePage::onboardIndexesInUse() const
     return out;
 }
 
-int DDevicePage::lowestFreeOnboardIndex() const
+int onboardController::lowestFreeOnboardIndex() const
 {
     const QList<int> used = onboardIndexesInUse();
     int index = 1;
@@ -120,7 +176,7 @@ int DDevicePage::lowestFreeOnboardIndex() const
     return index;
 }
 
-QString DDevicePage::freeOnboardProfileName(int index) const
+QString onboardController::freeOnboardProfileName(int index) const
 {
     const QString base = QStringLiteral("NewConfig%1").arg(index);
     QString name = base;
@@ -129,24 +185,19 @@ QString DDevicePage::freeOnboardProfileName(int index) const
     return name;
 }
 
-bool DDevicePage::onboardListHasName(const QString &name) const
+bool onboardController::onboardListHasName(const QString &name) const
 {
     xmlIndexList list;
-    m_pXmlInterface->readMacroList(m_onboardProFilePath.constData(), &list);
+    xml()->readMacroList(m_onboardProFilePath.constData(), &list);
     for (const auto &entry : qAsConst(list))
         if (entry.second == name)
             return true;
     return false;
 }
 
-void DDevicePage::giveKeyPagesProfileIndex(int index)
-{
-    m_keyFunctions->setProfileIndex(index);
-}
-
 // ---- mode switch -------------------------------------------------------------------------
 
-void DDevicePage::onCurIndexChangedSelMode(int selIndex)
+void onboardController::onCurIndexChangedSelMode(int selIndex)
 {
     if (isOnboardJobRunning()) {
         // The switch is disabled meanwhile; a call from elsewhere changes nothing.
@@ -154,22 +205,22 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
         return;
     }
-    initKeyFunctionList();
+    m_page->initKeyFunctionList();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    if (auto *def = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(0)))
+    if (auto *def = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(0)))
         def->setSelected(true);
-    m_keyFunctions->find<DResetDefaultPage>()->setCurrentKey(-1, tr("Empty"));
-    DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
+    m_page->keyFunctions()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
+    DDeviceKeyboardLink *link = m_page->currentKeyboardLink();
 
     if (selIndex == 0) {
-        m_selectKeyDec = -1;
+        m_page->setSelectKeyDec(-1);
         closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;
         m_onboardSelectKeyDec = -1;
         m_strOnboardSelectKeyCharacter.clear();
-        if (m_pCurrentHidInterFace)
-            m_pCurrentHidInterFace->setAppMode(1);
+        if (m_page->currentHidInterFace())
+            m_page->currentHidInterFace()->setAppMode(1);
         ui->stackedWidget_Onboard->hide();
         ui->frame_OnboardProfile->hide();
         ui->frame_OnboardDownload->hide();
@@ -184,26 +235,26 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
                            static_cast<QWidget *>(ui->pushButton_CustomList)})
             w->show();
         ui->pushButton_CustomList->setChecked(true);
-        onCurIndexChangedOperate(1);
-        giveKeyPagesProfileIndex(m_currentProfileIndex);
-        if (m_pKeyboardPage)
-            m_pKeyboardPage->clearCurrentKey();
-        onCurIndexChangedMainPage(0);
+        m_page->onCurIndexChangedOperate(1);
+        m_page->giveKeyPagesProfileIndex(m_page->currentProfileIndex());
+        if (m_page->currentKeyboardPage())
+            m_page->currentKeyboardPage()->clearCurrentKey();
+        m_page->onCurIndexChangedMainPage(0);
         return;
     }
 
     if (!m_supportOnboard) {
         ui->pushButton_AppMode->setChecked(true);
-        showNotice(tr("The device is not support On-board"));
+        showNotice(DDevicePage::tr("The device is not support On-board"));
         return;
     }
-    if (m_proFilePath.isEmpty() || !m_pXmlInterface) {
+    if (m_page->profileFilePath().isEmpty() || !xml()) {
         ui->pushButton_AppMode->setChecked(true);
-        showNotice(tr("Please open hid first!"));
+        showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
     // Beside the device's profile file: UserConfig/<model>/<serial number>.
-    const QString folder = QFileInfo(QFile::decodeName(m_proFilePath)).absolutePath();
+    const QString folder = QFileInfo(QFile::decodeName(m_page->profileFilePath())).absolutePath();
     m_onboardProFilePath = QFile::encodeName(folder + QStringLiteral("/zelvikOnboardProFile.xml"));
     m_onboardDefaultProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
     m_onboardFN1ProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
@@ -221,9 +272,9 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         return;
     }
     ui->label_LogMsg->hide();
-    if (m_pCurrentHidInterFace)
-        m_pCurrentHidInterFace->setAppMode(0);
-    m_lastSelectPage = 10;
+    if (m_page->currentHidInterFace())
+        m_page->currentHidInterFace()->setAppMode(0);
+    m_page->setLastSelectPage(10);
     m_deviceWorkMode = 1;
     if (link)
         link->setOnboardMode(1);
@@ -235,9 +286,9 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         if (ui->onboardFrame->layout())
             ui->onboardFrame->layout()->addWidget(m_pOnboardPage);
         m_pOnboardPage->setModel(model, DDataManager::getInstance()->getKeyNumMap().value(model));
-        connect(m_pOnboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+        connect(m_pOnboardPage, &DOnboardPage::sigKeyboardClicked, this, &onboardController::onOnboardKeyboardClicked);
         connect(m_pOnboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
-                &DDevicePage::onKeyboardMouseRightKeyClicked);
+                &onboardController::onKeyboardMouseRightKeyClicked);
     }
     m_pOnboardPage->clearSelectedKey();
 
@@ -245,7 +296,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
 
     fillOnboardProfileCombo();
 
-    if (isCurrentOpen() && (ui->frame_Custom->isHidden() || m_stopPageIndexp != 0)) {
+    if (m_page->isCurrentOpen() && (ui->frame_Custom->isHidden() || m_page->currentTab() != 0)) {
         logLine(QStringLiteral("------------------------ *** ui->frame_Custom->isHidden *** ------------------------"));
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
         ui->frame_Custom->show();
@@ -257,7 +308,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();
-    adjustModeRowMargins();
+    m_page->adjustModeRowMargins();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
@@ -266,13 +317,13 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
                        static_cast<QWidget *>(ui->pushButton_CustomList)})
         w->hide();
     ui->pushButton_SoftKeyboard->setChecked(true);
-    onCurIndexChangedOperate(2);
+    m_page->onCurIndexChangedOperate(2);
 }
 
-void DDevicePage::fillOnboardProfileCombo()
+void onboardController::fillOnboardProfileCombo()
 {
     xmlIndexList list;
-    m_pXmlInterface->readMacroList(m_onboardProFilePath.constData(), &list);
+    xml()->readMacroList(m_onboardProFilePath.constData(), &list);
     // Text order of the indexes, as the combo box has always listed them.
     std::stable_sort(list.begin(), list.end(), [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) {
         return a.first < b.first;
@@ -291,7 +342,7 @@ void DDevicePage::fillOnboardProfileCombo()
             m_mapOnboardProfile.insert(entry.second, entry.first.toInt());
         }
     }
-    int index = m_pXmlInterface->readProfileIndex(m_onboardProFilePath.constData());
+    int index = xml()->readProfileIndex(m_onboardProFilePath.constData());
     QString name = m_mapOnboardProfile.key(index);
     if (name.isEmpty() && !m_mapOnboardProfile.isEmpty()) {
         // A profileIndex that names no profile: the lowest index.
@@ -310,7 +361,7 @@ void DDevicePage::fillOnboardProfileCombo()
 
 // ---- layers ----------------------------------------------------------------------------------
 
-void DDevicePage::onCurIndexChangedOn_board(int selIndex)
+void onboardController::onCurIndexChangedOn_board(int selIndex)
 {
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
@@ -323,7 +374,7 @@ void DDevicePage::onCurIndexChangedOn_board(int selIndex)
     }
 }
 
-void DDevicePage::showDefaultLayerKeys()
+void onboardController::showDefaultLayerKeys()
 {
     if (!m_pOnboardPage)
         return;
@@ -332,12 +383,12 @@ void DDevicePage::showDefaultLayerKeys()
     refreshOnboardKeyLabels();
 }
 
-void DDevicePage::showFn1LayerKeys()
+void onboardController::showFn1LayerKeys()
 {
     showDefaultLayerKeys();
 }
 
-void DDevicePage::refreshOnboardKeyLabels()
+void onboardController::refreshOnboardKeyLabels()
 {
     if (!m_pOnboardPage)
         return;
@@ -346,8 +397,9 @@ void DDevicePage::refreshOnboardKeyLabels()
     const QByteArray &file = currentOnboardLayerFile();
     const QByteArray profile = number(m_onboardProfileIndex);
     QStringList codes;
-    m_pXmlInterface->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
+    xml()->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
     const QMap<int, SoftKeyboardButCustom *> keys = m_pOnboardPage->getKeyButtonMap();
+    const QMap<int, QString> captions = m_page->keyCaptionMap();
     QSet<int> done;
     for (const QString &code : qAsConst(codes)) {
         const int keyDec = code.toInt();
@@ -355,18 +407,18 @@ void DDevicePage::refreshOnboardKeyLabels()
         if (done.contains(keyDec))
             continue;
         done.insert(keyDec);
-        const auto binding = readBindingOf(file, m_onboardProfileIndex, keyDec);
+        const auto binding = m_page->readBindingOf(file, m_onboardProfileIndex, keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
             continue;
         m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
         const int kind = keyFunctionFrame::leadingInt(binding->operateType);
         QString caption;
         switch (kind) {
-        case KEY_OPERATE_REMAP: caption = m_mapSoftKeyCaption.value(keyFunctionFrame::leadingInt(binding->Value)); break;
-        case KEY_OPERATE_MACRO: caption = getMacroModeName(*binding); break;
-        case KEY_OPERATE_COMBINATION: caption = getKeyCombinationName(*binding, m_mapSoftKeyCaption); break;
-        case KEY_OPERATE_MULTIMEDIA: caption = getMultimediaName(*binding); break;
-        case KEY_OPERATE_MOUSE: caption = getMouseFunctionName(*binding); break;
+        case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(binding->Value)); break;
+        case KEY_OPERATE_MACRO: caption = DDevicePage::getMacroModeName(*binding); break;
+        case KEY_OPERATE_COMBINATION: caption = DDevicePage::getKeyCombinationName(*binding, captions); break;
+        case KEY_OPERATE_MULTIMEDIA: caption = DDevicePage::getMultimediaName(*binding); break;
+        case KEY_OPERATE_MOUSE: caption = DDevicePage::getMouseFunctionName(*binding); break;
         default: break;
         }
         keys.value(keyDec)->setMappedKeyInfo(kind, caption);
@@ -375,7 +427,7 @@ void DDevicePage::refreshOnboardKeyLabels()
 
 // ---- choosing the current profile --------------------------------------------------------
 
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
+void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
 {
     if (!m_mapOnboardProfile.contains(strCurrentText))
         return;
@@ -385,16 +437,16 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
                            "  currentOnboardProfileIndex:%2")
                 .arg(strCurrentText)
                 .arg(m_onboardProfileIndex));
-    m_pXmlInterface->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex);
+    xml()->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex);
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
-    giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
     refreshOnboardKeyLabels();
 }
 
 // ---- profiles ------------------------------------------------------------------------------
 
-bool DDevicePage::addOnboardProfileDefaults(int index)
+bool onboardController::addOnboardProfileDefaults(int index)
 {
     bool saved = true;
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
@@ -402,13 +454,13 @@ bool DDevicePage::addOnboardProfileDefaults(int index)
     return saved;
 }
 
-bool DDevicePage::addOnboardLayerDefaults(const QByteArray &file, int index)
+bool onboardController::addOnboardLayerDefaults(const QByteArray &file, int index)
 {
     const QByteArray key = number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
     // The config and its bindings in one save.
-    xmlBatchScope batch(m_pXmlInterface, file.constData());
-    bool changed = m_pXmlInterface->addProfile(file.constData(), key.constData(), name.constData(), "", "", 0);
+    xmlBatchScope batch(xml(), file.constData());
+    bool changed = xml()->addProfile(file.constData(), key.constData(), name.constData(), "", "", 0);
     const int current = m_onboardProfileIndex;
     m_onboardProfileIndex = index;
     for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
@@ -417,17 +469,17 @@ bool DDevicePage::addOnboardLayerDefaults(const QByteArray &file, int index)
     return batch.commit() && changed;
 }
 
-bool DDevicePage::removeOnboardProfile(int index)
+bool onboardController::removeOnboardProfile(int index)
 {
     const QByteArray key = number(index);
     bool removed = true;
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath})
         if (layerHasProfile(*file, index))
-            removed = m_pXmlInterface->deleteElementByValue(file->constData(), key.constData()) && removed;
+            removed = xml()->deleteElementByValue(file->constData(), key.constData()) && removed;
     return removed;
 }
 
-void DDevicePage::addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent)
+void onboardController::addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent)
 {
     m_mapOnboardProfile.insert(name, index);
     {
@@ -447,15 +499,15 @@ void DDevicePage::addOnboardProfileToCombo(const QString &name, int index, bool 
     }
 }
 
-void DDevicePage::onProfileCreateNew()
+void onboardController::onProfileCreateNew()
 {
     if (createOnboardProfile())
-        showOnboardNotice(tr("Create new config successful"));
+        showOnboardNotice(DDevicePage::tr("Create new config successful"));
     else
-        showNotice(tr("Create new config failed"));
+        showNotice(DDevicePage::tr("Create new config failed"));
 }
 
-bool DDevicePage::createOnboardProfile()
+bool onboardController::createOnboardProfile()
 {
     logLine(QStringLiteral("------------ *** On-board [CreateNew] *** -------------"));
     const int index = lowestFreeOnboardIndex();
@@ -465,7 +517,7 @@ bool DDevicePage::createOnboardProfile()
         removeOnboardProfile(index);
         return false;
     }
-    if (!m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
+    if (!xml()->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
         removeOnboardProfile(index);
         return false;
     }
@@ -473,40 +525,41 @@ bool DDevicePage::createOnboardProfile()
     return true;
 }
 
-void DDevicePage::onProfileExport()
+void onboardController::onProfileExport()
 {
     logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
-    const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
-    const QString target = chooseExportTarget(start, m_strOnboardProfileName);
+    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
+    const QString target = m_page->chooseExportTarget(start, m_strOnboardProfileName);
     if (target.isEmpty())
         return;
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray key = number(m_onboardProfileIndex);
-    const bool done = m_pXmlInterface->createXmlFile(targetPath.constData())
-                      && m_pXmlInterface->exportProfile(m_onboardDefaultProFilePath.constData(), targetPath.constData(),
-                                                        key.constData(), false)
-                      && m_pXmlInterface->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
-                                                        key.constData(), true);
-    showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
+    const bool done = xml()->createXmlFile(targetPath.constData())
+                      && xml()->exportProfile(m_onboardDefaultProFilePath.constData(), targetPath.constData(),
+                                              key.constData(), false)
+                      && xml()->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
+                                              key.constData(), true);
+    showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
 }
 
-void DDevicePage::onProfileImport()
+void onboardController::onProfileImport()
 {
-    const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
-    const QString file = questionSeam::openFileName(this, tr("Open profile file"), start, tr("Profile files(*.xml)"));
+    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
+    const QString file = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), start,
+                                                    DDevicePage::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
-        showNotice(tr("Please select import file first"));
+        showNotice(DDevicePage::tr("Please select import file first"));
         return;
     }
     const QByteArray source = QFile::encodeName(file);
     xmlIndexList entries;
-    m_pXmlInterface->readProfileList(source.constData(), &entries);
+    xml()->readProfileList(source.constData(), &entries);
     // Only `config` elements are layers; the two of the lowest indexes are taken.
     QList<int> indexes;
     for (const auto &entry : qAsConst(entries)) {
         bool ok = false;
         const int n = entry.first.toInt(&ok);
-        const auto element = ok ? m_pXmlInterface->findElementByValue(source.constData(), entry.first.toLatin1().constData())
+        const auto element = ok ? xml()->findElementByValue(source.constData(), entry.first.toLatin1().constData())
                                 : nullptr;
         if (element && qstrcmp(element->Value(), "config") == 0 && !indexes.contains(n))
             indexes << n;
@@ -514,21 +567,21 @@ void DDevicePage::onProfileImport()
     }
     std::sort(indexes.begin(), indexes.end());
     if (indexes.isEmpty()) {
-        showNotice(tr("The file holds no on-board profile"));
+        showNotice(DDevicePage::tr("The file holds no on-board profile"));
         return;
     }
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
-    bool done = m_pXmlInterface->copyProfileWithIndex(m_onboardDefaultProFilePath.constData(), index, source.constData(),
-                                                      number(indexes.at(0)).constData());
+    bool done = xml()->copyProfileWithIndex(m_onboardDefaultProFilePath.constData(), index, source.constData(),
+                                            number(indexes.at(0)).constData());
     if (done && indexes.size() > 1) {
-        done = m_pXmlInterface->copyProfileWithIndex(m_onboardFN1ProFilePath.constData(), index, source.constData(),
-                                                     number(indexes.at(1)).constData());
+        done = xml()->copyProfileWithIndex(m_onboardFN1ProFilePath.constData(), index, source.constData(),
+                                           number(indexes.at(1)).constData());
     } else if (done) {
         // No FN1 layer in the file: it starts as a new profile's.
         const QByteArray key = number(index);
-        done = m_pXmlInterface->addProfile(m_onboardFN1ProFilePath.constData(), key.constData(),
-                                           QStringLiteral("Profile%1").arg(index).toUtf8().constData(), "", "", 0);
+        done = xml()->addProfile(m_onboardFN1ProFilePath.constData(), key.constData(),
+                                 QStringLiteral("Profile%1").arg(index).toUtf8().constData(), "", "", 0);
         const int current = m_onboardProfileIndex;
         m_onboardProfileIndex = index;
         for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
@@ -536,32 +589,32 @@ void DDevicePage::onProfileImport()
         m_onboardProfileIndex = current;
     }
     if (done)
-        done = m_pXmlInterface->addMacro(m_onboardProFilePath.constData(), number(index).constData(),
-                                         name.toUtf8().constData());
+        done = xml()->addMacro(m_onboardProFilePath.constData(), number(index).constData(),
+                               name.toUtf8().constData());
     if (!done) {
         // Nothing half-imported stays behind.
         removeOnboardProfile(index);
-        showNotice(tr("Import profile failed"));
+        showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
     addOnboardProfileToCombo(name, index, false);
-    showNotice(tr("Import profile successful"));
+    showNotice(DDevicePage::tr("Import profile successful"));
 }
 
-void DDevicePage::onProfileDelete()
+void onboardController::onProfileDelete()
 {
     if (m_mapOnboardProfile.size() <= 1) {
-        showNotice(tr("Need keep at least one config"));
+        showNotice(DDevicePage::tr("Need keep at least one config"));
         return;
     }
     logLine(QStringLiteral("------------ *** On-board [Delete] *** -------------"));
     const int index = m_onboardProfileIndex;
     // The list first: when it cannot be saved, the profile stays whole.
-    if (!m_pXmlInterface->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData())) {
+    if (!xml()->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData())) {
         logLine(QStringLiteral("---------- *** On-board profile %1 not deleted: %2 *** ----------")
                     .arg(index)
                     .arg(QFile::decodeName(m_onboardProFilePath)));
-        showNotice(tr("Delete config failed"));
+        showNotice(DDevicePage::tr("Delete config failed"));
         return;
     }
     const bool layersRemoved = removeOnboardProfile(index);
@@ -578,50 +631,50 @@ void DDevicePage::onProfileDelete()
     }
     onOnboardProfileComboxCurrentIndexChanged(first);
     if (layersRemoved) {
-        showNotice(tr("Delete config successful"));
+        showNotice(DDevicePage::tr("Delete config successful"));
     } else {
         logLine(QStringLiteral("---------- *** On-board profile %1: its layers were not removed *** ----------").arg(index));
-        showNotice(tr("The config was deleted, but its keys could not be removed from the on-board files"));
+        showNotice(DDevicePage::tr("The config was deleted, but its keys could not be removed from the on-board files"));
     }
 }
 
-void DDevicePage::onProfileRestore()
+void onboardController::onProfileRestore()
 {
     logLine(QStringLiteral("------------ *** On-board [Restore] *** -------------"));
     // Each layer's old map goes and its defaults come in one save: a layer
     // that cannot be saved keeps its map.
     bool restored = true;
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
-        xmlBatchScope batch(m_pXmlInterface, file->constData());
-        m_pXmlInterface->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData());
+        xmlBatchScope batch(xml(), file->constData());
+        xml()->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData());
         const bool added = addOnboardLayerDefaults(*file, m_onboardProfileIndex);
         restored = batch.commit() && added && restored;
     }
     refreshOnboardKeyLabels();
-    showNotice(restored ? tr("Restore config successful") : tr("Restore config failed"));
+    showNotice(restored ? DDevicePage::tr("Restore config successful") : DDevicePage::tr("Restore config failed"));
 }
 
-void DDevicePage::onProfileModifyName()
+void onboardController::onProfileModifyName()
 {
     logLine(QStringLiteral("------------ *** On-board [ModifyName] *** -------------"));
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
     ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
 }
 
-void DDevicePage::on_pushButton_OnboardSave_clicked()
+void onboardController::on_pushButton_OnboardSave_clicked()
 {
     const QString name = ui->lineEdit_OnboardModifyProfileName->text();
     if (name.trimmed().isEmpty()) {
-        showNotice(tr("Config name can't be empty"));
+        showNotice(DDevicePage::tr("Config name can't be empty"));
         return;
     }
     if (name != m_strOnboardProfileName && (m_mapOnboardProfile.contains(name) || onboardListHasName(name))) {
-        showNotice(tr("The config name is already used"));
+        showNotice(DDevicePage::tr("The config name is already used"));
         return;
     }
-    if (!m_pXmlInterface->renameElement(m_onboardProFilePath.constData(), number(m_onboardProfileIndex).constData(),
-                                        name.toUtf8().constData())) {
-        showNotice(tr("Modify config name failed"));
+    if (!xml()->renameElement(m_onboardProFilePath.constData(), number(m_onboardProfileIndex).constData(),
+                              name.toUtf8().constData())) {
+        showNotice(DDevicePage::tr("Modify config name failed"));
         return;
     }
     m_mapOnboardProfile.remove(m_strOnboardProfileName);
@@ -634,29 +687,29 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
         if (item >= 0)
             ui->comboBox_OnboardProfile->setItemText(item, name);
     }
-    showNotice(tr("Modify config name successful"));
+    showNotice(DDevicePage::tr("Modify config name successful"));
 }
 
-void DDevicePage::on_pushButton_OnboardCancel_clicked()
+void onboardController::on_pushButton_OnboardCancel_clicked()
 {
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
 }
 
 // ---- layouts and cleaning ---------------------------------------------------------------------
 
-void DDevicePage::onConfigQWERTY() { loadOnboardLayout(1); }
-void DDevicePage::onConfigMac() { loadOnboardLayout(2); }
-void DDevicePage::onConfigDvorak() { loadOnboardLayout(3); }
+void onboardController::onConfigQWERTY() { loadOnboardLayout(1); }
+void onboardController::onConfigMac() { loadOnboardLayout(2); }
+void onboardController::onConfigDvorak() { loadOnboardLayout(3); }
 
-void DDevicePage::loadOnboardLayout(int layout)
+void onboardController::loadOnboardLayout(int layout)
 {
     if (applyOnboardLayout(layout))
-        showOnboardNotice(tr("Fast config successful"));
+        showOnboardNotice(DDevicePage::tr("Fast config successful"));
     else
-        showNotice(tr("The layout could not be saved: the on-board file could not be written"));
+        showNotice(DDevicePage::tr("The layout could not be saved: the on-board file could not be written"));
 }
 
-bool DDevicePage::applyOnboardLayout(int layout)
+bool onboardController::applyOnboardLayout(int layout)
 {
     const QString model = currentModelName();
     const QString suffix = layout == 2 ? QStringLiteral("_DefMac.xml")
@@ -676,7 +729,7 @@ bool DDevicePage::applyOnboardLayout(int layout)
         return false;
     const QByteArray copyPath = QFile::encodeName(copy);
     xmlIndexList entries;
-    m_pXmlInterface->readProfileList(copyPath.constData(), &entries);
+    xml()->readProfileList(copyPath.constData(), &entries);
     for (const auto &entry : qAsConst(entries))
         qCDebug(lcUi).noquote() << QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second);
     if (entries.isEmpty())
@@ -688,28 +741,28 @@ bool DDevicePage::applyOnboardLayout(int layout)
     {
         // The old map goes and the layout comes in one save: a failed one
         // keeps the old map.
-        xmlBatchScope batch(m_pXmlInterface, file.constData());
-        m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
-        saved = m_pXmlInterface->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
-                                                      entries.first().first.toLatin1().constData());
+        xmlBatchScope batch(xml(), file.constData());
+        xml()->deleteElementByValue(file.constData(), profile.constData());
+        saved = xml()->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
+                                            entries.first().first.toLatin1().constData());
         saved = batch.commit() && saved;
     }
-    m_pXmlInterface->clearCache();
+    xml()->clearCache();
     if (!saved) {
         refreshOnboardKeyLabels();
         return false;
     }
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     {
-        xmlBatchScope batch(m_pXmlInterface, other.constData());
+        xmlBatchScope batch(xml(), other.constData());
         for (const QString &code : onboardFn1KeyCodes(other))
             if (!(fixedFn1 && code.toInt() == onboardModelRules::fixedFn1KeyCode))
-                m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
+                xml()->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
         addFixedOnboardBindingsIfMissing(other);
         saved = batch.commit();
     }
     {
-        xmlBatchScope batch(m_pXmlInterface, file.constData());
+        xmlBatchScope batch(xml(), file.constData());
         addFixedOnboardBindingsIfMissing(file);
         saved = batch.commit() && saved;
     }
@@ -717,37 +770,38 @@ bool DDevicePage::applyOnboardLayout(int layout)
     return saved;
 }
 
-QStringList DDevicePage::onboardFn1KeyCodes(const QByteArray &file) const
+QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
 {
     QStringList codes;
     QStringList out;
     const QByteArray profile = number(m_onboardProfileIndex);
-    m_pXmlInterface->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
+    xml()->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
     for (const QString &code : qAsConst(codes)) {
         if (out.contains(code))
             continue;
-        const auto b = readBindingOf(file, m_onboardProfileIndex, code.toInt());
+        const auto b = m_page->readBindingOf(file, m_onboardProfileIndex, code.toInt());
         if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
             out << code;
     }
     return out;
 }
 
-void DDevicePage::onConfigCleanLayer()
+void onboardController::onConfigCleanLayer()
 {
     logLine(QStringLiteral("------------ *** On-board [CleanLayer] *** -------------"));
     bool keep = false;
     if (m_isOnboardFileReady)
-        keep = questionSeam::askYesNo(this, tr("Tip"), tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
+        keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
+                                      DDevicePage::tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
     const bool cleaned = cleanOnboardLayer(keep);
     refreshOnboardKeyLabels();
     if (cleaned)
-        showOnboardNotice(tr("Clean layer successful"));
+        showOnboardNotice(DDevicePage::tr("Clean layer successful"));
     else
-        showNotice(tr("The layer could not be cleaned: the on-board file could not be written"));
+        showNotice(DDevicePage::tr("The layer could not be cleaned: the on-board file could not be written"));
 }
 
-bool DDevicePage::cleanOnboardLayer(bool keepFn1)
+bool onboardController::cleanOnboardLayer(bool keepFn1)
 {
     const QString model = currentModelName();
     const QByteArray &file = currentOnboardLayerFile();
@@ -756,7 +810,8 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
     const QStringList otherFn1 = onboardFn1KeyCodes(other);
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
-        otherFn1Chars.insert(code, QByteArray(readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
+        otherFn1Chars.insert(code,
+                             QByteArray(m_page->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -764,7 +819,7 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
         for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model)) {
             if (b.value == kFn1Value && !keepFn1)
                 continue;
-            if (!m_pXmlInterface->hasKeyBinding(f.constData(), profile.constData(), number(b.keyCode).constData()))
+            if (!xml()->hasKeyBinding(f.constData(), profile.constData(), number(b.keyCode).constData()))
                 added = addOnboardBinding(f, b.keyCode, b.keyChar, b.value) && added;
         }
         return added;
@@ -774,15 +829,15 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
     // they were.
     bool saved = false;
     {
-        xmlBatchScope batch(m_pXmlInterface, file.constData());
-        m_pXmlInterface->deleteElementByValue(file.constData(), profile.constData());
-        saved = m_pXmlInterface->addProfile(file.constData(), profile.constData(),
-                                            QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
-                                            "", "", 0);
+        xmlBatchScope batch(xml(), file.constData());
+        xml()->deleteElementByValue(file.constData(), profile.constData());
+        saved = xml()->addProfile(file.constData(), profile.constData(),
+                                  QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
+                                  "", "", 0);
         saved = (fixedFn1 ? addFixedKeys(file) : addOnboardBinding(file, kFnValue, "Fn", kFnValue)) && saved;
         if (keepFn1)
             for (const QString &code : otherFn1)
-                if (!m_pXmlInterface->hasKeyBinding(file.constData(), profile.constData(), code.toLatin1().constData()))
+                if (!xml()->hasKeyBinding(file.constData(), profile.constData(), code.toLatin1().constData()))
                     saved = addOnboardBinding(file, code.toInt(), otherFn1Chars.value(code).constData(), kFn1Value)
                             && saved;
         saved = batch.commit() && saved;
@@ -793,13 +848,13 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
     }
     // Then the other layer: its fixed keys, and without the answer Yes no FN1 key.
     {
-        xmlBatchScope batch(m_pXmlInterface, other.constData());
+        xmlBatchScope batch(xml(), other.constData());
         bool changed = !fixedFn1 || addFixedKeys(other);
         if (!keepFn1)
             for (const QString &code : otherFn1)
                 if (!(fixedFn1 && code.toInt() == kFnValue))
-                    changed = m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(),
-                                                                code.toLatin1().constData())
+                    changed = xml()->deleteKeyBinding(other.constData(), profile.constData(),
+                                                      code.toLatin1().constData())
                               && changed;
         saved = batch.commit() && changed;
     }
@@ -811,7 +866,14 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
 
 // ---- menus --------------------------------------------------------------------------------
 
-void DDevicePage::closeOnboardMenu()
+void onboardController::dropOnboardView()
+{
+    closeOnboardMenu();
+    delete m_pOnboardPage;
+    m_pOnboardPage = nullptr;
+}
+
+void onboardController::closeOnboardMenu()
 {
     if (m_pOnboardMenuArrow) {
         m_pOnboardMenuArrow->hide();
@@ -820,7 +882,7 @@ void DDevicePage::closeOnboardMenu()
     }
 }
 
-void DDevicePage::showOnboardMenu(int flag, int menuType, int height, QWidget *button)
+void onboardController::showOnboardMenu(int flag, int menuType, int height, QWidget *button)
 {
     // A menu is made afresh for every opening (theme and language of the
     // moment); the previous one goes.
@@ -829,56 +891,56 @@ void DDevicePage::showOnboardMenu(int flag, int menuType, int height, QWidget *b
     menu->setObjectName(QStringLiteral("onboardProfileMenuToolWidget"));
     menu->setMenuType(menuType);
     menu->setWindowOpacity(1.0);
-    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, m_page, &DDevicePage::onCloseMenuWidow);
     if (flag == 1) {
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &DDevicePage::onProfileCreateNew);
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileRestore, this, &DDevicePage::onProfileRestore);
-        connect(menu, &onboardProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &onboardController::onProfileCreateNew);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileExport, this, &onboardController::onProfileExport);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileImport, this, &onboardController::onProfileImport);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileDelete, this, &onboardController::onProfileDelete);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileRestore, this, &onboardController::onProfileRestore);
+        connect(menu, &onboardProfileMenuToolWidget::sigProfileModifyName, this, &onboardController::onProfileModifyName);
     } else {
-        connect(menu, &onboardProfileMenuToolWidget::sigConfigQWERTY, this, &DDevicePage::onConfigQWERTY);
-        connect(menu, &onboardProfileMenuToolWidget::sigConfigMac, this, &DDevicePage::onConfigMac);
-        connect(menu, &onboardProfileMenuToolWidget::sigConfigDvorak, this, &DDevicePage::onConfigDvorak);
-        connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &DDevicePage::onConfigCleanLayer);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigQWERTY, this, &onboardController::onConfigQWERTY);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigMac, this, &onboardController::onConfigMac);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigDvorak, this, &onboardController::onConfigDvorak);
+        connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &onboardController::onConfigCleanLayer);
     }
-    auto *arrow = new ArrowWidget(0, this);
+    auto *arrow = new ArrowWidget(0, m_page);
     arrow->setObjectName(QStringLiteral("onboardMenuArrow"));
     arrow->setSize(200, height);
     arrow->setArrowStartX(93);
     arrow->setCenterWidget(menu);
     m_pOnboardMenuArrow = arrow;
-    m_pArrowWidget = arrow;
+    m_page->setShownArrow(arrow);
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     arrow->move(g - QPoint(100, 13));
     arrow->show();
     arrow->activateWindow();
 }
 
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
+void onboardController::on_pushButton_OnboardMoreOperate_clicked()
 {
     showOnboardMenu(1, 1, 210, ui->pushButton_OnboardMoreOperate);
 }
 
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
+void onboardController::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
     const QString model = currentModelName();
     showOnboardMenu(2, onboardModelRules::layerMenuType(model), onboardModelRules::layerMenuHeight(model),
                     ui->pushButton_OnboardConfigMoreOperate);
 }
 
-QWidget *DDevicePage::onboardMenuPopup() const
+QWidget *onboardController::onboardMenuPopup() const
 {
     return m_pOnboardMenuArrow.data();
 }
 
 // ---- the FN1 key -------------------------------------------------------------------------
 
-void DDevicePage::on_pushButton_Fn1Key_clicked()
+void onboardController::on_pushButton_Fn1Key_clicked()
 {
     if (m_onboardSelectKeyDec == -1) {
-        showNotice(tr("Please select one Key first!"));
+        showNotice(DDevicePage::tr("Please select one Key first!"));
         return;
     }
     const QByteArray profile = number(m_onboardProfileIndex);
@@ -887,9 +949,9 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
         // Every item of the key goes, so that FN1 is the key's only one;
         // each layer in one save.
-        xmlBatchScope batch(m_pXmlInterface, file->constData());
-        while (m_pXmlInterface->hasKeyBinding(file->constData(), profile.constData(), code.constData()))
-            if (!m_pXmlInterface->deleteKeyBinding(file->constData(), profile.constData(), code.constData()))
+        xmlBatchScope batch(xml(), file->constData());
+        while (xml()->hasKeyBinding(file->constData(), profile.constData(), code.constData()))
+            if (!xml()->deleteKeyBinding(file->constData(), profile.constData(), code.constData()))
                 break;
         const bool added = addOnboardBinding(*file, m_onboardSelectKeyDec, "FN1", kFn1Value);
         saved = batch.commit() && added;
@@ -903,18 +965,18 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     }
     if (!saved) {
         refreshOnboardKeyLabels();
-        showNotice(tr("The FN1 key could not be set: the on-board file could not be written"));
+        showNotice(DDevicePage::tr("The FN1 key could not be set: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
             key->setMappedKeyInfo(0, QStringLiteral("FN1"));
-    showNotice(tr(onboardModelRules::fnKeySetNotice(currentModelName())));
+    showNotice(DDevicePage::tr(onboardModelRules::fnKeySetNotice(currentModelName())));
 }
 
 // ---- key clicks on the on-board view ------------------------------------------------------
 
-void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
+void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
     qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------Mouse button press (Left) keyDec:%1"
                                               " keyCharacter:%2")
@@ -927,19 +989,19 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
     m_onboardSelectKeyDec = keyDec;
     m_strOnboardSelectKeyCharacter = caption;
     // The function page shown follows the key.
-    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_selectPage);
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
     if (kind && kind->onboard)
-        onCurIndexChanged_Key(kind->buttonId);
+        m_page->onCurIndexChanged_Key(kind->buttonId);
 }
 
-void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
+void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
 {
     m_onboardSelectKeyDec = keyDec;
     m_strOnboardSelectKeyCharacter = keyCharacter;
     auto *menu = new QMenu();
     m_pRightClickMenu = menu;
-    m_pEmptyKeyAction = menu->addAction(tr("Empty"));
-    connect(m_pEmptyKeyAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    m_pEmptyKeyAction = menu->addAction(DDevicePage::tr("Empty"));
+    connect(m_pEmptyKeyAction, &QAction::triggered, this, &onboardController::onEmptyForKey);
     // A test picks the entry by its text through the question seam.
     QString answer;
     if (questionSeam::answerFor(QStringLiteral("onboardKeyMenu"), &answer)) {
@@ -953,37 +1015,37 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
     m_pEmptyKeyAction = nullptr;
 }
 
-void DDevicePage::onEmptyForKey()
+void onboardController::onEmptyForKey()
 {
     logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
     const QByteArray &file = currentOnboardLayerFile();
-    const auto binding = readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
+    const auto binding = m_page->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);
     const QByteArray code = number(m_onboardSelectKeyDec);
     // This layer first; an FN1 key leaves the other layer too.
-    bool saved = m_pXmlInterface->deleteKeyBinding(file.constData(), profile.constData(), code.constData());
+    bool saved = xml()->deleteKeyBinding(file.constData(), profile.constData(), code.constData());
     if (saved && keyFunctionFrame::leadingInt(binding->operateType) == KEY_OPERATE_REMAP
         && keyFunctionFrame::leadingInt(binding->Value) == kFn1Value) {
         const QByteArray &other = otherOnboardLayerFile();
-        if (m_pXmlInterface->hasKeyBinding(other.constData(), profile.constData(), code.constData()))
-            saved = m_pXmlInterface->deleteKeyBinding(other.constData(), profile.constData(), code.constData());
+        if (xml()->hasKeyBinding(other.constData(), profile.constData(), code.constData()))
+            saved = xml()->deleteKeyBinding(other.constData(), profile.constData(), code.constData());
     }
     if (!saved) {
         logLine(QStringLiteral("---------- *** On-board key %1 not emptied: the layer file was not saved *** ----------")
                     .arg(m_onboardSelectKeyDec));
         refreshOnboardKeyLabels();
-        showNotice(tr("The key could not be emptied: the on-board file could not be written"));
+        showNotice(DDevicePage::tr("The key could not be emptied: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
             key->setMappedKeyInfo(-1, QString());
-    showNotice(tr("Empty the key successful"));
+    showNotice(DDevicePage::tr("Empty the key successful"));
 }
 
-void DDevicePage::onIntoOnboardDelay500MS()
+void onboardController::onIntoOnboardDelay500MS()
 {
     ui->pushButton_AppMode->hide();
     ui->pushButton_OnboardMode->setChecked(true);

@@ -1,9 +1,10 @@
-// The device page's side of the on-board download and the factory reset:
+// The on-board editor's side of the download and the factory reset:
 // the controls, the progress and the toasts. The reports and their
 // acknowledgements are the on-board download's (onboardDownload); the
 // window goes on working while a job runs, and the controls that could
 // disturb it are disabled until it ends.
 
+#include "onboardController.h"
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -48,22 +49,22 @@ QString refusalText(const onboardDownload::problem &problem)
 
 // ---- device codes ---------------------------------------------------------------------------
 
-int DDevicePage::toOnboardMultimediaCode(const keyFunctionInfo &info)
+int onboardController::toOnboardMultimediaCode(const keyFunctionInfo &info)
 {
     return hidReport::multimediaDeviceCode(keyFunctionFrame::leadingInt(info.Value));
 }
 
-int DDevicePage::isOnboardWheelFunction(const keyFunctionInfo &info)
+int onboardController::isOnboardWheelFunction(const keyFunctionInfo &info)
 {
     return hidReport::mouseFunctionCode(keyFunctionFrame::leadingInt(info.Value)).wheel ? 1 : 0;
 }
 
-int DDevicePage::toOnboardMouseCode(const keyFunctionInfo &info)
+int onboardController::toOnboardMouseCode(const keyFunctionInfo &info)
 {
     return hidReport::mouseFunctionCode(keyFunctionFrame::leadingInt(info.Value)).code;
 }
 
-QList<int> DDevicePage::splitCombinationKeys(const keyFunctionInfo &info)
+QList<int> onboardController::splitCombinationKeys(const keyFunctionInfo &info)
 {
     const QList<QByteArray> parts = QByteArray(info.Value).split(',');
     const int mask = parts.value(0).trimmed().toInt();
@@ -74,17 +75,17 @@ QList<int> DDevicePage::splitCombinationKeys(const keyFunctionInfo &info)
 
 // ---- running it -------------------------------------------------------------------------------
 
-bool DDevicePage::isOnboardJobRunning() const
+bool onboardController::isOnboardJobRunning() const
 {
     return m_pOnboardDownload->isRunning();
 }
 
-ackedReportSequence *DDevicePage::onboardSequence() const
+ackedReportSequence *onboardController::onboardSequence() const
 {
     return m_pOnboardDownload->sequence();
 }
 
-void DDevicePage::setOnboardControlsEnabled(bool on)
+void onboardController::setOnboardControlsEnabled(bool on)
 {
     for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_OnboardDownload),
                        static_cast<QWidget *>(ui->toolButton_RestoreFactorySettings),
@@ -99,63 +100,63 @@ void DDevicePage::setOnboardControlsEnabled(bool on)
         m_pOnboardMenuArrow->hide();
 }
 
-bool DDevicePage::startOnboardJob(int job)
+bool onboardController::startOnboardJob(int job)
 {
     int steps = 0;
-    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_pCurrentHidInterFace, &steps))
+    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_page->currentHidInterFace(), &steps))
         return false;
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
-    const QString name = m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getLikeName() : currentModelName();
+    const QString name = m_page->currentDeviceItem() ? m_page->currentDeviceItem()->getLikeName() : currentModelName();
     m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
-                              steps, name.isEmpty() ? currentModelName() : name, currentHidPath());
+                              steps, name.isEmpty() ? currentModelName() : name, m_page->currentHidPath());
     setOnboardControlsEnabled(false);
     return true;
 }
 
-void DDevicePage::on_toolButton_OnboardDownload_clicked()
+void onboardController::on_toolButton_OnboardDownload_clicked()
 {
     if (isOnboardJobRunning()) {
         logLine(QStringLiteral("---------- *** Onboard Download: one is running already *** ----------"));
         return;
     }
     logLine(QStringLiteral("-------------------------- *** Start Onboard Download *** --------------------------"));
-    ui->label_LogMsg->setText(tr("Write Start"));
-    if (!m_pOnboardPage || !isCurrentOpen()) {
-        showNotice(tr("Please open hid first!"));
+    ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
+    if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
+        showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
     QList<onboardDownload::key> keys;
     for (SoftKeyboardButCustom *key : m_pOnboardPage->getKeyButtonList())
         keys << onboardDownload::key{key->getKeyDec(), key->getKeyCharacter()};
     onboardDownload::problem problem;
-    if (!m_pOnboardDownload->build(m_pXmlInterface, m_onboardDefaultProFilePath, m_onboardFN1ProFilePath,
+    if (!m_pOnboardDownload->build(xml(), m_onboardDefaultProFilePath, m_onboardFN1ProFilePath,
                                    m_onboardProfileIndex, keys, &problem)) {
         showNotice(refusalText(problem));
         return;
     }
     if (!startOnboardJob(onboardDownload::DownloadJob))
-        showNotice(tr("Download config failed, Please try again"));
+        showNotice(DDevicePage::tr("Download config failed, Please try again"));
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
+void onboardController::onRuningOnboard0x19Cmd()
 {
     m_pOnboardDownload->macroAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
 }
 
-void DDevicePage::onOnboardFactoryResetAcknowledged()
+void onboardController::onOnboardFactoryResetAcknowledged()
 {
     m_pOnboardDownload->resetAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
 }
 
-void DDevicePage::onRuningOnboard0x18Cmd()
+void onboardController::onRuningOnboard0x18Cmd()
 {
     m_pOnboardDownload->keyMapAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
 }
 
-void DDevicePage::onOnboardSequenceFinished(int job, int result, const QString &reason)
+void onboardController::onOnboardSequenceFinished(int job, int result, const QString &reason)
 {
     setOnboardControlsEnabled(true);
     const bool ok = result == ackedReportSequence::Done;
@@ -165,9 +166,9 @@ void DDevicePage::onOnboardSequenceFinished(int job, int result, const QString &
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_pLinkReadiness->link(path);
+        DDeviceKeyboardLink *jobLink = m_page->linkReadiness()->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
-        const bool gone = m_goneHidPaths.contains(path) || !jobWorker || !jobWorker->isHidOpen()
+        const bool gone = m_page->isDeviceGone(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
         if (!ok && gone)
             unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());
@@ -176,19 +177,19 @@ void DDevicePage::onOnboardSequenceFinished(int job, int result, const QString &
         if (!unplugged.isEmpty())
             showNotice(unplugged);
         else
-            showNotice(ok ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+            showNotice(ok ? DDevicePage::tr("Restore the factory settings successful") : DDevicePage::tr("Restore the factory settings failed"));
         return;
     }
     if (ok) {
-        showNotice(tr("Download config successful"));
-        ui->label_LogMsg->setText(tr("Write Over"));
+        showNotice(DDevicePage::tr("Download config successful"));
+        ui->label_LogMsg->setText(DDevicePage::tr("Write Over"));
     } else {
-        ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
-        showNotice(unplugged.isEmpty() ? tr("Download config failed, Please try again") : unplugged);
+        ui->label_LogMsg->setText(DDevicePage::tr("Onboard Download [Failed]"));
+        showNotice(unplugged.isEmpty() ? DDevicePage::tr("Download config failed, Please try again") : unplugged);
     }
 }
 
-bool DDevicePage::keepsOnboardJobDevice(const QString &hidPath, bool tell)
+bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
 {
     if (!isOnboardJobRunning() || !m_pOnboardProgress || hidPath == m_pOnboardProgress->hidPath())
         return false;
@@ -196,26 +197,26 @@ bool DDevicePage::keepsOnboardJobDevice(const QString &hidPath, bool tell)
                 .arg(hidPath, m_pOnboardProgress->hidPath()));
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
-                       ? tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
-                       : tr("Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+                       ? DDevicePage::tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : DDevicePage::tr("Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
     return true;
 }
 
-void DDevicePage::cancelOnboardJob(const QString &why)
+void onboardController::cancelOnboardJob(const QString &why)
 {
     m_pOnboardDownload->cancel(why);
 }
 
 // ---- factory reset ----------------------------------------------------------------------------
 
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
+void onboardController::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (isOnboardJobRunning())
         return;
-    if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to restore the factory settings?")))
+    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to restore the factory settings?")))
         return;
-    if (!isCurrentOpen()) {
-        showNotice(tr("Please open hid first!"));
+    if (!m_page->isCurrentOpen()) {
+        showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
     m_isOnboardFileReady = false;
@@ -226,22 +227,22 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     m_isOnboardFileReady = true;
     // The KBD05's fixed keys, in both layers, where they have no item yet.
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
-        xmlBatchScope batch(m_pXmlInterface, file->constData());
+        xmlBatchScope batch(xml(), file->constData());
         addFixedOnboardBindingsIfMissing(*file);
         filesReset = batch.commit() && filesReset;
     }
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
-    giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         logLine(QStringLiteral("[Reset] the on-board files could not be written: nothing sent"));
-        showNotice(tr("Restore the factory settings failed: the on-board files could not be written"));
+        showNotice(DDevicePage::tr("Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
     if (!startOnboardJob(onboardDownload::ResetJob)) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
-        showNotice(tr("Restore the factory settings failed"));
+        showNotice(DDevicePage::tr("Restore the factory settings failed"));
     }
 }
