@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -33,7 +32,6 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
-class DMousePerformanceView;
 class DOnboardPage;
 class onboardDownload;
 class onboardJobProgress;
@@ -42,7 +40,6 @@ class DSoftKeyboardPage;
 class DTipInfoDia;
 class firmwareHandBack;
 class keyFunctionPanel;
-class DmouseConfigView;
 class MainHidInterFace;
 class QAction;
 class QBoxLayout;
@@ -54,12 +51,11 @@ class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
-class mouseLightButtonCustom;
+class mouseController;
 class mouseLightDealMain;
 class ackedReportSequence;
 class profileFiles;
 class profileListItem;
-struct mouseButtonJobSteps;
 class xmlBatchScope;
 class xmlInterface;
 
@@ -137,13 +133,10 @@ public:
 
     // ---- a profile applied to the shown device, the profile list -------------------
     void applyKeyboardProfile(int profileIndex);
-    void applyMouseProfile(int profileIndex);
     void showLightPage();
-    void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
-    void updateDpiLightColors() { refreshMouseDpiColors(); }
 
     // ---- lighting: light tab, effect buttons, custom light sets --------------
     void setKeyboardLightTypeList();
@@ -204,42 +197,8 @@ public:
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
 
-    // ---- the mouse's settings (DDevicePageMouse.cpp) ------------------------------
-    // DPI value to device code, 200..5000 in steps of 100; built once.
-    void buildDpiCodeTable();
-    QMap<int, int> dpiCodeTable() const { return m_dpiCodeTable; }
-    // The entries a new or reset mouse profile starts with (zone lights, six
-    // DPI levels, level 3 in use, 500 Hz), saved together; nothing is sent.
-    void addMouseProfileDefaults(int profileIndex);
-    // 0x42 for a zone with the panel's setting, or with the given one; the
-    // scroll wheel's and the logo's carry whether they follow the ring. False
-    // when it could not be queued (no mouse open, no such zone).
-    bool setMouseLightConfig(int ligetType);
-    bool setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
-    DmouseConfigView *mouseConfigView() const { return m_pMouseConfigView; }
-    DMousePerformanceView *mousePerformanceView() const { return m_pMousePerformanceView; }
-    bool isScrollLinked() const { return m_isScrollLink; }
-    bool isLogoLinked() const { return m_isLogoLink; }
-    bool isSniperKeyActive() const { return m_isSniperKeyActive; }
-    int selectedMouseLightZone() const { return m_selectMouseLightZone; }
-    // The mouse's profile reset is sending the buttons and its 0x14.
-    bool isMouseResetRunning() const;
-    // A profile switch is sending the profile's buttons (0x47) to the mouse.
-    bool isMouseProfileButtonsRunning() const;
-
-    // ---- the mouse button download (0x47) ---------------------------------------
-    // Sends one button's function to the current mouse at once: the button's
-    // index 0..7 (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click,
-    // Center Click, Forward_R, Backward_R) and its binding as the profile file
-    // holds it (keyCode "-1": none, the button's own function is sent). A
-    // macro's events are read from the macro file, or given. The download runs
-    // on after the call; the toast says whether it started ("Operate
-    // successful") or why not. False when nothing was started.
-    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding);
-    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding, const QList<macroEventInfo> &macroEvents);
-    // A download is on its way: another save is refused until it ends.
-    bool isMouseButtonDownloadRunning() const;
-    ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+    // ---- the mouse's settings and its button download ------------------------------
+    mouseController *mouse() const { return m_mouse; }
 
     // ---- the on-board editor (DDevicePageOnboard.cpp) ----------------------------
     DOnboardPage *onboardPage() const { return m_pOnboardPage; }
@@ -309,12 +268,9 @@ public slots:
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
-    void onMouseTriggeredDPIkey();
-    void onMouseActivatesSniperKey(bool set);
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void onOnboardFactoryResetAcknowledged();
-    void onRuningMouse0x47Cmd();
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
 
@@ -347,9 +303,6 @@ public slots:
     void onResetSoftKeyStatusToDefault(int keyDec);
     void onResetoreCurrentProfile();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
-    void onMouseDpiInfoSet();
-    void onResetoreMouseCurrentProfile();
-    void onCurIndexChanged_MouseRateNumIndex(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
     void onCurIndexChanged_LedSelect(int selIndex);
     void onCurIndexChanged_Led(int selIndex);
@@ -367,18 +320,12 @@ public slots:
     void onSetLightEffectSuccessful();
     void onLightCancelSettings(int area);
     void onLightConfigHaveChanged(int whatChanged, int area);
-    void onSelectMouseAroundLightType(int ledType);
-    void onSelectMouseScrollLightType(int ledType);
-    void onSelectMouseLogoLightType(int ledType);
-    void onSendSetMouseColorData(int area);
     void onSendLight0x17Cmd();
     // 0x07 with the keys' setting as the panel sends it (Static forces byte 16 to 0).
     void send0x07Cmd(colorInfoData colorData, int pauseBeforeMs = 0);
     void keyBoardLedType(int ledType);
     void keyBoardSideLedType(int ledType);
     void mouseScrollOrLogoLedType(int ledType);
-    void refreshMouseDpiColors();
-    bool readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const;
     void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();
@@ -390,9 +337,6 @@ public slots:
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
     void onMouseButtonClicked(int selIndex);
-    void onScrollLinkStatus(int status);
-    void onLogoLinkStatus(int status);
-    void onSelectMouseLightType(int zone);
     // Musical Rhythm has nothing to listen to (no sound server or output).
     void onMusicInputUnavailable();
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
@@ -443,11 +387,34 @@ public:
     // No key selected: the Default key page without a key.
     void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
-    int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
     bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+
+    // ---- for the controllers
+    void showNotice(const QString &text);
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeQueued(const QString &text) { showNoticeAfterOthers(text); }
+    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
+    // One report queued on the current device; false when it could not be.
+    bool queueReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setShownProfile(const QString &index, const QString &name) { m_strProfileIndex = index; m_strProfileName = name; }
+    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
+    void setKeyPagesProfileIndex(int index) { giveKeyPagesProfileIndex(index); }
+    void reloadKeyFunctionPages() { loadKeyFunctionPages(); }
+    void commitProfileSwitchOf(xmlBatchScope *batch, int profileIndex) { commitProfileSwitch(batch, profileIndex); }
+    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
+    void setLastLightReportQueued(bool queued) { m_lastLightReportQueued = queued; }
+    int ledOpenOrClose() const { return m_ledOpenOrClose; }
+    // The effect in use of a mouse zone (0 ring, 1 scroll wheel, 2 logo).
+    int mouseZoneLedType(int zone) const { return zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType; }
+    void setMouseZoneLedType(int zone, int ledType) { (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType; }
+    // The light panel's effect button of a mouse ring effect (-1: none).
+    static int mouseRingButtonOf(int ledType) { return mouseRingButtonOfEffect(ledType); }
+    // The on-board download or reset running on this link's keyboard ends.
+    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -457,10 +424,7 @@ protected:
 
 private slots:
     void onLinkReadinessChanged();
-    void onMouseButtonDownloadFinished(int result, const QString &reason);
     void onOnboardSequenceFinished(int job, int result, const QString &reason);
-    // The zone page made new LED dots: the engine paints those.
-    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
     // Device list and links.
@@ -502,7 +466,6 @@ private:
     void engineStopAll(int kind);
     void engineSetHidInterface(int kind);
 
-    void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
     // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
@@ -634,8 +597,6 @@ private:
     DPerformancePage *m_pPerformancePage = nullptr;
     DCustomEventListPage *m_pCustomEventListPage = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
-    DmouseConfigView *m_pMouseConfigView = nullptr;
-    DMousePerformanceView *m_pMousePerformanceView = nullptr;
     ColorWheelTool *m_pColorWheelTool = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     QList<DDeviceListItem *> m_listDeviceItem;
@@ -650,23 +611,15 @@ private:
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
     profileFiles *m_pProfileFiles = nullptr;
-    bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
     deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
-    int m_selectMouseButFunction = 1;
-    QString m_strSelectMouseButFunction;
-    QMap<int, keyFunctionInfo> m_mapMouseButtonFunction;
-    QMap<int, int> m_dpiCodeTable;
+    // The mouse's settings and its button download.
+    mouseController *m_mouse = nullptr;
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
-    bool m_isScrollLink = false;
-    bool m_isLogoLink = false;
-    int m_selectMouseLightZone = 0;
-    bool m_isSniperKeyActive = false;
-    bool m_isMouse0x47Ack = true;
     bool m_supportOnboard = true;
     int m_deviceWorkMode = 0;
     int m_onboardLayerIndex = 0;
@@ -744,64 +697,13 @@ private:
     // with a toast when told, for another device.
     bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
 
-    // The mouse button download: ends a running one (nothing more is sent)
-    // when its device goes or the profile changes.
-    void cancelMouseButtonDownload(const QString &why);
-    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
-    ackedReportSequence *m_pMouseButtonSequence = nullptr;
-    int m_mouseButtonDownloadIndex = -1;
-    // What the button sequence is sending: one saved button, every button of
-    // a profile just applied, or those followed by a profile reset's 0x14.
-    enum class mouseButtonJob { Button, Profile, Reset };
-    mouseButtonJob m_mouseButtonJob = mouseButtonJob::Button;
-    bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
-    // The 0x47 steps of every button of the current profile but the one in
-    // `exceptSlot` (-1: none), from the functions last applied.
-    mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
-    // The steps of the named buttons (caption indexes 0..5) of the current profile.
-    mouseButtonJobSteps mouseButtonStepsOf(const QList<int> &buttons);
-    // Sends the mouse the buttons of the current profile whose bindings
-    // differ from `before` (each acknowledged, as a profile's buttons).
-    void sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before);
-    // Reads a macro's events from the macro file by its number.
-    std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
-    // Applies profile n but its buttons: false when there is no profile file.
-    bool applyMouseProfileSettings(int profileIndex);
-    // Brings the stored zone lights of a mouse profile into the values the
-    // zones take, in the file (saved at once): true when it changed any,
-    // `saved` then false when the file refused the change.
-    bool correctMouseLightValues(int profileIndex, bool *saved);
-    // After a mouse light setting the profile refused: the zone being edited
-    // shows its stored effect and setting again, on the page and on the
-    // on-screen mouse; the mouse was sent nothing of the change.
-    void restoreStoredMouseLight();
-    // After a mouse profile reset: the mouse's own tabs stay, the default
-    // captions show and the selected button's (now default) function is shown.
-    void showMouseButtonsAfterReset();
-    // The mouse's lights on or off (m_ledOpenOrClose) as its light tab shows
-    // them: the panel stays in place but cannot be used while they are off,
-    // and the on-screen mouse shows its LEDs dark instead of animating.
-    void showMouseLightState();
-    bool m_mouseLightsShownOff = false;
-
-    // The mouse's settings.
-    // A light setting to the mouse engine's zone (0 ring, 1 scroll, 2 logo).
-    void giveMouseEngineZone(int zone, const colorInfoData &setting);
-    // The profile's scroll and logo links, to the page and the engine.
-    void readMouseZoneLinks(const char *path, const char *key);
     // The file a profile is exported to: a folder asked for (from startFolder)
     // and the profile's name; an existing file only when it is a profile file
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
-    // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
-    // captions and, given, each button's function.
-    void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
     // The key-function pages read their shown function from their profile.
     void loadKeyFunctionPages();
-    // A scroll (1) or logo (2) link switched: the engine, the page and, once
-    // the mouse is loaded, the zone's own setting.
-    void applyMouseZoneLink(int zone, int status);
     static int mouseRingButtonOfEffect(int ledType);
 
     // Our own bookkeeping.

@@ -4,6 +4,7 @@
 
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "mouseController.h"
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -254,7 +255,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         m_pXmlInterface->writeLightOpenOrClose(path, key.constData(), newState);
     }
     if (mouse)
-        showMouseLightState();
+        m_mouse->showMouseLightState();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
     logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
@@ -556,7 +557,7 @@ void DDevicePage::keyBoardLedType(int ledType)
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
     if (deviceType() == 1) {
         if (ledType == 7)
-            refreshMouseDpiColors();
+            m_mouse->refreshMouseDpiColors();
         if (m_pCurrentKeyboardLink)
             m_pCurrentKeyboardLink->setMouseLedType(ledType);
         if (m_pCurrentHidInterFace)
@@ -593,16 +594,16 @@ void DDevicePage::keyBoardSideLedType(int ledType)
 void DDevicePage::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == 3)
-        refreshMouseDpiColors();
+        m_mouse->refreshMouseDpiColors();
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
     if (m_pCurrentHidInterFace)
         m_pCurrentHidInterFace->requestLightQueueFlush();
     const colorInfoData setting = m_pColorWheelTool->getColorInfoData();
-    if (m_selectMouseLightZone == 1) {
+    if (m_mouse->selectedMouseLightZone() == 1) {
         if (m_pCurrentKeyboardLink)
             m_pCurrentKeyboardLink->setMouseScrollLedType(ledType);
         giveLight(m_pMouseLightDealMain, &mouseLightDealMain::setScrollLightData, setting);
-    } else if (m_selectMouseLightZone == 2) {
+    } else if (m_mouse->selectedMouseLightZone() == 2) {
         if (m_pCurrentKeyboardLink)
             m_pCurrentKeyboardLink->setMouseLogoLedType(ledType);
         giveLight(m_pMouseLightDealMain, &mouseLightDealMain::setLogoLightData, setting);
