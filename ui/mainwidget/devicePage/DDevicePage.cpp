@@ -318,8 +318,7 @@ QWidget *DDevicePage::onboardExplainPopup() const
 
 QWidget *DDevicePage::subPage(const QString &className) const
 {
-    QList<QWidget *> all = {m_pPerformancePage,           m_pCustomEventListPage,
-                            m_pSoftKeyboardPage,          m_mouse->mouseConfigView(),
+    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_mouse->mouseConfigView(),
                             m_mouse->mousePerformanceView(), m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
     for (keyFunctionPage *page : m_keyFunctions->pages())
         all.append(page);
@@ -344,6 +343,16 @@ void DDevicePage::showNotice(const QString &text)
 bool DDevicePage::isCurrentOpen() const
 {
     return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
+}
+
+int DDevicePage::mouseZoneLedType(int zone) const
+{
+    return zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+}
+
+void DDevicePage::setMouseZoneLedType(int zone, int ledType)
+{
+    (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType;
 }
 
 // ---- event filter, resize, toast point, help pop-up -----------------------------

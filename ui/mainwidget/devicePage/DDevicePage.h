@@ -409,8 +409,8 @@ public:
     void setLastLightReportQueued(bool queued) { m_lastLightReportQueued = queued; }
     int ledOpenOrClose() const { return m_ledOpenOrClose; }
     // The effect in use of a mouse zone (0 ring, 1 scroll wheel, 2 logo).
-    int mouseZoneLedType(int zone) const { return zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType; }
-    void setMouseZoneLedType(int zone, int ledType) { (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType; }
+    int mouseZoneLedType(int zone) const;
+    void setMouseZoneLedType(int zone, int ledType);
     // The light panel's effect button of a mouse ring effect (-1: none).
     static int mouseRingButtonOf(int ledType) { return mouseRingButtonOfEffect(ledType); }
     // The on-board download or reset running on this link's keyboard ends.
