@@ -11,6 +11,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
 #include "QtLinguist.h"
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
     xml->addKeyBinding(path.constData(), "1", "16", "Volume", "3", "1", "0", "0");
     xml->addKeyBinding(path.constData(), "1", "8", "Ctrl", "2", "1", "0", "1,6");
     xml->addKeyBinding(path.constData(), "1", "64", "Sniper", "4", "1", "0", "7");
-    page->applyMouseProfile(1);
+    page->mouse()->applyMouseProfile(1);
     settle(300);
 
     bool ok = true;

@@ -11,6 +11,7 @@
 #include "percentile.h"
 #include "benchDevicePage.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
 #include "ackedReportSequence.h"
@@ -62,11 +63,11 @@ int main(int argc, char **argv)
             hidemu::clearReceived(id);
             app.processEvents();
             const int64_t start = benchSteadyNs();
-            if (!page->downloadMouseButton(2, binding)) {
+            if (!page->mouse()->downloadMouseButton(2, binding)) {
                 std::fprintf(stderr, "bench_mouseButtonDownload: not started: %s\n", qPrintable(page->lastNoticeText()));
                 return 1;
             }
-            sequence = page->mouseButtonSequence();
+            sequence = page->mouse()->mouseButtonSequence();
             QElapsedTimer wait;
             wait.start();
             while (sequence->isRunning() && wait.elapsed() < 5000)

@@ -14,6 +14,7 @@
 #include "percentile.h"
 #include "benchDevicePage.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DMainWidget.h"
 #include "DMousePage.h"
 #include "DmouseConfigView.h"
@@ -73,7 +74,7 @@ void fillProfiles(DDevicePage *page)
         const QByteArray key = QByteArray::number(p);
         if (p > 1) {
             xml->addProfile(path, key.constData(), QByteArray("Profile" + key).constData(), "", "", 1);
-            page->addMouseProfileDefaults(p);
+            page->mouse()->addMouseProfileDefaults(p);
         }
         for (int b = 0; b < 8; ++b) {
             const QByteArray macro = QByteArray::number(b + 1);
@@ -108,10 +109,10 @@ int main(int argc, char **argv)
         return 1;
     fillProfiles(page);
     const qint64 fileSize = QFileInfo(QFile::decodeName(page->profileFilePath())).size();
-    page->applyMouseProfile(1);
+    page->mouse()->applyMouseProfile(1);
     waitWritten(app, page);
 
-    DmouseConfigView *dpi = page->mouseConfigView();
+    DmouseConfigView *dpi = page->mouse()->mouseConfigView();
     QSlider *slider = dpi->form()->horizontalSlider_X;
     DMousePage *buttons = page->findChild<DMousePage *>();
     if (!buttons) {
@@ -148,7 +149,7 @@ int main(int argc, char **argv)
             waitWritten(app, page);
             hidemu::clearReceived(id);
             const int64_t start = benchSteadyNs();
-            page->applyMouseProfile(1 + n % 10);
+            page->mouse()->applyMouseProfile(1 + n % 10);
             waitWritten(app, page);
             int64_t last = 0;
             int reports = 0;

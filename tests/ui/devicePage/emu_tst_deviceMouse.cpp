@@ -8,6 +8,7 @@
 
 #include "ColorWheelTool.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDpiConfigListItem.h"
 #include "DHomePage.h"
@@ -246,9 +247,9 @@ void tst_DeviceMouse::cardClickShowsTheMousePages()
     auto *buttons = page()->currentMousePage();
     QVERIFY(buttons && buttons->isLoaded());
     QCOMPARE(buttons->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
-    QCOMPARE(page()->mouseConfigView()->rows().size(), 6);
-    QCOMPARE(page()->mouseConfigView()->usingIndex(), 3);
-    QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(page()->mouse()->mouseConfigView()->rows().size(), 6);
+    QCOMPARE(page()->mouse()->mouseConfigView()->usingIndex(), 3);
+    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
     QCOMPARE(page()->currentMouseLightPage()->getLightButtons().size(), 18);
     QCOMPARE(page()->form()->stackedWidget_Tool->currentWidget(), page()->form()->page_MouseDpiConfig);
     QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
@@ -295,7 +296,7 @@ void tst_DeviceMouse::sniperHeldAndReleased()
     // Both times the levels themselves.
     QCOMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).at(0).mid(21), sent(m_mouse, HID_CMD_DPI_TABLE).at(1).mid(21));
     QCOMPARE(fileBytes(), before);
-    QVERIFY(!page()->isSniperKeyActive());
+    QVERIFY(!page()->mouse()->isSniperKeyActive());
     QVERIFY(store->deleteKeyBinding(file(), "1", "16"));
 }
 
@@ -305,12 +306,12 @@ void tst_DeviceMouse::dpiButtonMovesToTheNextLevel()
     hidemu::clearReceived(m_mouse);
     QVERIFY(hidemu::press(m_mouse, 32));
     QVERIFY(hidemu::release(m_mouse, 32));
-    QTRY_COMPARE(page()->mouseConfigView()->usingIndex(), 4);
+    QTRY_COMPARE(page()->mouse()->mouseConfigView()->usingIndex(), 4);
     QTRY_COMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
     QCOMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).at(0).mid(18, 2), QByteArray("03"));
     QTRY_COMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 4);
     QCOMPARE(m_xml.readDpiUsingIndex(file(), "1"), 4);
-    QVERIFY(page()->mouseConfigView()->rowOfLevel(4)->isSelectedStyle());
+    QVERIFY(page()->mouse()->mouseConfigView()->rowOfLevel(4)->isSelectedStyle());
     // Back to level 3 for the steps after.
     QVERIFY(m_xml.writeDpiUsingIndex(file(), "1", 3));
 }
@@ -318,7 +319,7 @@ void tst_DeviceMouse::dpiButtonMovesToTheNextLevel()
 void tst_DeviceMouse::sliderDragSavesAndSendsOnce()
 {
     showMouse();
-    DmouseConfigView *dpi = page()->mouseConfigView();
+    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     QSlider *x = dpi->form()->horizontalSlider_X;
     QCOMPARE(x->value(), 8);
@@ -343,7 +344,7 @@ void tst_DeviceMouse::pollingRate1000()
 {
     showMouse();
     hidemu::clearReceived(m_mouse);
-    page()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
+    page()->mouse()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
     waitQuiet();
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 01"});
     QCOMPARE(m_xml.readFunctionFeature(file(), "1", 0), 3);
@@ -352,7 +353,7 @@ void tst_DeviceMouse::pollingRate1000()
     hidemu::clearReceived(m_mouse);
     showMouse();
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 01"});
-    QCOMPARE(page()->mousePerformanceView()->rateIndex(), 3);
+    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 3);
 }
 
 // ---- zone lights -----------------------------------------------------------------------
@@ -364,7 +365,7 @@ void tst_DeviceMouse::scrollEffectAndItsLink()
     ui->pushButton_Led->click();
     DMouseLightPage *lights = page()->currentMouseLightPage();
     lights->form()->toolButton_ScrollType->click();
-    QCOMPARE(page()->selectedMouseLightZone(), 1);
+    QCOMPARE(page()->mouse()->selectedMouseLightZone(), 1);
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_MouseScrollAndLogo);
     ui->toolButton_MouseScrollAndLogoNeon->click();
     waitQuiet();
@@ -390,7 +391,7 @@ void tst_DeviceMouse::scrollEffectAndItsLink()
     QVERIFY2(zone.at(0).size() <= 53, zone.at(0).constData());   // byte 18 is 0
     QVERIFY(hidemu::mouseSettings(m_mouse).scrollFollowsRing);
     QCOMPARE(m_xml.readLightLinkStatus(file(), "1", 1), 1);
-    QVERIFY(page()->isScrollLinked());
+    QVERIFY(page()->mouse()->isScrollLinked());
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_KeyboardLed);
     mouseLightDealMain *engine = page()->mouseLightEngine();
     QCOMPARE(engine->outputColor(mouseLightDealMain::kScrollPosition),
@@ -409,7 +410,7 @@ void tst_DeviceMouse::linkStateOfALoadSendsNothingMore()
     QVERIFY2(zone.at(1).startsWith("06 42 01"), zone.at(1).constData());
     QVERIFY2(zone.at(1).size() <= 53, zone.at(1).constData());   // byte 18 is 0
     QVERIFY(hidemu::mouseSettings(m_mouse).scrollFollowsRing);
-    QVERIFY(page()->isScrollLinked());
+    QVERIFY(page()->mouse()->isScrollLinked());
     // A profile switch shows the links as well, without sending them again.
     hidemu::clearReceived(m_mouse);
     page()->onCustomEventChangProfile(1);
@@ -427,7 +428,7 @@ void tst_DeviceMouse::resetAnsweredNo()
     hidemu::clearReceived(m_mouse);
     const QByteArray before = fileBytes();
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("No"));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     waitQuiet();
     QCOMPARE(questionSeam::askedCount(QString::fromLatin1(kResetQuestion)), 1);
     QVERIFY(sent(m_mouse).isEmpty());
@@ -444,7 +445,7 @@ void tst_DeviceMouse::resetAnsweredYes()
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Disable"));
     hidemu::clearReceived(m_mouse);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
     proFileInfo info;
     m_xml.readProfileInfo(file(), "1", &info);
@@ -466,8 +467,8 @@ void tst_DeviceMouse::resetWhoseWriteIsRefused()
     showMouse();
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 1));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->isMouseResetRunning());
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile failed"));
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0));
 }
@@ -480,8 +481,8 @@ void tst_DeviceMouse::resetKeepsAProfileNamedLikeTheIndex()
     page()->onCustomEventChangProfile(3);
     QCOMPARE(page()->currentProfileIndex(), 3);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->isMouseResetRunning());
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
     QMap<QString, QString> profiles;
     m_xml.readProfileList(file(), &profiles);
     QCOMPARE(profiles.value(QStringLiteral("2")), QStringLiteral("3"));
@@ -546,10 +547,10 @@ void tst_DeviceMouse::handEditedProfile()
     QVERIFY2(fileBytes().contains(fileAfter), fileBytes().constData());
     const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
     QCOMPARE(int(s.levels.size()), 6);
-    QCOMPARE(page()->mouseConfigView()->rows().size(), 6);
-    QCOMPARE(s.activeLevel, page()->mouseConfigView()->usingIndex());
+    QCOMPARE(page()->mouse()->mouseConfigView()->rows().size(), 6);
+    QCOMPARE(s.activeLevel, page()->mouse()->mouseConfigView()->usingIndex());
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(s.levels.at(i).dpiX, page()->mouseConfigView()->rows().at(i)->getDpiX());
+        QCOMPARE(s.levels.at(i).dpiX, page()->mouse()->mouseConfigView()->rows().at(i)->getDpiX());
     writeFileBytes(original);
 }
 
@@ -562,7 +563,7 @@ void tst_DeviceMouse::pollingIndexOutsideTheRate()
     // 500 Hz, once: never a rate byte of 0 and never 1000 Hz on the way.
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 02"});
     QCOMPARE(m_xml.readFunctionFeature(file(), "1", 0), 2);
-    QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
     QCOMPARE(hidemu::mouseSettings(m_mouse).rateHz, 500);
 }
 
@@ -591,13 +592,13 @@ void tst_DeviceMouse::deletedProfileFileSendsNothing()
 {
     showMouse();
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
-    page()->applyMouseProfile(1);
+    page()->mouse()->applyMouseProfile(1);
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Disable"));
     const QByteArray kept = fileBytes();
     QVERIFY(QFile::remove(QFile::decodeName(file())));
     waitQuiet();
     hidemu::clearReceived(m_mouse);
-    page()->applyMouseProfile(1);
+    page()->mouse()->applyMouseProfile(1);
     waitQuiet();
     QVERIFY(sent(m_mouse).isEmpty());
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Dpi Loop"));

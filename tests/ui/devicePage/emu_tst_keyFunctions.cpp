@@ -15,6 +15,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "mouseController.h"
 #include "DHomePage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
@@ -576,9 +577,9 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
     auto downloaded = [&]() {
         QElapsedTimer t;
         t.start();
-        while (page()->isMouseButtonDownloadRunning() && t.elapsed() < 5000)
+        while (page()->mouse()->isMouseButtonDownloadRunning() && t.elapsed() < 5000)
             QTest::qWait(2);
-        return !page()->isMouseButtonDownloadRunning();
+        return !page()->mouse()->isMouseButtonDownloadRunning();
     };
 
     // Forward_R (button 6) remapped to B from the soft keyboard.

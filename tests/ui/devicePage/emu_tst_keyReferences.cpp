@@ -11,6 +11,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DHomePage.h"
 #include "DMacroCmdPage.h"
 #include "DMacroListItem.h"
@@ -292,13 +293,13 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     const QByteArray mouseFile = page()->profileFilePath();
     const QByteArray mouseProfile = QByteArray::number(page()->currentProfileIndex());
     const QString ownForward = QStringLiteral("slot 02 forward: buttons 10 forward");
-    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
     QVERIFY(m_xml.addKeyBinding(mouseFile, mouseProfile, "16", "Forward_L", "1", "1", "1", "1"));
     page()->xmlStore()->clearCache();
     page()->onCustomEventChangProfile(mouseProfile.toInt());
     QTRY_VERIFY(emuFixture::buttonSlotLine(m_mouse, 2).startsWith(QStringLiteral("slot 02 forward: macro")));
-    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
 
     DMacroPage *editor = m_window->macroPage();
     editor->loadMacroList();
@@ -314,7 +315,7 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
 
     // The mouse holds its own function again, and its profile says so.
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
-    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
     m_xml.clearCache();
     QVERIFY(!m_xml.hasKeyBinding(mouseFile, mouseProfile, "16"));

@@ -7,6 +7,7 @@
 // the mouse going while a download runs.
 
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -124,7 +125,7 @@ void tst_MouseButtonDownload::init()
 {
     silence(false);
     hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0);
-    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     hidemu::clearReceived(m_mouse);
 }
 
@@ -146,9 +147,9 @@ bool tst_MouseButtonDownload::settled(int count) const
 {
     QElapsedTimer t;
     t.start();
-    while ((page()->isMouseButtonDownloadRunning() || sent().size() < count) && t.elapsed() < 5000)
+    while ((page()->mouse()->isMouseButtonDownloadRunning() || sent().size() < count) && t.elapsed() < 5000)
         QTest::qWait(2);
-    return !page()->isMouseButtonDownloadRunning() && sent().size() == count;
+    return !page()->mouse()->isMouseButtonDownloadRunning() && sent().size() == count;
 }
 
 void tst_MouseButtonDownload::writeMacro(int index, const QList<macroEventInfo> &events)
@@ -261,7 +262,7 @@ void tst_MouseButtonDownload::golden()
     QFETCH(QString, decoded);
     if (!events.isEmpty())
         writeMacro(value.toInt(), events);
-    QVERIFY(page()->downloadMouseButton(button, binding(operateType, value, mode, repeat)));
+    QVERIFY(page()->mouse()->downloadMouseButton(button, binding(operateType, value, mode, repeat)));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(reports.size()));
     const QList<QByteArray> got = sent();
@@ -292,7 +293,7 @@ void tst_MouseButtonDownload::saveSendsTheSelectedButton()
     QCOMPARE(page()->selectKeyDec(), -1);
     page()->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
+    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QVERIFY(m_xml.deleteKeyBinding(profile(), "1", "16"));
 }
 
@@ -325,10 +326,10 @@ void tst_MouseButtonDownload::ownFunctions()
     QFETCH(QByteArray, value);
     QFETCH(QString, decoded);
     // The slot first holds something else, so that the change shows.
-    QVERIFY(page()->downloadMouseButton(button, binding("5", "0")));
+    QVERIFY(page()->mouse()->downloadMouseButton(button, binding("5", "0")));
     QVERIFY(settled(1));
     const keyFunctionInfo b = operateType == "-1" ? noBinding() : binding(operateType, value);
-    QVERIFY(page()->downloadMouseButton(button, b));
+    QVERIFY(page()->mouse()->downloadMouseButton(button, b));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(2));
     QCOMPARE(slotLine(hidReport::mouseButtonSlot(button)), decoded);
@@ -366,9 +367,9 @@ void tst_MouseButtonDownload::badBindingsSendNothing()
     const QByteArray before = file.readAll();
     file.close();
     const keyFunctionInfo b = operateType == "-1" ? noBinding() : binding(operateType, value);
-    QVERIFY(!page()->downloadMouseButton(button, b));
+    QVERIFY(!page()->mouse()->downloadMouseButton(button, b));
     QCOMPARE(page()->lastNoticeText(), notice);
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
+    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     // Nothing reaches the mouse, and the profile is as it was.
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(sent().size(), 0);
@@ -380,17 +381,17 @@ void tst_MouseButtonDownload::silentMouseGetsEveryReport()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
     // A save while the download waits is refused, and nothing of it is sent.
     QTRY_COMPARE(sent().size(), 1);
-    QVERIFY(!page()->downloadMouseButton(4, binding("0", "4")));
+    QVERIFY(!page()->mouse()->downloadMouseButton(4, binding("0", "4")));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The mouse is still receiving a button: save again when it has finished"));
     QVERIFY(settled(5));
     QList<QByteArray> offsets;
     for (const QByteArray &r : sent())
         offsets << r.mid(6, 8);   // slot and offset
     QCOMPARE(offsets, (QList<QByteArray>{"02 00 00", "02 00 38", "02 00 68", "02 00 98", "02 FF FF"}));
-    QCOMPARE(page()->mouseButtonSequence()->reportsQueued(), 5);
+    QCOMPARE(page()->mouse()->mouseButtonSequence()->reportsQueued(), 5);
     QCOMPARE(slotLine(2).left(50), QStringLiteral("slot 02 forward: macro mode 1 repeat 1 events 37: "));
 }
 
@@ -398,12 +399,12 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     page()->onCustomEventChangProfile(2);
     // The macro goes no further: the new profile's buttons go out instead,
     // one report each (profile 2 binds none: their own functions).
-    QVERIFY(page()->isMouseProfileButtonsRunning());
+    QVERIFY(page()->mouse()->isMouseProfileButtonsRunning());
     QVERIFY(settled(1 + 6));
     for (const QByteArray &r : sent().mid(1))
         QVERIFY2(r.mid(9, 8) == QByteArray("00 00 3A"), r.constData());
@@ -414,9 +415,9 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
 void tst_MouseButtonDownload::refusedWriteReachesThePage()
 {
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 1));
-    QVERIFY(page()->downloadMouseButton(0, binding("0", "4")));
+    QVERIFY(page()->mouse()->downloadMouseButton(0, binding("0", "4")));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("The button's function could not be sent to the mouse"));
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
+    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0));
 }
 
@@ -425,7 +426,7 @@ void tst_MouseButtonDownload::macroEditedMidDownloadGoesOutAsStarted()
     silence(true);
     const QList<macroEventInfo> original = keyEvents(13);
     writeMacro(5, original);
-    QVERIFY(page()->downloadMouseButton(3, binding("1", "5")));
+    QVERIFY(page()->mouse()->downloadMouseButton(3, binding("1", "5")));
     QTRY_COMPARE(sent().size(), 1);
     // The macro changes while its first report waits.
     writeMacro(5, keyEvents(13, 0x20));
@@ -438,13 +439,13 @@ void tst_MouseButtonDownload::mouseGoneMidDownload()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     QVERIFY(hidemu::unplug(m_mouse));
     QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
-    QVERIFY(!page()->isMouseButtonDownloadRunning());
+    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     // A save with no device: a clear message, nothing started.
-    QVERIFY(!page()->downloadMouseButton(2, binding("0", "4")));
+    QVERIFY(!page()->mouse()->downloadMouseButton(2, binding("0", "4")));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
 }
 

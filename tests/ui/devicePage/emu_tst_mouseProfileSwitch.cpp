@@ -8,6 +8,7 @@
 
 #include "ColorWheelTool.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DDpiConfigListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -140,7 +141,7 @@ void tst_MouseProfileSwitch::initTestCase()
     QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
     QVERIFY(m_xml.addProfile(file(), "2", "Profile2", "", "", 1));
-    page()->addMouseProfileDefaults(2);
+    page()->mouse()->addMouseProfileDefaults(2);
     QVERIFY(m_xml.addKeyBinding(file(), "2", "16", "Forward_L", "0", "1", "1", "5"));
     page()->xmlStore()->clearCache();
     page()->loadProfileList(0);
@@ -169,7 +170,7 @@ QString tst_MouseProfileSwitch::slotLine(int slot) const
 
 void tst_MouseProfileSwitch::settle()
 {
-    QTRY_VERIFY(!page()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QCoreApplication::processEvents();
     if (page()->currentHidInterFace())
         page()->currentHidInterFace()->waitCommandsWritten(2000);
@@ -255,7 +256,7 @@ void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
     QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: key 06"));
     hidemu::clearReceived(m_mouse);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
     // By the toast every button has its own function again, and the 0x14 came last.
     QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: buttons 04 middle"));
@@ -288,8 +289,8 @@ void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
     ui->pushButton_MousePerformance->click();
     QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->isMouseResetRunning());
+    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
     // The mouse's own tab is still shown and chosen, not the keyboard's Win Lock page.
     QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
     QVERIFY(ui->pushButton_MousePerformance->isChecked());
@@ -313,26 +314,26 @@ void tst_MouseProfileSwitch::dpiRowsWaitForTheirTab()
     showProfile(1);
     Ui::DDevicePage *ui = page()->form();
     ui->pushButton_MousePerformance->click();
-    QVERIFY(!page()->mouseConfigView()->isVisible());
+    QVERIFY(!page()->mouse()->mouseConfigView()->isVisible());
     QList<dpiItemInfo> levels;
     m_xml.readDpiItems(file(), "2", &levels);
     QCOMPARE(levels.size(), 6);
     showProfile(2);
-    QVERIFY(page()->mouseConfigView()->findChildren<DDpiConfigListItem *>().isEmpty());
+    QVERIFY(page()->mouse()->mouseConfigView()->findChildren<DDpiConfigListItem *>().isEmpty());
     const hidemu::MouseSettings sent = hidemu::mouseSettings(m_mouse);
     QCOMPARE(sent.activeLevel, m_xml.readDpiUsingIndex(file(), "2"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(sent.levels.at(i).dpiX, levels.at(i).dpiX);
 
     ui->pushButton_MouseDpiConfig->click();
-    QTRY_VERIFY(page()->mouseConfigView()->isVisible());
-    const QList<DDpiConfigListItem *> rows = page()->mouseConfigView()->findChildren<DDpiConfigListItem *>();
+    QTRY_VERIFY(page()->mouse()->mouseConfigView()->isVisible());
+    const QList<DDpiConfigListItem *> rows = page()->mouse()->mouseConfigView()->findChildren<DDpiConfigListItem *>();
     QCOMPARE(rows.size(), 6);
     for (DDpiConfigListItem *row : rows) {
         QVERIFY(row->isVisible());
         QCOMPARE(row->getDpiX(), levels.at(row->getIndex() - 1).dpiX);
     }
-    QCOMPARE(page()->mouseConfigView()->currentItem()->getIndex(), sent.activeLevel);
+    QCOMPARE(page()->mouse()->mouseConfigView()->currentItem()->getIndex(), sent.activeLevel);
     showProfile(1);
 }
 
@@ -349,7 +350,7 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     QVERIFY(m_xml.updateDpiItem(file(), "2", 1, one));
     page()->xmlStore()->clearCache();
     showProfile(2);
-    DDpiConfigListItem *row = page()->mouseConfigView()->rowOfLevel(1);
+    DDpiConfigListItem *row = page()->mouse()->mouseConfigView()->rowOfLevel(1);
     QVERIFY(row);
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_XandY"))->text(), QStringLiteral("1600"));
     const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
@@ -490,7 +491,7 @@ void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
 void tst_MouseProfileSwitch::typedColourIsSavedOnce()
 {
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouseConfigView();
+    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
     page()->form()->pushButton_MouseDpiConfig->click();
     QTest::mouseClick(dpi->rowOfLevel(2), Qt::LeftButton, {}, QPoint(300, 5));
     settle();
@@ -523,7 +524,7 @@ void tst_MouseProfileSwitch::typedColourIsSavedOnce()
 void tst_MouseProfileSwitch::sliderTakesArrowAndPageKeys()
 {
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouseConfigView();
+    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
     page()->form()->pushButton_MouseDpiConfig->click();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     QSlider *x = dpi->form()->horizontalSlider_X;
@@ -572,7 +573,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QFETCH(QString, what);
     QFETCH(QString, notice);
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouseConfigView();
+    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     settle();
     const hidemu::MouseSettings before = hidemu::mouseSettings(m_mouse);
@@ -586,7 +587,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
             x->setValue(20);
             x->setSliderDown(false);
         } else {
-            page()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
+            page()->mouse()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
         }
         settle();
     }
@@ -596,7 +597,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QCOMPARE(after.levels.at(0).dpiX, before.levels.at(0).dpiX);
     QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), before.levels.at(0).dpiX);
     QCOMPARE(after.rateHz, before.rateHz);
-    QCOMPARE(page()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
 }
 
 void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone_data()

@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "mouseController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -68,7 +69,7 @@ void tst_settingsSwitch::waitQuiet()
 {
     QCoreApplication::processEvents();
     // The profile's buttons go out one acknowledged report after another.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->isMouseButtonDownloadRunning(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->mouse()->isMouseButtonDownloadRunning(), 30000);
     if (MainHidInterFace *hid = m_window->devicePage()->currentHidInterFace())
         QVERIFY(hid->waitCommandsWritten(5000));
     QCoreApplication::processEvents();

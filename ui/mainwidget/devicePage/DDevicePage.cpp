@@ -51,6 +51,7 @@
 #include "lightDealMain.h"
 #include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
+#include "mouseController.h"
 #include "onboardExplainDia.h"
 #include "questionSeam.h"
 #include "scratchFolder.h"
@@ -143,20 +144,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
-    buildDpiCodeTable();
 
-    m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
-    m_pMouseConfigView->setRowsWhenShown(true);
-    host(ui->page_MouseDpiConfig, m_pMouseConfigView);
-    connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
-    m_pMousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
-    host(ui->page_MousePerformance, m_pMousePerformanceView);
-    connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
-            &DDevicePage::onResetoreMouseCurrentProfile);
-    connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
-            &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
-    connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, this, &DDevicePage::showNotice);
-    connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &DDevicePage::showNotice);
+    m_mouse = new mouseController(this, ui);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
@@ -310,8 +299,8 @@ QWidget *DDevicePage::onboardExplainPopup() const
 
 QWidget *DDevicePage::subPage(const QString &className) const
 {
-    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
-                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_lightTab->colorWheelTool()};
+    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_mouse->mouseConfigView(),
+                            m_mouse->mousePerformanceView(), m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
     for (keyFunctionPage *page : m_keyFunctions->pages())
         all.append(page);
     for (QWidget *w : all) {
@@ -345,6 +334,16 @@ void DDevicePage::showNotice(const QString &text)
 bool DDevicePage::isCurrentOpen() const
 {
     return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
+}
+
+int DDevicePage::mouseZoneLedType(int zone) const
+{
+    return zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
+}
+
+void DDevicePage::setMouseZoneLedType(int zone, int ledType)
+{
+    (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType;
 }
 
 // ---- event filter, resize, toast point, help pop-up -----------------------------
@@ -506,11 +505,11 @@ void DDevicePage::updateAllUI()
     if (deviceType() == 1 && m_pCurrentDeviceItem) {
         if (m_pMousePage)
             m_pMousePage->setDefaultButtonTexts();
-        readMouseButtonAssignments();
+        m_mouse->readMouseButtonAssignments();
         if (m_pMouseLightPage)
             m_pMouseLightPage->retranslate();
-        m_pMousePerformanceView->retranslate();
-        m_pMouseConfigView->retranslate();
+        m_mouse->mousePerformanceView()->retranslate();
+        m_mouse->mouseConfigView()->retranslate();
     }
     if (m_onboard->deviceWorkMode() == 1)
         m_onboard->onCurIndexChangedOn_board(m_onboard->onboardLayerIndex() == 0 ? 0 : 1);
@@ -716,12 +715,12 @@ void DDevicePage::changeAppTheme()
     if (m_pMousePage) {
         m_pMousePage->applyThemeStyle();
         m_pMousePage->setDefaultButtonTexts();
-        readMouseButtonAssignments();
+        m_mouse->readMouseButtonAssignments();
     }
     if (m_pMouseLightPage)
         whenShown::run(m_pMouseLightPage, "theme", [this] { m_pMouseLightPage->applyThemeStyle(); });
-    whenShown::run(m_pMousePerformanceView, "theme", [this] { m_pMousePerformanceView->applyThemeStyle(); });
-    whenShown::run(m_pMouseConfigView, "theme", [this] { m_pMouseConfigView->applyThemeStyle(); });
+    whenShown::run(m_mouse->mousePerformanceView(), "theme", [this] { m_mouse->mousePerformanceView()->applyThemeStyle(); });
+    whenShown::run(m_mouse->mouseConfigView(), "theme", [this] { m_mouse->mouseConfigView()->applyThemeStyle(); });
 }
 
 // ---- device list ---------------------------------------------------------------------
@@ -859,13 +858,11 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
+    m_mouse->connectLink(link);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_onboard,
             &onboardController::onOnboardFactoryResetAcknowledged);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
@@ -996,12 +993,13 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pMousePage->setXmlInterface(m_pXmlInterface);
         m_pMousePage->loadMouseInfo(model);
         m_pMouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigScrollLinkStatus, m_mouse, &mouseController::onScrollLinkStatus);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigLogoLinkStatus, m_mouse, &mouseController::onLogoLinkStatus);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigSelectMouseLightType, m_mouse,
+                &mouseController::onSelectMouseLightType);
         // The engine paints the page's dots from the moment they exist.
-        connect(m_pMouseLightPage, &DMouseLightPage::sigLightButtonsReplaced, this,
-                &DDevicePage::onMouseLightButtonsReplaced);
+        connect(m_pMouseLightPage, &DMouseLightPage::sigLightButtonsReplaced, m_mouse,
+                &mouseController::onMouseLightButtonsReplaced);
         ui->mouseLightFrame->layout()->addWidget(m_pMouseLightPage);
         m_pMouseLightPage->loadMouseLightInfo(model);
     }
@@ -1288,8 +1286,9 @@ void DDevicePage::removeDevice(const QString &path)
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
-        cancelDownloadsOf(link, QStringLiteral("device removed"));
+        m_mouse->cancelDownloadsOf(link, QStringLiteral("device removed"));
         link->disconnect(this);
+        link->disconnect(m_mouse);
         link->closeHidDevice();
         link->deleteLater();
     }
@@ -1387,7 +1386,7 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
         addDefaultProfileLights(1);
         m_lightTab->addDefaultCustomLights(1);
     } else {
-        addDefaultMouseSettings(1);
+        m_mouse->addMouseProfileDefaults(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
         m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
@@ -1484,7 +1483,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_onboard->setSupportOnboard(false);
         m_onboard->setDeviceWorkMode(0);
         link->setOnboardMode(0);
-        m_isMouseLinkStatusLoaded = false;
+        m_mouse->setMouseLinkStatusLoaded(false);
         m_selectMouseButIndex = 0;
         ui->pushButton_MousePerformance->show();
         ui->pushButton_MouseDpiConfig->show();
@@ -1571,7 +1570,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------"));
     } else if (deviceType() == 1) {
         m_lightTab->engineSetHidInterface(1);
-        m_pMouseConfigView->setXmlInfo(path, m_pXmlInterface);
+        m_mouse->mouseConfigView()->setXmlInfo(path, m_pXmlInterface);
         m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
         m_lightTab->mouseZoneLedType(1) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
         m_lightTab->mouseZoneLedType(2) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
@@ -1580,17 +1579,17 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         link->setMouseLogoLedType(m_lightTab->mouseZoneLedType(2));
         if (m_pMousePage)
             m_pMousePage->setProfilePath(path);
-        m_pMousePerformanceView->setProfileIndex(m_currentProfileIndex);
-        m_pMouseConfigView->setProfileIndex(m_currentProfileIndex);
+        m_mouse->mousePerformanceView()->setProfileIndex(m_currentProfileIndex);
+        m_mouse->mouseConfigView()->setProfileIndex(m_currentProfileIndex);
         if (m_pMouseLightPage) {
             m_pMouseLightPage->setXmlInfo(path, m_pXmlInterface);
             m_pMouseLightPage->setProfileIndex(m_currentProfileIndex);
         }
         m_lightTab->showStoredLightSwitches();
-        applyMouseProfile(m_currentProfileIndex);
+        m_mouse->applyMouseProfile(m_currentProfileIndex);
         onCurIndexChangedMainPage(1);
         onCurIndexChangedMainPage(0);
-        m_isMouseLinkStatusLoaded = true;
+        m_mouse->setMouseLinkStatusLoaded(true);
         if (m_pMouseLightPage)
             m_pMouseLightPage->loadLightLinkStatus();
     }
@@ -1613,7 +1612,7 @@ void DDevicePage::onSoftKeyboardAlreadyLoad()
 void DDevicePage::onMouseInfoAlreadyLoad()
 {
     if (m_pMousePage)
-        m_pMouseConfigView->setSupportEnableXY(m_pMousePage->isSupportEnableXY() == 1);
+        m_mouse->mouseConfigView()->setSupportEnableXY(m_pMousePage->isSupportEnableXY() == 1);
 }
 
 // ---- navigation --------------------------------------------------------------------
@@ -1729,7 +1728,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);
             if (m_pCurrentKeyboardLink)
                 m_pCurrentKeyboardLink->setMouseAroundLightMode(m_lightTab->mouseZoneLedType(0));
-            updateDpiLightColors();
+            m_mouse->refreshMouseDpiColors();
             m_lightTab->setLedOpenOrClose(m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData()));
             m_lightTab->setLightSwitchPicture();
             const int ledOpenOrClose = m_lightTab->ledOpenOrClose();
@@ -1739,7 +1738,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
             m_stopPageIndexp = 1;
-            showMouseLightState();
+            m_mouse->showMouseLightState();
         }
     }
 }
@@ -1956,7 +1955,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         applyKeyboardProfile(index, true);
         resetKeyFunctionSelection();
     } else {
-        applyMouseProfile(index);
+        m_mouse->applyMouseProfile(index);
         ui->pushButton_MouseDpiConfig->setChecked(true);
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     }

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -31,12 +30,10 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
-class DMousePerformanceView;
 class DPerformancePage;
 class DSoftKeyboardPage;
 class firmwareHandBack;
 class keyFunctionPanel;
-class DmouseConfigView;
 class MainHidInterFace;
 class QBoxLayout;
 class QButtonGroup;
@@ -46,13 +43,12 @@ class keyboardImagePage;
 class keyboardPage;
 class lightTabController;
 class lightDealMain;
-class mouseLightButtonCustom;
+class mouseController;
 class mouseLightDealMain;
 class onboardController;
 class ackedReportSequence;
 class profileFiles;
 class profileListItem;
-struct mouseButtonJobSteps;
 class xmlBatchScope;
 class xmlInterface;
 
@@ -114,10 +110,7 @@ public:
 
     // ---- a profile applied to the shown device, the profile list -------------------
     void applyKeyboardProfile(int profileIndex);
-    void applyMouseProfile(int profileIndex);
-    void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
     void loadProfileList(int from);
-    void updateDpiLightColors() { refreshMouseDpiColors(); }
 
     // ---- the lighting engines (made with the page, used by the device views) --
     lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
@@ -157,42 +150,8 @@ public:
     // The light tab: its effects, custom light sets, switches and reports.
     lightTabController *lightTab() const { return m_lightTab; }
 
-    // ---- the mouse's settings (DDevicePageMouse.cpp) ------------------------------
-    // DPI value to device code, 200..5000 in steps of 100; built once.
-    void buildDpiCodeTable();
-    QMap<int, int> dpiCodeTable() const { return m_dpiCodeTable; }
-    // The entries a new or reset mouse profile starts with (zone lights, six
-    // DPI levels, level 3 in use, 500 Hz), saved together; nothing is sent.
-    void addMouseProfileDefaults(int profileIndex);
-    // 0x42 for a zone with the panel's setting, or with the given one; the
-    // scroll wheel's and the logo's carry whether they follow the ring. False
-    // when it could not be queued (no mouse open, no such zone).
-    bool setMouseLightConfig(int ligetType);
-    bool setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
-    DmouseConfigView *mouseConfigView() const { return m_pMouseConfigView; }
-    DMousePerformanceView *mousePerformanceView() const { return m_pMousePerformanceView; }
-    bool isScrollLinked() const { return m_isScrollLink; }
-    bool isLogoLinked() const { return m_isLogoLink; }
-    bool isSniperKeyActive() const { return m_isSniperKeyActive; }
-    int selectedMouseLightZone() const { return m_selectMouseLightZone; }
-    // The mouse's profile reset is sending the buttons and its 0x14.
-    bool isMouseResetRunning() const;
-    // A profile switch is sending the profile's buttons (0x47) to the mouse.
-    bool isMouseProfileButtonsRunning() const;
-
-    // ---- the mouse button download (0x47) ---------------------------------------
-    // Sends one button's function to the current mouse at once: the button's
-    // index 0..7 (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click,
-    // Center Click, Forward_R, Backward_R) and its binding as the profile file
-    // holds it (keyCode "-1": none, the button's own function is sent). A
-    // macro's events are read from the macro file, or given. The download runs
-    // on after the call; the toast says whether it started ("Operate
-    // successful") or why not. False when nothing was started.
-    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding);
-    bool downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding, const QList<macroEventInfo> &macroEvents);
-    // A download is on its way: another save is refused until it ends.
-    bool isMouseButtonDownloadRunning() const;
-    ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+    // ---- the mouse's settings and its button download ------------------------------
+    mouseController *mouse() const { return m_mouse; }
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -220,9 +179,6 @@ public slots:
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
-    void onMouseTriggeredDPIkey();
-    void onMouseActivatesSniperKey(bool set);
-    void onRuningMouse0x47Cmd();
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
 
@@ -254,24 +210,12 @@ public slots:
     void onResetSoftKeyStatusToDefault(int keyDec);
     void onResetoreCurrentProfile();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
-    void onMouseDpiInfoSet();
-    void onResetoreMouseCurrentProfile();
-    void onCurIndexChanged_MouseRateNumIndex(int selIndex);
-    void onSelectMouseAroundLightType(int ledType);
-    void onSelectMouseScrollLightType(int ledType);
-    void onSelectMouseLogoLightType(int ledType);
-    void onSendSetMouseColorData(int area);
-    void refreshMouseDpiColors();
-    bool readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const;
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Bindings of the shown device's file were changed elsewhere (a macro
     // deleted on the macro page): marks, chips and key pages read again.
     void onKeyBindingsChangedElsewhere();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onMouseButtonClicked(int selIndex);
-    void onScrollLinkStatus(int status);
-    void onLogoLinkStatus(int status);
-    void onSelectMouseLightType(int zone);
     void on_pushButton_MoreOperate_clicked();
     void on_pushButton_Import_clicked();
     void on_pushButton_Add_clicked();
@@ -291,7 +235,6 @@ public:
     // No key selected: the Default key page without a key.
     void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
-    int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
     bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
@@ -324,6 +267,27 @@ public:
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeQueued(const QString &text) { showNoticeAfterOthers(text); }
+    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
+    // One report queued on the current device; false when it could not be.
+    bool queueReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setShownProfile(const QString &index, const QString &name) { m_strProfileIndex = index; m_strProfileName = name; }
+    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
+    void setKeyPagesProfileIndex(int index) { giveKeyPagesProfileIndex(index); }
+    void reloadKeyFunctionPages() { loadKeyFunctionPages(); }
+    void commitProfileSwitchOf(xmlBatchScope *batch, int profileIndex) { commitProfileSwitch(batch, profileIndex); }
+    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
+    void setLastLightReportQueued(bool queued) { m_lastLightReportQueued = queued; }
+    int ledOpenOrClose() const { return m_ledOpenOrClose; }
+    // The effect in use of a mouse zone (0 ring, 1 scroll wheel, 2 logo).
+    int mouseZoneLedType(int zone) const;
+    void setMouseZoneLedType(int zone, int ledType);
+    // The light panel's effect button of a mouse ring effect (-1: none).
+    static int mouseRingButtonOf(int ledType) { return mouseRingButtonOfEffect(ledType); }
+    // The on-board download or reset running on this link's keyboard ends.
+    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -332,9 +296,6 @@ protected:
 
 private slots:
     void onLinkReadinessChanged();
-    void onMouseButtonDownloadFinished(int result, const QString &reason);
-    // The zone page made new LED dots: the engine paints those.
-    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
     // Device list and links.
@@ -451,8 +412,6 @@ private:
     DPerformancePage *m_pPerformancePage = nullptr;
     DCustomEventListPage *m_pCustomEventListPage = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
-    DmouseConfigView *m_pMouseConfigView = nullptr;
-    DMousePerformanceView *m_pMousePerformanceView = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     QList<DDeviceListItem *> m_listDeviceItem;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
@@ -466,23 +425,15 @@ private:
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
     profileFiles *m_pProfileFiles = nullptr;
-    bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
     deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
-    int m_selectMouseButFunction = 1;
-    QString m_strSelectMouseButFunction;
-    QMap<int, keyFunctionInfo> m_mapMouseButtonFunction;
-    QMap<int, int> m_dpiCodeTable;
+    // The mouse's settings and its button download.
+    mouseController *m_mouse = nullptr;
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
-    bool m_isScrollLink = false;
-    bool m_isLogoLink = false;
-    int m_selectMouseLightZone = 0;
-    bool m_isSniperKeyActive = false;
-    bool m_isMouse0x47Ack = true;
     WindowsHookInterface m_hookInterface;
     onboardController *m_onboard = nullptr;
     // The serial number of a device in a firmware upgrade, handed back to it.
@@ -491,59 +442,8 @@ private:
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
 
-    // The mouse button download: ends a running one (nothing more is sent)
-    // when its device goes or the profile changes.
-    void cancelMouseButtonDownload(const QString &why);
-    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
-    ackedReportSequence *m_pMouseButtonSequence = nullptr;
-    int m_mouseButtonDownloadIndex = -1;
-    // What the button sequence is sending: one saved button, every button of
-    // a profile just applied, or those followed by a profile reset's 0x14.
-    enum class mouseButtonJob { Button, Profile, Reset };
-    mouseButtonJob m_mouseButtonJob = mouseButtonJob::Button;
-    bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
-    // The 0x47 steps of every button of the current profile but the one in
-    // `exceptSlot` (-1: none), from the functions last applied.
-    mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
-    // The steps of the named buttons (caption indexes 0..5) of the current profile.
-    mouseButtonJobSteps mouseButtonStepsOf(const QList<int> &buttons);
-    // Sends the mouse the buttons of the current profile whose bindings
-    // differ from `before` (each acknowledged, as a profile's buttons).
-    void sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before);
-    // Reads a macro's events from the macro file by its number.
-    std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
-    // Applies profile n but its buttons: false when there is no profile file.
-    bool applyMouseProfileSettings(int profileIndex);
-    // Brings the stored zone lights of a mouse profile into the values the
-    // zones take, in the file (saved at once): true when it changed any,
-    // `saved` then false when the file refused the change.
-    bool correctMouseLightValues(int profileIndex, bool *saved);
-    // After a mouse light setting the profile refused: the zone being edited
-    // shows its stored effect and setting again, on the page and on the
-    // on-screen mouse; the mouse was sent nothing of the change.
-    void restoreStoredMouseLight();
-    // After a mouse profile reset: the mouse's own tabs stay, the default
-    // captions show and the selected button's (now default) function is shown.
-    void showMouseButtonsAfterReset();
-    // The mouse's lights on or off (m_ledOpenOrClose) as its light tab shows
-    // them: the panel stays in place but cannot be used while they are off,
-    // and the on-screen mouse shows its LEDs dark instead of animating.
-    void showMouseLightState();
-    bool m_mouseLightsShownOff = false;
-
-    // The mouse's settings.
-    // A light setting to the mouse engine's zone (0 ring, 1 scroll, 2 logo).
-    void giveMouseEngineZone(int zone, const colorInfoData &setting);
-    // The profile's scroll and logo links, to the page and the engine.
-    void readMouseZoneLinks(const char *path, const char *key);
-    // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
-    // captions and, given, each button's function.
-    void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
     // The key-function pages read their shown function from their profile.
     void loadKeyFunctionPages();
-    // A scroll (1) or logo (2) link switched: the engine, the page and, once
-    // the mouse is loaded, the zone's own setting.
-    void applyMouseZoneLink(int zone, int status);
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

@@ -13,6 +13,7 @@
 #include "DCustomEventListPage.h"
 #include "DKeyCombinationPage.h"
 #include "DMousePage.h"
+#include "mouseController.h"
 #include "DOnboardPage.h"
 #include "onboardController.h"
 #include "DSoftKeyboardPage.h"
@@ -179,19 +180,20 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
 {
     m_selectMouseButIndex = selIndex;
     QString caption;
+    int function = m_mouse->selectMouseButFunction();
     if (selIndex >= 0 && selIndex < 8) {
-        m_selectMouseButFunction = kMouseButtons[selIndex].code;
+        function = kMouseButtons[selIndex].code;
         caption = tr(kMouseButtons[selIndex].caption);
     }
-    m_strSelectMouseButFunction = caption;
-    m_selectKeyDec = m_selectMouseButFunction;
+    m_mouse->setSelectedMouseButton(function, caption);
+    m_selectKeyDec = function;
     m_strSelectKeyCharacter = caption;
 
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    const QByteArray code = QByteArray::number(m_selectMouseButFunction);
+    const QByteArray code = QByteArray::number(m_mouse->selectMouseButFunction());
     if (m_pXmlInterface && !m_proFilePath.isEmpty()
         && m_pXmlInterface->hasKeyBinding(m_proFilePath.constData(), key.constData(), code.constData())) {
-        const auto binding = readBindingOf(m_proFilePath, m_currentProfileIndex, m_selectMouseButFunction);
+        const auto binding = readBindingOf(m_proFilePath, m_currentProfileIndex, m_mouse->selectMouseButFunction());
         openPageForBinding(keyFunctionFrame::leadingInt(binding->operateType), true);
     } else {
         onCurIndexChanged_Key(0);
@@ -288,7 +290,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         if (keyFunctionFrame::leadingInt(binding->keyCode) != -1)
             m_pMousePage->setButtonAssignInfo(m_selectKeyDec, *binding);
         else
-            m_pMousePage->setButtonText(m_selectKeyDec, m_strSelectMouseButFunction);
+            m_pMousePage->setButtonText(m_selectKeyDec, m_mouse->selectMouseButCaption());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "DDevicePage.h"
 #include "onboardController.h"
 #include "ui_DDevicePage.h"
+#include "mouseController.h"
 
 #include "DCustomEventListPage.h"
 #include "DDeviceKeyboardLink.h"
@@ -61,7 +62,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         applyKeyboardProfile(changeProfileIndex, true);
     } else {
         m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), changeProfileIndex);
-        applyMouseProfile(changeProfileIndex);
+        m_mouse->applyMouseProfile(changeProfileIndex);
     }
     followCurrentProfile(true);
 }
@@ -217,13 +218,7 @@ void DDevicePage::reloadKeyBindingsShown()
     if (deviceType() != 0) {
         // The mouse gets every button whose binding changed (its own
         // function where the binding went).
-        const QMap<int, keyFunctionInfo> before = m_mapMouseButtonFunction;
-        m_mapMouseButtonFunction.clear();
-        if (m_pMousePage)
-            m_pMousePage->setDefaultButtonTexts();
-        readMouseButtonAssignments(&m_mapMouseButtonFunction);
-        loadKeyFunctionPages();
-        sendChangedMouseButtons(before);
+        m_mouse->reloadMouseButtons();
         return;
     }
     markBoundKeys(m_currentProfileIndex);

@@ -47,7 +47,7 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/onboardControllerSetup.cpp
     ${_sub}/onboard/profileListItem.cpp ${_sub}/onboard/profileListItem.h ${_sub}/onboard/profileListItem.ui
 )
-# The mouse views' forms and helpers, and the page's mouse settings.
+# The mouse views' forms and helpers.
 target_sources(zelvik_ui PRIVATE
     ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
@@ -56,5 +56,4 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/mouse/mouseLightValues.cpp ${_sub}/mouse/mouseLightValues.h
     ${_sub}/mouse/mouseButtonSteps.cpp ${_sub}/mouse/mouseButtonSteps.h
     ${_sub}/mouse/mouseViewTheme.h
-    ${_sub}/DDevicePageMouse.cpp
 )

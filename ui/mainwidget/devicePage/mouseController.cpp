@@ -1,0 +1,866 @@
+// The mouse's settings: the DPI levels and the sniper level (0x41), the
+// polling rate (0x46), the zone lights and their links (0x42), applying a
+// whole mouse profile and resetting it (0x14). The reports are built in
+// hidReportData and queued on the current mouse's worker; nothing here waits
+// for the mouse. The zone effects also go to the mouse lighting engine, so
+// that the on-screen dots and the colour stream follow them.
+//
+// The button download: a saved key function goes to the mouse at once as its
+// 0x47 assignment. The bytes come from hidReportData (through
+// keyFunctionEncoding, which reads the profile's texts); the reports go out
+// through an ackedReportSequence, each waiting for the mouse's
+// acknowledgement (at most 100 ms) before the next, without blocking the
+// page. The download is cancelled when the mouse goes or its profile
+// changes, and fails when the mouse's worker refuses a write.
+
+#include "mouseController.h"
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
+#include "DmouseConfigView.h"
+#include "MainHidInterFace.h"
+#include "ackedReportSequence.h"
+#include "keyFunctionEncoding.h"
+#include "logCategories.h"
+#include "mouseButtonSteps.h"
+#include "mouseDpiLevels.h"
+#include "mouseLightButtonCustom.h"
+#include "mouseLightDealMain.h"
+#include "mouseLightValues.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// How long the reset waits to hear that its 0x14 was refused before it
+// calls the reset done.
+constexpr int kMouseResetSettleMs = 200;
+constexpr int kDefaultRateIndex = 2;   // 500 Hz
+
+const char *kMouseButtonLabel = "Mouse 0x47";
+
+// The speed and brightness maxima the mouse told for its three zones (none
+// while no mouse link is there).
+void mouseZoneMaxima(DDeviceKeyboardLink *link, mouseLightValues::zoneMaxima maxima[3])
+{
+    if (!link)
+        return;
+    const lightModeListInfo lists[3] = {link->getMouseAroundLightModeList(), link->getMouseScrollLightModeList(),
+                                        link->getMouseLogoLightModeList()};
+    for (int zone = 0; zone < 3; ++zone)
+        maxima[zone] = {lists[zone].speedMax, lists[zone].brightnessMax};
+}
+
+} // namespace
+
+mouseController::mouseController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+    buildDpiCodeTable();
+    auto host = [](QWidget *tab, QWidget *child) { tab->layout()->addWidget(child); };
+    m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    m_pMouseConfigView->setRowsWhenShown(true);
+    host(ui->page_MouseDpiConfig, m_pMouseConfigView);
+    connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &mouseController::onMouseDpiInfoSet);
+    m_pMousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    host(ui->page_MousePerformance, m_pMousePerformanceView);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+            &mouseController::onResetoreMouseCurrentProfile);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+            &mouseController::onCurIndexChanged_MouseRateNumIndex);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, m_page, &DDevicePage::showNotice);
+    connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, m_page, &DDevicePage::showNotice);
+}
+
+void mouseController::connectLightPanel()
+{
+    ColorWheelTool *panel = m_page->colorWheelTool();
+    connect(panel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &mouseController::onSelectMouseAroundLightType);
+    connect(panel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &mouseController::onSelectMouseScrollLightType);
+    connect(panel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &mouseController::onSelectMouseLogoLightType);
+    connect(panel, &ColorWheelTool::sigSendSetMouseColorData, this, &mouseController::onSendSetMouseColorData);
+}
+
+void mouseController::connectLink(DDeviceKeyboardLink *link)
+{
+    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &mouseController::onMouseTriggeredDPIkey);
+    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &mouseController::onMouseActivatesSniperKey);
+    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &mouseController::onRuningMouse0x47Cmd);
+}
+
+bool mouseController::isMouseShown() const
+{
+    return m_page->currentHidStructInfo().type == 1;
+}
+
+bool mouseController::isCurrentOpen() const
+{
+    const MainHidInterFace *worker = m_page->currentHidInterFace();
+    return worker && worker->isHidOpen();
+}
+
+void mouseController::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+// ---- DPI levels ----------------------------------------------------------------------
+
+void mouseController::buildDpiCodeTable()
+{
+    m_dpiCodeTable.clear();
+    for (int dpi = hidReport::dpiMinimum; dpi <= hidReport::dpiMaximum; dpi += hidReport::dpiStep)
+        m_dpiCodeTable.insert(dpi, hidReport::dpiCode(dpi));
+}
+
+bool mouseController::readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!isMouseShown() || !xml || file.isEmpty())
+        return false;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    QList<dpiItemInfo> stored;
+    xml->readDpiItems(file.constData(), key.constData(), &stored);
+    *levels = mouseDpiLevels::usable(stored);
+    *level = mouseDpiLevels::usingLevel(*levels, xml->readDpiUsingIndex(file.constData(), key.constData()), note);
+    return true;
+}
+
+void mouseController::onMouseDpiInfoSet()
+{
+    // The DPI page reloads on a theme change whatever device is shown: only
+    // the current mouse gets its table.
+    QList<dpiItemInfo> levels;
+    int level = 0;
+    QString note;
+    if (!readCurrentMouseDpi(&levels, &level, &note))
+        return;
+    if (!note.isEmpty())
+        logLine(note);
+    if (m_isSniperKeyActive)
+        level = hidReport::dpiSniperLevel;
+    std::vector<hidReport::hidDpiLevel> sent;
+    for (const dpiItemInfo &l : levels)
+        sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
+                                              l.dpiColorR, l.dpiColorG, l.dpiColorB});
+    if (m_page->queueReport(hidReport::dpiTable(level, sent), "Write DPI"))
+        qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
+}
+
+void mouseController::onMouseActivatesSniperKey(bool set)
+{
+    m_isSniperKeyActive = set;
+    onMouseDpiInfoSet();
+}
+
+void mouseController::onMouseTriggeredDPIkey()
+{
+    if (!isMouseShown())
+        return;
+    // The page moves to the next selected level and signals it, which sends it.
+    m_pMouseConfigView->switchToNextDpiLevel();
+}
+
+void mouseController::refreshMouseDpiColors()
+{
+    QList<dpiItemInfo> levels;
+    int level = 0;
+    if (!readCurrentMouseDpi(&levels, &level, nullptr) || levels.isEmpty())
+        return;
+    QList<QColor> colours;
+    int position = 1;
+    for (const dpiItemInfo &l : levels) {
+        colours.append(QColor(l.dpiColorR, l.dpiColorG, l.dpiColorB, 255));
+        if (l.index == level)
+            position = colours.size();
+    }
+    // The engine shows the colour of the level in use (its place in the list).
+    m_page->mouseLightEngine()->setDpiColorList(colours, position);
+}
+
+// ---- polling rate ------------------------------------------------------------------------
+
+void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!isMouseShown() || !xml || file.isEmpty())
+        return;
+    if (selIndex < 0 || selIndex >= hidReport::pollingRateCount) {
+        logLine(QStringLiteral("[Mouse RateReturn] no rate %1: nothing sent").arg(selIndex));
+        return;
+    }
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    if (!xml->writeFunctionFeature(file.constData(), key.constData(), 0, selIndex)) {
+        // The page and the mouse keep the stored rate.
+        const int stored = xml->readFunctionFeature(file.constData(), key.constData(), 0);
+        logLine(QStringLiteral("[Mouse RateReturn] rate %1 could not be saved: nothing sent")
+                    .arg(selIndex));
+        if (stored >= 0 && stored < hidReport::pollingRateCount) {
+            const QSignalBlocker quiet(m_pMousePerformanceView);
+            m_pMousePerformanceView->setRateIndex(stored);
+        }
+        m_page->showNotice(DDevicePage::tr("The polling rate could not be saved: the profile file could not be written"));
+        return;
+    }
+    if (m_page->queueReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+        qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
+}
+
+// ---- zone lights ---------------------------------------------------------------------------
+
+bool mouseController::setMouseLightConfig(int ligetType)
+{
+    return setMouseLightConfigLinkChanged(ligetType, m_page->colorWheelTool()->getColorInfoData());
+}
+
+bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
+{
+    if (!isMouseShown() || ligetType < 0 || ligetType > 2)
+        return false;
+    const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
+    if (!m_page->queueReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
+                             "Write Mouse Light"))
+        return false;
+    qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
+    return true;
+}
+
+void mouseController::giveMouseEngineZone(int zone, const colorInfoData &c)
+{
+    using Setter = void (mouseLightDealMain::*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int);
+    const Setter setters[3] = {&mouseLightDealMain::setAroundLightData, &mouseLightDealMain::setScrollLightData,
+                               &mouseLightDealMain::setLogoLightData};
+    if (zone < 0 || zone > 2)
+        return;
+    (m_page->mouseLightEngine()->*setters[zone])(c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed,
+                                                 c.ledModeR, c.ledModeG, c.ledModeB, c.ledBgR, c.ledBgG, c.ledBgB,
+                                                 c.ledDirection, c.ledModeType, c.ledOpenOrClose, c.ledUpdate);
+}
+
+void mouseController::onSendSetMouseColorData(int area)
+{
+    // The success toast follows only a zone report that was queued.
+    m_page->setLastLightReportQueued(setMouseLightConfig(area));
+    giveMouseEngineZone(area, m_page->colorWheelTool()->getColorInfoData());
+}
+
+void mouseController::onSelectMouseAroundLightType(int selLedType)
+{
+    m_page->initKeyboardLightList();
+    const int id = DDevicePage::mouseRingButtonOf(selLedType);
+    if (id >= 0)
+        if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
+            b->setSelected(true);
+    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
+        link->setMouseLedType(selLedType);
+}
+
+void mouseController::onSelectMouseScrollLightType(int selLedType)
+{
+    m_page->initMouseScrollAndLogoLightList();
+    if (selLedType >= 0 && selLedType <= 3)
+        if (auto *b = qobject_cast<CustomButton *>(
+                m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
+            b->setSelected(true);
+}
+
+void mouseController::onSelectMouseLogoLightType(int selLedType)
+{
+    onSelectMouseScrollLightType(selLedType);
+}
+
+void mouseController::readMouseZoneLinks(const char *path, const char *key)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    m_isScrollLink = xml->readLightLinkStatus(path, key, 1) == 1;
+    m_isLogoLink = xml->readLightLinkStatus(path, key, 2) == 1;
+    m_page->mouseLightEngine()->setScrollLink(m_isScrollLink);
+    m_page->mouseLightEngine()->setLogoLink(m_isLogoLink);
+}
+
+void mouseController::onScrollLinkStatus(int status)
+{
+    applyMouseZoneLink(1, status);
+}
+
+void mouseController::onLogoLinkStatus(int status)
+{
+    applyMouseZoneLink(2, status);
+}
+
+void mouseController::applyMouseZoneLink(int zone, int status)
+{
+    bool &isLinked = zone == 1 ? m_isScrollLink : m_isLogoLink;
+    const bool linked = status == 1;
+    const bool changed = linked != isLinked;
+    isLinked = linked;
+    if (zone == 1)
+        m_page->mouseLightEngine()->setScrollLink(linked);
+    else
+        m_page->mouseLightEngine()->setLogoLink(linked);
+    if (linked)
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    // Loading a mouse shows the links its profile holds: the mouse got them
+    // with the zones' reports already.
+    if (!m_isMouseLinkStatusLoaded || !changed || !isMouseShown())
+        return;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const int ledType = xml->readLightUsingIndex(file.constData(), key.constData(), zone);
+    m_page->setMouseZoneLedType(zone, ledType);
+    colorInfoData item;
+    if (xml->readLightItem(file.constData(), key.constData(), zone, ledType, &item))
+        setMouseLightConfigLinkChanged(zone, item);
+}
+
+void mouseController::onSelectMouseLightType(int zone)
+{
+    m_selectMouseLightZone = zone;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    for (int z = 0; z < 3; ++z)
+        m_page->setMouseZoneLedType(z, xml->readLightUsingIndex(file.constData(), key.constData(), z));
+    if (zone < 0 || zone > 2)
+        return;
+    // A zone linked to the ring is edited as the ring.
+    const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
+    ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
+    ColorWheelTool *panel = m_page->colorWheelTool();
+    panel->setLightArea(shown, m_page->mouseZoneLedType(shown), m_page->ledOpenOrClose());
+    giveMouseEngineZone(shown, panel->getColorInfoData());
+}
+
+void mouseController::restoreStoredMouseLight()
+{
+    // Re-reads the effects in use, puts the panel on the zone's stored
+    // setting (which marks its effect button) and gives it to the engine.
+    onSelectMouseLightType(m_selectMouseLightZone);
+    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
+        link->setMouseLedType(m_page->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_page->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_page->mouseZoneLedType(2));
+    }
+    // Nothing is left to save on leaving the tab.
+    m_page->clearLightChangedFlag();
+}
+
+void mouseController::showMouseLightState()
+{
+    const int ledOpenOrClose = m_page->ledOpenOrClose();
+    const bool off = ledOpenOrClose != 0;
+    m_mouseLightsShownOff = off;
+    // The panel keeps its place, so that the switch stays under the pointer.
+    ui->frame_Custom->setVisible(true);
+    m_page->colorWheelTool()->setEnabled(!off);
+    DMouseLightPage *zones = m_page->currentMouseLightPage();
+    if (zones)
+        zones->setFrameDisabled(ledOpenOrClose);
+    m_page->mouseLightEngine()->setShowOnScreen(!off);
+    if (off && zones)
+        for (mouseLightButtonCustom *dot : zones->getLightButtons())
+            dot->setColor(QColor(0, 0, 0, 0));
+}
+
+void mouseController::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots)
+{
+    m_page->mouseLightEngine()->setLedButtons(dots);
+}
+
+// ---- buttons of a profile ---------------------------------------------------------------
+
+void mouseController::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    QStringList codes;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    if (xml && !file.isEmpty())
+        xml->readBoundKeyCodes(file.constData(), key.constData(), &codes);
+    // Every bound code is the page's, whether or not its binding reads.
+    m_page->setBoundKeyCodes(codes);
+    DMousePage *buttons = m_page->currentMousePage();
+    for (const QString &code : qAsConst(codes)) {
+        auto info = std::make_unique<keyFunctionInfo>();
+        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
+        xml->readKeyBinding(file.constData(), key.constData(), QByteArray::number(code.toInt()).constData(),
+                            info.get());
+        if (QByteArray(info->keyCode) == "-1")
+            continue;
+        if (buttons)
+            buttons->setButtonAssignInfo(code.toInt(), *info);
+        if (functions)
+            functions->insert(code.toInt(), *info);
+    }
+}
+
+void mouseController::reloadMouseButtons()
+{
+    const QMap<int, keyFunctionInfo> before = m_mapMouseButtonFunction;
+    m_mapMouseButtonFunction.clear();
+    if (DMousePage *buttons = m_page->currentMousePage())
+        buttons->setDefaultButtonTexts();
+    readMouseButtonAssignments(&m_mapMouseButtonFunction);
+    m_page->reloadKeyFunctionPages();
+    sendChangedMouseButtons(before);
+}
+
+void mouseController::setSelectedMouseButton(int function, const QString &caption)
+{
+    m_selectMouseButFunction = function;
+    m_strSelectMouseButFunction = caption;
+}
+
+// ---- applying and resetting a profile -----------------------------------------------------
+
+void mouseController::addMouseProfileDefaults(int profileIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = file.constData();
+    xmlBatchScope batch(xml, path);
+    for (int zone = 0; zone < 3; ++zone)
+        xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    const int dpis[6][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
+                            {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
+    for (int i = 0; i < 6; ++i)
+        xml->addDpiItem(path, key.constData(), 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2],
+                        dpis[i][3]);
+    xml->writeDpiUsingIndex(path, key.constData(), 3);
+    xml->writeFunctionFeature(path, key.constData(), 0, 2);
+}
+
+void mouseController::applyMouseProfile(int profileIndex)
+{
+    if (!applyMouseProfileSettings(profileIndex))
+        return;
+    // The buttons last: the mouse then holds the whole profile, the page's
+    // captions included.
+    if (!isMouseShown() || !isCurrentOpen())
+        return;
+    const mouseButtonJobSteps steps = mouseProfileButtonSteps();
+    if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
+        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex));
+        m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+    }
+}
+
+void mouseController::showMouseButtonsAfterReset()
+{
+    if (DMousePage *buttons = m_page->currentMousePage())
+        buttons->setDefaultButtonTexts();
+    const int button = m_page->selectMouseButIndex();
+    if (m_page->selectKeyDec() != -1 && button >= 0 && button < 8)
+        m_page->onMouseButtonClicked(button);
+    else
+        m_page->clearKeyFunctionPanel();
+    // The reset button's own tab stays shown.
+    ui->pushButton_MousePerformance->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
+}
+
+bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    mouseLightValues::zoneMaxima maxima[3];
+    mouseZoneMaxima(m_page->currentKeyboardLink(), maxima);
+    QStringList notes;
+    bool writeFailed = false;
+    const QByteArray key = QByteArray::number(profileIndex);
+    // Saved on its own, before the rest of the switch: a correction the
+    // file refuses is told as such.
+    xmlBatchScope correction(xml, file.constData());
+    if (!mouseLightValues::correctProfile(xml, file.constData(), key.constData(), maxima, &notes, &writeFailed))
+        return false;
+    writeFailed = !correction.commit() || writeFailed;
+    for (const QString &note : qAsConst(notes))
+        logLine(note);
+    if (writeFailed)
+        logLine(QStringLiteral("---------- *** Profile %1: the corrected light values could not be saved *** ----------")
+                    .arg(profileIndex));
+    *saved = !writeFailed;
+    return true;
+}
+
+bool mouseController::applyMouseProfileSettings(int profileIndex)
+{
+    cancelMouseButtonDownload(QStringLiteral("profile switched"));
+    m_page->setCurrentProfileIndex(profileIndex);
+    m_mapMouseButtonFunction.clear();
+    if (DMousePage *buttons = m_page->currentMousePage())
+        buttons->setDefaultButtonTexts();
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty() || !QFileInfo(QFile::decodeName(file)).isFile())
+        return false;
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = file.constData();
+    bool correctionSaved = true;
+    const bool corrected = correctMouseLightValues(profileIndex, &correctionSaved);
+    // What the application writes back (the level in use, the rate, the
+    // synchronisation state) is saved once, after the reports were queued.
+    xmlBatchScope batch(xml, path);
+
+    readMouseButtonAssignments(&m_mapMouseButtonFunction);
+
+    proFileInfo profile;
+    xml->readProfileInfo(path, key.constData(), &profile);
+    m_page->setShownProfile(QString::fromLatin1(key), QString::fromUtf8(profile.name));
+    ui->label_currentProfileName->setText(m_page->currentProfileName());
+
+    m_page->setKeyPagesProfileIndex(profileIndex);
+    m_pMouseConfigView->setProfileIndex(profileIndex);
+    m_pMousePerformanceView->setProfileIndex(profileIndex);
+
+    // The zone reports carry the links: they are read before anything is sent.
+    readMouseZoneLinks(path, key.constData());
+
+    // The DPI page selects the stored level, which sends 0x41.
+    m_pMouseConfigView->reloadFromProfile();
+    m_page->reloadKeyFunctionPages();
+
+    // The rate: a stored index the slider cannot show is 500 Hz, never a rate
+    // byte of 0; the slider is set quietly and the rate sent once.
+    int rate = xml->readFunctionFeature(path, key.constData(), 0);
+    if (rate < 0 || rate >= hidReport::pollingRateCount) {
+        logLine(QStringLiteral("---------- *** Profile %1: polling rate index %2 is no rate, 500 Hz is used *** ----------")
+                    .arg(profileIndex)
+                    .arg(rate));
+        rate = kDefaultRateIndex;
+        m_page->showNotice(DDevicePage::tr("The polling rate of this profile was out of range: 500 Hz is used"));
+    }
+    {
+        const QSignalBlocker quiet(m_pMousePerformanceView);
+        m_pMousePerformanceView->setRateIndex(rate);
+    }
+    onCurIndexChanged_MouseRateNumIndex(rate);
+
+    if (corrected) {
+        m_page->showNotice(
+            DDevicePage::tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+        if (!correctionSaved)
+            m_page->showNoticeQueued(
+                DDevicePage::tr("The corrected light values could not be saved: the profile file could not be written"));
+    }
+    // The corrected settings, whether or not their correction was saved.
+    mouseLightValues::zoneMaxima maxima[3];
+    mouseZoneMaxima(m_page->currentKeyboardLink(), maxima);
+    ColorWheelTool *panel = m_page->colorWheelTool();
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData item;
+        int ledType = m_page->mouseZoneLedType(zone);
+        const bool inUse = mouseLightValues::inUseSetting(xml, path, key.constData(), zone, maxima[zone], &ledType, &item);
+        m_page->setMouseZoneLedType(zone, ledType);
+        if (!inUse)
+            continue;
+        panel->setColorInfoData(item);
+        setMouseLightConfig(zone);
+        giveMouseEngineZone(zone, item);
+    }
+    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
+        link->setMouseLedType(m_page->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_page->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_page->mouseZoneLedType(2));
+    }
+    panel->clearCustomColors();
+
+    const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
+    m_page->setSynchronizeStatus(synchronizeStatus);
+    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    m_page->on_checkBox_LightSynchronize_clicked();
+    m_page->commitProfileSwitchOf(&batch, profileIndex);
+    return true;
+}
+
+void mouseController::onResetoreMouseCurrentProfile()
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!isMouseShown() || !xml || file.isEmpty())
+        return;
+    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
+        return;
+    const int index = m_page->currentProfileIndex();
+    const QByteArray key = QByteArray::number(index);
+    const char *path = file.constData();
+    bool saved = false;
+    {
+        xmlBatchScope batch(xml, path);
+        proFileInfo info;
+        xml->readProfileInfo(path, key.constData(), &info);
+        // Profiles are found by their index: one named like this index stays.
+        xml->deleteElementByValue(path, key.constData());
+        xml->addProfile(path, key.constData(), info.name, "", "", 1);
+        addMouseProfileDefaults(index);
+        saved = batch.commit();
+    }
+    if (!saved)
+        logLine(QStringLiteral("[Reset] profile %1 could not be saved").arg(index));
+    applyMouseProfileSettings(index);
+    showMouseButtonsAfterReset();
+
+    // The buttons (their own functions now), then the 0x14: the toast
+    // follows when all of it was written.
+    mouseButtonJobSteps steps = mouseProfileButtonSteps();
+    steps.list << ackedReportSequence::step::send(hidReport::mouseResetProfile())
+               << ackedReportSequence::step::pause(kMouseResetSettleMs);
+    if (!saved || !startMouseButtonJob(mouseButtonJob::Reset, steps)) {
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+    }
+}
+
+// ---- the button download (0x47) ------------------------------------------------------------
+
+bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray macroFile = m_page->macroFilePath();
+    QList<macroEventInfo> events;
+    int type = KEY_OPERATE_NONE;
+    int macro = 0;
+    if (std::strcmp(binding.keyCode, "-1") != 0 && keyFunctionEncoding::decimalNumber(binding.operateType, &type)
+        && type == KEY_OPERATE_MACRO && keyFunctionEncoding::decimalNumber(binding.Value, &macro) && xml
+        && !macroFile.isEmpty())
+        xml->readMacroItems(macroFile.constData(), QByteArray::number(macro).constData(), &events);
+    return downloadMouseButton(buttonIndex, binding, events);
+}
+
+bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding,
+                                          const QList<macroEventInfo> &macroEvents)
+{
+    if (!isCurrentOpen() || !m_page->currentKeyboardLink()) {
+        logLine(QStringLiteral("[Mouse 0x47] no open device: nothing sent"));
+        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        return false;
+    }
+    if (!isMouseShown()) {
+        logLine(QStringLiteral("[Mouse 0x47] the current device is no mouse: nothing sent"));
+        return false;
+    }
+    // The slot of an unknown index would be the left button's.
+    if (buttonIndex < 0 || buttonIndex > 7) {
+        logLine(QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex));
+        m_page->showNotice(DDevicePage::tr("Please select one Key first!"));
+        return false;
+    }
+    // A profile's buttons on their way are sent again with this one in its place.
+    const bool overProfile = isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
+    if (isMouseButtonDownloadRunning() && !overProfile) {
+        logLine(QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
+                    .arg(buttonIndex)
+                    .arg(m_mouseButtonDownloadIndex));
+        m_page->showNotice(DDevicePage::tr("The mouse is still receiving a button: save again when it has finished"));
+        return false;
+    }
+
+    std::vector<uint8_t> image;
+    QString problem;
+    const keyFunctionEncoding::mouseImageStatus status =
+        keyFunctionEncoding::mouseButtonImage(buttonIndex, binding, macroEvents, &image, &problem);
+    using S = keyFunctionEncoding::mouseImageStatus;
+    if (status != S::Ok)
+        logLine(QStringLiteral("[Mouse 0x47] button %1: %2").arg(buttonIndex).arg(problem));
+    switch (status) {
+    case S::Ok:
+    case S::OwnFunction:
+        break;
+    case S::NoEncoding:
+        m_page->showNotice(DDevicePage::tr("Saved, but the mouse keeps the Dpi Loop button's last function"));
+        return false;
+    case S::MacroTooLong:
+        m_page->showNotice(DDevicePage::tr("The macro has more than 50 events: the mouse holds at most 50"));
+        return false;
+    case S::UnknownFunction:
+    case S::BadValue:
+    case S::BadMacro:
+        m_page->showNotice(
+            DDevicePage::tr("This button's function cannot be sent to the mouse: its settings are not readable"));
+        return false;
+    }
+
+    const uint8_t slot = hidReport::mouseButtonSlot(buttonIndex);
+    mouseButtonJobSteps steps;
+    if (overProfile) {
+        m_pMouseButtonSequence->cancel(QStringLiteral("a button was saved"));
+        steps = mouseProfileButtonSteps(slot);
+    }
+    steps.list << mouseButtonSteps::ofImage(slot, image);
+    if (!startMouseButtonJob(overProfile ? mouseButtonJob::Profile : mouseButtonJob::Button, steps))
+        return false;
+    m_mouseButtonDownloadIndex = buttonIndex;
+    logLine(QStringLiteral("[Mouse 0x47] button %1 slot %2: %3 report(s)")
+                .arg(buttonIndex)
+                .arg(slot, 2, 16, QLatin1Char('0'))
+                .arg(steps.list.size()));
+    m_page->showNotice(DDevicePage::tr("Operate successful"));
+    return true;
+}
+
+bool mouseController::isMouseButtonDownloadRunning() const
+{
+    return m_pMouseButtonSequence && m_pMouseButtonSequence->isRunning();
+}
+
+bool mouseController::isMouseProfileButtonsRunning() const
+{
+    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
+}
+
+bool mouseController::isMouseResetRunning() const
+{
+    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Reset;
+}
+
+bool mouseController::startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps)
+{
+    if (!m_pMouseButtonSequence) {
+        m_pMouseButtonSequence = new ackedReportSequence(this);
+        m_pMouseButtonSequence->setLabel(QString::fromLatin1(kMouseButtonLabel));
+        connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
+                &mouseController::onMouseButtonDownloadFinished);
+    }
+    if (!isCurrentOpen() || !m_pMouseButtonSequence->start(m_page->currentHidInterFace(), steps.list))
+        return false;
+    m_mouseButtonJob = job;
+    return true;
+}
+
+mouseButtonJobSteps mouseController::mouseProfileButtonSteps(int exceptSlot)
+{
+    return mouseButtonStepsOf(mouseButtonSteps::profileButtons(exceptSlot));
+}
+
+mouseButtonJobSteps mouseController::mouseButtonStepsOf(const QList<int> &buttons)
+{
+    QStringList problems;
+    mouseButtonJobSteps steps;
+    steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, mouseMacroEvents(), buttons, &problems);
+    for (const QString &p : qAsConst(problems))
+        logLine(QStringLiteral("[Mouse 0x47] profile %1, %2: not sent")
+                    .arg(m_page->currentProfileIndex())
+                    .arg(p));
+    return steps;
+}
+
+void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before)
+{
+    const QList<int> buttons = mouseButtonSteps::changedButtons(before, m_mapMouseButtonFunction);
+    if (buttons.isEmpty() || !isMouseShown() || !isCurrentOpen())
+        return;
+    // What is on its way may be an old binding: then the whole profile again.
+    const bool wholeProfile = isMouseButtonDownloadRunning();
+    if (wholeProfile)
+        m_pMouseButtonSequence->cancel(QStringLiteral("the profile's bindings changed"));
+    const mouseButtonJobSteps steps = mouseButtonStepsOf(wholeProfile ? mouseButtonSteps::profileButtons() : buttons);
+    if (steps.list.isEmpty())
+        return;
+    logLine(QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size()));
+    if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
+        m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+}
+
+std::function<QList<macroEventInfo>(int)> mouseController::mouseMacroEvents() const
+{
+    return [this](int macro) {
+        QList<macroEventInfo> events;
+        xmlInterface *xml = m_page->xmlStore();
+        const QByteArray macroFile = m_page->macroFilePath();
+        if (xml && !macroFile.isEmpty())
+            xml->readMacroItems(macroFile.constData(), QByteArray::number(macro).constData(), &events);
+        return events;
+    };
+}
+
+void mouseController::onRuningMouse0x47Cmd()
+{
+    m_isMouse0x47Ack = true;
+    if (!isMouseButtonDownloadRunning())
+        return;
+    // Only the mouse being written to acknowledges its download.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (!link || link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
+        m_pMouseButtonSequence->acknowledge();
+}
+
+void mouseController::onMouseButtonDownloadFinished(int result, const QString &reason)
+{
+    if (m_mouseButtonJob == mouseButtonJob::Reset) {
+        if (result == ackedReportSequence::Done) {
+            logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+            m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
+            return;
+        }
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ---------- ") + reason);
+        if (result == ackedReportSequence::Failed)
+            m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        return;
+    }
+    if (m_mouseButtonJob == mouseButtonJob::Profile) {
+        if (result == ackedReportSequence::Done) {
+            logLine(QStringLiteral("Mouse buttons of profile %1 sent (0x47)")
+                        .arg(m_page->currentProfileIndex()));
+            return;
+        }
+        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent: %2")
+                    .arg(m_page->currentProfileIndex())
+                    .arg(reason));
+        if (result == ackedReportSequence::Failed)
+            m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+        return;
+    }
+    switch (result) {
+    case ackedReportSequence::Done:
+        logLine(QStringLiteral("[Mouse 0x47] button %1 sent").arg(m_mouseButtonDownloadIndex));
+        break;
+    case ackedReportSequence::Failed:
+        logLine(QStringLiteral("[Mouse 0x47] button %1 failed: %2")
+                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(reason));
+        m_page->showNotice(DDevicePage::tr("The button's function could not be sent to the mouse"));
+        break;
+    default:
+        logLine(QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
+                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(reason));
+        break;
+    }
+}
+
+void mouseController::cancelMouseButtonDownload(const QString &why)
+{
+    if (isMouseButtonDownloadRunning())
+        m_pMouseButtonSequence->cancel(why);
+}
+
+void mouseController::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why)
+{
+    if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
+        m_pMouseButtonSequence->cancel(why);
+    m_page->cancelOnboardJobOf(link, why);
+}
