@@ -13,6 +13,7 @@
 #include "benchDevicePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
@@ -70,7 +71,7 @@ int main(int argc, char **argv)
     xmlInterface xml;
     auto *page = new DDevicePage;
     page->setMacroFile(QFile::encodeName(start.home().filePath(QStringLiteral("macro.xml"))).constData(), &xml);
-    page->updateHidDeviceList({info});
+    page->devices()->updateHidDeviceList({info});
     waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
     page->onCurIndexChangedSelMode(1);
     if (!page->onboardPage()) {

@@ -6,11 +6,9 @@
 #include "hidReportData.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +26,7 @@ class ColorWheelTool;
 class CustomButton;
 class DCustomEventListPage;
 class deviceAreaGrowth;
+class deviceListController;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -40,12 +39,10 @@ class onboardJobProgress;
 class DPerformancePage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
-class firmwareHandBack;
 class keyFunctionPanel;
 class DmouseConfigView;
 class MainHidInterFace;
 class QAction;
-class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QMenu;
@@ -87,34 +84,17 @@ public:
     void clearLightChangedFlag() { m_isLightChanged = false; }
     // A light effect was chosen and not saved (as the light tab's buttons mark it).
     void markLightChanged() { m_isLightChanged = true; }
-    QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
-    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
-    deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
+    deviceLinkReadiness *linkReadiness() const;
     int execSaveLightTipDialog();
     void saveLightSettings();
     void updateAllUI();
     void changeAppTheme();
 
     // ---- devices -------------------------------------------------------------
-    bool updateHidDeviceList(QList<hidStructInfo> list);
-    // A device left (its removal was seen, or its link found it gone): the
-    // link of that path, or of that hidraw node, closes its worker and handle
-    // at once, whatever comes next; the entry and the link go with the next
-    // device list, and a device found on that path then is opened afresh.
-    // True when a link was closed now (false: none, or already told).
-    bool onDeviceLeft(const QString &hidPath);
-    void showCurrentDevice();
-    void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
-    // The serial number remembered for an upgraded device (empty when none).
-    QString firmwareUpgradeSerial() const;
-    // How long the serial waits for its device after an upgrade began (ms).
-    void setFirmwareHandBackTimeout(int ms);
-    bool isFirmwareUpgrading() const;
-    // Start-up figures: the page's construction, and the first device list
-    // that had devices (every device opened, the shown one loaded); -1 until then.
+    // The device list and the devices' links.
+    deviceListController *devices() const { return m_devices; }
+    // Start-up figure: the page's construction (the first device list's: devices()).
     qint64 constructionNs() const { return m_constructionNs; }
-    qint64 firstDeviceListNs() const { return m_firstDeviceListNs; }
-    int firstDeviceListCount() const { return m_firstDeviceListCount; }
     void stopDeviceLighting();
 
     // ---- look ------------------------------------------------------------------
@@ -176,7 +156,6 @@ public:
     // ---- state, for the main window's tests and the page's own ------------------
     Ui::DDevicePage *form() const { return ui; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
-    QList<DDeviceListItem *> deviceItems() const { return m_listDeviceItem; }
     hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
     MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
     DDeviceKeyboardLink *currentKeyboardLink() const { return m_pCurrentKeyboardLink; }
@@ -283,6 +262,37 @@ public:
     static int toOnboardMouseCode(const keyFunctionInfo &info);
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
 
+    // ---- for the controllers
+    void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
+    void setCurrentHidStructInfo(const hidStructInfo &info) { m_currentHidStructInfo = info; }
+    void setCurrentKeyboardLink(DDeviceKeyboardLink *link) { m_pCurrentKeyboardLink = link; }
+    void setCurrentHidInterFace(MainHidInterFace *hid) { m_pCurrentHidInterFace = hid; }
+    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
+    void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
+    deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
+    keyboardButCustom *selectedKeyButton() const { return m_pSelectKeyBut; }
+    void setSelectedKeyButton(keyboardButCustom *button) { m_pSelectKeyBut = button; }
+    void setLightPageShown(bool shown) { m_isLightPageShow = shown; }
+    void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
+    // No profile shown: its name and file path are forgotten.
+    void clearShownProfile() { m_strProfileName.clear(); m_proFilePath.clear(); }
+    // The custom-light rows are deleted (their views go with the device's).
+    void dropCustomLightRows();
+    // The lighting engines, all calls in one place.
+    void engineSetShowOnScreen(int kind, bool on);
+    void engineSetLightSynchronize(int kind, bool on);
+    void engineStopAll(int kind);
+    void engineSetHidInterface(int kind);
+    // The zone page made new LED dots: the engine paints those.
+    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
+    void cancelOnboardJob(const QString &why);
+    // While a download or reset runs, the page keeps its keyboard: false,
+    // with a toast when told, for another device.
+    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
+    // A download or reset runs on that link.
+    bool onboardJobRunsOn(DDeviceKeyboardLink *link) const;
+    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -299,9 +309,6 @@ signals:
     void sigFirmwareHandBackEnded(QString why);
 
 public slots:
-    void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
-    void onHomePageDeviceItemClicked(QString hidPath);
-    void onDeviceItemPressed();
     void onInitLoadHid(QString strHidName, int connectFrom);
 
     // key links
@@ -456,30 +463,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
-    void onLinkReadinessChanged();
     void onMouseButtonDownloadFinished(int result, const QString &reason);
     void onOnboardSequenceFinished(int job, int result, const QString &reason);
-    // The zone page made new LED dots: the engine paints those.
-    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private:
-    // Device list and links.
-    DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
-    DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
-    void clearDeviceListItems();
-    void switchDeviceView(hidStructInfo info);
-    void selectDevice(DDeviceListItem *item, int connectFrom);
-    void buildDeviceViews(const hidStructInfo &info);
-    void deleteKeyboardViews();
-    void deleteMouseViews();
-    void removeDevice(const QString &path);
-    void insertDevice(const QString &path);
-    void handToKeyboardView();
-    void showNoDevice();
-    void showOtherKindOnceLoaded(const QString &path);
-    QByteArray profilePathFor(const QString &model, const QString &serial) const;
-    void giveLinkProfilePath(DDeviceKeyboardLink *link);
-
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // False when the store could not write it; keptAs: where an unreadable
@@ -495,12 +482,6 @@ private:
     void showProfileName();
     void showModeSwitch();
     void setLightSwitchPicture();
-
-    // The lighting engines, all calls in one place.
-    void engineSetShowOnScreen(int kind, bool on);
-    void engineSetLightSynchronize(int kind, bool on);
-    void engineStopAll(int kind);
-    void engineSetHidInterface(int kind);
 
     void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
@@ -586,13 +567,11 @@ private:
     QPointer<ArrowWidget> m_pOnboardExplainArrow;
     keyboardPage *m_pKeyboardPage = nullptr;
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
-    QWidget *m_pKeyboardShowWidget = nullptr;
     // Grows the keyboard view and the binding list with the window.
     deviceAreaGrowth *m_pAreaGrowth = nullptr;
     keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
-    QElapsedTimer m_elapsedTimer;
     int m_selectKeyDec = -1;
     QString m_strSelectKeyCharacter;
     int m_selectMouseButIndex = 0;
@@ -602,7 +581,6 @@ private:
     QByteArray m_onboardProFilePath;
     QByteArray m_onboardDefaultProFilePath;
     QByteArray m_onboardFN1ProFilePath;
-    QBoxLayout *m_pDeviceListLayout = nullptr;
     QLayout *m_pProfileListLayout = nullptr;
     QLayout *m_pCustomLightListLayout = nullptr;
     DCustomLightListItem *m_pCurrentCustomLightItem = nullptr;
@@ -626,9 +604,6 @@ private:
     QString m_strProfileIndex;
     QString m_strProfileName;
     bool m_isProfileDeleted = false;
-    int m_threadIndex = 0;
-    bool m_isDeviceShowInit = false;
-    bool m_isDeviceFirstShow = false;
     // The key-function pages, one per kind of function.
     keyFunctionPanel *m_keyFunctions = nullptr;
     DPerformancePage *m_pPerformancePage = nullptr;
@@ -638,14 +613,7 @@ private:
     DMousePerformanceView *m_pMousePerformanceView = nullptr;
     ColorWheelTool *m_pColorWheelTool = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
-    QList<DDeviceListItem *> m_listDeviceItem;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
-    QList<hidStructInfo> m_listHidStructInfo;
-    QMap<QString, DDeviceListItem *> m_mapDeviceItem;
-    QMap<QString, hidStructInfo> m_mapHidStructInfo;
-    bool m_isDeviceListInit = false;
-    QList<QString> m_listHidPath;
-    QList<QString> m_listNewHidPath;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
@@ -653,7 +621,6 @@ private:
     bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
-    deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
     int m_selectMouseButFunction = 1;
@@ -680,15 +647,13 @@ private:
     int m_onboardSelectKeyDec = -1;
     QString m_strOnboardSelectKeyCharacter;
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
+    // The device list and the devices' links.
+    deviceListController *m_devices = nullptr;
     // A key function saved in one on-board layer could not take the key's
     // FN1 out of the other layer: the save's toast says so instead.
     bool m_onboardOtherLayerNotSaved = false;
     WindowsHookInterface m_hookInterface;
-    // The serial number of a device in a firmware upgrade, handed back to it.
-    firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;
-    qint64 m_firstDeviceListNs = -1;
-    int m_firstDeviceListCount = 0;
 
     // ---- the on-board editor ----
     QString currentModelName() const;
@@ -736,18 +701,13 @@ private:
     // that could disturb it disabled; false when it could not start.
     bool startOnboardJob(int job);
     void setOnboardControlsEnabled(bool on);
-    void cancelOnboardJob(const QString &why);
     onboardDownload *m_pOnboardDownload = nullptr;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
-    // While a download or reset runs, the page keeps its keyboard: false,
-    // with a toast when told, for another device.
-    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
 
     // The mouse button download: ends a running one (nothing more is sent)
     // when its device goes or the profile changes.
     void cancelMouseButtonDownload(const QString &why);
-    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
     ackedReportSequence *m_pMouseButtonSequence = nullptr;
     int m_mouseButtonDownloadIndex = -1;
     // What the button sequence is sending: one saved button, every button of
@@ -808,10 +768,6 @@ private:
     QMap<QString, QButtonGroup *> m_groups;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
-    // Paths whose device left: their links are closed; the next device list
-    // removes them, and adds afresh what it finds on those paths.
-    QSet<QString> m_goneHidPaths;
-    QString m_reshowHidPath;
     // Toasts of damaged files found while the page was hidden.
     QStringList m_heldNotices;
     QList<QPair<bool, QString>> m_deferredChanges;

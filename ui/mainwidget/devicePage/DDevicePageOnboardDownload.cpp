@@ -13,6 +13,7 @@
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
+#include "deviceListController.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyFunctionFrame.h"
 #include "onboardDownload.h"
@@ -165,9 +166,9 @@ void DDevicePage::onOnboardSequenceFinished(int job, int result, const QString &
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_pLinkReadiness->link(path);
+        DDeviceKeyboardLink *jobLink = linkReadiness()->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
-        const bool gone = m_goneHidPaths.contains(path) || !jobWorker || !jobWorker->isHidOpen()
+        const bool gone = devices()->hasLeft(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
         if (!ok && gone)
             unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());
