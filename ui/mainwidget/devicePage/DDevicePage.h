@@ -60,10 +60,11 @@ struct mouseButtonJobSteps;
 class xmlBatchScope;
 class xmlInterface;
 
-// DDevicePage: the central page of the main window. It keeps the connected
-// devices (one list entry and one keyboard link per device, the link owning
-// the device's HID worker), builds the views of the selected keyboard or
-// mouse, finds or creates the device's profile file under
+// DDevicePage: the central page of the main window. Its device list (one
+// list entry and one keyboard link per device, the link owning the device's
+// HID worker) is its deviceListController's, which builds the views of the
+// selected keyboard or mouse; the page keeps the device shown and its views,
+// loads it, finds or creates the device's profile file under
 // <user configuration>/<model>/<serial>/ and hosts every sub-page of the
 // device: the key-function pages, the lighting panel, the operate panel and
 // the on-board and mouse views. Created once by the main window; everything
