@@ -5,6 +5,7 @@
 #include "startupPreferences.h"
 #include "DLoginWidget.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "QtLinguist.h"
@@ -317,14 +318,15 @@ void DAppllication::onLoginFinished(bool bok)
             *reported = true;
             fprintf(stderr, "startup devicePage construct_us %lld first_list_us %lld devices %d\n",
                     static_cast<long long>(page->constructionNs() / 1000),
-                    static_cast<long long>(page->firstDeviceListNs() / 1000), page->firstDeviceListCount());
+                    static_cast<long long>(page->devices()->firstDeviceListNs() / 1000),
+                    page->devices()->firstDeviceListCount());
             fflush(nullptr);
             std::_Exit(0);
         };
         // Once the first list with devices has been taken and they have all
         // answered (or waiting for them ended).
         auto reportWhenDone = [page, report] {
-            if (page->firstDeviceListNs() >= 0)
+            if (page->devices()->firstDeviceListNs() >= 0)
                 QTimer::singleShot(0, report);
         };
         connect(page, &DDevicePage::sigHidDeviceListUpdate, this, reportWhenDone);

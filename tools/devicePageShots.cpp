@@ -11,6 +11,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
     for (const auto &theme : themes) {
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
-        for (DDeviceListItem *item : page->deviceItems()) {
+        for (DDeviceListItem *item : page->devices()->deviceItems()) {
             emit window->homePage()->sigHomePage(item->getHidPath());
             settle(400);
             ok = save(window, folder, QStringLiteral("device_%1_%2%3").arg(QLatin1String(theme.name), item->getHidName(), suffix), 300) && ok;

@@ -11,6 +11,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
@@ -52,7 +53,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     shots::settle(800);
     DDevicePage *page = window->devicePage();
-    bool ok = page->deviceItems().size() == 2;
+    bool ok = page->devices()->deviceItems().size() == 2;
     auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
 
     QtLinguist linguist;
@@ -70,7 +71,7 @@ int main(int argc, char **argv)
         window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Home"))->click();
         ok = shots::save(window, folder, language + QStringLiteral("_home"), 600) && ok;
 
-        emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+        emit window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
         shots::settle(600);
         button("mainPage", 1)->click();
         button("keyboardLed", 3)->click();   // Wave
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
         page->lightTab()->clearLightChangedFlag();
 
-        emit window->homePage()->sigHomePage(page->deviceItems().last()->getHidPath());
+        emit window->homePage()->sigHomePage(page->devices()->deviceItems().last()->getHidPath());
         shots::settle(600);
         button("mainPage", 0)->click();
         button("operate", 4)->click();   // DPI levels

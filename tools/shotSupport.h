@@ -4,6 +4,7 @@
 
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -52,11 +53,11 @@ inline DMainWidget *showDevicePage(const char *model)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(500);
     DDevicePage *page = window->devicePage();
-    if (page->deviceItems().isEmpty()) {
+    if (page->devices()->deviceItems().isEmpty()) {
         delete window;
         return nullptr;
     }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    emit window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
     settle(400);
     return window;
 }

@@ -10,6 +10,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -67,10 +68,10 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     shots::settle(800);
     DDevicePage *page = window->devicePage();
-    bool ok = page->deviceItems().size() == 2;
+    bool ok = page->devices()->deviceItems().size() == 2;
     ok = grabWindow(window, folder, QStringLiteral("home_KBD70_MSE01")) && ok;
 
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    emit window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
     shots::settle(600);
     auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
     button("mainPage", 1)->click();

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -62,12 +63,12 @@ DMainWidget *showDeviceWindow(QApplication &app, const char *bench, QSize size)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 1) {
+    if (page->devices()->deviceItems().size() != 1) {
         std::fprintf(stderr, "%s: no device listed\n", bench);
         delete window;
         return nullptr;
     }
-    emit window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    emit window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
     return window;
 }
 

@@ -10,6 +10,7 @@
 #include "percentile.h"
 #include "benchDevicePage.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -69,11 +70,11 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
-    if (page->deviceItems().size() != 2) {
-        std::fprintf(stderr, "bench_cardClick: %d devices listed, 2 expected\n", int(page->deviceItems().size()));
+    if (page->devices()->deviceItems().size() != 2) {
+        std::fprintf(stderr, "bench_cardClick: %d devices listed, 2 expected\n", int(page->devices()->deviceItems().size()));
         return 1;
     }
-    const QString paths[2] = {page->deviceItems().at(0)->getHidPath(), page->deviceItems().at(1)->getHidPath()};
+    const QString paths[2] = {page->devices()->deviceItems().at(0)->getHidPath(), page->devices()->deviceItems().at(1)->getHidPath()};
     paintSeen paints(page);
     app.installEventFilter(&paints);
     proFileInfo info;

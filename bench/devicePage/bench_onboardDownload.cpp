@@ -14,6 +14,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "deviceListController.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
     xmlInterface xml;
     auto *page = new DDevicePage;
     page->setMacroFile(QFile::encodeName(start.home().filePath(QStringLiteral("macro.xml"))).constData(), &xml);
-    page->updateHidDeviceList({info});
+    page->devices()->updateHidDeviceList({info});
     waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
     page->onboard()->onCurIndexChangedSelMode(1);
     if (!page->onboard()->onboardPage()) {

@@ -18,6 +18,7 @@
 
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
@@ -64,7 +65,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(*window));
         // The devices come once the window is painted.
         QTRY_VERIFY_WITH_TIMEOUT((*window)->devicesSettled(), 10000);
-        QTRY_COMPARE((*window)->devicePage()->deviceItems().size(), 3);
+        QTRY_COMPARE((*window)->devicePage()->devices()->deviceItems().size(), 3);
     }
 
     void showDevice(int id)

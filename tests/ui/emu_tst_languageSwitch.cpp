@@ -10,6 +10,7 @@
 #include "CustomButton.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
@@ -99,7 +100,7 @@ void tst_languageSwitch::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
-    QTRY_COMPARE(page()->deviceItems().size(), 2);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
 }
 
 void tst_languageSwitch::cleanupTestCase()

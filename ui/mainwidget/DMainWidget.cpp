@@ -8,6 +8,7 @@
 #include "trayAvailability.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
@@ -201,7 +202,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    m_homePage->showDeviceList(m_devicePage->getHidStructInfoList());
+    m_homePage->showDeviceList(m_devicePage->devices()->getHidStructInfoList());
 
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
@@ -424,7 +425,7 @@ void DMainWidget::handleDeviceRemoval(const QString &path)
     if (matchesSupported(path)) {
         // Its link and handle close now, whatever comes next; a device that
         // comes back on this path is another device to the next scan.
-        m_devicePage->onDeviceLeft(path);
+        m_devicePage->devices()->onDeviceLeft(path);
         m_enumerator->forgetPath(path);
         m_settleRemoved = true;
         m_settlePath = path;
@@ -527,12 +528,12 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
         DDataManager::getInstance()->writeLog(ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
                                               : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
                                                                    : QStringLiteral("Full rescan ended"));
-    const bool built = m_devicePage->updateHidDeviceList(hidList);
+    const bool built = m_devicePage->devices()->updateHidDeviceList(hidList);
     if (!built && rescan) {
         if (ran == ScanAdded)
-            m_devicePage->onHidDeviceInsertOrRemove(true, QStringLiteral("hidPath"));
+            m_devicePage->devices()->onHidDeviceInsertOrRemove(true, QStringLiteral("hidPath"));
         else if (ran == ScanRemoved)
-            m_devicePage->onHidDeviceInsertOrRemove(false, QStringLiteral("hidPath"));
+            m_devicePage->devices()->onHidDeviceInsertOrRemove(false, QStringLiteral("hidPath"));
     }
     if (DDataManager::getInstance()->isVersionChanged())
         checkFirmwareUpgrade(0);
@@ -723,7 +724,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     case PageDevice:
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
-        m_devicePage->showCurrentDevice();
+        m_devicePage->devices()->showCurrentDevice();
         break;
     case PageMacro:
         macroPage()->setCurrentPageFlag(true);

@@ -17,6 +17,7 @@
 #include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
 #include "MainHidInterFace.h"
@@ -180,7 +181,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 
     auto *dialog = new DUpdateFirmwareDia(this);
     m_updateFirmwareDia = dialog;
-    dialog->setDeviceList(m_upgradeList, m_devicePage->getDeviceLinkMap());
+    dialog->setDeviceList(m_upgradeList, m_devicePage->devices()->getDeviceLinkMap());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigEnterBootloaderNotQueued, this, &DMainWidget::onEnterBootloaderNotQueued);
@@ -234,7 +235,7 @@ std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QSt
     // now (the dialog's row may have been made before the device told it),
     // and a device that has not told it yet is not sent away, or it would
     // come back under a new number, its profiles left behind.
-    const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(hidPath);
+    const DDeviceKeyboardLink *link = m_devicePage->devices()->getDeviceLinkMap().value(hidPath);
     const QString serial = link ? link->getHidSN() : QString();
     if (serial.isEmpty()) {
         *why = tr("the device has not told its serial number yet");
@@ -274,7 +275,7 @@ std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QSt
     job->interfaceNumber = where.interfaceNumber;
     job->vid = where.vid;
     job->pid = where.pid;
-    for (const hidStructInfo &info : m_devicePage->getHidStructInfoList()) {
+    for (const hidStructInfo &info : m_devicePage->devices()->getHidStructInfoList()) {
         if (QString::fromLocal8Bit(info.hidPath) == hidPath && info.vid != 0) {
             job->vid = static_cast<unsigned short>(info.vid);
             job->pid = static_cast<unsigned short>(info.pid);
@@ -326,8 +327,8 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         m_failedJob.reset();
         m_firmwareHandBackDone = false;
         // The serial number still waits for the device, unless that wait ended.
-        if (!m_devicePage->isFirmwareUpgrading())
-            m_devicePage->setFirmwareUpgradeInfo(true, m_firmwareJob->hidPath, m_firmwareJob->serialNumber);
+        if (!m_devicePage->devices()->isFirmwareUpgrading())
+            m_devicePage->devices()->setFirmwareUpgradeInfo(true, m_firmwareJob->hidPath, m_firmwareJob->serialNumber);
         log(QStringLiteral("Firmware upgrade of %1 tried again at its bootloader %2").arg(strHidPath, bootloader));
         dialog->answerStart(DUpdateFirmwareDia::StartAtBootloader);
         writeFirmwareImage(bootloader);
@@ -344,7 +345,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_firmwareJob = job;
     m_hexFileName = strHidName + QStringLiteral(".hex");
     m_imageSize = job->imageSize;
-    m_devicePage->setFirmwareUpgradeInfo(true, strHidPath, job->serialNumber);
+    m_devicePage->devices()->setFirmwareUpgradeInfo(true, strHidPath, job->serialNumber);
     m_firmwareHandBackDone = false;
     m_firmwareState = firmwareState::Armed;
     m_firmwareTimer->start(g_firmwareTimeouts.bootloaderArrivalMs);
@@ -391,7 +392,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
                 hid->hidClose();
         }
     }
-    if (deviceScanBusy() || m_devicePage->getDeviceLinkMap().contains(m_firmwareJob->hidPath)) {
+    if (deviceScanBusy() || m_devicePage->devices()->getDeviceLinkMap().contains(m_firmwareJob->hidPath)) {
         QTimer::singleShot(100, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
         return;
     }
@@ -476,7 +477,7 @@ void DMainWidget::failFirmwareUpgrade(const QString &why, bool beforeDeviceLeft)
     log(QStringLiteral("Firmware upgrade failed: ") + why);
     m_firmwareTimer->stop();
     if (beforeDeviceLeft)
-        m_devicePage->setFirmwareUpgradeInfo(false, QString(), QString());
+        m_devicePage->devices()->setFirmwareUpgradeInfo(false, QString(), QString());
     const std::shared_ptr<const firmwareUpgradeJob> job = m_firmwareJob;
     m_failedJob = beforeDeviceLeft ? nullptr : m_firmwareJob;
     m_firmwareJob.reset();
@@ -488,7 +489,7 @@ void DMainWidget::failFirmwareUpgrade(const QString &why, bool beforeDeviceLeft)
                                                    !matchedBootloaderPath(*m_failedJob, nullptr).isEmpty());
         else if (job)   // the keyboard never left: it can start again
             m_updateFirmwareDia->deviceReturned(job->hidPath, job->hidPath,
-                                                m_devicePage->getDeviceLinkMap().value(job->hidPath));
+                                                m_devicePage->devices()->getDeviceLinkMap().value(job->hidPath));
     }
 }
 
@@ -509,7 +510,7 @@ void DMainWidget::checkUpgradedDeviceBack()
         } else if (path != job->hidPath) {
             continue;
         }
-        DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(path);
+        DDeviceKeyboardLink *link = m_devicePage->devices()->getDeviceLinkMap().value(path);
         if (m_firmwareState != firmwareState::Verifying) {
             // A failed job's keyboard is back: the dialog's row follows it.
             if (m_updateFirmwareDia)

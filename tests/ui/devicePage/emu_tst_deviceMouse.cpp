@@ -9,6 +9,7 @@
 #include "ColorWheelTool.h"
 #include "DDevicePage.h"
 #include "mouseController.h"
+#include "deviceListController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDpiConfigListItem.h"
 #include "DHomePage.h"
@@ -116,7 +117,7 @@ void tst_DeviceMouse::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
-    QTRY_COMPARE(page()->deviceItems().size(), 2);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
     showMouse();
     QCOMPARE(page()->currentHidStructInfo().type, 1);
     QVERIFY(!file().isEmpty());
@@ -617,9 +618,9 @@ void tst_DeviceMouse::lightTabOkWithoutAnOpenMouse()
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     // Unplugged and plugged again, the mouse is opened anew.
     QVERIFY(hidemu::unplug(m_mouse));
-    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     m_mouse = hidemu::plug("MSE01");
-    QTRY_COMPARE(page()->deviceItems().size(), 2);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
     showMouse();
     QCOMPARE(page()->currentHidStructInfo().type, 1);
 }
@@ -632,7 +633,7 @@ void tst_DeviceMouse::mouseGoneDuringApplying()
     // The mouse goes after two more writes: in the middle of the profile's reports.
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::VanishAfterWrites, 2));
     page()->onCustomEventChangProfile(1);
-    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     QCOMPARE(hidemu::misuseCount(), 0);
     QFile kept(mouseFile);
     QVERIFY(kept.open(QIODevice::ReadOnly));

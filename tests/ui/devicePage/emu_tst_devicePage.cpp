@@ -7,6 +7,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -106,15 +107,15 @@ QByteArray tst_DevicePage::profileOf(const QString &model, int id) const
 void tst_DevicePage::firstDeviceShownAtStart()
 {
     // Two keyboards: the first one is shown, nothing switches to the second.
-    QCOMPARE(page()->deviceItems().size(), 2);
+    QCOMPARE(page()->devices()->deviceItems().size(), 2);
     QVERIFY(page()->currentDeviceItem());
     QCOMPARE(page()->currentHidPath(), pathOf(m_kbd61));
-    QCOMPARE(page()->getDeviceLinkMap().size(), 2);
+    QCOMPARE(page()->devices()->getDeviceLinkMap().size(), 2);
     for (int id : {m_kbd61, m_kbd70})
         QCOMPARE(hidemu::openHandleCount(id), 1);
     QCOMPARE(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_KeyboardShow);
     // The selection line marks exactly the shown device.
-    for (DDeviceListItem *item : page()->deviceItems())
+    for (DDeviceListItem *item : page()->devices()->deviceItems())
         QCOMPARE(item->isSelected(), item == page()->currentDeviceItem());
 }
 
@@ -209,7 +210,7 @@ void tst_DevicePage::secondCardSwitchesWithItsDefaults()
 void tst_DevicePage::listEntriesSelectAlike()
 {
     DDeviceListItem *first = nullptr;
-    for (DDeviceListItem *item : page()->deviceItems())
+    for (DDeviceListItem *item : page()->devices()->deviceItems())
         if (item->getHidPath() == pathOf(m_kbd61))
             first = item;
     QVERIFY(first);
@@ -223,22 +224,22 @@ void tst_DevicePage::listEntriesSelectAlike()
 void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
 {
     // KBD61 is shown; it goes: KBD70 is selected.
-    QPointer<DDeviceKeyboardLink> link = page()->getDeviceLinkMap().value(pathOf(m_kbd61));
+    QPointer<DDeviceKeyboardLink> link = page()->devices()->getDeviceLinkMap().value(pathOf(m_kbd61));
     QVERIFY(link);
     QVERIFY(hidemu::unplug(m_kbd61));
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), pathOf(m_kbd70), 3000);
     QTRY_VERIFY(link.isNull());   // closed through the link, then freed
-    QCOMPARE(page()->deviceItems().size(), 1);
+    QCOMPARE(page()->devices()->deviceItems().size(), 1);
     QCOMPARE(ui()->horizontalLayout_24->count(), 2);   // one entry and the stretch
 
-    QPointer<DDeviceKeyboardLink> last = page()->getDeviceLinkMap().value(pathOf(m_kbd70));
+    QPointer<DDeviceKeyboardLink> last = page()->devices()->getDeviceLinkMap().value(pathOf(m_kbd70));
     QVERIFY(hidemu::unplug(m_kbd70));
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_TipShow, 3000);
     QTRY_VERIFY(last.isNull());
     QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     QCOMPARE(ui()->label_Tip->text(), QStringLiteral("Device not connected"));
     QVERIFY(page()->currentHidInterFace() == nullptr);
-    QVERIFY(page()->getDeviceLinkMap().isEmpty());
+    QVERIFY(page()->devices()->getDeviceLinkMap().isEmpty());
     QCOMPARE(ui()->horizontalLayout_24->count(), 1);
     QTest::mousePress(ui()->label_currentProfileName, Qt::LeftButton);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
@@ -248,19 +249,19 @@ void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
 void tst_DevicePage::sameArrivalTwiceKeepsOneLink()
 {
     const int id = hidemu::plug("KBD61");
-    QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->deviceItems().size(), 1, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 3000);
     // The same list told again as an arrival: no second link, no second handle.
-    const QList<hidStructInfo> list = page()->getHidStructInfoList();
+    const QList<hidStructInfo> list = page()->devices()->getHidStructInfoList();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!page()->updateHidDeviceList(list));
-        page()->onHidDeviceInsertOrRemove(true, QString());
+        QVERIFY(!page()->devices()->updateHidDeviceList(list));
+        page()->devices()->onHidDeviceInsertOrRemove(true, QString());
     }
-    QCOMPARE(page()->getDeviceLinkMap().size(), 1);
-    QCOMPARE(page()->deviceItems().size(), 1);
+    QCOMPARE(page()->devices()->getDeviceLinkMap().size(), 1);
+    QCOMPARE(page()->devices()->deviceItems().size(), 1);
     QCOMPARE(hidemu::openHandleCount(id), 1);
     hidemu::unplug(id);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 3000);
 }
 
 void tst_DevicePage::lateSerialLoadsWhenItComes()
@@ -269,8 +270,8 @@ void tst_DevicePage::lateSerialLoadsWhenItComes()
     // late: the page lists it without loading it, and loads it once it comes.
     const int id = hidemu::plug("KBD70");
     hidemu::delayAnswer(id, HID_CMD_SERIAL_NUMBER, 4000);   // longer than both waits
-    QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 1, 4000);
-    DDeviceKeyboardLink *link = page()->getDeviceLinkMap().value(pathOf(id));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->deviceItems().size(), 1, 4000);
+    DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(pathOf(id));
     QVERIFY(link);
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentDeviceItem() != nullptr, 4000);
     QVERIFY(page()->currentHidInterFace() == nullptr);   // listed, not loaded
@@ -283,7 +284,7 @@ void tst_DevicePage::lateSerialLoadsWhenItComes()
     QVERIFY(page()->currentHidInterFace() != nullptr);
     QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
     hidemu::unplug(id);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 3000);
 }
 
 void tst_DevicePage::removalDuringTheWait()
@@ -294,14 +295,14 @@ void tst_DevicePage::removalDuringTheWait()
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 4000);
     const int silent = hidemu::plug("KBD70");
     hidemu::delayAnswer(silent, HID_CMD_LIGHT_MODE_LIST, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 3000);
     hidemu::unplug(silent);
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 1, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->deviceItems().size(), 1, 3000);
     QCOMPARE(page()->currentHidPath(), pathOf(shown));
     QCOMPARE(hidemu::openHandleCount(shown), 1);
     hidemu::unplug(shown);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 3000);
 }
 
 void tst_DevicePage::plugStormEndsWithPresentDevices()
@@ -315,20 +316,20 @@ void tst_DevicePage::plugStormEndsWithPresentDevices()
         QTest::qWait(25);
     }
     const int other = hidemu::plug("MSE01");
-    QTRY_COMPARE_WITH_TIMEOUT(page()->deviceItems().size(), 2, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->deviceItems().size(), 2, 8000);
     // Every event of the storm came before the mouse's: once the mouse has
     // its link and the window has nothing left to scan, all are handled.
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().contains(pathOf(other)), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().contains(pathOf(other)), 8000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
-    QCOMPARE(page()->deviceItems().size(), 2);
-    QCOMPARE(page()->getDeviceLinkMap().size(), 2);
-    QVERIFY(page()->getDeviceLinkMap().contains(pathOf(last)));
-    QVERIFY(page()->getDeviceLinkMap().contains(pathOf(other)));
+    QCOMPARE(page()->devices()->deviceItems().size(), 2);
+    QCOMPARE(page()->devices()->getDeviceLinkMap().size(), 2);
+    QVERIFY(page()->devices()->getDeviceLinkMap().contains(pathOf(last)));
+    QVERIFY(page()->devices()->getDeviceLinkMap().contains(pathOf(other)));
     QCOMPARE(hidemu::openHandleCount(last), 1);
     QCOMPARE(hidemu::openHandleCount(other), 1);
     QCOMPARE(ui()->horizontalLayout_24->count(), 3);
     hidemu::unplugAll();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
 }
 
 void tst_DevicePage::keyboardThenMouseAtStartEndsOnTheMouse()
@@ -336,7 +337,7 @@ void tst_DevicePage::keyboardThenMouseAtStartEndsOnTheMouse()
     const int kbd = hidemu::plug("KBD70");
     const int mouse = hidemu::plug("MSE01");
     newWindow();
-    QCOMPARE(page()->deviceItems().size(), 2);
+    QCOMPARE(page()->devices()->deviceItems().size(), 2);
     QCOMPARE(page()->currentHidPath(), pathOf(mouse));
     QCOMPARE(page()->currentHidStructInfo().type, 1);
     QVERIFY(page()->currentMousePage());
@@ -351,7 +352,7 @@ void tst_DevicePage::keyboardThenMouseAtStartEndsOnTheMouse()
     // Both devices have their files: the keyboard was shown first.
     QVERIFY(QFileInfo::exists(QFile::decodeName(profileOf(QStringLiteral("KBD70"), kbd))));
     hidemu::unplugAll();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
 }
 
 void tst_DevicePage::devicesAtStartComeInTheSavedTheme()
@@ -360,19 +361,19 @@ void tst_DevicePage::devicesAtStartComeInTheSavedTheme()
     // the device list, not only the one shown, and the on-screen keyboard are
     // in its colours.
     hidemu::unplugAll();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
     const int first = hidemu::plug("KBD61");
     QVERIFY(hidemu::plug("KBD70") > 0);
     QSettings(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"), PreferencesFile::format())
         .setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
     DDataManager::getInstance()->setTheme(1);
     newWindow();
-    QCOMPARE(page()->deviceItems().size(), 2);
+    QCOMPARE(page()->devices()->deviceItems().size(), 2);
     QCOMPARE(page()->currentHidPath(), pathOf(first));
     const QStringList text = DDataManager::getInstance()->getThemeColor().TextDefaultColor.split(QLatin1Char(','));
     const QColor light(text.value(0).toInt(), text.value(1).toInt(), text.value(2).toInt());
     QCOMPARE(light, QColor(85, 85, 85));
-    for (DDeviceListItem *item : page()->deviceItems()) {
+    for (DDeviceListItem *item : page()->devices()->deviceItems()) {
         auto *name = item->findChild<QLabel *>(QStringLiteral("label_ProductName"));
         QVERIFY(name);
         name->ensurePolished();
@@ -391,7 +392,7 @@ void tst_DevicePage::devicesAtStartComeInTheSavedTheme()
     QSettings(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"), PreferencesFile::format())
         .setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     hidemu::unplugAll();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
 }
 
 QTEST_MAIN(tst_DevicePage)

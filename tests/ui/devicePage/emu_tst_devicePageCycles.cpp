@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "../../device/emuDeviceFixture.h"
 #include "hidEmulator.h"
 #include "ui_DDevicePage.h"
@@ -80,18 +81,18 @@ void tst_DevicePageCycles::tell(bool inserted, const QString &path)
         qstrncpy(info.hidName, p.model.toUtf8().constData(), sizeof info.hidName);
         list.append(info);
     }
-    if (!m_page->updateHidDeviceList(list))
-        m_page->onHidDeviceInsertOrRemove(inserted, path);
+    if (!m_page->devices()->updateHidDeviceList(list))
+        m_page->devices()->onHidDeviceInsertOrRemove(inserted, path);
 }
 
 bool tst_DevicePageCycles::onlyPresentDevices(QString *why) const
 {
-    const QMap<QString, DDeviceKeyboardLink *> links = m_page->getDeviceLinkMap();
+    const QMap<QString, DDeviceKeyboardLink *> links = m_page->devices()->getDeviceLinkMap();
     const int n = m_present.size();
     const int layoutEntries = m_page->form()->horizontalLayout_24->count();
-    if (links.size() != n || m_page->deviceItems().size() != n || layoutEntries != n + 1) {
+    if (links.size() != n || m_page->devices()->deviceItems().size() != n || layoutEntries != n + 1) {
         *why = QStringLiteral("%1 links, %2 entries, %3 layout items for %4 devices")
-                   .arg(links.size()).arg(m_page->deviceItems().size()).arg(layoutEntries).arg(n);
+                   .arg(links.size()).arg(m_page->devices()->deviceItems().size()).arg(layoutEntries).arg(n);
         return false;
     }
     for (const plugged &p : m_present) {
@@ -117,7 +118,7 @@ void tst_DevicePageCycles::hundredPlugCycles()
         tell(true, added.path);
         QVERIFY2(QTest::qWaitFor([&]() { return onlyPresentDevices(&why); }, 5000),
                  qPrintable(QStringLiteral("cycle %1 plugged: %2").arg(cycle).arg(why)));
-        QPointer<DDeviceKeyboardLink> link = m_page->getDeviceLinkMap().value(added.path);
+        QPointer<DDeviceKeyboardLink> link = m_page->devices()->getDeviceLinkMap().value(added.path);
         QVERIFY(hidemu::unplug(added.id));
         m_present.removeLast();
         tell(false, added.path);

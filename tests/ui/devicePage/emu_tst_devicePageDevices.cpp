@@ -6,6 +6,7 @@
 
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -39,7 +40,7 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     QString pathOf(int id) const { return emuFixture::commandPath(id); }
     void clickCard(const QString &path) { emit m_window->homePage()->sigHomePage(path); }
-    DDeviceKeyboardLink *linkOf(int id) const { return page()->getDeviceLinkMap().value(pathOf(id)); }
+    DDeviceKeyboardLink *linkOf(int id) const { return page()->devices()->getDeviceLinkMap().value(pathOf(id)); }
     // Plugs a keyboard that lost its serial number (as an upgrade leaves it)
     // and waits until its link has one.
     int plugWithoutSerial(const std::string &port);
@@ -60,9 +61,9 @@ void tst_DevicePageDevices::initTestCase()
 void tst_DevicePageDevices::cleanup()
 {
     hidemu::unplugAll();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
-    page()->setFirmwareUpgradeInfo(false, QString(), QString());
-    page()->setFirmwareHandBackTimeout(0);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
+    page()->devices()->setFirmwareUpgradeInfo(false, QString(), QString());
+    page()->devices()->setFirmwareHandBackTimeout(0);
 }
 
 void tst_DevicePageDevices::cleanupTestCase()
@@ -75,8 +76,8 @@ int tst_DevicePageDevices::plugWithoutSerial(const std::string &port)
 {
     const int id = hidemu::plug("KBD70", port);
     hidemu::setSerialNumber(id, "");
-    const int before = page()->getDeviceLinkMap().size();
-    if (!QTest::qWaitFor([&]() { return page()->getDeviceLinkMap().size() > before && linkOf(id)
+    const int before = page()->devices()->getDeviceLinkMap().size();
+    if (!QTest::qWaitFor([&]() { return page()->devices()->getDeviceLinkMap().size() > before && linkOf(id)
                                         && !linkOf(id)->getHidSN().isEmpty(); }, 5000))
         return -1;
     return id;
@@ -100,13 +101,13 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     // Two keyboards of one model; the one in socket 1-4 is being upgraded.
     const int upgraded = hidemu::plug("KBD70", "1-4");
     const int other = hidemu::plug("KBD70", "1-5");
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
     const QString oldPath = pathOf(upgraded);
-    page()->setFirmwareUpgradeInfo(true, oldPath, QString::fromLatin1(kKeptSerial));
-    QVERIFY(page()->isFirmwareUpgrading());
+    page()->devices()->setFirmwareUpgradeInfo(true, oldPath, QString::fromLatin1(kKeptSerial));
+    QVERIFY(page()->devices()->isFirmwareUpgrading());
     QVERIFY(hidemu::unplug(upgraded));   // into its boot loader
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 1, 5000);
 
     // Meanwhile a third keyboard of the model comes in another socket and gets
     // the node the upgraded one had: it is not given the serial.
@@ -114,7 +115,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     QVERIFY(stranger > 0);
     QCOMPARE(pathOf(stranger), oldPath);
     QVERIFY(hidemu::serialNumber(stranger) != kKeptSerial);
-    QVERIFY(page()->isFirmwareUpgrading());
+    QVERIFY(page()->devices()->isFirmwareUpgrading());
     // Nor is the other keyboard, present all along.
     QVERIFY(hidemu::serialNumber(other) != kKeptSerial);
     QVERIFY(emuFixture::receivedWith(other, HID_CMD_WRITE_SERIAL_NUMBER).isEmpty());
@@ -132,7 +133,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(writes.first().data.data()), int(writes.first().data.size())),
              expected);
     // Written: the hand-back is over.
-    QVERIFY(!page()->isFirmwareUpgrading());
+    QVERIFY(!page()->devices()->isFirmwareUpgrading());
     QVERIFY(hidemu::serialNumber(stranger) != kKeptSerial);
 }
 
@@ -140,13 +141,13 @@ void tst_DevicePageDevices::handBackTimesOut()
 {
     const int upgraded = hidemu::plug("KBD70", "2-1");
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
-    page()->setFirmwareHandBackTimeout(300);
-    page()->setFirmwareUpgradeInfo(true, pathOf(upgraded), QString::fromLatin1(kKeptSerial));
-    QVERIFY(page()->isFirmwareUpgrading());
-    QTRY_VERIFY_WITH_TIMEOUT(!page()->isFirmwareUpgrading(), 3000);
+    page()->devices()->setFirmwareHandBackTimeout(300);
+    page()->devices()->setFirmwareUpgradeInfo(true, pathOf(upgraded), QString::fromLatin1(kKeptSerial));
+    QVERIFY(page()->devices()->isFirmwareUpgrading());
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->devices()->isFirmwareUpgrading(), 3000);
     // A keyboard in that socket after the timeout keeps a serial of its own.
     QVERIFY(hidemu::unplug(upgraded));
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
     const int later = plugWithoutSerial("2-1");
     QVERIFY(later > 0);
     QVERIFY(hidemu::serialNumber(later) != kKeptSerial);
@@ -157,11 +158,11 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
 {
     const int keyboard = hidemu::plug("KBD70");
     const int mouse = hidemu::plug("MSE01");
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), pathOf(mouse), 5000);
     for (int target : {keyboard, mouse, keyboard}) {
         // Every device in its on-board mode before the switch.
-        for (DDeviceKeyboardLink *link : page()->getDeviceLinkMap()) {
+        for (DDeviceKeyboardLink *link : page()->devices()->getDeviceLinkMap()) {
             link->setOnboardMode(1);
             link->getMainHidInterFace()->setAppMode(false);
         }
@@ -171,7 +172,7 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
         QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
         const int kind = target == mouse ? 1 : 0;
         QCOMPARE(page()->currentHidInterFace()->lightQueueMode(), kind);
-        for (DDeviceKeyboardLink *link : page()->getDeviceLinkMap()) {
+        for (DDeviceKeyboardLink *link : page()->devices()->getDeviceLinkMap()) {
             QCOMPARE(link->onboardMode(), 0);
             QVERIFY(link->getMainHidInterFace()->isAppMode());
         }
@@ -185,7 +186,7 @@ void tst_DevicePageDevices::engineForgetsDeletedKeyViews()
     const int kbd70 = hidemu::plug("KBD70");
     const int kbd61 = hidemu::plug("KBD61");
     const int mouse = hidemu::plug("MSE01");
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getDeviceLinkMap().size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 3, 5000);
     clickCard(pathOf(kbd70));
     QCOMPARE(page()->currentHidPath(), pathOf(kbd70));
     QVERIFY(page()->currentKeyboardPage());

@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "hidEmulator.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -105,12 +106,12 @@ void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
     info.type = m.kind;
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
-    QVERIFY(m_page->updateHidDeviceList({info}));
+    QVERIFY(m_page->devices()->updateHidDeviceList({info}));
     // Loaded (where it may be) once it has answered: its answers may come
     // after the readiness stopped waiting for them, and the page loads it then.
     const QString path = emuFixture::commandPath(m_id);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->linkReadiness()->anyWaiting() && m_page->getDeviceLinkMap().value(path)
-                                 && m_page->getDeviceLinkMap().value(path)->isDeviceInfoReady(),
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->linkReadiness()->anyWaiting() && m_page->devices()->getDeviceLinkMap().value(path)
+                                 && m_page->devices()->getDeviceLinkMap().value(path)->isDeviceInfoReady(),
                              10000);
 }
 
@@ -262,7 +263,7 @@ void tst_DevicePageFiles::unsafeModelNameIsListedNotLoaded()
     m.name = "..";
     hidemu::addModel(m);
     showDevice(QStringLiteral(".."), 98);
-    QCOMPARE(m_page->deviceItems().size(), 1);
+    QCOMPARE(m_page->devices()->deviceItems().size(), 1);
     QVERIFY(m_page->profileFilePath().isEmpty());
     QVERIFY(m_page->currentHidInterFace() == nullptr);
     QCOMPARE(m_page->lastNoticeText(),
@@ -284,7 +285,7 @@ void tst_DevicePageFiles::folderThatCannotBeMade()
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The device's profile file could not be written"));
     QVERIFY(QFileInfo(modelFolder).isFile());
     // The page stands: the device is listed and shown.
-    QCOMPARE(m_page->deviceItems().size(), 1);
+    QCOMPARE(m_page->devices()->deviceItems().size(), 1);
     QFile::remove(modelFolder);
 }
 

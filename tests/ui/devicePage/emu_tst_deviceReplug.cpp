@@ -4,6 +4,7 @@
 
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -50,7 +51,7 @@ void tst_DeviceReplug::cleanupTestCase()
 void tst_DeviceReplug::replugShowsTheChosenProfile()
 {
     const int id = hidemu::plug("KBD70");
-    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_VERIFY(open());
     QTRY_VERIFY(page()->currentHidInterFace() != nullptr);   // loaded once it has answered
@@ -68,11 +69,11 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
     QCOMPARE(m_xml.readProfileIndex(file), 2);
 
     QVERIFY(hidemu::unplug(id));
-    QTRY_VERIFY(page()->deviceItems().isEmpty());
+    QTRY_VERIFY(page()->devices()->deviceItems().isEmpty());
 
     QCOMPARE(hidemu::replug(id), id);
     QCOMPARE(hidemu::serialNumber(id), serial);
-    QTRY_COMPARE(page()->deviceItems().size(), 1);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
     QTRY_VERIFY(open());

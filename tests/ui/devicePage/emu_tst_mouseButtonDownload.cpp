@@ -8,6 +8,7 @@
 
 #include "DDevicePage.h"
 #include "mouseController.h"
+#include "deviceListController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -442,7 +443,7 @@ void tst_MouseButtonDownload::mouseGoneMidDownload()
     QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     QVERIFY(hidemu::unplug(m_mouse));
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
     QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     // A save with no device: a clear message, nothing started.
     QVERIFY(!page()->mouse()->downloadMouseButton(2, binding("0", "4")));

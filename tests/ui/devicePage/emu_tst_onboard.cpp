@@ -11,6 +11,7 @@
 #include "ArrowWidget.h"
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "deviceListController.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -158,7 +159,7 @@ void tst_Onboard::showDevice(const QString &model, const QList<hidStructInfo> &o
     QVERIFY(hidemu::setSerialNumber(m_id, kSerial));
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
-    QVERIFY(m_page->updateHidDeviceList(QList<hidStructInfo>{infoOf(m_id, model)} + others));
+    QVERIFY(m_page->devices()->updateHidDeviceList(QList<hidStructInfo>{infoOf(m_id, model)} + others));
     QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
     QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
 }
@@ -851,8 +852,8 @@ void tst_Onboard::anotherKeyboardsAcknowledgementIsNotCounted()
     const int other = hidemu::plug("KBD61");
     QVERIFY(other > 0);
     showDevice(QStringLiteral("KBD70"), {infoOf(other, QStringLiteral("KBD61"))});
-    QTRY_VERIFY(m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))
-                && m_page->getDeviceLinkMap().value(emuFixture::commandPath(other))->isDeviceInfoReady());
+    QTRY_VERIFY(m_page->devices()->getDeviceLinkMap().value(emuFixture::commandPath(other))
+                && m_page->devices()->getDeviceLinkMap().value(emuFixture::commandPath(other))->isDeviceInfoReady());
     QCOMPARE(m_page->currentHidPath(), emuFixture::commandPath(m_id));
     enterOnboard();
     QVERIFY(hidemu::delayAnswer(m_id, 0x19, -1));

@@ -7,6 +7,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DDeviceKeyboardLink.h"
@@ -67,7 +68,7 @@ void tst_OnboardUnplug::cleanup()
 {
     questionSeam::clearAnswers();
     hidemu::unplugAll();
-    QTRY_VERIFY(page()->deviceItems().isEmpty());
+    QTRY_VERIFY(page()->devices()->deviceItems().isEmpty());
 }
 
 void tst_OnboardUnplug::unpluggedKeyboardIsNamed_data()
@@ -90,7 +91,7 @@ void tst_OnboardUnplug::unpluggedKeyboardIsNamed()
     const int kbd = hidemu::plug("KBD70");
     const int other = hidemu::plug("KBD61");
     QVERIFY(kbd > 0 && other > 0);
-    QTRY_COMPARE(page()->deviceItems().size(), 2);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
     showDevice(kbd);
     const QString name = page()->currentDeviceItem()->getLikeName();
     QVERIFY(!name.isEmpty());
@@ -117,7 +118,7 @@ void tst_OnboardUnplug::unpluggedKeyboardIsNamed()
 
         // A mouse arrives, the other keyboard's card is clicked: the page stays.
         QVERIFY(hidemu::plug("MSE01") > 0);
-        QTRY_COMPARE(page()->deviceItems().size(), 3);
+        QTRY_COMPARE(page()->devices()->deviceItems().size(), 3);
         QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(kbd));
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(other));
         QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(kbd));

@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceListController.h"
 #include "appPaths.h"
 #include "deviceFolderName.h"
 #include "ui_DDevicePage.h"
@@ -245,7 +246,7 @@ void tst_DevicePageForm::startState()
     QCOMPARE(ui->frame->maximumWidth(), 45);
     QCOMPARE(ui->frame_30->size(), QSize(160, 160));
     QCOMPARE(m_page->currentTab(), -1);
-    QCOMPARE(m_page->getHidStructInfoList().size(), 0);
+    QCOMPARE(m_page->devices()->getHidStructInfoList().size(), 0);
 }
 
 void tst_DevicePageForm::subPagesInTheirHosts_data()

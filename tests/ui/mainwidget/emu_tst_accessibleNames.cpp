@@ -6,6 +6,7 @@
 
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -76,7 +77,7 @@ void tst_AccessibleNames::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
-    QTRY_COMPARE(page()->deviceItems().size(), 2);
+    QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
 }
 
 void tst_AccessibleNames::cleanupTestCase()

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomeDeviceListItem.h"
 #include "DHomeDeviceListWidget.h"
 #include "DHomePage.h"
@@ -101,7 +102,7 @@ void tst_HomeDevices::noDeviceLeftShowsTip()
 {
     hidemu::unplugAll();
     QTRY_VERIFY_WITH_TIMEOUT(showsNoDeviceTip(), 3000);
-    QCOMPARE(m_window->devicePage()->getHidStructInfoList().size(), 0);
+    QCOMPARE(m_window->devicePage()->devices()->getHidStructInfoList().size(), 0);
 }
 
 void tst_HomeDevices::plugStormEndsWithPresentDevices()
@@ -120,10 +121,10 @@ void tst_HomeDevices::plugStormEndsWithPresentDevices()
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 5000);
     // Every event of the storm came before the last keyboard's: once it has
     // its link and the window has nothing left to scan, all are handled.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().contains(emuFixture::commandPath(other)), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->devices()->getDeviceLinkMap().contains(emuFixture::commandPath(other)), 8000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
     QCOMPARE(cardCount(), 2);
-    const QList<hidStructInfo> list = m_window->devicePage()->getHidStructInfoList();
+    const QList<hidStructInfo> list = m_window->devicePage()->devices()->getHidStructInfoList();
     QCOMPARE(list.size(), 2);
     QVERIFY(QString::fromLatin1(list.at(0).hidPath) != QString::fromLatin1(list.at(1).hidPath));
     for (const hidStructInfo &info : list)

@@ -10,6 +10,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -121,7 +122,7 @@ bool tst_Replug::hasWholeLightState(int id, QString *why) const
     const QString path = emuFixture::commandPath(id);
     const hidemu::LightSettings lights = hidemu::lightSettings(id);
     const hidemu::LightState stream = hidemu::lightState(id);
-    DDeviceKeyboardLink *link = page()->getDeviceLinkMap().value(path);
+    DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(path);
     const bool open = link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     *why = QStringLiteral("shown %1, open %2, keys %3, side %4, sync %5, frames %6, links %7")
                .arg(page()->currentHidPath() == path)
@@ -130,10 +131,10 @@ bool tst_Replug::hasWholeLightState(int id, QString *why) const
                .arg(lights.sideReports)
                .arg(stream.syncOn)
                .arg(stream.keyFramesWhole)
-               .arg(page()->getDeviceLinkMap().size());
+               .arg(page()->devices()->getDeviceLinkMap().size());
     return page()->currentHidPath() == path && open && lights.keyReports > 0
            && (!m_sendsSide || lights.sideReports > 0) && stream.syncOn && stream.keyFramesWhole >= 2
-           && page()->getDeviceLinkMap().size() == 1;
+           && page()->devices()->getDeviceLinkMap().size() == 1;
 }
 
 int tst_Replug::logLines() const
@@ -319,7 +320,7 @@ void tst_Replug::replugFortyTimesASecond()
     }
     waitSettled(m_id);
     QCOMPARE(hidemu::openHandleCount(m_id), 1);
-    QCOMPARE(page()->getDeviceLinkMap().size(), 1);
+    QCOMPARE(page()->devices()->getDeviceLinkMap().size(), 1);
     QCOMPARE(hidemu::misuseCount(), 0);
     const QStringList lines = logTail(before);
     QVERIFY2(lines.size() < 300, qPrintable(lines.join(QLatin1Char('\n'))));
@@ -340,7 +341,7 @@ void tst_Replug::unplugWhileThePageSaves()
     SafeFile::setWriteFunction(nullptr);
     QCOMPARE(g_unplugDuringSave, -1);   // it went inside the save
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->getDeviceLinkMap().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 10000);
     xmlInterface store;
     xmlIndexList profiles;
     store.readProfileList(file.constData(), &profiles);

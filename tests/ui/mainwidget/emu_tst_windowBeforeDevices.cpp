@@ -5,6 +5,7 @@
 
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DHomeDeviceListItem.h"
 #include "DHomeDeviceListWidget.h"
 #include "DHomePage.h"
@@ -69,7 +70,7 @@ int tst_WindowBeforeDevices::cardCount() const
 
 bool tst_WindowBeforeDevices::shows(int id) const
 {
-    for (DDeviceListItem *item : page()->deviceItems())
+    for (DDeviceListItem *item : page()->devices()->deviceItems())
         if (item->getHidPath() == emuFixture::commandPath(id))
             return page()->form()->label_ProductName->text() == item->getProductName();
     return false;

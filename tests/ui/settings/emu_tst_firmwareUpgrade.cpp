@@ -10,6 +10,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
@@ -182,7 +183,7 @@ void tst_firmwareUpgrade::cleanup()
         }
         if (keyboard > 0)
             hidemu::unplug(keyboard);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() <= 1 && !m_window->deviceScanBusy(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->devices()->getDeviceLinkMap().size() <= 1 && !m_window->deviceScanBusy(), 10000);
         hidemu::plug(chain == m_chain70 ? "KBD70" : "KBD61", chain);
         QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
     }
@@ -205,7 +206,7 @@ QString tst_firmwareUpgrade::logText() const
 
 bool tst_firmwareUpgrade::keyboardsReady() const
 {
-    const QMap<QString, DDeviceKeyboardLink *> links = m_window->devicePage()->getDeviceLinkMap();
+    const QMap<QString, DDeviceKeyboardLink *> links = m_window->devicePage()->devices()->getDeviceLinkMap();
     if (links.size() != 2 || m_window->deviceScanBusy())
         return false;
     for (DDeviceKeyboardLink *link : links)
@@ -217,9 +218,9 @@ bool tst_firmwareUpgrade::keyboardsReady() const
 void tst_firmwareUpgrade::replugKeyboard(int keyboard)
 {
     QVERIFY(hidemu::unplug(keyboard));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() == 1 && !m_window->deviceScanBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->devices()->getDeviceLinkMap().size() == 1 && !m_window->deviceScanBusy(), 10000);
     QCOMPARE(hidemu::replug(keyboard), keyboard);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size() == 2 && !m_window->deviceScanBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->devices()->getDeviceLinkMap().size() == 2 && !m_window->deviceScanBusy(), 10000);
 }
 
 int tst_firmwareUpgrade::deviceIn(const std::string &chain, bool bootloader) const
@@ -389,10 +390,10 @@ void tst_firmwareUpgrade::upgradeThroughTheSettings()
     QCOMPARE(flash.version, std::string("1.06"));
     QCOMPARE(hidemu::serialNumber(back), serial);
     bool linkHasSerial = false;
-    for (DDeviceKeyboardLink *link : m_window->devicePage()->getDeviceLinkMap())
+    for (DDeviceKeyboardLink *link : m_window->devicePage()->devices()->getDeviceLinkMap())
         linkHasSerial = linkHasSerial || link->getHidSN() == QString::fromStdString(serial);
     QVERIFY(linkHasSerial);
-    QVERIFY(!m_window->devicePage()->isFirmwareUpgrading());
+    QVERIFY(!m_window->devicePage()->devices()->isFirmwareUpgrading());
     QVERIFY(logText().contains(QStringLiteral("succeeded: version 1.06")));
 }
 
@@ -489,7 +490,7 @@ void tst_firmwareUpgrade::bootloaderNeverComes()
         clock.start();
         press(row(dialog, "KBD70"));
         QCOMPARE(int(m_window->firmwareUpgradeState()), int(DMainWidget::firmwareState::Armed));
-        QVERIFY(m_window->devicePage()->isFirmwareUpgrading());
+        QVERIFY(m_window->devicePage()->devices()->isFirmwareUpgrading());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->lastNoticeText().isEmpty(), 20000);
         failedAfter = clock.elapsed();
         QVERIFY(dialog->lastNoticeText().contains(QStringLiteral("did not enter its bootloader")));
@@ -500,7 +501,7 @@ void tst_firmwareUpgrade::bootloaderNeverComes()
     QVERIFY2(failedAfter < DMainWidget::firmwareTimeoutsInUse().bootloaderArrivalMs + 15000, qPrintable(QString::number(failedAfter)));
     QVERIFY(pressable);
     // Failed before the device left: the device page forgets the upgrade.
-    QVERIFY(!m_window->devicePage()->isFirmwareUpgrading());
+    QVERIFY(!m_window->devicePage()->devices()->isFirmwareUpgrading());
     QCOMPARE(hidemu::flashState(keyboard).enterRequests, uint64_t(1));
 }
 
@@ -664,7 +665,7 @@ void tst_firmwareUpgrade::serialNotToldYet()
     replugKeyboard(keyboard);
     QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
     QStringList serials;
-    for (DDeviceKeyboardLink *link : m_window->devicePage()->getDeviceLinkMap())
+    for (DDeviceKeyboardLink *link : m_window->devicePage()->devices()->getDeviceLinkMap())
         serials.append(link->getHidSN());
     QVERIFY2(serials.contains(QString::fromStdString(serial)), qPrintable(serials.join(QLatin1Char(' '))));
 }
@@ -682,10 +683,10 @@ void tst_firmwareUpgrade::enterReportNotQueued()
     }));
     QVERIFY2(notice.contains(QStringLiteral("could not be sent into its bootloader")), qPrintable(notice));
     QCOMPARE(hidemu::flashState(keyboard).enterRequests, uint64_t(0));
-    QVERIFY(!m_window->devicePage()->isFirmwareUpgrading());
+    QVERIFY(!m_window->devicePage()->devices()->isFirmwareUpgrading());
     // Its link gets a fresh start.
     hidemu::unplug(keyboard);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getDeviceLinkMap().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->devices()->getDeviceLinkMap().size(), 1, 10000);
 }
 
 void tst_firmwareUpgrade::closingAndEscape()
@@ -754,22 +755,22 @@ void tst_firmwareUpgrade::handBackWithoutPortChain()
     DDevicePage *page = m_window->devicePage();
     const int keyboard = deviceIn(m_chain61, false);
     QString path;
-    const QMap<QString, DDeviceKeyboardLink *> links = page->getDeviceLinkMap();
+    const QMap<QString, DDeviceKeyboardLink *> links = page->devices()->getDeviceLinkMap();
     for (auto it = links.begin(); it != links.end(); ++it)
         if (it.value()->getHidSN() == QString::fromStdString(hidemu::serialNumber(keyboard)))
             path = it.key();
     QVERIFY(!path.isEmpty());
     hidemu::unplug(keyboard);
-    QTRY_COMPARE_WITH_TIMEOUT(page->getDeviceLinkMap().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->devices()->getDeviceLinkMap().size(), 1, 10000);
     // The device is gone: where it sat cannot be read any more.
     const QString kept = QStringLiteral("ZLVKEPT00000000000000000000000AA");
-    page->setFirmwareUpgradeInfo(true, path, kept);
+    page->devices()->setFirmwareUpgradeInfo(true, path, kept);
     QVERIFY(logText().contains(QStringLiteral("at USB port (unknown)")));
     const int back = hidemu::plug("KBD61", m_chain61);
     hidemu::setSerialNumber(back, std::string());
-    QTRY_VERIFY_WITH_TIMEOUT(page->getDeviceLinkMap().contains(path), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->devices()->getDeviceLinkMap().contains(path), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(hidemu::serialNumber(back), kept.toStdString(), 10000);
-    QVERIFY(!page->isFirmwareUpgrading());
+    QVERIFY(!page->devices()->isFirmwareUpgrading());
 }
 
 void tst_firmwareUpgrade::everyEndingStaysOnTheRow_data()

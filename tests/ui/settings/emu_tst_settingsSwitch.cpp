@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "mouseController.h"
+#include "deviceListController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -49,8 +50,8 @@ void tst_settingsSwitch::initTestCase()
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     DDevicePage *page = m_window->devicePage();
-    QTRY_COMPARE(page->deviceItems().size(), 1);
-    emit m_window->homePage()->sigHomePage(page->deviceItems().first()->getHidPath());
+    QTRY_COMPARE(page->devices()->deviceItems().size(), 1);
+    emit m_window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
     QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
     QCOMPARE(page->currentHidStructInfo().type, 1);
     // The profile's buttons reach the mouse after its other settings; the

@@ -30,26 +30,22 @@
 #include "DTipInfoDia.h"
 #include <QXmlStreamReader>
 #include "exportFileName.h"
-#include "firmwareHandBack.h"
 #include "profileFiles.h"
 #include "profileListItem.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "damagedFiles.h"
 #include "deviceFolderName.h"
-#include "hidPathLayer.h"
+#include "deviceListController.h"
 #include "keyboardButCustom.h"
 #include "layoutRows.h"
 #include "lightTabController.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
-#include "keyboardViewFrame.h"
 #include "keyFunctionPage.h"
 #include "keyFunctionPanel.h"
 #include "deviceAreaGrowth.h"
-#include "sideLightButtonCustom.h"
 #include "lightDealMain.h"
-#include "mouseLightButtonCustom.h"
 #include "mouseLightDealMain.h"
 #include "mouseController.h"
 #include "onboardExplainDia.h"
@@ -61,6 +57,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -209,28 +206,12 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboard = new onboardController(this, ui);
 
     ui->pushButton_Test->hide();
-    connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
     connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this, &DDevicePage::onHookKeyboardRecviveStreamToDevice);
 
-    // The devices' links; what needs a device's answers goes on when it has
-    // answered (or waiting for it ended), never in a wait of its own.
-    m_pLinkReadiness = new deviceLinkReadiness(this);
+    // The device list and the devices' links.
+    m_devices = new deviceListController(this, ui);
     m_pProfileFiles = new profileFiles(this);
-    m_pFirmwareHandBack = new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
-    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
-    connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
-        // The device shown is loaded now (with what it told, if anything).
-        if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace) {
-            onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
-            handToKeyboardView();
-        }
-    });
-    connect(m_pLinkReadiness, &deviceLinkReadiness::sigAllSettled, this, [this] {
-        // The first list with devices: every device opened, the shown one loaded.
-        if (m_firstDeviceListNs < 0 && m_firstDeviceListCount > 0)
-            m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
-    });
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -242,7 +223,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 DDevicePage::~DDevicePage()
 {
     // Links first: each releases its keys and joins its worker.
-    qDeleteAll(m_pLinkReadiness->takeAll());
+    qDeleteAll(m_devices->linkReadiness()->takeAll());
     delete m_pLightDealMain;
     m_pLightDealMain = nullptr;
     delete m_pMouseLightDealMain;
@@ -287,6 +268,14 @@ void DDevicePage::unmarkSelectedKey()
         m_pSelectKeyBut->setSelectStatus(false, true);
 }
 
+deviceLinkReadiness *DDevicePage::linkReadiness() const
+    return m_devices->linkReadiness();
+bool DDevicePage::onboardJobRunsOn(DDeviceKeyboardLink *link) const
+    return m_pOnboardDownload->runsOn(link);
+void DDevicePage::dropCustomLightRows()
+    qDeleteAll(m_listCustomLightItem);
+    m_listCustomLightItem.clear();
+    m_pCurrentCustomLightItem = nullptr;
 QString DDevicePage::currentHidPath() const
 {
     return m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidPath() : QString();
@@ -532,10 +521,7 @@ void DDevicePage::changeAppTheme()
     toastFont.setWeight(QFont::Normal);
     m_pCbNotice->setTextFont(toastFont);
 
-    if (!m_mapHidStructInfo.isEmpty()) {
-        for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
-            item->applyTheme();
-    }
+    m_devices->applyTheme();
 
     auto one = [](QWidget *w, const QString &selector, const QString &colour) {
         // A colour with an alpha part of 0..255 ("0,0,0,1": nearly
@@ -723,639 +709,6 @@ void DDevicePage::changeAppTheme()
     whenShown::run(m_mouse->mouseConfigView(), "theme", [this] { m_mouse->mouseConfigView()->applyThemeStyle(); });
 }
 
-// ---- device list ---------------------------------------------------------------------
-
-DDeviceListItem *DDevicePage::createDeviceListItem(const hidStructInfo &info)
-{
-    auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
-    item->setInfo(info.vid, info.pid, QString::fromLocal8Bit(info.hidPath), QString::fromUtf8(info.manufacturer),
-                  QString::fromUtf8(info.product), QString::fromUtf8(info.hidName), info.type,
-                  QString::fromUtf8(info.firmwareKey));
-    m_pDeviceListLayout = ui->horizontalLayout_24;
-    m_pDeviceListLayout->insertWidget(m_pDeviceListLayout->count() - 1, item);
-    connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
-    m_listDeviceItem.append(item);
-    return item;
-}
-
-void DDevicePage::clearDeviceListItems()
-{
-    m_pDeviceListLayout = ui->horizontalLayout_24;
-    if (!m_pDeviceListLayout)
-        return;
-    removeLayoutRows(m_pDeviceListLayout, rowExit::Detach);
-}
-
-bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
-{
-    m_listHidStructInfo = list;
-    m_mapHidStructInfo.clear();
-    bool built = false;
-    if (m_isDeviceListInit) {
-        m_listNewHidPath.clear();
-        for (const hidStructInfo &info : qAsConst(list)) {
-            const QString path = QString::fromLocal8Bit(info.hidPath);
-            m_mapHidStructInfo.insert(path, info);
-            if (!m_listNewHidPath.contains(path))
-                m_listNewHidPath.append(path);
-        }
-    } else {
-        if (m_firstDeviceListCount == 0 && !list.isEmpty())
-            m_elapsedTimer.start();
-        clearDeviceListItems();
-        m_listDeviceItem.clear();
-        m_mapDeviceItem.clear();
-        m_listNewHidPath.clear();
-        QList<QString> builtPaths;
-        for (const hidStructInfo &info : qAsConst(list)) {
-            const QString path = QString::fromLocal8Bit(info.hidPath);
-            // One entry, one link and one open handle per device.
-            if (m_mapDeviceItem.contains(path))
-                continue;
-            DDeviceListItem *item = createDeviceListItem(info);
-            item->applyTheme();
-            m_mapDeviceItem.insert(path, item);
-            m_mapHidStructInfo.insert(path, info);
-            builtPaths.append(path);
-            m_listNewHidPath.append(path);
-            createDeviceLink(info);
-        }
-        if (!m_listDeviceItem.isEmpty()) {
-            m_isDeviceListInit = true;
-            m_listHidPath = builtPaths;
-            m_pCurrentDeviceItem = m_listDeviceItem.first();
-            m_pCurrentDeviceItem->applyTheme();
-            showCurrentDevice();
-            if (m_listDeviceItem.size() > 1 && m_pCurrentDeviceItem) {
-                for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
-                    if (item->getDeviceType() != m_pCurrentDeviceItem->getDeviceType()) {
-                        showOtherKindOnceLoaded(item->getHidPath());
-                        break;
-                    }
-                }
-            }
-        } else {
-            showNoDevice();
-        }
-        built = true;
-        // The first list with devices: timed until they have all answered.
-        if (m_firstDeviceListCount == 0 && !m_listDeviceItem.isEmpty()) {
-            m_firstDeviceListCount = m_listDeviceItem.size();
-            if (!m_pLinkReadiness->anyWaiting())
-                m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
-        }
-    }
-    emit sigHidDeviceListUpdate(list);
-    return built;
-}
-
-void DDevicePage::showOtherKindOnceLoaded(const QString &path)
-{
-    // The first device shown is loaded (its profile applied) before the page
-    // turns to the device of the other kind, as soon as it has answered.
-    DDeviceKeyboardLink *first = m_pCurrentKeyboardLink;
-    if (!first || !m_pLinkReadiness->isWaiting(first)) {
-        onHomePageDeviceItemClicked(path);
-        return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this,
-                    [this, first, path, once](DDeviceKeyboardLink *link) {
-                        if (link != first)
-                            return;
-                        disconnect(*once);
-                        if (m_pCurrentKeyboardLink == first)
-                            onHomePageDeviceItemClicked(path);
-                    });
-}
-
-QByteArray DDevicePage::profilePathFor(const QString &model, const QString &serial) const
-{
-    const QString folderModel = deviceFolderName(model);
-    const QString folderSerial = deviceFolderName(serial);
-    if (folderModel.isEmpty() || folderSerial.isEmpty())
-        return QByteArray();
-    return QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + folderModel
-                             + QLatin1Char('/') + folderSerial + QStringLiteral("/zelvikProFile.xml"));
-}
-
-void DDevicePage::giveLinkProfilePath(DDeviceKeyboardLink *link)
-{
-    const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
-    if (!path.isEmpty())
-        link->setProfileReader(m_pXmlInterface, path.constData());
-}
-
-DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
-{
-    const QString path = QString::fromLocal8Bit(info.hidPath);
-    // A device has one link and one open handle: a second arrival of the same
-    // path keeps the link it has.
-    if (DDeviceKeyboardLink *existing = m_pLinkReadiness->link(path)) {
-        logLine(QStringLiteral("Link already open:") + path);
-        return existing;
-    }
-    ++m_threadIndex;
-    auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    m_mouse->connectLink(link);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_onboard,
-            &onboardController::onOnboardFactoryResetAcknowledged);
-    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
-    connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &DDevicePage::onLinkReadinessChanged);
-    connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
-        // Gone without a removal seen (yet): the window scans again.
-        if (onDeviceLeft(lostPath))
-            emit sigDeviceRescanWanted(lostPath);
-    });
-    m_pFirmwareHandBack->offer(info, link);
-    link->openHidDevice(info);
-    // Nothing waits for its answers here: they come to onLinkReadinessChanged,
-    // and the readiness tells when the device may be loaded.
-    m_pLinkReadiness->add(path, link);
-    // Never a path with an empty serial: a serial that comes later gets its
-    // path then (onLinkReadinessChanged).
-    if (!link->getHidSN().isEmpty())
-        giveLinkProfilePath(link);
-    return link;
-}
-
-void DDevicePage::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
-{
-    m_pFirmwareHandBack->setUpgradeInfo(upgrading, hidPath, serialNumber);
-}
-
-void DDevicePage::setFirmwareHandBackTimeout(int ms)
-{
-    m_pFirmwareHandBack->setTimeout(ms);
-}
-
-bool DDevicePage::isFirmwareUpgrading() const
-{
-    return m_pFirmwareHandBack->isUpgrading();
-}
-
-QString DDevicePage::firmwareUpgradeSerial() const
-{
-    return m_pFirmwareHandBack->serial();
-}
-
-void DDevicePage::onLinkReadinessChanged()
-{
-    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    m_pFirmwareHandBack->follow(link);
-    if (!link || link->getHidSN().isEmpty())
-        return;
-    if (link->profilePath().isEmpty())
-        giveLinkProfilePath(link);
-    // The current device waited for its serial: load it now.
-    if (link == m_pCurrentKeyboardLink && !m_pCurrentHidInterFace && link->isLightListReceived()) {
-        onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
-        // The keyboard view reads the key functions from the profile found now.
-        handToKeyboardView();
-    }
-}
-
-void DDevicePage::deleteKeyboardViews()
-{
-    // The engine paints the keys and dots it was given: it forgets them
-    // before they go.
-    if (m_pLightDealMain) {
-        m_pLightDealMain->clearKeyButtons();
-        m_pLightDealMain->setSideLedButtons(QList<lightPaintTarget *>());
-    }
-    if (m_pKeyboardPage) {
-        for (auto &row : m_pKeyboardPage->keyButtons)
-            for (auto &cell : row)
-                cell = nullptr;
-    }
-    m_pSelectKeyBut = nullptr;
-    // The links' key places go with the keys: no reaction until a view is back.
-    for (DDeviceKeyboardLink *link : getDeviceLinkMap())
-        link->setKeyMatrixMap({});
-    delete m_pKeyboardPage;
-    m_pKeyboardPage = nullptr;
-    delete m_pKeyboardImagePage;
-    m_pKeyboardImagePage = nullptr;
-}
-
-void DDevicePage::deleteMouseViews()
-{
-    if (m_pMouseLightDealMain)
-        m_pMouseLightDealMain->setLedButtons(QList<lightPaintTarget *>());
-    delete m_pMousePage;
-    m_pMousePage = nullptr;
-    delete m_pMouseLightPage;
-    m_pMouseLightPage = nullptr;
-}
-
-void DDevicePage::buildDeviceViews(const hidStructInfo &info)
-{
-    const QString model = QString::fromUtf8(info.hidName);
-    DDataManager *data = DDataManager::getInstance();
-    if (info.type == 0) {
-        delete m_pKeyboardShowWidget;
-        m_pKeyboardShowWidget = nullptr;
-        const hidListInfo listInfo = data->getHidListInfoMap().value(model);
-        // The picture and its keys grow with the page from their own size.
-        auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
-                                           ui->hidDeviceShowFrame);
-        m_pKeyboardShowWidget = view;
-        m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
-        m_pKeyboardImagePage = new keyboardImagePage(m_pKeyboardShowWidget);
-        m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
-        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
-        connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, m_lightTab, &lightTabController::onUpdateCustomLight);
-        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
-        view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
-        ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
-        // The view takes the room the spacers around it would.
-        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
-        ui->verticalLayout_frame_32->setStretch(1, 1);
-        m_pAreaGrowth->setKeyboardView(view);
-        const int keyCount = data->getKeyNumMap().value(model);
-        m_pKeyboardImagePage->setKeyboardImage(model, keyCount);
-        m_pKeyboardPage->setModel(model, keyCount);
-        // The engine paints these keys and side dots until they are deleted.
-        m_pLightDealMain->setKeyButtons(m_pKeyboardPage->keyButtons);
-        m_pLightDealMain->setSideLedButtons(m_pKeyboardPage->getSideLightButtons());
-    } else if (info.type == 1) {
-        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
-        ui->verticalLayout_frame_32->setStretch(1, 0);
-        m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
-        connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
-        connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
-        ui->hidDeviceShowFrame->layout()->addWidget(m_pMousePage);
-        m_pMousePage->setKeyNameMap(m_mapSoftKeyCaption);
-        m_pMousePage->setXmlInterface(m_pXmlInterface);
-        m_pMousePage->loadMouseInfo(model);
-        m_pMouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigScrollLinkStatus, m_mouse, &mouseController::onScrollLinkStatus);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigLogoLinkStatus, m_mouse, &mouseController::onLogoLinkStatus);
-        connect(m_pMouseLightPage, &DMouseLightPage::sigSelectMouseLightType, m_mouse,
-                &mouseController::onSelectMouseLightType);
-        // The engine paints the page's dots from the moment they exist.
-        connect(m_pMouseLightPage, &DMouseLightPage::sigLightButtonsReplaced, m_mouse,
-                &mouseController::onMouseLightButtonsReplaced);
-        ui->mouseLightFrame->layout()->addWidget(m_pMouseLightPage);
-        m_pMouseLightPage->loadMouseLightInfo(model);
-    }
-}
-
-void DDevicePage::handToKeyboardView()
-{
-    if (deviceType() == 0 && m_pKeyboardPage) {
-        m_pKeyboardPage->setProfileInfo(QFile::decodeName(m_proFilePath), QFile::decodeName(m_macroFilePath),
-                                        m_pXmlInterface);
-        m_pKeyboardPage->setProfileIndex(m_currentProfileIndex);
-        m_pKeyboardPage->setKeyNameMap(m_mapSoftKeyCaption);
-    }
-}
-
-void DDevicePage::showCurrentDevice()
-{
-    if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-        return;
-    }
-    if (m_isDeviceShowInit)
-        return;
-    m_isDeviceShowInit = true;
-    m_isDeviceFirstShow = true;
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
-    m_pCurrentDeviceItem = m_listDeviceItem.first();
-    for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
-        item->setSelected(item == m_pCurrentDeviceItem);
-    deleteKeyboardViews();
-    deleteMouseViews();
-    const QString path = m_pCurrentDeviceItem->getHidPath();
-    const hidStructInfo info = m_mapHidStructInfo.value(path);
-    if (info.type == 0) {
-        delete m_pKeyboardShowWidget;
-        m_pKeyboardShowWidget = nullptr;
-    }
-    buildDeviceViews(info);
-    m_lightTab->engineSetShowOnScreen(info.type, true);
-    m_lightTab->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
-    ui->pushButton_Custom->setChecked(true);
-    ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
-    ui->label_DeviceName->setText(m_pCurrentDeviceItem->getLikeName());
-    m_currentHidStructInfo = hidStructInfo();
-    m_currentHidStructInfo = info;
-    m_pCurrentKeyboardLink = m_pLinkReadiness->link(path);
-    m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
-    onInitLoadHid(QString::fromUtf8(info.hidName), 0);
-    handToKeyboardView();
-    on_pushButton_CloseKeyCustom_clicked();
-}
-
-void DDevicePage::switchDeviceView(hidStructInfo info)
-{
-    if (m_pCurrentDeviceItem) {
-        m_pSelectKeyBut = nullptr;
-        m_lightTab->deleteCustomLightRows();
-        const int oldKind = m_pCurrentDeviceItem->getDeviceType();
-        if (info.type != oldKind) {
-            if (info.type == 0) {
-                m_lightTab->engineSetLightSynchronize(0, false);
-                deleteMouseViews();
-                m_lightTab->engineSetShowOnScreen(0, true);
-                m_lightTab->engineSetShowOnScreen(1, false);
-            } else {
-                m_lightTab->engineSetLightSynchronize(1, false);
-                deleteKeyboardViews();
-                m_lightTab->engineSetShowOnScreen(0, false);
-                m_lightTab->engineSetShowOnScreen(1, true);
-            }
-        } else if (info.type == 0) {
-            m_lightTab->engineSetLightSynchronize(0, false);
-            deleteKeyboardViews();
-        } else {
-            m_lightTab->engineSetLightSynchronize(1, false);
-            deleteMouseViews();
-        }
-    } else {
-        deleteKeyboardViews();
-        deleteMouseViews();
-    }
-    delete m_pKeyboardShowWidget;
-    m_pKeyboardShowWidget = nullptr;
-    buildDeviceViews(info);
-    if (!m_pCurrentDeviceItem) {
-        m_lightTab->engineSetShowOnScreen(0, info.type == 0);
-        m_lightTab->engineSetShowOnScreen(1, info.type == 1);
-    }
-    m_currentHidStructInfo = info;
-    const QString path = QString::fromLocal8Bit(info.hidPath);
-    m_pCurrentKeyboardLink = m_pLinkReadiness->link(path);
-    m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
-    if (m_pCurrentHidInterFace)
-        m_pCurrentHidInterFace->setLightQueueMode(info.type);
-    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
-    for (DDeviceKeyboardLink *link : links) {
-        link->setOnboardMode(0);
-        if (MainHidInterFace *hid = link->getMainHidInterFace())
-            hid->setAppMode(true);
-    }
-}
-
-void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
-{
-    const QString path = item->getHidPath();
-    // A download or reset on the keyboard shown ends with its view.
-    m_onboard->cancelOnboardJob(QStringLiteral("device changed"));
-    for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
-        other->setSelected(other == item);
-    if (m_pSelectKeyBut) {
-        m_pSelectKeyBut->setSelectStatus(false, true);
-        m_pSelectKeyBut = nullptr;
-    }
-    switchDeviceView(m_mapHidStructInfo.value(path));
-    m_pCurrentDeviceItem = item;
-    onInitLoadHid(item->getHidName(), connectFrom);
-    handToKeyboardView();
-    on_pushButton_CloseKeyCustom_clicked();
-    ui->pushButton_Custom->setChecked(true);
-    ui->label_ProductName->setText(item->getProductName());
-    ui->label_DeviceName->setText(item->getLikeName());
-    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), true);
-}
-
-void DDevicePage::onDeviceItemPressed()
-{
-    auto *item = qobject_cast<DDeviceListItem *>(sender());
-    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_pCurrentDeviceItem)
-        return;
-    if (m_onboard->keepsOnboardJobDevice(item->getHidPath(), true))
-        return;
-    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), false);
-    m_lightTab->clearLightChangedFlag();
-    m_lightTab->setLightPageShow(false);
-    selectDevice(item, 2);
-}
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
-{
-    DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
-    if (!item || item == m_pCurrentDeviceItem)
-        return;
-    if (m_onboard->keepsOnboardJobDevice(hidPath, true))
-        return;
-    m_lightTab->setLightPageShow(false);
-    if (!m_isDeviceFirstShow) {
-        m_pCurrentDeviceItem = nullptr;
-        m_isDeviceFirstShow = true;
-        m_isDeviceShowInit = true;
-    }
-    m_lightTab->engineSetShowOnScreen(item->getDeviceType(), false);
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
-    selectDevice(item, 1);
-}
-
-void DDevicePage::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
-{
-    Q_UNUSED(hidPath)
-    if (m_isDeviceListInit && !m_goneHidPaths.isEmpty()) {
-        // Devices that left go first, whatever this list says: a device on
-        // one of their paths now is another device and gets a link of its own.
-        const QList<hidStructInfo> latest = m_listHidStructInfo;
-        const QList<QString> fresh = m_listNewHidPath;
-        const QList<QString> gone = m_goneHidPaths.values();
-        // The device shown, back on its path, is shown again.
-        const QString shown = currentHidPath();
-        if (m_goneHidPaths.contains(shown) && fresh.contains(shown))
-            m_reshowHidPath = shown;
-        for (const QString &path : gone) {
-            if (m_listHidPath.contains(path))
-                removeDevice(path);
-        }
-        m_goneHidPaths.clear();
-        if (m_isDeviceListInit && m_listNewHidPath != fresh)
-            return;   // a newer change came meanwhile and is followed on its own
-        if (!m_isDeviceListInit) {
-            // No device was left: the list is built afresh.
-            m_listNewHidPath = fresh;
-            if (!latest.isEmpty())
-                updateHidDeviceList(latest);
-            return;
-        }
-    }
-    if (!m_isDeviceListInit) {
-        // The last device went and a new list came: build it afresh.
-        if (!m_listHidStructInfo.isEmpty() && inserted)
-            updateHidDeviceList(m_listHidStructInfo);
-        return;
-    }
-    // Every difference between the known and the new paths is followed.
-    const QList<QString> known = m_listHidPath;
-    for (const QString &path : known) {
-        if (!m_listNewHidPath.contains(path))
-            removeDevice(path);
-    }
-    const QList<QString> fresh = m_listNewHidPath;
-    for (const QString &path : fresh) {
-        if (!m_listHidPath.contains(path) && m_isDeviceListInit)
-            insertDevice(path);
-    }
-}
-
-bool DDevicePage::onDeviceLeft(const QString &hidPath)
-{
-    const QString node = hidPathLayer::nodeFromPath(hidPath);
-    bool closed = false;
-    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
-    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
-        const QString path = it.key();
-        if (path != hidPath && hidPathLayer::nodeFromPath(path) != node)
-            continue;
-        if (m_goneHidPaths.contains(path))
-            continue;
-        m_goneHidPaths.insert(path);
-        logLine(QStringLiteral("Device left, its link is closed:") + path);
-        DDeviceKeyboardLink *link = it.value();
-        // A download or reset to it ends here, told as cut by the unplug.
-        if (m_onboard->onboardDownloader()->runsOn(link))
-            m_onboard->cancelOnboardJob(QStringLiteral("device unplugged"));
-        if (link == m_pCurrentKeyboardLink)
-            m_lightTab->stopDeviceLighting();
-        // Its keys are released and its worker and handle closed now; the
-        // link itself goes with the next device list.
-        link->closeHidDevice();
-        closed = true;
-    }
-    return closed;
-}
-
-void DDevicePage::insertDevice(const QString &path)
-{
-    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
-                           "****************************** --------------------------------------------"));
-    m_listHidPath.append(path);
-    logLine(QStringLiteral("------------------------------------------ InsertHidPath FindHidPath:") + path);
-    const hidStructInfo info = m_mapHidStructInfo.value(path);
-    DDeviceListItem *item = m_mapDeviceItem.value(path);
-    if (!item) {
-        item = createDeviceListItem(info);
-        item->applyTheme();
-        m_mapDeviceItem.insert(path, item);
-    }
-    createDeviceLink(info);
-    const bool reshow = path == m_reshowHidPath;
-    if (reshow)
-        m_reshowHidPath.clear();
-    // A device that comes while a download or reset runs is listed, not shown.
-    if ((!m_pCurrentDeviceItem || m_pCurrentDeviceItem->getDeviceType() != info.type || m_listNewHidPath.size() == 1
-         || reshow)
-        && !m_onboard->keepsOnboardJobDevice(path, false)) {
-        m_lightTab->setLightPageShow(false);
-        onHomePageDeviceItemClicked(path);
-    }
-}
-
-void DDevicePage::removeDevice(const QString &path)
-{
-    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
-                           "****************************** --------------------------------------------"));
-    m_listHidPath.removeAll(path);
-    m_goneHidPaths.remove(path);
-    logLine(QStringLiteral("------------------------------------------OutPutHidPath FindHidPath:") + path);
-    if (m_pKeyboardPage)
-        m_pKeyboardPage->hideKeyTips();
-    DDeviceListItem *item = m_mapDeviceItem.value(path);
-    const int removedKind = item ? item->getDeviceType() : 0;
-    DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
-    const bool wasCurrent = item && item == m_pCurrentDeviceItem;
-    if (wasCurrent) {
-        if (m_pSelectKeyBut) {
-            m_pSelectKeyBut->setSelectStatus(false, true);
-            m_pSelectKeyBut = nullptr;
-        }
-        m_lightTab->setLightPageShow(false);
-        m_onboard->setDeviceWorkMode(0);
-        on_pushButton_CloseKeyCustom_clicked();
-        on_pushButton_CloseLedCustom_clicked();
-        m_lightTab->stopDeviceLighting();
-        m_pCurrentDeviceItem = nullptr;
-        m_pCurrentKeyboardLink = nullptr;
-        m_pCurrentHidInterFace = nullptr;
-        m_lightTab->engineSetHidInterface(0);   // its worker goes with the link
-        m_lightTab->engineSetHidInterface(1);
-    }
-    // The link releases the keys and joins its worker, then goes with it.
-    if (link) {
-        m_mouse->cancelDownloadsOf(link, QStringLiteral("device removed"));
-        link->disconnect(this);
-        link->disconnect(m_mouse);
-        link->closeHidDevice();
-        link->deleteLater();
-    }
-    m_listDeviceItem.removeAll(item);
-    for (int i = ui->horizontalLayout_24->count() - 1; i >= 0; --i) {
-        QLayoutItem *it = ui->horizontalLayout_24->itemAt(i);
-        if (item && it->widget() == item) {
-            delete ui->horizontalLayout_24->takeAt(i);
-            item->setParent(nullptr);
-            item->deleteLater();
-        }
-    }
-    m_mapDeviceItem.remove(path);
-    m_mapHidStructInfo.remove(path);
-    if (m_mapDeviceItem.isEmpty()) {
-        m_isDeviceListInit = false;
-        m_isDeviceShowInit = false;
-    }
-    if (wasCurrent) {
-        QString next;
-        for (const QString &p : qAsConst(m_listNewHidPath)) {
-            if (m_mapDeviceItem.contains(p) && m_mapDeviceItem.value(p)->getDeviceType() == removedKind) {
-                next = p;
-                break;
-            }
-        }
-        if (next.isEmpty()) {
-            for (const QString &p : qAsConst(m_listNewHidPath)) {
-                if (m_mapDeviceItem.contains(p)) {
-                    next = p;
-                    break;
-                }
-            }
-        }
-        if (!next.isEmpty()) {
-            onHomePageDeviceItemClicked(next);
-        } else {
-            showNoDevice();
-        }
-    } else {
-        bool kindLeft = false;
-        for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
-            kindLeft = kindLeft || other->getDeviceType() == removedKind;
-        if (!kindLeft) {
-            m_lightTab->engineStopAll(removedKind);
-            m_lightTab->engineSetLightSynchronize(removedKind, false);
-        }
-    }
-}
-
-void DDevicePage::showNoDevice()
-{
-    m_pCurrentHidInterFace = nullptr;
-    m_pCurrentKeyboardLink = nullptr;
-    m_pCurrentDeviceItem = nullptr;
-    m_listHidStructInfo.clear();
-    deleteKeyboardViews();
-    deleteMouseViews();
-    delete m_pKeyboardShowWidget;
-    m_pKeyboardShowWidget = nullptr;
-    m_currentHidStructInfo = hidStructInfo();
-    m_strProfileName.clear();
-    m_proFilePath.clear();
-    ui->label_currentProfileName->setText(tr("Profile 1"));
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-}
-
 // ---- loading a device ----------------------------------------------------------------
 
 bool DDevicePage::makeDeviceFolder(const QString &model, const QString &serial)
@@ -1427,7 +780,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_pCurrentHidInterFace = nullptr;
         return;
     }
-    if (!link->isLightListReceived() && m_pLinkReadiness->isWaiting(link)) {
+    if (!link->isLightListReceived() && linkReadiness()->isWaiting(link)) {
         // Loaded when it has answered, or when waiting for it ends.
         m_pCurrentHidInterFace = nullptr;
         ui->label_currentProfileName->setText(tr("Profile 1"));
@@ -1505,7 +858,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_proFilePath.clear();
         return;
     }
-    m_proFilePath = profilePathFor(model, serial);
+    m_proFilePath = deviceListController::profilePathFor(model, serial);
     if (!makeDeviceFolder(model, serial)) {
         logLine(QStringLiteral("Device folder could not be made: %1")
                     .arg(QFile::decodeName(m_proFilePath)));

@@ -6,11 +6,9 @@
 #include "hidReportData.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,16 +24,15 @@ class CbNotice;
 class CustomButton;
 class DCustomEventListPage;
 class deviceAreaGrowth;
+class deviceListController;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DPerformancePage;
 class DSoftKeyboardPage;
-class firmwareHandBack;
 class keyFunctionPanel;
 class MainHidInterFace;
-class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class keyboardButCustom;
@@ -52,10 +49,11 @@ class profileListItem;
 class xmlBatchScope;
 class xmlInterface;
 
-// DDevicePage: the central page of the main window. It keeps the connected
-// devices (one list entry and one keyboard link per device, the link owning
-// the device's HID worker), builds the views of the selected keyboard or
-// mouse, finds or creates the device's profile file under
+// DDevicePage: the central page of the main window. Its device list (one
+// list entry and one keyboard link per device, the link owning the device's
+// HID worker) is its deviceListController's, which builds the views of the
+// selected keyboard or mouse; the page keeps the device shown and its views,
+// loads it, finds or creates the device's profile file under
 // <user configuration>/<model>/<serial>/ and hosts every sub-page of the
 // device: the key-function pages, the lighting panel, the operate panel and
 // the on-board and mouse views. Created once by the main window; everything
@@ -72,32 +70,15 @@ public:
     // ---- set-up and accessors of the main window ---------------------------
     void setMacroFile(const char *macroPath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWindow);
-    QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
-    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_pLinkReadiness->links(); }
-    deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
+    deviceLinkReadiness *linkReadiness() const;
     void updateAllUI();
     void changeAppTheme();
 
     // ---- devices -------------------------------------------------------------
-    bool updateHidDeviceList(QList<hidStructInfo> list);
-    // A device left (its removal was seen, or its link found it gone): the
-    // link of that path, or of that hidraw node, closes its worker and handle
-    // at once, whatever comes next; the entry and the link go with the next
-    // device list, and a device found on that path then is opened afresh.
-    // True when a link was closed now (false: none, or already told).
-    bool onDeviceLeft(const QString &hidPath);
-    void showCurrentDevice();
-    void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
-    // The serial number remembered for an upgraded device (empty when none).
-    QString firmwareUpgradeSerial() const;
-    // How long the serial waits for its device after an upgrade began (ms).
-    void setFirmwareHandBackTimeout(int ms);
-    bool isFirmwareUpgrading() const;
-    // Start-up figures: the page's construction, and the first device list
-    // that had devices (every device opened, the shown one loaded); -1 until then.
+    // The device list and the devices' links.
+    deviceListController *devices() const { return m_devices; }
+    // Start-up figure: the page's construction (the first device list's: devices()).
     qint64 constructionNs() const { return m_constructionNs; }
-    qint64 firstDeviceListNs() const { return m_firstDeviceListNs; }
-    int firstDeviceListCount() const { return m_firstDeviceListCount; }
 
     // ---- look ------------------------------------------------------------------
     QPoint getNoticePoint() const;
@@ -119,7 +100,6 @@ public:
     // ---- state, for the main window's tests and the page's own ------------------
     Ui::DDevicePage *form() const { return ui; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
-    QList<DDeviceListItem *> deviceItems() const { return m_listDeviceItem; }
     hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
     MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
     DDeviceKeyboardLink *currentKeyboardLink() const { return m_pCurrentKeyboardLink; }
@@ -153,6 +133,37 @@ public:
     // ---- the mouse's settings and its button download ------------------------------
     mouseController *mouse() const { return m_mouse; }
 
+    // ---- for the controllers
+    void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
+    void setCurrentHidStructInfo(const hidStructInfo &info) { m_currentHidStructInfo = info; }
+    void setCurrentKeyboardLink(DDeviceKeyboardLink *link) { m_pCurrentKeyboardLink = link; }
+    void setCurrentHidInterFace(MainHidInterFace *hid) { m_pCurrentHidInterFace = hid; }
+    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
+    void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
+    deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
+    keyboardButCustom *selectedKeyButton() const { return m_pSelectKeyBut; }
+    void setSelectedKeyButton(keyboardButCustom *button) { m_pSelectKeyBut = button; }
+    void setLightPageShown(bool shown) { m_isLightPageShow = shown; }
+    void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
+    // No profile shown: its name and file path are forgotten.
+    void clearShownProfile() { m_strProfileName.clear(); m_proFilePath.clear(); }
+    // The custom-light rows are deleted (their views go with the device's).
+    void dropCustomLightRows();
+    // The lighting engines, all calls in one place.
+    void engineSetShowOnScreen(int kind, bool on);
+    void engineSetLightSynchronize(int kind, bool on);
+    void engineStopAll(int kind);
+    void engineSetHidInterface(int kind);
+    // The zone page made new LED dots: the engine paints those.
+    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
+    void cancelOnboardJob(const QString &why);
+    // While a download or reset runs, the page keeps its keyboard: false,
+    // with a toast when told, for another device.
+    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
+    // A download or reset runs on that link.
+    bool onboardJobRunsOn(DDeviceKeyboardLink *link) const;
+    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -169,9 +180,6 @@ signals:
     void sigFirmwareHandBackEnded(QString why);
 
 public slots:
-    void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
-    void onHomePageDeviceItemClicked(QString hidPath);
-    void onDeviceItemPressed();
     void onInitLoadHid(QString strHidName, int connectFrom);
 
     // key links
@@ -295,26 +303,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
-    void onLinkReadinessChanged();
 
 private:
-    // Device list and links.
-    DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
-    DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
-    void clearDeviceListItems();
-    void switchDeviceView(hidStructInfo info);
-    void selectDevice(DDeviceListItem *item, int connectFrom);
-    void buildDeviceViews(const hidStructInfo &info);
-    void deleteKeyboardViews();
-    void deleteMouseViews();
-    void removeDevice(const QString &path);
-    void insertDevice(const QString &path);
-    void handToKeyboardView();
-    void showNoDevice();
-    void showOtherKindOnceLoaded(const QString &path);
-    QByteArray profilePathFor(const QString &model, const QString &serial) const;
-    void giveLinkProfilePath(DDeviceKeyboardLink *link);
-
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // False when the store could not write it; keptAs: where an unreadable
@@ -381,20 +371,17 @@ private:
     QPointer<ArrowWidget> m_pOnboardExplainArrow;
     keyboardPage *m_pKeyboardPage = nullptr;
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
-    QWidget *m_pKeyboardShowWidget = nullptr;
     // Grows the keyboard view and the binding list with the window.
     deviceAreaGrowth *m_pAreaGrowth = nullptr;
     keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
-    QElapsedTimer m_elapsedTimer;
     int m_selectKeyDec = -1;
     QString m_strSelectKeyCharacter;
     int m_selectMouseButIndex = 0;
     QByteArray m_macroFilePath;
     QByteArray m_proFilePath;
     xmlInterface *m_pXmlInterface = nullptr;
-    QBoxLayout *m_pDeviceListLayout = nullptr;
     QLayout *m_pProfileListLayout = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;
@@ -404,30 +391,19 @@ private:
     QString m_strProfileIndex;
     QString m_strProfileName;
     bool m_isProfileDeleted = false;
-    int m_threadIndex = 0;
-    bool m_isDeviceShowInit = false;
-    bool m_isDeviceFirstShow = false;
     // The key-function pages, one per kind of function.
     keyFunctionPanel *m_keyFunctions = nullptr;
     DPerformancePage *m_pPerformancePage = nullptr;
     DCustomEventListPage *m_pCustomEventListPage = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
-    QList<DDeviceListItem *> m_listDeviceItem;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
-    QList<hidStructInfo> m_listHidStructInfo;
-    QMap<QString, DDeviceListItem *> m_mapDeviceItem;
-    QMap<QString, hidStructInfo> m_mapHidStructInfo;
-    bool m_isDeviceListInit = false;
-    QList<QString> m_listHidPath;
-    QList<QString> m_listNewHidPath;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
     profileFiles *m_pProfileFiles = nullptr;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
-    deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
     // The mouse's settings and its button download.
@@ -436,11 +412,7 @@ private:
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
     WindowsHookInterface m_hookInterface;
     onboardController *m_onboard = nullptr;
-    // The serial number of a device in a firmware upgrade, handed back to it.
-    firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;
-    qint64 m_firstDeviceListNs = -1;
-    int m_firstDeviceListCount = 0;
 
     // The key-function pages read their shown function from their profile.
     void loadKeyFunctionPages();
@@ -449,10 +421,6 @@ private:
     QMap<QString, QButtonGroup *> m_groups;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
-    // Paths whose device left: their links are closed; the next device list
-    // removes them, and adds afresh what it finds on those paths.
-    QSet<QString> m_goneHidPaths;
-    QString m_reshowHidPath;
     // Toasts of damaged files found while the page was hidden.
     QStringList m_heldNotices;
     QList<QPair<bool, QString>> m_deferredChanges;

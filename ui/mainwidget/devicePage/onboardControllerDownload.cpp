@@ -14,6 +14,7 @@
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
+#include "deviceListController.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyFunctionFrame.h"
 #include "onboardDownload.h"
@@ -166,9 +167,7 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_page->linkReadiness()->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
-        const bool gone = m_page->isDeviceGone(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
         if (!ok && gone)
             unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());

@@ -1,0 +1,737 @@
+#include "deviceListController.h"
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "MainHidInterFace.h"
+#include "deviceAreaGrowth.h"
+#include "deviceFolderName.h"
+#include "deviceLinkReadiness.h"
+#include "firmwareHandBack.h"
+#include "hidPathLayer.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
+#include "keyboardViewFrame.h"
+#include "layoutRows.h"
+#include "lightDealMain.h"
+#include "logCategories.h"
+#include "mouseLightButtonCustom.h"
+#include "mouseLightDealMain.h"
+#include "sideLightButtonCustom.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+void logLine(const QString &text)
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+} // namespace
+
+deviceListController::deviceListController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+    connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
+            &deviceListController::onHomePageDeviceItemClicked);
+
+    // The devices' links; what needs a device's answers goes on when it has
+    // answered (or waiting for it ended), never in a wait of its own.
+    m_pLinkReadiness = new deviceLinkReadiness(this);
+    m_pFirmwareHandBack =
+        new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
+    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, m_page, &DDevicePage::sigFirmwareHandBackEnded);
+    connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
+        // The device shown is loaded now (with what it told, if anything).
+        if (link == m_page->currentKeyboardLink() && !m_page->currentHidInterFace())
+            loadAnsweredDevice(link);
+    });
+    connect(m_pLinkReadiness, &deviceLinkReadiness::sigAllSettled, this, [this] {
+        // The first list with devices: every device opened, the shown one loaded.
+        if (m_firstDeviceListNs < 0 && m_firstDeviceListCount > 0)
+            m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
+    });
+}
+
+QMap<QString, DDeviceKeyboardLink *> deviceListController::getDeviceLinkMap() const
+{
+    return m_pLinkReadiness->links();
+}
+
+void deviceListController::applyTheme()
+{
+    if (m_mapHidStructInfo.isEmpty())
+        return;
+    for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
+        item->applyTheme();
+}
+
+int deviceListController::deviceType() const
+{
+    return m_page->currentHidStructInfo().type;
+}
+
+// ---- device list ---------------------------------------------------------------------
+
+DDeviceListItem *deviceListController::createDeviceListItem(const hidStructInfo &info)
+{
+    auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
+    item->setInfo(info.vid, info.pid, QString::fromLocal8Bit(info.hidPath), QString::fromUtf8(info.manufacturer),
+                  QString::fromUtf8(info.product), QString::fromUtf8(info.hidName), info.type,
+                  QString::fromUtf8(info.firmwareKey));
+    m_pDeviceListLayout = ui->horizontalLayout_24;
+    m_pDeviceListLayout->insertWidget(m_pDeviceListLayout->count() - 1, item);
+    connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &deviceListController::onDeviceItemPressed);
+    m_listDeviceItem.append(item);
+    return item;
+}
+
+void deviceListController::clearDeviceListItems()
+{
+    m_pDeviceListLayout = ui->horizontalLayout_24;
+    if (!m_pDeviceListLayout)
+        return;
+    removeLayoutRows(m_pDeviceListLayout, rowExit::Detach);
+}
+
+bool deviceListController::updateHidDeviceList(QList<hidStructInfo> list)
+{
+    m_listHidStructInfo = list;
+    m_mapHidStructInfo.clear();
+    bool built = false;
+    if (m_isDeviceListInit) {
+        m_listNewHidPath.clear();
+        for (const hidStructInfo &info : qAsConst(list)) {
+            const QString path = QString::fromLocal8Bit(info.hidPath);
+            m_mapHidStructInfo.insert(path, info);
+            if (!m_listNewHidPath.contains(path))
+                m_listNewHidPath.append(path);
+        }
+    } else {
+        if (m_firstDeviceListCount == 0 && !list.isEmpty())
+            m_elapsedTimer.start();
+        clearDeviceListItems();
+        m_listDeviceItem.clear();
+        m_mapDeviceItem.clear();
+        m_listNewHidPath.clear();
+        QList<QString> builtPaths;
+        for (const hidStructInfo &info : qAsConst(list)) {
+            const QString path = QString::fromLocal8Bit(info.hidPath);
+            // One entry, one link and one open handle per device.
+            if (m_mapDeviceItem.contains(path))
+                continue;
+            DDeviceListItem *item = createDeviceListItem(info);
+            item->applyTheme();
+            m_mapDeviceItem.insert(path, item);
+            m_mapHidStructInfo.insert(path, info);
+            builtPaths.append(path);
+            m_listNewHidPath.append(path);
+            createDeviceLink(info);
+        }
+        if (!m_listDeviceItem.isEmpty()) {
+            m_isDeviceListInit = true;
+            m_listHidPath = builtPaths;
+            DDeviceListItem *current = m_listDeviceItem.first();
+            m_page->setCurrentDeviceItem(current);
+            current->applyTheme();
+            showCurrentDevice();
+            current = m_page->currentDeviceItem();
+            if (m_listDeviceItem.size() > 1 && current) {
+                for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
+                    if (item->getDeviceType() != current->getDeviceType()) {
+                        showOtherKindOnceLoaded(item->getHidPath());
+                        break;
+                    }
+                }
+            }
+        } else {
+            showNoDevice();
+        }
+        built = true;
+        // The first list with devices: timed until they have all answered.
+        if (m_firstDeviceListCount == 0 && !m_listDeviceItem.isEmpty()) {
+            m_firstDeviceListCount = m_listDeviceItem.size();
+            if (!m_pLinkReadiness->anyWaiting())
+                m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
+        }
+    }
+    emit m_page->sigHidDeviceListUpdate(list);
+    return built;
+}
+
+void deviceListController::showOtherKindOnceLoaded(const QString &path)
+{
+    // The first device shown is loaded (its profile applied) before the page
+    // turns to the device of the other kind, as soon as it has answered.
+    DDeviceKeyboardLink *first = m_page->currentKeyboardLink();
+    if (!first || !m_pLinkReadiness->isWaiting(first)) {
+        onHomePageDeviceItemClicked(path);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this,
+                    [this, first, path, once](DDeviceKeyboardLink *link) {
+                        if (link != first)
+                            return;
+                        disconnect(*once);
+                        if (m_page->currentKeyboardLink() == first)
+                            onHomePageDeviceItemClicked(path);
+                    });
+}
+
+QByteArray deviceListController::profilePathFor(const QString &model, const QString &serial)
+{
+    const QString folderModel = deviceFolderName(model);
+    const QString folderSerial = deviceFolderName(serial);
+    if (folderModel.isEmpty() || folderSerial.isEmpty())
+        return QByteArray();
+    return QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + folderModel
+                             + QLatin1Char('/') + folderSerial + QStringLiteral("/zelvikProFile.xml"));
+}
+
+void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
+{
+    const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
+    if (!path.isEmpty())
+        link->setProfileReader(m_page->xmlStore(), path.constData());
+}
+
+DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
+{
+    const QString path = QString::fromLocal8Bit(info.hidPath);
+    // A device has one link and one open handle: a second arrival of the same
+    // path keeps the link it has.
+    if (DDeviceKeyboardLink *existing = m_pLinkReadiness->link(path)) {
+        logLine(QStringLiteral("Link already open:") + path);
+        return existing;
+    }
+    ++m_threadIndex;
+    auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, m_page, &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, m_page, &DDevicePage::onMouseTriggeredDPIkey);
+    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, m_page, &DDevicePage::onMouseActivatesSniperKey);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_page, &DDevicePage::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_page, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_page,
+            &DDevicePage::onOnboardFactoryResetAcknowledged);
+    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, m_page, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_page, &DDevicePage::onHidWriteErrorInfo);
+    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, m_page, &DDevicePage::sigCloseWindowForThis_DevicePage);
+    connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &deviceListController::onLinkReadinessChanged);
+    connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
+        // Gone without a removal seen (yet): the window scans again.
+        if (onDeviceLeft(lostPath))
+            emit m_page->sigDeviceRescanWanted(lostPath);
+    });
+    m_pFirmwareHandBack->offer(info, link);
+    link->openHidDevice(info);
+    // Nothing waits for its answers here: they come to onLinkReadinessChanged,
+    // and the readiness tells when the device may be loaded.
+    m_pLinkReadiness->add(path, link);
+    // Never a path with an empty serial: a serial that comes later gets its
+    // path then (onLinkReadinessChanged).
+    if (!link->getHidSN().isEmpty())
+        giveLinkProfilePath(link);
+    return link;
+}
+
+void deviceListController::setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber)
+{
+    m_pFirmwareHandBack->setUpgradeInfo(upgrading, hidPath, serialNumber);
+}
+
+void deviceListController::setFirmwareHandBackTimeout(int ms)
+{
+    m_pFirmwareHandBack->setTimeout(ms);
+}
+
+bool deviceListController::isFirmwareUpgrading() const
+{
+    return m_pFirmwareHandBack->isUpgrading();
+}
+
+QString deviceListController::firmwareUpgradeSerial() const
+{
+    return m_pFirmwareHandBack->serial();
+}
+
+void deviceListController::onLinkReadinessChanged()
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    m_pFirmwareHandBack->follow(link);
+    if (!link || link->getHidSN().isEmpty())
+        return;
+    if (link->profilePath().isEmpty())
+        giveLinkProfilePath(link);
+    // The current device waited for its serial: load it now.
+    if (link == m_page->currentKeyboardLink() && !m_page->currentHidInterFace() && link->isLightListReceived())
+        loadAnsweredDevice(link);
+}
+
+void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
+{
+    m_page->onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+    // The keyboard view reads the key functions from the profile found now.
+    handToKeyboardView();
+}
+
+// ---- the views of the device shown ------------------------------------------------
+
+void deviceListController::deleteKeyboardViews()
+{
+    // The engine paints the keys and dots it was given: it forgets them
+    // before they go.
+    if (lightDealMain *engine = m_page->keyboardLightEngine()) {
+        engine->clearKeyButtons();
+        engine->setSideLedButtons(QList<lightPaintTarget *>());
+    }
+    keyboardPage *keys = m_page->currentKeyboardPage();
+    if (keys) {
+        for (auto &row : keys->keyButtons)
+            for (auto &cell : row)
+                cell = nullptr;
+    }
+    m_page->setSelectedKeyButton(nullptr);
+    // The links' key places go with the keys: no reaction until a view is back.
+    for (DDeviceKeyboardLink *link : getDeviceLinkMap())
+        link->setKeyMatrixMap({});
+    keyboardImagePage *picture = m_page->currentKeyboardImagePage();
+    m_page->setKeyboardViews(nullptr, nullptr);
+    delete keys;
+    delete picture;
+}
+
+void deviceListController::deleteMouseViews()
+{
+    if (mouseLightDealMain *engine = m_page->mouseLightEngine())
+        engine->setLedButtons(QList<lightPaintTarget *>());
+    DMousePage *mouse = m_page->currentMousePage();
+    DMouseLightPage *light = m_page->currentMouseLightPage();
+    m_page->setMouseViews(nullptr, nullptr);
+    delete mouse;
+    delete light;
+}
+
+void deviceListController::buildDeviceViews(const hidStructInfo &info)
+{
+    const QString model = QString::fromUtf8(info.hidName);
+    DDataManager *data = DDataManager::getInstance();
+    if (info.type == 0) {
+        delete m_pKeyboardShowWidget;
+        m_pKeyboardShowWidget = nullptr;
+        const hidListInfo listInfo = data->getHidListInfoMap().value(model);
+        // The picture and its keys grow with the page from their own size.
+        auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
+                                           ui->hidDeviceShowFrame);
+        m_pKeyboardShowWidget = view;
+        m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
+        auto *picture = new keyboardImagePage(m_pKeyboardShowWidget);
+        auto *keys = new keyboardPage(m_pKeyboardShowWidget);
+        m_page->setKeyboardViews(keys, picture);
+        connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
+        connect(keys, &keyboardPage::sigUpdateCustomLight, m_page, &DDevicePage::onUpdateCustomLight);
+        connect(keys, &keyboardPage::sigKeyboardClicked, m_page, &DDevicePage::onKeyboardClicked);
+        view->setPages(picture, keys);
+        ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
+        // The view takes the room the spacers around it would.
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
+        ui->verticalLayout_frame_32->setStretch(1, 1);
+        m_page->areaGrowth()->setKeyboardView(view);
+        const int keyCount = data->getKeyNumMap().value(model);
+        picture->setKeyboardImage(model, keyCount);
+        keys->setModel(model, keyCount);
+        // The engine paints these keys and side dots until they are deleted.
+        m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
+        m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
+    } else if (info.type == 1) {
+        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
+        ui->verticalLayout_frame_32->setStretch(1, 0);
+        auto *mouse = new DMousePage(model, ui->hidDeviceShowFrame);
+        m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
+        connect(mouse, &DMousePage::sigMouseButtonClicked, m_page, &DDevicePage::onMouseButtonClicked);
+        connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
+        ui->hidDeviceShowFrame->layout()->addWidget(mouse);
+        mouse->setKeyNameMap(m_page->keyCaptionMap());
+        mouse->setXmlInterface(m_page->xmlStore());
+        mouse->loadMouseInfo(model);
+        auto *light = new DMouseLightPage(model, ui->mouseLightFrame);
+        m_page->setMouseViews(mouse, light);
+        connect(light, &DMouseLightPage::sigScrollLinkStatus, m_page, &DDevicePage::onScrollLinkStatus);
+        connect(light, &DMouseLightPage::sigLogoLinkStatus, m_page, &DDevicePage::onLogoLinkStatus);
+        connect(light, &DMouseLightPage::sigSelectMouseLightType, m_page, &DDevicePage::onSelectMouseLightType);
+        // The engine paints the page's dots from the moment they exist.
+        connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_page, &DDevicePage::onMouseLightButtonsReplaced);
+        ui->mouseLightFrame->layout()->addWidget(light);
+        light->loadMouseLightInfo(model);
+    }
+}
+
+void deviceListController::handToKeyboardView()
+{
+    keyboardPage *keys = m_page->currentKeyboardPage();
+    if (deviceType() == 0 && keys) {
+        keys->setProfileInfo(QFile::decodeName(m_page->profileFilePath()), QFile::decodeName(m_page->macroFilePath()),
+                             m_page->xmlStore());
+        keys->setProfileIndex(m_page->currentProfileIndex());
+        keys->setKeyNameMap(m_page->keyCaptionMap());
+    }
+}
+
+void deviceListController::showCurrentDevice()
+{
+    if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        return;
+    }
+    if (m_isDeviceShowInit)
+        return;
+    m_isDeviceShowInit = true;
+    m_isDeviceFirstShow = true;
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    DDeviceListItem *current = m_listDeviceItem.first();
+    m_page->setCurrentDeviceItem(current);
+    for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
+        item->setSelected(item == current);
+    deleteKeyboardViews();
+    deleteMouseViews();
+    const QString path = current->getHidPath();
+    const hidStructInfo info = m_mapHidStructInfo.value(path);
+    if (info.type == 0) {
+        delete m_pKeyboardShowWidget;
+        m_pKeyboardShowWidget = nullptr;
+    }
+    buildDeviceViews(info);
+    m_page->engineSetShowOnScreen(info.type, true);
+    m_page->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(current->getProductName());
+    ui->label_DeviceName->setText(current->getLikeName());
+    m_page->setCurrentHidStructInfo(info);
+    DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
+    m_page->setCurrentKeyboardLink(link);
+    m_page->setCurrentHidInterFace(link ? link->getMainHidInterFace() : nullptr);
+    m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
+    handToKeyboardView();
+    m_page->on_pushButton_CloseKeyCustom_clicked();
+}
+
+void deviceListController::switchDeviceView(hidStructInfo info)
+{
+    DDeviceListItem *current = m_page->currentDeviceItem();
+    if (current) {
+        m_page->setSelectedKeyButton(nullptr);
+        m_page->dropCustomLightRows();
+        const int oldKind = current->getDeviceType();
+        if (info.type != oldKind) {
+            if (info.type == 0) {
+                m_page->engineSetLightSynchronize(0, false);
+                deleteMouseViews();
+                m_page->engineSetShowOnScreen(0, true);
+                m_page->engineSetShowOnScreen(1, false);
+            } else {
+                m_page->engineSetLightSynchronize(1, false);
+                deleteKeyboardViews();
+                m_page->engineSetShowOnScreen(0, false);
+                m_page->engineSetShowOnScreen(1, true);
+            }
+        } else if (info.type == 0) {
+            m_page->engineSetLightSynchronize(0, false);
+            deleteKeyboardViews();
+        } else {
+            m_page->engineSetLightSynchronize(1, false);
+            deleteMouseViews();
+        }
+    } else {
+        deleteKeyboardViews();
+        deleteMouseViews();
+    }
+    delete m_pKeyboardShowWidget;
+    m_pKeyboardShowWidget = nullptr;
+    buildDeviceViews(info);
+    if (!current) {
+        m_page->engineSetShowOnScreen(0, info.type == 0);
+        m_page->engineSetShowOnScreen(1, info.type == 1);
+    }
+    m_page->setCurrentHidStructInfo(info);
+    const QString path = QString::fromLocal8Bit(info.hidPath);
+    DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
+    MainHidInterFace *hid = link ? link->getMainHidInterFace() : nullptr;
+    m_page->setCurrentKeyboardLink(link);
+    m_page->setCurrentHidInterFace(hid);
+    if (hid)
+        hid->setLightQueueMode(info.type);
+    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
+    for (DDeviceKeyboardLink *each : links) {
+        each->setOnboardMode(0);
+        if (MainHidInterFace *eachHid = each->getMainHidInterFace())
+            eachHid->setAppMode(true);
+    }
+}
+
+// ---- choosing the device shown --------------------------------------------------------
+
+void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
+{
+    const QString path = item->getHidPath();
+    // A download or reset on the keyboard shown ends with its view.
+    m_page->cancelOnboardJob(QStringLiteral("device changed"));
+    for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
+        other->setSelected(other == item);
+    if (keyboardButCustom *selected = m_page->selectedKeyButton()) {
+        selected->setSelectStatus(false, true);
+        m_page->setSelectedKeyButton(nullptr);
+    }
+    switchDeviceView(m_mapHidStructInfo.value(path));
+    m_page->setCurrentDeviceItem(item);
+    m_page->onInitLoadHid(item->getHidName(), connectFrom);
+    handToKeyboardView();
+    m_page->on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(item->getProductName());
+    ui->label_DeviceName->setText(item->getLikeName());
+    m_page->engineSetShowOnScreen(item->getDeviceType(), true);
+}
+
+void deviceListController::onDeviceItemPressed()
+{
+    auto *item = qobject_cast<DDeviceListItem *>(sender());
+    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_page->currentDeviceItem())
+        return;
+    if (m_page->keepsOnboardJobDevice(item->getHidPath(), true))
+        return;
+    m_page->engineSetShowOnScreen(item->getDeviceType(), false);
+    m_page->clearLightChangedFlag();
+    m_page->setLightPageShown(false);
+    selectDevice(item, 2);
+}
+
+void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
+{
+    DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
+    if (!item || item == m_page->currentDeviceItem())
+        return;
+    if (m_page->keepsOnboardJobDevice(hidPath, true))
+        return;
+    m_page->setLightPageShown(false);
+    if (!m_isDeviceFirstShow) {
+        m_page->setCurrentDeviceItem(nullptr);
+        m_isDeviceFirstShow = true;
+        m_isDeviceShowInit = true;
+    }
+    m_page->engineSetShowOnScreen(item->getDeviceType(), false);
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    selectDevice(item, 1);
+}
+
+// ---- arrivals and departures ------------------------------------------------------------
+
+void deviceListController::onHidDeviceInsertOrRemove(bool inserted, QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    if (m_isDeviceListInit && !m_goneHidPaths.isEmpty()) {
+        // Devices that left go first, whatever this list says: a device on
+        // one of their paths now is another device and gets a link of its own.
+        const QList<hidStructInfo> latest = m_listHidStructInfo;
+        const QList<QString> fresh = m_listNewHidPath;
+        const QList<QString> gone = m_goneHidPaths.values();
+        // The device shown, back on its path, is shown again.
+        const QString shown = m_page->currentHidPath();
+        if (m_goneHidPaths.contains(shown) && fresh.contains(shown))
+            m_reshowHidPath = shown;
+        for (const QString &path : gone) {
+            if (m_listHidPath.contains(path))
+                removeDevice(path);
+        }
+        m_goneHidPaths.clear();
+        if (m_isDeviceListInit && m_listNewHidPath != fresh)
+            return;   // a newer change came meanwhile and is followed on its own
+        if (!m_isDeviceListInit) {
+            // No device was left: the list is built afresh.
+            m_listNewHidPath = fresh;
+            if (!latest.isEmpty())
+                updateHidDeviceList(latest);
+            return;
+        }
+    }
+    if (!m_isDeviceListInit) {
+        // The last device went and a new list came: build it afresh.
+        if (!m_listHidStructInfo.isEmpty() && inserted)
+            updateHidDeviceList(m_listHidStructInfo);
+        return;
+    }
+    // Every difference between the known and the new paths is followed.
+    const QList<QString> known = m_listHidPath;
+    for (const QString &path : known) {
+        if (!m_listNewHidPath.contains(path))
+            removeDevice(path);
+    }
+    const QList<QString> fresh = m_listNewHidPath;
+    for (const QString &path : fresh) {
+        if (!m_listHidPath.contains(path) && m_isDeviceListInit)
+            insertDevice(path);
+    }
+}
+
+bool deviceListController::onDeviceLeft(const QString &hidPath)
+{
+    const QString node = hidPathLayer::nodeFromPath(hidPath);
+    bool closed = false;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+        const QString path = it.key();
+        if (path != hidPath && hidPathLayer::nodeFromPath(path) != node)
+            continue;
+        if (m_goneHidPaths.contains(path))
+            continue;
+        m_goneHidPaths.insert(path);
+        logLine(QStringLiteral("Device left, its link is closed:") + path);
+        DDeviceKeyboardLink *link = it.value();
+        // A download or reset to it ends here, told as cut by the unplug.
+        if (m_page->onboardJobRunsOn(link))
+            m_page->cancelOnboardJob(QStringLiteral("device unplugged"));
+        if (link == m_page->currentKeyboardLink())
+            m_page->stopDeviceLighting();
+        // Its keys are released and its worker and handle closed now; the
+        // link itself goes with the next device list.
+        link->closeHidDevice();
+        closed = true;
+    }
+    return closed;
+}
+
+void deviceListController::insertDevice(const QString &path)
+{
+    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
+                           "****************************** --------------------------------------------"));
+    m_listHidPath.append(path);
+    logLine(QStringLiteral("------------------------------------------ InsertHidPath FindHidPath:") + path);
+    const hidStructInfo info = m_mapHidStructInfo.value(path);
+    DDeviceListItem *item = m_mapDeviceItem.value(path);
+    if (!item) {
+        item = createDeviceListItem(info);
+        item->applyTheme();
+        m_mapDeviceItem.insert(path, item);
+    }
+    createDeviceLink(info);
+    const bool reshow = path == m_reshowHidPath;
+    if (reshow)
+        m_reshowHidPath.clear();
+    // A device that comes while a download or reset runs is listed, not shown.
+    DDeviceListItem *current = m_page->currentDeviceItem();
+    if ((!current || current->getDeviceType() != info.type || m_listNewHidPath.size() == 1 || reshow)
+        && !m_page->keepsOnboardJobDevice(path, false)) {
+        m_page->setLightPageShown(false);
+        onHomePageDeviceItemClicked(path);
+    }
+}
+
+void deviceListController::removeDevice(const QString &path)
+{
+    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
+                           "****************************** --------------------------------------------"));
+    m_listHidPath.removeAll(path);
+    m_goneHidPaths.remove(path);
+    logLine(QStringLiteral("------------------------------------------OutPutHidPath FindHidPath:") + path);
+    if (keyboardPage *keys = m_page->currentKeyboardPage())
+        keys->hideKeyTips();
+    DDeviceListItem *item = m_mapDeviceItem.value(path);
+    const int removedKind = item ? item->getDeviceType() : 0;
+    DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
+    const bool wasCurrent = item && item == m_page->currentDeviceItem();
+    if (wasCurrent) {
+        if (keyboardButCustom *selected = m_page->selectedKeyButton()) {
+            selected->setSelectStatus(false, true);
+            m_page->setSelectedKeyButton(nullptr);
+        }
+        m_page->setLightPageShown(false);
+        m_page->setDeviceWorkMode(0);
+        m_page->on_pushButton_CloseKeyCustom_clicked();
+        m_page->on_pushButton_CloseLedCustom_clicked();
+        m_page->stopDeviceLighting();
+        m_page->setCurrentDeviceItem(nullptr);
+        m_page->setCurrentKeyboardLink(nullptr);
+        m_page->setCurrentHidInterFace(nullptr);
+        m_page->engineSetHidInterface(0);   // its worker goes with the link
+        m_page->engineSetHidInterface(1);
+    }
+    // The link releases the keys and joins its worker, then goes with it.
+    if (link) {
+        m_page->cancelDownloadsOf(link, QStringLiteral("device removed"));
+        link->disconnect(m_page);
+        link->disconnect(this);
+        link->closeHidDevice();
+        link->deleteLater();
+    }
+    m_listDeviceItem.removeAll(item);
+    for (int i = ui->horizontalLayout_24->count() - 1; i >= 0; --i) {
+        QLayoutItem *it = ui->horizontalLayout_24->itemAt(i);
+        if (item && it->widget() == item) {
+            delete ui->horizontalLayout_24->takeAt(i);
+            item->setParent(nullptr);
+            item->deleteLater();
+        }
+    }
+    m_mapDeviceItem.remove(path);
+    m_mapHidStructInfo.remove(path);
+    if (m_mapDeviceItem.isEmpty()) {
+        m_isDeviceListInit = false;
+        m_isDeviceShowInit = false;
+    }
+    if (wasCurrent) {
+        QString next;
+        for (const QString &p : qAsConst(m_listNewHidPath)) {
+            if (m_mapDeviceItem.contains(p) && m_mapDeviceItem.value(p)->getDeviceType() == removedKind) {
+                next = p;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            for (const QString &p : qAsConst(m_listNewHidPath)) {
+                if (m_mapDeviceItem.contains(p)) {
+                    next = p;
+                    break;
+                }
+            }
+        }
+        if (!next.isEmpty()) {
+            onHomePageDeviceItemClicked(next);
+        } else {
+            showNoDevice();
+        }
+    } else {
+        bool kindLeft = false;
+        for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
+            kindLeft = kindLeft || other->getDeviceType() == removedKind;
+        if (!kindLeft) {
+            m_page->engineStopAll(removedKind);
+            m_page->engineSetLightSynchronize(removedKind, false);
+        }
+    }
+}
+
+void deviceListController::showNoDevice()
+{
+    m_page->setCurrentHidInterFace(nullptr);
+    m_page->setCurrentKeyboardLink(nullptr);
+    m_page->setCurrentDeviceItem(nullptr);
+    m_listHidStructInfo.clear();
+    deleteKeyboardViews();
+    deleteMouseViews();
+    delete m_pKeyboardShowWidget;
+    m_pKeyboardShowWidget = nullptr;
+    m_page->setCurrentHidStructInfo(hidStructInfo());
+    m_page->clearShownProfile();
+    ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+}

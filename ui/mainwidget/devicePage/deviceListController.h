@@ -1,0 +1,133 @@
+#pragma once
+
+#include "commonTypes.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace Ui {
+class DDevicePage;
+}
+
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DDevicePage;
+class QBoxLayout;
+class QWidget;
+class deviceLinkReadiness;
+class firmwareHandBack;
+
+// The device page's device list and the devices' links: one list entry and
+// one keyboard link (owning the device's HID worker) per connected device,
+// the arrivals and departures the main window reports, the choice of the
+// device shown and the building of its keyboard or mouse views, and the
+// serial number handed back to a device after a firmware upgrade.
+//
+// Made and owned by the device page, on the GUI thread. The device shown
+// (its list entry, record, link and HID worker) and its views stay the
+// page's: this class sets them through the page; the page loads the device
+// (onInitLoadHid).
+class deviceListController : public QObject
+{
+    Q_OBJECT
+public:
+    deviceListController(DDevicePage *page, Ui::DDevicePage *form);
+
+    // Takes the enumeration's list in: true when the device list was built
+    // from it (the page had none), false when only the path lists were
+    // refreshed; the page's sigHidDeviceListUpdate carries the list either way.
+    bool updateHidDeviceList(QList<hidStructInfo> list);
+    // A device left (its removal was seen, or its link found it gone): the
+    // link of that path, or of that hidraw node, closes its worker and handle
+    // at once, whatever comes next; the entry and the link go with the next
+    // device list, and a device found on that path then is opened afresh.
+    // True when a link was closed now (false: none, or already told).
+    bool onDeviceLeft(const QString &hidPath);
+    // Builds and shows the views of the first device and loads it, once.
+    void showCurrentDevice();
+
+    void setFirmwareUpgradeInfo(bool upgrading, QString hidPath, QString serialNumber);
+    // The serial number remembered for an upgraded device (empty when none).
+    QString firmwareUpgradeSerial() const;
+    // How long the serial waits for its device after an upgrade began (ms).
+    void setFirmwareHandBackTimeout(int ms);
+    bool isFirmwareUpgrading() const;
+
+    // Start-up figures: the first device list that had devices (every device
+    // opened, the shown one loaded); -1 until then.
+    qint64 firstDeviceListNs() const { return m_firstDeviceListNs; }
+    int firstDeviceListCount() const { return m_firstDeviceListCount; }
+
+    QList<hidStructInfo> getHidStructInfoList() const { return m_listHidStructInfo; }
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const;
+    deviceLinkReadiness *linkReadiness() const { return m_pLinkReadiness; }
+    QList<DDeviceListItem *> deviceItems() const { return m_listDeviceItem; }
+    // The path's device left and its link is closed; the next list removes it.
+    bool hasLeft(const QString &hidPath) const { return m_goneHidPaths.contains(hidPath); }
+    // The list entries take the theme's colours.
+    void applyTheme();
+
+    // The profile file of a device: <user configuration>/<model>/<serial>/
+    // zelvikProFile.xml; empty when the model or serial cannot name a folder.
+    static QByteArray profilePathFor(const QString &model, const QString &serial);
+
+public slots:
+    void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
+    void onHomePageDeviceItemClicked(QString hidPath);
+    void onDeviceItemPressed();
+
+private slots:
+    void onLinkReadinessChanged();
+
+private:
+    DDeviceListItem *createDeviceListItem(const hidStructInfo &info);
+    DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
+    void clearDeviceListItems();
+    void switchDeviceView(hidStructInfo info);
+    void selectDevice(DDeviceListItem *item, int connectFrom);
+    void buildDeviceViews(const hidStructInfo &info);
+    void deleteKeyboardViews();
+    void deleteMouseViews();
+    void removeDevice(const QString &path);
+    void insertDevice(const QString &path);
+    void handToKeyboardView();
+    // The shown device's link answered after the device was chosen: the
+    // page loads it now, and the keyboard view reads its profile.
+    void loadAnsweredDevice(DDeviceKeyboardLink *link);
+    void showNoDevice();
+    void showOtherKindOnceLoaded(const QString &path);
+    void giveLinkProfilePath(DDeviceKeyboardLink *link);
+    // The shown device's kind (0 keyboard, 1 mouse).
+    int deviceType() const;
+
+    DDevicePage *m_page;
+    Ui::DDevicePage *ui;
+    // The readiness of the links, and the links themselves by HID path.
+    deviceLinkReadiness *m_pLinkReadiness = nullptr;
+    // The serial number of a device in a firmware upgrade, handed back to it.
+    firmwareHandBack *m_pFirmwareHandBack = nullptr;
+    QList<DDeviceListItem *> m_listDeviceItem;
+    QList<hidStructInfo> m_listHidStructInfo;
+    QMap<QString, DDeviceListItem *> m_mapDeviceItem;
+    QMap<QString, hidStructInfo> m_mapHidStructInfo;
+    bool m_isDeviceListInit = false;
+    bool m_isDeviceShowInit = false;
+    bool m_isDeviceFirstShow = false;
+    QList<QString> m_listHidPath;
+    QList<QString> m_listNewHidPath;
+    // Paths whose device left: their links are closed; the next device list
+    // removes them, and adds afresh what it finds on those paths.
+    QSet<QString> m_goneHidPaths;
+    QString m_reshowHidPath;
+    QBoxLayout *m_pDeviceListLayout = nullptr;
+    // The frame of the keyboard picture and its keys.
+    QWidget *m_pKeyboardShowWidget = nullptr;
+    int m_threadIndex = 0;
+    QElapsedTimer m_elapsedTimer;
+    qint64 m_firstDeviceListNs = -1;
+    int m_firstDeviceListCount = 0;
+};
