@@ -10,6 +10,7 @@
 #include "DCustomLightListItem.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -394,7 +395,7 @@ void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
     item(2, -4, 16);
     QVERIFY(m_xml.addCustomLightItems(file(), p, "1", items));
 
-    page()->applyKeyboardProfile(7);
+    page()->profiles()->applyKeyboardProfile(7);
     page()->buildCustomLightList();
     QCOMPARE(page()->customLightItems().size(), 2);
     QCOMPARE(page()->currentCustomLightItem(), row("1"));
@@ -411,9 +412,9 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     QVERIFY(m_xml.addProfile(file(), p, "Profile8", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
         m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-    page()->applyKeyboardProfile(8);
+    page()->profiles()->applyKeyboardProfile(8);
     // Profile 1 again however the test ends: the next tests use its sets.
-    const auto backToProfile1 = qScopeGuard([this] { page()->applyKeyboardProfile(1); });
+    const auto backToProfile1 = qScopeGuard([this] { page()->profiles()->applyKeyboardProfile(1); });
     openCustom();
     QVERIFY(page()->customLightItems().isEmpty());
     QVERIFY(!page()->currentCustomLightItem());

@@ -5,6 +5,7 @@
 // function ("A, remapped to B") once a function is given, whichever way.
 
 #include "DDevicePage.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -318,11 +319,11 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     if (!kind.isEmpty())
         QVERIFY(m_xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", kind.constData(), "1", "0",
                                     value.constData()));
-    page()->onKeyBindingsChangedElsewhere();
+    page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), name);
     QCOMPARE(QAccessible::queryAccessibleInterface(key(4))->text(QAccessible::Name), name);
     m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
-    page()->onKeyBindingsChangedElsewhere();
+    page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
 }
 

@@ -57,10 +57,8 @@ class lightDealMain;
 class mouseLightButtonCustom;
 class mouseLightDealMain;
 class ackedReportSequence;
-class profileFiles;
-class profileListItem;
+class profileController;
 struct mouseButtonJobSteps;
-class xmlBatchScope;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. It keeps the connected
@@ -136,11 +134,9 @@ public:
     static QString customLightDefaultFile(int keyCount);
 
     // ---- a profile applied to the shown device, the profile list -------------------
-    void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
     void showLightPage();
     void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
-    void loadProfileList(int from);
     void setKeyboardAndSideLightTypeList();
     void setMouseLightTypeList();
     void updateDpiLightColors() { refreshMouseDpiColors(); }
@@ -188,8 +184,6 @@ public:
     xmlInterface *xmlStore() const { return m_pXmlInterface; }
     QByteArray macroFilePath() const { return m_macroFilePath; }
     QString currentProfileName() const { return m_strProfileName; }
-    // The profile rows in list order.
-    QList<profileListItem *> profileItems() const { return m_listProfileItem; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
     int currentTab() const { return m_stopPageIndexp; }
     int selectPage() const { return m_selectPage; }
@@ -305,10 +299,6 @@ public slots:
     void onInitLoadHid(QString strHidName, int connectFrom);
 
     // key links
-    void onCustomEventChangProfile(int changeProfileIndex);
-    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
-    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
-    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
     void onRuningOnboard0x19Cmd();
@@ -324,7 +314,6 @@ public slots:
     void onCurIndexChanged_Key(int selIndex);
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
-    void on_pushButton_CloseProfile_clicked();
     void on_pushButton_Test_clicked();
 
     // views
@@ -345,7 +334,6 @@ public slots:
     void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
     void onSoftKeyboardClickedKeyReset();
     void onResetSoftKeyStatusToDefault(int keyDec);
-    void onResetoreCurrentProfile();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
@@ -384,9 +372,6 @@ public slots:
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    // Bindings of the shown device's file were changed elsewhere (a macro
-    // deleted on the macro page): marks, chips and key pages read again.
-    void onKeyBindingsChangedElsewhere();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
     void onMouseButtonClicked(int selIndex);
@@ -399,10 +384,7 @@ public slots:
                                                       int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_MoreOperate_clicked();
     void on_pushButton_LightOnOff_clicked();
-    void on_pushButton_Import_clicked();
-    void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
-    void on_pushButton_OK_clicked();
     void on_checkBox_LightSynchronize_clicked();
     void on_pushButton_OnboardMoreOperate_clicked();
     void on_pushButton_OnboardConfigMoreOperate_clicked();
@@ -440,14 +422,51 @@ public:
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
     // The binding the selected on-board key showed last (null before the first).
     const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
-    // No key selected: the Default key page without a key.
-    void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
     int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
     bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+    // The profile list, the profile switch and the profile editor.
+    profileController *profiles() const { return m_profiles; }
+
+    // ---- for the controllers ---------------------------------------------------
+    void showNotice(const QString &text);
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeAfterOthers(const QString &text);
+    // A damaged file at path (unparsable, without any element, or a folder
+    // in its place) is moved aside, logged and told in a toast; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
+    // False when the store could not write it; keptAs: where an unreadable
+    // file was moved.
+    bool createProfileFile(const QString &model, QString *keptAs);
+    // The current profile's name from the file, on the page.
+    void showProfileName();
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
+    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
+    void setSelectedKey(int keyDec, const QString &character) { m_selectKeyDec = keyDec; m_strSelectKeyCharacter = character; }
+    void setSelectPage(int page) { m_selectPage = page; }
+    // The selected on-screen key no longer shows as selected.
+    void releaseSelectedKeyButton();
+    keyFunctionPanel *keyFunctions() const { return m_keyFunctions; }
+    DPerformancePage *performancePage() const { return m_pPerformancePage; }
+    DCustomEventListPage *customEventListPage() const { return m_pCustomEventListPage; }
+    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
+    QString desktopPath() const { return m_strDesktopPath; }
+    void giveProfileIndexToKeyPages(int index) { giveKeyPagesProfileIndex(index); }
+    bool isLightPageShown() const { return m_isLightPageShow; }
+    int keyboardLedType() const { return m_keyboardLedType; }
+    void setKeyboardLedType(int ledType) { m_keyboardLedType = ledType; }
+    int sideLedType() const { return m_sideLedType; }
+    void setSideLedType(int ledType) { m_sideLedType = ledType; }
+    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
+    bool sendDeviceReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
+    QMap<int, keyFunctionInfo> mouseButtonFunctions() const { return m_mapMouseButtonFunction; }
+    void clearMouseButtonFunctions() { m_mapMouseButtonFunction.clear(); }
+    void rereadMouseButtonAssignments() { readMouseButtonAssignments(&m_mapMouseButtonFunction); }
+    void sendMouseButtonsChangedSince(const QMap<int, keyFunctionInfo> &before) { sendChangedMouseButtons(before); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -482,17 +501,8 @@ private:
 
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    // False when the store could not write it; keptAs: where an unreadable
-    // file was moved.
-    bool createProfileFile(const QString &model, QString *keptAs);
-    // A damaged file at path (unparsable, without any element, or a folder
-    // in its place) is moved aside, logged and told in a toast; true then.
-    bool setAsideDamagedFile(const QByteArray &path);
     // The same for the on-board files beside the profile file.
     void setAsideDamagedOnboardFiles();
-    // A toast that does not cut short the toasts queued before it.
-    void showNoticeAfterOthers(const QString &text);
-    void showProfileName();
     void showModeSwitch();
     void setLightSwitchPicture();
 
@@ -502,38 +512,10 @@ private:
     void engineStopAll(int kind);
     void engineSetHidInterface(int kind);
 
-    void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
     // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
     bool sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
-    void clearProfileList();
-    // Writes the default light of a new profile to light0..light2.
-    void addDefaultProfileLights(int profileIndex);
-    // applyKeyboardProfile that also makes the profile the file's current
-    // one, saved together with the profile's own writes.
-    void applyKeyboardProfile(int profileIndex, bool writeProfileIndex);
-    // Ends a profile switch's batch with the save in the background; a save
-    // that fails (at once or later) is logged.
-    void commitProfileSwitch(xmlBatchScope *batch, int profileIndex);
-    // The profile limit's toast when the file holds ten; false then.
-    bool roomForAnotherProfile();
-    // ---- profiles as keys see them (DDevicePageProfileKeys.cpp) ----
-    // A key of a device that is not shown switched its profile: its file and
-    // link, and a keyboard's keys' and side light.
-    void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
-    // The editor shows this profile's name and program; OK renames it.
-    void fillProfileEditor(int profileIndex);
-    int profileEditorIndex() const;
-    // The list marks the current profile's row (remembered as the selected
-    // row when asked) and the editor shows it.
-    void followCurrentProfile(bool rememberRow);
-    // m_listBindKeyDec and the keys' marks from the profile's bindings.
-    void markBoundKeys(int profileIndex);
-    // Marks, chips, key pages and the selected key's page from the file.
-    void reloadKeyBindingsShown();
-    // After a profile is chosen: no key selected, the Default key page.
-    void resetKeyFunctionSelection();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
@@ -603,7 +585,6 @@ private:
     QByteArray m_onboardDefaultProFilePath;
     QByteArray m_onboardFN1ProFilePath;
     QBoxLayout *m_pDeviceListLayout = nullptr;
-    QLayout *m_pProfileListLayout = nullptr;
     QLayout *m_pCustomLightListLayout = nullptr;
     DCustomLightListItem *m_pCurrentCustomLightItem = nullptr;
     QList<DCustomLightListItem *> m_listCustomLightItem;
@@ -623,9 +604,7 @@ private:
     int m_mouseAroundLedType = 2;
     int m_mouseScrollLedType = 2;
     int m_mouseLogoLedType = 2;
-    QString m_strProfileIndex;
     QString m_strProfileName;
-    bool m_isProfileDeleted = false;
     int m_threadIndex = 0;
     bool m_isDeviceShowInit = false;
     bool m_isDeviceFirstShow = false;
@@ -646,10 +625,6 @@ private:
     bool m_isDeviceListInit = false;
     QList<QString> m_listHidPath;
     QList<QString> m_listNewHidPath;
-    profileListItem *m_pSelectProfileItem = nullptr;
-    QList<profileListItem *> m_listProfileItem;
-    // The profile file's changes: add, import, rename, delete, export.
-    profileFiles *m_pProfileFiles = nullptr;
     bool m_isMouseLinkStatusLoaded = false;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
@@ -689,6 +664,7 @@ private:
     qint64 m_constructionNs = -1;
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
+    profileController *m_profiles = nullptr;
 
     // ---- the on-board editor ----
     QString currentModelName() const;
@@ -789,16 +765,9 @@ private:
     void giveMouseEngineZone(int zone, const colorInfoData &setting);
     // The profile's scroll and logo links, to the page and the engine.
     void readMouseZoneLinks(const char *path, const char *key);
-    // The file a profile is exported to: a folder asked for (from startFolder)
-    // and the profile's name; an existing file only when it is a profile file
-    // and the user agrees to replace it. Empty (with a notice where one is
-    // due) when there is none.
-    QString chooseExportTarget(const QString &startFolder, const QString &profileName);
     // The profile's bound mouse buttons: m_listBindKeyDec, the button page's
     // captions and, given, each button's function.
     void readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions = nullptr);
-    // The key-function pages read their shown function from their profile.
-    void loadKeyFunctionPages();
     // A scroll (1) or logo (2) link switched: the engine, the page and, once
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);

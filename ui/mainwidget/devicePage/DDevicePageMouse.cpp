@@ -7,6 +7,7 @@
 
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "profileController.h"
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -358,7 +359,7 @@ void DDevicePage::showMouseButtonsAfterReset()
     if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
         onMouseButtonClicked(m_selectMouseButIndex);
     else
-        clearKeyFunctionPanel();
+        m_profiles->clearKeyFunctionPanel();
     // The reset button's own tab stays shown.
     ui->pushButton_MousePerformance->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
@@ -423,7 +424,6 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
 
     proFileInfo profile;
     m_pXmlInterface->readProfileInfo(path, key.constData(), &profile);
-    m_strProfileIndex = QString::fromLatin1(key);
     m_strProfileName = QString::fromUtf8(profile.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 
@@ -436,7 +436,7 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    loadKeyFunctionPages();
+    m_profiles->loadKeyFunctionPages();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
@@ -482,7 +482,7 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
     m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
-    commitProfileSwitch(&batch, profileIndex);
+    m_profiles->commitProfileSwitch(&batch, profileIndex);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "profileController.h"
 
 #include "ArrowWidget.h"
 #include "CbNotice.h"
@@ -477,7 +478,7 @@ void DDevicePage::onProfileExport()
 {
     logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
     const QString start = m_strDesktopPath.isEmpty() ? questionSeam::desktopFolder() : m_strDesktopPath;
-    const QString target = chooseExportTarget(start, m_strOnboardProfileName);
+    const QString target = m_profiles->chooseExportTarget(start, m_strOnboardProfileName);
     if (target.isEmpty())
         return;
     const QByteArray targetPath = QFile::encodeName(target);
