@@ -104,6 +104,8 @@ private slots:
     void rename();
     void aSwitchThatCannotBeSavedIsTold();
     void quittingWritesPendingSaves();
+    void profilePanelOpensAndCloses();
+    // Last: it closes the device.
     void resetWithTheDeviceClosed();
 
 private:
@@ -745,6 +747,24 @@ void tst_DeviceProfiles::resetWithTheDeviceClosed()
     page()->profiles()->onResetoreCurrentProfile();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 2);
+}
+
+// A click on the profile's name opens the profile panel with the list and
+// the current profile in its editor; its close button hides the panel.
+void tst_DeviceProfiles::profilePanelOpensAndCloses()
+{
+    setProfiles({1, 2});
+    QVERIFY(m_xml.writeProfileIndex(file(), 2));
+    page()->profiles()->onCustomEventChangProfile(2);
+    Ui::DDevicePage *form = page()->form();
+    form->frame_Custom->hide();
+    QTest::mouseClick(form->label_currentProfileName, Qt::LeftButton);
+    QVERIFY(!form->frame_Custom->isHidden());
+    QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
+    QCOMPARE(listed(), (QStringList{"1", "2"}));
+    QCOMPARE(form->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    form->pushButton_CloseProfile->click();
+    QVERIFY(form->frame_Custom->isHidden());
 }
 
 QTEST_MAIN(tst_DeviceProfiles)
