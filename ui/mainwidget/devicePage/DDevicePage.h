@@ -133,7 +133,7 @@ public:
     // The custom-light default resource for a key count.
     static QString customLightDefaultFile(int keyCount);
 
-    // ---- a profile applied to the shown device, the profile list -------------------
+    // ---- a mouse profile applied to the shown device, the light type lists ---------
     void applyMouseProfile(int profileIndex);
     void showLightPage();
     void addDefaultMouseSettings(int profileIndex) { addMouseProfileDefaults(profileIndex); }
