@@ -8,6 +8,7 @@
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "profileController.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
 #include "DMainWidget.h"
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
     bind(page, 13, "J", 9, "5");
     bind(page, 14, "K", 7, "1");
     bind(page, 58, "F1", 6, "A text far too long for its chip, shown with an ellipsis");
-    page->applyKeyboardProfile(1);
+    page->profiles()->applyKeyboardProfile(1);
 
     const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
     for (const auto &theme : themes) {
@@ -96,8 +97,8 @@ int main(int argc, char **argv)
         ok = save(window, folder, QStringLiteral("performance_%1").arg(QLatin1String(theme.name))) && ok;
     }
     // The list of a profile without bound keys.
-    page->on_pushButton_Add_clicked();
-    page->onCustomEventChangProfile(2);
+    page->profiles()->on_pushButton_Add_clicked();
+    page->profiles()->onCustomEventChangProfile(2);
     settle(300);
     page->onCurIndexChangedMainPage(0);
     page->onCurIndexChangedOperate(1);

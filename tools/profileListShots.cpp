@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "profileController.h"
 #include "DDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -44,10 +45,10 @@ int main(int argc, char **argv)
 
     // Nine more profiles through the page's Add, one renamed long.
     for (int i = 2; i <= 10; ++i)
-        page->on_pushButton_Add_clicked();
+        page->profiles()->on_pushButton_Add_clicked();
     page->xmlStore()->updateProfileInfo(page->profileFilePath().constData(), "7",
                                         "A rather long profile name for games", "", "");
-    bool ok = page->profileItems().size() == 10;
+    bool ok = page->profiles()->profileItems().size() == 10;
     const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
     for (const auto &theme : themes) {
         DDataManager::getInstance()->setTheme(theme.index);
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         QLabel *name = page->form()->label_currentProfileName;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(name, &press);
-        ok = page->profileItems().size() == 10 && ok;
+        ok = page->profiles()->profileItems().size() == 10 && ok;
         ok = save(window, folder, QStringLiteral("profiles_%1").arg(QLatin1String(theme.name))) && ok;
     }
     delete window;

@@ -25,6 +25,7 @@
 #include "benchDevicePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -205,14 +206,14 @@ int main(int argc, char **argv)
     settle(app, 300);
 
     // Rows in list order: "1", "10", "2", ... "9".
-    page->loadProfileList(0);
+    page->profiles()->loadProfileList(0);
     std::map<int, profileListItem *> rowOf;
     {
         QStringList texts;
         for (int p = 1; p <= profileCount; ++p)
             texts << QString::number(p);
         std::sort(texts.begin(), texts.end());
-        const QList<profileListItem *> rows = page->profileItems();
+        const QList<profileListItem *> rows = page->profiles()->profileItems();
         for (int i = 0; i < rows.size() && i < texts.size(); ++i)
             rowOf[texts.at(i).toInt()] = rows.at(i);
     }

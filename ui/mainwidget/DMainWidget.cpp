@@ -9,6 +9,7 @@
 #include "DDevicePage.h"
 #include "lightTabController.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DLinkagePage.h"
 #include "DMacroPage.h"
@@ -684,7 +685,8 @@ DMacroPage *DMainWidget::macroPage()
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setMacroFile(AppPaths::toLocal8Bit(m_macroPath).constData(), m_xml);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage, &DDevicePage::onKeyBindingsChangedElsewhere);
+    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage->profiles(),
+            &profileController::onKeyBindingsChangedElsewhere);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
     m_macroPage->applyTheme();
     return m_macroPage;

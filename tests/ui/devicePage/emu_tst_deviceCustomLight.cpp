@@ -11,6 +11,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -395,7 +396,7 @@ void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
     item(2, -4, 16);
     QVERIFY(m_xml.addCustomLightItems(file(), p, "1", items));
 
-    page()->applyKeyboardProfile(7);
+    page()->profiles()->applyKeyboardProfile(7);
     page()->lightTab()->buildCustomLightList();
     QCOMPARE(page()->lightTab()->customLightItems().size(), 2);
     QCOMPARE(page()->lightTab()->currentCustomLightItem(), row("1"));
@@ -412,9 +413,9 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     QVERIFY(m_xml.addProfile(file(), p, "Profile8", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
         m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-    page()->applyKeyboardProfile(8);
+    page()->profiles()->applyKeyboardProfile(8);
     // Profile 1 again however the test ends: the next tests use its sets.
-    const auto backToProfile1 = qScopeGuard([this] { page()->applyKeyboardProfile(1); });
+    const auto backToProfile1 = qScopeGuard([this] { page()->profiles()->applyKeyboardProfile(1); });
     openCustom();
     QVERIFY(page()->lightTab()->customLightItems().isEmpty());
     QVERIFY(!page()->lightTab()->currentCustomLightItem());

@@ -10,6 +10,7 @@
 #include "DDevicePage.h"
 #include "mouseController.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDpiConfigListItem.h"
 #include "DHomePage.h"
@@ -414,7 +415,7 @@ void tst_DeviceMouse::linkStateOfALoadSendsNothingMore()
     QVERIFY(page()->mouse()->isScrollLinked());
     // A profile switch shows the links as well, without sending them again.
     hidemu::clearReceived(m_mouse);
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     page()->currentMouseLightPage()->loadLightLinkStatus();
     waitQuiet();
     QCOMPARE(sent(m_mouse, HID_CMD_MOUSE_ZONE_LIGHT).size(), 3);
@@ -479,7 +480,7 @@ void tst_DeviceMouse::resetKeepsAProfileNamedLikeTheIndex()
     showMouse();
     QVERIFY(m_xml.addProfile(file(), "2", "3", "", "", 1));
     QVERIFY(m_xml.addProfile(file(), "3", "Profile3", "/opt/x", "", 1));
-    page()->onCustomEventChangProfile(3);
+    page()->profiles()->onCustomEventChangProfile(3);
     QCOMPARE(page()->currentProfileIndex(), 3);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
     page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
@@ -491,7 +492,7 @@ void tst_DeviceMouse::resetKeepsAProfileNamedLikeTheIndex()
     proFileInfo info;
     m_xml.readProfileInfo(file(), "3", &info);
     QCOMPARE(QByteArray(info.proFileAppName), QByteArray());
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QVERIFY(m_xml.deleteElementByValue(file(), "2"));
     QVERIFY(m_xml.deleteElementByValue(file(), "3"));
 }
@@ -632,7 +633,7 @@ void tst_DeviceMouse::mouseGoneDuringApplying()
     const QByteArray before = fileBytes();
     // The mouse goes after two more writes: in the middle of the profile's reports.
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::VanishAfterWrites, 2));
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     QCOMPARE(hidemu::misuseCount(), 0);
     QFile kept(mouseFile);

@@ -8,6 +8,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "hidEmulator.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -168,7 +169,7 @@ void tst_DevicePageFiles::sideDefaultByModel()
     QCOMPARE(m_page->profileFilePath(), file);
     // A new file, and a profile added later, agree: the side's item in use is
     // its one item, Breath on KBD74 and KBD79, Wave elsewhere.
-    m_page->on_pushButton_Add_clicked();
+    m_page->profiles()->on_pushButton_Add_clicked();
     for (const char *key : {"1", "2"}) {
         QCOMPARE(m_xml.readLightUsingIndex(file.constData(), key, 1), sideType);
         colorInfoData side;

@@ -9,6 +9,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "profileController.h"
 #include "DKeyWithTextPage.h"
 #include "DResetDefaultPage.h"
 #include "DHomePage.h"
@@ -104,6 +105,8 @@ private slots:
     void rename();
     void aSwitchThatCannotBeSavedIsTold();
     void quittingWritesPendingSaves();
+    void profilePanelOpensAndCloses();
+    // Last: it closes the device.
     void resetWithTheDeviceClosed();
 
 private:
@@ -141,40 +144,40 @@ void tst_DeviceProfiles::setProfiles(const QList<int> &indexes)
         for (int zone = 0; zone < 3; ++zone)
             QVERIFY(m_xml.addLightItem(file(), key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     }
-    page()->loadProfileList(0);
+    page()->profiles()->loadProfileList(0);
 }
 
 // The indexes the rows show, in list order.
 QStringList tst_DeviceProfiles::listed() const
 {
     QStringList order;
-    for (profileListItem *r : page()->profileItems()) {
+    for (profileListItem *r : page()->profiles()->profileItems()) {
         const QSignalBlocker block(page());
         QSignalSpy spy(r, &profileListItem::sigExportProfileChildList);
-        r->disconnect(page());
+        r->disconnect(page()->profiles());
         QMetaObject::invokeMethod(r, "onProfileExport", Qt::DirectConnection);
         order << spy.value(0).value(0).toString();
-        connect(r, &profileListItem::sigExportProfileChildList, page(), &DDevicePage::onExportProfileChildList);
-        connect(r, &profileListItem::sigDeleteProfile, page(), &DDevicePage::onDeleteProfile);
-        connect(r, &profileListItem::sigProfileItemMouseClicked, page(), &DDevicePage::onProfileItemMouseClicked);
+        connect(r, &profileListItem::sigExportProfileChildList, page()->profiles(), &profileController::onExportProfileChildList);
+        connect(r, &profileListItem::sigDeleteProfile, page()->profiles(), &profileController::onDeleteProfile);
+        connect(r, &profileListItem::sigProfileItemMouseClicked, page()->profiles(), &profileController::onProfileItemMouseClicked);
     }
     return order;
 }
 
 profileListItem *tst_DeviceProfiles::row(const QString &index) const
 {
-    for (profileListItem *r : page()->profileItems()) {
+    for (profileListItem *r : page()->profiles()->profileItems()) {
         QString got;
         const QSignalBlocker block(r);
         r->blockSignals(false);
         QSignalSpy spy(r, &profileListItem::sigExportProfileChildList);
-        r->disconnect(page());
+        r->disconnect(page()->profiles());
         QMetaObject::invokeMethod(r, "onProfileExport", Qt::DirectConnection);
         got = spy.value(0).value(0).toString();
-        // connect the page again as loadProfileList does
-        connect(r, &profileListItem::sigExportProfileChildList, page(), &DDevicePage::onExportProfileChildList);
-        connect(r, &profileListItem::sigDeleteProfile, page(), &DDevicePage::onDeleteProfile);
-        connect(r, &profileListItem::sigProfileItemMouseClicked, page(), &DDevicePage::onProfileItemMouseClicked);
+        // connect the profile rows again as loadProfileList does
+        connect(r, &profileListItem::sigExportProfileChildList, page()->profiles(), &profileController::onExportProfileChildList);
+        connect(r, &profileListItem::sigDeleteProfile, page()->profiles(), &profileController::onDeleteProfile);
+        connect(r, &profileListItem::sigProfileItemMouseClicked, page()->profiles(), &profileController::onProfileItemMouseClicked);
         if (got == index)
             return r;
     }
@@ -214,11 +217,11 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
     QVERIFY(m_xml.writeLightUsingIndex(file(), "3", 0, 3));
     QVERIFY(m_xml.addLightItem(file(), "3", 1, 3, 2, 2, 0, 0, 255, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.writeLightUsingIndex(file(), "3", 1, 3));
-    page()->loadProfileList(0);
+    page()->profiles()->loadProfileList(0);
     QStringList order;
     // Export answers nothing here: no folder, so only a toast.
     questionSeam::setAnswer(QStringLiteral("Save directory"), QString());
-    for (profileListItem *r : page()->profileItems()) {
+    for (profileListItem *r : page()->profiles()->profileItems()) {
         QSignalSpy spy(r, &profileListItem::sigExportProfileChildList);
         QMetaObject::invokeMethod(r, "onProfileExport", Qt::DirectConnection);
         order << spy.value(0).value(0).toString();
@@ -250,7 +253,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     QCOMPARE(after.keys.green, 255);
     QCOMPARE(after.side.type, 3);
     QVERIFY(looksSelected(three));
-    const QList<profileListItem *> rows = page()->profileItems();
+    const QList<profileListItem *> rows = page()->profiles()->profileItems();
     QCOMPARE(int(std::count_if(rows.begin(), rows.end(), looksSelected)), 1);
 
     QCOMPARE(page()->selectKeyDec(), -1);
@@ -278,7 +281,7 @@ void tst_DeviceProfiles::deletingTheCurrentSelectsTheLowest()
     questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("No"));
     emit three->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(questionSeam::lastQuestionText(), QStringLiteral("Whether to delete the profile \"Profile3\"?"));
-    QCOMPARE(page()->profileItems().size(), 10);
+    QCOMPARE(page()->profiles()->profileItems().size(), 10);
     questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("Yes"));
     emit three->sigDeleteProfile(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Delete profile successful"));
@@ -286,7 +289,7 @@ void tst_DeviceProfiles::deletingTheCurrentSelectsTheLowest()
     m_xml.readProfileList(file(), &left);
     QVERIFY(!left.contains(QStringLiteral("3")));
     QCOMPARE(m_xml.readProfileIndex(file()), 1);
-    QCOMPARE(page()->profileItems().size(), 9);
+    QCOMPARE(page()->profiles()->profileItems().size(), 9);
 }
 
 void tst_DeviceProfiles::resetWritesDefaultsAndSends0x14()
@@ -295,12 +298,12 @@ void tst_DeviceProfiles::resetWritesDefaultsAndSends0x14()
     m_xml.writeLightUsingIndex(file(), key, 0, 0);
     m_xml.renameCustomLight(file(), key, "2", "Mine");
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("No"));
-    page()->onResetoreCurrentProfile();
+    page()->profiles()->onResetoreCurrentProfile();
     QCOMPARE(m_xml.readLightUsingIndex(file(), key, 0), 0);
 
     const uint64_t resets = hidemu::lightSettings(m_kbd).resets;
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("Yes"));
-    page()->onResetoreCurrentProfile();
+    page()->profiles()->onResetoreCurrentProfile();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).resets, resets + 1);
     QCOMPARE(m_xml.readLightUsingIndex(file(), key, 0), 2);
@@ -318,7 +321,7 @@ void tst_DeviceProfiles::exportIsSafeAndAsked()
     QTemporaryDir out;
     questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
     const QString target = out.filePath(QStringLiteral("a_b.xml"));
-    page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("a/b"));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("a/b"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
     QMap<QString, QString> exported;
     m_xml.readProfileList(QFile::encodeName(target), &exported);
@@ -330,11 +333,11 @@ void tst_DeviceProfiles::exportIsSafeAndAsked()
     const QString question = QStringLiteral("a_b.xml already exists. Replace it?");
     questionSeam::setAnswer(question, QStringLiteral("No"));
     const int before = int(QFileInfo(target).size());
-    page()->onExportProfileChildList(QStringLiteral("4"), QStringLiteral("a/b"));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("4"), QStringLiteral("a/b"));
     QCOMPARE(questionSeam::askedCount(question), 1);
     QCOMPARE(int(QFileInfo(target).size()), before);
     questionSeam::setAnswer(question, QStringLiteral("Yes"));
-    page()->onExportProfileChildList(QStringLiteral("4"), QStringLiteral("a/b"));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("4"), QStringLiteral("a/b"));
     exported.clear();
     m_xml.readProfileList(QFile::encodeName(target), &exported);
     QCOMPARE(exported.keys(), QStringList{QStringLiteral("4")});
@@ -344,7 +347,7 @@ void tst_DeviceProfiles::exportIsSafeAndAsked()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("<notes>mine</notes>\n");
     other.close();
-    page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("notes"));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("notes"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile failed"));
     QFile again(other.fileName());
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -355,12 +358,12 @@ void tst_DeviceProfiles::exportIsSafeAndAsked()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     questionSeam::setAnswer(QStringLiteral("Save directory"), out.filePath(QStringLiteral("plain")));
-    page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("x"));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("x"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile failed"));
 
     // A name that makes no file name.
     questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
-    page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral(".."));
+    page()->profiles()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral(".."));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile name can't be used as a file name"));
 }
 
@@ -368,7 +371,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
 {
     const int index = m_xml.readProfileIndex(file());
     const uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
-    page()->onCustomEventChangProfile(42);
+    page()->profiles()->onCustomEventChangProfile(42);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
     QCOMPARE(m_xml.readProfileIndex(file()), index);
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
@@ -378,20 +381,20 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     // list and its name box follow it.
     QVERIFY(m_xml.addLightItem(file(), "5", 0, 4, 3, 3, 9, 9, 9, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.writeLightUsingIndex(file(), "5", 0, 4));
-    page()->loadProfileList(0);
+    page()->profiles()->loadProfileList(0);
     const QStringList order = listed();
     QList<bool> selected;
-    for (profileListItem *r : page()->profileItems())
+    for (profileListItem *r : page()->profiles()->profileItems())
         selected << looksSelected(r);
     QVERIFY(selected.contains(true));
-    page()->onCustomEventChangProfile(5);
+    page()->profiles()->onCustomEventChangProfile(5);
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
-    for (profileListItem *r : page()->profileItems())
+    for (profileListItem *r : page()->profiles()->profileItems())
         QCOMPARE(looksSelected(r), r->profileIndex() == QLatin1String("5"));
     QCOMPARE(page()->form()->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
 }
@@ -403,9 +406,9 @@ void tst_DeviceProfiles::theLastProfileStays()
     for (const QString &k : all.keys())
         if (k != QLatin1String("5"))
             m_xml.deleteElementByValue(file(), k.toLatin1());
-    page()->loadProfileList(0);
-    QCOMPARE(page()->profileItems().size(), 1);
-    profileListItem *only = page()->profileItems().first();
+    page()->profiles()->loadProfileList(0);
+    QCOMPARE(page()->profiles()->profileItems().size(), 1);
+    profileListItem *only = page()->profiles()->profileItems().first();
     emit only->sigDeleteProfile(QStringLiteral("5"), QStringLiteral("Profile5"));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Need keep at least one profile"));
     all.clear();
@@ -418,7 +421,7 @@ void tst_DeviceProfiles::theLastProfileStays()
 bool tst_DeviceProfiles::switchByKey(int profile)
 {
     const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
-    page()->onCustomEventChangProfile(profile);
+    page()->profiles()->onCustomEventChangProfile(profile);
     return QTest::qWaitFor([&] { return hidemu::lightSettings(m_kbd).sideReports == side + 1; });
 }
 
@@ -601,7 +604,7 @@ void tst_DeviceProfiles::import()
     QString source = out.filePath(QStringLiteral("other.xml"));
     if (content.isEmpty()) {
         questionSeam::setAnswer(QStringLiteral("Save directory"), out.path());
-        page()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("Mine"));
+        page()->profiles()->onExportProfileChildList(QStringLiteral("2"), QStringLiteral("Mine"));
         QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
         source = out.filePath(QStringLiteral("Mine.xml"));
     } else {
@@ -662,8 +665,8 @@ void tst_DeviceProfiles::rename()
     setProfiles({1, 2});
     QVERIFY(m_xml.updateProfileInfo(file(), "2", "Profile2", "/opt/game/run", "game.png"));
     QVERIFY(m_xml.writeProfileIndex(file(), 2));
-    page()->onCustomEventChangProfile(2);
-    page()->loadProfileList(0);
+    page()->profiles()->onCustomEventChangProfile(2);
+    page()->profiles()->loadProfileList(0);
     page()->form()->textEdit_profileName->setPlainText(typed);
     page()->form()->pushButton_OK->click();
     proFileInfo info;
@@ -691,7 +694,7 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
 {
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
     profileListItem *two = row(QStringLiteral("2"));
     QVERIFY(two);
@@ -715,7 +718,7 @@ void tst_DeviceProfiles::quittingWritesPendingSaves()
 {
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     profileListItem *two = row(QStringLiteral("2"));
     QVERIFY(two);
     g_testThread = QThread::currentThread();
@@ -737,14 +740,32 @@ void tst_DeviceProfiles::resetWithTheDeviceClosed()
 {
     setProfiles({1});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QVERIFY(m_xml.writeLightUsingIndex(file(), "1", 0, 0));
     page()->currentHidInterFace()->hidClose();
     QVERIFY(!open());
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("Yes"));
-    page()->onResetoreCurrentProfile();
+    page()->profiles()->onResetoreCurrentProfile();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 2);
+}
+
+// A click on the profile's name opens the profile panel with the list and
+// the current profile in its editor; its close button hides the panel.
+void tst_DeviceProfiles::profilePanelOpensAndCloses()
+{
+    setProfiles({1, 2});
+    QVERIFY(m_xml.writeProfileIndex(file(), 2));
+    page()->profiles()->onCustomEventChangProfile(2);
+    Ui::DDevicePage *form = page()->form();
+    form->frame_Custom->hide();
+    QTest::mouseClick(form->label_currentProfileName, Qt::LeftButton);
+    QVERIFY(!form->frame_Custom->isHidden());
+    QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
+    QCOMPARE(listed(), (QStringList{"1", "2"}));
+    QCOMPARE(form->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    form->pushButton_CloseProfile->click();
+    QVERIFY(form->frame_Custom->isHidden());
 }
 
 QTEST_MAIN(tst_DeviceProfiles)

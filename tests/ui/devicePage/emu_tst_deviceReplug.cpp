@@ -5,6 +5,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -61,8 +62,8 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
 
     // A second profile, renamed and chosen.
     QVERIFY(m_xml.addProfile(file, "2", "Travel", "", "", 0));
-    page()->loadProfileList(0);
-    const QList<profileListItem *> rows = page()->profileItems();   // "1", "2"
+    page()->profiles()->loadProfileList(0);
+    const QList<profileListItem *> rows = page()->profiles()->profileItems();   // "1", "2"
     QCOMPARE(rows.size(), 2);
     emit rows.at(1)->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Travel"));
     QCOMPARE(page()->currentProfileName(), QStringLiteral("Travel"));

@@ -16,6 +16,7 @@
 #include "DDevicePage.h"
 #include "onboardController.h"
 #include "mouseController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
@@ -454,7 +455,7 @@ void tst_KeyFunctions::entryFieldsTakeTheFocusWhenShown()
     // the keys typed.
     pick(0x25);
     choose(5);
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     QVERIFY(!text->isVisible());
     QVERIFY(!field->hasFocus());
     QWidget *focus = QApplication::focusWidget();
@@ -467,7 +468,7 @@ void tst_KeyFunctions::entryFieldsTakeTheFocusWhenShown()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
     QCOMPARE(field->toPlainText(), QStringLiteral("typed"));
     // A profile loaded while it is shown leaves the focus in it.
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     QVERIFY(field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("again"));
     QCOMPARE(field->toPlainText(), QStringLiteral("again"));
@@ -497,7 +498,7 @@ void tst_KeyFunctions::launchLeavesAMarker()
 
 void tst_KeyFunctions::switchProfileAppliesIt()
 {
-    page()->on_pushButton_Add_clicked();
+    page()->profiles()->on_pushButton_Add_clicked();
     pick(0x24);
     choose(10);
     auto *switcher = sub<DChangProfilePage>("DChangProfilePage");
@@ -510,7 +511,7 @@ void tst_KeyFunctions::switchProfileAppliesIt()
     QTRY_COMPARE(page()->currentProfileIndex(), 2);
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 2);
     QCOMPARE(m_xml.readProfileIndex(profile().constData()), 2);
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QCOMPARE(page()->currentProfileIndex(), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "mouseController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMacroCmdPage.h"
 #include "DMacroListItem.h"
@@ -188,8 +189,8 @@ void tst_KeyReferences::setProfiles(int n)
             QVERIFY(m_xml.addLightItem(file, key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     }
     QVERIFY(m_xml.writeProfileIndex(file, 1));
-    page()->onCustomEventChangProfile(1);
-    page()->loadProfileList(0);
+    page()->profiles()->onCustomEventChangProfile(1);
+    page()->profiles()->loadProfileList(0);
 }
 
 DMacroListItem *tst_KeyReferences::macroRow(const QString &index) const
@@ -202,7 +203,7 @@ DMacroListItem *tst_KeyReferences::macroRow(const QString &index) const
 
 profileListItem *tst_KeyReferences::profileRow(const QString &index) const
 {
-    for (profileListItem *row : page()->profileItems())
+    for (profileListItem *row : page()->profiles()->profileItems())
         if (row->profileIndex() == index)
             return row;
     return nullptr;
@@ -297,7 +298,7 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
     QVERIFY(m_xml.addKeyBinding(mouseFile, mouseProfile, "16", "Forward_L", "1", "1", "1", "1"));
     page()->xmlStore()->clearCache();
-    page()->onCustomEventChangProfile(mouseProfile.toInt());
+    page()->profiles()->onCustomEventChangProfile(mouseProfile.toInt());
     QTRY_VERIFY(emuFixture::buttonSlotLine(m_mouse, 2).startsWith(QStringLiteral("slot 02 forward: macro")));
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
 
@@ -343,7 +344,7 @@ void tst_KeyReferences::keyOfAMissingMacroSaysSo()
     setProfiles(1);
     keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}});
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "1", "1", "1", "5"));
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
     auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Macro);
@@ -384,7 +385,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     hidemu::press(m_kbd, kS);
     hidemu::release(m_kbd, kS);
     QTRY_COMPARE(m_xml.readProfileIndex(profile()), 3);
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
     QCOMPARE(m_xml.readProfileIndex(profile()), 1);
 
     questionSeam::setAnswer(QStringLiteral("deleteProfile"), QStringLiteral("No"));
@@ -412,7 +413,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
 
     // A key bound to a profile that is gone (an older file) says so.
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "7", "1", "1", "9"));
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_SwitchProfile);
     auto *missing = switcher->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
@@ -453,7 +454,7 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
 {
     setProfiles(2);
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "22", "S", "7", "1", "1", "2"));
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     hidemu::press(m_kbd, kS);
     hidemu::release(m_kbd, kS);
     QTRY_COMPARE(page()->currentProfileIndex(), 2);
@@ -495,7 +496,7 @@ void tst_KeyReferences::switchKeyActsOnItsOwnDevice()
     QVERIFY(m_xml.addLightItem(profile(), "2", 0, 4, 3, 3, 9, 9, 9, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.writeLightUsingIndex(profile(), "2", 0, 4));
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "22", "S", "7", "1", "1", "2"));
-    page()->applyKeyboardProfile(1);
+    page()->profiles()->applyKeyboardProfile(1);
     DDeviceKeyboardLink *keyboardLink = page()->currentKeyboardLink();
     QTRY_VERIFY(keyboardLink->bindings() && keyboardLink->currentProfileIndex() == 1);
 

@@ -9,6 +9,7 @@
 #include "DDevicePage.h"
 #include "mouseController.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -290,7 +291,7 @@ void tst_MouseButtonDownload::saveSendsTheSelectedButton()
     QVERIFY(settled(1));
     QCOMPARE(sent().at(0).left(44), QByteArray("06 47 02 00 00 3A 03 02 00 00 00 00 00 00 05"));
     // Without a selected button nothing is sent.
-    page()->clearKeyFunctionPanel();
+    page()->profiles()->clearKeyFunctionPanel();
     QCOMPARE(page()->selectKeyDec(), -1);
     page()->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
@@ -402,7 +403,7 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
     writeMacro(3, keyEvents(37));
     QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
-    page()->onCustomEventChangProfile(2);
+    page()->profiles()->onCustomEventChangProfile(2);
     // The macro goes no further: the new profile's buttons go out instead,
     // one report each (profile 2 binds none: their own functions).
     QVERIFY(page()->mouse()->isMouseProfileButtonsRunning());
@@ -410,7 +411,7 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
     for (const QByteArray &r : sent().mid(1))
         QVERIFY2(r.mid(9, 8) == QByteArray("00 00 3A"), r.constData());
     QCOMPARE(slotLine(2), QStringLiteral("slot 02 forward: buttons 10 forward"));
-    page()->onCustomEventChangProfile(1);
+    page()->profiles()->onCustomEventChangProfile(1);
 }
 
 void tst_MouseButtonDownload::refusedWriteReachesThePage()

@@ -9,6 +9,7 @@
 #include "ColorWheelTool.h"
 #include "DDevicePage.h"
 #include "mouseController.h"
+#include "profileController.h"
 #include "DDpiConfigListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -144,7 +145,7 @@ void tst_MouseProfileSwitch::initTestCase()
     page()->mouse()->addMouseProfileDefaults(2);
     QVERIFY(m_xml.addKeyBinding(file(), "2", "16", "Forward_L", "0", "1", "1", "5"));
     page()->xmlStore()->clearCache();
-    page()->loadProfileList(0);
+    page()->profiles()->loadProfileList(0);
     showProfile(1);
 }
 
@@ -179,7 +180,7 @@ void tst_MouseProfileSwitch::settle()
 
 void tst_MouseProfileSwitch::showProfile(int index)
 {
-    page()->onCustomEventChangProfile(index);
+    page()->profiles()->onCustomEventChangProfile(index);
     settle();
     QCOMPARE(page()->currentProfileIndex(), index);
 }
@@ -213,11 +214,11 @@ void tst_MouseProfileSwitch::switchBringsTheButtons()
     hidemu::clearReceived(m_mouse);
     if (way == QLatin1String("row")) {
         // The rows in index order: profile 2 is the second.
-        QCOMPARE(page()->profileItems().size(), 2);
-        profileListItem *row = page()->profileItems().at(1);
+        QCOMPARE(page()->profiles()->profileItems().size(), 2);
+        profileListItem *row = page()->profiles()->profileItems().at(1);
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
     } else {
-        page()->onCustomEventChangProfile(2);
+        page()->profiles()->onCustomEventChangProfile(2);
     }
     QCOMPARE(page()->currentProfileIndex(), 2);
     settle();

@@ -7,6 +7,7 @@
 #include "DDevicePage.h"
 #include "onboardController.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -320,11 +321,11 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     if (!kind.isEmpty())
         QVERIFY(m_xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", kind.constData(), "1", "0",
                                     value.constData()));
-    page()->onKeyBindingsChangedElsewhere();
+    page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), name);
     QCOMPARE(QAccessible::queryAccessibleInterface(key(4))->text(QAccessible::Name), name);
     m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
-    page()->onKeyBindingsChangedElsewhere();
+    page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
 }
 

@@ -11,6 +11,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "MainHidInterFace.h"
@@ -337,7 +338,7 @@ void tst_Replug::unplugWhileThePageSaves()
     QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
     g_unplugDuringSave = m_id;
     SafeFile::setWriteFunction(unplugThenWrite);
-    page()->on_pushButton_Add_clicked();
+    page()->profiles()->on_pushButton_Add_clicked();
     SafeFile::setWriteFunction(nullptr);
     QCOMPARE(g_unplugDuringSave, -1);   // it went inside the save
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);

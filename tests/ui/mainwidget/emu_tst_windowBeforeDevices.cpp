@@ -6,6 +6,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "deviceListController.h"
+#include "profileController.h"
 #include "DHomeDeviceListItem.h"
 #include "DHomeDeviceListWidget.h"
 #include "DHomePage.h"
@@ -121,7 +122,7 @@ void tst_WindowBeforeDevices::windowPaintedBeforeDevicesAreAsked()
     const QByteArray index = QByteArray::number(keys->profileIndex());
     xmlInterface xml;
     QVERIFY(xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", "0", "1", "0", "5"));
-    page()->onKeyBindingsChangedElsewhere();
+    page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(keys->getKeyButtonMap().value(4)->accessibleName(), QStringLiteral("A, remapped to B"));
 }
 

@@ -29,9 +29,7 @@
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
 #include <QXmlStreamReader>
-#include "exportFileName.h"
-#include "profileFiles.h"
-#include "profileListItem.h"
+#include "profileController.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "damagedFiles.h"
@@ -129,7 +127,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
     host(ui->page_Performance, m_pPerformancePage);
-    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    m_profiles = new profileController(this, ui);
     connect(m_pPerformancePage, &DPerformancePage::sigNotice, this, &DDevicePage::showNotice);
     m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
     host(ui->page_CustomList, m_pCustomEventListPage);
@@ -211,7 +209,6 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     // The device list and the devices' links.
     m_devices = new deviceListController(this, ui);
-    m_pProfileFiles = new profileFiles(this);
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -237,7 +234,7 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
-    m_pProfileFiles->setStore(xml);
+    m_profiles->setXmlStore(xml);
     if (m_pCustomEventListPage)
         m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
 }
@@ -335,6 +332,11 @@ void DDevicePage::setMouseZoneLedType(int zone, int ledType)
     (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType;
 }
 
+void DDevicePage::releaseSelectedKeyButton()
+    if (m_pSelectKeyBut) {
+        m_pSelectKeyBut->setSelectStatus(false, true);
+        m_pSelectKeyBut = nullptr;
+    }
 // ---- event filter, resize, toast point, help pop-up -----------------------------
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
@@ -378,7 +380,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(240);
         }
-        loadProfileList(0);
+        m_profiles->loadProfileList(0);
         return true;
     }
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
@@ -673,7 +675,7 @@ void DDevicePage::changeAppTheme()
         b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
     m_lightTab->applyButtonTheme(selected, hover, normalBg, text, selectedText, t.TextFont);
 
-    loadProfileList(0);
+    m_profiles->loadProfileList(0);
 
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
@@ -736,7 +738,7 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     // The same defaults as a profile added later.
     Q_UNUSED(model)
     if (!mouse) {
-        addDefaultProfileLights(1);
+        m_profiles->addDefaultProfileLights(1);
         m_lightTab->addDefaultCustomLights(1);
     } else {
         m_mouse->addMouseProfileDefaults(1);
@@ -748,9 +750,8 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
 
 void DDevicePage::showProfileName()
 {
-    m_strProfileIndex = QString::number(m_currentProfileIndex);
     proFileInfo info;
-    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), m_strProfileIndex.toLatin1().constData(), &info);
+    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(), &info);
     m_strProfileName = QString::fromUtf8(info.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 }
@@ -913,7 +914,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_pPerformancePage->setProfileIndex(m_currentProfileIndex);
         m_pPerformancePage->setFilePaths(m_macroFilePath.constData(), path);
         m_pPerformancePage->loadFeatureSettings();
-        applyKeyboardProfile(m_currentProfileIndex);
+        m_profiles->applyKeyboardProfile(m_currentProfileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------"));
@@ -1206,13 +1207,6 @@ void DDevicePage::on_pushButton_CloseLedCustom_clicked()
         updateKeyboardAreaMargins();
 }
 
-void DDevicePage::on_pushButton_CloseProfile_clicked()
-{
-    ui->frame_Custom->hide();
-    if (m_onboard->deviceWorkMode() == 1)
-        updateKeyboardAreaMargins();
-}
-
 void DDevicePage::on_pushButton_Test_clicked() {}
 
 // ---- the soft keyboard's reset, the hidden buttons --------------------------------------
@@ -1222,182 +1216,3 @@ void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->re
 // Both buttons stay hidden from the page's construction on, so these never run.
 void DDevicePage::on_pushButton_MoreOperate_clicked() {}
 void DDevicePage::on_pushButton_selectAppPath_clicked() {}
-
-// ---- PC profiles --------------------------------------------------------------------
-
-void DDevicePage::clearProfileList()
-{
-    if (!m_pProfileListLayout)
-        return;
-    removeLayoutRows(m_pProfileListLayout, rowExit::Stay);
-}
-
-void DDevicePage::loadProfileList(int from)
-{
-    if (!m_pProfileListLayout)
-        m_pProfileListLayout = ui->verticalLayout_30;
-    clearProfileList();
-    m_listProfileItem.clear();
-    m_pSelectProfileItem = nullptr;
-    if (!m_pXmlInterface || m_proFilePath.isEmpty())
-        return;
-    // Index texts in byte order: "1", "10", "2", ...
-    QMap<QString, QString> profiles;
-    m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
-    auto *layout = static_cast<QBoxLayout *>(m_pProfileListLayout);
-    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
-        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
-        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
-        connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
-        row->setProfileInfo(it.key(), it.value());
-        layout->insertWidget(layout->count() - 1, row);
-        m_listProfileItem.append(row);
-    }
-    followCurrentProfile(false);
-    if (from == 0 && deviceType() == 0 && m_pKeyboardPage) {
-        const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
-        for (const QString &code : qAsConst(m_listBindKeyDec))
-            if (keyboardButCustom *k = keys.value(code.toInt()))
-                k->setHaveCustom(true);
-    }
-}
-
-void DDevicePage::addDefaultProfileLights(int profileIndex)
-{
-    const QByteArray key = QByteArray::number(profileIndex);
-    const char *path = m_proFilePath.constData();
-    xmlBatchScope batch(m_pXmlInterface, path);
-    for (int zone = 0; zone < 3; ++zone)
-        m_pXmlInterface->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-    const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
-    if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
-        // Their side strip starts with Breath: the side's one item becomes
-        // Breath (a new file and a new or reset profile alike).
-        m_pXmlInterface->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-        m_pXmlInterface->writeLightUsingIndex(path, key.constData(), 1, 1);
-    }
-}
-
-void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
-{
-    Q_UNUSED(strProfileName)
-    profileListItem *row = nullptr;
-    if (m_isProfileDeleted) {
-        row = m_listProfileItem.value(0);
-        m_isProfileDeleted = false;
-    } else {
-        row = qobject_cast<profileListItem *>(sender());
-    }
-    if (!row || row == m_pSelectProfileItem)
-        return;
-    // The selection's writes are saved once, after its last light report.
-    xmlBatchScope batch(m_pXmlInterface, m_proFilePath.constData());
-    const QByteArray key = strProfileIndex.toLatin1();
-    proFileInfo info;
-    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), key.constData(), &info);
-    const QString name = QString::fromUtf8(info.name);
-    fillProfileEditor(strProfileIndex.toInt());
-    ui->label_currentProfileName->setText(name);
-    m_keyFunctions->find<DKeyWithTextPage>()->clearText();
-    const int index = strProfileIndex.toInt();
-    if (deviceType() == 0) {
-        if (m_pKeyboardPage)
-            m_pKeyboardPage->setProfileIndex(index);
-        // The file's current index is saved with the profile's own writes.
-        applyKeyboardProfile(index, true);
-        resetKeyFunctionSelection();
-    } else {
-        m_mouse->applyMouseProfile(index);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-    }
-    for (profileListItem *r : qAsConst(m_listProfileItem))
-        r->setSelected(r == row);
-    m_strProfileIndex = strProfileIndex;
-    m_strProfileName = name;
-    m_pSelectProfileItem = row;
-    m_currentProfileIndex = index;
-    if (deviceType() != 0)
-        m_pXmlInterface->writeProfileIndex(m_proFilePath.constData(), index);
-    if (m_pCurrentKeyboardLink)
-        m_pCurrentKeyboardLink->setCurrentProfileIndex(index);
-    if (deviceType() == 0) {
-        colorInfoData keys, side;
-        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 0, m_lightTab->keyboardLedType(), &keys))
-            m_lightTab->colorWheelTool()->setColorInfoData(keys);
-        if (m_pXmlInterface->readLightItem(m_proFilePath.constData(), key.constData(), 1, m_lightTab->sideLedType(), &side)) {
-            m_lightTab->colorWheelTool()->setColorInfoData(side);
-            m_lightTab->onSendSetSideColorData();
-        }
-    } else if (m_pMouseLightPage) {
-        m_pMouseLightPage->setProfileIndex(index);
-        m_pMouseLightPage->loadLightLinkStatus();
-    }
-    m_lightTab->colorWheelTool()->clearCustomColors();
-    commitProfileSwitch(&batch, index);
-}
-
-QString DDevicePage::chooseExportTarget(const QString &startFolder, const QString &profileName)
-{
-    const QString folder = questionSeam::existingDirectory(this, tr("Save directory"), startFolder);
-    if (folder.isEmpty()) {
-        showNotice(tr("Please select save directory first"));
-        return QString();
-    }
-    QString base;
-    if (!exportFileBaseName(profileName, &base)) {
-        showNotice(tr("The profile name can't be used as a file name"));
-        return QString();
-    }
-    const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
-    if (QFileInfo::exists(target)) {
-        // Another file of that name is never appended to or overwritten
-        // unasked: only a profile file, and only after a Yes.
-        if (!profileFiles::isProfileDocument(target)) {
-            showNotice(tr("Export profile failed"));
-            return QString();
-        }
-        if (!questionSeam::askYesNo(this, tr("Tip"), tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
-            return QString();
-    }
-    return target;
-}
-
-void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
-{
-    const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
-    if (target.isEmpty())
-        return;
-    const bool done = m_pProfileFiles->exportTo(m_proFilePath, strProfileIndex, target);
-    showNotice(done ? tr("Export profile successful") : tr("Export profile failed"));
-}
-
-void DDevicePage::onResetoreCurrentProfile()
-{
-    if (!questionSeam::askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
-        return;
-    m_lightTab->setKeyboardLedType(2);
-    m_lightTab->setSideLedType(2);
-    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    const char *path = m_proFilePath.constData();
-    {
-        xmlBatchScope batch(m_pXmlInterface, path);
-        proFileInfo info;
-        m_pXmlInterface->readProfileInfo(path, key.constData(), &info);
-        m_pXmlInterface->deleteElementByValue(path, key.constData());
-        m_pXmlInterface->addProfile(path, key.constData(), info.name, "", "", 0);
-        addDefaultProfileLights(m_currentProfileIndex);
-        m_lightTab->addDefaultCustomLights(m_currentProfileIndex);
-    }
-    applyKeyboardProfile(m_currentProfileIndex);
-    resetKeyFunctionSelection();
-    if (!m_lightTab->sendLightReport(hidReport::resetProfile(), "Reset")) {
-        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
-        showNotice(tr("Please open hid first!"));
-        return;
-    }
-    logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
-    showNotice(tr("Reset the current profile successful"));
-}

@@ -44,9 +44,7 @@ class mouseController;
 class mouseLightDealMain;
 class onboardController;
 class ackedReportSequence;
-class profileFiles;
-class profileListItem;
-class xmlBatchScope;
+class profileController;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. Its device list (one
@@ -89,9 +87,7 @@ public:
     void initButtonLists();
     void initKeyFunctionList();
 
-    // ---- a profile applied to the shown device, the profile list -------------------
-    void applyKeyboardProfile(int profileIndex);
-    void loadProfileList(int from);
+    // ---- a mouse profile applied to the shown device, the light type lists ---------
 
     // ---- the lighting engines (made with the page, used by the device views) --
     lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
@@ -111,8 +107,6 @@ public:
     xmlInterface *xmlStore() const { return m_pXmlInterface; }
     QByteArray macroFilePath() const { return m_macroFilePath; }
     QString currentProfileName() const { return m_strProfileName; }
-    // The profile rows in list order.
-    QList<profileListItem *> profileItems() const { return m_listProfileItem; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
     int currentTab() const { return m_stopPageIndexp; }
     int selectPage() const { return m_selectPage; }
@@ -183,10 +177,6 @@ public slots:
     void onInitLoadHid(QString strHidName, int connectFrom);
 
     // key links
-    void onCustomEventChangProfile(int changeProfileIndex);
-    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
-    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
-    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
 
@@ -196,7 +186,6 @@ public slots:
     void onCurIndexChanged_Key(int selIndex);
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
-    void on_pushButton_CloseProfile_clicked();
     void on_pushButton_Test_clicked();
 
     // views
@@ -216,19 +205,12 @@ public slots:
     void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
     void onSoftKeyboardClickedKeyReset();
     void onResetSoftKeyStatusToDefault(int keyDec);
-    void onResetoreCurrentProfile();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    // Bindings of the shown device's file were changed elsewhere (a macro
-    // deleted on the macro page): marks, chips and key pages read again.
-    void onKeyBindingsChangedElsewhere();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onMouseButtonClicked(int selIndex);
     void on_pushButton_MoreOperate_clicked();
-    void on_pushButton_Import_clicked();
-    void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
-    void on_pushButton_OK_clicked();
 
 public:
     // ---- key functions: the names a key of the on-board view shows ----------
@@ -240,13 +222,50 @@ public:
     static QString getMultimediaName(const keyFunctionInfo &info);
     // The binding of a key in a profile of a file; keyCode "-1" without one.
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
-    // No key selected: the Default key page without a key.
-    void clearKeyFunctionPanel();
     int selectMouseButIndex() const { return m_selectMouseButIndex; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
     bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+    // The profile list, the profile switch and the profile editor.
+    profileController *profiles() const { return m_profiles; }
+
+    // ---- for the controllers ---------------------------------------------------
+    void showNotice(const QString &text);
+    // A toast that does not cut short the toasts queued before it.
+    void showNoticeAfterOthers(const QString &text);
+    // A damaged file at path (unparsable, without any element, or a folder
+    // in its place) is moved aside, logged and told in a toast; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
+    // False when the store could not write it; keptAs: where an unreadable
+    // file was moved.
+    bool createProfileFile(const QString &model, QString *keptAs);
+    // The current profile's name from the file, on the page.
+    void showProfileName();
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
+    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
+    void setSelectedKey(int keyDec, const QString &character) { m_selectKeyDec = keyDec; m_strSelectKeyCharacter = character; }
+    void setSelectPage(int page) { m_selectPage = page; }
+    // The selected on-screen key no longer shows as selected.
+    void releaseSelectedKeyButton();
+    keyFunctionPanel *keyFunctions() const { return m_keyFunctions; }
+    DPerformancePage *performancePage() const { return m_pPerformancePage; }
+    DCustomEventListPage *customEventListPage() const { return m_pCustomEventListPage; }
+    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
+    QString desktopPath() const { return m_strDesktopPath; }
+    void giveProfileIndexToKeyPages(int index) { giveKeyPagesProfileIndex(index); }
+    bool isLightPageShown() const { return m_isLightPageShow; }
+    int keyboardLedType() const { return m_keyboardLedType; }
+    void setKeyboardLedType(int ledType) { m_keyboardLedType = ledType; }
+    int sideLedType() const { return m_sideLedType; }
+    void setSideLedType(int ledType) { m_sideLedType = ledType; }
+    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
+    bool sendDeviceReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
+    QMap<int, keyFunctionInfo> mouseButtonFunctions() const { return m_mapMouseButtonFunction; }
+    void clearMouseButtonFunctions() { m_mapMouseButtonFunction.clear(); }
+    void rereadMouseButtonAssignments() { readMouseButtonAssignments(&m_mapMouseButtonFunction); }
+    void sendMouseButtonsChangedSince(const QMap<int, keyFunctionInfo> &before) { sendChangedMouseButtons(before); }
 
     // ---- for the controllers
     void showNotice(const QString &text);
@@ -307,46 +326,10 @@ private slots:
 private:
     // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    // False when the store could not write it; keptAs: where an unreadable
-    // file was moved.
-    bool createProfileFile(const QString &model, QString *keptAs);
-    // A damaged file at path (unparsable, without any element, or a folder
-    // in its place) is moved aside, logged and told in a toast; true then.
-    bool setAsideDamagedFile(const QByteArray &path);
     // The same for the on-board files beside the profile file.
     void setAsideDamagedOnboardFiles();
-    // A toast that does not cut short the toasts queued before it.
-    void showNoticeAfterOthers(const QString &text);
-    void showProfileName();
     void showModeSwitch();
 
-    void clearProfileList();
-    // Writes the default light of a new profile to light0..light2.
-    void addDefaultProfileLights(int profileIndex);
-    // applyKeyboardProfile that also makes the profile the file's current
-    // one, saved together with the profile's own writes.
-    void applyKeyboardProfile(int profileIndex, bool writeProfileIndex);
-    // Ends a profile switch's batch with the save in the background; a save
-    // that fails (at once or later) is logged.
-    void commitProfileSwitch(xmlBatchScope *batch, int profileIndex);
-    // The profile limit's toast when the file holds ten; false then.
-    bool roomForAnotherProfile();
-    // ---- profiles as keys see them (DDevicePageProfileKeys.cpp) ----
-    // A key of a device that is not shown switched its profile: its file and
-    // link, and a keyboard's keys' and side light.
-    void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
-    // The editor shows this profile's name and program; OK renames it.
-    void fillProfileEditor(int profileIndex);
-    int profileEditorIndex() const;
-    // The list marks the current profile's row (remembered as the selected
-    // row when asked) and the editor shows it.
-    void followCurrentProfile(bool rememberRow);
-    // m_listBindKeyDec and the keys' marks from the profile's bindings.
-    void markBoundKeys(int profileIndex);
-    // Marks, chips, key pages and the selected key's page from the file.
-    void reloadKeyBindingsShown();
-    // After a profile is chosen: no key selected, the Default key page.
-    void resetKeyFunctionSelection();
     // Key functions: the page of a stored binding, the side panel, the
     // captions of the on-board view.
     void openPageForBinding(int operateType, bool isMouseButton);
@@ -382,15 +365,12 @@ private:
     QByteArray m_macroFilePath;
     QByteArray m_proFilePath;
     xmlInterface *m_pXmlInterface = nullptr;
-    QLayout *m_pProfileListLayout = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;
     int m_lastSelectPage = -1;
     bool m_isChangKeyOrCombinationKeyFocusIn = false;
     int m_currentProfileIndex = 1;
-    QString m_strProfileIndex;
     QString m_strProfileName;
-    bool m_isProfileDeleted = false;
     // The key-function pages, one per kind of function.
     keyFunctionPanel *m_keyFunctions = nullptr;
     DPerformancePage *m_pPerformancePage = nullptr;
@@ -398,10 +378,6 @@ private:
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
-    profileListItem *m_pSelectProfileItem = nullptr;
-    QList<profileListItem *> m_listProfileItem;
-    // The profile file's changes: add, import, rename, delete, export.
-    profileFiles *m_pProfileFiles = nullptr;
     MainHidInterFace *m_pCurrentHidInterFace = nullptr;
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
     hidStructInfo m_currentHidStructInfo;
@@ -413,9 +389,8 @@ private:
     WindowsHookInterface m_hookInterface;
     onboardController *m_onboard = nullptr;
     qint64 m_constructionNs = -1;
+    profileController *m_profiles = nullptr;
 
-    // The key-function pages read their shown function from their profile.
-    void loadKeyFunctionPages();
 
     // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;

@@ -8,6 +8,7 @@
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 #include "lightTabController.h"
+#include "profileController.h"
 
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -359,7 +360,7 @@ void DDevicePage::showMouseButtonsAfterReset()
     if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
         onMouseButtonClicked(m_selectMouseButIndex);
     else
-        clearKeyFunctionPanel();
+        m_profiles->clearKeyFunctionPanel();
     // The reset button's own tab stays shown.
     ui->pushButton_MousePerformance->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
@@ -424,7 +425,6 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
 
     proFileInfo profile;
     m_pXmlInterface->readProfileInfo(path, key.constData(), &profile);
-    m_strProfileIndex = QString::fromLatin1(key);
     m_strProfileName = QString::fromUtf8(profile.name);
     ui->label_currentProfileName->setText(m_strProfileName);
 
@@ -437,7 +437,7 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    loadKeyFunctionPages();
+    m_profiles->loadKeyFunctionPages();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
@@ -483,7 +483,7 @@ bool DDevicePage::applyMouseProfileSettings(int profileIndex)
     m_lightTab->setSynchronizeStatus(m_pXmlInterface->readSynchronizeStatus(path, key.constData()));
     ui->checkBox_LightSynchronize->setChecked(m_lightTab->synchronizeStatus() == 1);
     m_lightTab->on_checkBox_LightSynchronize_clicked();
-    commitProfileSwitch(&batch, profileIndex);
+    m_profiles->commitProfileSwitch(&batch, profileIndex);
     return true;
 }
 

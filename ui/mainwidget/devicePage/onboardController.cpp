@@ -7,6 +7,7 @@
 #include "onboardController.h"
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "profileController.h"
 
 #include "ArrowWidget.h"
 #include "CbNotice.h"

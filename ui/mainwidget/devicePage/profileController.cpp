@@ -1,0 +1,734 @@
+// The device page's PC profiles: the list and its editor, the switch to a
+// profile by a row or by a key of any device, and applying a keyboard
+// profile to the page, the engine and the keyboard. Texts keep the device
+// page's translation context.
+
+#include "profileController.h"
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "ColorWheelTool.h"
+#include "DCustomEventListPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DKeyWithTextPage.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DPerformancePage.h"
+#include "DResetDefaultPage.h"
+#include "MainHidInterFace.h"
+#include "damagedFiles.h"
+#include "exportFileName.h"
+#include "hidReportData.h"
+#include "keyBindingReferences.h"
+#include "keyFunctionPanel.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "layoutRows.h"
+#include "lightDealMain.h"
+#include "logCategories.h"
+#include "profileFiles.h"
+#include "profileListItem.h"
+#include "questionSeam.h"
+#include "xmlInterface.h"
+
+#include <QBoxLayout>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
+
+namespace {
+
+const char *const kProfileIndexProperty = "profileIndex";
+
+} // namespace
+
+profileController::profileController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+    m_pProfileFiles = new profileFiles(this);
+    connect(m_page->performancePage(), &DPerformancePage::sigResetoreCurrentProfile, this,
+            &profileController::onResetoreCurrentProfile);
+    connect(ui->pushButton_Add, &QPushButton::clicked, this, &profileController::on_pushButton_Add_clicked);
+    connect(ui->pushButton_Import, &QPushButton::clicked, this, &profileController::on_pushButton_Import_clicked);
+    connect(ui->pushButton_OK, &QPushButton::clicked, this, &profileController::on_pushButton_OK_clicked);
+    connect(ui->pushButton_CloseProfile, &QPushButton::clicked, this,
+            &profileController::on_pushButton_CloseProfile_clicked);
+}
+
+void profileController::setXmlStore(xmlInterface *xml)
+{
+    m_pProfileFiles->setStore(xml);
+}
+
+int profileController::deviceType() const
+{
+    return m_page->currentHidStructInfo().type;
+}
+
+void profileController::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+// ---- applying a keyboard profile ------------------------------------------------------
+
+void profileController::applyKeyboardProfile(int profileIndex)
+{
+    applyKeyboardProfile(profileIndex, false);
+}
+
+void profileController::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
+{
+    m_page->setCurrentProfileIndex(profileIndex);
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty() || !QFileInfo(QFile::decodeName(file)).isFile())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = file.constData();
+
+    // What this switch writes (the current index, the synchronisation state,
+    // a custom set) is saved once, at its end: the keyboard gets its keys'
+    // and side light without waiting for the save of the file.
+    xmlBatchScope batch(xml, path);
+    if (writeProfileIndex)
+        xml->writeProfileIndex(path, profileIndex);
+
+    // Custom-assignment marks: the old profile's off, this one's on (not on the light tab).
+    markBoundKeys(profileIndex);
+
+    proFileInfo info;
+    xml->readProfileInfo(path, key.constData(), &info);
+    m_page->setCurrentProfileName(QString::fromUtf8(info.name));
+    ui->label_currentProfileName->setText(m_page->currentProfileName());
+
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        logLine(QStringLiteral("------------------------ *** Into CustomList *** ------------------------"));
+        m_page->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
+    }
+
+    m_page->giveProfileIndexToKeyPages(profileIndex);
+    m_page->performancePage()->setProfileIndex(profileIndex);
+    loadKeyFunctionPages();
+    m_page->performancePage()->loadFeatureSettings();
+
+    // The keys' light. Without a stored item for the effect in use the
+    // keyboard, the synchronisation box and the stacking stay as they are.
+    ColorWheelTool *wheel = m_page->colorWheelTool();
+    m_page->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
+    colorInfoData keysLight;
+    if (xml->readLightItem(path, key.constData(), 0, m_page->keyboardLedType(), &keysLight)) {
+        wheel->setColorInfoData(keysLight);
+        if (m_page->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
+            // The music effect is streamed: no 0x07, synchronisation always on.
+            if (m_page->currentTab() != 2) {
+                m_page->onCurIndexChangedMainPage(1);
+                m_page->onCurIndexChangedMainPage(0);
+            }
+            ui->checkBox_LightSynchronize->setChecked(true);
+            m_page->onCurIndexChanged_Led(14);
+            m_page->on_checkBox_LightSynchronize_clicked();
+            ui->toolButton_MusicalRhythm->setSelected(true);
+        } else {
+            // Custom: the rows of this profile first (outside the light tab
+            // the keys' OK rebuilds them itself).
+            if (m_page->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->isLightPageShown())
+                m_page->buildCustomLightList();
+            if (lightDealMain *engine = m_page->keyboardLightEngine())
+                engine->setMusicalRhythmEnabled(false);
+            m_page->onSendSetKeyboardColorData();
+            const int synchronize = xml->readSynchronizeStatus(path, key.constData());
+            m_page->setSynchronizeStatus(synchronize);
+            ui->checkBox_LightSynchronize->setChecked(synchronize == 1);
+            m_page->on_checkBox_LightSynchronize_clicked();
+        }
+        m_page->updateKeyboardLayerOrder(m_page->keyboardLedType());
+    }
+
+    // The side light, last: the panel ends with the side's setting when there is one.
+    m_page->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
+    colorInfoData sideLight;
+    if (xml->readLightItem(path, key.constData(), 1, m_page->sideLedType(), &sideLight)) {
+        wheel->setColorInfoData(sideLight);
+        m_page->onSendSetSideColorData();
+    }
+    wheel->clearCustomColors();
+
+    commitProfileSwitch(&batch, profileIndex);
+}
+
+void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileIndex)
+{
+    // The file is written on the store's writer thread: the window does not
+    // wait for the disk. A failure is told when it is known, once: the
+    // switch shows, but the next start would show the profile before it.
+    const QString file = QFile::decodeName(m_page->profileFilePath());
+    const auto notSaved = [this, profileIndex, file](const QString &reason) {
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 (%3) *** ----------")
+                    .arg(profileIndex)
+                    .arg(file, reason));
+        m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
+    };
+    const bool handedOver = batch->commitInBackground(this, [notSaved](bool saved, const QString &error) {
+        if (!saved)
+            notSaved(error);
+    });
+    if (!handedOver)
+        notSaved(DDevicePage::tr("the profile file could not be written"));
+}
+
+void profileController::resetKeyFunctionSelection()
+{
+    ui->pushButton_Performance->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    if (keyboardPage *keys = m_page->currentKeyboardPage())
+        keys->clearCurrentKey();
+    m_page->releaseSelectedKeyButton();
+    clearKeyFunctionPanel();
+}
+
+void profileController::clearKeyFunctionPanel()
+{
+    m_page->keyFunctions()->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
+    m_page->setSelectedKey(-1, QString());
+    m_page->initKeyFunctionList();
+    m_page->setSelectPage(10);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+}
+
+void profileController::loadKeyFunctionPages()
+{
+    m_page->keyFunctions()->loadKeyFunctions();
+}
+
+// ---- adding, importing, renaming ------------------------------------------------------
+
+bool profileController::roomForAnotherProfile()
+{
+    if (m_pProfileFiles->hasRoom(m_page->profileFilePath()))
+        return true;
+    m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
+    return false;
+}
+
+void profileController::on_pushButton_Add_clicked()
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        return;
+    }
+    m_page->setAsideDamagedFile(file);
+    if (xml->fileStatus(file.constData()) != xmlInterface::FileOk) {
+        // No profile file (or one that cannot be read, kept aside): profile 1
+        // of the device's kind with all its defaults, as a first load makes it.
+        QString keptAs;
+        if (!m_page->createProfileFile(QString::fromUtf8(m_page->currentHidStructInfo().hidName), &keptAs)) {
+            logLine(QStringLiteral("Profile file could not be written: %1").arg(QFile::decodeName(file)));
+            m_page->showNotice(DDevicePage::tr("The device's profile file could not be written"));
+            return;
+        }
+        if (!keptAs.isEmpty())
+            m_page->showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(file), keptAs, false));
+        m_page->showProfileName();
+        loadProfileList(2);
+        m_page->showNotice(DDevicePage::tr("Add profile successful"));
+        return;
+    }
+    const bool mouse = deviceType() == 1;
+    int newIndex = 0;
+    const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
+        if (!mouse) {
+            m_page->addDefaultCustomLights(index);
+            addDefaultProfileLights(index);
+        } else {
+            m_page->addDefaultMouseSettings(index);
+        }
+    }, &newIndex);
+    if (added == profileFiles::outcome::Full) {
+        m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
+        return;
+    }
+    if (added != profileFiles::outcome::Done) {
+        m_page->showNotice(DDevicePage::tr("Add profile failed"));
+        return;
+    }
+    loadProfileList(2);
+    m_page->showNotice(DDevicePage::tr("Add profile successful"));
+}
+
+void profileController::on_pushButton_Import_clicked()
+{
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        return;
+    }
+    const QString desktop = m_page->desktopPath();
+    const QString startFolder = desktop.isEmpty() ? questionSeam::desktopFolder() : desktop;
+    const QString fileName = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), startFolder,
+                                                        DDevicePage::tr("Profile files(*.xml)"));
+    if (fileName.isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("Please select import file first"));
+        return;
+    }
+    if (!roomForAnotherProfile())
+        return;
+    if (m_pProfileFiles->importFrom(m_page->profileFilePath(), fileName) != profileFiles::outcome::Done) {
+        m_page->showNotice(DDevicePage::tr("Import profile failed"));
+        return;
+    }
+    loadProfileList(1);
+    m_page->showNotice(DDevicePage::tr("Import profile successful"));
+}
+
+void profileController::on_pushButton_OK_clicked()
+{
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        return;
+    }
+    QString newName = ui->textEdit_profileName->toPlainText();
+    if (newName.isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("The profile name cannot be empty"));
+        return;
+    }
+    newName = profileFiles::cleanName(newName);
+    // The profile renamed is the one the editor shows.
+    const int edited = profileEditorIndex();
+    const profileFiles::outcome renamed = m_pProfileFiles->rename(m_page->profileFilePath(), edited, newName);
+    if (renamed == profileFiles::outcome::Missing) {
+        m_page->showNotice(DDevicePage::tr("This profile was deleted"));
+        loadProfileList(3);
+        return;
+    }
+    if (renamed != profileFiles::outcome::Done) {
+        m_page->showNotice(DDevicePage::tr("Modify profile info failed"));
+        return;
+    }
+    loadProfileList(3);
+    m_page->showNotice(DDevicePage::tr("Modify profile info successful"));
+    if (edited == m_page->currentProfileIndex()) {
+        m_page->setCurrentProfileName(newName);
+        ui->label_currentProfileName->setText(newName);
+    }
+}
+
+void profileController::on_pushButton_CloseProfile_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_page->deviceWorkMode() == 1)
+        m_page->updateKeyboardAreaMargins();
+}
+
+// ---- switching by key --------------------------------------------------------------------
+
+void profileController::onCustomEventChangProfile(int changeProfileIndex)
+{
+    // The link whose key asked; a direct call speaks for the shown device.
+    auto *from = qobject_cast<DDeviceKeyboardLink *>(sender());
+    DDeviceKeyboardLink *current = m_page->currentKeyboardLink();
+    DDeviceKeyboardLink *link = from ? from : current;
+    if (!link)
+        return;
+    if (link != current) {
+        switchProfileOfHiddenDevice(link, changeProfileIndex);
+        return;
+    }
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    QMap<QString, QString> profiles;
+    xml->readProfileList(file.constData(), &profiles);
+    if (!profiles.contains(QString::number(changeProfileIndex))) {
+        logLine(QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex));
+        m_page->showNotice(DDevicePage::tr("The profile this key switches to was deleted"));
+        return;
+    }
+    current->setCurrentProfileIndex(changeProfileIndex);
+    if (deviceType() == 0) {
+        // The key tips follow the switch as they follow a row's selection.
+        if (keyboardPage *keys = m_page->currentKeyboardPage())
+            keys->setProfileIndex(changeProfileIndex);
+        // The file's current index is saved with the profile's own writes.
+        applyKeyboardProfile(changeProfileIndex, true);
+    } else {
+        xml->writeProfileIndex(file.constData(), changeProfileIndex);
+        m_page->applyMouseProfile(changeProfileIndex);
+    }
+    followCurrentProfile(true);
+}
+
+void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray path = link->profilePath();
+    QMap<QString, QString> profiles;
+    if (!path.isEmpty())
+        xml->readProfileList(path.constData(), &profiles);
+    if (!profiles.contains(QString::number(profileIndex))) {
+        logLine(QStringLiteral("Switch profile by key on %1: profile %2 does not exist, ignored")
+                    .arg(QString::fromUtf8(link->hidInfo().hidName))
+                    .arg(profileIndex));
+        m_page->showNotice(DDevicePage::tr("The profile this key switches to was deleted"));
+        return;
+    }
+    link->setCurrentProfileIndex(profileIndex);
+    if (!xml->writeProfileIndex(path.constData(), profileIndex))
+        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                    .arg(profileIndex)
+                    .arg(QFile::decodeName(path)));
+    // A keyboard that is not shown gets its keys' and side light from the
+    // profile at once; the rest of the profile is applied when it is shown.
+    MainHidInterFace *hid = link->getMainHidInterFace();
+    if (link->hidInfo().type != 0 || !hid || !hid->isHidOpen())
+        return;
+    const QByteArray key = QByteArray::number(profileIndex);
+    for (int zone = 0; zone < 2; ++zone) {
+        const int type = xml->readLightUsingIndex(path.constData(), key.constData(), zone);
+        // Custom colours and the music effect need the page's engine.
+        if (zone == 0 && (type == LED_EFFECT_CUSTOM || type == LED_EFFECT_MUSICAL_RHYTHM))
+            continue;
+        colorInfoData light;
+        if (!xml->readLightItem(path.constData(), key.constData(), zone, type, &light))
+            continue;
+        hidReportData report = zone == 0 ? hidReport::keyboardLightMode(lightModeFieldsOf(light))
+                                         : hidReport::sideLightMode(lightModeFieldsOf(light));
+        if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
+            logLine(QStringLiteral("USB serial port [Write Led] Failed ..."));
+    }
+}
+
+// ---- the list and its editor ---------------------------------------------------------------
+
+void profileController::clearProfileList()
+{
+    if (!m_pProfileListLayout)
+        return;
+    removeLayoutRows(m_pProfileListLayout, rowExit::Stay);
+}
+
+void profileController::loadProfileList(int from)
+{
+    if (!m_pProfileListLayout)
+        m_pProfileListLayout = ui->verticalLayout_30;
+    clearProfileList();
+    m_listProfileItem.clear();
+    m_pSelectProfileItem = nullptr;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty())
+        return;
+    // Index texts in byte order: "1", "10", "2", ...
+    QMap<QString, QString> profiles;
+    xml->readProfileList(file.constData(), &profiles);
+    auto *layout = static_cast<QBoxLayout *>(m_pProfileListLayout);
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &profileListItem::sigExportProfileChildList, this, &profileController::onExportProfileChildList);
+        connect(row, &profileListItem::sigDeleteProfile, this, &profileController::onDeleteProfile);
+        connect(row, &profileListItem::sigProfileItemMouseClicked, this,
+                &profileController::onProfileItemMouseClicked);
+        row->setProfileInfo(it.key(), it.value());
+        layout->insertWidget(layout->count() - 1, row);
+        m_listProfileItem.append(row);
+    }
+    followCurrentProfile(false);
+    keyboardPage *keysPage = m_page->currentKeyboardPage();
+    if (from == 0 && deviceType() == 0 && keysPage) {
+        const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
+        for (const QString &code : m_page->boundKeyCodes())
+            if (keyboardButCustom *k = keys.value(code.toInt()))
+                k->setHaveCustom(true);
+    }
+}
+
+void profileController::addDefaultProfileLights(int profileIndex)
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = file.constData();
+    xmlBatchScope batch(xml, path);
+    for (int zone = 0; zone < 3; ++zone)
+        xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
+        // Their side strip starts with Breath: the side's one item becomes
+        // Breath (a new file and a new or reset profile alike).
+        xml->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        xml->writeLightUsingIndex(path, key.constData(), 1, 1);
+    }
+}
+
+void profileController::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    profileListItem *row = nullptr;
+    if (m_isProfileDeleted) {
+        row = m_listProfileItem.value(0);
+        m_isProfileDeleted = false;
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == m_pSelectProfileItem)
+        return;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    // The selection's writes are saved once, after its last light report.
+    xmlBatchScope batch(xml, file.constData());
+    const QByteArray key = strProfileIndex.toLatin1();
+    proFileInfo info;
+    xml->readProfileInfo(file.constData(), key.constData(), &info);
+    const QString name = QString::fromUtf8(info.name);
+    fillProfileEditor(strProfileIndex.toInt());
+    ui->label_currentProfileName->setText(name);
+    m_page->keyFunctions()->find<DKeyWithTextPage>()->clearText();
+    const int index = strProfileIndex.toInt();
+    if (deviceType() == 0) {
+        if (keyboardPage *keys = m_page->currentKeyboardPage())
+            keys->setProfileIndex(index);
+        // The file's current index is saved with the profile's own writes.
+        applyKeyboardProfile(index, true);
+        resetKeyFunctionSelection();
+    } else {
+        m_page->applyMouseProfile(index);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    }
+    for (profileListItem *r : qAsConst(m_listProfileItem))
+        r->setSelected(r == row);
+    m_page->setCurrentProfileName(name);
+    m_pSelectProfileItem = row;
+    m_page->setCurrentProfileIndex(index);
+    if (deviceType() != 0)
+        xml->writeProfileIndex(file.constData(), index);
+    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
+        link->setCurrentProfileIndex(index);
+    ColorWheelTool *wheel = m_page->colorWheelTool();
+    if (deviceType() == 0) {
+        colorInfoData keys, side;
+        if (xml->readLightItem(file.constData(), key.constData(), 0, m_page->keyboardLedType(), &keys))
+            wheel->setColorInfoData(keys);
+        if (xml->readLightItem(file.constData(), key.constData(), 1, m_page->sideLedType(), &side)) {
+            wheel->setColorInfoData(side);
+            m_page->onSendSetSideColorData();
+        }
+    } else if (DMouseLightPage *mouseLight = m_page->currentMouseLightPage()) {
+        mouseLight->setProfileIndex(index);
+        mouseLight->loadLightLinkStatus();
+    }
+    wheel->clearCustomColors();
+    commitProfileSwitch(&batch, index);
+}
+
+void profileController::fillProfileEditor(int profileIndex)
+{
+    proFileInfo info;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (xml && !file.isEmpty())
+        xml->readProfileInfo(file.constData(), QByteArray::number(profileIndex).constData(), &info);
+    ui->textEdit_profileName->setText(QString::fromUtf8(info.name));
+    ui->textEdit_profileLinkProgram->setText(QString::fromUtf8(info.proFileAppName));
+    ui->textEdit_profileName->setProperty(kProfileIndexProperty, profileIndex);
+}
+
+int profileController::profileEditorIndex() const
+{
+    const QVariant shown = ui->textEdit_profileName->property(kProfileIndexProperty);
+    return shown.isValid() ? shown.toInt() : m_page->currentProfileIndex();
+}
+
+void profileController::followCurrentProfile(bool rememberRow)
+{
+    const QString current = QString::number(m_page->currentProfileIndex());
+    profileListItem *shown = nullptr;
+    for (profileListItem *row : qAsConst(m_listProfileItem)) {
+        const bool selected = row->profileIndex() == current;
+        row->setSelected(selected);
+        if (selected)
+            shown = row;
+    }
+    if (rememberRow)
+        m_pSelectProfileItem = shown;
+    fillProfileEditor(m_page->currentProfileIndex());
+}
+
+// ---- exporting, deleting, resetting --------------------------------------------------------
+
+QString profileController::chooseExportTarget(const QString &startFolder, const QString &profileName)
+{
+    const QString folder = questionSeam::existingDirectory(m_page, DDevicePage::tr("Save directory"), startFolder);
+    if (folder.isEmpty()) {
+        m_page->showNotice(DDevicePage::tr("Please select save directory first"));
+        return QString();
+    }
+    QString base;
+    if (!exportFileBaseName(profileName, &base)) {
+        m_page->showNotice(DDevicePage::tr("The profile name can't be used as a file name"));
+        return QString();
+    }
+    const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
+    if (QFileInfo::exists(target)) {
+        // Another file of that name is never appended to or overwritten
+        // unasked: only a profile file, and only after a Yes.
+        if (!profileFiles::isProfileDocument(target)) {
+            m_page->showNotice(DDevicePage::tr("Export profile failed"));
+            return QString();
+        }
+        if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
+                                    DDevicePage::tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
+            return QString();
+    }
+    return target;
+}
+
+void profileController::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
+    if (target.isEmpty())
+        return;
+    const bool done = m_pProfileFiles->exportTo(m_page->profileFilePath(), strProfileIndex, target);
+    m_page->showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
+}
+
+void profileController::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    const QByteArray file = m_page->profileFilePath();
+    if (!m_page->xmlStore() || file.isEmpty())
+        return;
+    const profileFiles::deletion plan = m_pProfileFiles->planDeletion(file, strProfileIndex);
+    if (plan.status == profileFiles::outcome::Missing) {
+        m_page->showNotice(DDevicePage::tr("This profile was deleted"));
+        loadProfileList(3);
+        return;
+    }
+    if (plan.status == profileFiles::outcome::LastOne) {
+        m_page->showNotice(DDevicePage::tr("Need keep at least one profile"));
+        return;
+    }
+    // The keys of the other profiles (and of the on-board layers) that
+    // switch to this one go back to their default with it.
+    QString question = DDevicePage::tr("Whether to delete the profile \"%1\"?").arg(plan.name);
+    if (!plan.keys.isEmpty())
+        question += QLatin1Char('\n')
+                    + DDevicePage::tr("These keys switch to it and go back to their default: %1")
+                          .arg(keyBindingReferences::describe(plan.keys, false));
+    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), question, QStringLiteral("deleteProfile")))
+        return;
+    if (!m_pProfileFiles->remove(file, strProfileIndex, plan)) {
+        m_page->showNotice(DDevicePage::tr("Delete profile failed"));
+        loadProfileList(3);
+        return;
+    }
+    const int number = strProfileIndex.toInt();
+    const bool wasCurrent = number == m_page->currentProfileIndex();
+    loadProfileList(3);
+    m_page->showNotice(DDevicePage::tr("Delete profile successful"));
+    if (wasCurrent && !m_listProfileItem.isEmpty()) {
+        // The first row (the lowest index in text order) becomes current.
+        m_isProfileDeleted = true;
+        onProfileItemMouseClicked(m_listProfileItem.first()->profileIndex(), QString());
+    } else {
+        reloadKeyBindingsShown();
+    }
+}
+
+void profileController::onResetoreCurrentProfile()
+{
+    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
+        return;
+    m_page->setKeyboardLedType(2);
+    m_page->setSideLedType(2);
+    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
+    const int current = m_page->currentProfileIndex();
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(current);
+    const char *path = file.constData();
+    {
+        xmlBatchScope batch(xml, path);
+        proFileInfo info;
+        xml->readProfileInfo(path, key.constData(), &info);
+        xml->deleteElementByValue(path, key.constData());
+        xml->addProfile(path, key.constData(), info.name, "", "", 0);
+        addDefaultProfileLights(current);
+        m_page->addDefaultCustomLights(current);
+    }
+    applyKeyboardProfile(current);
+    resetKeyFunctionSelection();
+    if (!m_page->sendDeviceReport(hidReport::resetProfile(), "Reset")) {
+        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        return;
+    }
+    logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+    m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
+}
+
+// ---- bindings changed behind the page --------------------------------------------------------
+
+void profileController::markBoundKeys(int profileIndex)
+{
+    keyboardPage *keysPage = m_page->currentKeyboardPage();
+    if (!keysPage)
+        return;
+    const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
+    for (const QString &code : m_page->boundKeyCodes())
+        if (keyboardButCustom *k = keys.value(code.toInt()))
+            k->setHaveCustom(false);
+    QStringList bound;
+    m_page->xmlStore()->readBoundKeyCodes(m_page->profileFilePath().constData(),
+                                          QByteArray::number(profileIndex).constData(), &bound);
+    m_page->setBoundKeyCodes(bound);
+    const int tab = m_page->currentTab();
+    for (const QString &code : qAsConst(bound)) {
+        if (tab == 0 || tab == 2)
+            if (keyboardButCustom *k = keys.value(code.toInt()))
+                k->setHaveCustom(true);
+    }
+    keysPage->updateKeyNames();
+}
+
+void profileController::onKeyBindingsChangedElsewhere()
+{
+    reloadKeyBindingsShown();
+}
+
+void profileController::reloadKeyBindingsShown()
+{
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray file = m_page->profileFilePath();
+    if (!xml || file.isEmpty() || !QFile::exists(QFile::decodeName(file)))
+        return;
+    if (deviceType() != 0) {
+        // The mouse gets every button whose binding changed (its own
+        // function where the binding went).
+        const QMap<int, keyFunctionInfo> before = m_page->mouseButtonFunctions();
+        m_page->clearMouseButtonFunctions();
+        if (DMousePage *mouse = m_page->currentMousePage())
+            mouse->setDefaultButtonTexts();
+        m_page->rereadMouseButtonAssignments();
+        loadKeyFunctionPages();
+        m_page->sendMouseButtonsChangedSince(before);
+        return;
+    }
+    const int current = m_page->currentProfileIndex();
+    markBoundKeys(current);
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+        m_page->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
+    loadKeyFunctionPages();
+    // The selected key's page shows what the key does now.
+    const int selected = m_page->selectKeyDec();
+    if (selected != -1 && m_page->currentTab() == 0 && m_page->deviceWorkMode() == 0)
+        m_page->onKeyboardClicked(selected, m_page->selectKeyCharacter());
+}
