@@ -10,6 +10,7 @@
 
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
@@ -77,8 +78,8 @@ int main(int argc, char **argv)
         page->clearLightChangedFlag();
 
         button("mainPage", 0)->click();
-        page->onKeyboardClicked(4, QStringLiteral("A"));
-        page->onCurIndexChanged_Key(7);   // key combination
+        page->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+        page->keyFunctions()->onCurIndexChanged_Key(7);   // key combination
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
         page->clearLightChangedFlag();
 

@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "keyFunctionController.h"
 #include "DKeyWithTextPage.h"
 #include "DResetDefaultPage.h"
 #include "DHomePage.h"
@@ -229,7 +230,7 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
 void tst_DeviceProfiles::selectingWritesTheIndex()
 {
     // A key chosen before: the choice of a profile forgets it.
-    page()->onKeyboardClicked(4, QStringLiteral("A"));
+    page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
     auto *defaultPage = qobject_cast<DResetDefaultPage *>(page()->subPage(QStringLiteral("DResetDefaultPage")));
     auto *textPage = qobject_cast<DKeyWithTextPage *>(page()->subPage(QStringLiteral("DKeyWithTextPage")));
     QVERIFY(defaultPage && textPage);

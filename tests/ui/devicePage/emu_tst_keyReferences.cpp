@@ -11,6 +11,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMacroCmdPage.h"
 #include "DMacroListItem.h"
@@ -98,7 +99,7 @@ private:
     profileListItem *profileRow(const QString &index) const;
     bool bound(int key, int profileIndex) const
     {
-        return page()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
+        return page()->keyFunctions()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
     }
 
     QTemporaryDir m_home;

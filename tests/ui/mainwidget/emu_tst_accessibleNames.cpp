@@ -5,6 +5,7 @@
 // function ("A, remapped to B") once a function is given, whichever way.
 
 #include "DDevicePage.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -341,7 +342,7 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     QVERIFY(remapPage && remapPage->isVisible());
     // The soft keyboard types into the entry that has the focus.
     QApplication::setActiveWindow(m_window);
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     QAbstractButton *softB = nullptr;
     for (QAbstractButton *b : page()->subPage(QStringLiteral("DSoftKeyboardPage"))->findChildren<QAbstractButton *>())
         if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))

@@ -43,6 +43,7 @@
 #include "keyboardPage.h"
 #include "keyboardViewFrame.h"
 #include "keyFunctionPage.h"
+#include "keyFunctionController.h"
 #include "keyFunctionPanel.h"
 #include "deviceAreaGrowth.h"
 #include "sideLightButtonCustom.h"
@@ -124,21 +125,12 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_DeviceName->setFont(nameFont);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
-    connectKeyFunctionPages();
-
-    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
-    host(ui->page_Performance, m_pPerformancePage);
-    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
-    connect(m_pPerformancePage, &DPerformancePage::sigNotice, this, &DDevicePage::showNotice);
-    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
-    host(ui->page_CustomList, m_pCustomEventListPage);
-    connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
-            &DDevicePage::onKeyboardClicked);
+    m_keyFunctionController = new keyFunctionController(this, ui);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
-    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
+            &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
     buildDpiCodeTable();
@@ -158,13 +150,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
-        auto *g = new QButtonGroup(this);
-        g->setObjectName(name);
-        for (const auto &b : buttons)
-            g->addButton(b.first, b.second);
+        QButtonGroup *g = addButtonGroup(name, buttons, role);
         connect(g, &QButtonGroup::idClicked, this, slot);
-        makeGroupPressable(g, role);
-        m_groups.insert(name, g);
         return g;
     };
     group(QStringLiteral("mainPage"),
@@ -196,13 +183,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pTipInfoDia = new DTipInfoDia(this);
     connect(m_pTipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
 
-    group(QStringLiteral("keyFunction"),
-          {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
-           {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
-           {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7}, {ui->toolButton_OpenApp, 8},
-           {ui->toolButton_Shortcuts, 9}, {ui->toolButton_SwitchProfile, 10}},
-          &DDevicePage::onCurIndexChanged_Key);
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
           &DDevicePage::onCurIndexChanged_LedSelect);
     group(QStringLiteral("keyboardLed"),
@@ -257,8 +237,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_pLight0x17Timer, &QTimer::timeout, this, &DDevicePage::onSendLight0x17Cmd);
     ui->pushButton_Test->hide();
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
-    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this, &DDevicePage::onHookKeyboardRecviveStreamToDevice);
 
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
@@ -306,8 +284,7 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
     m_pProfileFiles->setStore(xml);
-    if (m_pCustomEventListPage)
-        m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
+    m_keyFunctionController->customEventListPage()->setMacroFilePath(m_macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
@@ -332,9 +309,15 @@ QWidget *DDevicePage::onboardExplainPopup() const
 
 QWidget *DDevicePage::subPage(const QString &className) const
 {
-    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_pMouseConfigView,
-                            m_pMousePerformanceView, m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
-    for (keyFunctionPage *page : m_keyFunctions->pages())
+    QList<QWidget *> all = {m_keyFunctionController->performancePage(),
+                            m_keyFunctionController->customEventListPage(),
+                            m_pSoftKeyboardPage,
+                            m_pMouseConfigView,
+                            m_pMousePerformanceView,
+                            m_pMousePage,
+                            m_pMouseLightPage,
+                            m_pColorWheelTool};
+    for (keyFunctionPage *page : m_keyFunctionController->panel()->pages())
         all.append(page);
     for (QWidget *w : all) {
         if (w && QString::fromLatin1(w->metaObject()->className()) == className)
@@ -357,6 +340,40 @@ void DDevicePage::showNotice(const QString &text)
 bool DDevicePage::isCurrentOpen() const
 {
     return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
+}
+
+// ---- for the controllers ----------------------------------------------------------
+
+QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                          QAccessible::Role role)
+{
+    auto *g = new QButtonGroup(this);
+    g->setObjectName(name);
+    for (const auto &b : buttons)
+        g->addButton(b.first, b.second);
+    makeGroupPressable(g, role);
+    m_groups.insert(name, g);
+    return g;
+}
+
+void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
+{
+    m_selectKeyDec = keyDec;
+    m_strSelectKeyCharacter = keyCharacter;
+}
+
+void DDevicePage::setKeyBound(int keyDec, bool bound)
+{
+    const QString code = QString::number(keyDec);
+    if (!bound)
+        m_listBindKeyDec.removeAll(code);
+    else if (!m_listBindKeyDec.contains(code))
+        m_listBindKeyDec.append(code);
+}
+
+void DDevicePage::setOnboardKeyFunction(const keyFunctionInfo &info)
+{
+    m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(info);
 }
 
 // ---- event filter, resize, toast point, help pop-up -----------------------------
@@ -489,13 +506,6 @@ void DDevicePage::saveLightSettings()
 
 // ---- lists and texts ---------------------------------------------------------------
 
-QList<CustomButton *> DDevicePage::keyFunctionButtons() const
-{
-    return {ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
-            ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
-            ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile};
-}
-
 QList<CustomButton *> DDevicePage::keyboardLightButtons() const
 {
     return {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
@@ -515,17 +525,6 @@ QList<CustomButton *> DDevicePage::mouseLightButtons() const
 {
     return {ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
             ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI};
-}
-
-void DDevicePage::initKeyFunctionList()
-{
-    const QList<CustomButton *> buttons = keyFunctionButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        const keyFunctionKind *kind = keyFunctionKindOfButton(i);
-        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(kind->icon)),
-                                   kind->translatedCaption());
-        buttons[i]->setSelected(false);
-    }
 }
 
 void DDevicePage::initKeyboardLightList()
@@ -571,7 +570,7 @@ void DDevicePage::initMouseScrollAndLogoLightList()
 
 void DDevicePage::initButtonLists()
 {
-    initKeyFunctionList();
+    m_keyFunctionController->initKeyFunctionList();
     initKeyboardLightList();
     initSideLightList();
     initMouseScrollAndLogoLightList();
@@ -599,10 +598,10 @@ void DDevicePage::updateAllUI()
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("sideLed"))->button(m_selectSideLightType))
             ->setSelected(true);
 
-    m_keyFunctions->retranslate();
-    m_pPerformancePage->retranslate();
-    m_pCustomEventListPage->retranslate();
-    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    m_keyFunctionController->panel()->retranslate();
+    m_keyFunctionController->performancePage()->retranslate();
+    m_keyFunctionController->customEventListPage()->retranslate();
+    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
     m_pColorWheelTool->retranslate();
 
@@ -809,7 +808,7 @@ void DDevicePage::changeAppTheme()
     const QColor text = colourOf(t.DeviceLeftAreaItemTextDefaultColor, 255);
     const QColor selectedText = colourOf(t.DeviceLeftAreaItemTextSelectedColor, 255);
     for (const QList<CustomButton *> &list :
-         {keyFunctionButtons(), keyboardLightButtons(), sideLightButtons(), mouseLightButtons()}) {
+         {m_keyFunctionController->keyFunctionButtons(), keyboardLightButtons(), sideLightButtons(), mouseLightButtons()}) {
         for (CustomButton *b : list)
             b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
     }
@@ -824,11 +823,11 @@ void DDevicePage::changeAppTheme()
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
-    for (keyFunctionPage *page : m_keyFunctions->pages())
+    for (keyFunctionPage *page : m_keyFunctionController->panel()->pages())
         restyleWhenShown(page);
-    restyleWhenShown(m_pPerformancePage);
-    m_pCustomEventListPage->applyTheme();
-    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    restyleWhenShown(m_keyFunctionController->performancePage());
+    m_keyFunctionController->customEventListPage()->applyTheme();
+    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
 
     whenShown::run(m_pSoftKeyboardPage, "theme", [this] { m_pSoftKeyboardPage->applyThemeStyle(); });
@@ -1112,7 +1111,7 @@ void DDevicePage::deleteKeyboardViews()
             for (auto &cell : row)
                 cell = nullptr;
     }
-    m_pSelectKeyBut = nullptr;
+    m_keyFunctionController->forgetKeyButton();
     // The links' key places go with the keys: no reaction until a view is back.
     for (DDeviceKeyboardLink *link : getDeviceLinkMap())
         link->setKeyMatrixMap({});
@@ -1149,7 +1148,8 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         m_pKeyboardPage = new keyboardPage(m_pKeyboardShowWidget);
         connect(m_pKeyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(m_pKeyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
-        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
+        connect(m_pKeyboardPage, &keyboardPage::sigKeyboardClicked, m_keyFunctionController,
+                &keyFunctionController::onKeyboardClicked);
         view->setPages(m_pKeyboardImagePage, m_pKeyboardPage);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
@@ -1166,7 +1166,8 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
         ui->verticalLayout_frame_32->setStretch(1, 0);
         m_pMousePage = new DMousePage(model, ui->hidDeviceShowFrame);
-        connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
+        connect(m_pMousePage, &DMousePage::sigMouseButtonClicked, m_keyFunctionController,
+                &keyFunctionController::onMouseButtonClicked);
         connect(m_pMousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pMousePage);
         m_pMousePage->setKeyNameMap(m_mapSoftKeyCaption);
@@ -1228,13 +1229,13 @@ void DDevicePage::showCurrentDevice()
     m_pCurrentHidInterFace = m_pCurrentKeyboardLink ? m_pCurrentKeyboardLink->getMainHidInterFace() : nullptr;
     onInitLoadHid(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
-    on_pushButton_CloseKeyCustom_clicked();
+    m_keyFunctionController->on_pushButton_CloseKeyCustom_clicked();
 }
 
 void DDevicePage::switchDeviceView(hidStructInfo info)
 {
     if (m_pCurrentDeviceItem) {
-        m_pSelectKeyBut = nullptr;
+        m_keyFunctionController->forgetKeyButton();
         qDeleteAll(m_listCustomLightItem);
         m_listCustomLightItem.clear();
         m_pCurrentCustomLightItem = nullptr;
@@ -1290,15 +1291,12 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
     cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
-    if (m_pSelectKeyBut) {
-        m_pSelectKeyBut->setSelectStatus(false, true);
-        m_pSelectKeyBut = nullptr;
-    }
+    m_keyFunctionController->unselectKeyButton();
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_pCurrentDeviceItem = item;
     onInitLoadHid(item->getHidName(), connectFrom);
     handToKeyboardView();
-    on_pushButton_CloseKeyCustom_clicked();
+    m_keyFunctionController->on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(item->getProductName());
     ui->label_DeviceName->setText(item->getLikeName());
@@ -1450,13 +1448,10 @@ void DDevicePage::removeDevice(const QString &path)
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_pCurrentDeviceItem;
     if (wasCurrent) {
-        if (m_pSelectKeyBut) {
-            m_pSelectKeyBut->setSelectStatus(false, true);
-            m_pSelectKeyBut = nullptr;
-        }
+        m_keyFunctionController->unselectKeyButton();
         m_isLightPageShow = false;
         m_deviceWorkMode = 0;
-        on_pushButton_CloseKeyCustom_clicked();
+        m_keyFunctionController->on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
         stopDeviceLighting();
         m_pCurrentDeviceItem = nullptr;
@@ -1723,7 +1718,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_deviceWorkMode = 0;
         link->setOnboardMode(0);
         m_isMouseLinkStatusLoaded = false;
-        m_selectMouseButIndex = 0;
+        m_keyFunctionController->setSelectMouseButIndex(0);
         ui->pushButton_MousePerformance->show();
         ui->pushButton_MouseDpiConfig->show();
         ui->pushButton_Performance->hide();
@@ -1798,13 +1793,13 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         setLightSwitchPicture();
         m_synchronizeStatus = m_pXmlInterface->readSynchronizeStatus(path, key.constData());
         ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
-        m_pPerformancePage->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
-        m_pPerformancePage->setProfileIndex(m_currentProfileIndex);
-        m_pPerformancePage->setFilePaths(m_macroFilePath.constData(), path);
-        m_pPerformancePage->loadFeatureSettings();
+        m_keyFunctionController->performancePage()->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
+        m_keyFunctionController->performancePage()->setProfileIndex(m_currentProfileIndex);
+        m_keyFunctionController->performancePage()->setFilePaths(m_macroFilePath.constData(), path);
+        m_keyFunctionController->performancePage()->loadFeatureSettings();
         applyKeyboardProfile(m_currentProfileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-            m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
+            m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------"));
         onCurIndexChangedMainPage(1);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------"));
@@ -1994,7 +1989,7 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
         break;
     case 1:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
-        m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+        m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                             m_mapSoftKeyCaption);
         break;
     case 2:
@@ -2010,83 +2005,6 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
     default:
         break;
     }
-}
-
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    if (!isCurrentOpen()) {
-        showNotice(tr("Please open hid first!"));
-        return;
-    }
-    m_lastSelectPage = selIndex;
-    const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
-    keyFunctionContext context;
-    context.hid = m_pCurrentHidInterFace;
-    context.xml = m_pXmlInterface;
-    context.macroFilePath = m_macroFilePath;
-    context.keyNames = m_mapSoftKeyCaption;
-    context.deviceType = deviceType();
-
-    if (m_deviceWorkMode == 0) {
-        if (m_selectKeyDec == -1) {
-            showNotice(tr("Please select one Key first!"));
-            return;
-        }
-        if (kind && kind->capturesKeys()) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
-            ui->pushButton_SoftKeyboard->setChecked(true);
-        } else if (deviceType() == 1) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
-        } else {
-            onCurIndexChangedOperate(1);
-            ui->pushButton_CustomList->setChecked(true);
-        }
-        initKeyFunctionList();
-        if (!kind)
-            return;
-        m_selectPage = kind->selectPage;
-        context.keyCode = m_selectKeyDec;
-        context.keyName = m_strSelectKeyCharacter;
-        context.profileFilePath = m_proFilePath;
-    } else if (m_deviceWorkMode == 1) {
-        if (m_onboardSelectKeyDec == -1) {
-            showNotice(tr("Please select one Key first!"));
-            return;
-        }
-        initKeyFunctionList();
-        if (!kind)
-            return;
-        m_selectPage = kind->selectPage;
-        if (!kind->onboard)
-            return;
-        context.keyCode = m_onboardSelectKeyDec;
-        context.keyName = kind->operateType == KEY_OPERATE_NONE ? tr("Empty") : m_strOnboardSelectKeyCharacter;
-        context.profileFilePath = m_onboardLayerIndex == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
-        // A click on a function saves it at once; keys captured from the
-        // keyboard wait for OK, as in the APP mode.
-        context.applyImmediately = kind->capturesKeys() ? 0 : 1;
-    } else {
-        return;
-    }
-    qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(selIndex))->setSelected(true);
-    m_keyFunctions->open(*kind, context);
-    if (kind->capturesKeys())
-        m_pSoftKeyboardPage->setOperateIndex(kind->softKeyboardMode);
-}
-
-void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
-{
-    ui->frame_Custom->hide();
-    if (deviceType() == 0) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        ui->pushButton_Performance->setChecked(true);
-    } else if (deviceType() == 1) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-    }
-    if (m_deviceWorkMode == 1)
-        updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
@@ -2105,10 +2023,8 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 
 void DDevicePage::on_pushButton_Test_clicked() {}
 
-// ---- the soft keyboard's reset, the hidden buttons --------------------------------------
+// ---- the hidden buttons --------------------------------------
 
-void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
-void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
 // Both buttons stay hidden from the page's construction on, so these never run.
 void DDevicePage::on_pushButton_MoreOperate_clicked() {}
 void DDevicePage::on_pushButton_selectAppPath_clicked() {}
@@ -2189,7 +2105,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
     ui->label_currentProfileName->setText(name);
-    m_keyFunctions->find<DKeyWithTextPage>()->clearText();
+    m_keyFunctionController->panel()->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == 0) {
         if (m_pKeyboardPage)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "WindowsHookInterface.h"
 #include "commonTypes.h"
 #include "deviceLinkReadiness.h"
 #include "hidReportData.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -26,7 +26,6 @@ class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
-class DCustomEventListPage;
 class deviceAreaGrowth;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
@@ -37,13 +36,13 @@ class DMousePerformanceView;
 class DOnboardPage;
 class onboardDownload;
 class onboardJobProgress;
-class DPerformancePage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class firmwareHandBack;
-class keyFunctionPanel;
+class keyFunctionController;
 class DmouseConfigView;
 class MainHidInterFace;
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
 class QButtonGroup;
@@ -124,7 +123,6 @@ public:
     void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
-    void initKeyFunctionList();
     void initKeyboardLightList();
     void initSideLightList();
     void initMouseScrollAndLogoLightList();
@@ -175,6 +173,7 @@ public:
 
     // ---- state, for the main window's tests and the page's own ------------------
     Ui::DDevicePage *form() const { return ui; }
+    keyFunctionController *keyFunctions() const { return m_keyFunctionController; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
     QList<DDeviceListItem *> deviceItems() const { return m_listDeviceItem; }
     hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
@@ -321,8 +320,6 @@ public slots:
     // navigation
     void onCurIndexChangedMainPage(int selIndex);
     void onCurIndexChangedOperate(int selIndex);
-    void onCurIndexChanged_Key(int selIndex);
-    void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
     void on_pushButton_CloseProfile_clicked();
     void on_pushButton_Test_clicked();
@@ -331,22 +328,10 @@ public slots:
     void onKeyboardAlreadyLoad_Over();
     void onSoftKeyboardAlreadyLoad();
     void onMouseInfoAlreadyLoad();
-    void onKeyboardClicked(int keyDec, QString keyCharacter);
     void onTipInfoDiaClose();
     void onCloseMenuWidow();
 
-    // key functions (DDevicePageKeyFunctions.cpp)
-    void onShoudUpdateKeyboard(int keyDec);
-    void onKeyboardAlreadyLoad(int keyDec);
-    void onCustomKeyInfoSaveSuccessful();
-    // A key-function page saved nothing: a toast says why.
-    void onCustomKeyInfoSaveFailed(QString message);
-    void onClickedCancel();
-    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
-    void onSoftKeyboardClickedKeyReset();
-    void onResetSoftKeyStatusToDefault(int keyDec);
     void onResetoreCurrentProfile();
-    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int selIndex);
@@ -383,13 +368,10 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Bindings of the shown device's file were changed elsewhere (a macro
     // deleted on the macro page): marks, chips and key pages read again.
     void onKeyBindingsChangedElsewhere();
-    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
-    void onMouseButtonClicked(int selIndex);
     void onScrollLinkStatus(int status);
     void onLogoLinkStatus(int status);
     void onSelectMouseLightType(int zone);
@@ -429,25 +411,29 @@ public slots:
     void onIntoOnboardDelay500MS();
 
 public:
-    // ---- key functions: the names a key of the on-board view shows ----------
-    // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
-    static QString getMacroModeName(const keyFunctionInfo &info);
-    // "L_CTRL+L_SHIFT+A": the mask's modifiers, then the usage's caption.
-    static QString getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions);
-    static QString getMouseFunctionName(const keyFunctionInfo &info);
-    static QString getMultimediaName(const keyFunctionInfo &info);
-    // The binding of a key in a profile of a file; keyCode "-1" without one.
-    std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+    // ---- key functions ---------------------------------------------------------
     // The binding the selected on-board key showed last (null before the first).
     const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
     // No key selected: the Default key page without a key.
     void clearKeyFunctionPanel();
-    int selectMouseButIndex() const { return m_selectMouseButIndex; }
-    int selectMouseButFunction() const { return m_selectMouseButFunction; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
-    bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
+
+    // ---- for the controllers
+    void showNotice(const QString &text);
+    // A button group of the form, kept by name (see buttonGroup()).
+    QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                 QAccessible::Role role = QAccessible::PageTab);
+    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
+    void setSelectedKey(int keyDec, const QString &keyCharacter);
+    // The key is (or is no longer) in the list of bound keys.
+    void setKeyBound(int keyDec, bool bound);
+    void setSelectPage(int selectPage) { m_selectPage = selectPage; }
+    void setLastSelectPage(int selIndex) { m_lastSelectPage = selIndex; }
+    QString onboardSelectKeyCharacter() const { return m_strOnboardSelectKeyCharacter; }
+    void setOnboardKeyFunction(const keyFunctionInfo &info);
+    void closeOnboardMenuPopup() { closeOnboardMenu(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -502,7 +488,6 @@ private:
     void engineStopAll(int kind);
     void engineSetHidInterface(int kind);
 
-    void showNotice(const QString &text);
     // Queues one report on the current device; false (and the log line
     // "USB serial port [<what>] Failed ...") when it could not be queued.
     // pauseBeforeMs: see MainHidInterFace::hidWriteDataAfterPause.
@@ -534,17 +519,6 @@ private:
     void reloadKeyBindingsShown();
     // After a profile is chosen: no key selected, the Default key page.
     void resetKeyFunctionSelection();
-    // Key functions: the page of a stored binding, the side panel, the
-    // captions of the on-board view.
-    void openPageForBinding(int operateType, bool isMouseButton);
-    // Connects the key-function pages' signals to the page's slots.
-    void connectKeyFunctionPages();
-    void openKeyCustomPanel();
-    void showOnboardKeyCaption(int keyDec);
-    // Escape: the on-board help and menus close, the remap and combination
-    // entries stop capturing keys.
-    void releaseKeyEntryFocus();
-    static constexpr int kEscapeUsage = 41;
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.
     bool m_lastLightReportQueued = true;
@@ -565,7 +539,6 @@ private:
     void giveEngineKeyMatrix();
     DCustomLightListItem *customRowOf(QObject *sender) const;
     void logLine(const QString &text) const;
-    QList<CustomButton *> keyFunctionButtons() const;
     QList<CustomButton *> keyboardLightButtons() const;
     QList<CustomButton *> sideLightButtons() const;
     QList<CustomButton *> mouseLightButtons() const;
@@ -589,13 +562,11 @@ private:
     QWidget *m_pKeyboardShowWidget = nullptr;
     // Grows the keyboard view and the binding list with the window.
     deviceAreaGrowth *m_pAreaGrowth = nullptr;
-    keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
     QElapsedTimer m_elapsedTimer;
     int m_selectKeyDec = -1;
     QString m_strSelectKeyCharacter;
-    int m_selectMouseButIndex = 0;
     QByteArray m_macroFilePath;
     QByteArray m_proFilePath;
     xmlInterface *m_pXmlInterface = nullptr;
@@ -614,7 +585,6 @@ private:
     int m_selectKeyboardLightType = -1;
     int m_selectSideLightType = -1;
     int m_selectMouseLightType = -1;
-    bool m_isChangKeyOrCombinationKeyFocusIn = false;
     int m_currentProfileIndex = 1;
     int m_keyboardLedType = 2;
     int m_sideLedType = 2;
@@ -629,10 +599,7 @@ private:
     int m_threadIndex = 0;
     bool m_isDeviceShowInit = false;
     bool m_isDeviceFirstShow = false;
-    // The key-function pages, one per kind of function.
-    keyFunctionPanel *m_keyFunctions = nullptr;
-    DPerformancePage *m_pPerformancePage = nullptr;
-    DCustomEventListPage *m_pCustomEventListPage = nullptr;
+    keyFunctionController *m_keyFunctionController = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;
@@ -656,8 +623,6 @@ private:
     deviceLinkReadiness *m_pLinkReadiness = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
-    int m_selectMouseButFunction = 1;
-    QString m_strSelectMouseButFunction;
     QMap<int, keyFunctionInfo> m_mapMouseButtonFunction;
     QMap<int, int> m_dpiCodeTable;
     DMouseLightPage *m_pMouseLightPage = nullptr;
@@ -680,10 +645,6 @@ private:
     int m_onboardSelectKeyDec = -1;
     QString m_strOnboardSelectKeyCharacter;
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
-    // A key function saved in one on-board layer could not take the key's
-    // FN1 out of the other layer: the save's toast says so instead.
-    bool m_onboardOtherLayerNotSaved = false;
-    WindowsHookInterface m_hookInterface;
     // The serial number of a device in a firmware upgrade, handed back to it.
     firmwareHandBack *m_pFirmwareHandBack = nullptr;
     qint64 m_constructionNs = -1;

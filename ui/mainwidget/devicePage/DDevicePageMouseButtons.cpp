@@ -27,29 +27,6 @@ const char *kMouseButtonLabel = "Mouse 0x47";
 
 } // namespace
 
-void DDevicePage::onCustomKeyInfoSaveSuccessful()
-{
-    // A keyboard's function takes effect on its next press (or on-board
-    // download): nothing is sent now.
-    if (m_deviceWorkMode == 1 && m_onboardOtherLayerNotSaved) {
-        m_onboardOtherLayerNotSaved = false;
-        logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
-        showNotice(tr("Saved, but the other layer still has this key as FN1: the on-board file could not be written"));
-        return;
-    }
-    if (deviceType() != 1 || m_selectKeyDec == -1) {
-        showNotice(tr("Operate successful"));
-        return;
-    }
-    keyFunctionInfo binding;
-    for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode, binding.Value})
-        qstrncpy(s, "-1", 3);
-    if (m_pXmlInterface && !m_proFilePath.isEmpty())
-        m_pXmlInterface->readKeyBinding(m_proFilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),
-                                        QByteArray::number(m_selectKeyDec).constData(), &binding);
-    downloadMouseButton(m_selectMouseButIndex, binding);
-}
-
 bool DDevicePage::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding)
 {
     QList<macroEventInfo> events;

@@ -16,6 +16,7 @@
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
+#include "keyFunctionController.h"
 #include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
@@ -141,7 +142,7 @@ bool DDevicePage::onboardListHasName(const QString &name) const
 
 void DDevicePage::giveKeyPagesProfileIndex(int index)
 {
-    m_keyFunctions->setProfileIndex(index);
+    m_keyFunctionController->panel()->setProfileIndex(index);
 }
 
 // ---- mode switch -------------------------------------------------------------------------
@@ -154,11 +155,11 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
         return;
     }
-    initKeyFunctionList();
+    m_keyFunctionController->initKeyFunctionList();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     if (auto *def = qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(0)))
         def->setSelected(true);
-    m_keyFunctions->find<DResetDefaultPage>()->setCurrentKey(-1, tr("Empty"));
+    m_keyFunctionController->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, tr("Empty"));
     DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
 
     if (selIndex == 0) {
@@ -355,7 +356,7 @@ void DDevicePage::refreshOnboardKeyLabels()
         if (done.contains(keyDec))
             continue;
         done.insert(keyDec);
-        const auto binding = readBindingOf(file, m_onboardProfileIndex, keyDec);
+        const auto binding = m_keyFunctionController->readBindingOf(file, m_onboardProfileIndex, keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
             continue;
         m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
@@ -363,10 +364,12 @@ void DDevicePage::refreshOnboardKeyLabels()
         QString caption;
         switch (kind) {
         case KEY_OPERATE_REMAP: caption = m_mapSoftKeyCaption.value(keyFunctionFrame::leadingInt(binding->Value)); break;
-        case KEY_OPERATE_MACRO: caption = getMacroModeName(*binding); break;
-        case KEY_OPERATE_COMBINATION: caption = getKeyCombinationName(*binding, m_mapSoftKeyCaption); break;
-        case KEY_OPERATE_MULTIMEDIA: caption = getMultimediaName(*binding); break;
-        case KEY_OPERATE_MOUSE: caption = getMouseFunctionName(*binding); break;
+        case KEY_OPERATE_MACRO: caption = keyFunctionController::getMacroModeName(*binding); break;
+        case KEY_OPERATE_COMBINATION:
+            caption = keyFunctionController::getKeyCombinationName(*binding, m_mapSoftKeyCaption);
+            break;
+        case KEY_OPERATE_MULTIMEDIA: caption = keyFunctionController::getMultimediaName(*binding); break;
+        case KEY_OPERATE_MOUSE: caption = keyFunctionController::getMouseFunctionName(*binding); break;
         default: break;
         }
         keys.value(keyDec)->setMappedKeyInfo(kind, caption);
@@ -726,7 +729,7 @@ QStringList DDevicePage::onboardFn1KeyCodes(const QByteArray &file) const
     for (const QString &code : qAsConst(codes)) {
         if (out.contains(code))
             continue;
-        const auto b = readBindingOf(file, m_onboardProfileIndex, code.toInt());
+        const auto b = m_keyFunctionController->readBindingOf(file, m_onboardProfileIndex, code.toInt());
         if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
             out << code;
     }
@@ -756,7 +759,8 @@ bool DDevicePage::cleanOnboardLayer(bool keepFn1)
     const QStringList otherFn1 = onboardFn1KeyCodes(other);
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
-        otherFn1Chars.insert(code, QByteArray(readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
+        otherFn1Chars.insert(
+            code, QByteArray(m_keyFunctionController->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -929,7 +933,7 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
     // The function page shown follows the key.
     const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_selectPage);
     if (kind && kind->onboard)
-        onCurIndexChanged_Key(kind->buttonId);
+        m_keyFunctionController->onCurIndexChanged_Key(kind->buttonId);
 }
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
@@ -957,7 +961,7 @@ void DDevicePage::onEmptyForKey()
 {
     logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
     const QByteArray &file = currentOnboardLayerFile();
-    const auto binding = readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
+    const auto binding = m_keyFunctionController->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);

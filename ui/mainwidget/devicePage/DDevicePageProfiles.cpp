@@ -13,6 +13,7 @@
 #include "logCategories.h"
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
+#include "keyFunctionController.h"
 #include "keyFunctionPanel.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
@@ -61,13 +62,13 @@ void DDevicePage::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
 
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         logLine(QStringLiteral("------------------------ *** Into CustomList *** ------------------------"));
-        m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, profileIndex, m_mapSoftKeyCaption);
+        m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, path, profileIndex, m_mapSoftKeyCaption);
     }
 
     giveKeyPagesProfileIndex(profileIndex);
-    m_pPerformancePage->setProfileIndex(profileIndex);
+    m_keyFunctionController->performancePage()->setProfileIndex(profileIndex);
     loadKeyFunctionPages();
-    m_pPerformancePage->loadFeatureSettings();
+    m_keyFunctionController->performancePage()->loadFeatureSettings();
 
     // The keys' light. Without a stored item for the effect in use the
     // keyboard, the synchronisation box and the stacking stay as they are.
@@ -138,19 +139,16 @@ void DDevicePage::resetKeyFunctionSelection()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (m_pKeyboardPage)
         m_pKeyboardPage->clearCurrentKey();
-    if (m_pSelectKeyBut) {
-        m_pSelectKeyBut->setSelectStatus(false, true);
-        m_pSelectKeyBut = nullptr;
-    }
+    m_keyFunctionController->unselectKeyButton();
     clearKeyFunctionPanel();
 }
 
 void DDevicePage::clearKeyFunctionPanel()
 {
-    m_keyFunctions->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
+    m_keyFunctionController->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
     m_selectKeyDec = -1;
     m_strSelectKeyCharacter.clear();
-    initKeyFunctionList();
+    m_keyFunctionController->initKeyFunctionList();
     m_selectPage = 10;
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     ui->toolButton_Default->setSelected(true);
@@ -290,5 +288,5 @@ void DDevicePage::addMouseProfileDefaults(int profileIndex)
 
 void DDevicePage::loadKeyFunctionPages()
 {
-    m_keyFunctions->loadKeyFunctions();
+    m_keyFunctionController->panel()->loadKeyFunctions();
 }
