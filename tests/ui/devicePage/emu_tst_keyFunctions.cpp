@@ -80,6 +80,7 @@ private slots:
     void pickedKeyCaptions_data();
     void pickedKeyCaptions();
     void customListChipSelectsItsKey();
+    void closeButtonClosesTheKeyPanel();
     void nameTables_data();
     void nameTables();
     void onboardCaptionsAndTheFn1Rule();
@@ -658,6 +659,21 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
     QCOMPARE(page()->selectKeyDec(), 0x26);
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
     QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
+}
+
+void tst_KeyFunctions::closeButtonClosesTheKeyPanel()
+{
+    // A picked key opens the side panel on its key function and the list
+    // of bound keys; the panel's close button hides it again and brings
+    // back the performance page.
+    pick(4);
+    QTRY_VERIFY(ui()->frame_Custom->isVisible());
+    QCOMPARE(ui()->stackedWidget_CustomAll->currentWidget(), ui()->page_CustomKey);
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_CustomList);
+    QTest::mouseClick(ui()->pushButton_CloseKeyCustom, Qt::LeftButton);
+    QVERIFY(ui()->frame_Custom->isHidden());
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_Performance);
+    QVERIFY(ui()->pushButton_Performance->isChecked());
 }
 
 void tst_KeyFunctions::nameTables_data()
