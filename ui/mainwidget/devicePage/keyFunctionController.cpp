@@ -482,6 +482,23 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     m_page->downloadMouseButton(m_selectMouseButIndex, binding);
 }
 
+void keyFunctionController::markKeyBound(int keyDec, bool bound)
+{
+    keyboardPage *view = m_page->currentKeyboardPage();
+    keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
+    if (!key)
+        return;
+    m_page->setKeyBound(keyDec, bound);
+    key->setHaveCustom(bound);
+    view->updateKeyNames();
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        if (!bound)
+            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
+        m_pCustomEventListPage->rebuildList(m_page->xmlStore(), m_page->profileFilePath().constData(),
+                                            m_page->currentProfileIndex(), m_page->keyCaptionMap());
+    }
+}
+
 void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
 {
     if (m_page->deviceWorkMode() == 1) {
@@ -489,16 +506,7 @@ void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
         return;
     }
     if (deviceType() == 0) {
-        keyboardPage *view = m_page->currentKeyboardPage();
-        keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
-        if (!key)
-            return;
-        m_page->setKeyBound(keyDec, true);
-        key->setHaveCustom(true);
-        view->updateKeyNames();
-        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-            m_pCustomEventListPage->rebuildList(m_page->xmlStore(), m_page->profileFilePath().constData(),
-                                                m_page->currentProfileIndex(), m_page->keyCaptionMap());
+        markKeyBound(keyDec, true);
     } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
         const int selected = m_page->selectKeyDec();
         const auto binding = readBindingOf(m_page->profileFilePath(), m_page->currentProfileIndex(), selected);
@@ -516,18 +524,7 @@ void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
         return;
     }
     if (deviceType() == 0) {
-        keyboardPage *view = m_page->currentKeyboardPage();
-        keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
-        if (!key)
-            return;
-        m_page->setKeyBound(keyDec, false);
-        key->setHaveCustom(false);
-        view->updateKeyNames();
-        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
-            m_pCustomEventListPage->rebuildList(m_page->xmlStore(), m_page->profileFilePath().constData(),
-                                                m_page->currentProfileIndex(), m_page->keyCaptionMap());
-        }
+        markKeyBound(keyDec, false);
     } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
         mouse->resetButtonText(keyDec);
     }

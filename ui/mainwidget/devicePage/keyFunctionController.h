@@ -93,6 +93,9 @@ private:
     void openPageForBinding(int operateType, bool isMouseButton);
     // The side panel on its key-function tab.
     void openKeyCustomPanel();
+    // A keyboard key of the PC mode with (or without) a function: its mark,
+    // the page's bound keys and, when shown, the list of bound keys.
+    void markKeyBound(int keyDec, bool bound);
     // The caption of an on-board key from its binding in the layer shown.
     void showOnboardKeyCaption(int keyDec);
     // Escape: the on-board help and menus close, the remap and combination
