@@ -411,7 +411,7 @@ public slots:
     void onIntoOnboardDelay500MS();
 
 public:
-    // ---- key functions ---------------------------------------------------------
+    // ---- the selected key and the bound keys ----------------------------------
     // The binding the selected on-board key showed last (null before the first).
     const keyFunctionInfo *onboardKeyFunction() const { return m_onboardKeyFunctionInfo.get(); }
     // No key selected: the Default key page without a key.
