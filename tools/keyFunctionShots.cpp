@@ -9,6 +9,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
 #include "DMainWidget.h"
@@ -85,8 +86,8 @@ int main(int argc, char **argv)
         window->onChangAppTheme(theme.index);
         page->onCurIndexChangedMainPage(0);
         for (const auto &row : rows) {
-            page->onKeyboardClicked(row.key, QString::fromLatin1(row.name));
-            page->onCurIndexChanged_Key(row.id);
+            page->keyFunctions()->onKeyboardClicked(row.key, QString::fromLatin1(row.name));
+            page->keyFunctions()->onCurIndexChanged_Key(row.id);
             ok = save(window, folder, QStringLiteral("page%1_%2").arg(row.id, 2, 10, QLatin1Char('0')).arg(QLatin1String(theme.name)))
                 && ok;
         }

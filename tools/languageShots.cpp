@@ -12,6 +12,7 @@
 #include "DDevicePage.h"
 #include "lightTabController.h"
 #include "deviceListController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
@@ -79,8 +80,8 @@ int main(int argc, char **argv)
         page->lightTab()->clearLightChangedFlag();
 
         button("mainPage", 0)->click();
-        page->onKeyboardClicked(4, QStringLiteral("A"));
-        page->onCurIndexChanged_Key(7);   // key combination
+        page->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+        page->keyFunctions()->onCurIndexChanged_Key(7);   // key combination
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
         page->lightTab()->clearLightChangedFlag();
 

@@ -19,6 +19,7 @@
 #include "DDevicePage.h"
 #include "lightTabController.h"
 #include "deviceListController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
@@ -104,9 +105,9 @@ public:
             // A key chosen: the key-function column and its pages.
             tabs->button(0)->click();
             if (page()->currentHidStructInfo().type == 0)
-                page()->onKeyboardClicked(4, QStringLiteral("A"));
+                page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
             else
-                page()->onMouseButtonClicked(0);
+                page()->keyFunctions()->onMouseButtonClicked(0);
             at(QStringLiteral("%1 key chosen").arg(model), m_window);
             if (page()->currentHidStructInfo().type == 0) {
                 tabs->button(1)->click();
@@ -143,7 +144,7 @@ private:
             operate->button(view)->click();
             at(QStringLiteral("MSE01 view %1").arg(view), devicePart("page_KeyboardShow"));
         }
-        page()->onMouseButtonClicked(1);
+        page()->keyFunctions()->onMouseButtonClicked(1);
         const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
         for (QAbstractButton *function : functions) {
             if (!function->isVisibleTo(page()))

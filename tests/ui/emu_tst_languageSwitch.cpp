@@ -11,6 +11,7 @@
 #include "DDevicePage.h"
 #include "lightTabController.h"
 #include "deviceListController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
@@ -197,9 +198,9 @@ QList<tst_languageSwitch::shown> tst_languageSwitch::allTexts()
     for (int id : {m_kbd70, m_mouse}) {
         showDevice(id);
         if (page()->currentHidStructInfo().type == 0)
-            page()->onKeyboardClicked(4, QStringLiteral("A"));
+            page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
         else
-            page()->onMouseButtonClicked(0);
+            page()->keyFunctions()->onMouseButtonClicked(0);
         for (int tab = 0; tab < 3; ++tab) {
             tabs->button(tab)->click();
             collect(m_window, &out, true);
@@ -310,7 +311,7 @@ void tst_languageSwitch::switchesEveryPage()
         effects << qobject_cast<CustomButton *>(b);
     QVERIFY2(captionsOf(functions).contains(switchProfile), qPrintable(captionsOf(functions).join(QLatin1Char('|'))));
     QVERIFY2(captionsOf(effects).contains(wave), qPrintable(captionsOf(effects).join(QLatin1Char('|'))));
-    page()->onCurIndexChanged_Key(0);   // no key chosen yet
+    page()->keyFunctions()->onCurIndexChanged_Key(0);   // no key chosen yet
     QCOMPARE(page()->lastNoticeText(), selectKey);
 
     // Macro page.

@@ -180,7 +180,7 @@ void tst_TextContrast::focusMarkInEveryTheme()
     QStringList faint;
     mainWindowWalk walk(m_window, {m_kbd70});
     walk.showDevice(m_kbd70);
-    m_window->devicePage()->onKeyboardClicked(4, QStringLiteral("A"));
+    m_window->devicePage()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
     focusMarks(QStringLiteral("KBD70 key chosen"), m_window, &faint);
 
     auto *settings = new DSettingsDia(m_window);

@@ -10,6 +10,7 @@
 #include "DDevicePage.h"
 #include "lightTabController.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DKeyWithTextPage.h"
 #include "DResetDefaultPage.h"
 #include "DHomePage.h"
@@ -233,7 +234,7 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
 void tst_DeviceProfiles::selectingWritesTheIndex()
 {
     // A key chosen before: the choice of a profile forgets it.
-    page()->onKeyboardClicked(4, QStringLiteral("A"));
+    page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
     auto *defaultPage = qobject_cast<DResetDefaultPage *>(page()->subPage(QStringLiteral("DResetDefaultPage")));
     auto *textPage = qobject_cast<DKeyWithTextPage *>(page()->subPage(QStringLiteral("DKeyWithTextPage")));
     QVERIFY(defaultPage && textPage);

@@ -17,6 +17,7 @@
 #include "onboardController.h"
 #include "mouseController.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
@@ -82,6 +83,7 @@ private slots:
     void pickedKeyCaptions_data();
     void pickedKeyCaptions();
     void customListChipSelectsItsKey();
+    void closeButtonClosesTheKeyPanel();
     void nameTables_data();
     void nameTables();
     void onboardCaptionsAndTheFn1Rule();
@@ -116,7 +118,7 @@ private:
     }
     std::unique_ptr<keyFunctionInfo> binding(int key, int profileIndex = 1)
     {
-        return page()->readBindingOf(profile(), profileIndex, key);
+        return page()->keyFunctions()->readBindingOf(profile(), profileIndex, key);
     }
     QByteArray sixKeys(std::initializer_list<uint8_t> usages, uint8_t modifiers = 0) const
     {
@@ -184,7 +186,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_RemapKey);
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_SoftKeyboard);
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     auto *soft = sub<DSoftKeyboardPage>("DSoftKeyboardPage");
     emit soft->sigSoftKeyboardClicked(5, QStringLiteral("B"));
     QCOMPARE(remap->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
@@ -198,7 +200,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     // The combination from the soft keyboard: L_CTRL, L_ALT, then "1!".
     pick(5);
     choose(7);
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
     for (int k : {224, 226, 30})
         emit soft->sigSoftKeyboardClicked(k, QString());
@@ -215,7 +217,7 @@ void tst_KeyFunctions::remapAndCombinationFromCapturedKeys()
     DMacroPage *macroPage = m_window->macroPage();
     pick(6);
     choose(2);
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
     emit macroPage->sigHookKeyboardRecviveStream(0, 7, 1);
     emit macroPage->sigHookKeyboardRecviveStream(0, 7, 0);
@@ -229,7 +231,7 @@ void tst_KeyFunctions::remapAndCombinationFromCapturedKeys()
 
     pick(7);
     choose(7);
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     for (int k : {225, 224, 11})
         emit macroPage->sigHookKeyboardRecviveStream(0, k, 1);
     auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
@@ -587,7 +589,7 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
     emit mouse->sigMouseButtonClicked(6);
     choose(2);
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     emit sub<DSoftKeyboardPage>("DSoftKeyboardPage")->sigSoftKeyboardClicked(5, QStringLiteral("B"));
     ok(remap);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
@@ -625,14 +627,14 @@ void tst_KeyFunctions::pickedKeyCaptions()
     QFETCH(int, key);
     QFETCH(QString, caption);
     QFETCH(QString, stored);
-    page()->onKeyboardClicked(key, caption);
+    page()->keyFunctions()->onKeyboardClicked(key, caption);
     QCOMPARE(page()->selectKeyCharacter(), stored);
     // The caption goes into the binding's keyChar.
     choose(5);
     ok(ui()->page_Disable);
     QCOMPARE(QString::fromUtf8(binding(key)->keyChar), stored);
     // Clicking it again keeps it selected; the disable page is shown for it.
-    page()->onKeyboardClicked(key, caption);
+    page()->keyFunctions()->onKeyboardClicked(key, caption);
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isSelected());
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
     choose(0);
@@ -660,6 +662,21 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
     QCOMPARE(page()->selectKeyDec(), 0x26);
     QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
     QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
+}
+
+void tst_KeyFunctions::closeButtonClosesTheKeyPanel()
+{
+    // A picked key opens the side panel on its key function and the list
+    // of bound keys; the panel's close button hides it again and brings
+    // back the performance page.
+    pick(4);
+    QTRY_VERIFY(ui()->frame_Custom->isVisible());
+    QCOMPARE(ui()->stackedWidget_CustomAll->currentWidget(), ui()->page_CustomKey);
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_CustomList);
+    QTest::mouseClick(ui()->pushButton_CloseKeyCustom, Qt::LeftButton);
+    QVERIFY(ui()->frame_Custom->isHidden());
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_Performance);
+    QVERIFY(ui()->pushButton_Performance->isChecked());
 }
 
 void tst_KeyFunctions::nameTables_data()
@@ -692,13 +709,13 @@ void tst_KeyFunctions::nameTables()
     qstrncpy(info.Value, value.constData(), sizeof info.Value);
     QString got;
     if (table == QLatin1String("macro"))
-        got = DDevicePage::getMacroModeName(info);
+        got = keyFunctionController::getMacroModeName(info);
     else if (table == QLatin1String("combination"))
-        got = DDevicePage::getKeyCombinationName(info, page()->keyCaptionMap());
+        got = keyFunctionController::getKeyCombinationName(info, page()->keyCaptionMap());
     else if (table == QLatin1String("mouse"))
-        got = DDevicePage::getMouseFunctionName(info);
+        got = keyFunctionController::getMouseFunctionName(info);
     else
-        got = DDevicePage::getMultimediaName(info);
+        got = keyFunctionController::getMultimediaName(info);
     QCOMPARE(got, name);
 }
 
@@ -717,18 +734,18 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
         QVERIFY(m_xml.addKeyBinding(file.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
     }
     auto has251 = [&](const QByteArray &file) {
-        auto b = page()->readBindingOf(file, profileIndex, 251);
+        auto b = page()->keyFunctions()->readBindingOf(file, profileIndex, 251);
         return QByteArray(b->keyCode) == "251";
     };
     // Saved again as FN1 on the default layer: both keep it.
     page()->onboard()->onCurIndexChangedOn_board(0);
     QCOMPARE(page()->onboard()->onboardLayerIndex(), 0);
-    page()->onShoudUpdateKeyboard(251);
+    page()->keyFunctions()->onShoudUpdateKeyboard(251);
     QVERIFY(has251(defaultLayer) && has251(fn1Layer));
     // A remap on the default layer: the FN1 layer loses its FN1.
     m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
     m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227");
-    page()->onShoudUpdateKeyboard(251);
+    page()->keyFunctions()->onShoudUpdateKeyboard(251);
     QVERIFY(!has251(fn1Layer));
     QCOMPARE(page()->onboard()->onboardKeyFunction() ? QByteArray(page()->onboard()->onboardKeyFunction()->Value) : QByteArray(),
              QByteArray("227"));
@@ -739,7 +756,7 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     page()->onboard()->onCurIndexChangedOn_board(1);
     QCOMPARE(page()->onboard()->onboardLayerIndex(), 1);
     m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251");
-    page()->onKeyboardAlreadyLoad(251);
+    page()->keyFunctions()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
     page()->onboard()->onCurIndexChangedSelMode(0);
     QCOMPARE(page()->onboard()->deviceWorkMode(), 0);

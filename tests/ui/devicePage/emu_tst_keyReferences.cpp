@@ -13,6 +13,7 @@
 #include "DDevicePage.h"
 #include "mouseController.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMacroCmdPage.h"
 #include "DMacroListItem.h"
@@ -100,7 +101,7 @@ private:
     profileListItem *profileRow(const QString &index) const;
     bool bound(int key, int profileIndex) const
     {
-        return page()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
+        return page()->keyFunctions()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
     }
 
     QTemporaryDir m_home;

@@ -10,6 +10,7 @@
 #include "mouseController.h"
 #include "deviceListController.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
@@ -283,17 +284,17 @@ void tst_MouseButtonDownload::saveSendsTheSelectedButton()
     // Forward_R shares its binding (code 16) with Forward_L; the slot is the button's.
     m_xml.deleteKeyBinding(profile(), "1", "16");
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "16", "Forward_R", "0", "1", "1", "5"));
-    page()->onMouseButtonClicked(6);
-    QCOMPARE(page()->selectMouseButIndex(), 6);
+    page()->keyFunctions()->onMouseButtonClicked(6);
+    QCOMPARE(page()->keyFunctions()->selectMouseButIndex(), 6);
     QCOMPARE(page()->selectKeyDec(), 16);
-    page()->onCustomKeyInfoSaveSuccessful();
+    page()->keyFunctions()->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(1));
     QCOMPARE(sent().at(0).left(44), QByteArray("06 47 02 00 00 3A 03 02 00 00 00 00 00 00 05"));
     // Without a selected button nothing is sent.
     page()->profiles()->clearKeyFunctionPanel();
     QCOMPARE(page()->selectKeyDec(), -1);
-    page()->onCustomKeyInfoSaveSuccessful();
+    page()->keyFunctions()->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QVERIFY(m_xml.deleteKeyBinding(profile(), "1", "16"));

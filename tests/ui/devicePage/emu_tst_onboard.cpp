@@ -12,6 +12,7 @@
 #include "DDevicePage.h"
 #include "onboardController.h"
 #include "deviceListController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -1094,7 +1095,7 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QVERIFY(QTest::qWaitForWindowActive(m_page));
     const int keyA = 4;
     m_page->onboard()->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
-    m_page->onCurIndexChanged_Key(functionButton);
+    m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
     QWidget *entryPage = m_page->subPage(page);
     QVERIFY(entryPage && entryPage->isVisible());
     auto *entry = entryPage->findChild<QLineEdit *>();
@@ -1137,10 +1138,10 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
     // The soft keyboard's Esc is a choice: it still picks Esc.
     if (functionButton == 2) {
-        m_page->onCurIndexChanged_Key(functionButton);
+        m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_VERIFY(entry->hasFocus());
-        m_page->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
+        m_page->keyFunctions()->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
         ok->click();
         QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), QStringLiteral("0:41"));
     }

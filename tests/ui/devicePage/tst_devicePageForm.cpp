@@ -40,6 +40,7 @@ private slots:
     void themes();
     void noticePointAndMargins();
     void withoutDeviceNothingOpens();
+    void formSlotsFindTheirSignals();
     void folderNames_data();
     void folderNames();
     void customLightDefaultFiles_data();
@@ -466,6 +467,27 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
     QCOMPARE(m_page->onboardExplainPopup(), popup);
     QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+}
+
+namespace {
+QStringList g_slotWarnings;
+void collectSlotWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg && text.contains(QLatin1String("connectSlotsByName")))
+        g_slotWarnings.append(text);
+}
+} // namespace
+
+void tst_DevicePageForm::formSlotsFindTheirSignals()
+{
+    // Every on_<object>_<signal> slot the form connects by name has its
+    // signal; the slots the page's parts own are connected by those parts.
+    g_slotWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectSlotWarnings);
+    auto *page = new DDevicePage;
+    qInstallMessageHandler(previous);
+    delete page;
+    QVERIFY2(g_slotWarnings.isEmpty(), qPrintable(g_slotWarnings.join(QLatin1Char('\n'))));
 }
 
 void tst_DevicePageForm::folderNames_data()

@@ -8,6 +8,7 @@
 #include "onboardController.h"
 #include "deviceListController.h"
 #include "profileController.h"
+#include "keyFunctionController.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "hidEmulator.h"
@@ -344,7 +345,7 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     QVERIFY(remapPage && remapPage->isVisible());
     // The soft keyboard types into the entry that has the focus.
     QApplication::setActiveWindow(m_window);
-    QTRY_VERIFY(page()->isKeyEntryFocused());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
     QAbstractButton *softB = nullptr;
     for (QAbstractButton *b : page()->subPage(QStringLiteral("DSoftKeyboardPage"))->findChildren<QAbstractButton *>())
         if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))

@@ -41,6 +41,7 @@
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "keyFunctionPage.h"
+#include "keyFunctionController.h"
 #include "keyFunctionPanel.h"
 #include "deviceAreaGrowth.h"
 #include "lightDealMain.h"
@@ -122,21 +123,12 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_DeviceName->setFont(nameFont);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
-    connectKeyFunctionPages();
-
-    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
-    host(ui->page_Performance, m_pPerformancePage);
-    m_profiles = new profileController(this, ui);
-    connect(m_pPerformancePage, &DPerformancePage::sigNotice, this, &DDevicePage::showNotice);
-    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
-    host(ui->page_CustomList, m_pCustomEventListPage);
-    connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
-            &DDevicePage::onKeyboardClicked);
+    m_keyFunctionController = new keyFunctionController(this, ui);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
-    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
+            &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
@@ -144,14 +136,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
-        auto *g = new QButtonGroup(this);
-        g->setObjectName(name);
-        for (const auto &b : buttons)
-            g->addButton(b.first, b.second);
+        QButtonGroup *g = addButtonGroup(name, buttons, role);
         if (slot)
             connect(g, &QButtonGroup::idClicked, this, slot);
-        makeGroupPressable(g, role);
-        m_groups.insert(name, g);
         return g;
     };
     group(QStringLiteral("mainPage"),
@@ -187,13 +174,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(lightPanel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
     initButtonLists();
 
-    group(QStringLiteral("keyFunction"),
-          {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
-           {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
-           {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7}, {ui->toolButton_OpenApp, 8},
-           {ui->toolButton_Shortcuts, 9}, {ui->toolButton_SwitchProfile, 10}},
-          &DDevicePage::onCurIndexChanged_Key);
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     group(QStringLiteral("operate"),
           {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
            {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
@@ -204,8 +184,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboard = new onboardController(this, ui);
 
     ui->pushButton_Test->hide();
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this, &DDevicePage::onMacroListHaveChangedSendToDevice);
-    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this, &DDevicePage::onHookKeyboardRecviveStreamToDevice);
 
     // The device list and the devices' links.
     m_devices = new deviceListController(this, ui);
@@ -235,8 +213,7 @@ void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
     m_macroFilePath = QByteArray(macroPath ? macroPath : "");
     m_pXmlInterface = xml;
     m_profiles->setXmlStore(xml);
-    if (m_pCustomEventListPage)
-        m_pCustomEventListPage->setMacroFilePath(m_macroFilePath);
+    m_keyFunctionController->customEventListPage()->setMacroFilePath(m_macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
@@ -285,9 +262,15 @@ QWidget *DDevicePage::onboardExplainPopup() const
 
 QWidget *DDevicePage::subPage(const QString &className) const
 {
-    QList<QWidget *> all = {m_pPerformancePage, m_pCustomEventListPage, m_pSoftKeyboardPage, m_mouse->mouseConfigView(),
-                            m_mouse->mousePerformanceView(), m_pMousePage, m_pMouseLightPage, m_pColorWheelTool};
-    for (keyFunctionPage *page : m_keyFunctions->pages())
+    QList<QWidget *> all = {m_keyFunctionController->performancePage(),
+                            m_keyFunctionController->customEventListPage(),
+                            m_pSoftKeyboardPage,
+                            m_pMouseConfigView,
+                            m_pMousePerformanceView,
+                            m_pMousePage,
+                            m_pMouseLightPage,
+                            m_pColorWheelTool};
+    for (keyFunctionPage *page : m_keyFunctionController->panel()->pages())
         all.append(page);
     for (QWidget *w : all) {
         if (w && QString::fromLatin1(w->metaObject()->className()) == className)
@@ -337,6 +320,27 @@ void DDevicePage::releaseSelectedKeyButton()
         m_pSelectKeyBut->setSelectStatus(false, true);
         m_pSelectKeyBut = nullptr;
     }
+// ---- for the controllers ----------------------------------------------------------
+QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                          QAccessible::Role role)
+    auto *g = new QButtonGroup(this);
+    g->setObjectName(name);
+    for (const auto &b : buttons)
+        g->addButton(b.first, b.second);
+    makeGroupPressable(g, role);
+    m_groups.insert(name, g);
+    return g;
+void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
+    m_selectKeyDec = keyDec;
+    m_strSelectKeyCharacter = keyCharacter;
+void DDevicePage::setKeyBound(int keyDec, bool bound)
+    const QString code = QString::number(keyDec);
+    if (!bound)
+        m_listBindKeyDec.removeAll(code);
+    else if (!m_listBindKeyDec.contains(code))
+        m_listBindKeyDec.append(code);
+void DDevicePage::setOnboardKeyFunction(const keyFunctionInfo &info)
+    m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(info);
 // ---- event filter, resize, toast point, help pop-up -----------------------------
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
@@ -444,27 +448,11 @@ void DDevicePage::onCloseMenuWidow()
 
 // ---- lists and texts ---------------------------------------------------------------
 
-QList<CustomButton *> DDevicePage::keyFunctionButtons() const
-{
-    return {ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
-            ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
-            ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile};
-}
-
-void DDevicePage::initKeyFunctionList()
-{
-    const QList<CustomButton *> buttons = keyFunctionButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        const keyFunctionKind *kind = keyFunctionKindOfButton(i);
-        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(kind->icon)),
-                                   kind->translatedCaption());
-        buttons[i]->setSelected(false);
-    }
 }
 
 void DDevicePage::initButtonLists()
 {
-    initKeyFunctionList();
+    m_keyFunctionController->initKeyFunctionList();
     m_lightTab->initKeyboardLightList();
     m_lightTab->initSideLightList();
     m_lightTab->initMouseScrollAndLogoLightList();
@@ -487,10 +475,10 @@ void DDevicePage::updateAllUI()
             ->setSelected(true);
     m_lightTab->retranslate();
 
-    m_keyFunctions->retranslate();
-    m_pPerformancePage->retranslate();
-    m_pCustomEventListPage->retranslate();
-    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    m_keyFunctionController->panel()->retranslate();
+    m_keyFunctionController->performancePage()->retranslate();
+    m_keyFunctionController->customEventListPage()->retranslate();
+    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
 
     if (deviceType() == 1 && m_pCurrentDeviceItem) {
@@ -684,11 +672,11 @@ void DDevicePage::changeAppTheme()
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
-    for (keyFunctionPage *page : m_keyFunctions->pages())
+    for (keyFunctionPage *page : m_keyFunctionController->panel()->pages())
         restyleWhenShown(page);
-    restyleWhenShown(m_pPerformancePage);
-    m_pCustomEventListPage->applyTheme();
-    m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    restyleWhenShown(m_keyFunctionController->performancePage());
+    m_keyFunctionController->customEventListPage()->applyTheme();
+    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                         m_mapSoftKeyCaption);
 
     whenShown::run(m_pSoftKeyboardPage, "theme", [this] { m_pSoftKeyboardPage->applyThemeStyle(); });
@@ -838,7 +826,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_onboard->setDeviceWorkMode(0);
         link->setOnboardMode(0);
         m_mouse->setMouseLinkStatusLoaded(false);
-        m_selectMouseButIndex = 0;
+        m_keyFunctionController->setSelectMouseButIndex(0);
         ui->pushButton_MousePerformance->show();
         ui->pushButton_MouseDpiConfig->show();
         ui->pushButton_Performance->hide();
@@ -910,13 +898,13 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_lightTab->setSideLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1));
         link->setKeyboardLedType(m_lightTab->keyboardLedType());
         m_lightTab->showStoredLightSwitches();
-        m_pPerformancePage->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
-        m_pPerformancePage->setProfileIndex(m_currentProfileIndex);
-        m_pPerformancePage->setFilePaths(m_macroFilePath.constData(), path);
-        m_pPerformancePage->loadFeatureSettings();
+        m_keyFunctionController->performancePage()->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
+        m_keyFunctionController->performancePage()->setProfileIndex(m_currentProfileIndex);
+        m_keyFunctionController->performancePage()->setFilePaths(m_macroFilePath.constData(), path);
+        m_keyFunctionController->performancePage()->loadFeatureSettings();
         m_profiles->applyKeyboardProfile(m_currentProfileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-            m_pCustomEventListPage->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
+            m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------"));
         onCurIndexChangedMainPage(1);
         logLine(QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------"));
@@ -1105,7 +1093,7 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
         break;
     case 1:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
-        m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+        m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                             m_mapSoftKeyCaption);
         break;
     case 2:
@@ -1123,83 +1111,6 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
     }
 }
 
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    if (!isCurrentOpen()) {
-        showNotice(tr("Please open hid first!"));
-        return;
-    }
-    m_lastSelectPage = selIndex;
-    const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
-    keyFunctionContext context;
-    context.hid = m_pCurrentHidInterFace;
-    context.xml = m_pXmlInterface;
-    context.macroFilePath = m_macroFilePath;
-    context.keyNames = m_mapSoftKeyCaption;
-    context.deviceType = deviceType();
-
-    if (m_onboard->deviceWorkMode() == 0) {
-        if (m_selectKeyDec == -1) {
-            showNotice(tr("Please select one Key first!"));
-            return;
-        }
-        if (kind && kind->capturesKeys()) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
-            ui->pushButton_SoftKeyboard->setChecked(true);
-        } else if (deviceType() == 1) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
-        } else {
-            onCurIndexChangedOperate(1);
-            ui->pushButton_CustomList->setChecked(true);
-        }
-        initKeyFunctionList();
-        if (!kind)
-            return;
-        m_selectPage = kind->selectPage;
-        context.keyCode = m_selectKeyDec;
-        context.keyName = m_strSelectKeyCharacter;
-        context.profileFilePath = m_proFilePath;
-    } else if (m_onboard->deviceWorkMode() == 1) {
-        if (m_onboard->onboardSelectKeyDec() == -1) {
-            showNotice(tr("Please select one Key first!"));
-            return;
-        }
-        initKeyFunctionList();
-        if (!kind)
-            return;
-        m_selectPage = kind->selectPage;
-        if (!kind->onboard)
-            return;
-        context.keyCode = m_onboard->onboardSelectKeyDec();
-        context.keyName = kind->operateType == KEY_OPERATE_NONE ? tr("Empty") : m_onboard->onboardSelectKeyCharacter();
-        context.profileFilePath = m_onboard->currentOnboardLayerFile();
-        // A click on a function saves it at once; keys captured from the
-        // keyboard wait for OK, as in the APP mode.
-        context.applyImmediately = kind->capturesKeys() ? 0 : 1;
-    } else {
-        return;
-    }
-    qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(selIndex))->setSelected(true);
-    m_keyFunctions->open(*kind, context);
-    if (kind->capturesKeys())
-        m_pSoftKeyboardPage->setOperateIndex(kind->softKeyboardMode);
-}
-
-void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
-{
-    ui->frame_Custom->hide();
-    if (deviceType() == 0) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        ui->pushButton_Performance->setChecked(true);
-    } else if (deviceType() == 1) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-    }
-    if (m_onboard->deviceWorkMode() == 1)
-        updateKeyboardAreaMargins();
-}
-
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
     ui->frame_Custom->hide();
@@ -1209,10 +1120,8 @@ void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 
 void DDevicePage::on_pushButton_Test_clicked() {}
 
-// ---- the soft keyboard's reset, the hidden buttons --------------------------------------
+// ---- the hidden buttons --------------------------------------
 
-void DDevicePage::onSoftKeyboardClickedKeyReset() { m_pSoftKeyboardPage->resetAllKeyStatus(); }
-void DDevicePage::onResetSoftKeyStatusToDefault(int k) { m_pSoftKeyboardPage->resetKeyStatusToDefault(k); }
 // Both buttons stay hidden from the page's construction on, so these never run.
 void DDevicePage::on_pushButton_MoreOperate_clicked() {}
 void DDevicePage::on_pushButton_selectAppPath_clicked() {}

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "WindowsHookInterface.h"
 #include "commonTypes.h"
 #include "deviceLinkReadiness.h"
 #include "hidReportData.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -22,17 +22,16 @@ class DDevicePage;
 class ArrowWidget;
 class CbNotice;
 class CustomButton;
-class DCustomEventListPage;
 class deviceAreaGrowth;
 class deviceListController;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
-class DPerformancePage;
 class DSoftKeyboardPage;
-class keyFunctionPanel;
+class keyFunctionController;
 class MainHidInterFace;
+class QAbstractButton;
 class QButtonGroup;
 class QLayout;
 class keyboardButCustom;
@@ -85,7 +84,6 @@ public:
     void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
-    void initKeyFunctionList();
 
     // ---- a mouse profile applied to the shown device, the light type lists ---------
 
@@ -95,6 +93,7 @@ public:
 
     // ---- state, for the main window's tests and the page's own ------------------
     Ui::DDevicePage *form() const { return ui; }
+    keyFunctionController *keyFunctions() const { return m_keyFunctionController; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
     hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
     MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
@@ -183,8 +182,6 @@ public slots:
     // navigation
     void onCurIndexChangedMainPage(int selIndex);
     void onCurIndexChangedOperate(int selIndex);
-    void onCurIndexChanged_Key(int selIndex);
-    void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
     void on_pushButton_Test_clicked();
 
@@ -192,39 +189,14 @@ public slots:
     void onKeyboardAlreadyLoad_Over();
     void onSoftKeyboardAlreadyLoad();
     void onMouseInfoAlreadyLoad();
-    void onKeyboardClicked(int keyDec, QString keyCharacter);
     void onCloseMenuWidow();
 
-    // key functions (DDevicePageKeyFunctions.cpp)
-    void onShoudUpdateKeyboard(int keyDec);
-    void onKeyboardAlreadyLoad(int keyDec);
-    void onCustomKeyInfoSaveSuccessful();
-    // A key-function page saved nothing: a toast says why.
-    void onCustomKeyInfoSaveFailed(QString message);
-    void onClickedCancel();
-    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
-    void onSoftKeyboardClickedKeyReset();
-    void onResetSoftKeyStatusToDefault(int keyDec);
-    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
-    void onMouseButtonClicked(int selIndex);
     void on_pushButton_MoreOperate_clicked();
     void on_pushButton_selectAppPath_clicked();
 
 public:
-    // ---- key functions: the names a key of the on-board view shows ----------
-    // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
-    static QString getMacroModeName(const keyFunctionInfo &info);
-    // "L_CTRL+L_SHIFT+A": the mask's modifiers, then the usage's caption.
-    static QString getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions);
-    static QString getMouseFunctionName(const keyFunctionInfo &info);
-    static QString getMultimediaName(const keyFunctionInfo &info);
-    // The binding of a key in a profile of a file; keyCode "-1" without one.
-    std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
-    int selectMouseButIndex() const { return m_selectMouseButIndex; }
+    // ---- the selected key and the bound keys ----------------------------------
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
-    bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
     QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     // The profile list, the profile switch and the profile editor.
@@ -315,6 +287,18 @@ public:
     static int mouseRingButtonOf(int ledType) { return mouseRingButtonOfEffect(ledType); }
     // The on-board download or reset running on this link's keyboard ends.
     void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
+    // A button group of the form, kept by name (see buttonGroup()).
+    QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                 QAccessible::Role role = QAccessible::PageTab);
+    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
+    void setSelectedKey(int keyDec, const QString &keyCharacter);
+    // The key is (or is no longer) in the list of bound keys.
+    void setKeyBound(int keyDec, bool bound);
+    void setSelectPage(int selectPage) { m_selectPage = selectPage; }
+    void setLastSelectPage(int selIndex) { m_lastSelectPage = selIndex; }
+    QString onboardSelectKeyCharacter() const { return m_strOnboardSelectKeyCharacter; }
+    void setOnboardKeyFunction(const keyFunctionInfo &info);
+    void closeOnboardMenuPopup() { closeOnboardMenu(); }
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -330,19 +314,7 @@ private:
     void setAsideDamagedOnboardFiles();
     void showModeSwitch();
 
-    // Key functions: the page of a stored binding, the side panel, the
-    // captions of the on-board view.
-    void openPageForBinding(int operateType, bool isMouseButton);
-    // Connects the key-function pages' signals to the page's slots.
-    void connectKeyFunctionPages();
-    void openKeyCustomPanel();
-    void showOnboardKeyCaption(int keyDec);
-    // Escape: the on-board help and menus close, the remap and combination
-    // entries stop capturing keys.
-    void releaseKeyEntryFocus();
-    static constexpr int kEscapeUsage = 41;
     void logLine(const QString &text) const;
-    QList<CustomButton *> keyFunctionButtons() const;
     int deviceType() const { return m_currentHidStructInfo.type; }
 
     Ui::DDevicePage *ui;
@@ -356,25 +328,19 @@ private:
     keyboardImagePage *m_pKeyboardImagePage = nullptr;
     // Grows the keyboard view and the binding list with the window.
     deviceAreaGrowth *m_pAreaGrowth = nullptr;
-    keyboardButCustom *m_pSelectKeyBut = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
     QList<QString> m_listBindKeyDec;
     int m_selectKeyDec = -1;
     QString m_strSelectKeyCharacter;
-    int m_selectMouseButIndex = 0;
     QByteArray m_macroFilePath;
     QByteArray m_proFilePath;
     xmlInterface *m_pXmlInterface = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;
     int m_lastSelectPage = -1;
-    bool m_isChangKeyOrCombinationKeyFocusIn = false;
     int m_currentProfileIndex = 1;
     QString m_strProfileName;
-    // The key-function pages, one per kind of function.
-    keyFunctionPanel *m_keyFunctions = nullptr;
-    DPerformancePage *m_pPerformancePage = nullptr;
-    DCustomEventListPage *m_pCustomEventListPage = nullptr;
+    keyFunctionController *m_keyFunctionController = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
@@ -386,7 +352,6 @@ private:
     mouseController *m_mouse = nullptr;
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
-    WindowsHookInterface m_hookInterface;
     onboardController *m_onboard = nullptr;
     qint64 m_constructionNs = -1;
     profileController *m_profiles = nullptr;

@@ -15,6 +15,7 @@
 #include "DDeviceListItem.h"
 #include "DMouseLightPage.h"
 #include "MainHidInterFace.h"
+#include "keyFunctionController.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "deviceAreaGrowth.h"
@@ -423,8 +424,8 @@ void DDevicePage::showLightPage()
     m_stopPageIndexp = 1;
     if (m_pKeyboardPage)
         m_pKeyboardPage->setKeyStatusDisplay(false, false);
-    if (m_pSelectKeyBut)
-        m_pSelectKeyBut->setSelectStatus(false, true);
+    if (keyboardButCustom *key = m_keyFunctionController->selectedKeyButton())
+        key->setSelectStatus(false, true);
     if (m_pXmlInterface && !m_proFilePath.isEmpty())
         m_ledOpenOrClose = m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(),
                                                                  QByteArray::number(m_currentProfileIndex).constData());

@@ -6,6 +6,7 @@
 // engine, so that the on-screen dots and the colour stream follow them.
 
 #include "DDevicePage.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 #include "lightTabController.h"
 #include "profileController.h"
@@ -357,8 +358,9 @@ void DDevicePage::showMouseButtonsAfterReset()
 {
     if (m_pMousePage)
         m_pMousePage->setDefaultButtonTexts();
-    if (m_selectKeyDec != -1 && m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
-        onMouseButtonClicked(m_selectMouseButIndex);
+    const int button = m_keyFunctionController->selectMouseButIndex();
+    if (m_selectKeyDec != -1 && button >= 0 && button < 8)
+        m_keyFunctionController->onMouseButtonClicked(button);
     else
         m_profiles->clearKeyFunctionPanel();
     // The reset button's own tab stays shown.

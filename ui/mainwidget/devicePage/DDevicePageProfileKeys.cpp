@@ -6,6 +6,7 @@
 
 #include "DDevicePage.h"
 #include "onboardController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 #include "mouseController.h"
 
@@ -223,10 +224,10 @@ void DDevicePage::reloadKeyBindingsShown()
     }
     markBoundKeys(m_currentProfileIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-        m_pCustomEventListPage->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+        m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
                                             m_mapSoftKeyCaption);
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
     if (m_selectKeyDec != -1 && m_stopPageIndexp == 0 && m_onboard->deviceWorkMode() == 0)
-        onKeyboardClicked(m_selectKeyDec, m_strSelectKeyCharacter);
+        m_keyFunctionController->onKeyboardClicked(m_selectKeyDec, m_strSelectKeyCharacter);
 }

@@ -19,6 +19,7 @@
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
 #include "keyFunctionKinds.h"
+#include "keyFunctionController.h"
 #include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
@@ -206,7 +207,6 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
         return;
     }
-    m_page->initKeyFunctionList();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     if (auto *def = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(0)))
         def->setSelected(true);
@@ -408,7 +408,6 @@ void onboardController::refreshOnboardKeyLabels()
         if (done.contains(keyDec))
             continue;
         done.insert(keyDec);
-        const auto binding = m_page->readBindingOf(file, m_onboardProfileIndex, keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
             continue;
         m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
@@ -780,7 +779,6 @@ QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
     for (const QString &code : qAsConst(codes)) {
         if (out.contains(code))
             continue;
-        const auto b = m_page->readBindingOf(file, m_onboardProfileIndex, code.toInt());
         if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
             out << code;
     }
@@ -811,8 +809,6 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
     const QStringList otherFn1 = onboardFn1KeyCodes(other);
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
-        otherFn1Chars.insert(code,
-                             QByteArray(m_page->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -992,7 +988,6 @@ void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
     // The function page shown follows the key.
     const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
     if (kind && kind->onboard)
-        m_page->onCurIndexChanged_Key(kind->buttonId);
 }
 
 void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
@@ -1020,7 +1015,6 @@ void onboardController::onEmptyForKey()
 {
     logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
     const QByteArray &file = currentOnboardLayerFile();
-    const auto binding = m_page->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);

@@ -31,7 +31,7 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/keyFunction/keyBindingText.cpp ${_sub}/keyFunction/keyBindingText.h
     ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
-    ${_sub}/DDevicePageKeyFunctions.cpp
+    ${_sub}/keyFunctionController.cpp ${_sub}/keyFunctionController.h
     ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h ${_sub}/keyFunction/DResetDefaultPage.ui
     ${_sub}/mouse/DMouseLightPage.cpp ${_sub}/mouse/DMouseLightPage.h
     ${_sub}/mouse/DMousePage.cpp ${_sub}/mouse/DMousePage.h

@@ -1,0 +1,602 @@
+#include "keyFunctionController.h"
+
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "CustomButton.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListPage.h"
+#include "DDataManager.h"
+#include "DKeyCombinationPage.h"
+#include "DMousePage.h"
+#include "DOnboardPage.h"
+#include "DPerformancePage.h"
+#include "DSoftKeyboardPage.h"
+#include "MainHidInterFace.h"
+#include "SoftKeyboardButCustom.h"
+#include "keyFunctionFrame.h"
+#include "keyFunctionPage.h"
+#include "keyFunctionPanel.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "logCategories.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFn1Value = -20;
+
+// The key functions' texts are the device page's: they keep its translations.
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("DDevicePage", text);
+}
+
+struct mouseButtonRow
+{
+    int code;
+    const char *caption;
+};
+
+// Index 0..7 of a mouse button: its binding code and default caption.
+const mouseButtonRow kMouseButtons[8] = {
+    {1, QT_TRANSLATE_NOOP("DDevicePage", "Left Click")},   {32, QT_TRANSLATE_NOOP("DDevicePage", "Dpi Loop")},
+    {16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_L")},   {8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_L")},
+    {2, QT_TRANSLATE_NOOP("DDevicePage", "Right Click")},  {4, QT_TRANSLATE_NOOP("DDevicePage", "Center Click")},
+    {16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_R")},   {8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_R")},
+};
+
+} // namespace
+
+// ---- construction -------------------------------------------------------------------
+
+keyFunctionController::keyFunctionController(DDevicePage *page, Ui::DDevicePage *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+    auto host = [](QWidget *hostPage, QWidget *child) { hostPage->layout()->addWidget(child); };
+    m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
+    connectKeyFunctionPages();
+
+    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
+    host(ui->page_Performance, m_pPerformancePage);
+    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, m_page,
+            &DDevicePage::onResetoreCurrentProfile);
+    connect(m_pPerformancePage, &DPerformancePage::sigNotice, m_page, &DDevicePage::showNotice);
+    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    host(ui->page_CustomList, m_pCustomEventListPage);
+    connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+            &keyFunctionController::onKeyboardClicked);
+
+    QButtonGroup *selector = m_page->addButtonGroup(
+        QStringLiteral("keyFunction"),
+        {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
+         {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
+         {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7}, {ui->toolButton_OpenApp, 8},
+         {ui->toolButton_Shortcuts, 9}, {ui->toolButton_SwitchProfile, 10}});
+    connect(selector, &QButtonGroup::idClicked, this, &keyFunctionController::onCurIndexChanged_Key);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    connect(ui->pushButton_CloseKeyCustom, &QPushButton::clicked, this,
+            &keyFunctionController::on_pushButton_CloseKeyCustom_clicked);
+
+    connect(m_page, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &keyFunctionController::onMacroListHaveChangedSendToDevice);
+    connect(m_page, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
+            &keyFunctionController::onHookKeyboardRecviveStreamToDevice);
+}
+
+keyFunctionController::~keyFunctionController() = default;
+
+bool keyFunctionController::isCurrentOpen() const
+{
+    MainHidInterFace *hid = m_page->currentHidInterFace();
+    return hid && hid->isHidOpen();
+}
+
+int keyFunctionController::deviceType() const
+{
+    return m_page->currentHidStructInfo().type;
+}
+
+void keyFunctionController::logLine(const QString &text) const
+{
+    DDataManager::getInstance()->writeLog(lcUi(), text);
+}
+
+void keyFunctionController::unselectKeyButton()
+{
+    if (m_pSelectKeyBut) {
+        m_pSelectKeyBut->setSelectStatus(false, true);
+        m_pSelectKeyBut = nullptr;
+    }
+}
+
+// ---- the selector ----------------------------------------------------------------------
+
+QList<CustomButton *> keyFunctionController::keyFunctionButtons() const
+{
+    return {ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
+            ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
+            ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile};
+}
+
+void keyFunctionController::initKeyFunctionList()
+{
+    const QList<CustomButton *> buttons = keyFunctionButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const keyFunctionKind *kind = keyFunctionKindOfButton(i);
+        buttons[i]->setIconAndText(QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(kind->icon)),
+                                   kind->translatedCaption());
+        buttons[i]->setSelected(false);
+    }
+}
+
+void keyFunctionController::onCurIndexChanged_Key(int selIndex)
+{
+    if (!isCurrentOpen()) {
+        m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please open hid first!")));
+        return;
+    }
+    m_page->setLastSelectPage(selIndex);
+    const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
+    keyFunctionContext context;
+    context.hid = m_page->currentHidInterFace();
+    context.xml = m_page->xmlStore();
+    context.macroFilePath = m_page->macroFilePath();
+    context.keyNames = m_page->keyCaptionMap();
+    context.deviceType = deviceType();
+
+    if (m_page->deviceWorkMode() == 0) {
+        if (m_page->selectKeyDec() == -1) {
+            m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
+            return;
+        }
+        if (kind && kind->capturesKeys()) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
+            ui->pushButton_SoftKeyboard->setChecked(true);
+        } else if (deviceType() == 1) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+        } else {
+            m_page->onCurIndexChangedOperate(1);
+            ui->pushButton_CustomList->setChecked(true);
+        }
+        initKeyFunctionList();
+        if (!kind)
+            return;
+        m_page->setSelectPage(kind->selectPage);
+        context.keyCode = m_page->selectKeyDec();
+        context.keyName = m_page->selectKeyCharacter();
+        context.profileFilePath = m_page->profileFilePath();
+    } else if (m_page->deviceWorkMode() == 1) {
+        if (m_page->onboardSelectKeyDec() == -1) {
+            m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
+            return;
+        }
+        initKeyFunctionList();
+        if (!kind)
+            return;
+        m_page->setSelectPage(kind->selectPage);
+        if (!kind->onboard)
+            return;
+        context.keyCode = m_page->onboardSelectKeyDec();
+        context.keyName = kind->operateType == KEY_OPERATE_NONE ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Empty"))
+                                                                : m_page->onboardSelectKeyCharacter();
+        context.profileFilePath = m_page->onboardLayerIndex() == 0 ? m_page->onboardDefaultLayerFilePath()
+                                                                   : m_page->onboardFn1LayerFilePath();
+        // A click on a function saves it at once; keys captured from the
+        // keyboard wait for OK, as in the APP mode.
+        context.applyImmediately = kind->capturesKeys() ? 0 : 1;
+    } else {
+        return;
+    }
+    qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(selIndex))->setSelected(true);
+    m_keyFunctions->open(*kind, context);
+    if (kind->capturesKeys())
+        m_page->softKeyboardPage()->setOperateIndex(kind->softKeyboardMode);
+}
+
+void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
+{
+    ui->frame_Custom->hide();
+    if (deviceType() == 0) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+    } else if (deviceType() == 1) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+    }
+    if (m_page->deviceWorkMode() == 1)
+        m_page->updateKeyboardAreaMargins();
+}
+
+// ---- the function-name tables --------------------------------------------------------
+
+QString keyFunctionController::getMacroModeName(const keyFunctionInfo &info)
+{
+    switch (keyFunctionFrame::leadingInt(info.mode)) {
+    case 1: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play once"));
+    case 2: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play multiple times"));
+    case 3: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Continuous playback on/off"));
+    case 4: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play while assigned key is pressed"));
+    default: return QString();
+    }
+}
+
+QString keyFunctionController::getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions)
+{
+    return DKeyCombinationPage::combinationText(QByteArray(info.Value), captions);
+}
+
+QString keyFunctionController::getMouseFunctionName(const keyFunctionInfo &info)
+{
+    static const char *const names[8] = {
+        QT_TRANSLATE_NOOP("DDevicePage", "Mouse Left"),  QT_TRANSLATE_NOOP("DDevicePage", "Mouse Center"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Mouse Right"), QT_TRANSLATE_NOOP("DDevicePage", "Scroll Up"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Scroll Down"), QT_TRANSLATE_NOOP("DDevicePage", "Forward"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Backward"),    QT_TRANSLATE_NOOP("DDevicePage", "Sniper Key")};
+    const int code = keyFunctionFrame::leadingInt(info.Value);
+    return code >= 0 && code < 8 ? pageText(names[code]) : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Unknow"));
+}
+
+QString keyFunctionController::getMultimediaName(const keyFunctionInfo &info)
+{
+    static const char *const names[13] = {
+        QT_TRANSLATE_NOOP("DDevicePage", "Volume Up"),  QT_TRANSLATE_NOOP("DDevicePage", "Volume Down"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Mute"),       QT_TRANSLATE_NOOP("DDevicePage", "Play/Pause"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Next track"), QT_TRANSLATE_NOOP("DDevicePage", "Prev track"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Stop"),       nullptr,
+        QT_TRANSLATE_NOOP("DDevicePage", "Player"),     QT_TRANSLATE_NOOP("DDevicePage", "Calculator"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Computer"),   QT_TRANSLATE_NOOP("DDevicePage", "Browser"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Email")};
+    const int code = keyFunctionFrame::leadingInt(info.Value);
+    return code >= 0 && code < 13 && names[code] ? pageText(names[code])
+                                                 : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Unknow"));
+}
+
+std::unique_ptr<keyFunctionInfo> keyFunctionController::readBindingOf(const QByteArray &file, int profileIndex,
+                                                                      int keyDec) const
+{
+    auto info = std::make_unique<keyFunctionInfo>();
+    qstrncpy(info->keyCode, "-1", sizeof info->keyCode);
+    if (xmlInterface *xml = m_page->xmlStore(); xml && !file.isEmpty())
+        xml->readKeyBinding(file.constData(), QByteArray::number(profileIndex).constData(),
+                            QByteArray::number(keyDec).constData(), info.get());
+    return info;
+}
+
+// ---- the pages ------------------------------------------------------------------------
+
+void keyFunctionController::connectKeyFunctionPages()
+{
+    for (int i = 0; i < keyFunctionKindCount(); ++i) {
+        const keyFunctionKind &kind = keyFunctionKinds()[i];
+        keyFunctionPage *page = m_keyFunctions->page(kind);
+        // The default page removes the key's binding.
+        connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                kind.operateType == KEY_OPERATE_NONE ? &keyFunctionController::onKeyboardAlreadyLoad
+                                                     : &keyFunctionController::onShoudUpdateKeyboard);
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                &keyFunctionController::onCustomKeyInfoSaveSuccessful);
+        connect(page, &keyFunctionPage::sigClickedCancel, this, &keyFunctionController::onClickedCancel);
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+                &keyFunctionController::onCustomKeyInfoSaveFailed);
+    }
+    auto *remap = m_keyFunctions->find<DChangeKeyPage>();
+    auto *combination = m_keyFunctions->find<DKeyCombinationPage>();
+    connect(remap, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &keyFunctionController::onChangKeyOrCombinationKeyFocusIn);
+    connect(combination, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &keyFunctionController::onChangKeyOrCombinationKeyFocusIn);
+    connect(combination, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+            &keyFunctionController::onSoftKeyboardClickedKeyReset);
+    connect(combination, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+            &keyFunctionController::onResetSoftKeyStatusToDefault);
+}
+
+// ---- selecting a key or a button ------------------------------------------------------
+
+void keyFunctionController::openPageForBinding(int operateType, bool isMouseButton)
+{
+    if (const keyFunctionKind *kind = keyFunctionKindOfOperateType(operateType))
+        onCurIndexChanged_Key(kind->buttonId);
+    else if (isMouseButton)
+        onCurIndexChanged_Key(0);
+}
+
+void keyFunctionController::openKeyCustomPanel()
+{
+    if ((!ui->frame_Custom->isHidden() && m_page->currentTab() == 0) || !isCurrentOpen())
+        return;
+    qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    QString caption = keyCharacter;
+    caption.remove(QLatin1Char('"'));
+    if (keyDec == 52)
+        caption = QStringLiteral("' \"");
+    m_page->setSelectedKey(keyDec, caption);
+
+    const QByteArray profile = m_page->profileFilePath();
+    if (!profile.isEmpty() && QFileInfo(QFile::decodeName(profile)).isFile()) {
+        const auto binding = readBindingOf(profile, m_page->currentProfileIndex(), keyDec);
+        if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
+            onCurIndexChanged_Key(0);
+        else
+            openPageForBinding(keyFunctionFrame::leadingInt(binding->operateType), false);
+        openKeyCustomPanel();
+    }
+
+    if (keyboardPage *view = m_page->currentKeyboardPage()) {
+        if (keyboardButCustom *key = view->getKeyButtonMap().value(keyDec)) {
+            if (m_pSelectKeyBut && m_pSelectKeyBut != key)
+                m_pSelectKeyBut->setSelectStatus(false, true);
+            m_pSelectKeyBut = key;
+            key->setSelectStatus(true, true);
+        }
+    }
+    if (m_page->deviceWorkMode() == 1)
+        m_page->updateKeyboardAreaMargins();
+}
+
+void keyFunctionController::onMouseButtonClicked(int selIndex)
+{
+    m_selectMouseButIndex = selIndex;
+    QString caption;
+    if (selIndex >= 0 && selIndex < 8) {
+        m_selectMouseButFunction = kMouseButtons[selIndex].code;
+        caption = pageText(kMouseButtons[selIndex].caption);
+    }
+    m_strSelectMouseButFunction = caption;
+    m_page->setSelectedKey(m_selectMouseButFunction, caption);
+
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray profile = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray code = QByteArray::number(m_selectMouseButFunction);
+    if (xml && !profile.isEmpty() && xml->hasKeyBinding(profile.constData(), key.constData(), code.constData())) {
+        const auto binding = readBindingOf(profile, m_page->currentProfileIndex(), m_selectMouseButFunction);
+        openPageForBinding(keyFunctionFrame::leadingInt(binding->operateType), true);
+    } else {
+        onCurIndexChanged_Key(0);
+    }
+    openKeyCustomPanel();
+}
+
+// ---- keys for the remap and combination entries --------------------------------------
+
+void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
+{
+    Q_UNUSED(dataFrom)
+    qCDebug(lcUi).noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
+                               "-------------------------keyCode:"
+                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_page->currentTab()
+                            << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
+                            << " m_selectPage:" << m_page->selectPage();
+    if (keyCode == kEscapeUsage) {
+        // Escape pressed on the keyboard never becomes a key's function: it
+        // closes what it closes and takes the focus from the key entries.
+        // The soft keyboard's Esc still picks Esc.
+        if (flag != 0)
+            releaseKeyEntryFocus();
+        return;
+    }
+    if ((m_page->currentTab() != 0 && m_page->currentTab() != 2) || flag == 0)
+        return;
+    onSoftKeyboardClicked(keyCode, QString());
+}
+
+void keyFunctionController::releaseKeyEntryFocus()
+{
+    // The on-board help and menus close as well.
+    if (QWidget *help = m_page->onboardExplainPopup())
+        help->hide();
+    m_page->closeOnboardMenuPopup();
+    for (keyFunctionPage *page : m_keyFunctions->pages())
+        page->releaseEntryFocus();
+    onChangKeyOrCombinationKeyFocusIn(false);
+}
+
+void keyFunctionController::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    Q_UNUSED(keyCharacter)
+    if (!m_isChangKeyOrCombinationKeyFocusIn || !isCurrentOpen())
+        return;
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
+    if (kind && kind->capturesKeys())
+        m_keyFunctions->page(*kind)->inputKey(keyDec);
+}
+
+void keyFunctionController::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
+{
+    m_isChangKeyOrCombinationKeyFocusIn = isFocus;
+    if (m_page->selectPage() == 2)
+        m_page->softKeyboardPage()->setKeyFocusStatus(isFocus);
+}
+
+void keyFunctionController::onSoftKeyboardClickedKeyReset()
+{
+    m_page->softKeyboardPage()->resetAllKeyStatus();
+}
+
+void keyFunctionController::onResetSoftKeyStatusToDefault(int keyDec)
+{
+    m_page->softKeyboardPage()->resetKeyStatusToDefault(keyDec);
+}
+
+void keyFunctionController::onClickedCancel()
+{
+    onCurIndexChanged_Key(0);
+}
+
+void keyFunctionController::onCustomKeyInfoSaveFailed(QString message)
+{
+    const QString text =
+        message.isEmpty()
+            ? pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                         "The key function could not be saved: the profile file could not be written"))
+            : message;
+    logLine(QStringLiteral("Key function not saved: %1").arg(text));
+    m_page->showNotice(text);
+}
+
+// ---- a function was saved or removed --------------------------------------------------
+
+void keyFunctionController::onCustomKeyInfoSaveSuccessful()
+{
+    // A keyboard's function takes effect on its next press (or on-board
+    // download): nothing is sent now.
+    if (m_page->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
+        m_onboardOtherLayerNotSaved = false;
+        logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
+        m_page->showNotice(pageText(QT_TRANSLATE_NOOP(
+            "DDevicePage", "Saved, but the other layer still has this key as FN1: the on-board file could not be written")));
+        return;
+    }
+    if (deviceType() != 1 || m_page->selectKeyDec() == -1) {
+        m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")));
+        return;
+    }
+    keyFunctionInfo binding;
+    for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode, binding.Value})
+        qstrncpy(s, "-1", 3);
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray profile = m_page->profileFilePath();
+    if (xml && !profile.isEmpty())
+        xml->readKeyBinding(profile.constData(), QByteArray::number(m_page->currentProfileIndex()).constData(),
+                            QByteArray::number(m_page->selectKeyDec()).constData(), &binding);
+    m_page->downloadMouseButton(m_selectMouseButIndex, binding);
+}
+
+void keyFunctionController::markKeyBound(int keyDec, bool bound)
+{
+    keyboardPage *view = m_page->currentKeyboardPage();
+    keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
+    if (!key)
+        return;
+    m_page->setKeyBound(keyDec, bound);
+    key->setHaveCustom(bound);
+    view->updateKeyNames();
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        if (!bound)
+            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
+        m_pCustomEventListPage->rebuildList(m_page->xmlStore(), m_page->profileFilePath().constData(),
+                                            m_page->currentProfileIndex(), m_page->keyCaptionMap());
+    }
+}
+
+void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
+{
+    if (m_page->deviceWorkMode() == 1) {
+        showOnboardKeyCaption(keyDec);
+        return;
+    }
+    if (deviceType() == 0) {
+        markKeyBound(keyDec, true);
+    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
+        const int selected = m_page->selectKeyDec();
+        const auto binding = readBindingOf(m_page->profileFilePath(), m_page->currentProfileIndex(), selected);
+        if (keyFunctionFrame::leadingInt(binding->keyCode) != -1)
+            mouse->setButtonAssignInfo(selected, *binding);
+        else
+            mouse->setButtonText(selected, m_strSelectMouseButFunction);
+    }
+}
+
+void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
+{
+    if (m_page->deviceWorkMode() == 1) {
+        onShoudUpdateKeyboard(keyDec);
+        return;
+    }
+    if (deviceType() == 0) {
+        markKeyBound(keyDec, false);
+    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
+        mouse->resetButtonText(keyDec);
+    }
+}
+
+void keyFunctionController::showOnboardKeyCaption(int keyDec)
+{
+    const bool defaultLayer = m_page->onboardLayerIndex() == 0;
+    const QByteArray thisLayer = defaultLayer ? m_page->onboardDefaultLayerFilePath() : m_page->onboardFn1LayerFilePath();
+    const QByteArray otherLayer = defaultLayer ? m_page->onboardFn1LayerFilePath() : m_page->onboardDefaultLayerFilePath();
+    const int profileIndex = m_page->onboardProfileIndex();
+    const auto mine = readBindingOf(thisLayer, profileIndex, keyDec);
+    const auto other = readBindingOf(otherLayer, profileIndex, keyDec);
+    const bool mineExists = keyFunctionFrame::leadingInt(mine->keyCode) != -1;
+    const bool otherExists = keyFunctionFrame::leadingInt(other->keyCode) != -1;
+    DOnboardPage *onboard = m_page->onboardPage();
+    SoftKeyboardButCustom *button = onboard ? onboard->getKeyButtonMap().value(keyDec) : nullptr;
+    const QByteArray profile = QByteArray::number(profileIndex);
+    const QByteArray code = QByteArray::number(keyDec);
+    xmlInterface *xml = m_page->xmlStore();
+
+    if (mineExists) {
+        m_page->setOnboardKeyFunction(*mine);
+        const int kind = keyFunctionFrame::leadingInt(mine->operateType);
+        const QMap<int, QString> captions = m_page->keyCaptionMap();
+        QString caption;
+        switch (kind) {
+        case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(mine->Value)); break;
+        case KEY_OPERATE_MACRO: caption = getMacroModeName(*mine); break;
+        case KEY_OPERATE_COMBINATION: caption = getKeyCombinationName(*mine, captions); break;
+        case KEY_OPERATE_MULTIMEDIA: caption = getMultimediaName(*mine); break;
+        case KEY_OPERATE_MOUSE: caption = getMouseFunctionName(*mine); break;
+        default: break;
+        }
+        if (button)
+            button->setMappedKeyInfo(kind, caption);
+        // FN1 stays in both layers only while both hold it as FN1.
+        if (otherExists && keyFunctionFrame::leadingInt(mine->Value) != kFn1Value
+            && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && xml)
+            m_onboardOtherLayerNotSaved =
+                !xml->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+        return;
+    }
+    if (button)
+        button->setMappedKeyInfo(-1, QString());
+    if (otherExists && keyFunctionFrame::leadingInt(other->Value) == kFn1Value && xml)
+        m_onboardOtherLayerNotSaved = !xml->deleteKeyBinding(otherLayer.constData(), profile.constData(), code.constData());
+}
+
+// ---- a macro changed in the macro editor -----------------------------------------------
+
+void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    qCDebug(lcUi).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
+                            << " strMacroName:" << strMacroName;
+    xmlInterface *xml = m_page->xmlStore();
+    const QByteArray profile = m_page->profileFilePath();
+    const QByteArray macros = m_page->macroFilePath();
+    if (!xml || profile.isEmpty() || macros.isEmpty())
+        return;
+    const char *path = profile.constData();
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray index = strMacroIndex.toLatin1();
+    const QByteArray name = strMacroName.toUtf8();
+    if (xml->countMacroBindings(path, key.constData(), "1", index.constData()) <= 0)
+        return;
+    QList<macroEventInfo> events;
+    xml->readMacroItems(macros.constData(), index.constData(), name.constData(), &events);
+    // The old copy goes and the new one comes in one save.
+    xmlBatchScope batch(xml, path);
+    xml->deleteBindMacro(path, key.constData(), index.constData(), name.constData());
+    const bool written = xml->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());
+    if (!batch.commit() || !written)
+        logLine(QStringLiteral("The profile's copy of macro %1 could not be refreshed").arg(strMacroIndex));
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "WindowsHookInterface.h"
+#include "commonTypes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class DDevicePage;
+}
+
+class CustomButton;
+class DCustomEventListPage;
+class DDevicePage;
+class DPerformancePage;
+class keyboardButCustom;
+class keyFunctionPanel;
+
+// The key functions of the device page: the eleven key-function pages and
+// their selector, the performance page and the list of bound keys. A click
+// on a key, a mouse button or a row of the list opens the page of its
+// stored function; captured and soft-keyboard keys go to the remap or
+// combination page in use; a saved or removed function marks its key (or
+// names it on the mouse and on the on-board view); a macro edited in the
+// macro editor refreshes the current profile's copy of it. Made and owned by
+// the device page, whose form it works in and whose selected key, profile
+// and views it reads through the page. GUI thread only.
+class keyFunctionController : public QObject
+{
+    Q_OBJECT
+public:
+    keyFunctionController(DDevicePage *page, Ui::DDevicePage *form);
+    ~keyFunctionController() override;
+
+    keyFunctionPanel *panel() const { return m_keyFunctions; }
+    DPerformancePage *performancePage() const { return m_pPerformancePage; }
+    DCustomEventListPage *customEventListPage() const { return m_pCustomEventListPage; }
+    // The selector's eleven buttons, in button order.
+    QList<CustomButton *> keyFunctionButtons() const;
+    // Every button of the selector gets its caption and picture, none selected.
+    void initKeyFunctionList();
+
+    // The on-screen key shown selected (null when none).
+    keyboardButCustom *selectedKeyButton() const { return m_pSelectKeyBut; }
+    // The selected on-screen key loses its mark and is forgotten.
+    void unselectKeyButton();
+    // The selected on-screen key is forgotten (its view is going).
+    void forgetKeyButton() { m_pSelectKeyBut = nullptr; }
+
+    int selectMouseButIndex() const { return m_selectMouseButIndex; }
+    void setSelectMouseButIndex(int index) { m_selectMouseButIndex = index; }
+    int selectMouseButFunction() const { return m_selectMouseButFunction; }
+    bool isKeyEntryFocused() const { return m_isChangKeyOrCombinationKeyFocusIn; }
+
+    // ---- the names a key of the on-board view shows ----------------------------
+    // By the binding's mode: "Play once" .. "Play while assigned key is pressed".
+    static QString getMacroModeName(const keyFunctionInfo &info);
+    // "L_CTRL+L_SHIFT+A": the mask's modifiers, then the usage's caption.
+    static QString getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions);
+    static QString getMouseFunctionName(const keyFunctionInfo &info);
+    static QString getMultimediaName(const keyFunctionInfo &info);
+    // The binding of a key in a profile of a file; keyCode "-1" without one.
+    std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+
+public slots:
+    void onCurIndexChanged_Key(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onMouseButtonClicked(int selIndex);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onClickedCancel();
+    void onShoudUpdateKeyboard(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    // A key-function page saved nothing: a toast says why.
+    void onCustomKeyInfoSaveFailed(QString message);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+
+private:
+    // Connects the key-function pages' signals to the slots above.
+    void connectKeyFunctionPages();
+    // The page of a stored binding.
+    void openPageForBinding(int operateType, bool isMouseButton);
+    // The side panel on its key-function tab.
+    void openKeyCustomPanel();
+    // A keyboard key of the PC mode with (or without) a function: its mark,
+    // the page's bound keys and, when shown, the list of bound keys.
+    void markKeyBound(int keyDec, bool bound);
+    // The caption of an on-board key from its binding in the layer shown.
+    void showOnboardKeyCaption(int keyDec);
+    // Escape: the on-board help and menus close, the remap and combination
+    // entries stop capturing keys.
+    void releaseKeyEntryFocus();
+    bool isCurrentOpen() const;
+    int deviceType() const;
+    void logLine(const QString &text) const;
+
+    static constexpr int kEscapeUsage = 41;
+
+    DDevicePage *m_page;
+    Ui::DDevicePage *ui;
+    // Constructed before the key-function pages' own hooks, as the page's was.
+    WindowsHookInterface m_hookInterface;
+    // The key-function pages, one per kind of function.
+    keyFunctionPanel *m_keyFunctions = nullptr;
+    DPerformancePage *m_pPerformancePage = nullptr;
+    DCustomEventListPage *m_pCustomEventListPage = nullptr;
+    keyboardButCustom *m_pSelectKeyBut = nullptr;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int m_selectMouseButIndex = 0;
+    int m_selectMouseButFunction = 1;
+    QString m_strSelectMouseButFunction;
+    // A key function saved in one on-board layer could not take the key's
+    // FN1 out of the other layer: the save's toast says so instead.
+    bool m_onboardOtherLayerNotSaved = false;
+};
