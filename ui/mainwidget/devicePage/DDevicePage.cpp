@@ -133,6 +133,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
     m_mouse = new mouseController(this, ui);
+    m_profiles = new profileController(this, ui);
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
@@ -166,12 +167,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
     connect(lightPanel, &ColorWheelTool::sigLightSaveFailed, this, [this] {
         if (deviceType() == 1)
-            restoreStoredMouseLight();
+            m_mouse->restoreStoredMouseLight();
     });
-    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
-    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
-    connect(lightPanel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
-    connect(lightPanel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+    m_mouse->connectLightPanel();
     initButtonLists();
 
     group(QStringLiteral("operate"),
@@ -236,20 +234,11 @@ void DDevicePage::setBindingListHeight(int height)
     m_pAreaGrowth->setBindingListHeight(height);
 }
 
-void DDevicePage::unmarkSelectedKey()
+deviceLinkReadiness *DDevicePage::linkReadiness() const
 {
-    if (m_pSelectKeyBut)
-        m_pSelectKeyBut->setSelectStatus(false, true);
+    return m_devices->linkReadiness();
 }
 
-deviceLinkReadiness *DDevicePage::linkReadiness() const
-    return m_devices->linkReadiness();
-bool DDevicePage::onboardJobRunsOn(DDeviceKeyboardLink *link) const
-    return m_pOnboardDownload->runsOn(link);
-void DDevicePage::dropCustomLightRows()
-    qDeleteAll(m_listCustomLightItem);
-    m_listCustomLightItem.clear();
-    m_pCurrentCustomLightItem = nullptr;
 QString DDevicePage::currentHidPath() const
 {
     return m_pCurrentDeviceItem ? m_pCurrentDeviceItem->getHidPath() : QString();
@@ -265,11 +254,11 @@ QWidget *DDevicePage::subPage(const QString &className) const
     QList<QWidget *> all = {m_keyFunctionController->performancePage(),
                             m_keyFunctionController->customEventListPage(),
                             m_pSoftKeyboardPage,
-                            m_pMouseConfigView,
-                            m_pMousePerformanceView,
+                            m_mouse->mouseConfigView(),
+                            m_mouse->mousePerformanceView(),
                             m_pMousePage,
                             m_pMouseLightPage,
-                            m_pColorWheelTool};
+                            m_lightTab->colorWheelTool()};
     for (keyFunctionPage *page : m_keyFunctionController->panel()->pages())
         all.append(page);
     for (QWidget *w : all) {
@@ -286,7 +275,7 @@ void DDevicePage::setShownArrow(ArrowWidget *arrow)
 
 void DDevicePage::giveKeyPagesProfileIndex(int index)
 {
-    m_keyFunctions->setProfileIndex(index);
+    m_keyFunctionController->panel()->setProfileIndex(index);
 }
 
 void DDevicePage::logLine(const QString &text) const
@@ -305,24 +294,11 @@ bool DDevicePage::isCurrentOpen() const
     return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
 }
 
-int DDevicePage::mouseZoneLedType(int zone) const
-{
-    return zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType;
-}
-
-void DDevicePage::setMouseZoneLedType(int zone, int ledType)
-{
-    (zone == 0 ? m_mouseAroundLedType : zone == 1 ? m_mouseScrollLedType : m_mouseLogoLedType) = ledType;
-}
-
-void DDevicePage::releaseSelectedKeyButton()
-    if (m_pSelectKeyBut) {
-        m_pSelectKeyBut->setSelectStatus(false, true);
-        m_pSelectKeyBut = nullptr;
-    }
 // ---- for the controllers ----------------------------------------------------------
+
 QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                                           QAccessible::Role role)
+{
     auto *g = new QButtonGroup(this);
     g->setObjectName(name);
     for (const auto &b : buttons)
@@ -330,17 +306,23 @@ QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair
     makeGroupPressable(g, role);
     m_groups.insert(name, g);
     return g;
+}
+
 void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
+{
     m_selectKeyDec = keyDec;
     m_strSelectKeyCharacter = keyCharacter;
+}
+
 void DDevicePage::setKeyBound(int keyDec, bool bound)
+{
     const QString code = QString::number(keyDec);
     if (!bound)
         m_listBindKeyDec.removeAll(code);
     else if (!m_listBindKeyDec.contains(code))
         m_listBindKeyDec.append(code);
-void DDevicePage::setOnboardKeyFunction(const keyFunctionInfo &info)
-    m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(info);
+}
+
 // ---- event filter, resize, toast point, help pop-up -----------------------------
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
@@ -447,8 +429,6 @@ void DDevicePage::onCloseMenuWidow()
 }
 
 // ---- lists and texts ---------------------------------------------------------------
-
-}
 
 void DDevicePage::initButtonLists()
 {
@@ -659,7 +639,7 @@ void DDevicePage::changeAppTheme()
     const QColor normalBg = colourOf(t.DeviceLeftBgColor, 1);
     const QColor text = colourOf(t.DeviceLeftAreaItemTextDefaultColor, 255);
     const QColor selectedText = colourOf(t.DeviceLeftAreaItemTextSelectedColor, 255);
-    for (CustomButton *b : keyFunctionButtons())
+    for (CustomButton *b : m_keyFunctionController->keyFunctionButtons())
         b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
     m_lightTab->applyButtonTheme(selected, hover, normalBg, text, selectedText, t.TextFont);
 

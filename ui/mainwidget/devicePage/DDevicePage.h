@@ -126,7 +126,8 @@ public:
     // ---- the mouse's settings and its button download ------------------------------
     mouseController *mouse() const { return m_mouse; }
 
-    // ---- for the controllers
+    // ---- for the controllers -------------------------------------------------
+    // The shown device and its views, as the device list sets them.
     void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
     void setCurrentHidStructInfo(const hidStructInfo &info) { m_currentHidStructInfo = info; }
     void setCurrentKeyboardLink(DDeviceKeyboardLink *link) { m_pCurrentKeyboardLink = link; }
@@ -134,28 +135,45 @@ public:
     void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
     void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
-    keyboardButCustom *selectedKeyButton() const { return m_pSelectKeyBut; }
-    void setSelectedKeyButton(keyboardButCustom *button) { m_pSelectKeyBut = button; }
-    void setLightPageShown(bool shown) { m_isLightPageShow = shown; }
-    void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
+    void setBindingListHeight(int height);
+    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
     // No profile shown: its name and file path are forgotten.
     void clearShownProfile() { m_strProfileName.clear(); m_proFilePath.clear(); }
-    // The custom-light rows are deleted (their views go with the device's).
-    void dropCustomLightRows();
-    // The lighting engines, all calls in one place.
-    void engineSetShowOnScreen(int kind, bool on);
-    void engineSetLightSynchronize(int kind, bool on);
-    void engineStopAll(int kind);
-    void engineSetHidInterface(int kind);
-    // The zone page made new LED dots: the engine paints those.
-    void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
-    void cancelOnboardJob(const QString &why);
-    // While a download or reset runs, the page keeps its keyboard: false,
-    // with a toast when told, for another device.
-    bool keepsOnboardJobDevice(const QString &hidPath, bool tell);
-    // A download or reset runs on that link.
-    bool onboardJobRunsOn(DDeviceKeyboardLink *link) const;
-    void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
+    // The current profile, as the profile switch sets it.
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
+    // The selected key and the bound keys, as the key functions and the profile set them.
+    void setSelectedKey(int keyDec, const QString &keyCharacter);
+    void setSelectKeyDec(int keyDec) { m_selectKeyDec = keyDec; }
+    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
+    // The key is (or is no longer) in the list of bound keys.
+    void setKeyBound(int keyDec, bool bound);
+    void setSelectPage(int page) { m_selectPage = page; }
+    void setLastSelectPage(int page) { m_lastSelectPage = page; }
+    // The key-function pages work on this profile (of the profile file or an on-board layer).
+    void giveKeyPagesProfileIndex(int index);
+    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
+    QString desktopPath() const { return m_strDesktopPath; }
+    // Toasts: at once, or after those queued before it.
+    void showNotice(const QString &text);
+    void showNoticeAfterOthers(const QString &text);
+    // The pop-up that onCloseMenuWidow hides.
+    void setShownArrow(ArrowWidget *arrow);
+    bool isCurrentOpen() const;
+    // A button group of the form, kept by name (see buttonGroup()).
+    QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                 QAccessible::Role role = QAccessible::PageTab);
+    void registerButtonGroup(QButtonGroup *group);
+    // A damaged file at path (unparsable, without any element, or a folder
+    // in its place) is moved aside, logged and told in a toast; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
+    // False when the store could not write it; keptAs: where an unreadable
+    // file was moved.
+    bool createProfileFile(const QString &model, QString *keptAs);
+    // The current profile's name from the file, on the page.
+    void showProfileName();
+    // The on-board download or reset running on this link's keyboard ends.
+    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -201,104 +219,10 @@ public:
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     // The profile list, the profile switch and the profile editor.
     profileController *profiles() const { return m_profiles; }
-
-    // ---- for the controllers ---------------------------------------------------
-    void showNotice(const QString &text);
-    // A toast that does not cut short the toasts queued before it.
-    void showNoticeAfterOthers(const QString &text);
-    // A damaged file at path (unparsable, without any element, or a folder
-    // in its place) is moved aside, logged and told in a toast; true then.
-    bool setAsideDamagedFile(const QByteArray &path);
-    // False when the store could not write it; keptAs: where an unreadable
-    // file was moved.
-    bool createProfileFile(const QString &model, QString *keptAs);
-    // The current profile's name from the file, on the page.
-    void showProfileName();
-    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-    void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
-    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
-    void setSelectedKey(int keyDec, const QString &character) { m_selectKeyDec = keyDec; m_strSelectKeyCharacter = character; }
-    void setSelectPage(int page) { m_selectPage = page; }
-    // The selected on-screen key no longer shows as selected.
-    void releaseSelectedKeyButton();
-    keyFunctionPanel *keyFunctions() const { return m_keyFunctions; }
-    DPerformancePage *performancePage() const { return m_pPerformancePage; }
-    DCustomEventListPage *customEventListPage() const { return m_pCustomEventListPage; }
-    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
-    QString desktopPath() const { return m_strDesktopPath; }
-    void giveProfileIndexToKeyPages(int index) { giveKeyPagesProfileIndex(index); }
-    bool isLightPageShown() const { return m_isLightPageShow; }
-    int keyboardLedType() const { return m_keyboardLedType; }
-    void setKeyboardLedType(int ledType) { m_keyboardLedType = ledType; }
-    int sideLedType() const { return m_sideLedType; }
-    void setSideLedType(int ledType) { m_sideLedType = ledType; }
-    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
-    bool sendDeviceReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
-    QMap<int, keyFunctionInfo> mouseButtonFunctions() const { return m_mapMouseButtonFunction; }
-    void clearMouseButtonFunctions() { m_mapMouseButtonFunction.clear(); }
-    void rereadMouseButtonAssignments() { readMouseButtonAssignments(&m_mapMouseButtonFunction); }
-    void sendMouseButtonsChangedSince(const QMap<int, keyFunctionInfo> &before) { sendChangedMouseButtons(before); }
-
-    // ---- for the controllers
-    void showNotice(const QString &text);
-    void registerButtonGroup(QButtonGroup *group);
-    void setBindingListHeight(int height);
-    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
-    void unmarkSelectedKey();
-    void showMouseLights() { showMouseLightState(); }
-    bool mouseLightsShownOff() const { return m_mouseLightsShownOff; }
-
-    // ---- for the controllers ----------------------------------------------------------
+    // The on-board editor, its download and factory reset.
     onboardController *onboard() const { return m_onboard; }
-    bool isCurrentOpen() const;
-    // The key-function pages work on this profile (of the profile file or an on-board layer).
-    void giveKeyPagesProfileIndex(int index);
-    keyFunctionPanel *keyFunctions() const { return m_keyFunctions; }
-    QString desktopPath() const { return m_strDesktopPath; }
-    void setSelectKeyDec(int keyDec) { m_selectKeyDec = keyDec; }
-    void setLastSelectPage(int page) { m_lastSelectPage = page; }
-    // The pop-up that onCloseMenuWidow hides.
-    void setShownArrow(ArrowWidget *arrow);
-    // The device of this path left; its link is closed.
-    bool isDeviceGone(const QString &hidPath) const { return m_goneHidPaths.contains(hidPath); }
-    // The file a profile is exported to: a folder asked for (from startFolder)
-    // and the profile's name; an existing file only when it is a profile file
-    // and the user agrees to replace it. Empty (with a notice where one is
-    // due) when there is none.
-    QString chooseExportTarget(const QString &startFolder, const QString &profileName);
-    // A toast that does not cut short the toasts queued before it.
-    void showNoticeQueued(const QString &text) { showNoticeAfterOthers(text); }
-    ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
-    // One report queued on the current device; false when it could not be.
-    bool queueReport(const hidReportData &report, const char *what) { return sendLightReport(report, what); }
-    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-    void setShownProfile(const QString &index, const QString &name) { m_strProfileIndex = index; m_strProfileName = name; }
-    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
-    void setKeyPagesProfileIndex(int index) { giveKeyPagesProfileIndex(index); }
-    void reloadKeyFunctionPages() { loadKeyFunctionPages(); }
-    void commitProfileSwitchOf(xmlBatchScope *batch, int profileIndex) { commitProfileSwitch(batch, profileIndex); }
-    void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
-    void setLastLightReportQueued(bool queued) { m_lastLightReportQueued = queued; }
-    int ledOpenOrClose() const { return m_ledOpenOrClose; }
-    // The effect in use of a mouse zone (0 ring, 1 scroll wheel, 2 logo).
-    int mouseZoneLedType(int zone) const;
-    void setMouseZoneLedType(int zone, int ledType);
-    // The light panel's effect button of a mouse ring effect (-1: none).
-    static int mouseRingButtonOf(int ledType) { return mouseRingButtonOfEffect(ledType); }
-    // The on-board download or reset running on this link's keyboard ends.
-    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
-    // A button group of the form, kept by name (see buttonGroup()).
-    QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                                 QAccessible::Role role = QAccessible::PageTab);
-    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
-    void setSelectedKey(int keyDec, const QString &keyCharacter);
-    // The key is (or is no longer) in the list of bound keys.
-    void setKeyBound(int keyDec, bool bound);
-    void setSelectPage(int selectPage) { m_selectPage = selectPage; }
-    void setLastSelectPage(int selIndex) { m_lastSelectPage = selIndex; }
-    QString onboardSelectKeyCharacter() const { return m_strOnboardSelectKeyCharacter; }
-    void setOnboardKeyFunction(const keyFunctionInfo &info);
-    void closeOnboardMenuPopup() { closeOnboardMenu(); }
+
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -355,6 +279,8 @@ private:
     onboardController *m_onboard = nullptr;
     qint64 m_constructionNs = -1;
     profileController *m_profiles = nullptr;
+    // The device list and the devices' links.
+    deviceListController *m_devices = nullptr;
 
 
     // Our own bookkeeping.

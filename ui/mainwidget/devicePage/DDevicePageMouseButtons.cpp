@@ -4,6 +4,10 @@
 // button download or the on-board job that was waiting on it.
 
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "profileController.h"
+#include "lightTabController.h"
+#include "keyFunctionController.h"
 
 #include "DDeviceKeyboardLink.h"
 #include "ackedReportSequence.h"
@@ -11,9 +15,6 @@
 #include "mouseController.h"
 #include "onboardDownload.h"
 #include "xmlInterface.h"
-
-    m_mouse->downloadMouseButton(m_selectMouseButIndex, binding);
-}
 
 void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
 {

@@ -1,6 +1,10 @@
 // The device page's defaults of a new mouse profile.
 
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "profileController.h"
+#include "onboardController.h"
+#include "keyFunctionController.h"
 #include "lightTabController.h"
 #include "mouseController.h"
 

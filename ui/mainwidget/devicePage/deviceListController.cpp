@@ -14,15 +14,21 @@
 #include "deviceLinkReadiness.h"
 #include "firmwareHandBack.h"
 #include "hidPathLayer.h"
+#include "keyFunctionController.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "keyboardViewFrame.h"
 #include "layoutRows.h"
 #include "lightDealMain.h"
+#include "lightTabController.h"
 #include "logCategories.h"
 #include "mouseLightButtonCustom.h"
+#include "mouseController.h"
 #include "mouseLightDealMain.h"
+#include "onboardController.h"
+#include "onboardDownload.h"
+#include "profileController.h"
 #include "sideLightButtonCustom.h"
 
 #include <QFile>
@@ -218,14 +224,14 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
     }
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, m_page, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, m_page, &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, m_page, &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_page, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_page, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_page,
-            &DDevicePage::onOnboardFactoryResetAcknowledged);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, m_page, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, m_page->profiles(),
+            &profileController::onCustomEventChangProfile);
+    m_page->mouse()->connectLink(link);
+    onboardController *onboard = m_page->onboard();
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, onboard, &onboardController::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, onboard, &onboardController::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, onboard,
+            &onboardController::onOnboardFactoryResetAcknowledged);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_page, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, m_page, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &deviceListController::onLinkReadinessChanged);
@@ -302,7 +308,7 @@ void deviceListController::deleteKeyboardViews()
             for (auto &cell : row)
                 cell = nullptr;
     }
-    m_page->setSelectedKeyButton(nullptr);
+    m_page->keyFunctions()->forgetKeyButton();
     // The links' key places go with the keys: no reaction until a view is back.
     for (DDeviceKeyboardLink *link : getDeviceLinkMap())
         link->setKeyMatrixMap({});
@@ -340,8 +346,8 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         auto *keys = new keyboardPage(m_pKeyboardShowWidget);
         m_page->setKeyboardViews(keys, picture);
         connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
-        connect(keys, &keyboardPage::sigUpdateCustomLight, m_page, &DDevicePage::onUpdateCustomLight);
-        connect(keys, &keyboardPage::sigKeyboardClicked, m_page, &DDevicePage::onKeyboardClicked);
+        connect(keys, &keyboardPage::sigUpdateCustomLight, m_page->lightTab(), &lightTabController::onUpdateCustomLight);
+        connect(keys, &keyboardPage::sigKeyboardClicked, m_page->keyFunctions(), &keyFunctionController::onKeyboardClicked);
         view->setPages(picture, keys);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
@@ -359,7 +365,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         ui->verticalLayout_frame_32->setStretch(1, 0);
         auto *mouse = new DMousePage(model, ui->hidDeviceShowFrame);
         m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
-        connect(mouse, &DMousePage::sigMouseButtonClicked, m_page, &DDevicePage::onMouseButtonClicked);
+        connect(mouse, &DMousePage::sigMouseButtonClicked, m_page->keyFunctions(), &keyFunctionController::onMouseButtonClicked);
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(mouse);
         mouse->setKeyNameMap(m_page->keyCaptionMap());
@@ -367,11 +373,11 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, ui->mouseLightFrame);
         m_page->setMouseViews(mouse, light);
-        connect(light, &DMouseLightPage::sigScrollLinkStatus, m_page, &DDevicePage::onScrollLinkStatus);
-        connect(light, &DMouseLightPage::sigLogoLinkStatus, m_page, &DDevicePage::onLogoLinkStatus);
-        connect(light, &DMouseLightPage::sigSelectMouseLightType, m_page, &DDevicePage::onSelectMouseLightType);
+        connect(light, &DMouseLightPage::sigScrollLinkStatus, m_page->mouse(), &mouseController::onScrollLinkStatus);
+        connect(light, &DMouseLightPage::sigLogoLinkStatus, m_page->mouse(), &mouseController::onLogoLinkStatus);
+        connect(light, &DMouseLightPage::sigSelectMouseLightType, m_page->mouse(), &mouseController::onSelectMouseLightType);
         // The engine paints the page's dots from the moment they exist.
-        connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_page, &DDevicePage::onMouseLightButtonsReplaced);
+        connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_page->mouse(), &mouseController::onMouseLightButtonsReplaced);
         ui->mouseLightFrame->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
     }
@@ -412,8 +418,8 @@ void deviceListController::showCurrentDevice()
         m_pKeyboardShowWidget = nullptr;
     }
     buildDeviceViews(info);
-    m_page->engineSetShowOnScreen(info.type, true);
-    m_page->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
+    m_page->lightTab()->engineSetShowOnScreen(info.type, true);
+    m_page->lightTab()->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(current->getProductName());
     ui->label_DeviceName->setText(current->getLikeName());
@@ -423,33 +429,33 @@ void deviceListController::showCurrentDevice()
     m_page->setCurrentHidInterFace(link ? link->getMainHidInterFace() : nullptr);
     m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
-    m_page->on_pushButton_CloseKeyCustom_clicked();
+    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
 }
 
 void deviceListController::switchDeviceView(hidStructInfo info)
 {
     DDeviceListItem *current = m_page->currentDeviceItem();
     if (current) {
-        m_page->setSelectedKeyButton(nullptr);
-        m_page->dropCustomLightRows();
+        m_page->keyFunctions()->forgetKeyButton();
+        m_page->lightTab()->deleteCustomLightRows();
         const int oldKind = current->getDeviceType();
         if (info.type != oldKind) {
             if (info.type == 0) {
-                m_page->engineSetLightSynchronize(0, false);
+                m_page->lightTab()->engineSetLightSynchronize(0, false);
                 deleteMouseViews();
-                m_page->engineSetShowOnScreen(0, true);
-                m_page->engineSetShowOnScreen(1, false);
+                m_page->lightTab()->engineSetShowOnScreen(0, true);
+                m_page->lightTab()->engineSetShowOnScreen(1, false);
             } else {
-                m_page->engineSetLightSynchronize(1, false);
+                m_page->lightTab()->engineSetLightSynchronize(1, false);
                 deleteKeyboardViews();
-                m_page->engineSetShowOnScreen(0, false);
-                m_page->engineSetShowOnScreen(1, true);
+                m_page->lightTab()->engineSetShowOnScreen(0, false);
+                m_page->lightTab()->engineSetShowOnScreen(1, true);
             }
         } else if (info.type == 0) {
-            m_page->engineSetLightSynchronize(0, false);
+            m_page->lightTab()->engineSetLightSynchronize(0, false);
             deleteKeyboardViews();
         } else {
-            m_page->engineSetLightSynchronize(1, false);
+            m_page->lightTab()->engineSetLightSynchronize(1, false);
             deleteMouseViews();
         }
     } else {
@@ -460,8 +466,8 @@ void deviceListController::switchDeviceView(hidStructInfo info)
     m_pKeyboardShowWidget = nullptr;
     buildDeviceViews(info);
     if (!current) {
-        m_page->engineSetShowOnScreen(0, info.type == 0);
-        m_page->engineSetShowOnScreen(1, info.type == 1);
+        m_page->lightTab()->engineSetShowOnScreen(0, info.type == 0);
+        m_page->lightTab()->engineSetShowOnScreen(1, info.type == 1);
     }
     m_page->setCurrentHidStructInfo(info);
     const QString path = QString::fromLocal8Bit(info.hidPath);
@@ -485,22 +491,22 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
 {
     const QString path = item->getHidPath();
     // A download or reset on the keyboard shown ends with its view.
-    m_page->cancelOnboardJob(QStringLiteral("device changed"));
+    m_page->onboard()->cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
-    if (keyboardButCustom *selected = m_page->selectedKeyButton()) {
+    if (keyboardButCustom *selected = m_page->keyFunctions()->selectedKeyButton()) {
         selected->setSelectStatus(false, true);
-        m_page->setSelectedKeyButton(nullptr);
+        m_page->keyFunctions()->forgetKeyButton();
     }
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
     handToKeyboardView();
-    m_page->on_pushButton_CloseKeyCustom_clicked();
+    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(item->getProductName());
     ui->label_DeviceName->setText(item->getLikeName());
-    m_page->engineSetShowOnScreen(item->getDeviceType(), true);
+    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), true);
 }
 
 void deviceListController::onDeviceItemPressed()
@@ -508,11 +514,11 @@ void deviceListController::onDeviceItemPressed()
     auto *item = qobject_cast<DDeviceListItem *>(sender());
     if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_page->currentDeviceItem())
         return;
-    if (m_page->keepsOnboardJobDevice(item->getHidPath(), true))
+    if (m_page->onboard()->keepsOnboardJobDevice(item->getHidPath(), true))
         return;
-    m_page->engineSetShowOnScreen(item->getDeviceType(), false);
-    m_page->clearLightChangedFlag();
-    m_page->setLightPageShown(false);
+    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), false);
+    m_page->lightTab()->clearLightChangedFlag();
+    m_page->lightTab()->setLightPageShow(false);
     selectDevice(item, 2);
 }
 
@@ -521,15 +527,15 @@ void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
     if (!item || item == m_page->currentDeviceItem())
         return;
-    if (m_page->keepsOnboardJobDevice(hidPath, true))
+    if (m_page->onboard()->keepsOnboardJobDevice(hidPath, true))
         return;
-    m_page->setLightPageShown(false);
+    m_page->lightTab()->setLightPageShow(false);
     if (!m_isDeviceFirstShow) {
         m_page->setCurrentDeviceItem(nullptr);
         m_isDeviceFirstShow = true;
         m_isDeviceShowInit = true;
     }
-    m_page->engineSetShowOnScreen(item->getDeviceType(), false);
+    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), false);
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectDevice(item, 1);
 }
@@ -598,10 +604,10 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (m_page->onboardJobRunsOn(link))
-            m_page->cancelOnboardJob(QStringLiteral("device unplugged"));
+        if (m_page->onboard()->onboardDownloader()->runsOn(link))
+            m_page->onboard()->cancelOnboardJob(QStringLiteral("device unplugged"));
         if (link == m_page->currentKeyboardLink())
-            m_page->stopDeviceLighting();
+            m_page->lightTab()->stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
         // link itself goes with the next device list.
         link->closeHidDevice();
@@ -630,8 +636,8 @@ void deviceListController::insertDevice(const QString &path)
     // A device that comes while a download or reset runs is listed, not shown.
     DDeviceListItem *current = m_page->currentDeviceItem();
     if ((!current || current->getDeviceType() != info.type || m_listNewHidPath.size() == 1 || reshow)
-        && !m_page->keepsOnboardJobDevice(path, false)) {
-        m_page->setLightPageShown(false);
+        && !m_page->onboard()->keepsOnboardJobDevice(path, false)) {
+        m_page->lightTab()->setLightPageShow(false);
         onHomePageDeviceItemClicked(path);
     }
 }
@@ -650,24 +656,24 @@ void deviceListController::removeDevice(const QString &path)
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_page->currentDeviceItem();
     if (wasCurrent) {
-        if (keyboardButCustom *selected = m_page->selectedKeyButton()) {
+        if (keyboardButCustom *selected = m_page->keyFunctions()->selectedKeyButton()) {
             selected->setSelectStatus(false, true);
-            m_page->setSelectedKeyButton(nullptr);
+            m_page->keyFunctions()->forgetKeyButton();
         }
-        m_page->setLightPageShown(false);
-        m_page->setDeviceWorkMode(0);
-        m_page->on_pushButton_CloseKeyCustom_clicked();
+        m_page->lightTab()->setLightPageShow(false);
+        m_page->onboard()->setDeviceWorkMode(0);
+        m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
         m_page->on_pushButton_CloseLedCustom_clicked();
-        m_page->stopDeviceLighting();
+        m_page->lightTab()->stopDeviceLighting();
         m_page->setCurrentDeviceItem(nullptr);
         m_page->setCurrentKeyboardLink(nullptr);
         m_page->setCurrentHidInterFace(nullptr);
-        m_page->engineSetHidInterface(0);   // its worker goes with the link
-        m_page->engineSetHidInterface(1);
+        m_page->lightTab()->engineSetHidInterface(0);   // its worker goes with the link
+        m_page->lightTab()->engineSetHidInterface(1);
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
-        m_page->cancelDownloadsOf(link, QStringLiteral("device removed"));
+        m_page->mouse()->cancelDownloadsOf(link, QStringLiteral("device removed"));
         link->disconnect(m_page);
         link->disconnect(this);
         link->closeHidDevice();
@@ -714,8 +720,8 @@ void deviceListController::removeDevice(const QString &path)
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
             kindLeft = kindLeft || other->getDeviceType() == removedKind;
         if (!kindLeft) {
-            m_page->engineStopAll(removedKind);
-            m_page->engineSetLightSynchronize(removedKind, false);
+            m_page->lightTab()->engineStopAll(removedKind);
+            m_page->lightTab()->engineSetLightSynchronize(removedKind, false);
         }
     }
 }

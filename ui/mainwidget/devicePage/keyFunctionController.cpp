@@ -1,6 +1,11 @@
 #include "keyFunctionController.h"
 
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "profileController.h"
+#include "onboardController.h"
+#include "mouseController.h"
+#include "lightTabController.h"
 #include "ui_DDevicePage.h"
 
 #include "CustomButton.h"
@@ -67,8 +72,6 @@ keyFunctionController::keyFunctionController(DDevicePage *page, Ui::DDevicePage 
 
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
     host(ui->page_Performance, m_pPerformancePage);
-    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, m_page,
-            &DDevicePage::onResetoreCurrentProfile);
     connect(m_pPerformancePage, &DPerformancePage::sigNotice, m_page, &DDevicePage::showNotice);
     m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
     host(ui->page_CustomList, m_pCustomEventListPage);
@@ -153,7 +156,7 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     context.keyNames = m_page->keyCaptionMap();
     context.deviceType = deviceType();
 
-    if (m_page->deviceWorkMode() == 0) {
+    if (m_page->onboard()->deviceWorkMode() == 0) {
         if (m_page->selectKeyDec() == -1) {
             m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
@@ -175,8 +178,8 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         context.keyCode = m_page->selectKeyDec();
         context.keyName = m_page->selectKeyCharacter();
         context.profileFilePath = m_page->profileFilePath();
-    } else if (m_page->deviceWorkMode() == 1) {
-        if (m_page->onboardSelectKeyDec() == -1) {
+    } else if (m_page->onboard()->deviceWorkMode() == 1) {
+        if (m_page->onboard()->onboardSelectKeyDec() == -1) {
             m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
@@ -186,11 +189,11 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         m_page->setSelectPage(kind->selectPage);
         if (!kind->onboard)
             return;
-        context.keyCode = m_page->onboardSelectKeyDec();
+        context.keyCode = m_page->onboard()->onboardSelectKeyDec();
         context.keyName = kind->operateType == KEY_OPERATE_NONE ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Empty"))
-                                                                : m_page->onboardSelectKeyCharacter();
-        context.profileFilePath = m_page->onboardLayerIndex() == 0 ? m_page->onboardDefaultLayerFilePath()
-                                                                   : m_page->onboardFn1LayerFilePath();
+                                                                : m_page->onboard()->onboardSelectKeyCharacter();
+        context.profileFilePath = m_page->onboard()->onboardLayerIndex() == 0 ? m_page->onboard()->onboardDefaultLayerFilePath()
+                                                                   : m_page->onboard()->onboardFn1LayerFilePath();
         // A click on a function saves it at once; keys captured from the
         // keyboard wait for OK, as in the APP mode.
         context.applyImmediately = kind->capturesKeys() ? 0 : 1;
@@ -213,7 +216,7 @@ void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     }
-    if (m_page->deviceWorkMode() == 1)
+    if (m_page->onboard()->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -349,7 +352,7 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
             key->setSelectStatus(true, true);
         }
     }
-    if (m_page->deviceWorkMode() == 1)
+    if (m_page->onboard()->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -405,7 +408,7 @@ void keyFunctionController::releaseKeyEntryFocus()
     // The on-board help and menus close as well.
     if (QWidget *help = m_page->onboardExplainPopup())
         help->hide();
-    m_page->closeOnboardMenuPopup();
+    m_page->onboard()->closeOnboardMenu();
     for (keyFunctionPage *page : m_keyFunctions->pages())
         page->releaseEntryFocus();
     onChangKeyOrCombinationKeyFocusIn(false);
@@ -460,7 +463,7 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
 {
     // A keyboard's function takes effect on its next press (or on-board
     // download): nothing is sent now.
-    if (m_page->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
+    if (m_page->onboard()->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
         m_onboardOtherLayerNotSaved = false;
         logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
         m_page->showNotice(pageText(QT_TRANSLATE_NOOP(
@@ -479,7 +482,7 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     if (xml && !profile.isEmpty())
         xml->readKeyBinding(profile.constData(), QByteArray::number(m_page->currentProfileIndex()).constData(),
                             QByteArray::number(m_page->selectKeyDec()).constData(), &binding);
-    m_page->downloadMouseButton(m_selectMouseButIndex, binding);
+    m_page->mouse()->downloadMouseButton(m_selectMouseButIndex, binding);
 }
 
 void keyFunctionController::markKeyBound(int keyDec, bool bound)
@@ -501,7 +504,7 @@ void keyFunctionController::markKeyBound(int keyDec, bool bound)
 
 void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
 {
-    if (m_page->deviceWorkMode() == 1) {
+    if (m_page->onboard()->deviceWorkMode() == 1) {
         showOnboardKeyCaption(keyDec);
         return;
     }
@@ -519,7 +522,7 @@ void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
 
 void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
 {
-    if (m_page->deviceWorkMode() == 1) {
+    if (m_page->onboard()->deviceWorkMode() == 1) {
         onShoudUpdateKeyboard(keyDec);
         return;
     }
@@ -532,22 +535,22 @@ void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
 
 void keyFunctionController::showOnboardKeyCaption(int keyDec)
 {
-    const bool defaultLayer = m_page->onboardLayerIndex() == 0;
-    const QByteArray thisLayer = defaultLayer ? m_page->onboardDefaultLayerFilePath() : m_page->onboardFn1LayerFilePath();
-    const QByteArray otherLayer = defaultLayer ? m_page->onboardFn1LayerFilePath() : m_page->onboardDefaultLayerFilePath();
-    const int profileIndex = m_page->onboardProfileIndex();
+    const bool defaultLayer = m_page->onboard()->onboardLayerIndex() == 0;
+    const QByteArray thisLayer = defaultLayer ? m_page->onboard()->onboardDefaultLayerFilePath() : m_page->onboard()->onboardFn1LayerFilePath();
+    const QByteArray otherLayer = defaultLayer ? m_page->onboard()->onboardFn1LayerFilePath() : m_page->onboard()->onboardDefaultLayerFilePath();
+    const int profileIndex = m_page->onboard()->onboardProfileIndex();
     const auto mine = readBindingOf(thisLayer, profileIndex, keyDec);
     const auto other = readBindingOf(otherLayer, profileIndex, keyDec);
     const bool mineExists = keyFunctionFrame::leadingInt(mine->keyCode) != -1;
     const bool otherExists = keyFunctionFrame::leadingInt(other->keyCode) != -1;
-    DOnboardPage *onboard = m_page->onboardPage();
+    DOnboardPage *onboard = m_page->onboard()->onboardPage();
     SoftKeyboardButCustom *button = onboard ? onboard->getKeyButtonMap().value(keyDec) : nullptr;
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray code = QByteArray::number(keyDec);
     xmlInterface *xml = m_page->xmlStore();
 
     if (mineExists) {
-        m_page->setOnboardKeyFunction(*mine);
+        m_page->onboard()->setOnboardKeyFunction(*mine);
         const int kind = keyFunctionFrame::leadingInt(mine->operateType);
         const QMap<int, QString> captions = m_page->keyCaptionMap();
         QString caption;

@@ -4,6 +4,11 @@
 
 #include "lightTabController.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "profileController.h"
+#include "onboardController.h"
+#include "mouseController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "ColorWheelTool.h"
@@ -351,7 +356,7 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
         m_page->xmlStore()->writeLightOpenOrClose(path, key.constData(), newState);
     }
     if (mouse)
-        m_page->showMouseLights();
+        m_page->mouse()->showMouseLightState();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
     logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
@@ -519,7 +524,8 @@ void lightTabController::showLightPage()
     m_page->setCurrentTab(1);
     if (m_page->currentKeyboardPage())
         m_page->currentKeyboardPage()->setKeyStatusDisplay(false, false);
-    m_page->unmarkSelectedKey();
+    if (keyboardButCustom *key = m_page->keyFunctions()->selectedKeyButton())
+        key->setSelectStatus(false, true);
     if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
         m_ledOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(m_page->profileFilePath().constData(),
                                                                  QByteArray::number(m_page->currentProfileIndex()).constData());
@@ -653,7 +659,7 @@ void lightTabController::keyBoardLedType(int ledType)
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
     if (deviceType() == 1) {
         if (ledType == 7)
-            m_page->refreshMouseDpiColors();
+            m_page->mouse()->refreshMouseDpiColors();
         if (m_page->currentKeyboardLink())
             m_page->currentKeyboardLink()->setMouseLedType(ledType);
         if (m_page->currentHidInterFace())
@@ -690,16 +696,16 @@ void lightTabController::keyBoardSideLedType(int ledType)
 void lightTabController::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == 3)
-        m_page->refreshMouseDpiColors();
+        m_page->mouse()->refreshMouseDpiColors();
     m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
     if (m_page->currentHidInterFace())
         m_page->currentHidInterFace()->requestLightQueueFlush();
     const colorInfoData setting = m_pColorWheelTool->getColorInfoData();
-    if (m_page->selectedMouseLightZone() == 1) {
+    if (m_page->mouse()->selectedMouseLightZone() == 1) {
         if (m_page->currentKeyboardLink())
             m_page->currentKeyboardLink()->setMouseScrollLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setScrollLightData, setting);
-    } else if (m_page->selectedMouseLightZone() == 2) {
+    } else if (m_page->mouse()->selectedMouseLightZone() == 2) {
         if (m_page->currentKeyboardLink())
             m_page->currentKeyboardLink()->setMouseLogoLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setLogoLightData, setting);
@@ -1012,7 +1018,7 @@ void lightTabController::engineSetShowOnScreen(int kind, bool on)
     if (kind == 0)
         m_page->keyboardLightEngine()->setShowOnScreen(on);
     else if (kind == 1)
-        m_page->mouseLightEngine()->setShowOnScreen(on && !m_page->mouseLightsShownOff());
+        m_page->mouseLightEngine()->setShowOnScreen(on && !m_page->mouse()->mouseLightsShownOff());
 }
 
 void lightTabController::engineSetLightSynchronize(int kind, bool on)

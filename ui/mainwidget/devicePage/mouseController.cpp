@@ -16,6 +16,11 @@
 #include "mouseController.h"
 
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "profileController.h"
+#include "onboardController.h"
+#include "lightTabController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "ColorWheelTool.h"
@@ -92,7 +97,7 @@ mouseController::mouseController(DDevicePage *page, Ui::DDevicePage *form)
 
 void mouseController::connectLightPanel()
 {
-    ColorWheelTool *panel = m_page->colorWheelTool();
+    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &mouseController::onSelectMouseAroundLightType);
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &mouseController::onSelectMouseScrollLightType);
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &mouseController::onSelectMouseLogoLightType);
@@ -162,7 +167,7 @@ void mouseController::onMouseDpiInfoSet()
     for (const dpiItemInfo &l : levels)
         sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
                                               l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (m_page->queueReport(hidReport::dpiTable(level, sent), "Write DPI"))
+    if (m_page->lightTab()->sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
@@ -222,7 +227,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         m_page->showNotice(DDevicePage::tr("The polling rate could not be saved: the profile file could not be written"));
         return;
     }
-    if (m_page->queueReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+    if (m_page->lightTab()->sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
         qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
 }
 
@@ -230,7 +235,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 
 bool mouseController::setMouseLightConfig(int ligetType)
 {
-    return setMouseLightConfigLinkChanged(ligetType, m_page->colorWheelTool()->getColorInfoData());
+    return setMouseLightConfigLinkChanged(ligetType, m_page->lightTab()->colorWheelTool()->getColorInfoData());
 }
 
 bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
@@ -238,7 +243,7 @@ bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoDat
     if (!isMouseShown() || ligetType < 0 || ligetType > 2)
         return false;
     const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
-    if (!m_page->queueReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
+    if (!m_page->lightTab()->sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
                              "Write Mouse Light"))
         return false;
     qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
@@ -260,14 +265,14 @@ void mouseController::giveMouseEngineZone(int zone, const colorInfoData &c)
 void mouseController::onSendSetMouseColorData(int area)
 {
     // The success toast follows only a zone report that was queued.
-    m_page->setLastLightReportQueued(setMouseLightConfig(area));
-    giveMouseEngineZone(area, m_page->colorWheelTool()->getColorInfoData());
+    m_page->lightTab()->setLastLightReportQueued(setMouseLightConfig(area));
+    giveMouseEngineZone(area, m_page->lightTab()->colorWheelTool()->getColorInfoData());
 }
 
 void mouseController::onSelectMouseAroundLightType(int selLedType)
 {
-    m_page->initKeyboardLightList();
-    const int id = DDevicePage::mouseRingButtonOf(selLedType);
+    m_page->lightTab()->initKeyboardLightList();
+    const int id = lightTabController::mouseRingButtonOfEffect(selLedType);
     if (id >= 0)
         if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
             b->setSelected(true);
@@ -277,7 +282,7 @@ void mouseController::onSelectMouseAroundLightType(int selLedType)
 
 void mouseController::onSelectMouseScrollLightType(int selLedType)
 {
-    m_page->initMouseScrollAndLogoLightList();
+    m_page->lightTab()->initMouseScrollAndLogoLightList();
     if (selLedType >= 0 && selLedType <= 3)
         if (auto *b = qobject_cast<CustomButton *>(
                 m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
@@ -328,7 +333,7 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     const QByteArray file = m_page->profileFilePath();
     const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
     const int ledType = xml->readLightUsingIndex(file.constData(), key.constData(), zone);
-    m_page->setMouseZoneLedType(zone, ledType);
+    m_page->lightTab()->mouseZoneLedType(zone) = ledType;
     colorInfoData item;
     if (xml->readLightItem(file.constData(), key.constData(), zone, ledType, &item))
         setMouseLightConfigLinkChanged(zone, item);
@@ -343,14 +348,14 @@ void mouseController::onSelectMouseLightType(int zone)
         return;
     const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
     for (int z = 0; z < 3; ++z)
-        m_page->setMouseZoneLedType(z, xml->readLightUsingIndex(file.constData(), key.constData(), z));
+        m_page->lightTab()->mouseZoneLedType(z) = xml->readLightUsingIndex(file.constData(), key.constData(), z);
     if (zone < 0 || zone > 2)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
     ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
-    ColorWheelTool *panel = m_page->colorWheelTool();
-    panel->setLightArea(shown, m_page->mouseZoneLedType(shown), m_page->ledOpenOrClose());
+    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
+    panel->setLightArea(shown, m_page->lightTab()->mouseZoneLedType(shown), m_page->lightTab()->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
 }
 
@@ -360,22 +365,22 @@ void mouseController::restoreStoredMouseLight()
     // setting (which marks its effect button) and gives it to the engine.
     onSelectMouseLightType(m_selectMouseLightZone);
     if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
-        link->setMouseLedType(m_page->mouseZoneLedType(0));
-        link->setMouseScrollLedType(m_page->mouseZoneLedType(1));
-        link->setMouseLogoLedType(m_page->mouseZoneLedType(2));
+        link->setMouseLedType(m_page->lightTab()->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_page->lightTab()->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_page->lightTab()->mouseZoneLedType(2));
     }
     // Nothing is left to save on leaving the tab.
-    m_page->clearLightChangedFlag();
+    m_page->lightTab()->clearLightChangedFlag();
 }
 
 void mouseController::showMouseLightState()
 {
-    const int ledOpenOrClose = m_page->ledOpenOrClose();
+    const int ledOpenOrClose = m_page->lightTab()->ledOpenOrClose();
     const bool off = ledOpenOrClose != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
     ui->frame_Custom->setVisible(true);
-    m_page->colorWheelTool()->setEnabled(!off);
+    m_page->lightTab()->colorWheelTool()->setEnabled(!off);
     DMouseLightPage *zones = m_page->currentMouseLightPage();
     if (zones)
         zones->setFrameDisabled(ledOpenOrClose);
@@ -424,7 +429,7 @@ void mouseController::reloadMouseButtons()
     if (DMousePage *buttons = m_page->currentMousePage())
         buttons->setDefaultButtonTexts();
     readMouseButtonAssignments(&m_mapMouseButtonFunction);
-    m_page->reloadKeyFunctionPages();
+    m_page->profiles()->loadKeyFunctionPages();
     sendChangedMouseButtons(before);
 }
 
@@ -473,11 +478,11 @@ void mouseController::showMouseButtonsAfterReset()
 {
     if (DMousePage *buttons = m_page->currentMousePage())
         buttons->setDefaultButtonTexts();
-    const int button = m_page->selectMouseButIndex();
+    const int button = m_page->keyFunctions()->selectMouseButIndex();
     if (m_page->selectKeyDec() != -1 && button >= 0 && button < 8)
-        m_page->onMouseButtonClicked(button);
+        m_page->keyFunctions()->onMouseButtonClicked(button);
     else
-        m_page->clearKeyFunctionPanel();
+        m_page->profiles()->clearKeyFunctionPanel();
     // The reset button's own tab stays shown.
     ui->pushButton_MousePerformance->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
@@ -530,10 +535,10 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     proFileInfo profile;
     xml->readProfileInfo(path, key.constData(), &profile);
-    m_page->setShownProfile(QString::fromLatin1(key), QString::fromUtf8(profile.name));
+    m_page->setCurrentProfileName(QString::fromUtf8(profile.name));
     ui->label_currentProfileName->setText(m_page->currentProfileName());
 
-    m_page->setKeyPagesProfileIndex(profileIndex);
+    m_page->giveKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 
@@ -542,7 +547,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    m_page->reloadKeyFunctionPages();
+    m_page->profiles()->loadKeyFunctionPages();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
@@ -564,18 +569,18 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
         m_page->showNotice(
             DDevicePage::tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
         if (!correctionSaved)
-            m_page->showNoticeQueued(
+            m_page->showNoticeAfterOthers(
                 DDevicePage::tr("The corrected light values could not be saved: the profile file could not be written"));
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
     mouseZoneMaxima(m_page->currentKeyboardLink(), maxima);
-    ColorWheelTool *panel = m_page->colorWheelTool();
+    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData item;
-        int ledType = m_page->mouseZoneLedType(zone);
+        int ledType = m_page->lightTab()->mouseZoneLedType(zone);
         const bool inUse = mouseLightValues::inUseSetting(xml, path, key.constData(), zone, maxima[zone], &ledType, &item);
-        m_page->setMouseZoneLedType(zone, ledType);
+        m_page->lightTab()->mouseZoneLedType(zone) = ledType;
         if (!inUse)
             continue;
         panel->setColorInfoData(item);
@@ -583,17 +588,17 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
         giveMouseEngineZone(zone, item);
     }
     if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
-        link->setMouseLedType(m_page->mouseZoneLedType(0));
-        link->setMouseScrollLedType(m_page->mouseZoneLedType(1));
-        link->setMouseLogoLedType(m_page->mouseZoneLedType(2));
+        link->setMouseLedType(m_page->lightTab()->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_page->lightTab()->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_page->lightTab()->mouseZoneLedType(2));
     }
     panel->clearCustomColors();
 
     const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
-    m_page->setSynchronizeStatus(synchronizeStatus);
+    m_page->lightTab()->setSynchronizeStatus(synchronizeStatus);
     ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
-    m_page->on_checkBox_LightSynchronize_clicked();
-    m_page->commitProfileSwitchOf(&batch, profileIndex);
+    m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
+    m_page->profiles()->commitProfileSwitch(&batch, profileIndex);
     return true;
 }
 

@@ -6,6 +6,9 @@
 
 #include "onboardController.h"
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "mouseController.h"
+#include "lightTabController.h"
 #include "ui_DDevicePage.h"
 #include "profileController.h"
 
@@ -207,10 +210,11 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
         return;
     }
+    m_page->keyFunctions()->initKeyFunctionList();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     if (auto *def = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(0)))
         def->setSelected(true);
-    m_page->keyFunctions()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
+    m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
     DDeviceKeyboardLink *link = m_page->currentKeyboardLink();
 
     if (selIndex == 0) {
@@ -408,6 +412,7 @@ void onboardController::refreshOnboardKeyLabels()
         if (done.contains(keyDec))
             continue;
         done.insert(keyDec);
+        const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
             continue;
         m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
@@ -415,10 +420,10 @@ void onboardController::refreshOnboardKeyLabels()
         QString caption;
         switch (kind) {
         case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(binding->Value)); break;
-        case KEY_OPERATE_MACRO: caption = DDevicePage::getMacroModeName(*binding); break;
-        case KEY_OPERATE_COMBINATION: caption = DDevicePage::getKeyCombinationName(*binding, captions); break;
-        case KEY_OPERATE_MULTIMEDIA: caption = DDevicePage::getMultimediaName(*binding); break;
-        case KEY_OPERATE_MOUSE: caption = DDevicePage::getMouseFunctionName(*binding); break;
+        case KEY_OPERATE_MACRO: caption = keyFunctionController::getMacroModeName(*binding); break;
+        case KEY_OPERATE_COMBINATION: caption = keyFunctionController::getKeyCombinationName(*binding, captions); break;
+        case KEY_OPERATE_MULTIMEDIA: caption = keyFunctionController::getMultimediaName(*binding); break;
+        case KEY_OPERATE_MOUSE: caption = keyFunctionController::getMouseFunctionName(*binding); break;
         default: break;
         }
         keys.value(keyDec)->setMappedKeyInfo(kind, caption);
@@ -529,7 +534,7 @@ void onboardController::onProfileExport()
 {
     logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
-    const QString target = m_page->chooseExportTarget(start, m_strOnboardProfileName);
+    const QString target = m_page->profiles()->chooseExportTarget(start, m_strOnboardProfileName);
     if (target.isEmpty())
         return;
     const QByteArray targetPath = QFile::encodeName(target);
@@ -779,6 +784,7 @@ QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
     for (const QString &code : qAsConst(codes)) {
         if (out.contains(code))
             continue;
+        const auto b = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, code.toInt());
         if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
             out << code;
     }
@@ -809,6 +815,8 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
     const QStringList otherFn1 = onboardFn1KeyCodes(other);
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
+        otherFn1Chars.insert(
+            code, QByteArray(m_page->keyFunctions()->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -988,6 +996,7 @@ void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
     // The function page shown follows the key.
     const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
     if (kind && kind->onboard)
+        m_page->keyFunctions()->onCurIndexChanged_Key(kind->buttonId);
 }
 
 void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
@@ -1015,6 +1024,7 @@ void onboardController::onEmptyForKey()
 {
     logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
     const QByteArray &file = currentOnboardLayerFile();
+    const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);

@@ -6,6 +6,10 @@
 
 #include "onboardController.h"
 #include "DDevicePage.h"
+#include "profileController.h"
+#include "mouseController.h"
+#include "lightTabController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
@@ -167,7 +171,9 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
+        DDeviceKeyboardLink *jobLink = m_page->linkReadiness()->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
+        const bool gone = m_page->devices()->hasLeft(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
         if (!ok && gone)
             unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());

@@ -6,6 +6,11 @@
 #include "profileController.h"
 
 #include "DDevicePage.h"
+#include "deviceListController.h"
+#include "onboardController.h"
+#include "mouseController.h"
+#include "lightTabController.h"
+#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "ColorWheelTool.h"
@@ -53,7 +58,7 @@ profileController::profileController(DDevicePage *page, Ui::DDevicePage *form)
     , ui(form)
 {
     m_pProfileFiles = new profileFiles(this);
-    connect(m_page->performancePage(), &DPerformancePage::sigResetoreCurrentProfile, this,
+    connect(m_page->keyFunctions()->performancePage(), &DPerformancePage::sigResetoreCurrentProfile, this,
             &profileController::onResetoreCurrentProfile);
     connect(ui->pushButton_Add, &QPushButton::clicked, this, &profileController::on_pushButton_Add_clicked);
     connect(ui->pushButton_Import, &QPushButton::clicked, this, &profileController::on_pushButton_Import_clicked);
@@ -111,53 +116,53 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
 
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         logLine(QStringLiteral("------------------------ *** Into CustomList *** ------------------------"));
-        m_page->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
+        m_page->keyFunctions()->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
     }
 
-    m_page->giveProfileIndexToKeyPages(profileIndex);
-    m_page->performancePage()->setProfileIndex(profileIndex);
+    m_page->giveKeyPagesProfileIndex(profileIndex);
+    m_page->keyFunctions()->performancePage()->setProfileIndex(profileIndex);
     loadKeyFunctionPages();
-    m_page->performancePage()->loadFeatureSettings();
+    m_page->keyFunctions()->performancePage()->loadFeatureSettings();
 
     // The keys' light. Without a stored item for the effect in use the
     // keyboard, the synchronisation box and the stacking stay as they are.
-    ColorWheelTool *wheel = m_page->colorWheelTool();
-    m_page->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
+    ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
+    m_page->lightTab()->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
     colorInfoData keysLight;
-    if (xml->readLightItem(path, key.constData(), 0, m_page->keyboardLedType(), &keysLight)) {
+    if (xml->readLightItem(path, key.constData(), 0, m_page->lightTab()->keyboardLedType(), &keysLight)) {
         wheel->setColorInfoData(keysLight);
-        if (m_page->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
+        if (m_page->lightTab()->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
             // The music effect is streamed: no 0x07, synchronisation always on.
             if (m_page->currentTab() != 2) {
                 m_page->onCurIndexChangedMainPage(1);
                 m_page->onCurIndexChangedMainPage(0);
             }
             ui->checkBox_LightSynchronize->setChecked(true);
-            m_page->onCurIndexChanged_Led(14);
-            m_page->on_checkBox_LightSynchronize_clicked();
+            m_page->lightTab()->onCurIndexChanged_Led(14);
+            m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelected(true);
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
-            if (m_page->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->isLightPageShown())
-                m_page->buildCustomLightList();
+            if (m_page->lightTab()->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->lightTab()->isLightPageShow())
+                m_page->lightTab()->buildCustomLightList();
             if (lightDealMain *engine = m_page->keyboardLightEngine())
                 engine->setMusicalRhythmEnabled(false);
-            m_page->onSendSetKeyboardColorData();
+            m_page->lightTab()->onSendSetKeyboardColorData();
             const int synchronize = xml->readSynchronizeStatus(path, key.constData());
-            m_page->setSynchronizeStatus(synchronize);
+            m_page->lightTab()->setSynchronizeStatus(synchronize);
             ui->checkBox_LightSynchronize->setChecked(synchronize == 1);
-            m_page->on_checkBox_LightSynchronize_clicked();
+            m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
         }
-        m_page->updateKeyboardLayerOrder(m_page->keyboardLedType());
+        m_page->lightTab()->updateKeyboardLayerOrder(m_page->lightTab()->keyboardLedType());
     }
 
     // The side light, last: the panel ends with the side's setting when there is one.
-    m_page->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
+    m_page->lightTab()->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
     colorInfoData sideLight;
-    if (xml->readLightItem(path, key.constData(), 1, m_page->sideLedType(), &sideLight)) {
+    if (xml->readLightItem(path, key.constData(), 1, m_page->lightTab()->sideLedType(), &sideLight)) {
         wheel->setColorInfoData(sideLight);
-        m_page->onSendSetSideColorData();
+        m_page->lightTab()->onSendSetSideColorData();
     }
     wheel->clearCustomColors();
 
@@ -190,15 +195,15 @@ void profileController::resetKeyFunctionSelection()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
-    m_page->releaseSelectedKeyButton();
+    m_page->keyFunctions()->unselectKeyButton();
     clearKeyFunctionPanel();
 }
 
 void profileController::clearKeyFunctionPanel()
 {
-    m_page->keyFunctions()->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
+    m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
     m_page->setSelectedKey(-1, QString());
-    m_page->initKeyFunctionList();
+    m_page->keyFunctions()->initKeyFunctionList();
     m_page->setSelectPage(10);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     ui->toolButton_Default->setSelected(true);
@@ -206,7 +211,7 @@ void profileController::clearKeyFunctionPanel()
 
 void profileController::loadKeyFunctionPages()
 {
-    m_page->keyFunctions()->loadKeyFunctions();
+    m_page->keyFunctions()->panel()->loadKeyFunctions();
 }
 
 // ---- adding, importing, renaming ------------------------------------------------------
@@ -248,10 +253,10 @@ void profileController::on_pushButton_Add_clicked()
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
         if (!mouse) {
-            m_page->addDefaultCustomLights(index);
+            m_page->lightTab()->addDefaultCustomLights(index);
             addDefaultProfileLights(index);
         } else {
-            m_page->addDefaultMouseSettings(index);
+            m_page->mouse()->addMouseProfileDefaults(index);
         }
     }, &newIndex);
     if (added == profileFiles::outcome::Full) {
@@ -325,7 +330,7 @@ void profileController::on_pushButton_OK_clicked()
 void profileController::on_pushButton_CloseProfile_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_page->deviceWorkMode() == 1)
+    if (m_page->onboard()->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -361,7 +366,7 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         applyKeyboardProfile(changeProfileIndex, true);
     } else {
         xml->writeProfileIndex(file.constData(), changeProfileIndex);
-        m_page->applyMouseProfile(changeProfileIndex);
+        m_page->mouse()->applyMouseProfile(changeProfileIndex);
     }
     followCurrentProfile(true);
 }
@@ -490,7 +495,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
     ui->label_currentProfileName->setText(name);
-    m_page->keyFunctions()->find<DKeyWithTextPage>()->clearText();
+    m_page->keyFunctions()->panel()->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == 0) {
         if (keyboardPage *keys = m_page->currentKeyboardPage())
@@ -499,7 +504,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         applyKeyboardProfile(index, true);
         resetKeyFunctionSelection();
     } else {
-        m_page->applyMouseProfile(index);
+        m_page->mouse()->applyMouseProfile(index);
         ui->pushButton_MouseDpiConfig->setChecked(true);
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     }
@@ -512,14 +517,14 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         xml->writeProfileIndex(file.constData(), index);
     if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
         link->setCurrentProfileIndex(index);
-    ColorWheelTool *wheel = m_page->colorWheelTool();
+    ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
     if (deviceType() == 0) {
         colorInfoData keys, side;
-        if (xml->readLightItem(file.constData(), key.constData(), 0, m_page->keyboardLedType(), &keys))
+        if (xml->readLightItem(file.constData(), key.constData(), 0, m_page->lightTab()->keyboardLedType(), &keys))
             wheel->setColorInfoData(keys);
-        if (xml->readLightItem(file.constData(), key.constData(), 1, m_page->sideLedType(), &side)) {
+        if (xml->readLightItem(file.constData(), key.constData(), 1, m_page->lightTab()->sideLedType(), &side)) {
             wheel->setColorInfoData(side);
-            m_page->onSendSetSideColorData();
+            m_page->lightTab()->onSendSetSideColorData();
         }
     } else if (DMouseLightPage *mouseLight = m_page->currentMouseLightPage()) {
         mouseLight->setProfileIndex(index);
@@ -647,8 +652,8 @@ void profileController::onResetoreCurrentProfile()
 {
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
-    m_page->setKeyboardLedType(2);
-    m_page->setSideLedType(2);
+    m_page->lightTab()->setKeyboardLedType(2);
+    m_page->lightTab()->setSideLedType(2);
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const int current = m_page->currentProfileIndex();
     xmlInterface *xml = m_page->xmlStore();
@@ -662,11 +667,11 @@ void profileController::onResetoreCurrentProfile()
         xml->deleteElementByValue(path, key.constData());
         xml->addProfile(path, key.constData(), info.name, "", "", 0);
         addDefaultProfileLights(current);
-        m_page->addDefaultCustomLights(current);
+        m_page->lightTab()->addDefaultCustomLights(current);
     }
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
-    if (!m_page->sendDeviceReport(hidReport::resetProfile(), "Reset")) {
+    if (!m_page->lightTab()->sendLightReport(hidReport::resetProfile(), "Reset")) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
@@ -713,22 +718,16 @@ void profileController::reloadKeyBindingsShown()
     if (deviceType() != 0) {
         // The mouse gets every button whose binding changed (its own
         // function where the binding went).
-        const QMap<int, keyFunctionInfo> before = m_page->mouseButtonFunctions();
-        m_page->clearMouseButtonFunctions();
-        if (DMousePage *mouse = m_page->currentMousePage())
-            mouse->setDefaultButtonTexts();
-        m_page->rereadMouseButtonAssignments();
-        loadKeyFunctionPages();
-        m_page->sendMouseButtonsChangedSince(before);
+        m_page->mouse()->reloadMouseButtons();
         return;
     }
     const int current = m_page->currentProfileIndex();
     markBoundKeys(current);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-        m_page->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
+        m_page->keyFunctions()->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
     const int selected = m_page->selectKeyDec();
-    if (selected != -1 && m_page->currentTab() == 0 && m_page->deviceWorkMode() == 0)
-        m_page->onKeyboardClicked(selected, m_page->selectKeyCharacter());
+    if (selected != -1 && m_page->currentTab() == 0 && m_page->onboard()->deviceWorkMode() == 0)
+        m_page->keyFunctions()->onKeyboardClicked(selected, m_page->selectKeyCharacter());
 }
