@@ -9,19 +9,16 @@
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
-#include "CbNotice.h"
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
-#include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
 #include "keyFunctionKinds.h"
 #include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
-#include "exportFileName.h"
 #include "keyFunctionFrame.h"
 #include "keyboardPage.h"
 #include "onboardDownload.h"
@@ -34,13 +31,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPushButton>
 #include <QSet>
-#include <QToolButton>
 
 #include <tinyxml.h>
 
