@@ -13,12 +13,10 @@
 #include "profileController.h"
 
 #include "ArrowWidget.h"
-#include "CbNotice.h"
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "logCategories.h"
 #include "DDeviceKeyboardLink.h"
-#include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
 #include "keyFunctionKinds.h"
@@ -26,7 +24,6 @@
 #include "keyFunctionPanel.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
-#include "exportFileName.h"
 #include "keyFunctionFrame.h"
 #include "keyboardPage.h"
 #include "onboardDownload.h"
@@ -39,13 +36,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPushButton>
 #include <QSet>
-#include <QToolButton>
 
 #include <tinyxml.h>
 
