@@ -5,12 +5,6 @@
 // gets the defaults as for a new file.
 
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "onboardController.h"
-#include "mouseController.h"
-#include "lightTabController.h"
-#include "keyFunctionController.h"
 
 #include "CbNotice.h"
 #include "damagedFiles.h"

@@ -4,10 +4,6 @@
 // button download or the on-board job that was waiting on it.
 
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "lightTabController.h"
-#include "keyFunctionController.h"
 
 #include "DDeviceKeyboardLink.h"
 #include "ackedReportSequence.h"

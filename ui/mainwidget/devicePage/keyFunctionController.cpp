@@ -1,11 +1,8 @@
 #include "keyFunctionController.h"
 
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
 #include "onboardController.h"
 #include "mouseController.h"
-#include "lightTabController.h"
 #include "ui_DDevicePage.h"
 
 #include "CustomButton.h"

@@ -4,9 +4,6 @@
 
 #include "lightTabController.h"
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "onboardController.h"
 #include "mouseController.h"
 #include "keyFunctionController.h"
 #include "ui_DDevicePage.h"

@@ -16,9 +16,7 @@
 #include "mouseController.h"
 
 #include "DDevicePage.h"
-#include "deviceListController.h"
 #include "profileController.h"
-#include "onboardController.h"
 #include "lightTabController.h"
 #include "keyFunctionController.h"
 #include "ui_DDevicePage.h"

@@ -6,9 +6,6 @@
 
 #include "onboardController.h"
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "mouseController.h"
-#include "lightTabController.h"
 #include "ui_DDevicePage.h"
 #include "profileController.h"
 

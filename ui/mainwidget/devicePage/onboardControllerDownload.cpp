@@ -6,10 +6,6 @@
 
 #include "onboardController.h"
 #include "DDevicePage.h"
-#include "profileController.h"
-#include "mouseController.h"
-#include "lightTabController.h"
-#include "keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"

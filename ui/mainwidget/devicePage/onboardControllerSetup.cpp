@@ -6,11 +6,6 @@
 
 #include "onboardController.h"
 #include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "mouseController.h"
-#include "lightTabController.h"
-#include "keyFunctionController.h"
 
 #include "xmlInterface.h"
 

@@ -6,7 +6,6 @@
 #include "profileController.h"
 
 #include "DDevicePage.h"
-#include "deviceListController.h"
 #include "onboardController.h"
 #include "mouseController.h"
 #include "lightTabController.h"
