@@ -1105,3 +1105,20 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // Both buttons stay hidden from the page's construction on, so these never run.
 void DDevicePage::on_pushButton_MoreOperate_clicked() {}
 void DDevicePage::on_pushButton_selectAppPath_clicked() {}
+
+// ---- a write the device refused ---------------------------------------------------
+
+void DDevicePage::onHidWriteErrorInfo(QString errorInfo)
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (m_mouse->isMouseButtonDownloadRunning() && link
+        && link->getMainHidInterFace() == m_mouse->mouseButtonSequence()->worker())
+        m_mouse->mouseButtonSequence()->writeRefused(errorInfo);
+    m_onboard->onboardDownloader()->writeRefused(link, errorInfo);
+}
+
+void DDevicePage::cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why)
+{
+    if (m_onboard->onboardDownloader()->runsOn(link))
+        m_onboard->onboardDownloader()->cancel(why);
+}
