@@ -5,6 +5,7 @@
 #include "startupPreferences.h"
 #include "DLoginWidget.h"
 #include "DDevicePage.h"
+#include "deviceLinkReadiness.h"
 #include "deviceListController.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
@@ -330,7 +331,7 @@ void DAppllication::onLoginFinished(bool bok)
                 QTimer::singleShot(0, report);
         };
         connect(page, &DDevicePage::sigHidDeviceListUpdate, this, reportWhenDone);
-        connect(page->linkReadiness(), &deviceLinkReadiness::sigAllSettled, this, reportWhenDone);
+        connect(page->devices()->linkReadiness(), &deviceLinkReadiness::sigAllSettled, this, reportWhenDone);
         QTimer::singleShot(10000, this, report);   // no device came
     } else if (qEnvironmentVariableIsSet("ZELVIK_EXIT_AFTER_SHOW")) {
         // Once the window's first frame has been painted (and, on a screen,

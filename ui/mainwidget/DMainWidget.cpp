@@ -8,6 +8,7 @@
 #include "trayAvailability.h"
 #include "DDevicePage.h"
 #include "lightTabController.h"
+#include "deviceLinkReadiness.h"
 #include "deviceListController.h"
 #include "profileController.h"
 #include "DHomePage.h"
@@ -503,7 +504,7 @@ bool DMainWidget::deviceScanBusy() const
 
 bool DMainWidget::devicesSettled() const
 {
-    return m_firstScanStarted && !deviceScanBusy() && !m_devicePage->linkReadiness()->anyWaiting();
+    return m_firstScanStarted && !deviceScanBusy() && !m_devicePage->devices()->linkReadiness()->anyWaiting();
 }
 
 void DMainWidget::rescanHidList()

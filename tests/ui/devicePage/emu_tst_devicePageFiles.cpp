@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "deviceLinkReadiness.h"
 #include "deviceListController.h"
 #include "profileController.h"
 #include "hidEmulator.h"
@@ -111,7 +112,7 @@ void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
     // Loaded (where it may be) once it has answered: its answers may come
     // after the readiness stopped waiting for them, and the page loads it then.
     const QString path = emuFixture::commandPath(m_id);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->linkReadiness()->anyWaiting() && m_page->devices()->getDeviceLinkMap().value(path)
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->devices()->linkReadiness()->anyWaiting() && m_page->devices()->getDeviceLinkMap().value(path)
                                  && m_page->devices()->getDeviceLinkMap().value(path)->isDeviceInfoReady(),
                              10000);
 }

@@ -34,6 +34,7 @@
 #include "MainHidInterFace.h"
 #include "damagedFiles.h"
 #include "deviceFolderName.h"
+#include "deviceLinkReadiness.h"
 #include "deviceListController.h"
 #include "keyboardButCustom.h"
 #include "layoutRows.h"
@@ -224,19 +225,9 @@ QButtonGroup *DDevicePage::buttonGroup(const QString &name) const
     return m_groups.value(name);
 }
 
-void DDevicePage::registerButtonGroup(QButtonGroup *group)
-{
-    m_groups.insert(group->objectName(), group);
-}
-
 void DDevicePage::setBindingListHeight(int height)
 {
     m_pAreaGrowth->setBindingListHeight(height);
-}
-
-deviceLinkReadiness *DDevicePage::linkReadiness() const
-{
-    return m_devices->linkReadiness();
 }
 
 QString DDevicePage::currentHidPath() const
@@ -749,7 +740,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_pCurrentHidInterFace = nullptr;
         return;
     }
-    if (!link->isLightListReceived() && linkReadiness()->isWaiting(link)) {
+    if (!link->isLightListReceived() && m_devices->linkReadiness()->isWaiting(link)) {
         // Loaded when it has answered, or when waiting for it ends.
         m_pCurrentHidInterFace = nullptr;
         ui->label_currentProfileName->setText(tr("Profile 1"));

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "commonTypes.h"
-#include "deviceLinkReadiness.h"
-#include "hidReportData.h"
 
 #include <QAccessible>
 #include <QByteArray>
@@ -13,15 +11,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
 namespace Ui {
 class DDevicePage;
 }
 
 class ArrowWidget;
 class CbNotice;
-class CustomButton;
 class deviceAreaGrowth;
 class deviceListController;
 class DDeviceKeyboardLink;
@@ -33,8 +28,6 @@ class keyFunctionController;
 class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
-class QLayout;
-class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightTabController;
@@ -42,19 +35,15 @@ class lightDealMain;
 class mouseController;
 class mouseLightDealMain;
 class onboardController;
-class ackedReportSequence;
 class profileController;
 class xmlInterface;
 
-// DDevicePage: the central page of the main window. Its device list (one
-// list entry and one keyboard link per device, the link owning the device's
-// HID worker) is its deviceListController's, which builds the views of the
-// selected keyboard or mouse; the page keeps the device shown and its views,
-// loads it, finds or creates the device's profile file under
-// <user configuration>/<model>/<serial>/ and hosts every sub-page of the
-// device: the key-function pages, the lighting panel, the operate panel and
-// the on-board and mouse views. Created once by the main window; everything
-// runs on the GUI thread.
+// DDevicePage: the central page of the main window. It keeps the device shown
+// and its views, loads it (its profile file under
+// <user configuration>/<model>/<serial>/) and hosts its sub-pages; the device
+// list, the profiles, the key functions, the light tab, the mouse and the
+// on-board editor are its controllers'. Created once by the main window;
+// everything runs on the GUI thread.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -64,16 +53,19 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
+    // ---- the parts the page delegates to ---------------------------------------
+    deviceListController *devices() const { return m_devices; }
+    profileController *profiles() const { return m_profiles; }
+    keyFunctionController *keyFunctions() const { return m_keyFunctionController; }
+    lightTabController *lightTab() const { return m_lightTab; }
+    mouseController *mouse() const { return m_mouse; }
+    onboardController *onboard() const { return m_onboard; }
+
     // ---- set-up and accessors of the main window ---------------------------
     void setMacroFile(const char *macroPath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWindow);
-    deviceLinkReadiness *linkReadiness() const;
     void updateAllUI();
     void changeAppTheme();
-
-    // ---- devices -------------------------------------------------------------
-    // The device list and the devices' links.
-    deviceListController *devices() const { return m_devices; }
     // Start-up figure: the page's construction (the first device list's: devices()).
     qint64 constructionNs() const { return m_constructionNs; }
 
@@ -85,15 +77,12 @@ public:
     void showOnboardExplain();
     void initButtonLists();
 
-    // ---- a mouse profile applied to the shown device, the light type lists ---------
-
     // ---- the lighting engines (made with the page, used by the device views) --
     lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
     mouseLightDealMain *mouseLightEngine() const { return m_pMouseLightDealMain; }
 
-    // ---- state, for the main window's tests and the page's own ------------------
+    // ---- the device shown, its profile and the selected key ----------------
     Ui::DDevicePage *form() const { return ui; }
-    keyFunctionController *keyFunctions() const { return m_keyFunctionController; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
     hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
     MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
@@ -111,6 +100,9 @@ public:
     int selectPage() const { return m_selectPage; }
     int lastSelectPage() const { return m_lastSelectPage; }
     int selectKeyDec() const { return m_selectKeyDec; }
+    QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
+    QStringList boundKeyCodes() const { return m_listBindKeyDec; }
+    QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     bool isModeSwitchWanted() const { return m_isModeSwitchWanted; }
     QButtonGroup *buttonGroup(const QString &name) const;
     CbNotice *notice() const { return m_pCbNotice; }
@@ -119,12 +111,6 @@ public:
     QWidget *onboardExplainPopup() const;
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
-
-    // The light tab: its effects, custom light sets, switches and reports.
-    lightTabController *lightTab() const { return m_lightTab; }
-
-    // ---- the mouse's settings and its button download ------------------------------
-    mouseController *mouse() const { return m_mouse; }
 
     // ---- for the controllers -------------------------------------------------
     // The shown device and its views, as the device list sets them.
@@ -144,7 +130,6 @@ public:
     void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
     // The selected key and the bound keys, as the key functions and the profile set them.
     void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setSelectKeyDec(int keyDec) { m_selectKeyDec = keyDec; }
     void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
     // The key is (or is no longer) in the list of bound keys.
     void setKeyBound(int keyDec, bool bound);
@@ -163,12 +148,9 @@ public:
     // A button group of the form, kept by name (see buttonGroup()).
     QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                                  QAccessible::Role role = QAccessible::PageTab);
-    void registerButtonGroup(QButtonGroup *group);
-    // A damaged file at path (unparsable, without any element, or a folder
-    // in its place) is moved aside, logged and told in a toast; true then.
+    // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
-    // False when the store could not write it; keptAs: where an unreadable
-    // file was moved.
+    // False when the store could not write it; keptAs: where an unreadable file went.
     bool createProfileFile(const QString &model, QString *keptAs);
     // The current profile's name from the file, on the page.
     void showProfileName();
@@ -192,36 +174,20 @@ signals:
 
 public slots:
     void onInitLoadHid(QString strHidName, int connectFrom);
-
-    // key links
     // A write of a device's worker failed (relayed by its link).
     void onHidWriteErrorInfo(QString errorInfo);
-
     // navigation
     void onCurIndexChangedMainPage(int selIndex);
     void onCurIndexChangedOperate(int selIndex);
     void on_pushButton_CloseLedCustom_clicked();
     void on_pushButton_Test_clicked();
-
     // views
     void onKeyboardAlreadyLoad_Over();
     void onSoftKeyboardAlreadyLoad();
     void onMouseInfoAlreadyLoad();
     void onCloseMenuWidow();
-
     void on_pushButton_MoreOperate_clicked();
     void on_pushButton_selectAppPath_clicked();
-
-public:
-    // ---- the selected key and the bound keys ----------------------------------
-    QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
-    QStringList boundKeyCodes() const { return m_listBindKeyDec; }
-    QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
-    // The profile list, the profile switch and the profile editor.
-    profileController *profiles() const { return m_profiles; }
-    // The on-board editor, its download and factory reset.
-    onboardController *onboard() const { return m_onboard; }
-
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -229,20 +195,21 @@ protected:
     // Shows the toasts held while the page was hidden.
     void showEvent(QShowEvent *event) override;
 
-private slots:
-
 private:
-    // Loading.
     bool makeDeviceFolder(const QString &model, const QString &serial);
-    // The same for the on-board files beside the profile file.
+    // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();
     void showModeSwitch();
-
     void logLine(const QString &text) const;
     int deviceType() const { return m_currentHidStructInfo.type; }
 
     Ui::DDevicePage *ui;
+    deviceListController *m_devices = nullptr;
+    profileController *m_profiles = nullptr;
+    keyFunctionController *m_keyFunctionController = nullptr;
     lightTabController *m_lightTab = nullptr;
+    mouseController *m_mouse = nullptr;
+    onboardController *m_onboard = nullptr;
     QString m_strDesktopPath;
     CbNotice *m_pCbNotice = nullptr;
     int m_stopPageIndexp = -1;
@@ -264,7 +231,6 @@ private:
     int m_lastSelectPage = -1;
     int m_currentProfileIndex = 1;
     QString m_strProfileName;
-    keyFunctionController *m_keyFunctionController = nullptr;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
@@ -272,22 +238,12 @@ private:
     DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
     hidStructInfo m_currentHidStructInfo;
     DMousePage *m_pMousePage = nullptr;
-    // The mouse's settings and its button download.
-    mouseController *m_mouse = nullptr;
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
-    onboardController *m_onboard = nullptr;
     qint64 m_constructionNs = -1;
-    profileController *m_profiles = nullptr;
-    // The device list and the devices' links.
-    deviceListController *m_devices = nullptr;
-
-
-    // Our own bookkeeping.
     QMap<QString, QButtonGroup *> m_groups;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Toasts of damaged files found while the page was hidden.
     QStringList m_heldNotices;
-    QList<QPair<bool, QString>> m_deferredChanges;
 };

@@ -23,7 +23,6 @@
 #include "lightDealMain.h"
 #include "logCategories.h"
 #include "mouseLightDealMain.h"
-#include "pressableButtonGroup.h"
 #include "questionSeam.h"
 #include "scratchFolder.h"
 #include "sideLightButtonCustom.h"
@@ -119,13 +118,7 @@ void lightTabController::makeButtonGroups()
 {
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (lightTabController::*slot)(int), QAccessible::Role role) {
-        auto *g = new QButtonGroup(m_page);
-        g->setObjectName(name);
-        for (const auto &b : buttons)
-            g->addButton(b.first, b.second);
-        connect(g, &QButtonGroup::idClicked, this, slot);
-        makeGroupPressable(g, role);
-        m_page->registerButtonGroup(g);
+        connect(m_page->addButtonGroup(name, buttons, role), &QButtonGroup::idClicked, this, slot);
     };
     group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
           &lightTabController::onCurIndexChanged_LedSelect, QAccessible::PageTab);

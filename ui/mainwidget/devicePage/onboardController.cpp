@@ -209,7 +209,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     DDeviceKeyboardLink *link = m_page->currentKeyboardLink();
 
     if (selIndex == 0) {
-        m_page->setSelectKeyDec(-1);
+        m_page->setSelectedKey(-1, m_page->selectKeyCharacter());
         closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;

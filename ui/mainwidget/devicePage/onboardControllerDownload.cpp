@@ -14,6 +14,7 @@
 #include "DDeviceListItem.h"
 #include "DOnboardPage.h"
 #include "MainHidInterFace.h"
+#include "deviceLinkReadiness.h"
 #include "deviceListController.h"
 #include "SoftKeyboardButCustom.h"
 #include "keyFunctionFrame.h"
@@ -167,7 +168,7 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_page->linkReadiness()->link(path);
+        DDeviceKeyboardLink *jobLink = m_page->devices()->linkReadiness()->link(path);
         MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
         const bool gone = m_page->devices()->hasLeft(path) || !jobWorker || !jobWorker->isHidOpen()
                           || onboardJobProgress::isDisconnectReason(reason);
