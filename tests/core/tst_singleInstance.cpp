@@ -324,10 +324,20 @@ void tst_SingleInstance::killedPreferencesSaveNeverDelaysNextStart()
     m_temp.reset(new QTemporaryDir);
     QVERIFY(m_temp->isValid());
     const QString lock = dataPath() + QStringLiteral("/UserConfig/ZelvikConfig.ini.lock");
+    // A lock Qt cannot read holds a start for 30 s: each start with the
+    // planted lock must come well inside that of the first start's time
+    // (which had none), however slow this machine is.
+    qint64 firstStartMs = 0;
     for (int round = 1; round <= 20; ++round) {
+        QElapsedTimer startTime;
+        startTime.start();
         QProcess *copy = start();
-        // Well inside the 30 s a lock Qt cannot read would hold the start.
-        QVERIFY2(waitForLog(kWindowCreated, round, 15000), qPrintable(QStringLiteral("start %1").arg(round)));
+        QVERIFY2(waitForLog(kWindowCreated, round, 180000), qPrintable(QStringLiteral("start %1").arg(round)));
+        const qint64 ms = startTime.elapsed();
+        if (round == 1)
+            firstStartMs = ms;
+        QVERIFY2(ms < firstStartMs + 20000,
+                 qPrintable(QStringLiteral("start %1 took %2 ms, the first %3 ms").arg(round).arg(ms).arg(firstStartMs)));
         copy->kill();
         QVERIFY(copy->waitForFinished(5000));
         QFile planted(lock);
