@@ -494,10 +494,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     m_page->onboard()->cancelOnboardJob(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
-    if (keyboardButCustom *selected = m_page->keyFunctions()->selectedKeyButton()) {
-        selected->setSelectStatus(false, true);
-        m_page->keyFunctions()->forgetKeyButton();
-    }
+    m_page->keyFunctions()->unselectKeyButton();
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
@@ -656,10 +653,7 @@ void deviceListController::removeDevice(const QString &path)
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_page->currentDeviceItem();
     if (wasCurrent) {
-        if (keyboardButCustom *selected = m_page->keyFunctions()->selectedKeyButton()) {
-            selected->setSelectStatus(false, true);
-            m_page->keyFunctions()->forgetKeyButton();
-        }
+        m_page->keyFunctions()->unselectKeyButton();
         m_page->lightTab()->setLightPageShow(false);
         m_page->onboard()->setDeviceWorkMode(0);
         m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
