@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtSingleApplication.h"
+#include "core/QtSingleApplication.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "DAppllication.h"
-#include "appLog.h"
-#include "crashHandler.h"
-#include "logCategories.h"
-#include "singleInstanceGuard.h"
+#include "app/DAppllication.h"
+#include "core/appLog.h"
+#include "platform/crashHandler.h"
+#include "platform/log/logCategories.h"
+#include "platform/singleInstanceGuard.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,16 +1,16 @@
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
-#include "LogCollectClass.h"
-#include "appLog.h"
-#include "logCategories.h"
-#include "startupPreferences.h"
-#include "appPaths.h"
-#include "damagedFiles.h"
-#include "autoStart.h"
-#include "preferencesFile.h"
-#include "privateFolder.h"
-#include "safeFile.h"
-#include "settingsLeftovers.h"
+#include "core/LogCollectClass.h"
+#include "core/appLog.h"
+#include "platform/log/logCategories.h"
+#include "core/startupPreferences.h"
+#include "core/appPaths.h"
+#include "core/damagedFiles.h"
+#include "platform/autoStart.h"
+#include "core/preferencesFile.h"
+#include "core/privateFolder.h"
+#include "platform/safeFile.h"
+#include "core/settingsLeftovers.h"
 
 #include <QDateTime>
 #include <QDir>

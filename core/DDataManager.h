@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "themeColorData.h"
+#include "core/commonTypes.h"
+#include "core/themeColorData.h"
 
 #include <QFont>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "LogCollectClass.h"
+#include "core/LogCollectClass.h"
 
-#include "logCategories.h"
-#include "utf8Text.h"
+#include "core/utf8Text.h"
+#include "platform/log/logCategories.h"
 
 #include <algorithm>
 #include <cstring>

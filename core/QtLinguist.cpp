@@ -1,7 +1,7 @@
-#include "QtLinguist.h"
+#include "core/QtLinguist.h"
 
-#include "appPaths.h"
-#include "logCategories.h"
+#include "core/appPaths.h"
+#include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "QtSingleApplication.h"
+#include "core/QtSingleApplication.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "appLog.h"
+#include "core/appLog.h"
 
-#include "LogCollectClass.h"
-#include "appPaths.h"
+#include "core/LogCollectClass.h"
+#include "core/appPaths.h"
 
 #include <QLoggingCategory>
 

@@ -1,5 +1,5 @@
-#include "appPaths.h"
-#include "logCategories.h"
+#include "core/appPaths.h"
+#include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "damagedFiles.h"
+#include "core/damagedFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "firstPaintWatch.h"
+#include "core/firstPaintWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

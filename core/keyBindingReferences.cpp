@@ -1,7 +1,7 @@
-#include "keyBindingReferences.h"
+#include "core/keyBindingReferences.h"
 
-#include "commonTypes.h"
-#include "xmlInterface.h"
+#include "core/commonTypes.h"
+#include "core/xmlInterface.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commonTypes.h"
+#include "core/commonTypes.h"
 
 // The attributes of one macro event in a file, in the order the store writes
 // them, each with the field of macroEventInfo that holds it. visit is called

@@ -1,7 +1,7 @@
-#include "macroFileReader.h"
+#include "core/macroFileReader.h"
 
-#include "macroEventAttributes.h"
-#include "xmlText.h"
+#include "core/macroEventAttributes.h"
+#include "core/xmlText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // the first element that shows it, whatever follows. Nothing of the file is
 // kept but the events of the one macro an import takes. Needs no GUI.
 
-#include "commonTypes.h"
+#include "core/commonTypes.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "preferencesFile.h"
+#include "core/preferencesFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,10 +9,10 @@
 #include <QSet>
 #include <QTextCodec>
 
-#include "preferencesKeys.h"
-#include "safeFile.h"
-#include "scratchFolder.h"
-#include "logCategories.h"
+#include "core/preferencesKeys.h"
+#include "platform/safeFile.h"
+#include "core/scratchFolder.h"
+#include "platform/log/logCategories.h"
 
 namespace PreferencesFile {
 

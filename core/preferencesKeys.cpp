@@ -1,6 +1,6 @@
-#include "preferencesKeys.h"
+#include "core/preferencesKeys.h"
 
-#include "safeFile.h"
+#include "platform/safeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "privateFolder.h"
+#include "core/privateFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "profileFiles.h"
+#include "core/profileFiles.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "utf8Text.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/utf8Text.h"
+#include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyBindingReferences.h"
+#include "core/keyBindingReferences.h"
 
 #include <QByteArray>
 #include <QList>

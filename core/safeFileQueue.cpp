@@ -1,7 +1,7 @@
-#include "safeFileQueue.h"
+#include "core/safeFileQueue.h"
 
-#include "safeFile.h"
-#include "logCategories.h"
+#include "platform/safeFile.h"
+#include "platform/log/logCategories.h"
 
 #include <QtGlobal>
 

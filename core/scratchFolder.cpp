@@ -1,4 +1,4 @@
-#include "scratchFolder.h"
+#include "core/scratchFolder.h"
 
 #include <QDir>
 #include <QFile>

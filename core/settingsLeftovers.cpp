@@ -1,4 +1,4 @@
-#include "settingsLeftovers.h"
+#include "core/settingsLeftovers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "startupPreferences.h"
+#include "core/startupPreferences.h"
 
 #include <QCoreApplication>
 #include <QMutex>

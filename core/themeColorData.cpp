@@ -1,4 +1,4 @@
-#include "themeColorData.h"
+#include "core/themeColorData.h"
 
 #include <QtGlobal>
 

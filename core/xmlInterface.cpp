@@ -1,11 +1,11 @@
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
-#include "macroEventAttributes.h"
-#include "safeFile.h"
-#include "safeFileQueue.h"
-#include "xmlPrint.h"
-#include "xmlReadBack.h"
-#include "xmlText.h"
+#include "core/macroEventAttributes.h"
+#include "core/safeFileQueue.h"
+#include "core/xmlPrint.h"
+#include "core/xmlReadBack.h"
+#include "core/xmlText.h"
+#include "platform/safeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

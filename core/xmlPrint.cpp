@@ -1,4 +1,4 @@
-#include "xmlPrint.h"
+#include "core/xmlPrint.h"
 
 #include <tinyxml.h>
 

@@ -1,4 +1,4 @@
-#include "xmlReadBack.h"
+#include "core/xmlReadBack.h"
 
 #include <tinyxml.h>
 

@@ -1,5 +1,5 @@
-#include "DDataManager.h"
-#include "logCategories.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 
 #include <QGuiApplication>
 #include <QString>

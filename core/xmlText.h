@@ -3,7 +3,7 @@
 // Small text helpers of the XML store: numbers as the store reads them and
 // copies into the fixed-width fields of the shared records.
 
-#include "utf8Text.h"
+#include "core/utf8Text.h"
 
 #include <climits>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "DDeviceHidCmdSend.h"
+#include "device/DDeviceHidCmdSend.h"
 
-#include "MainHidInterFace.h"
-#include "hidReportData.h"
-#include "logCategories.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QUuid>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MainHidInterFace.h"
-#include "commonTypes.h"
-#include "keyBindingSnapshot.h"
+#include "core/commonTypes.h"
+#include "device/MainHidInterFace.h"
+#include "device/keyBindingSnapshot.h"
 
 #include <QByteArray>
 #include <QHash>

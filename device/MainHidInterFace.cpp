@@ -1,11 +1,11 @@
-#include "MainHidInterFace.h"
+#include "device/MainHidInterFace.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "hidPathLayer.h"
-#include "hidReportData.h"
-#include "modelFacts.h"
-#include "threadWake.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "platform/hidPathLayer.h"
+#include "device/hidReportData.h"
+#include "device/modelFacts.h"
+#include "platform/threadWake.h"
 
 #include <QDebug>
 

@@ -15,9 +15,9 @@
 // enumerator: it finds the supported devices and asks each for its identity,
 // and is never started as a thread.
 
-#include "commonTypes.h"
-#include "hidReportQueue.h"
-#include "lightStreamSink.h"
+#include "core/commonTypes.h"
+#include "device/hidReportQueue.h"
+#include "lighting/engine/lightStreamSink.h"
 
 #include <QByteArray>
 #include <QList>

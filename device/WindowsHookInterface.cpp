@@ -1,6 +1,6 @@
-#include "WindowsHookInterface.h"
+#include "device/WindowsHookInterface.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -11,7 +11,7 @@
 // keys and mouse events are captured only while one of this program's
 // windows has the focus.
 
-#include "keyCapture.h"
+#include "platform/keyCapture.h"
 
 #include <QList>
 #include <QObject>

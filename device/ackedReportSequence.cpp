@@ -1,7 +1,7 @@
-#include "ackedReportSequence.h"
+#include "device/ackedReportSequence.h"
 
-#include "MainHidInterFace.h"
-#include "logCategories.h"
+#include "device/MainHidInterFace.h"
+#include "platform/log/logCategories.h"
 
 #include <QLoggingCategory>
 #include <QTimer>

@@ -28,7 +28,7 @@
 // sigRuningOnboard0x19Cmd). An acknowledgement that comes while no report
 // waits for one is ignored. GUI thread only.
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "deviceLinkReadiness.h"
+#include "device/deviceLinkReadiness.h"
 
-#include "DDeviceKeyboardLink.h"
+#include "device/DDeviceKeyboardLink.h"
 
 #include <QPointer>
 #include <QTimer>

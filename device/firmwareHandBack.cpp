@@ -1,9 +1,9 @@
-#include "firmwareHandBack.h"
+#include "device/firmwareHandBack.h"
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "hidPathLayer.h"
-#include "logCategories.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "platform/hidPathLayer.h"
+#include "platform/log/logCategories.h"
 
 #include <QTimer>
 

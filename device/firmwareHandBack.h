@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "usbPortLocation.h"
+#include "core/commonTypes.h"
+#include "platform/usbPortLocation.h"
 
 #include <QObject>
 #include <QPointer>

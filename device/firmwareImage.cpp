@@ -1,4 +1,4 @@
-#include "firmwareImage.h"
+#include "device/firmwareImage.h"
 
 #include <algorithm>
 #include <cstdio>

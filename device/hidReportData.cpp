@@ -1,4 +1,4 @@
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <array>
 #include <cstddef>

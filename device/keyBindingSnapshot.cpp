@@ -1,8 +1,8 @@
-#include "keyBindingSnapshot.h"
+#include "device/keyBindingSnapshot.h"
 
-#include "commonTypes.h"
-#include "keyFunctionEncoding.h"
-#include "xmlInterface.h"
+#include "core/commonTypes.h"
+#include "core/xmlInterface.h"
+#include "device/keyFunctionEncoding.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "keyFunctionEncoding.h"
+#include "device/keyFunctionEncoding.h"
 
 #include <QByteArray>
 

@@ -5,8 +5,8 @@
 // a mouse button. The bytes themselves come from hidReportData; this layer
 // reads and checks the texts. Plain functions, no state, any thread.
 
-#include "commonTypes.h"
-#include "hidReportData.h"
+#include "core/commonTypes.h"
+#include "device/hidReportData.h"
 
 #include <QList>
 #include <QString>

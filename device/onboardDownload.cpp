@@ -1,11 +1,11 @@
-#include "onboardDownload.h"
+#include "device/onboardDownload.h"
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "keyFunctionEncoding.h"
-#include "logCategories.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "device/keyFunctionEncoding.h"
+#include "platform/log/logCategories.h"
 
 #include <QFile>
 

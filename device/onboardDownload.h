@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ackedReportSequence.h"
+#include "device/ackedReportSequence.h"
 
 #include <QByteArray>
 #include <QList>

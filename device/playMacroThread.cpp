@@ -1,6 +1,6 @@
-#include "playMacroThread.h"
+#include "device/playMacroThread.h"
 
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QDeadlineTimer>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "emuBootloader.h"
+#include "emu/emuBootloader.h"
 
-#include "firmwareImage.h"
-#include "hidReportData.h"
+#include "device/firmwareImage.h"
+#include "device/hidReportData.h"
 
 #include <cstdio>
 #include <cstring>

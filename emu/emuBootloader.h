@@ -10,7 +10,7 @@
 // faults belong to the unit, so they stay over its returns and over every
 // attempt of an upgrade.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstdint>
 #include <memory>

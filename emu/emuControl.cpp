@@ -1,14 +1,14 @@
 // Start-up of the emulated devices inside a process and the control socket
 // through which the control tool (or a test) drives them.
 
-#include "emuInternal.h"
-#include "emuSocketPath.h"
-#include "emuBootloader.h"
-#include "emuLightSettings.h"
-#include "emuMouseButtons.h"
-#include "emuOnboard.h"
-#include "emuMouseSettings.h"
-#include "hidEmulator.h"
+#include "emu/emuInternal.h"
+#include "emu/emuSocketPath.h"
+#include "emu/emuBootloader.h"
+#include "emu/emuLightSettings.h"
+#include "emu/emuMouseButtons.h"
+#include "emu/emuOnboard.h"
+#include "emu/emuMouseSettings.h"
+#include "emu/hidEmulator.h"
 
 #include <algorithm>
 #include <atomic>

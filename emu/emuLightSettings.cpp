@@ -1,4 +1,4 @@
-#include "emuLightSettings.h"
+#include "emu/emuLightSettings.h"
 
 #include <cstdio>
 #include <sstream>

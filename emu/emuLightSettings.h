@@ -5,7 +5,7 @@
 // (0x42), the custom key colours of each slot (whole 0x09 transfers) and the
 // reset to its defaults (0x14). One per device, fed under the emulator's lock.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstddef>
 #include <cstdint>

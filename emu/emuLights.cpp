@@ -1,6 +1,6 @@
-#include "emuLights.h"
+#include "emu/emuLights.h"
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <chrono>
 #include <cstring>

@@ -4,7 +4,7 @@
 // into a key frame and a side frame, the mouse decodes 0x48, and both follow
 // 0x17. Not locked: the emulator calls it under its state lock, from hid_write.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "emuMouseButtons.h"
+#include "emu/emuMouseButtons.h"
 
 #include <cstdio>
 #include <sstream>

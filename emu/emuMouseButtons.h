@@ -5,7 +5,7 @@
 // set it when the closing report comes. One per device, fed under the
 // emulator's lock.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstddef>
 #include <cstdint>

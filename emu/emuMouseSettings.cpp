@@ -1,4 +1,4 @@
-#include "emuMouseSettings.h"
+#include "emu/emuMouseSettings.h"
 
 #include <cstdio>
 #include <sstream>

@@ -6,7 +6,7 @@
 // (0x14) brings back the mouse's own defaults. One per mouse, fed under the
 // emulator's lock.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstddef>
 #include <cstdint>

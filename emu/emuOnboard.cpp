@@ -1,4 +1,4 @@
-#include "emuOnboard.h"
+#include "emu/emuOnboard.h"
 
 #include <algorithm>
 #include <cstdio>

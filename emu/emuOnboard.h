@@ -6,7 +6,7 @@
 // its bytes in place, so a report sent again is the same write. One per
 // device, fed under the emulator's lock.
 
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
 
 #include <cstddef>
 #include <cstdint>

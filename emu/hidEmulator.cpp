@@ -2,16 +2,16 @@
 // their hidraw nodes, open handles with their input queues, the device's side
 // of the protocol, and hidapi's C functions on top of them.
 
-#include "hidEmulator.h"
-#include "emuBootloader.h"
-#include "emuInternal.h"
-#include "emuLightSettings.h"
-#include "emuLights.h"
-#include "emuMouseButtons.h"
-#include "emuOnboard.h"
-#include "emuMouseSettings.h"
-#include "hidEmulatorHooks.h"
-#include "hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "emu/emuBootloader.h"
+#include "emu/emuInternal.h"
+#include "emu/emuLightSettings.h"
+#include "emu/emuLights.h"
+#include "emu/emuMouseButtons.h"
+#include "emu/emuOnboard.h"
+#include "emu/emuMouseSettings.h"
+#include "platform/hidEmulatorHooks.h"
+#include "device/hidReportData.h"
 
 #include <hidapi/hidapi.h>
 

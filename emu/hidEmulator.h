@@ -13,7 +13,7 @@
 // They show up as Linux shows them: hidraw nodes with USB interface numbers
 // and report descriptors. Models come from tools/models/models.json.
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <array>
 #include <cstdint>

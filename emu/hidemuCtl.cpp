@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "emuSocketPath.h"
+#include "emu/emuSocketPath.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

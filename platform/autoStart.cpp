@@ -1,7 +1,7 @@
-#include "autoStart.h"
+#include "platform/autoStart.h"
 
-#include "safeFile.h"
-#include "logCategories.h"
+#include "platform/safeFile.h"
+#include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>

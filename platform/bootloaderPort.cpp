@@ -1,7 +1,7 @@
-#include "bootloaderPort.h"
+#include "platform/bootloaderPort.h"
 
-#include "hidPathLayer.h"
-#include "bootloaderIds.h"
+#include "platform/hidPathLayer.h"
+#include "platform/bootloaderIds.h"
 
 #include <hidapi/hidapi.h>
 

@@ -6,7 +6,7 @@
 // the model table, compared as numbers. One object is one open interface,
 // used by one thread at a time (the writer's).
 
-#include "usbPortLocation.h"
+#include "platform/usbPortLocation.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "clipboardOwnership.h"
-#include "logCategories.h"
+#include "platform/clipboardOwnership.h"
+#include "platform/log/logCategories.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "compositorCheck.h"
+#include "platform/compositorCheck.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "crashHandler.h"
-#include "logCategories.h"
+#include "platform/crashHandler.h"
+#include "platform/log/logCategories.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "desktopSettings.h"
-#include "logCategories.h"
+#include "platform/desktopSettings.h"
+#include "platform/log/logCategories.h"
 
 #include <QLoggingCategory>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "exportFileName.h"
+#include "platform/exportFileName.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
-#include "hidDeviceEvents.h"
-#include "hidEmulatorHooks.h"
-#include "hidPathLayer.h"
+#include "platform/hidDeviceEvents.h"
+#include "platform/hidEmulatorHooks.h"
+#include "platform/hidPathLayer.h"
 
 #include <QHash>
 #include <QPointer>

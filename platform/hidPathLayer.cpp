@@ -1,5 +1,5 @@
-#include "hidPathLayer.h"
-#include "hidEmulatorHooks.h"
+#include "platform/hidPathLayer.h"
+#include "platform/hidEmulatorHooks.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "keyCapture.h"
+#include "platform/keyCapture.h"
 
-#include "keyCodeTable.h"
+#include "platform/keyCodeTable.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

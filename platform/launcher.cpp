@@ -1,5 +1,5 @@
-#include "launcher.h"
-#include "logCategories.h"
+#include "platform/launcher.h"
+#include "platform/log/logCategories.h"
 
 #include <QApplication>
 #include <QClipboard>

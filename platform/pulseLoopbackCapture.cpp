@@ -1,4 +1,4 @@
-#include "pulseLoopbackCapture.h"
+#include "platform/pulseLoopbackCapture.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>

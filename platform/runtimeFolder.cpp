@@ -1,4 +1,4 @@
-#include "runtimeFolder.h"
+#include "platform/runtimeFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "safeFile.h"
+#include "platform/safeFile.h"
 
 #include <QDateTime>
 #include <QDir>

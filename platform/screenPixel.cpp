@@ -1,4 +1,4 @@
-#include "screenPixel.h"
+#include "platform/screenPixel.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "singleInstanceGuard.h"
+#include "platform/singleInstanceGuard.h"
 
-#include "runtimeFolder.h"
-#include "logCategories.h"
+#include "platform/runtimeFolder.h"
+#include "platform/log/logCategories.h"
 
 #include <QSharedMemory>
 

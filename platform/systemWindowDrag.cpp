@@ -1,4 +1,4 @@
-#include "systemWindowDrag.h"
+#include "platform/systemWindowDrag.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "threadWake.h"
+#include "platform/threadWake.h"
 
 #include <csignal>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "trayAvailability.h"
+#include "platform/trayAvailability.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "usbPortLocation.h"
-#include "hidEmulatorHooks.h"
-#include "hidPathLayer.h"
+#include "platform/usbPortLocation.h"
+#include "platform/hidEmulatorHooks.h"
+#include "platform/hidPathLayer.h"
 
 #include <QDir>
 #include <QFile>

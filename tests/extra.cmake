@@ -7,7 +7,6 @@ function(app_add_emu_test src)
     add_executable(${name} ${src})
     app_test_layer(${src} layer)
     target_link_libraries(${name} PRIVATE ${layer} Qt5::Test zelvik-hidemu)
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_dependencies(${name} zelvik-hidemu-ctl)
@@ -50,7 +49,6 @@ endif()
 # Frame-time benchmark and screen-shot tool (built, never run by ctest).
 add_executable(bench_keyboardView ${CMAKE_SOURCE_DIR}/bench/keyboardView/bench_keyboardView.cpp)
 target_link_libraries(bench_keyboardView PRIVATE zelvik_ui Qt5::Test PkgConfig::HIDAPI)
-target_include_directories(bench_keyboardView PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 add_executable(keyboardViewShots ${CMAKE_SOURCE_DIR}/tools/layouts/keyboardViewShots.cpp)
 target_link_libraries(keyboardViewShots PRIVATE zelvik_ui PkgConfig::HIDAPI)
 
@@ -125,7 +123,6 @@ endif()
 # Screen shots of the device page running Musical Rhythm, with tones played
 # into a private PulseAudio daemon (not a test).
 add_executable(musicRhythmShots ${CMAKE_SOURCE_DIR}/tools/musicRhythmShots.cpp)
-target_include_directories(musicRhythmShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_link_libraries(musicRhythmShots PRIVATE zelvik_ui zelvik-hidemu PkgConfig::PULSE_TESTS)
 
 # Screen shots of the PC profile list (not a test).
@@ -144,7 +141,6 @@ set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAK
 find_program(XVFB_RUN xvfb-run)
 add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
 target_link_libraries(x11_textPaste PRIVATE zelvik_ui Qt5::Test Qt5::X11Extras zelvik-hidemu)
-target_include_directories(x11_textPaste PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 if(XVFB_RUN)
     add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
     set_tests_properties(x11_textPaste PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
@@ -217,7 +213,6 @@ set_property(TARGET onboardShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SO
 # Screen shots of the upgrade dialog: idle, running, complete, failed (not a test).
 add_executable(upgradeShots ${CMAKE_SOURCE_DIR}/tools/upgradeShots.cpp)
 target_link_libraries(upgradeShots PRIVATE zelvik_ui zelvik-hidemu)
-target_include_directories(upgradeShots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 
 # ---- translations ----------------------------------------------------------------
 # Every message of every translations/*.ts is translated, not unfinished, and

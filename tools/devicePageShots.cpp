@@ -9,15 +9,15 @@
 // window's smallest size is 1280x715 on a screen up to 1920x1080 and
 // 1550x850 on a larger one, so 2560x1440 needs a screen that large.
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QDir>

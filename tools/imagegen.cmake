@@ -10,3 +10,4 @@ add_executable(imagegen
     ${CMAKE_CURRENT_LIST_DIR}/imagegen/icoWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/imagegen/icoWriter.h)
 target_link_libraries(imagegen PRIVATE Qt5::Gui)
+target_include_directories(imagegen PRIVATE ${CMAKE_BINARY_DIR}/include/tools)

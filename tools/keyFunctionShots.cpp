@@ -5,19 +5,19 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/keyFunctionShots <folder>
 
-#include "DChangeKeyPage.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "profileController.h"
-#include "keyFunctionController.h"
-#include "DKeyCombinationPage.h"
-#include "DKeyWithAppPage.h"
-#include "DMainWidget.h"
-#include "questionSeam.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,16 +8,16 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/languageShots <folder> [Language ...]
 
-#include "DDeviceListItem.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "deviceListController.h"
-#include "keyFunctionController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "QtLinguist.h"
-#include "hidEmulator.h"
-#include "shotSupport.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "core/QtLinguist.h"
+#include "emu/hidEmulator.h"
+#include "tools/shotSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

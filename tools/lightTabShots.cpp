@@ -5,20 +5,20 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/lightTabShots <folder>
 
-#include "ColorWheelTool.h"
-#include "DDataManager.h"
-#include "DCustomLightListItem.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QAbstractButton>
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -5,15 +5,15 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/macroPageShots <folder>
 
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DMacroListItem.h"
-#include "DMacroPage.h"
-#include "DMainWidget.h"
-#include "macroEvents.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,15 +9,15 @@
 // Named languages (German, French, ...) are shot as well, each name put
 // before the shot's own.
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "mouseController.h"
-#include "DMainWidget.h"
-#include "DMouseLightPage.h"
-#include "QtLinguist.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "core/QtLinguist.h"
+#include "core/xmlInterface.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

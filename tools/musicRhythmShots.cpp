@@ -5,17 +5,17 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/musicRhythmShots <folder>
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "lightDealMain.h"
-#include "privatePulseServer.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "lighting/engine/lightDealMain.h"
+#include "tests/common/privatePulseServer.h"
 
 #include <QAbstractButton>
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -6,15 +6,15 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/onboardShots <folder>
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "onboardController.h"
-#include "DOnboardPage.h"
-#include "SoftKeyboardButCustom.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

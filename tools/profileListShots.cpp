@@ -5,18 +5,18 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/profileListShots <folder>
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "profileController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "profileListItem.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/onboard/profileListItem.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QDir>

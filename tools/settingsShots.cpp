@@ -5,13 +5,13 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/settingsShots <folder>
 
-#include "DDataManager.h"
-#include "DFirwareInfoShow.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "hidEmulator.h"
+#include "core/DDataManager.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui/settings/DSettingsDia.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

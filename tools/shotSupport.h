@@ -2,12 +2,12 @@
 
 // What the screenshot tools share: let the window settle, then grab it.
 
-#include "DDeviceListItem.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

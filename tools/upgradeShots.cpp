@@ -5,17 +5,17 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/upgradeShots <folder>
 
-#include "DDataManager.h"
-#include "DMainWidget.h"
-#include "DUpdateFirmwareDia.h"
-#include "UpdateFirmwareInfoItem.h"
-#include "appPaths.h"
-#include "emuBootloader.h"
-#include "firmwareImageFiles.h"
-#include "firmwareImageMaker.h"
-#include "hidEmulator.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "emu/emuBootloader.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/firmwareImageMaker.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DUpdateFirmwareDia.h"
+#include "ui/settings/UpdateFirmwareInfoItem.h"
+#include "ui/settings/firmwareImageFiles.h"
 
-#include "shotSupport.h"
+#include "tools/shotSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,18 +6,18 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/xScreenShots <folder>
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "deviceListController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "shotSupport.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "tools/shotSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

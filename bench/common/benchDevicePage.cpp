@@ -1,15 +1,15 @@
-#include "benchDevicePage.h"
+#include "bench/common/benchDevicePage.h"
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "hidEmulator.h"
-#include "macroEventRecord.h"
-#include "realisticProfile.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/macroEventRecord.h"
+#include "bench/common/realisticProfile.h"
 
 #include <QApplication>
 #include <QDir>

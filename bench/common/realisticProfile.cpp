@@ -1,4 +1,4 @@
-#include "realisticProfile.h"
+#include "bench/common/realisticProfile.h"
 
 #include <tinyxml.h>
 

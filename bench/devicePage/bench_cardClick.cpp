@@ -7,16 +7,16 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_cardClick [clicks=40] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

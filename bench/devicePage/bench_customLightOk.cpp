@@ -7,17 +7,17 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_customLightOk [oks=30] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "ColorWheelTool.h"
-#include "DCustomLightListItem.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "core/xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>

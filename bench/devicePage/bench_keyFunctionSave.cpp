@@ -11,17 +11,17 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_keyFunctionSave [saves=30] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DChangeKeyPage.h"
-#include "DCustomEventListPage.h"
-#include "DDevicePage.h"
-#include "DMacroCmdPage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "core/xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>

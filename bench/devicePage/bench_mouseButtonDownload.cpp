@@ -8,15 +8,15 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseButtonDownload [downloads=40] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDevicePage.h"
-#include "mouseController.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "ackedReportSequence.h"
-#include "hidEmulator.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "device/ackedReportSequence.h"
+#include "emu/hidEmulator.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,19 +11,19 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseSettings [samples=40] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDevicePage.h"
-#include "mouseController.h"
-#include "DMainWidget.h"
-#include "DMousePage.h"
-#include "DmouseConfigView.h"
-#include "MainHidInterFace.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "safeFile.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "device/MainHidInterFace.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
+#include "platform/safeFile.h"
 #include "ui_DmouseConfigView.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

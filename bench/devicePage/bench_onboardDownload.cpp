@@ -9,18 +9,18 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_onboardDownload [downloads=10] [rounds=3]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "onboardController.h"
-#include "deviceListController.h"
-#include "DOnboardPage.h"
-#include "MainHidInterFace.h"
-#include "SoftKeyboardButCustom.h"
-#include "hidEmulator.h"
-#include "hidPathLayer.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "device/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "emu/hidEmulator.h"
+#include "platform/hidPathLayer.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QDir>

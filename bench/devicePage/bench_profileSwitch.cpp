@@ -21,20 +21,20 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M] [sync=1]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "profileController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "profileListItem.h"
-#include "realisticProfile.h"
-#include "safeFile.h"
-#include "xmlInterface.h"
-#include "xmlPrint.h"
-#include "xmlReadBack.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/onboard/profileListItem.h"
+#include "bench/common/realisticProfile.h"
+#include "platform/safeFile.h"
+#include "core/xmlInterface.h"
+#include "core/xmlPrint.h"
+#include "core/xmlReadBack.h"
 
 #include <tinyxml.h>
 

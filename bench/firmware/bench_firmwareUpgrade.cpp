@@ -9,13 +9,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_firmwareUpgrade [runs=9]
 
-#include "percentile.h"
-#include "bootloaderPort.h"
-#include "firmwareImage.h"
-#include "firmwareImageMaker.h"
-#include "firmwareWriter.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "bench/common/percentile.h"
+#include "platform/bootloaderPort.h"
+#include "device/firmwareImage.h"
+#include "tests/common/firmwareImageMaker.h"
+#include "ui/settings/firmwareWriter.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
 
 #include <hidapi/hidapi.h>
 

@@ -5,7 +5,7 @@
 //
 //   build/bin/bench_intelHex --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "firmwareImage.h"
+#include "device/firmwareImage.h"
 
 #include <benchmark/benchmark.h>
 

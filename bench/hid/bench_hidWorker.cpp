@@ -5,11 +5,11 @@
 //   apart), and full light batches offered every 30 ms.
 // Run: build/bin/bench_hidWorker --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "DDataManager.h"
-#include "MainHidInterFace.h"
-#include "hidEmulator.h"
-#include "hidPathLayer.h"
-#include "hidReportData.h"
+#include "core/DDataManager.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "platform/hidPathLayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

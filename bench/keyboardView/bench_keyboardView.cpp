@@ -10,14 +10,14 @@
 // (engineFrameCpu alone, on a virtual X screen:
 //  xvfb-run -a build/bin/bench_keyboardView engineFrameCpu)
 
-#include "../../tests/lighting/engine/lightFrameSim.h"
-#include "../common/percentile.h"
+#include "bench/common/percentile.h"
+#include "tests/lighting/engine/lightFrameSim.h"
 
-#include "appPaths.h"
-#include "keyboardButCustom.h"
-#include "keyboardImagePage.h"
-#include "keyboardPage.h"
-#include "paintCounter.h"
+#include "core/appPaths.h"
+#include "tests/common/paintCounter.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -5,7 +5,7 @@
 //
 //   build/bin/bench_lightEngine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
 #include <benchmark/benchmark.h>
 

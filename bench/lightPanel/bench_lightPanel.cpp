@@ -9,10 +9,10 @@
 // so every click runs the most live changes a click can (four). Each benchmark
 // is repeated five times; the "_median" rows are the figures to quote.
 
-#include "realisticProfile.h"
-#include "BasicColorArea.h"
-#include "ColorWheelTool.h"
-#include "xmlInterface.h"
+#include "bench/common/realisticProfile.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QFileInfo>

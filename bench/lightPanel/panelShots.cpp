@@ -6,10 +6,10 @@
 //
 // (QT_QPA_PLATFORM=offscreen works as well.) Not a test: it checks nothing.
 
-#include "ColorWheelTool.h"
-#include "DDataManager.h"
-#include "appPaths.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,12 +6,12 @@
 // only queues the reports: USB's floor of 1 ms per report written (about
 // 10 ms a keyboard frame on a real keyboard) is left out, as the output says.
 
-#include "MainHidInterFace.h"
-#include "DDataManager.h"
-#include "hidEmulator.h"
-#include "hidPathLayer.h"
-#include "lightDealMain.h"
-#include "mouseLightDealMain.h"
+#include "device/MainHidInterFace.h"
+#include "core/DDataManager.h"
+#include "emu/hidEmulator.h"
+#include "platform/hidPathLayer.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/engine/mouseLightDealMain.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -12,11 +12,11 @@
 //
 //   build/bin/bench_streamCpu [seconds=30] [runs=3]
 
-#include "link/linkTestFixture.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "MainHidInterFace.h"
-#include "lightDealMain.h"
-#include "threadCpu.h"
+#include "device/MainHidInterFace.h"
+#include "lighting/engine/lightDealMain.h"
+#include "tools/threadcpu/threadCpu.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -11,11 +11,11 @@
 //
 //   build/bin/bench_streamLag [seconds=10] [runs=3] [writeMicroseconds=5000]
 
-#include "percentile.h"
-#include "link/linkTestFixture.h"
+#include "bench/common/percentile.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "MainHidInterFace.h"
-#include "lightDealMain.h"
+#include "device/MainHidInterFace.h"
+#include "lighting/engine/lightDealMain.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -18,18 +18,18 @@
 // includes every thread wake-up on the way.
 
 #include <benchmark/benchmark.h>
-#include "percentile.h"
-#include "realisticProfile.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "bench/common/realisticProfile.h"
+#include "core/xmlInterface.h"
 
-#include "DChangeKeyPage.h"
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DKeyCombinationPage.h"
-#include "DMultimediaPage.h"
-#include "emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 
 #include <QApplication>
 #include <QPushButton>

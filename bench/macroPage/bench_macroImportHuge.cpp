@@ -12,11 +12,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_macroImportHuge [rounds=5]
 
-#include "percentile.h"
-#include "DDataManager.h"
-#include "DMacroPage.h"
-#include "questionSeam.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,18 +18,18 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_macroPage [rounds=3] [select|import|edit|record]
 
-#include "percentile.h"
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "DMacroListItem.h"
-#include "DMacroPage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "macroEvents.h"
-#include "questionSeam.h"
-#include "realisticProfile.h"
-#include "xmlInterface.h"
+#include "bench/common/percentile.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "bench/common/realisticProfile.h"
+#include "core/xmlInterface.h"
 
 #include <QApplication>
 #include <QDir>

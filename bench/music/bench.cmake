@@ -3,5 +3,4 @@
 # Google Benchmark is there, never run by ctest.
 pkg_check_modules(PULSE_BENCH REQUIRED IMPORTED_TARGET libpulse)
 add_executable(bench_musicRhythm ${CMAKE_CURRENT_LIST_DIR}/bench_musicRhythm.cpp)
-target_include_directories(bench_musicRhythm PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 target_link_libraries(bench_musicRhythm PRIVATE musicrhythm threadcpu PkgConfig::PULSE_BENCH benchmark::benchmark)

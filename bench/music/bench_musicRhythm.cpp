@@ -18,13 +18,13 @@
 //     with a frozen server (targets: each under 100 ms).
 // Run: build/bin/bench_musicRhythm --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "DSoundCardAudioCapture.h"
-#include "FFTRealWrapper.h"
-#include "SpectrumAnalyser.h"
-#include "lightDealMain.h"
-#include "privatePulseServer.h"
-#include "pulseLoopbackCapture.h"
-#include "threadCpu.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "lighting/music/FFTRealWrapper.h"
+#include "lighting/music/SpectrumAnalyser.h"
+#include "platform/pulseLoopbackCapture.h"
+#include "tests/common/privatePulseServer.h"
+#include "tools/threadcpu/threadCpu.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_settingsDia [opens=40] [rounds=3]
 
-#include "percentile.h"
-#include "DDataManager.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
+#include "bench/common/percentile.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

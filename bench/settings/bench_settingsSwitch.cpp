@@ -10,13 +10,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_settingsSwitch [switches=20] [rounds=3] [mouse|keyboard]
 
-#include "percentile.h"
-#include "benchDevicePage.h"
-#include "DDevicePage.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "bench/common/percentile.h"
+#include "bench/common/benchDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
 
 #include <QApplication>
 #include <QComboBox>

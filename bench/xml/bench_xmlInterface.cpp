@@ -8,8 +8,8 @@
 // the read benchmarks add the 50th and 99th percentile of single calls in
 // microseconds (p50_us, p99_us).
 
-#include "realisticProfile.h"
-#include "xmlInterface.h"
+#include "bench/common/realisticProfile.h"
+#include "core/xmlInterface.h"
 
 #include <QByteArray>
 #include <QFile>

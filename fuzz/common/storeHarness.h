@@ -5,8 +5,8 @@
 // Included by exactly one source of a target (it defines the entry points'
 // companions).
 
-#include "safeFile.h"
-#include "strictUtf8.h"
+#include "fuzz/common/strictUtf8.h"
+#include "platform/safeFile.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 // The seeds (fuzz/hex/makeSeeds.py) carry an information block for each
 // chip.
 
-#include "firmwareImage.h"
+#include "device/firmwareImage.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -22,12 +22,12 @@
 // stop when asked; an identified device whose model is not one the program
 // accepts.
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "hidReportData.h"
-#include "hidapiStub.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "fuzz/hid/hidapiStub.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "hidapiStub.h"
+#include "fuzz/hid/hidapiStub.h"
 
 #include <hidapi/hidapi.h>
 

@@ -3,7 +3,7 @@
 // the views read the files shipped beside the program. Nothing may crash, and
 // what the reader hands the views must hold together.
 
-#include "layoutReader.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QByteArray>
 

@@ -9,14 +9,14 @@
 // with it), a press without its release, events counted neither kept nor
 // dropped, and a macro file that does not give back the events written.
 
-#include "harnessFiles.h"
-#include "macroFileReader.h"
-#include "macroEvents.h"
-#include "safeFile.h"
-#include "storeHarness.h"
-#include "strictUtf8.h"
-#include "xmlInterface.h"
-#include "xmlText.h"
+#include "fuzz/common/harnessFiles.h"
+#include "core/macroFileReader.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "platform/safeFile.h"
+#include "fuzz/common/storeHarness.h"
+#include "fuzz/common/strictUtf8.h"
+#include "core/xmlInterface.h"
+#include "core/xmlText.h"
 
 #include <QByteArray>
 #include <QDir>

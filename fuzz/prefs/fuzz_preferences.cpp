@@ -4,10 +4,10 @@
 // judged sound reads without error, and then a change and a save of it must
 // succeed and keep every value it read, with the change.
 
-#include "harnessFiles.h"
-#include "preferencesFile.h"
-#include "preferencesKeys.h"
-#include "safeFile.h"
+#include "core/preferencesFile.h"
+#include "core/preferencesKeys.h"
+#include "fuzz/common/harnessFiles.h"
+#include "platform/safeFile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,12 +2,12 @@
 // every reader runs on it, then a few writers. The store must neither crash
 // nor write over a file it cannot parse; what it saves must parse again.
 
-#include "harnessFiles.h"
-#include "safeFile.h"
-#include "storeHarness.h"
-#include "strictUtf8.h"
-#include "xmlInterface.h"
-#include "xmlPrint.h"
+#include "core/xmlInterface.h"
+#include "core/xmlPrint.h"
+#include "fuzz/common/harnessFiles.h"
+#include "fuzz/common/storeHarness.h"
+#include "fuzz/common/strictUtf8.h"
+#include "platform/safeFile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "lightColorFunctions.h"
+#include "lighting/engine/lightColorFunctions.h"
 
 QColor stepHueColor(const QColor &colour, bool reverse, unsigned char step)
 {

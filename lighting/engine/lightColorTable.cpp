@@ -1,4 +1,4 @@
-#include "lightColorTable.h"
+#include "lighting/engine/lightColorTable.h"
 
 #include <algorithm>
 #include <cmath>

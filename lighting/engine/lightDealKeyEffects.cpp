@@ -1,9 +1,9 @@
 // The key effects that animate by themselves and the ones that react to key
 // presses: seeding and frame routines of lightDealMain.
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "lightColorFunctions.h"
-#include "logCategories.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "platform/log/logCategories.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "lightColorFunctions.h"
-#include "lightPaintWatch.h"
-#include "logCategories.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightPaintWatch.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "lightColorTable.h"
-#include "lightFrameLane.h"
-#include "lightPaintTarget.h"
-#include "lightStreamSink.h"
+#include "lighting/engine/lightColorTable.h"
+#include "lighting/engine/lightFrameLane.h"
+#include "lighting/engine/lightPaintTarget.h"
+#include "lighting/engine/lightStreamSink.h"
 
 #include <QByteArray>
 #include <QColor>

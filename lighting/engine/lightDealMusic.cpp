@@ -3,13 +3,13 @@
 // captured packets, the reduction of a spectrum to band levels, the bars and
 // their fade, and the watch that follows the default output device. The
 // capture and the analysis sit behind lightMusicInput.
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "FrequencySpectrum.h"
-#include "lightColorFunctions.h"
-#include "lightColorTable.h"
-#include "lightMusicInput.h"
-#include "logCategories.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightColorTable.h"
+#include "lighting/engine/lightMusicInput.h"
+#include "lighting/music/FrequencySpectrum.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

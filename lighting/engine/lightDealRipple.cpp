@@ -1,8 +1,8 @@
 // Ripple and Auto Ripple: waves from pressed keys, or from a fixed set of keys
 // in a repeatable pseudo-random order.
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "lightColorFunctions.h"
+#include "lighting/engine/lightColorFunctions.h"
 
 #include <algorithm>
 

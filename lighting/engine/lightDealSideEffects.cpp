@@ -3,11 +3,11 @@
 // table. Every frame routine walks the side dots in order and ends each dot
 // with the side tail: the side brightness darkens it (never the keys'), and
 // it goes into sideColors for the paint ticker and the stream.
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "lightColorFunctions.h"
-#include "lightStateRecords.h"
-#include "lightSideWaveTables.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightStateRecords.h"
+#include "lighting/engine/lightSideWaveTables.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // synchronisation is on, each beat of the engine's clock offers the current
 // colours (132 key cells and the side strip) every 30 ms as one whole frame,
 // and a 3000 ms timer repeats the synchronisation report.
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
-#include "logCategories.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QTimer>

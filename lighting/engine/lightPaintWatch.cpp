@@ -1,6 +1,6 @@
-#include "lightPaintWatch.h"
+#include "lighting/engine/lightPaintWatch.h"
 
-#include "lightPaintTarget.h"
+#include "lighting/engine/lightPaintTarget.h"
 
 #include <QEvent>
 #include <QVariant>

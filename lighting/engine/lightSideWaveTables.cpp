@@ -1,4 +1,4 @@
-#include "lightSideWaveTables.h"
+#include "lighting/engine/lightSideWaveTables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lightColorTable.h"
+#include "lighting/engine/lightColorTable.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // Small helpers over one effect state record (colour, level, ramp, tag), shared
 // by the side strip's and the mouse zones' effects.
 
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
 #include <QColor>
 

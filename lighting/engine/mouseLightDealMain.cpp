@@ -1,8 +1,8 @@
-#include "mouseLightDealMain.h"
+#include "lighting/engine/mouseLightDealMain.h"
 
-#include "lightColorFunctions.h"
-#include "lightPaintWatch.h"
-#include "logCategories.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightPaintWatch.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QTimer>

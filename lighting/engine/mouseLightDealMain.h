@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lightDealMain.h"      // keyLightStateData, lightWorkingData
-#include "lightPaintTarget.h"
-#include "lightStreamSink.h"
+#include "lighting/engine/lightDealMain.h"      // keyLightStateData, lightWorkingData
+#include "lighting/engine/lightPaintTarget.h"
+#include "lighting/engine/lightStreamSink.h"
 
 #include <QColor>
 #include <QList>

@@ -4,10 +4,10 @@
 // colours (ledColors for the ring, scrollColor, logoColor). Every step and
 // pause is counted in frames; the speed only sets the frame interval.
 
-#include "mouseLightDealMain.h"
+#include "lighting/engine/mouseLightDealMain.h"
 
-#include "lightColorFunctions.h"
-#include "lightStateRecords.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightStateRecords.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "DMusicInput.h"
+#include "lighting/music/DMusicInput.h"
 
-#include "DSoundCardAudioCapture.h"
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
 
 DMusicInput *DMusicInput::attachTo(lightDealMain *engine)
 {

@@ -7,8 +7,8 @@
 // engine's onSendCaptureAudioData queued on the GUI thread, spectra its
 // onSpectrumChanged.
 
-#include "SpectrumAnalyser.h"
-#include "lightMusicInput.h"
+#include "lighting/engine/lightMusicInput.h"
+#include "lighting/music/SpectrumAnalyser.h"
 
 #include <QAudioFormat>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "DSoundCardAudioCapture.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
 
-#include "pulseLoopbackCapture.h"
-#include "logCategories.h"
+#include "platform/pulseLoopbackCapture.h"
+#include "platform/log/logCategories.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "FFTRealWrapper.h"
+#include "lighting/music/FFTRealWrapper.h"
 
 #include <fftw3.h>
 

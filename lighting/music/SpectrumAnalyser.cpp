@@ -1,7 +1,7 @@
-#include "SpectrumAnalyser.h"
+#include "lighting/music/SpectrumAnalyser.h"
 
-#include "FFTRealWrapper.h"
-#include "audioUtils.h"
+#include "lighting/music/FFTRealWrapper.h"
+#include "lighting/music/audioUtils.h"
 
 #include <QtEndian>
 #include <QtMath>

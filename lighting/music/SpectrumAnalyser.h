@@ -6,7 +6,7 @@
 // calculation is finished (and spectrumChanged emitted) before calculate()
 // returns.
 
-#include "FrequencySpectrum.h"
+#include "lighting/music/FrequencySpectrum.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

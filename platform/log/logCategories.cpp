@@ -1,4 +1,4 @@
-#include "logCategories.h"
+#include "platform/log/logCategories.h"
 
 Q_LOGGING_CATEGORY(lcCore, "zelvik.core", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPlatform, "zelvik.platform", QtInfoMsg)

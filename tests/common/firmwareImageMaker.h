@@ -5,7 +5,7 @@
 // offsets, turned into Intel HEX by GNU objcopy ("-I binary -O ihex"), as a
 // firmware build would give it.
 
-#include "firmwareImage.h"
+#include "device/firmwareImage.h"
 
 #include <QByteArray>
 #include <QFile>

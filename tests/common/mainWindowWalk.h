@@ -16,17 +16,17 @@
 //
 // Header-only; the test links appcore and the emulated devices.
 
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "deviceListController.h"
-#include "keyFunctionController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "DMouseLightPage.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

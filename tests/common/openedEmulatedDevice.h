@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

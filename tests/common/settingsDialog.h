@@ -4,7 +4,7 @@
 // window's gear, changed, and closed with its close button. The dialog is
 // modal, so the change runs inside its event loop.
 
-#include "DSettingsDia.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // end the window closed with every emulated device unplugged and the
 // emulator's record of handle misuse checked. A failure is the calling test's.
 
-#include "DMainWidget.h"
-#include "hidEmulator.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -19,7 +19,7 @@
 //
 // Header-only; links appcore (for ownerDrawnText).
 
-#include "textFit.h"
+#include "tests/common/textFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

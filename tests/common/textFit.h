@@ -23,7 +23,7 @@
 //
 // Header-only; links appcore (for ownerDrawnText).
 
-#include "ownerDrawnText.h"
+#include "ui/mainwidget/ownerDrawnText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

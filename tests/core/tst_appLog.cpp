@@ -2,10 +2,10 @@
 // category lands in the dated log with its time, level and category, repeats
 // are folded, warnings go on to stderr, and QT_LOGGING_RULES turns debug on.
 
-#include "LogCollectClass.h"
-#include "appLog.h"
-#include "logCategories.h"
-#include "logFileLines.h"
+#include "core/LogCollectClass.h"
+#include "core/appLog.h"
+#include "platform/log/logCategories.h"
+#include "tests/common/logFileLines.h"
 
 #include <QtTest>
 

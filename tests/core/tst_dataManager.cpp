@@ -1,9 +1,9 @@
-#include "DDataManager.h"
-#include "autoStart.h"
-#include "damagedFiles.h"
-#include "fileSizeLimit.h"
-#include "preferencesFile.h"
-#include "safeFile.h"
+#include "core/DDataManager.h"
+#include "core/damagedFiles.h"
+#include "core/preferencesFile.h"
+#include "platform/autoStart.h"
+#include "platform/safeFile.h"
+#include "tests/common/fileSizeLimit.h"
 
 #include <QApplication>
 #include <QProcess>

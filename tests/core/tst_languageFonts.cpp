@@ -4,7 +4,7 @@
 // regional CJK face the install step brings, Latin text in the same face
 // and size as before, Arabic in a face that has Arabic letters.
 
-#include "QtLinguist.h"
+#include "core/QtLinguist.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>

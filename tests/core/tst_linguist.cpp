@@ -1,5 +1,5 @@
-#include "QtLinguist.h"
-#include "appPaths.h"
+#include "core/QtLinguist.h"
+#include "core/appPaths.h"
 
 #include <QtTest>
 

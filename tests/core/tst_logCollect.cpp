@@ -1,5 +1,5 @@
-#include "LogCollectClass.h"
-#include "logFileLines.h"
+#include "core/LogCollectClass.h"
+#include "tests/common/logFileLines.h"
 
 #include <QtTest>
 #include <thread>

@@ -3,7 +3,7 @@
 // goes through without those lines and keeps every other value, and so does
 // every save after it.
 
-#include "preferencesFile.h"
+#include "core/preferencesFile.h"
 
 #include <QtTest>
 

@@ -5,12 +5,12 @@
 // SIGXFSZ ignored, a write that fails with ENOSPC, a path whose parent is a
 // regular file, a path that is a folder.
 
-#include "autoStart.h"
-#include "preferencesFile.h"
-#include "safeFile.h"
-#include "scratchFolder.h"
-#include "xmlInterface.h"
-#include "fileSizeLimit.h"
+#include "platform/autoStart.h"
+#include "core/preferencesFile.h"
+#include "platform/safeFile.h"
+#include "core/scratchFolder.h"
+#include "core/xmlInterface.h"
+#include "tests/common/fileSizeLimit.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QtTest>
 

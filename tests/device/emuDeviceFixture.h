@@ -4,10 +4,10 @@
 // devices: the supported list from the model table, and the marked path under
 // which the program sees an emulated device's command interface.
 
-#include "DDataManager.h"
-#include "MainHidInterFace.h"
-#include "hidEmulator.h"
-#include "hidPathLayer.h"
+#include "core/DDataManager.h"
+#include "device/MainHidInterFace.h"
+#include "emu/hidEmulator.h"
+#include "platform/hidPathLayer.h"
 
 #include <QCoreApplication>
 #include <QList>

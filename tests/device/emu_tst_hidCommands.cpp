@@ -1,10 +1,10 @@
 // The command sender's reports as an emulated device receives them, and the
 // device's answers as the read loop hands them on.
 
-#include "DDeviceHidCmdSend.h"
-#include "MainHidInterFace.h"
-#include "emuDeviceFixture.h"
-#include "hidReportData.h"
+#include "device/DDeviceHidCmdSend.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // source is picked when their library is loaded, and its paths carry the same
 // markers as the enumeration's.
 
-#include "emuDeviceFixture.h"
-#include "hidDeviceEvents.h"
+#include "platform/hidDeviceEvents.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>

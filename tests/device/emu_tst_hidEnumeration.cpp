@@ -2,9 +2,9 @@
 // become records, the identity and build-date parsing, rescans after devices
 // came or went, and devices that answer badly.
 
-#include "MainHidInterFace.h"
-#include "emuDeviceFixture.h"
-#include "hidReportData.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

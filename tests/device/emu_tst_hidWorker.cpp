@@ -2,9 +2,9 @@
 // handshake, the light queue's batches, report id 6, and closing while the
 // worker is busy or the device goes away.
 
-#include "MainHidInterFace.h"
-#include "emuDeviceFixture.h"
-#include "hidReportData.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QtTest>
 #include <atomic>

@@ -3,9 +3,9 @@
 // but never a torn one and never a backlog, a flush never cuts the frame being
 // written, and the mouse's one-report frames go one at a time.
 
-#include "MainHidInterFace.h"
-#include "emuDeviceFixture.h"
-#include "hidReportData.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // one golden table of whole reports in hex, and the parsers the emulated
 // devices decode them with.
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <QtTest>
 

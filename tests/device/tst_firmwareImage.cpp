@@ -2,10 +2,10 @@
 // made by GNU objcopy, the comparison of an image's information block with a
 // device, the image files the program finds, and the bootloader reports.
 
-#include "firmwareImage.h"
-#include "firmwareImageFiles.h"
-#include "firmwareImageMaker.h"
-#include "hidReportData.h"
+#include "device/firmwareImage.h"
+#include "device/hidReportData.h"
+#include "tests/common/firmwareImageMaker.h"
+#include "ui/settings/firmwareImageFiles.h"
 
 #include <QDir>
 #include <QFile>

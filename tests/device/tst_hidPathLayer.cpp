@@ -1,7 +1,7 @@
 // Marked paths for hidraw nodes: report descriptors, interface numbers and
 // ids in the path text, and the node opened for a path.
 
-#include "hidPathLayer.h"
+#include "platform/hidPathLayer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The report frame: builders and parsers that both the program and the
 // emulated devices use.
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // also when the queue reuses its storage while partly taken, and dropping the
 // newest keeps the oldest.
 
-#include "hidReportQueue.h"
+#include "device/hidReportQueue.h"
 
 #include <QtTest>
 

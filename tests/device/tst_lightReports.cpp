@@ -2,8 +2,8 @@
 // custom key colours, reset, light synchronisation), byte for byte, and the
 // device-side parsers the emulated keyboard reads them with.
 
-#include "commonTypes.h"
-#include "hidReportData.h"
+#include "core/commonTypes.h"
+#include "device/hidReportData.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 // binding's texts. The golden rows through the page and the emulated mouse
 // are in emu_tst_mouseButtonDownload.
 
-#include "hidReportData.h"
-#include "keyFunctionEncoding.h"
-#include "macroEventRecord.h"
+#include "device/hidReportData.h"
+#include "device/keyFunctionEncoding.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // the polling rate (0x46) and the profile reset (0x14). The golden sequence
 // through the page and the emulated mouse is in emu_tst_deviceMouse.
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 // factory reset. Golden bytes; the download through the page and the
 // emulated keyboard's memory are in emu_tst_onboardDownload.
 
-#include "hidReportData.h"
-#include "keyFunctionEncoding.h"
-#include "macroEventRecord.h"
+#include "device/hidReportData.h"
+#include "device/keyFunctionEncoding.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The emulated devices themselves, through hidapi's functions: how they show
 // up, what they answer, their input reports, faults, and the control socket.
 
-#include "hidEmulator.h"
-#include "hidPathLayer.h"
-#include "hidReportData.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "platform/hidPathLayer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

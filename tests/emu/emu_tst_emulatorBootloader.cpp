@@ -4,11 +4,11 @@
 // marker the keyboard returns there with the flashed version and no serial
 // number. The faults, a plain (silent) bootloader and the control commands.
 
-#include "emuBootloader.h"
-#include "firmwareImage.h"
-#include "firmwareImageMaker.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "device/firmwareImage.h"
+#include "device/hidReportData.h"
+#include "emu/emuBootloader.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/firmwareImageMaker.h"
 
 #include <hidapi/hidapi.h>
 

@@ -3,9 +3,9 @@
 // decodes 0x48, both follow 0x17; the per-command counters, the capped record
 // and the control commands that show all of it.
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "openedEmulatedDevice.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

@@ -3,9 +3,9 @@
 // report, broken macros leave the slot as it was, the control tool's
 // `buttons` shows it all, and withheld acknowledgements change none of it.
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "openedEmulatedDevice.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

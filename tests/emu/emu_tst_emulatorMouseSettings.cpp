@@ -3,9 +3,9 @@
 // its own defaults and a reset (0x14) bringing them back, what it cannot
 // read, and the control tool's `mouse`.
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "openedEmulatedDevice.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

@@ -4,9 +4,9 @@
 // empties it all, `onboard` prints it, and the dropped-acknowledgement fault
 // withholds exactly the next n acknowledgements.
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "openedEmulatedDevice.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/openedEmulatedDevice.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

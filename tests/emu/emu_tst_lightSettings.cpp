@@ -1,8 +1,8 @@
 // The lighting an emulated device keeps from what it receives, and the light
 // mode lists it answers, through hidapi's functions and the control commands.
 
-#include "hidEmulator.h"
-#include "hidReportData.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
 
 #include <QtTest>
 #include <hidapi/hidapi.h>

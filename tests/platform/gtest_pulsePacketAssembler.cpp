@@ -2,7 +2,7 @@
 // packets of exactly 1764 bytes, in order, with nothing lost, repeated or
 // read past the end of a piece.
 
-#include "pulseLoopbackCapture.h"
+#include "platform/pulseLoopbackCapture.h"
 
 #include <gtest/gtest.h>
 

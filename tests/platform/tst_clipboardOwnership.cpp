@@ -3,7 +3,7 @@
 // text goes through wl-copy, whose success or failure decides (a fake wl-copy
 // in PATH here). The X11 case runs under Xvfb in x11_tst_textPaste.
 
-#include "clipboardOwnership.h"
+#include "platform/clipboardOwnership.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "LogCollectClass.h"
-#include "crashHandler.h"
+#include "core/LogCollectClass.h"
+#include "platform/crashHandler.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // program from PATH, started on its own (the call returns while it runs),
 // and nothing when the desktop has none.
 
-#include "desktopSettings.h"
+#include "platform/desktopSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

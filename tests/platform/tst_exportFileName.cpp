@@ -1,6 +1,6 @@
 // The file name an export gets from a name the user gave.
 
-#include "exportFileName.h"
+#include "platform/exportFileName.h"
 
 #include <QtTest>
 

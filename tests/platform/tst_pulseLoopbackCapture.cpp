@@ -3,10 +3,10 @@
 // asked of the server, stop and start bounded with a frozen server, a killed
 // server, the default sink followed, and no server at all.
 
-#include "DSoundCardAudioCapture.h"
-#include "SpectrumAnalyser.h"
-#include "privatePulseServer.h"
-#include "pulseLoopbackCapture.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "lighting/music/SpectrumAnalyser.h"
+#include "platform/pulseLoopbackCapture.h"
+#include "tests/common/privatePulseServer.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // out as the kernel lays it out (relative links from class/hidraw into
 // devices/), and how two locations compare.
 
-#include "usbPortLocation.h"
+#include "platform/usbPortLocation.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The per-thread CPU reader: stat lines as the kernel writes them, a live
 // snapshot of this process, and the shares between two snapshots.
 
-#include "threadCpu.h"
+#include "tools/threadcpu/threadCpu.h"
 
 #include <gtest/gtest.h>
 

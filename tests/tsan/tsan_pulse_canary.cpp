@@ -5,7 +5,7 @@
 // reports it, so a suppression for libpulse's own hand-overs that also hides
 // ours fails the run.
 
-#include "pulseMainloopLock.h"
+#include "platform/pulseMainloopLock.h"
 
 #include <atomic>
 #include <cstdio>

@@ -7,22 +7,22 @@
 // home page, the device page (its key-function and light lists, its toast)
 // and the macro page read as the language's translation file says.
 
-#include "CustomButton.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "deviceListController.h"
-#include "keyFunctionController.h"
-#include "DHomePage.h"
-#include "DMacroPage.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "ownerDrawnText.h"
-#include "settingsDialog.h"
-#include "testMainWindow.h"
+#include "ui/mainwidget/CustomButton.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/ownerDrawnText.h"
+#include "tests/common/settingsDialog.h"
+#include "tests/common/testMainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,15 +6,15 @@
 // with both colours. The keyboard focus mark is measured the same way: the
 // pixels Tab changes on a control against what they were, at least 3:1.
 
-#include "CbNotice.h"
-#include "DDataManager.h"
-#include "DSettingsDia.h"
-#include "firstSeenOffenders.h"
-#include "hidEmulator.h"
-#include "mainWindowWalk.h"
-#include "testMainWindow.h"
-#include "textContrast.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/firstSeenOffenders.h"
+#include "tests/common/mainWindowWalk.h"
+#include "tests/common/testMainWindow.h"
+#include "tests/common/textContrast.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QtTest>
 

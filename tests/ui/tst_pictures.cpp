@@ -2,7 +2,7 @@
 // resources (or beside the executable), decodes, and has the size its widget
 // shows it at.
 
-#include "appPaths.h"
+#include "core/appPaths.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "icoWriter.h"
+#include "tools/imagegen/icoWriter.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -8,9 +8,9 @@
 // rows named "icons/..." in resources/icons/ (installed into the icon theme).
 // Run it through tools/gen-images.sh.
 
-#include "icoWriter.h"
-#include "painters.h"
-#include "pictureTable.h"
+#include "tools/imagegen/icoWriter.h"
+#include "tools/imagegen/painters.h"
+#include "tools/imagegen/pictureTable.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "painters.h"
+#include "tools/imagegen/painters.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // Drawing routines of the picture generator: each paints one kind of picture of
 // the table into an image of the row's size.
 
-#include "pictureTable.h"
+#include "tools/imagegen/pictureTable.h"
 
 #include <QImage>
 #include <QString>

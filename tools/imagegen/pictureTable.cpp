@@ -1,4 +1,4 @@
-#include "pictureTable.h"
+#include "tools/imagegen/pictureTable.h"
 
 #include <QSettings>
 #include <QStringList>

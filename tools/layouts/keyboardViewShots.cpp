@@ -6,14 +6,14 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/keyboardViewShots <folder>
 
-#include "DCustomLightListItem.h"
-#include "DSoftKeyboardPage.h"
-#include "appPaths.h"
-#include "dragShowArea.h"
-#include "keyboardButCustom.h"
-#include "keyboardImagePage.h"
-#include "keyboardPage.h"
-#include "xmlInterface.h"
+#include "core/appPaths.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,11 +5,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/lightEngineShots /tmp/light-shots
 
-#include "appPaths.h"
-#include "keyboardButCustom.h"
-#include "keyboardImagePage.h"
-#include "keyboardPage.h"
-#include "lightDealMain.h"
+#include "core/appPaths.h"
+#include "lighting/engine/lightDealMain.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QApplication>
 #include <QDir>

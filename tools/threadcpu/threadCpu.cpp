@@ -1,4 +1,4 @@
-#include "threadCpu.h"
+#include "tools/threadcpu/threadCpu.h"
 
 #include <algorithm>
 #include <cstdlib>

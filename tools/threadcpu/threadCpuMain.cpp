@@ -5,7 +5,7 @@
 //   zelvik-threadcpu [-s SECONDS] [-n RUNS] PID
 //   zelvik-threadcpu [-s SECONDS] [-n RUNS] [-w WARMUP] -- COMMAND [ARGS...]
 
-#include "threadCpu.h"
+#include "tools/threadcpu/threadCpu.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,7 +1,7 @@
 # Per-thread CPU reader (/proc/<pid>/task/*/stat) and its command-line tool.
 add_library(threadcpu STATIC
     ${CMAKE_CURRENT_LIST_DIR}/threadCpu.cpp ${CMAKE_CURRENT_LIST_DIR}/threadCpu.h)
-target_include_directories(threadcpu PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(threadcpu PUBLIC ${CMAKE_BINARY_DIR}/include/tools)
 set_target_properties(threadcpu PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 add_executable(zelvik-threadcpu ${CMAKE_CURRENT_LIST_DIR}/threadCpuMain.cpp)

@@ -1,7 +1,7 @@
-#include "ArrowWidget.h"
+#include "ui/mainwidget/ArrowWidget.h"
 
-#include "DDataManager.h"
-#include "compositorCheck.h"
+#include "core/DDataManager.h"
+#include "platform/compositorCheck.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>

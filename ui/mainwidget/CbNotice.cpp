@@ -1,7 +1,7 @@
-#include "CbNotice.h"
+#include "ui/mainwidget/CbNotice.h"
 
-#include "compositorCheck.h"
-#include "noticePlacement.h"
+#include "platform/compositorCheck.h"
+#include "ui/mainwidget/noticePlacement.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CbNoticeInterface.h"
-#include "ownerDrawnText.h"
+#include "ui/mainwidget/CbNoticeInterface.h"
+#include "ui/mainwidget/ownerDrawnText.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "CustomButton.h"
+#include "ui/mainwidget/CustomButton.h"
 
-#include "textFitting.h"
+#include "ui/mainwidget/textFitting.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,8 +1,8 @@
-#include "DHomeDeviceListItem.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
 #include "ui_DHomeDeviceListItem.h"
 
-#include "DDataManager.h"
-#include "appPaths.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "DHomeDeviceListWidget.h"
+#include "ui/mainwidget/DHomeDeviceListWidget.h"
 #include "ui_DHomeDeviceListWidget.h"
 
-#include "DHomeDeviceListItem.h"
-#include "FlowLayout.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
+#include "ui/mainwidget/FlowLayout.h"
 
 DHomeDeviceListWidget::DHomeDeviceListWidget(QWidget *parent)
     : QWidget(parent)

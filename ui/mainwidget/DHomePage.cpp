@@ -1,10 +1,10 @@
-#include "DHomePage.h"
+#include "ui/mainwidget/DHomePage.h"
 #include "ui_DHomePage.h"
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "DHomeDeviceListWidget.h"
-#include "QRcodeShowTool.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/DHomeDeviceListWidget.h"
+#include "ui/mainwidget/QRcodeShowTool.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

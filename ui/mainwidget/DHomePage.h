@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ArrowWidget.h"
-#include "commonTypes.h"
+#include "core/commonTypes.h"
+#include "ui/mainwidget/ArrowWidget.h"
 
 #include <QList>
 #include <QPointer>

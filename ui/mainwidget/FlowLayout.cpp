@@ -1,4 +1,4 @@
-#include "FlowLayout.h"
+#include "ui/mainwidget/FlowLayout.h"
 
 #include <QWidget>
 

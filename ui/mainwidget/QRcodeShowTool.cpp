@@ -1,4 +1,4 @@
-#include "QRcodeShowTool.h"
+#include "ui/mainwidget/QRcodeShowTool.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

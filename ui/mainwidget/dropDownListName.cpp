@@ -1,4 +1,4 @@
-#include "dropDownListName.h"
+#include "ui/mainwidget/dropDownListName.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "focusRing.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "frameBackground.h"
+#include "ui/mainwidget/frameBackground.h"
 
 #include <QEvent>
 #include <QFrame>

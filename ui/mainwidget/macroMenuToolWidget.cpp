@@ -1,7 +1,7 @@
-#include "macroMenuToolWidget.h"
+#include "ui/mainwidget/macroMenuToolWidget.h"
 #include "ui_macroMenuToolWidget.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QEvent>
 

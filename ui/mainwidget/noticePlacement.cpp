@@ -1,6 +1,6 @@
-#include "noticePlacement.h"
+#include "ui/mainwidget/noticePlacement.h"
 
-#include "ownerDrawnText.h"
+#include "ui/mainwidget/ownerDrawnText.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

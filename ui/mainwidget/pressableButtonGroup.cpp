@@ -1,4 +1,4 @@
-#include "pressableButtonGroup.h"
+#include "ui/mainwidget/pressableButtonGroup.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "proFileOperateMenuToolWidget.h"
+#include "ui/mainwidget/proFileOperateMenuToolWidget.h"
 #include "ui_proFileOperateMenuToolWidget.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QEvent>
 

@@ -1,5 +1,5 @@
-#include "questionSeam.h"
-#include "themedQuestion.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/themedQuestion.h"
 
 #include <QDir>
 #include <QFileDialog>

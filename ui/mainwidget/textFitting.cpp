@@ -1,4 +1,4 @@
-#include "textFitting.h"
+#include "ui/mainwidget/textFitting.h"
 
 #include <QFontMetrics>
 #include <QStringList>

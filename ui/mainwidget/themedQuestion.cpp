@@ -1,7 +1,7 @@
-#include "themedQuestion.h"
+#include "ui/mainwidget/themedQuestion.h"
 
-#include "DDataManager.h"
-#include "themeColorData.h"
+#include "core/DDataManager.h"
+#include "core/themeColorData.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "whenShown.h"
+#include "ui/mainwidget/whenShown.h"
 
 #include <QEvent>
 #include <QWidget>

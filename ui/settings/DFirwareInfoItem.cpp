@@ -1,7 +1,7 @@
-#include "DFirwareInfoItem.h"
+#include "ui/settings/DFirwareInfoItem.h"
 #include "ui_DFirwareInfoItem.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
-#include "DFirwareInfoShow.h"
+#include "ui/settings/DFirwareInfoShow.h"
 #include "ui_DFirwareInfoShow.h"
 
-#include "DDataManager.h"
-#include "DFirwareInfoItem.h"
-#include "layoutRows.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/layoutRows.h"
+#include "ui/settings/DFirwareInfoItem.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
-#include "DUpdateFirmwareDia.h"
+#include "ui/settings/DUpdateFirmwareDia.h"
 #include "ui_DUpdateFirmwareDia.h"
 
-#include "CbNotice.h"
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "UpdateFirmwareInfoItem.h"
-#include "layoutRows.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/layoutRows.h"
+#include "ui/settings/UpdateFirmwareInfoItem.h"
 
 #include <QCloseEvent>
 

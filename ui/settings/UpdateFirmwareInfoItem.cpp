@@ -1,12 +1,12 @@
-#include "UpdateFirmwareInfoItem.h"
+#include "ui/settings/UpdateFirmwareInfoItem.h"
 #include "ui_UpdateFirmwareInfoItem.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "MainHidInterFace.h"
-#include "hidReportData.h"
-#include "upgradeOutcomeLabel.h"
-#include "upgradeProgressStyle.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportData.h"
+#include "ui/settings/upgradeOutcomeLabel.h"
+#include "ui/settings/upgradeProgressStyle.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commonTypes.h"
+#include "core/commonTypes.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "firmwareImageFiles.h"
+#include "ui/settings/firmwareImageFiles.h"
 
-#include "appPaths.h"
+#include "core/appPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // installed data folder), where a packager may put them. This build ships
 // none. Tests give a folder of their own instead of both.
 
-#include "firmwareImage.h"
+#include "device/firmwareImage.h"
 
 #include <QByteArray>
 #include <QString>

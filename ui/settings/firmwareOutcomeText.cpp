@@ -1,6 +1,6 @@
-#include "firmwareOutcomeText.h"
+#include "ui/settings/firmwareOutcomeText.h"
 
-#include "firmwareWriter.h"
+#include "ui/settings/firmwareWriter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

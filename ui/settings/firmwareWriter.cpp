@@ -1,8 +1,8 @@
-#include "firmwareWriter.h"
+#include "ui/settings/firmwareWriter.h"
 
-#include "bootloaderPort.h"
-#include "hidReportData.h"
-#include "logCategories.h"
+#include "device/hidReportData.h"
+#include "platform/bootloaderPort.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
-#include "upgradeOutcomeLabel.h"
+#include "ui/settings/upgradeOutcomeLabel.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 upgradeOutcomeLabel::upgradeOutcomeLabel(QWidget *parent)
     : QLabel(parent)

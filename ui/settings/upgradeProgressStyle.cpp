@@ -1,4 +1,4 @@
-#include "upgradeProgressStyle.h"
+#include "ui/settings/upgradeProgressStyle.h"
 
 #include <QStringList>
 

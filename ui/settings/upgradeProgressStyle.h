@@ -6,7 +6,7 @@
 // close to each other, or to the accent, to see the fill), edged with the
 // other progress colour so that the empty groove shows too.
 
-#include "themeColorData.h"
+#include "core/themeColorData.h"
 
 #include <QColor>
 #include <QString>

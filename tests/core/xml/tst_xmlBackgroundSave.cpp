@@ -4,10 +4,10 @@
 // is reported as failed and leaves the file whole, and pending writes are on
 // disk once the store is flushed or goes.
 
-#include "xmlInterface.h"
-#include "fileSizeLimit.h"
-#include "safeFile.h"
-#include "safeFileQueue.h"
+#include "core/xmlInterface.h"
+#include "tests/common/fileSizeLimit.h"
+#include "platform/safeFile.h"
+#include "core/safeFileQueue.h"
 
 #include <QDir>
 #include <QFile>

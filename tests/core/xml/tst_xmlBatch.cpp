@@ -2,8 +2,8 @@
 // document and are saved once at its end; a save that would write the same
 // bytes again is skipped; a failed final save leaves the file whole.
 
-#include "xmlInterface.h"
-#include "fileSizeLimit.h"
+#include "core/xmlInterface.h"
+#include "tests/common/fileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The data files shipped among the resources load through the XML store and
 // hold what the device search, the device page and the on-board editor expect.
 
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QFile>
 #include <QStandardPaths>

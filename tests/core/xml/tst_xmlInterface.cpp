@@ -2,8 +2,8 @@
 // its failure paths, the edge cases of the file formats, and the behaviours
 // that keep the user's files whole (unparsable files, safe saves, the cache).
 
-#include "xmlInterface.h"
-#include "macroEventRecord.h"
+#include "core/xmlInterface.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 // each checked against what the parser makes of the printed bytes, and the
 // ones that reach a save from a file on disk.
 
-#include "xmlInterface.h"
-#include "xmlPrint.h"
-#include "xmlReadBack.h"
+#include "core/xmlInterface.h"
+#include "core/xmlPrint.h"
+#include "core/xmlReadBack.h"
 
 #include <QFile>
 #include <QStandardPaths>

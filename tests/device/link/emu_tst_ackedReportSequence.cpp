@@ -5,10 +5,10 @@
 // the link's relay (an earlier write's error, told late, does not), and the
 // steps go out as they were at the start.
 
-#include "ackedReportSequence.h"
-#include "linkTestFixture.h"
+#include "device/ackedReportSequence.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "MainHidInterFace.h"
+#include "device/MainHidInterFace.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // keyboard and mouse: what the program writes back for each kind of key
 // function, byte for byte.
 
-#include "linkTestFixture.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "MainHidInterFace.h"
+#include "device/MainHidInterFace.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // events and delays, mouse steps, skipped events, and stopping a macro
 // without waiting for it.
 
-#include "linkTestFixture.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "playMacroThread.h"
-#include "macroEventRecord.h"
+#include "device/playMacroThread.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QSignalSpy>
 

@@ -4,12 +4,12 @@
 // and helpers that press keys on the device and read back the reports the
 // program answers with.
 
-#include "DDeviceKeyboardLink.h"
-#include "../emuDeviceFixture.h"
-#include "hidReportData.h"
-#include "lightDealMain.h"
-#include "mouseLightDealMain.h"
-#include "xmlInterface.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "device/hidReportData.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/engine/mouseLightDealMain.h"
+#include "core/xmlInterface.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // without a shell and with the whole path, other files open with the
 // desktop's handler, and what cannot be launched reports failure.
 
-#include "launcher.h"
+#include "platform/launcher.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,8 +2,8 @@
 // swallowed or passed as the hook procedure says, mouse messages, the
 // key-code table, and the process-wide instance registry.
 
-#include "WindowsHookInterface.h"
-#include "keyCapture.h"
+#include "device/WindowsHookInterface.h"
+#include "platform/keyCapture.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

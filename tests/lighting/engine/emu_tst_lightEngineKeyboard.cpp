@@ -2,11 +2,11 @@
 // reach the engine through the real keyboard link, and the engine's frames
 // reach the keys of an offscreen keyboard view.
 
-#include "../../device/link/linkTestFixture.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QtTest>
 

@@ -3,11 +3,11 @@
 // what arrives. Synchronisation is switched on and off in the device page's
 // order.
 
-#include "../../device/link/linkTestFixture.h"
+#include "tests/device/link/linkTestFixture.h"
 
-#include "MainHidInterFace.h"
-#include "lightDealMain.h"
-#include "mouseLightDealMain.h"
+#include "device/MainHidInterFace.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/engine/mouseLightDealMain.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 // simulator owns a fresh engine (some accumulators and cursors carry history
 // from one seeding to the next).
 
-#include "lightDealMain.h"
+#include "lighting/engine/lightDealMain.h"
 
 #include <QColor>
 

@@ -1,10 +1,10 @@
 // The keyboard lighting engine's parameters, modes, frame clock and tables.
 // This target links only the engine library.
 
-#include "lightColorFunctions.h"
-#include "lightColorTable.h"
-#include "lightDealMain.h"
-#include "lightFrameSim.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightColorTable.h"
+#include "lighting/engine/lightDealMain.h"
+#include "tests/lighting/engine/lightFrameSim.h"
 
 #include <QtTest>
 

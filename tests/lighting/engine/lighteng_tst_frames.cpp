@@ -1,10 +1,10 @@
 // Frame-by-frame tests of the keyboard lighting engine. This target links
 // only the engine library (no widget, no device code).
 
-#include "lightColorFunctions.h"
-#include "lightColorTable.h"
-#include "lightDealMain.h"
-#include "lightFrameSim.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightColorTable.h"
+#include "lighting/engine/lightDealMain.h"
+#include "tests/lighting/engine/lightFrameSim.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 // calling the frame slots directly; the tickers' queued ticks are never
 // delivered because no event loop runs (except in the ticker test).
 
-#include "lightColorFunctions.h"
-#include "mouseLightDealMain.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/mouseLightDealMain.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

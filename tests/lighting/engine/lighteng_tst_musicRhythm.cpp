@@ -3,10 +3,10 @@
 // rhythm, the fade and melt, the switch and the output watch, against a
 // stand-in for the capture and analysis.
 
-#include "FrequencySpectrum.h"
-#include "lightColorTable.h"
-#include "lightFrameSim.h"
-#include "lightMusicInput.h"
+#include "lighting/engine/lightColorTable.h"
+#include "lighting/engine/lightMusicInput.h"
+#include "lighting/music/FrequencySpectrum.h"
+#include "tests/lighting/engine/lightFrameSim.h"
 
 #include <QtTest>
 

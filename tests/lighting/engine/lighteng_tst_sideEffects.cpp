@@ -4,9 +4,9 @@
 // Neither shipped keyboard has a side strip, so every test builds its own
 // dot list.
 
-#include "lightColorFunctions.h"
-#include "lightDealMain.h"
-#include "lightSideWaveTables.h"
+#include "lighting/engine/lightColorFunctions.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/engine/lightSideWaveTables.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The 4096-point transform against a plain double-precision DFT.
 
-#include "FFTRealWrapper.h"
+#include "lighting/music/FFTRealWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // daemon: a tone lights its band, a killed server is recaptured by the watch
 // after a restart, and a new default output is followed.
 
-#include "DMusicInput.h"
-#include "DSoundCardAudioCapture.h"
-#include "lightDealMain.h"
-#include "privatePulseServer.h"
+#include "lighting/engine/lightDealMain.h"
+#include "lighting/music/DMusicInput.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "tests/common/privatePulseServer.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The spectrum analysis: amplitudes of known tones under the Hann window,
 // the untouched elements, short buffers, and the analyser's states.
 
-#include "FrequencySpectrum.h"
-#include "SpectrumAnalyser.h"
-#include "audioUtils.h"
+#include "lighting/music/FrequencySpectrum.h"
+#include "lighting/music/SpectrumAnalyser.h"
+#include "lighting/music/audioUtils.h"
 
 #include <QtEndian>
 #include <QtTest>

@@ -2,20 +2,20 @@
 // the keys (0x07) and the side lights (0x08), the light switch, the light
 // synchronisation report, and the toasts when the device is gone.
 
-#include "ColorWheelTool.h"
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "MainHidInterFace.h"
-#include "testMainWindow.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "device/MainHidInterFace.h"
+#include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
+#include "core/xmlInterface.h"
 
 #include <QtTest>
 

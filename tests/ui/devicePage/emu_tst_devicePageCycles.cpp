@@ -5,14 +5,14 @@
 // device one open handle, and the link of a device that went is freed. Run
 // under AddressSanitizer and ThreadSanitizer as well (scripts/sanitize.sh).
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QPointer>
 #include <QtTest>

@@ -4,19 +4,19 @@
 // model), the hand-back's timeout, every device left in the APP mode by a
 // switch, and the keyboard engine never left holding views that were deleted.
 
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "lightDealMain.h"
-#include "testMainWindow.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "lighting/engine/lightDealMain.h"
+#include "tests/common/testMainWindow.h"
 
 #include <QtTest>
 

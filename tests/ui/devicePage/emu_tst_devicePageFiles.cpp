@@ -4,16 +4,16 @@
 // aside, a root index naming no profile, names that cannot be folders, and a
 // folder that cannot be made.
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "deviceLinkReadiness.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "hidEmulator.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/deviceLinkReadiness.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
-#include "../../device/emuDeviceFixture.h"
+#include "core/xmlInterface.h"
+#include "tests/device/emuDeviceFixture.h"
 
 #include <QtTest>
 

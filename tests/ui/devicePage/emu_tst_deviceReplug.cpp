@@ -2,18 +2,18 @@
 // its serial number, so the program finds its profile folder again and shows
 // the profile that was chosen before.
 
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "profileListItem.h"
-#include "testMainWindow.h"
-#include "xmlInterface.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/onboard/profileListItem.h"
+#include "tests/common/testMainWindow.h"
+#include "core/xmlInterface.h"
 
 #include <QtTest>
 

@@ -6,22 +6,22 @@
 // profile switch, a refused write and a macro edited while it is sent, and
 // the mouse going while a download runs.
 
-#include "DDevicePage.h"
-#include "mouseController.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "keyFunctionController.h"
-#include "DDeviceKeyboardLink.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "ackedReportSequence.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "testMainWindow.h"
-#include "xmlInterface.h"
-#include "macroEventRecord.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "device/ackedReportSequence.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
+#include "tests/common/testMainWindow.h"
+#include "core/xmlInterface.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QtTest>
 

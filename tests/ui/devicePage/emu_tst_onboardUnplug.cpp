@@ -4,20 +4,20 @@
 // or is clicked meanwhile, and a keyboard unplugged before the job finished
 // is named in the toast with what was cut, on whichever page is shown then.
 
-#include "DDeviceListItem.h"
-#include "DDevicePage.h"
-#include "onboardController.h"
-#include "deviceListController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "DDeviceKeyboardLink.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "ackedReportSequence.h"
-#include "hidEmulator.h"
-#include "onboardJobProgress.h"
-#include "questionSeam.h"
-#include "testMainWindow.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "device/ackedReportSequence.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "tests/common/testMainWindow.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -3,9 +3,9 @@
 // Profile and macro files for the key-function pages' tests, written through
 // the store as the program writes them.
 
-#include "commonTypes.h"
-#include "xmlInterface.h"
-#include "macroEventRecord.h"
+#include "core/commonTypes.h"
+#include "core/xmlInterface.h"
+#include "tests/common/macroEventRecord.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The device list entry of the device page and the linkage page: names from
 // the device tables, elision, icons, presses, selection and theme.
 
-#include "DDataManager.h"
-#include "DDeviceListItem.h"
-#include "DLinkagePage.h"
-#include "appPaths.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/linkagePage/DLinkagePage.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,14 +3,14 @@
 // five themes, the toast point and margins, and the pure helpers (folder
 // names, custom-light default files).
 
-#include "CbNotice.h"
-#include "CustomButton.h"
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "deviceListController.h"
-#include "appPaths.h"
-#include "deviceFolderName.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/CustomButton.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/deviceFolderName.h"
 #include "ui_DDevicePage.h"
 
 #include <QButtonGroup>

@@ -3,13 +3,13 @@
 // in the middle, the program's name kept) and a long macro name (cut, the
 // play mode kept), read from real profile and macro files.
 
-#include "DCustomEventListItem.h"
-#include "DCustomEventListPage.h"
-#include "DCustomEventWidget.h"
-#include "DDataManager.h"
-#include "keyBindingText.h"
-#include "keyboardKeyTool.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 // entries per flag and type and its signals, the help panel's texts and its
 // theme, the key tip.
 
-#include "DDataManager.h"
-#include "DOnboardPage.h"
-#include "SoftKeyboardButCustom.h"
-#include "onboardExplainDia.h"
-#include "onboardModelRules.h"
-#include "onboardProfileMenuToolWidget.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardExplainDia.h"
+#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
+#include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -1,9 +1,9 @@
 // The PC profile row: what a press and the operate menu report, and its looks.
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "proFileOperateMenuToolWidget.h"
-#include "profileListItem.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/onboard/profileListItem.h"
+#include "ui/mainwidget/proFileOperateMenuToolWidget.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // that tests answer in place of the prompt, the question boxes and the file
 // dialogs.
 
-#include "DDataManager.h"
-#include "DTipInfoDia.h"
-#include "questionSeam.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DTipInfoDia.h"
+#include "ui/mainwidget/questionSeam.h"
 
 #include <QApplication>
 #include <QLabel>

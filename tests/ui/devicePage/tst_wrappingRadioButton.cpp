@@ -2,8 +2,8 @@
 // text-fit check sees the caption as drawn, so a caption broken into lines
 // that all show passes, and one that is still cut is found.
 
-#include "textFit.h"
-#include "wrappingRadioButton.h"
+#include "tests/common/textFit.h"
+#include "ui/mainwidget/devicePage/keyFunction/wrappingRadioButton.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

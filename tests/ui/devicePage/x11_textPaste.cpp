@@ -6,16 +6,16 @@
 // than another program's copy. Run by ctest through
 // xvfb-run with the xcb platform.
 
-#include "DDeviceKeyboardLink.h"
-#include "clipboardOwnership.h"
-#include "DDevicePage.h"
-#include "DHomePage.h"
-#include "DKeyWithTextPage.h"
-#include "DMainWidget.h"
-#include "../../device/link/linkTestFixture.h"
-#include "hidEmulator.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "platform/clipboardOwnership.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "tests/device/link/linkTestFixture.h"
+#include "emu/hidEmulator.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QButtonGroup>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // One row of the custom-light list: its check box, click and the rename flow
 // that writes the new name into a real profile file.
 
-#include "DCustomLightListItem.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
 
 #include <QCheckBox>
 #include <QLabel>

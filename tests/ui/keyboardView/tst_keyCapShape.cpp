@@ -3,7 +3,7 @@
 // (or the L-shaped Enter's lines and arcs) in its colours, translucent
 // colours stacking where the two overlap.
 
-#include "keyCapShape.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyCapShape.h"
 
 #include <QPainter>
 #include <QPainterPath>

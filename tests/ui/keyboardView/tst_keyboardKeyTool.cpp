@@ -1,8 +1,8 @@
 // The key tip's texts for every kind of key binding, read from a real profile
 // file through the XML store.
 
-#include "keyboardKeyTool.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,16 +2,16 @@
 // L-shaped Enter, the click rules, the rubber band, key colours, side lights,
 // tips, repaint rules of the key buttons and the keyboard picture.
 
-#include "ArrowWidget.h"
-#include "appPaths.h"
-#include "dragShowArea.h"
-#include "keyboardButCustom.h"
-#include "keyboardImagePage.h"
-#include "keyboardKeyTool.h"
-#include "keyboardPage.h"
-#include "keyboardViewFrame.h"
-#include "paintCounter.h"
-#include "sideLightButtonCustom.h"
+#include "core/appPaths.h"
+#include "tests/common/paintCounter.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QFrame>
 #include <QMouseEvent>

@@ -3,12 +3,12 @@
 // with the engine's frame key by key, frame after frame; and which part of
 // the view a colour change repaints.
 
-#include "../../lighting/engine/lightFrameSim.h"
+#include "tests/lighting/engine/lightFrameSim.h"
 
-#include "appPaths.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "paintCounter.h"
+#include "core/appPaths.h"
+#include "tests/common/paintCounter.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QPaintEvent>
 #include <QScreen>

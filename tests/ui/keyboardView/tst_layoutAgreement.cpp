@@ -3,8 +3,8 @@
 // matrix row indexX, column indexY), the on-board default layouts (one item
 // per matrix cell in row order) and the model's on-board layout description.
 
-#include "appPaths.h"
-#include "layoutReader.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QDir>
 #include <QFile>

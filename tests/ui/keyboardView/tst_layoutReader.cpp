@@ -2,8 +2,8 @@
 // shipped descriptions contain, damaged input, legends, and the shipped files
 // themselves.
 
-#include "appPaths.h"
-#include "layoutReader.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The side-LED and mouse-LED dots: how they paint and what they keep.
 
-#include "mouseLightButtonCustom.h"
-#include "paintCounter.h"
-#include "sideLightButtonCustom.h"
+#include "tests/common/paintCounter.h"
+#include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // rule for combinations, the name map, the key texts and the on-board key
 // variant of its button.
 
-#include "DDataManager.h"
-#include "DSoftKeyboardPage.h"
-#include "SoftKeyboardButCustom.h"
-#include "appPaths.h"
-#include "textFit.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "tests/common/textFit.h"
+#include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The swatch row: both layouts, picking, adding, deleting and clearing custom
 // swatches, and refusal of slotTotal that would break the row's order.
 
-#include "ArrowWidget.h"
-#include "BasicColorArea.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The gradient editor and its preview strip.
 
-#include "ColorBuildUpToolArea.h"
-#include "buildUpColorShowArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorBuildUpToolArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/buildUpColorShowArea.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -2,14 +2,14 @@
 // written, defaults, the controls each effect shows, OK and Cancel, colour
 // editing and custom swatches.
 
-#include "ArrowWidget.h"
-#include "BasicColorArea.h"
-#include "ColorWheelTool.h"
-#include "DDataManager.h"
-#include "appPaths.h"
-#include "SVColorArea.h"
-#include "SliderToolArea.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
+#include "core/xmlInterface.h"
 
 #include <QCheckBox>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // The labelled slider: ticks, range, value changes and theme colours.
 
-#include "SliderToolArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 
 #include <QSignalSpy>
 #include <QSlider>

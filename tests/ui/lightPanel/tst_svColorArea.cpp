@@ -1,8 +1,8 @@
 // The colour wheel: disc and ring geometry, the knob table, the screen pick
 // and the pick's fallback to the widget's own pixels.
 
-#include "SVColorArea.h"
-#include "screenPixel.h"
+#include "platform/screenPixel.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 
 #include <QCursor>
 #include <QSignalSpy>

@@ -4,21 +4,21 @@
 // on the device. The keyboard answers with the recorded keys, in their order,
 // at least the recorded delays apart.
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "DMacroListItem.h"
-#include "DMacroPage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "testMainWindow.h"
-#include "../../device/emuDeviceFixture.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/testMainWindow.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "core/xmlInterface.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include "DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include <QPushButton>
 #include <QtTest>
 

@@ -4,14 +4,14 @@
 // page on it with a fake clock, and the events of the file and of the screen
 // written as text ("A:key:4:down:120", marks as letters in order of appearance).
 
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DMacroListItem.h"
-#include "DMacroPage.h"
-#include "WindowsHookInterface.h"
-#include "macroEvents.h"
-#include "questionSeam.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "device/WindowsHookInterface.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "ui/mainwidget/questionSeam.h"
 
 #include <QApplication>
 #include <QDir>

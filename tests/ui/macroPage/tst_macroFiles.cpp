@@ -6,8 +6,8 @@
 // marks they keep apart; names that exist get a number; both refused while
 // recording; an unreadable macro file kept aside.
 
-#include "macroPageFixture.h"
-#include "fileSizeLimit.h"
+#include "tests/ui/macroPage/macroPageFixture.h"
+#include "tests/common/fileSizeLimit.h"
 
 #include <QDirIterator>
 

@@ -3,7 +3,7 @@
 // one save) and is killed with SIGKILL at a random moment, again and again.
 // The macro file must parse after every kill and keep every macro.
 
-#include "macroPageFixture.h"
+#include "tests/ui/macroPage/macroPageFixture.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -4,10 +4,10 @@
 // file order always equals the screen order, moves from the selected row's
 // place, changes that keep their key, the event limit, and writes that fail.
 
-#include "macroPageFixture.h"
-#include "fileSizeLimit.h"
-#include "CbNotice.h"
-#include "noticePlacement.h"
+#include "tests/ui/macroPage/macroPageFixture.h"
+#include "tests/common/fileSizeLimit.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/noticePlacement.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

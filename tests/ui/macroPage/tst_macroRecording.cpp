@@ -4,7 +4,7 @@
 // while a key field loses the focus, the relay to the device page while
 // another page is current, and capture into the focused key field.
 
-#include "macroPageFixture.h"
+#include "tests/ui/macroPage/macroPageFixture.h"
 
 #include <QSignalSpy>
 

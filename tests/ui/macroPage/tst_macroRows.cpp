@@ -2,11 +2,11 @@
 // and hover signals; a macro row's rename (blanks, long names, a rename the
 // file does not take) and its pop-up menu, built afresh without piling up.
 
-#include "ArrowWidget.h"
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DMacroListItem.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // background pictures' alpha, the see-through scroll areas, the rows' look
 // from the list's one sheet, and the record caption's font.
 
-#include "macroPageFixture.h"
-#include "CbNotice.h"
+#include "tests/ui/macroPage/macroPageFixture.h"
+#include "ui/mainwidget/CbNotice.h"
 
 #include <QFrame>
 #include <QScrollArea>

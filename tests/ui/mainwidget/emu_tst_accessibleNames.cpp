@@ -4,22 +4,22 @@
 // page; and the keys of the on-screen keyboard read as their legend and their
 // function ("A, remapped to B") once a function is given, whichever way.
 
-#include "DDevicePage.h"
-#include "onboardController.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "keyFunctionController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "hidEmulator.h"
-#include "../../device/emuDeviceFixture.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "settingsDialog.h"
-#include "testMainWindow.h"
-#include "themedQuestion.h"
-#include "DOnboardPage.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "emu/hidEmulator.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "tests/common/settingsDialog.h"
+#include "tests/common/testMainWindow.h"
+#include "ui/mainwidget/themedQuestion.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "core/xmlInterface.h"
 
 #include <QAccessible>
 #include <QAbstractButton>

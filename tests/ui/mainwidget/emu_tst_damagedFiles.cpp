@@ -5,17 +5,17 @@
 // user is told once in the toast of the page that uses it, and the program
 // goes on with the defaults: the keyboard still gets its default lights.
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "damagedFiles.h"
-#include "hidEmulator.h"
-#include "testMainWindow.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "core/damagedFiles.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/testMainWindow.h"
+#include "core/xmlInterface.h"
 
 #include <QPushButton>
 #include <QtTest>

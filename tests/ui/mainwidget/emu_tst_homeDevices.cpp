@@ -1,16 +1,16 @@
 // The main window against emulated devices: the first enumeration, cards that
 // come and go with plugging, and a storm of plug events.
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "DHomeDeviceListItem.h"
-#include "DHomeDeviceListWidget.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "testMainWindow.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
+#include "ui/mainwidget/DHomeDeviceListWidget.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/testMainWindow.h"
 
 #include <QStackedWidget>
 #include <QtTest>

@@ -7,20 +7,20 @@
 // (the link ends and one rescan brings the device back), forty replugs a
 // second, and an unplug in the middle of a save of the page.
 
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDevicePage.h"
-#include "deviceListController.h"
-#include "profileController.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "MainHidInterFace.h"
-#include "../../device/emuDeviceFixture.h"
-#include "hidEmulator.h"
-#include "safeFile.h"
-#include "testMainWindow.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "device/MainHidInterFace.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "emu/hidEmulator.h"
+#include "platform/safeFile.h"
+#include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QtTest>
 

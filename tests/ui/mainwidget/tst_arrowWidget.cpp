@@ -1,9 +1,9 @@
 // The arrow pop-up frame: its outline for each arrow direction, the margins
 // around its content, its colour, and hiding when it loses activation.
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "appPaths.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/ArrowWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

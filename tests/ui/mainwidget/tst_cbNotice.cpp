@@ -1,9 +1,9 @@
 // The toast: size and place of a notice, its opacity over time, restarts, and
 // which presses reach the owner.
 
-#include "CbNotice.h"
-#include "appPaths.h"
-#include "noticePlacement.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/noticePlacement.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>

@@ -1,9 +1,9 @@
 // The owner-drawn tool button: the selected picture's path, and what it paints
 // in its normal, hover and selected looks.
 
-#include "CustomButton.h"
-#include "appPaths.h"
-#include "textFit.h"
+#include "core/appPaths.h"
+#include "tests/common/textFit.h"
+#include "ui/mainwidget/CustomButton.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The flow layout: where items wrap, the height it asks for a width, its
 // minimum size, and its item access at the edges.
 
-#include "FlowLayout.h"
+#include "ui/mainwidget/FlowLayout.h"
 
 #include <QSpacerItem>
 #include <QtTest>

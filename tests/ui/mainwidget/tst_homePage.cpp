@@ -2,14 +2,14 @@
 // cards are laid out and filled, clicks on cards and links, the QR pop-ups,
 // and theme changes.
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "DHomeDeviceListItem.h"
-#include "DHomeDeviceListWidget.h"
-#include "DHomePage.h"
-#include "FlowLayout.h"
-#include "QRcodeShowTool.h"
-#include "appPaths.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
+#include "ui/mainwidget/DHomeDeviceListWidget.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/FlowLayout.h"
+#include "ui/mainwidget/QRcodeShowTool.h"
 
 #include <QDesktopServices>
 #include <QFrame>

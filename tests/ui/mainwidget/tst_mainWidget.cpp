@@ -1,13 +1,13 @@
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "lightTabController.h"
-#include "questionSeam.h"
-#include "DMacroPage.h"
-#include "DMainWidget.h"
-#include "autoStart.h"
-#include "systemWindowDrag.h"
-#include "WindowsHookInterface.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "platform/autoStart.h"
+#include "platform/systemWindowDrag.h"
+#include "device/WindowsHookInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QAction>
 #include <QApplication>

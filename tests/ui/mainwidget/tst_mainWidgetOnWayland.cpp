@@ -2,10 +2,10 @@
 // program starts there, its frameless window shows, and a toast and a tip
 // appear. Skipped, with the reason, where no compositor can be started.
 
-#include "CbNotice.h"
-#include "DMainWidget.h"
-#include "damagedFiles.h"
-#include "privateWaylandCompositor.h"
+#include "core/damagedFiles.h"
+#include "tests/common/privateWaylandCompositor.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QApplication>
 #include <QPushButton>

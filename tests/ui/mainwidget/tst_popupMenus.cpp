@@ -1,10 +1,10 @@
 // The list operation menus: which signals a release on each label sends, in
 // which order, what the profile menu leaves out, and their theme colours.
 
-#include "DDataManager.h"
-#include "appPaths.h"
-#include "macroMenuToolWidget.h"
-#include "proFileOperateMenuToolWidget.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/macroMenuToolWidget.h"
+#include "ui/mainwidget/proFileOperateMenuToolWidget.h"
 
 #include <QLabel>
 #include <QtTest>

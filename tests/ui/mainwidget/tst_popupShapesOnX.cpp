@@ -3,13 +3,13 @@
 // through, never black. Checked on the screen itself, for a key tip over
 // the keyboard view and for a toast of its own window.
 
-#include "ArrowWidget.h"
-#include "CbNotice.h"
-#include "appPaths.h"
-#include "compositorCheck.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "privateXServer.h"
+#include "core/appPaths.h"
+#include "platform/compositorCheck.h"
+#include "tests/common/privateXServer.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -5,14 +5,14 @@
 // valid value, shows it (title logo, settings dialog), stores it and says so
 // once in the main window.
 
-#include "DDataManager.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "QtLinguist.h"
-#include "appPaths.h"
-#include "autoStart.h"
-#include "preferencesFile.h"
-#include "startupPreferences.h"
+#include "core/DDataManager.h"
+#include "core/QtLinguist.h"
+#include "core/appPaths.h"
+#include "core/preferencesFile.h"
+#include "core/startupPreferences.h"
+#include "platform/autoStart.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QCheckBox>
 #include <QComboBox>

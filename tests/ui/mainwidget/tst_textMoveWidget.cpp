@@ -1,7 +1,7 @@
 // The scrolling label: the three ways of moving, where each one turns or
 // starts over, and standing still under the mouse.
 
-#include "TextMoveWidget.h"
+#include "ui/mainwidget/TextMoveWidget.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -4,8 +4,8 @@
 // hides the window to it instead of quitting, and when the tray goes the
 // window comes back and the close button quits.
 
-#include "DMainWidget.h"
-#include "privateXServer.h"
+#include "tests/common/privateXServer.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QApplication>
 #include <QProcess>

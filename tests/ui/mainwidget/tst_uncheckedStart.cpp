@@ -2,8 +2,8 @@
 // user's) runs without checking for another copy: the main window tells the
 // user so once, naming the folder and what to do, not only the log.
 
-#include "DMainWidget.h"
-#include "singleInstanceGuard.h"
+#include "platform/singleInstanceGuard.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 // one profile "1" made as the store makes a mouse profile, with the levels
 // and the level in use a test gives.
 
-#include "commonTypes.h"
-#include "xmlInterface.h"
+#include "core/commonTypes.h"
+#include "core/xmlInterface.h"
 
 #include <QFile>
 #include <QList>

@@ -4,16 +4,16 @@
 // resolutions and colours the mouse cannot take, a level in use that names
 // no level, no DPI element).
 
-#include "BasicColorArea.h"
-#include "DDataManager.h"
-#include "DDpiConfigListItem.h"
-#include "DmouseConfigView.h"
-#include "QtLinguist.h"
-#include "SVColorArea.h"
-#include "appPaths.h"
-#include "fileSizeLimit.h"
-#include "mouseProfileFixture.h"
-#include "mouseViewTheme.h"
+#include "core/DDataManager.h"
+#include "core/QtLinguist.h"
+#include "core/appPaths.h"
+#include "tests/common/fileSizeLimit.h"
+#include "tests/ui/mouse/mouseProfileFixture.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "ui_DDpiConfigListItem.h"
 #include "ui_DmouseConfigView.h"
 

@@ -3,14 +3,14 @@
 // LED dots, zones and links) and its polling-rate page, against the MSE01
 // description and a profile file.
 
-#include "DDataManager.h"
-#include "DMouseLightPage.h"
-#include "DMousePage.h"
-#include "DMousePerformanceView.h"
-#include "appPaths.h"
-#include "mouseLightButtonCustom.h"
-#include "mouseProfileFixture.h"
-#include "mouseViewTheme.h"
+#include "core/DDataManager.h"
+#include "core/appPaths.h"
+#include "tests/ui/mouse/mouseProfileFixture.h"
+#include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 

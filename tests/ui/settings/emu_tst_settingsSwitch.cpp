@@ -3,18 +3,18 @@
 // no light), and the window keeps the theme it shows through a language
 // switch (its title logo and frame are the theme's, not the form's).
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "mouseController.h"
-#include "deviceListController.h"
-#include "DDeviceListItem.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "MainHidInterFace.h"
-#include "hidEmulator.h"
-#include "hidReportData.h"
-#include "testMainWindow.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
+#include "device/MainHidInterFace.h"
+#include "emu/hidEmulator.h"
+#include "device/hidReportData.h"
+#include "tests/common/testMainWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,13 +6,13 @@
 // closeToTrayHides also runs on a virtual X screen with a tray (ctest
 // emu_tst_settingsWindow_tray), where the window must hide instead of quit.
 
-#include "DDataManager.h"
-#include "DDevicePage.h"
-#include "DFirwareInfoShow.h"
-#include "DMainWidget.h"
-#include "DSettingsDia.h"
-#include "hidEmulator.h"
-#include "settingsDialog.h"
+#include "core/DDataManager.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/settingsDialog.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui/settings/DSettingsDia.h"
 #include "ui_DDevicePage.h"
 
 #include <QAbstractButton>

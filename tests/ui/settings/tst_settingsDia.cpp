@@ -3,14 +3,14 @@
 // it says when a file cannot be written or a language cannot be loaded, the
 // about page, the links, and the firmware information dialog.
 
-#include "CbNotice.h"
-#include "DDataManager.h"
-#include "DFirwareInfoShow.h"
-#include "DSettingsDia.h"
-#include "QtLinguist.h"
-#include "autoStart.h"
-#include "fileSizeLimit.h"
-#include "noticePlacement.h"
+#include "core/DDataManager.h"
+#include "core/QtLinguist.h"
+#include "platform/autoStart.h"
+#include "tests/common/fileSizeLimit.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/noticePlacement.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // truncated percentage, the rows while an upgrade runs, a row without a
 // device link, a refused start, and the close path.
 
-#include "DDataManager.h"
-#include "DUpdateFirmwareDia.h"
-#include "TextMoveWidget.h"
-#include "UpdateFirmwareInfoItem.h"
-#include "upgradeProgressStyle.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/TextMoveWidget.h"
+#include "ui/settings/DUpdateFirmwareDia.h"
+#include "ui/settings/UpdateFirmwareInfoItem.h"
+#include "ui/settings/upgradeProgressStyle.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
-#include "DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui_DDeviceListItem.h"
 
-#include "DDataManager.h"
-#include "focusRing.h"
-#include "logCategories.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QDebug>
 #include <QFontMetrics>

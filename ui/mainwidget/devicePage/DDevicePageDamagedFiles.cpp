@@ -4,11 +4,11 @@
 // says so, and the user is told once in the page's toast; the device then
 // gets the defaults as for a new file.
 
-#include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 
-#include "CbNotice.h"
-#include "damagedFiles.h"
-#include "xmlInterface.h"
+#include "core/damagedFiles.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/CbNotice.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "DTipInfoDia.h"
+#include "ui/mainwidget/devicePage/DTipInfoDia.h"
 #include "ui_DTipInfoDia.h"
 
-#include "DDataManager.h"
-#include "questionSeam.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/questionSeam.h"
 
 namespace {
 

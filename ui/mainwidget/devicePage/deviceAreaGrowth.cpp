@@ -1,6 +1,6 @@
-#include "deviceAreaGrowth.h"
+#include "ui/mainwidget/devicePage/deviceAreaGrowth.h"
 
-#include "keyboardViewFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "deviceFolderName.h"
+#include "ui/mainwidget/devicePage/deviceFolderName.h"
 
 QString deviceFolderName(const QString &text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowsHookInterface.h"
-#include "commonTypes.h"
+#include "core/commonTypes.h"
+#include "device/WindowsHookInterface.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "hidReportData.h"
+#include "core/commonTypes.h"
+#include "device/hidReportData.h"
 
 #include <QList>
 #include <QObject>

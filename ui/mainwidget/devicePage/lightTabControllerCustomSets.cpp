@@ -2,21 +2,21 @@
 // painted on the keys, the sets sent to the keyboard's slots (0x09, then the
 // keys' 0x07) and the sets a new profile starts with.
 
-#include "lightTabController.h"
-#include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "ColorWheelTool.h"
-#include "DCustomLightListItem.h"
-#include "DDataManager.h"
-#include "DDeviceListItem.h"
-#include "MainHidInterFace.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
-#include "layoutRows.h"
-#include "lightDealMain.h"
-#include "scratchFolder.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/scratchFolder.h"
+#include "core/xmlInterface.h"
+#include "device/MainHidInterFace.h"
+#include "lighting/engine/lightDealMain.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/layoutRows.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

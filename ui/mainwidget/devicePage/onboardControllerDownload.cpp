@@ -4,24 +4,24 @@
 // window goes on working while a job runs, and the controls that could
 // disturb it are disabled until it ends.
 
-#include "onboardController.h"
-#include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
-#include "DDeviceListItem.h"
-#include "DOnboardPage.h"
-#include "MainHidInterFace.h"
-#include "deviceLinkReadiness.h"
-#include "deviceListController.h"
-#include "SoftKeyboardButCustom.h"
-#include "keyFunctionFrame.h"
-#include "onboardDownload.h"
-#include "onboardJobProgress.h"
-#include "questionSeam.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "device/MainHidInterFace.h"
+#include "device/deviceLinkReadiness.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
+#include "device/onboardDownload.h"
+#include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "core/xmlInterface.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // listed profile has its config in both layer files. Nothing is called done
 // that was not saved; a set-up that fails is tried again at the next opening.
 
-#include "onboardController.h"
-#include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QDir>
 #include <QFile>

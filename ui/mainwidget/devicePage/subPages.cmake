@@ -1,7 +1,6 @@
 # The sub-pages the device page hosts: key-function pages, mouse views,
 # on-board views and pop-ups, PC profile rows, the save-light prompt.
 set(_sub ${CMAKE_CURRENT_LIST_DIR})
-target_include_directories(zelvik_ui PUBLIC ${_sub} ${_sub}/keyFunction ${_sub}/mouse ${_sub}/onboard)
 target_sources(zelvik_ui PRIVATE
     ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h

@@ -1,4 +1,4 @@
-#include "DLinkagePage.h"
+#include "ui/mainwidget/linkagePage/DLinkagePage.h"
 #include "ui_DLinkagePage.h"
 
 DLinkagePage::DLinkagePage(QWidget *parent)

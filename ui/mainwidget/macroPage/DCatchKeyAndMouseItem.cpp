@@ -1,8 +1,8 @@
-#include "DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 
-#include "DMacroPage.h"
-#include "themeColorData.h"
+#include "core/themeColorData.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QStyle>
 

@@ -1,11 +1,11 @@
-#include "DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui_DMacroListItem.h"
 
-#include "ArrowWidget.h"
-#include "macroMenuToolWidget.h"
-#include "themeColorData.h"
-#include "utf8Text.h"
-#include "xmlInterface.h"
+#include "core/themeColorData.h"
+#include "core/utf8Text.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/macroMenuToolWidget.h"
 
 #include <QStyle>
 

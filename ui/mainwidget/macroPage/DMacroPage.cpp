@@ -1,15 +1,15 @@
-#include "DMacroPage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 
-#include "CbNotice.h"
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DMacroListItem.h"
-#include "keyBindingReferences.h"
-#include "macroEvents.h"
-#include "questionSeam.h"
-#include "xmlInterface.h"
-#include "layoutRows.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "core/keyBindingReferences.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/layoutRows.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>

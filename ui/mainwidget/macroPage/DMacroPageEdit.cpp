@@ -4,15 +4,15 @@
 // writes the macro file in one save; when the save fails the rows are built
 // again from the file and the user is told.
 
-#include "DMacroPage.h"
-#include "questionSeam.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/questionSeam.h"
 #include "ui_DMacroPage.h"
 
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "macroEvents.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
 
 #include <QLoggingCategory>
 

@@ -3,16 +3,16 @@
 // button adds the macro of such a file under a new index. Both are whole or
 // nothing: one save each.
 
-#include "DMacroPage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 
-#include "DDataManager.h"
-#include "exportFileName.h"
-#include "macroEvents.h"
-#include "macroFileReader.h"
-#include "questionSeam.h"
-#include "utf8Text.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/macroFileReader.h"
+#include "core/utf8Text.h"
+#include "core/xmlInterface.h"
+#include "platform/exportFileName.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "ui/mainwidget/questionSeam.h"
 
 #include <QDir>
 #include <QFile>

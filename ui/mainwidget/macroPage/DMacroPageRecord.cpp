@@ -1,15 +1,15 @@
 // Recording and key capture of the macro page: the key-name tables, start and
 // stop of a recording, the hook slots, and the key relay to the device page.
 
-#include "DMacroPage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "layoutReader.h"
-#include "macroEvents.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/xmlInterface.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -1,14 +1,14 @@
 // The macro page's theme: the page's style sheets from the active theme's
 // colours, the rows' sheets set once on their lists, and the fonts.
 
-#include "DMacroPage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 
-#include "CbNotice.h"
-#include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
-#include "DMacroListItem.h"
-#include "themeColorData.h"
+#include "core/DDataManager.h"
+#include "core/themeColorData.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
 
 #include <QTimer>
 

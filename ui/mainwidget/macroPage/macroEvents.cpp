@@ -1,7 +1,7 @@
-#include "macroEvents.h"
+#include "ui/mainwidget/macroPage/macroEvents.h"
 
-#include "utf8Text.h"
-#include "xmlText.h"
+#include "core/utf8Text.h"
+#include "core/xmlText.h"
 
 #include <QHash>
 #include <QUuid>

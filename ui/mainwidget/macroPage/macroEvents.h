@@ -4,7 +4,7 @@
 // new macro gets, delays, pair marks, and the check of events that come from
 // a file the user imports.
 
-#include "commonTypes.h"
+#include "core/commonTypes.h"
 
 #include <QList>
 #include <QPair>

@@ -1,11 +1,11 @@
-#include "DChangProfilePage.h"
-#include "dropDownListName.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
+#include "ui/mainwidget/dropDownListName.h"
 #include "ui_DChangProfilePage.h"
 
-#include "missingTarget.h"
+#include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
 
-#include "DDataManager.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
 
 #include <QSignalBlocker>
 

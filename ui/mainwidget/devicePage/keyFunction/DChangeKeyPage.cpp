@@ -1,9 +1,9 @@
-#include "DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui_DChangeKeyPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "placeholderCaption.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyFunction/placeholderCaption.h"
 
 #include <QDebug>
 #include <QEvent>

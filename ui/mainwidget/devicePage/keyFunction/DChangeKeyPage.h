@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowsHookInterface.h"
-#include "keyFunctionPage.h"
+#include "device/WindowsHookInterface.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPage.h"
 
 #include <QMap>
 #include <QString>

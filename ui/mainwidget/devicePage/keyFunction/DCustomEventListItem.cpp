@@ -1,10 +1,10 @@
-#include "DCustomEventListItem.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 #include "ui_DCustomEventListItem.h"
 
-#include "DKeyCombinationPage.h"
-#include "keyBindingText.h"
-#include "keyFunctionFrame.h"
-#include "themeColorData.h"
+#include "core/themeColorData.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
-#include "DCustomEventListPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui_DCustomEventListPage.h"
 
-#include "DCustomEventWidget.h"
-#include "DDataManager.h"
-#include "keyFunctionFrame.h"
-#include "layoutRows.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
+#include "ui/mainwidget/layoutRows.h"
 
 DCustomEventListPage::DCustomEventListPage(QWidget *parent)
     : QWidget(parent)

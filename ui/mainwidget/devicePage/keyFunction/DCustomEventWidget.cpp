@@ -1,13 +1,13 @@
-#include "DCustomEventWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
 #include "ui_DCustomEventWidget.h"
 
-#include "DCustomEventListItem.h"
-#include "DDataManager.h"
-#include "FlowLayout.h"
-#include "keyBindingText.h"
-#include "keyFunctionFrame.h"
-#include "missingTarget.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/FlowLayout.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
+#include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
 
 #include <QFile>
 #include <QFileInfo>

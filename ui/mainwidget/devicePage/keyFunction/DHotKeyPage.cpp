@@ -1,7 +1,7 @@
-#include "DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
 #include "ui_DHotKeyPage.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 DHotKeyPage::DHotKeyPage(QWidget *parent)
     : codeChoicePage(KEY_OPERATE_SHORTCUT, parent)

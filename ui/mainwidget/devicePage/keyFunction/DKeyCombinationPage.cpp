@@ -1,8 +1,8 @@
-#include "DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui_DKeyCombinationPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QEvent>

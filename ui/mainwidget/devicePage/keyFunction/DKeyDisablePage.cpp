@@ -1,4 +1,4 @@
-#include "DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui_DKeyDisablePage.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent)

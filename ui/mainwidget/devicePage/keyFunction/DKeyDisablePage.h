@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPage.h"
 
 namespace Ui {
 class DKeyDisablePage;

@@ -1,10 +1,10 @@
-#include "DKeyWithAppPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 #include "ui_DKeyWithAppPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "questionSeam.h"
-#include "textFitting.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/textFitting.h"
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
-#include "DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "ui_DKeyWithTextPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "textLengthNote.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyFunction/textLengthNote.h"
 
 #include <QDebug>
 #include <QEvent>

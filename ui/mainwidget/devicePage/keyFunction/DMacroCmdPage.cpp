@@ -1,10 +1,10 @@
-#include "DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 #include "ui_DMacroCmdPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "missingTarget.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
 #include "ui_DMouseKeyPage.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     : codeChoicePage(KEY_OPERATE_MOUSE, parent)

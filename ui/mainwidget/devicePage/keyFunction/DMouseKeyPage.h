@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeChoicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/codeChoicePage.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "DMultimediaPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui_DMultimediaPage.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 DMultimediaPage::DMultimediaPage(QWidget *parent)
     : codeChoicePage(KEY_OPERATE_MULTIMEDIA, parent)

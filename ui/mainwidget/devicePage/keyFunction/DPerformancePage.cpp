@@ -1,11 +1,11 @@
-#include "DPerformancePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui_DPerformancePage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "desktopSettings.h"
-#include "keyFunctionFrame.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "platform/desktopSettings.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
+#include "core/xmlInterface.h"
 
 #include <QDebug>
 #include <QFile>

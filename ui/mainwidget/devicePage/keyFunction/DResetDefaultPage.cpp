@@ -1,9 +1,9 @@
-#include "DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "ui_DResetDefaultPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 

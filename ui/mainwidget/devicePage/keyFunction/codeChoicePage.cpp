@@ -1,4 +1,4 @@
-#include "codeChoicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/codeChoicePage.h"
 
 codeChoicePage::codeChoicePage(int operateType, QWidget *parent)
     : keyFunctionPage(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPage.h"
 
 // A page of radio buttons, each standing for one code of one function kind
 // (the multimedia, mouse and shortcut pages): OK stores the checked one's

@@ -1,9 +1,9 @@
-#include "keyBindingText.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
 
-#include "DKeyCombinationPage.h"
-#include "commonTypes.h"
-#include "keyFunctionFrame.h"
-#include "xmlInterface.h"
+#include "core/commonTypes.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "keyFunctionFrame.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
-#include "commonTypes.h"
-#include "themeColorData.h"
-#include "xmlInterface.h"
-#include "logCategories.h"
+#include "core/commonTypes.h"
+#include "core/themeColorData.h"
+#include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "logCategories.h"
+#include "core/commonTypes.h"
+#include "platform/log/logCategories.h"
 
 #include <QByteArray>
 #include <QList>

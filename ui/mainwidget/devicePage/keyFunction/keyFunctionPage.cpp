@@ -1,7 +1,7 @@
-#include "keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPage.h"
 
-#include "DDataManager.h"
-#include "themeColorData.h"
+#include "core/DDataManager.h"
+#include "core/themeColorData.h"
 
 #include <QLabel>
 

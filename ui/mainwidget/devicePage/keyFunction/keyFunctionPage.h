@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionFrame.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "keyFunctionPanel.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPanel.h"
 
-#include "keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionPage.h"
 
 #include <QLayout>
 #include <QStackedWidget>

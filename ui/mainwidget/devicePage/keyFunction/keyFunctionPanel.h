@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyFunctionKinds.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyFunctionKinds.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "missingTarget.h"
+#include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
 
-#include "DDataManager.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "placeholderCaption.h"
+#include "ui/mainwidget/devicePage/keyFunction/placeholderCaption.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "textLengthNote.h"
+#include "ui/mainwidget/devicePage/keyFunction/textLengthNote.h"
 
 #include <QLabel>
 #include <QTextEdit>

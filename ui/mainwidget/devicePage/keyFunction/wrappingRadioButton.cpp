@@ -1,4 +1,4 @@
-#include "wrappingRadioButton.h"
+#include "ui/mainwidget/devicePage/keyFunction/wrappingRadioButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

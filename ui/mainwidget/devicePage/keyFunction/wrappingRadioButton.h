@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ownerDrawnText.h"
+#include "ui/mainwidget/ownerDrawnText.h"
 
 #include <QRadioButton>
 

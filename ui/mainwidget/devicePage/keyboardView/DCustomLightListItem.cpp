@@ -1,7 +1,7 @@
-#include "DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
 
-#include "DDataManager.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
 
 #include <QCheckBox>
 #include <QFrame>

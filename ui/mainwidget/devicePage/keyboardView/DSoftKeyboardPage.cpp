@@ -1,9 +1,9 @@
-#include "DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 
-#include "DDataManager.h"
-#include "SoftKeyboardButCustom.h"
-#include "keyIconFont.h"
-#include "layoutReader.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyIconFont.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layoutReader.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QFont>
 #include <QList>

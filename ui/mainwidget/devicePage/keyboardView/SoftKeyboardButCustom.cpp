@@ -1,9 +1,9 @@
-#include "SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "keyAccessibleName.h"
-#include "textFitting.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyAccessibleName.h"
+#include "ui/mainwidget/textFitting.h"
 
 #include <QMouseEvent>
 #include <QStyle>

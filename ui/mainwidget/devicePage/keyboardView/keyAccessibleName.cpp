@@ -1,7 +1,7 @@
-#include "keyAccessibleName.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyAccessibleName.h"
 
-#include "keyboardKeyTool.h"
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
 
 #include <QCoreApplication>
 #include <QHash>

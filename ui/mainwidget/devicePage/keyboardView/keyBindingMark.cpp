@@ -1,4 +1,4 @@
-#include "keyBindingMark.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyBindingMark.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "keyCapShape.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyCapShape.h"
 
 #include <QHash>
 #include <QPainter>

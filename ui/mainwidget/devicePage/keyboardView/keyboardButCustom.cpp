@@ -1,6 +1,6 @@
-#include "keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
-#include "keyBindingMark.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyBindingMark.h"
 
 #include <QVariant>
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QToolButton>
 
-#include "keyCapShape.h"
-#include "lightPaintTarget.h"
+#include "lighting/engine/lightPaintTarget.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyCapShape.h"
 
 class keyboardButCustom;
 

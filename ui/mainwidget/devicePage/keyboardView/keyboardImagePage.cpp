@@ -1,6 +1,6 @@
-#include "keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
 
-#include "appPaths.h"
+#include "core/appPaths.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
 
-#include "DDataManager.h"
-#include "keyBindingText.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
 
 #include <QFile>
 #include <QFontMetrics>

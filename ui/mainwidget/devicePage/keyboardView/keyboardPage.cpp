@@ -1,16 +1,16 @@
-#include "keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "appPaths.h"
-#include "buildUpColorShowArea.h"
-#include "dragShowArea.h"
-#include "keyAccessibleName.h"
-#include "keyboardButCustom.h"
-#include "focusRing.h"
-#include "keyboardKeyTool.h"
-#include "sideLightButtonCustom.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/lightPanel/buildUpColorShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyAccessibleName.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "keyboardButCustom.h"
-#include "layoutReader.h"
+#include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QColor>
 #include <QList>

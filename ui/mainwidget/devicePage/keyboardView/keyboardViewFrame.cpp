@@ -1,7 +1,7 @@
-#include "keyboardViewFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
 
-#include "keyboardImagePage.h"
-#include "keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 
 #include <QResizeEvent>
 

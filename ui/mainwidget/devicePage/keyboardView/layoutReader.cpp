@@ -1,4 +1,4 @@
-#include "layoutReader.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QFile>
 #include <cjson/cJSON.h>

@@ -1,6 +1,6 @@
-#include "mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
 
-#include "keyCapShape.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyCapShape.h"
 
 #include <QPainter>
 #include <QRadialGradient>

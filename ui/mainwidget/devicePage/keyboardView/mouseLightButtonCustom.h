@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lightPaintTarget.h"
+#include "lighting/engine/lightPaintTarget.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QToolButton>
 
-#include "lightPaintTarget.h"
+#include "lighting/engine/lightPaintTarget.h"
 
 // One LED of a keyboard's side light, drawn over the keyboard picture as a
 // soft glowing bar in the LED's current colour. The keyboard view creates one

@@ -1,9 +1,9 @@
-#include "BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 
-#include "ArrowWidget.h"
-#include "focusRing.h"
-#include "swatchAccess.h"
-#include "logCategories.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchAccess.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
-#include "ColorBuildUpToolArea.h"
-#include "logCategories.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorBuildUpToolArea.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QLinearGradient>

@@ -1,13 +1,13 @@
-#include "ColorWheelTool.h"
-#include "pressableButtonGroup.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_ColorWheelTool.h"
 
-#include "BasicColorArea.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "SVColorArea.h"
-#include "SliderToolArea.h"
-#include "xmlInterface.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
+#include "core/xmlInterface.h"
 
 #include <QButtonGroup>
 #include <QSlider>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColorBuildUpToolArea.h"
-#include "commonTypes.h"
+#include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorBuildUpToolArea.h"
 
 #include <QByteArray>
 #include <QColor>

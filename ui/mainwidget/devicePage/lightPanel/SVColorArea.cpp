@@ -1,7 +1,7 @@
-#include "SVColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 
-#include "screenPixel.h"
-#include "logCategories.h"
+#include "platform/screenPixel.h"
+#include "platform/log/logCategories.h"
 
 #include <QConicalGradient>
 #include <QDebug>

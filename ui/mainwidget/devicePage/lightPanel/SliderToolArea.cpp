@@ -1,6 +1,6 @@
-#include "SliderToolArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QPainter>
 #include <QResizeEvent>

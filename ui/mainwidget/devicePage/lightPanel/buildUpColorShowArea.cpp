@@ -1,5 +1,5 @@
-#include "buildUpColorShowArea.h"
-#include "logCategories.h"
+#include "ui/mainwidget/devicePage/lightPanel/buildUpColorShowArea.h"
+#include "platform/log/logCategories.h"
 
 #include <QDebug>
 #include <QLinearGradient>

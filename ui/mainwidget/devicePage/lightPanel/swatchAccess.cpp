@@ -1,6 +1,6 @@
-#include "swatchAccess.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchAccess.h"
 
-#include "BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "DDpiConfigListItem.h"
+#include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
 #include "ui_DDpiConfigListItem.h"
 
-#include "DDataManager.h"
-#include "frameBackground.h"
-#include "mouseViewTheme.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "ui/mainwidget/frameBackground.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
-#include "DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui_DMouseLightPage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "DmouseConfigView.h"   // lcUi
-#include "DMousePage.h"         // picturePath
-#include "layoutReader.h"
-#include "mouseLightButtonCustom.h"
-#include "mouseViewTheme.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"         // picturePath
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "core/xmlInterface.h"
 
 DMouseLightPage::DMouseLightPage(QString model, QWidget *parent)
     : QWidget(parent)

@@ -1,13 +1,13 @@
-#include "DMousePage.h"
-#include "pressableButtonGroup.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMousePage.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "DmouseConfigView.h"   // lcUi
-#include "appPaths.h"
-#include "mouseViewTheme.h"
-#include "xmlInterface.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
+#include "core/appPaths.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "core/xmlInterface.h"
 
 #include <QButtonGroup>
 #include <QFile>

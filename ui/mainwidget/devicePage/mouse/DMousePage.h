@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commonTypes.h"
-#include "layoutReader.h"
+#include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,11 +1,11 @@
-#include "DMousePerformanceView.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui_DMousePerformanceView.h"
 
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "DmouseConfigView.h"   // lcUi
-#include "desktopSettings.h"
-#include "mouseViewTheme.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
+#include "platform/desktopSettings.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 
 #include <QDebug>
 

@@ -1,16 +1,16 @@
-#include "DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui_DmouseConfigView.h"
 
-#include "BasicColorArea.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "DDpiConfigListItem.h"
-#include "frameBackground.h"
-#include "SVColorArea.h"
-#include "mouseDpiLevels.h"
-#include "mouseViewTheme.h"
-#include "xmlInterface.h"
-#include "layoutRows.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
+#include "ui/mainwidget/frameBackground.h"
+#include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "ui/mainwidget/devicePage/mouse/mouseDpiLevels.h"
+#include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "core/xmlInterface.h"
+#include "ui/mainwidget/layoutRows.h"
 
 #include <QIntValidator>
 #include <QSlider>

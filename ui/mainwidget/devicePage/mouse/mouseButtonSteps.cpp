@@ -1,7 +1,7 @@
-#include "mouseButtonSteps.h"
+#include "ui/mainwidget/devicePage/mouse/mouseButtonSteps.h"
 
-#include "hidReportData.h"
-#include "keyFunctionEncoding.h"
+#include "device/hidReportData.h"
+#include "device/keyFunctionEncoding.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MainHidInterFace.h"
-#include "ackedReportSequence.h"
-#include "commonTypes.h"
+#include "core/commonTypes.h"
+#include "device/MainHidInterFace.h"
+#include "device/ackedReportSequence.h"
 
 #include <QList>
 #include <QMap>

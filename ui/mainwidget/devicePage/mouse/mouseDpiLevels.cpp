@@ -1,6 +1,6 @@
-#include "mouseDpiLevels.h"
+#include "ui/mainwidget/devicePage/mouse/mouseDpiLevels.h"
 
-#include "hidReportData.h"
+#include "device/hidReportData.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
-#include "mouseLightValues.h"
+#include "ui/mainwidget/devicePage/mouse/mouseLightValues.h"
 
-#include "xmlInterface.h"
+#include "core/xmlInterface.h"
 
 #include <QtGlobal>
 

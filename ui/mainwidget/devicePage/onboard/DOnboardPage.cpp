@@ -1,13 +1,13 @@
-#include "DOnboardPage.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "ui_DOnboardPage.h"
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "logCategories.h"
-#include "SoftKeyboardButCustom.h"
-#include "keyIconFont.h"
-#include "layoutReader.h"
-#include "onboardModelRules.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyIconFont.h"
+#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "onboardExplainDia.h"
+#include "ui/mainwidget/devicePage/onboard/onboardExplainDia.h"
 #include "ui_onboardExplainDia.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QEvent>
 #include <QLayout>

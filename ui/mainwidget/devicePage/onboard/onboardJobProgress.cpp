@@ -1,7 +1,7 @@
-#include "onboardJobProgress.h"
+#include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
 
-#include "MainHidInterFace.h"
-#include "ackedReportSequence.h"
+#include "device/MainHidInterFace.h"
+#include "device/ackedReportSequence.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "onboardModelRules.h"
+#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
 
 #include <QCoreApplication>
 

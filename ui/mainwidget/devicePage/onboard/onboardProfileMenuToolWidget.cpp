@@ -1,7 +1,7 @@
-#include "onboardProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 #include "ui_onboardProfileMenuToolWidget.h"
 
-#include "DDataManager.h"
+#include "core/DDataManager.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "profileListItem.h"
+#include "ui/mainwidget/devicePage/onboard/profileListItem.h"
 #include "ui_profileListItem.h"
 
-#include "ArrowWidget.h"
-#include "DDataManager.h"
-#include "proFileOperateMenuToolWidget.h"
+#include "core/DDataManager.h"
+#include "ui/mainwidget/ArrowWidget.h"
+#include "ui/mainwidget/proFileOperateMenuToolWidget.h"
 
 #include <QPushButton>
 
