@@ -293,8 +293,9 @@ if(TARGET emu_tst_textContrast)
 endif()
 
 # ---- the program's folders include each other only downwards ----------------
-# app -> ui -> device -> lighting -> core -> platform. The second test shows it
-# finds a planted upward include.
+# app -> ui -> device -> lighting -> core -> platform, every include written
+# from the source root. The second test shows it finds a planted upward include
+# and a planted include without its folder.
 if(Python3_FOUND)
     add_test(NAME include_layers
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
@@ -302,8 +303,25 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
                      ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
     set_tests_properties(include_layers_planted PROPERTIES
-        PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:2: core includes plantedPage.h of ui")
+        PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
 endif()
+# The build itself refuses an upward include: a file built with the core
+# layer's include folders alone (not the tests' source root) does not find a
+# ui header, and does find a platform one. Built only by these tests.
+foreach(_included Ui Platform)
+    set(_target layers_coreIncludes${_included})
+    add_library(${_target} OBJECT EXCLUDE_FROM_ALL
+                ${CMAKE_CURRENT_SOURCE_DIR}/layers/asCore/coreIncludes${_included}.cpp)
+    set_property(TARGET ${_target} PROPERTY INCLUDE_DIRECTORIES "")
+    set_target_properties(${_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${_target} PRIVATE zelvik_core)
+endforeach()
+add_test(NAME include_layers_build_refuses
+         COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR} -DTARGET=layers_coreIncludesUi
+                 -DEXPECT=missing:ui/mainwidget/CustomButton.h -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/buildTarget.cmake)
+add_test(NAME include_layers_build_allows
+         COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR} -DTARGET=layers_coreIncludesPlatform
+                 -DEXPECT=built -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/buildTarget.cmake)
 
 # ---- tests that reach a layer above their folder's ----------------------------
 # The firmware image's test reads the upgrade dialog's image files; the crash

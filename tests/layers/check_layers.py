@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that the program's folders include each other only downwards.
+"""Checks that the program's folders include each other only downwards, and
+that every include of one of our headers is written from the source root.
 
     check_layers.py SOURCE_DIR [--no-allowances]
 
@@ -13,12 +14,18 @@ below it:
     core      data, files, preferences           -> platform
     platform  Linux layers                       -> (nothing of ours)
 
-Every #include "..." of a .h or .cpp file under these folders is resolved to
-the folder that holds the header: first beside the including file, else by
-its file name anywhere in the layers (ui_NAME.h is the form NAME.ui). An
-include of a layer that is not below is an error, unless ALLOWED lists it.
-An entry of ALLOWED that no longer matches an include is an error too, so
-that the list only shrinks.
+An #include "..." names a header by its path from the source root
+("core/DDataManager.h"), so the layer it includes is the path's first folder.
+In a file of a layer, an include of a layer that is not below is an error,
+unless ALLOWED lists it, and so is an include of a file outside the layers
+(tests/, bench/, ...). An entry of ALLOWED that no longer matches an include
+is an error too, so that the list only shrinks.
+
+In every folder of the tree (the layers, emu/, tests/, bench/, tools/, fuzz/),
+an include that names one of our files without its path from the source root
+("DDataManager.h", "../common/x.h") is an error. Forms made from a .ui file
+(ui_NAME.h) stay bare: the form is generated beside the target that builds it;
+their layer is the .ui file's.
 
 --no-allowances checks without ALLOWED (for checking the check on a planted
 tree). Prints one line per problem (file:line: what) and exits 1 when there
@@ -38,6 +45,10 @@ MAY_INCLUDE = {
     "core": {"platform"},
     "platform": set(),
 }
+# Folders above every layer: they may include any file, written from the root.
+OTHERS = ["emu", "tests", "bench", "tools", "fuzz"]
+# Files planted for the checks themselves (see tests/layers/).
+SKIPPED = ["tests/layers/planted"]
 
 # Upward includes allowed, each with its reason (none today). A new one is
 # not added here: move the code to its layer, or give the lower layer an
@@ -45,33 +56,36 @@ MAY_INCLUDE = {
 ALLOWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SOURCE = (".h", ".hpp", ".c", ".cpp")
 
 
-def layer_files(source_dir):
-    """(layer, path relative to source_dir) of every .h, .cpp and .ui file."""
-    for layer in LAYERS:
-        top = os.path.join(source_dir, layer)
-        for root, dirs, files in os.walk(top):
+def tree_files(source_dir):
+    """(top folder, path relative to source_dir) of every file of the folders."""
+    for top in LAYERS + OTHERS:
+        for root, dirs, files in os.walk(os.path.join(source_dir, top)):
             dirs.sort()
+            rel_root = os.path.relpath(root, source_dir)
+            if any(rel_root == s or rel_root.startswith(s + "/") for s in SKIPPED):
+                dirs[:] = []
+                continue
             for name in sorted(files):
-                if name.endswith((".h", ".cpp", ".ui")):
-                    yield layer, os.path.relpath(os.path.join(root, name), source_dir)
+                yield top, os.path.join(rel_root, name)
 
 
 def check(source_dir, allowed):
-    files = list(layer_files(source_dir))
-    owners = {}
-    for layer, path in files:
+    files = list(tree_files(source_dir))
+    paths = {path for _, path in files}
+    by_name = {}
+    form_layers = {}
+    for top, path in files:
         name = os.path.basename(path)
         if name.endswith(".ui"):
-            name = "ui_" + name[:-3] + ".h"
-        elif not name.endswith(".h"):
-            continue
-        owners.setdefault(name, set()).add(layer)
+            form_layers.setdefault("ui_" + name[:-3] + ".h", set()).add(top)
+        by_name.setdefault(name, []).append(path)
     problems = []
     used = set()
-    for layer, path in files:
-        if path.endswith(".ui"):
+    for top, path in files:
+        if not path.endswith(SOURCE):
             continue
         with open(os.path.join(source_dir, path), encoding="utf-8", errors="replace") as f:
             lines = f.readlines()
@@ -81,20 +95,27 @@ def check(source_dir, allowed):
                 continue
             included = m.group(1)
             name = os.path.basename(included)
-            beside = os.path.join(source_dir, os.path.dirname(path), included)
-            if os.path.isfile(beside):
-                targets = {layer}
+            if name in form_layers and included == name:
+                targets = form_layers[name]
+            elif included in paths:
+                targets = {included.split("/")[0]}
             else:
-                targets = owners.get(name, set())
-            if not targets or layer in targets or targets & MAY_INCLUDE[layer]:
+                ours = by_name.get(name, [])
+                if ours:
+                    hint = ours[0] if len(ours) == 1 else " or ".join(sorted(ours))
+                    problems.append(f"{path}:{number}: include of {included} does not name it from "
+                                    f"the source root: write \"{hint}\"")
                 continue
-            if (path, name) in allowed:
-                used.add((path, name))
+            if top not in MAY_INCLUDE or top in targets or targets & MAY_INCLUDE[top]:
+                continue
+            if (path, included) in allowed:
+                used.add((path, included))
                 continue
             where = ", ".join(sorted(targets))
-            problems.append(f"{path}:{number}: {layer} includes {name} of {where}, a layer above it")
-    for path, name in sorted(allowed - used):
-        problems.append(f"{path}: allowed upward include of {name} is gone: remove it from ALLOWED")
+            what = "a layer above it" if targets & set(LAYERS) else "not a layer"
+            problems.append(f"{path}:{number}: {top} includes {included} of {where}, {what}")
+    for path, included in sorted(allowed - used):
+        problems.append(f"{path}: allowed upward include of {included} is gone: remove it from ALLOWED")
     return problems
 
 
