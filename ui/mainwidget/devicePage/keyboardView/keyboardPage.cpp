@@ -35,21 +35,6 @@ void writeLog(const QString &line)
 
 } // namespace
 
-keyCapCanvas::keyCapCanvas(keyboardPage *page)
-    : QWidget(page)
-    , m_page(page)
-{
-    setObjectName(QStringLiteral("keyCapCanvas"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void keyCapCanvas::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    m_page->paintKeyCaps(painter, event->region());
-}
-
 keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
@@ -600,10 +585,9 @@ void keyboardPage::onDragAreaMousePress()
 
 void keyboardPage::keyCapChanged(keyboardButCustom *key)
 {
-    // Qt gathers the rectangles of every key changed until the page is next
-    // painted, once per pass of the event loop.
+    // The canvas gathers the keys changed until the event loop next runs.
     if (key->width() > 0 && key->height() > 0 && !key->isHidden())
-        m_canvas->update(key->geometry());
+        m_canvas->capChanged(key->geometry());
 }
 
 void keyboardPage::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyCapCanvas.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
@@ -21,22 +22,6 @@ class keyboardButCustom;
 class sideLightButtonCustom;
 class xmlInterface;
 class keyboardPage;
-
-// The layer of a keyboardPage its key caps are drawn on: above the page's
-// frame and rubber band, under the keys (which take the clicks and draw
-// nothing). Owned by the page.
-class keyCapCanvas : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit keyCapCanvas(keyboardPage *page);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    keyboardPage *m_page;
-};
 
 // The on-screen picture of the selected keyboard model: a transparent widget
 // laid over the model's picture (keyboardImagePage) that holds one

@@ -1,0 +1,75 @@
+// What a Qt window costs that repaints a keyboard-sized rectangle (650 x 220,
+// about the keys of the on-screen keyboard) in a new solid colour on a 30 ms
+// beat and does nothing else: the least the light tab's animated keyboard can
+// cost on this machine and display, with no lighting engine, no keys and no
+// widgets around it. With BEAT_ONLY set, the beat runs and nothing is
+// repainted. Prints the process's CPU in % of one core after the first
+// seconds (the window's first paint left out).
+//
+//   xvfb-run -a build/bin/bench_paintFloor [seconds=20]
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <time.h>
+
+namespace {
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class colourArea : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int frame = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor::fromHsv((frame * 7) % 360, 200, 200));
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 20;
+    const bool beatOnly = qEnvironmentVariableIsSet("BEAT_ONLY");
+    QWidget window;
+    window.resize(1280, 720);
+    colourArea area(&window);
+    area.setGeometry(520, 260, 650, 220);
+    window.show();
+
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(30);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        ++area.frame;
+        if (!beatOnly)
+            area.update();
+    });
+    beat.start();
+    const int settle = 3;
+    double start = 0;
+    QTimer::singleShot(settle * 1000, [&] { start = processCpuMs(); });
+    QTimer::singleShot((settle + seconds) * 1000, [&] {
+        const double used = processCpuMs() - start;
+        std::printf("paint floor%s: %.3f %% of one core (%d s)\n", beatOnly ? " (beat only)" : "",
+                    used / (seconds * 10.0), seconds);
+        app.quit();
+    });
+    return app.exec();
+}
