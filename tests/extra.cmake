@@ -324,10 +324,10 @@ add_test(NAME include_layers_build_allows
                  -DEXPECT=built -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/buildTarget.cmake)
 
 # ---- tests that reach a layer above their folder's ----------------------------
-# The firmware image's test reads the upgrade dialog's image files; the crash
-# handler's test reads the log's crash lines; the capture's test feeds the
-# spectrum analysis; the keyboard engine's test lights the on-screen keyboard.
-set(_reachingUp tst_firmwareImage zelvik_ui  tst_crashHandler zelvik_core
+# The crash handler's test reads the log's crash lines; the capture's test
+# feeds the spectrum analysis; the keyboard engine's test lights the on-screen
+# keyboard.
+set(_reachingUp tst_crashHandler zelvik_core
                 tst_pulseLoopbackCapture musicrhythm  emu_tst_lightEngineKeyboard zelvik_ui)
 while(_reachingUp)
     list(POP_FRONT _reachingUp _test _library)

@@ -6,12 +6,12 @@
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/macroPageShots <folder>
 
 #include "core/DDataManager.h"
+#include "core/macroEvents.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
 
 #include "tools/shotSupport.h"
 

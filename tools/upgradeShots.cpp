@@ -7,13 +7,13 @@
 
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
+#include "device/firmwareImageFiles.h"
 #include "emu/emuBootloader.h"
 #include "emu/hidEmulator.h"
 #include "tests/common/firmwareImageMaker.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DUpdateFirmwareDia.h"
 #include "ui/settings/UpdateFirmwareInfoItem.h"
-#include "ui/settings/firmwareImageFiles.h"
 
 #include "tools/shotSupport.h"
 

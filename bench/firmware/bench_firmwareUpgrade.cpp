@@ -13,7 +13,7 @@
 #include "platform/bootloaderPort.h"
 #include "device/firmwareImage.h"
 #include "tests/common/firmwareImageMaker.h"
-#include "ui/settings/firmwareWriter.h"
+#include "device/firmwareWriter.h"
 #include "emu/hidEmulator.h"
 #include "device/hidReportData.h"
 

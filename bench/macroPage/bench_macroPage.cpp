@@ -26,7 +26,7 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/macroEvents.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "bench/common/realisticProfile.h"
 #include "core/xmlInterface.h"

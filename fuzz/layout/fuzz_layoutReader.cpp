@@ -3,7 +3,7 @@
 // the views read the files shipped beside the program. Nothing may crash, and
 // what the reader hands the views must hold together.
 
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QByteArray>
 

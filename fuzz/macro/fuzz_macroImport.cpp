@@ -11,7 +11,7 @@
 
 #include "fuzz/common/harnessFiles.h"
 #include "core/macroFileReader.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/macroEvents.h"
 #include "platform/safeFile.h"
 #include "fuzz/common/storeHarness.h"
 #include "fuzz/common/strictUtf8.h"

@@ -3,9 +3,9 @@
 // device, the image files the program finds, and the bootloader reports.
 
 #include "device/firmwareImage.h"
+#include "device/firmwareImageFiles.h"
 #include "device/hidReportData.h"
 #include "tests/common/firmwareImageMaker.h"
-#include "ui/settings/firmwareImageFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -26,7 +26,7 @@
 #include "ui/settings/DUpdateFirmwareDia.h"
 #include "ui/settings/UpdateFirmwareInfoItem.h"
 #include "ui/settings/firmwareOutcomeText.h"
-#include "ui/settings/firmwareWriter.h"
+#include "device/firmwareWriter.h"
 #include "tests/common/testMainWindow.h"
 #include "ui/mainwidget/themedQuestion.h"
 #include "ui_DMouseLightPage.h"

@@ -28,7 +28,7 @@
 #include "core/scratchFolder.h"
 #include "platform/singleInstanceGuard.h"
 #include "platform/hidDeviceEvents.h"
-#include "ui/settings/firmwareWriter.h"
+#include "device/firmwareWriter.h"
 #include "core/firstPaintWatch.h"
 #include "platform/bootloaderIds.h"
 #include "core/xmlInterface.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/firmwareOutcomeText.h"
 
-#include "ui/settings/firmwareWriter.h"
+#include "device/firmwareWriter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -24,7 +24,7 @@
 #include "device/ackedReportSequence.h"
 #include "emu/hidEmulator.h"
 #include "device/hidReportData.h"
-#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
+#include "device/onboardModelRules.h"
 #include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"

@@ -10,7 +10,7 @@
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "core/appPaths.h"
-#include "ui/mainwidget/devicePage/deviceFolderName.h"
+#include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
 
 #include <QButtonGroup>

@@ -4,10 +4,10 @@
 // theme, the key tip.
 
 #include "core/DDataManager.h"
+#include "device/onboardModelRules.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/onboard/onboardExplainDia.h"
-#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
 #include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 
 #include <QLabel>

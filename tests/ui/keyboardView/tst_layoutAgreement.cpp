@@ -4,7 +4,7 @@
 // per matrix cell in row order) and the model's on-board layout description.
 
 #include "core/appPaths.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QDir>
 #include <QFile>

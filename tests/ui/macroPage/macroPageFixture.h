@@ -5,12 +5,12 @@
 // written as text ("A:key:4:down:120", marks as letters in order of appearance).
 
 #include "core/DDataManager.h"
+#include "core/macroEvents.h"
 #include "core/xmlInterface.h"
 #include "device/WindowsHookInterface.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QApplication>

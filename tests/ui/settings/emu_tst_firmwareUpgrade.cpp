@@ -19,7 +19,7 @@
 #include "ui/mainwidget/CbNotice.h"
 #include "core/appPaths.h"
 #include "emu/emuBootloader.h"
-#include "ui/settings/firmwareImageFiles.h"
+#include "device/firmwareImageFiles.h"
 #include "tests/common/firmwareImageMaker.h"
 #include "emu/hidEmulator.h"
 #include "ui/mainwidget/questionSeam.h"

@@ -33,7 +33,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "device/MainHidInterFace.h"
 #include "core/damagedFiles.h"
-#include "ui/mainwidget/devicePage/deviceFolderName.h"
+#include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"

@@ -10,7 +10,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/deviceAreaGrowth.h"
-#include "ui/mainwidget/devicePage/deviceFolderName.h"
+#include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "device/firmwareHandBack.h"
 #include "platform/hidPathLayer.h"

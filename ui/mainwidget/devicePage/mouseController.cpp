@@ -27,6 +27,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/ackedReportSequence.h"
 #include "device/keyFunctionEncoding.h"
+#include "device/mouseDpiLevels.h"
 #include "lighting/engine/mouseLightDealMain.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/CustomButton.h"
@@ -37,7 +38,6 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseButtonSteps.h"
-#include "ui/mainwidget/devicePage/mouse/mouseDpiLevels.h"
 #include "ui/mainwidget/devicePage/mouse/mouseLightValues.h"
 #include "ui/mainwidget/questionSeam.h"
 

@@ -24,7 +24,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "device/onboardDownload.h"
-#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
+#include "device/onboardModelRules.h"
 #include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/scratchFolder.h"

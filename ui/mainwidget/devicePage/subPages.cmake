@@ -2,7 +2,6 @@
 # on-board views and pop-ups, PC profile rows, the save-light prompt.
 set(_sub ${CMAKE_CURRENT_LIST_DIR})
 target_sources(zelvik_ui PRIVATE
-    ${_sub}/deviceFolderName.cpp ${_sub}/deviceFolderName.h
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/../themedQuestion.cpp ${_sub}/../themedQuestion.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
@@ -39,7 +38,6 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/onboard/DOnboardPage.cpp ${_sub}/onboard/DOnboardPage.h ${_sub}/onboard/DOnboardPage.ui
     ${_sub}/onboard/onboardExplainDia.cpp ${_sub}/onboard/onboardExplainDia.h ${_sub}/onboard/onboardExplainDia.ui
     ${_sub}/onboard/onboardProfileMenuToolWidget.cpp ${_sub}/onboard/onboardProfileMenuToolWidget.h ${_sub}/onboard/onboardProfileMenuToolWidget.ui
-    ${_sub}/onboard/onboardModelRules.cpp ${_sub}/onboard/onboardModelRules.h
     ${_sub}/onboard/onboardJobProgress.cpp ${_sub}/onboard/onboardJobProgress.h
     ${_sub}/onboardController.cpp ${_sub}/onboardController.h
     ${_sub}/onboardControllerDownload.cpp
@@ -51,7 +49,6 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
     ${_sub}/mouse/DmouseConfigView.ui
-    ${_sub}/mouse/mouseDpiLevels.cpp ${_sub}/mouse/mouseDpiLevels.h
     ${_sub}/mouse/mouseLightValues.cpp ${_sub}/mouse/mouseLightValues.h
     ${_sub}/mouse/mouseButtonSteps.cpp ${_sub}/mouse/mouseButtonSteps.h
     ${_sub}/mouse/mouseViewTheme.h

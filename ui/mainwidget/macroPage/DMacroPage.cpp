@@ -6,7 +6,7 @@
 #include "core/DDataManager.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "core/keyBindingReferences.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/macroEvents.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/layoutRows.h"

@@ -9,10 +9,10 @@
 #include "ui_DMacroPage.h"
 
 #include "core/DDataManager.h"
+#include "core/macroEvents.h"
 #include "core/xmlInterface.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
 
 #include <QLoggingCategory>
 

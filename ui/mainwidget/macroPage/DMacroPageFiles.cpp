@@ -7,11 +7,11 @@
 #include "ui_DMacroPage.h"
 
 #include "core/DDataManager.h"
+#include "core/macroEvents.h"
 #include "core/macroFileReader.h"
 #include "core/utf8Text.h"
 #include "core/xmlInterface.h"
 #include "platform/exportFileName.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QDir>

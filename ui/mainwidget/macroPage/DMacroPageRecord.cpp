@@ -7,8 +7,8 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/layoutReader.h"
+#include "core/macroEvents.h"
 #include "core/xmlInterface.h"
 
 #include <QElapsedTimer>

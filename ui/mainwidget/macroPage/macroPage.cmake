@@ -1,5 +1,5 @@
-# The macro editor: the page, its list rows and event rows, their forms, and
-# the event rules that need no widget.
+# The macro editor: the page, its list rows and event rows and their forms (the
+# event rules that need no widget are in core/macroEvents.*).
 set(_macro ${CMAKE_CURRENT_LIST_DIR})
 target_sources(zelvik_ui PRIVATE
     ${_macro}/DMacroPage.cpp ${_macro}/DMacroPage.h ${_macro}/DMacroPage.ui
@@ -7,5 +7,4 @@ target_sources(zelvik_ui PRIVATE
     ${_macro}/DMacroPageTheme.cpp
     ${_macro}/DCatchKeyAndMouseItem.cpp ${_macro}/DCatchKeyAndMouseItem.h ${_macro}/DCatchKeyAndMouseItem.ui
     ${_macro}/DMacroListItem.cpp ${_macro}/DMacroListItem.h ${_macro}/DMacroListItem.ui
-    ${_macro}/macroEvents.cpp ${_macro}/macroEvents.h
 )

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 
 #include "core/DDataManager.h"
+#include "core/layoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyIconFont.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QFont>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "core/layoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyCapCanvas.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
 
 #include <QColor>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"         // picturePath
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "core/xmlInterface.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QColor>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
-#include "ui/mainwidget/devicePage/mouse/mouseDpiLevels.h"
+#include "device/mouseDpiLevels.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/layoutRows.h"

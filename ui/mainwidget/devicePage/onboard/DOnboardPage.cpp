@@ -6,8 +6,8 @@
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyIconFont.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
-#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
+#include "core/layoutReader.h"
+#include "device/onboardModelRules.h"
 
 #include <QEvent>
 #include <QFontMetrics>

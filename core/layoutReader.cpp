@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QFile>
 #include <cjson/cJSON.h>

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/macroEvents.h"
 
 #include "core/utf8Text.h"
 #include "core/xmlText.h"

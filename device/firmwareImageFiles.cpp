@@ -1,4 +1,4 @@
-#include "ui/settings/firmwareImageFiles.h"
+#include "device/firmwareImageFiles.h"
 
 #include "core/appPaths.h"
 

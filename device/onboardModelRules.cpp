@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/onboard/onboardModelRules.h"
+#include "device/onboardModelRules.h"
 
 #include <QCoreApplication>
 

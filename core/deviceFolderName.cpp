@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/deviceFolderName.h"
+#include "core/deviceFolderName.h"
 
 QString deviceFolderName(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/mouse/mouseDpiLevels.h"
+#include "device/mouseDpiLevels.h"
 
 #include "device/hidReportData.h"
 

@@ -1,7 +1,7 @@
 // The macro editor's event rules without a widget: the index a new macro
 // gets, delays, the cut of long captions, and the check of imported events.
 
-#include "ui/mainwidget/macroPage/macroEvents.h"
+#include "core/macroEvents.h"
 
 #include <QtTest>
 

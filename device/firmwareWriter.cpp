@@ -1,4 +1,4 @@
-#include "ui/settings/firmwareWriter.h"
+#include "device/firmwareWriter.h"
 
 #include "device/hidReportData.h"
 #include "platform/bootloaderPort.h"

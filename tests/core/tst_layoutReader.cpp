@@ -3,7 +3,7 @@
 // themselves.
 
 #include "core/appPaths.h"
-#include "ui/mainwidget/devicePage/keyboardView/layoutReader.h"
+#include "core/layoutReader.h"
 
 #include <QDir>
 #include <QtTest>
