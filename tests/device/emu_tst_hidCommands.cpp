@@ -1,9 +1,12 @@
 // The command sender's reports as an emulated device receives them, and the
-// device's answers as the read loop hands them on.
+// device's answers as the read loop hands them on; the enter-bootloader
+// report of a firmware upgrade.
 
 #include "device/DDeviceHidCmdSend.h"
 #include "device/MainHidInterFace.h"
+#include "device/enterBootloader.h"
 #include "device/hidReportData.h"
+#include "emu/emuBootloader.h"
 #include "tests/device/emuDeviceFixture.h"
 
 #include <QRegularExpression>
@@ -24,6 +27,7 @@ private slots:
     void keyMediaAndMouseReports();
     void lightModeListsAnswered();
     void acknowledgementsReachTheReadLoop();
+    void enterBootloader();
 
 private:
     bool openKeyboard(const char *model = "KBD61");
@@ -180,6 +184,39 @@ void tst_hidCommands::acknowledgementsReachTheReadLoop()
     QTRY_VERIFY(std::count_if(m_arrived.cbegin(), m_arrived.cend(), [](const QByteArray &r) { return r[1] == 0x04; }) == 2);
     QTRY_VERIFY(std::any_of(m_arrived.cbegin(), m_arrived.cend(), [](const QByteArray &r) { return r[1] == 0x18; }));
     QTRY_VERIFY(std::any_of(m_arrived.cbegin(), m_arrived.cend(), [](const QByteArray &r) { return r[1] == 0x19; }));
+}
+
+void tst_hidCommands::enterBootloader()
+{
+    MainHidInterFace closed(1, QStringLiteral("KBD70"));
+    QVERIFY(!sendEnterBootloader(nullptr));
+    QVERIFY(!sendEnterBootloader(&closed));
+
+    // A keyboard that ignores the report keeps it where it can be read: 01 0B
+    // and zeros.
+    QVERIFY(openKeyboard("KBD70"));
+    QVERIFY(hidemu::setBootloaderFault(m_id, hidemu::BootloaderFault::NeverEnter));
+    QVERIFY(sendEnterBootloader(m_hid));
+    QTRY_COMPARE(hidemu::flashState(m_id).enterRequests, uint64_t(1));
+    std::vector<uint8_t> expected(64, 0);
+    expected[0] = 0x01;
+    expected[1] = 0x0B;
+    const auto reports = receivedWith(m_id, 0x0B);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().data, expected);
+
+    // One that takes it leaves its socket to its bootloader.
+    QVERIFY(hidemu::setBootloaderFault(m_id, hidemu::BootloaderFault::Off));
+    const std::string chain = hidemu::portChain(m_id);
+    const auto bootloaderInSocket = [&chain] {
+        for (int id : hidemu::devices())
+            if (hidemu::portChain(id) == chain && hidemu::nodes(id).size() == 1)
+                return id;
+        return -1;
+    };
+    QVERIFY(sendEnterBootloader(m_hid));
+    QTRY_VERIFY(bootloaderInSocket() > 0);
+    QCOMPARE(hidemu::flashState(bootloaderInSocket()).enterRequests, uint64_t(2));
 }
 
 QTEST_GUILESS_MAIN(tst_hidCommands)

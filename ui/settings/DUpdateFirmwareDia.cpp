@@ -4,6 +4,7 @@
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
+#include "device/enterBootloader.h"
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/layoutRows.h"
 #include "ui/settings/UpdateFirmwareInfoItem.h"
@@ -140,7 +141,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
         showNotice(m_startRefusal.isEmpty() ? tr("Upgrade failed") : tr("Upgrade failed") + QStringLiteral(": ") + m_startRefusal);
         break;
     case StartSendEnterReport:
-        if (!row->sendEnterBootloader())
+        if (!sendEnterBootloader(row->getMainHidInterFace()))
             emit sigEnterBootloaderNotQueued(row->getHidPath());
         break;
     case StartAtBootloader:

@@ -2,13 +2,9 @@
 #include "ui_UpdateFirmwareInfoItem.h"
 
 #include "core/DDataManager.h"
-#include "platform/log/logCategories.h"
 #include "device/MainHidInterFace.h"
-#include "device/hidReportData.h"
 #include "ui/settings/upgradeOutcomeLabel.h"
 #include "ui/settings/upgradeProgressStyle.h"
-
-#include <QDebug>
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -129,14 +125,3 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     emit sigStartUpgradeing();
 }
 
-bool UpdateFirmwareInfoItem::sendEnterBootloader()
-{
-    hidReportData report = hidReport::enterBootloader();
-    const int result = m_hidInterFace ? m_hidInterFace->hidWriteData(report.bytes(), hidReportData::size) : -1;
-    if (result < 0) {
-        qCInfo(lcFirmware, "USB serial port [Into firmware] Failed ...");
-        return false;
-    }
-    qCDebug(lcFirmware) << "USB serial port [Into firmware] Successful ...";
-    return true;
-}

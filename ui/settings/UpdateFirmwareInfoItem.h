@@ -40,9 +40,6 @@ public:
     // while none has, or since it was started again).
     QString outcomeText() const;
 
-    // Queues the enter-bootloader report (01 0B) on the device's worker; false
-    // when it could not be queued (no worker, or the device is not open).
-    bool sendEnterBootloader();
     bool isUpgradeRequested() const { return m_upgradeRequested; }
     // The row may be pressed again (its upgrade did not start, or failed).
     void clearUpgradeRequest() { m_upgradeRequested = false; }

@@ -3,6 +3,7 @@
 // device link, a refused start, and the close path.
 
 #include "core/DDataManager.h"
+#include "device/enterBootloader.h"
 #include "ui/mainwidget/TextMoveWidget.h"
 #include "ui/settings/DUpdateFirmwareDia.h"
 #include "ui/settings/UpdateFirmwareInfoItem.h"
@@ -117,7 +118,7 @@ void tst_updateFirmwareDia::rowWithoutLinkCannotStart()
     DUpdateFirmwareDia dialog;
     dialog.setDeviceList({record("KBD70", "/p/70", "1.05", "1.06")}, {});
     QVERIFY(!upgradeButton(dialog.items().first())->isEnabled());
-    QVERIFY(!dialog.items().first()->sendEnterBootloader());
+    QVERIFY(!sendEnterBootloader(dialog.items().first()->getMainHidInterFace()));
 }
 
 void tst_updateFirmwareDia::refusedStart()
