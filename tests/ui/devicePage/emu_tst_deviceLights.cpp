@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "device/MainHidInterFace.h"
+#include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -46,6 +47,7 @@ private slots:
     void keysOkSendsTheLightMode();
     void sideOkSends0x08();
     void lightSwitchWritesAndSends();
+    void lightSwitchOnAFullDiskSendsNothingAndSaysSo();
     void synchronisationReport();
     void noDeviceNoSuccessToast();
 
@@ -147,6 +149,46 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 2));
+}
+
+// On a full data folder the switch said "Close light successful" and turned
+// the keyboard's lights off while the profile still had them on. Now the
+// profile, the keyboard and the button keep the lights' state, and the toast
+// says why.
+void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
+{
+    // The item in use: Static with mode type 1, lights on.
+    const QByteArray key = QByteArray::number(1);
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 0));
+    if (!m_xml.hasLightItem(file(), key, 0, 0))
+        QVERIFY(m_xml.addLightItem(file(), key, light(0, 0, 1)));
+    else
+        QVERIFY(m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1)));
+    QVERIFY(m_xml.writeLightOpenOrClose(file(), key, 0));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
+    const QString look = page()->form()->pushButton_LightOnOff->styleSheet();
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        page()->lightTab()->on_pushButton_LightOnOff_clicked();
+    }
+    QCOMPARE(page()->lastNoticeText(),
+             QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before);
+    m_xml.clearCache();
+    QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
+    QCOMPARE(page()->form()->pushButton_LightOnOff->styleSheet(), look);
+
+    // With room again the switch turns the lights off, then on again.
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before + 1);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.openOrClose, 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
+    page()->lightTab()->on_pushButton_LightOnOff_clicked();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.openOrClose, 0);
     QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 2));
 }
 

@@ -335,16 +335,24 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
         return;
     const int wasOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(path, key.constData());
     const int newState = wasOpenOrClose == 0 ? 1 : 0;
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_page->xmlStore(), path);
+        const bool written = m_page->xmlStore()->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState)
+            && m_page->xmlStore()->writeLightOpenOrClose(path, key.constData(), newState);
+        saved = batch.commit() && written;
+    }
+    if (!saved) {
+        // The lights, the button and the device stay as the profile has them.
+        logLine(QStringLiteral("Light on/off not changed: the profile file could not be written"));
+        showLightNotSaved();
+        return;
+    }
     onLightOpenOrCloseType(newState);
     const bool mouse = deviceType() == 1;
     if (!mouse)
         ui->frame_Custom->setVisible(newState == 0);
     m_ledOpenOrClose = newState;
-    {
-        xmlBatchScope batch(m_page->xmlStore(), path);
-        m_page->xmlStore()->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState);
-        m_page->xmlStore()->writeLightOpenOrClose(path, key.constData(), newState);
-    }
     if (mouse)
         m_page->mouse()->showMouseLightState();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
