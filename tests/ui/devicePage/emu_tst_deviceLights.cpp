@@ -60,6 +60,15 @@ private:
         DDeviceKeyboardLink *link = page()->currentKeyboardLink();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
+    // The first profile's key light in use: Static with mode type 1.
+    bool useStaticModeType1()
+    {
+        const QByteArray key = QByteArray::number(1);
+        if (!m_xml.writeLightUsingIndex(file(), key, 0, 0))
+            return false;
+        return m_xml.hasLightItem(file(), key, 0, 0) ? m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1))
+                                                      : m_xml.addLightItem(file(), key, light(0, 0, 1));
+    }
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -117,11 +126,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
 {
     // The item in use: Static with mode type 1, lights on.
     const QByteArray key = QByteArray::number(1);
-    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 0));
-    if (!m_xml.hasLightItem(file(), key, 0, 0))
-        QVERIFY(m_xml.addLightItem(file(), key, light(0, 0, 1)));
-    else
-        QVERIFY(m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1)));
+    QVERIFY(useStaticModeType1());
 
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
     page()->lightTab()->on_pushButton_LightOnOff_clicked();
@@ -160,11 +165,7 @@ void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
 {
     // The item in use: Static with mode type 1, lights on.
     const QByteArray key = QByteArray::number(1);
-    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 0));
-    if (!m_xml.hasLightItem(file(), key, 0, 0))
-        QVERIFY(m_xml.addLightItem(file(), key, light(0, 0, 1)));
-    else
-        QVERIFY(m_xml.updateLightItem(file(), key, 0, 0, light(0, 0, 1)));
+    QVERIFY(useStaticModeType1());
     QVERIFY(m_xml.writeLightOpenOrClose(file(), key, 0));
     QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
