@@ -8,6 +8,8 @@
 //
 //   xvfb-run -a build/bin/bench_paintFloor [seconds=20]
 
+#include "bench/common/cpuTime.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,16 +17,8 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <time.h>
 
 namespace {
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 class colourArea : public QWidget
 {
@@ -64,9 +58,9 @@ int main(int argc, char **argv)
     beat.start();
     const int settle = 3;
     double start = 0;
-    QTimer::singleShot(settle * 1000, [&] { start = processCpuMs(); });
+    QTimer::singleShot(settle * 1000, [&] { start = cpuMs(CLOCK_PROCESS_CPUTIME_ID); });
     QTimer::singleShot((settle + seconds) * 1000, [&] {
-        const double used = processCpuMs() - start;
+        const double used = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
         std::printf("paint floor%s: %.3f %% of one core (%d s)\n", beatOnly ? " (beat only)" : "",
                     used / (seconds * 10.0), seconds);
         app.quit();

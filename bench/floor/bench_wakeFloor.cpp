@@ -4,24 +4,14 @@
 //
 //   build/bin/bench_wakeFloor [seconds=20]
 
+#include "bench/common/cpuTime.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <time.h>
-
-namespace {
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -31,14 +21,14 @@ int main(int argc, char **argv)
     std::unique_lock<std::mutex> lock(mutex);
     auto beat = std::chrono::steady_clock::now();
     const auto end = beat + std::chrono::seconds(seconds);
-    const double start = processCpuMs();
+    const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     int wakes = 0;
     while (beat < end) {
         beat += std::chrono::milliseconds(30);
         never.wait_until(lock, beat, [] { return false; });
         ++wakes;
     }
-    const double used = processCpuMs() - start;
+    const double used = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
     std::printf("wake floor: %.3f %% of one core, %.1f us per wake-up (%d wake-ups in %d s)\n",
                 used / (seconds * 10.0), used * 1000.0 / wakes, wakes, seconds);
     return 0;

@@ -5,6 +5,7 @@
 //   apart), and full light batches offered every 30 ms.
 // Run: build/bin/bench_hidWorker --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench/common/cpuTime.h"
 #include "core/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportData.h"
@@ -24,7 +25,6 @@
 #include <chrono>
 #include <random>
 #include <thread>
-#include <time.h>
 
 namespace {
 
@@ -32,13 +32,6 @@ int64_t steadyNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double cpuSeconds(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 QString commandPath(int id)
@@ -120,8 +113,8 @@ void BM_IdleCpuPerDevice(benchmark::State &state)
     QTimer::singleShot(200, &settle, &QEventLoop::quit);
     settle.exec();
     for (auto _ : state) {
-        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double m0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID) / 1e3;
+        const double m0 = cpuMs(CLOCK_THREAD_CPUTIME_ID) / 1e3;
         QElapsedTimer wall;
         wall.start();
         if (eventLoop) {
@@ -132,8 +125,8 @@ void BM_IdleCpuPerDevice(benchmark::State &state)
             std::this_thread::sleep_for(std::chrono::seconds(4));
         }
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
-        const double main = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - m0;
-        const double all = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0;
+        const double main = cpuMs(CLOCK_THREAD_CPUTIME_ID) / 1e3 - m0;
+        const double all = cpuMs(CLOCK_PROCESS_CPUTIME_ID) / 1e3 - p0;
         state.counters["worker_cpu_pct"] = 100.0 * (all - main) / seconds / count;
         state.counters["gui_thread_cpu_pct"] = 100.0 * main / seconds / count;
         state.counters["both_cpu_pct"] = 100.0 * all / seconds / count;

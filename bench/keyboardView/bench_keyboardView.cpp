@@ -10,6 +10,7 @@
 // (engineFrameCpu alone, on a virtual X screen:
 //  xvfb-run -a build/bin/bench_keyboardView engineFrameCpu)
 
+#include "bench/common/cpuTime.h"
 #include "bench/common/percentile.h"
 #include "tests/lighting/engine/lightFrameSim.h"
 
@@ -21,19 +22,6 @@
 
 #include <QApplication>
 #include <QtTest>
-
-#include <ctime>
-
-namespace {
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-} // namespace
 
 class bench_KeyboardView : public QObject
 {
@@ -168,13 +156,13 @@ void bench_KeyboardView::engineFrameCpu()
     const int ticks = 60;
     std::vector<double> perFrame;
     for (int round = 0; round < rounds; ++round) {
-        const double start = threadCpuMs();
+        const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         for (int i = 0; i < ticks; ++i) {
             sim.tick(framesPerTick);
             sim.engine->onDviceUpdateAllKeyColorUI();
             QApplication::processEvents();
         }
-        perFrame.push_back((threadCpuMs() - start) / ticks);
+        perFrame.push_back((cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) / ticks);
     }
     qInfo("%s: %.3f ms CPU per paint tick (median of %d rounds of %d ticks; p90 %.3f ms)", QTest::currentDataTag(),
           percentile(perFrame, 0.5), rounds, ticks, percentile(perFrame, 0.9));
