@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPalette>
 
@@ -117,18 +118,41 @@ bool frameBackground::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_frame && event->type() == QEvent::Show)
         applyPalette();
     if (watched == m_frame && event->type() == QEvent::Paint && m_enabled) {
+        const QRect dirty = static_cast<QPaintEvent *>(event)->rect();
         QPainter painter(m_frame);
         const QRect all = m_frame->rect();
-        if (m_fill.isValid() && m_radius > 0) {
+        if (m_fill.isValid() && m_radius > 0 && !insideStraightEdges(all, dirty)) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.fillPath(roundedOutline(all, m_radius), m_fill);
             painter.setRenderHint(QPainter::Antialiasing, false);
-        } else if (m_fill.isValid())
-            painter.fillRect(all, m_fill);
+        } else if (m_fill.isValid()) {
+            // Away from the rounded corners the outline covers whole pixels:
+            // the same fill without the curves (an animated view inside the
+            // window repaints a part of it on every frame).
+            painter.fillRect(m_radius > 0 ? dirty : all, m_fill);
+        }
         if (m_withBorder && m_border.isValid()) {
             painter.setPen(m_border);
             painter.drawRect(all.adjusted(0, 0, -1, -1));
         }
+        // A plain frame's paint only draws its line, along its edges: a part
+        // inside them is done.
+        if (!m_withBorder && m_frame->metaObject() == &QFrame::staticMetaObject
+            && insideFrameLine(dirty))
+            return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool frameBackground::insideStraightEdges(const QRect &all, const QRect &dirty) const
+{
+    const int rx = qMin(m_radius, all.width() / 2);
+    const int ry = qMin(m_radius, all.height() / 2);
+    return all.adjusted(rx, 0, -rx, 0).contains(dirty) || all.adjusted(0, ry, 0, -ry).contains(dirty);
+}
+
+bool frameBackground::insideFrameLine(const QRect &dirty) const
+{
+    const int line = m_frame->frameWidth();
+    return m_frame->frameRect().adjusted(line, line, -line, -line).contains(dirty);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QFrame;
+class QRect;
 
 // Paints a frame's plain background, a fill with an optional 1 px border,
 // in colours that can change without a style sheet. A style sheet set on a
@@ -38,6 +39,10 @@ protected:
 private:
     void setBorderRoom(bool on);
     void applyPalette();
+    // The part to paint lies where the rounded fill is a plain rectangle.
+    bool insideStraightEdges(const QRect &all, const QRect &dirty) const;
+    // The part to paint lies inside the frame's own line.
+    bool insideFrameLine(const QRect &dirty) const;
 
     QFrame *m_frame;
     bool m_withBorder;
