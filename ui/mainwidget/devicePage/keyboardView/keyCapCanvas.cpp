@@ -18,10 +18,17 @@ void keyCapCanvas::capChanged(const QRect &rect)
 {
     if (rect.isEmpty())
         return;
+    const bool inBounds = m_changedBounds.contains(rect);
     m_changedBounds |= rect;
-    // Qt's region of the canvas to paint takes a rectangle that holds it
-    // whole as it is, with no work.
-    update(++m_changedCaps > kSeparateCaps ? m_changedBounds : rect);
+    if (++m_changedCaps <= kSeparateCaps) {
+        update(rect);
+        return;
+    }
+    // One rectangle around all of them from here on, asked for again only
+    // when it grows: a frame's keys come row by row, so along the first row
+    // and at the start of each next one.
+    if (m_changedCaps == kSeparateCaps + 1 || !inBounds)
+        update(m_changedBounds);
 }
 
 void keyCapCanvas::paintEvent(QPaintEvent *event)
