@@ -224,12 +224,6 @@ void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
     keyBrightnessLevels = kb + 1;
     sideSpeedMax = ss;
     sideBrightnessLevels = sb + 1;
-    keyLevelMap.clear();
-    for (int i = 1; i <= keyBrightnessLevels; ++i)
-        keyLevelMap.insert(i, keyBrightnessLevels + 1 - i);
-    sideLevelMap.clear();
-    for (int i = 1; i <= sideBrightnessLevels; ++i)
-        sideLevelMap.insert(i, sideBrightnessLevels + 1 - i);
     wakeKeyFrames();
     wakeSideFrames();
 }
@@ -704,20 +698,26 @@ QColor lightDealMain::blendKeyColor(const keyLightStateData &s, const QColor &pa
 
 QColor lightDealMain::computeKeyColor(int row, int column) const
 {
+    const keyChannels c = computeKeyChannels(row, column);
+    return QColor(c.red, c.green, c.blue);
+}
+
+lightDealMain::keyChannels lightDealMain::computeKeyChannels(int row, int column) const
+{
     const keyLightStateData &s = keyState[row][column];
     if (keyFullColour) {
         switch (keyMode) {
         case 5: case 6: case 7: case 11: case 15: case 16:
             if (s.tag != 0 && s.tag != 9 && s.tag > 0 && s.tag < 9) {
                 const lightRgb p = lightColorTable::reactivePalette[(s.tag & 1) ? s.tag + 1 : s.tag];
-                return blendKeyColor(s, QColor(p.r, p.g, p.b));
+                return blendKeyChannels(s, p.r, p.g, p.b);
             }
             break;
         default:
             break;
         }
     }
-    return blendKeyColor(s, backgroundColor());
+    return blendKeyChannels(s, keyWorkingData.bgRed, keyWorkingData.bgGreen, keyWorkingData.bgBlue);
 }
 
 QColor lightDealMain::backgroundColor() const
@@ -747,26 +747,42 @@ int lightDealMain::alphaRuleB(const keyLightStateData &s) const
     return (s.tag >= 1 && s.tag <= 9) ? 180 : std::min(s.level, 200);
 }
 
-int lightDealMain::darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const
+int lightDealMain::darkenFactorFor(int levels, int step, int level)
 {
-    if (levels <= 0 || map.isEmpty())
+    // Brightness level 1..levels maps to the reverse level levels..1, and
+    // each level below the top darkens by one step more: the top leaves the
+    // colours alone. No levels reported yet: nothing is darkened.
+    if (levels <= 0)
         return 100;
-    return 100 + (map.value(std::clamp(level, 1, levels), 1) - 1) * step;
+    const int reverseLevel = levels + 1 - std::clamp(level, 1, levels);
+    return 100 + (reverseLevel - 1) * step;
 }
 
 int lightDealMain::keyDarkenFactor() const
 {
-    return darkenFactorFor(keyLevelMap, keyBrightnessLevels, keyBrightnessStep, keyWorkingData.brightness);
+    return darkenFactorFor(keyBrightnessLevels, keyBrightnessStep, keyWorkingData.brightness);
 }
 
 int lightDealMain::sideDarkenFactor() const
 {
-    return darkenFactorFor(sideLevelMap, sideBrightnessLevels, sideBrightnessStep, sideWorkingData.brightness);
+    return darkenFactorFor(sideBrightnessLevels, sideBrightnessStep, sideWorkingData.brightness);
 }
 
 void lightDealMain::finishKey(int row, int col, QColor colour, int alpha, int darkenFactor)
 {
     colour.setAlpha(std::clamp(alpha, 0, 255));
+    keyColors[row * kColumns + col] = darkenFactor == 100 ? colour : colour.darker(darkenFactor);
+}
+
+void lightDealMain::finishKey(int row, int col, const keyChannels &c, int alpha, int darkenFactor)
+{
+    // A channel outside 0..255 makes QColor(red, green, blue) invalid: that
+    // colour takes the QColor form, so that it ends exactly as it always did.
+    if (unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255) {
+        finishKey(row, col, QColor(c.red, c.green, c.blue), alpha, darkenFactor);
+        return;
+    }
+    const QColor colour(c.red, c.green, c.blue, std::clamp(alpha, 0, 255));
     keyColors[row * kColumns + col] = darkenFactor == 100 ? colour : colour.darker(darkenFactor);
 }
 

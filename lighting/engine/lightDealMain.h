@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lighting/engine/lightColorFunctions.h"
 #include "lighting/engine/lightColorTable.h"
 #include "lighting/engine/lightFrameLane.h"
 #include "lighting/engine/lightPaintTarget.h"
@@ -459,8 +460,34 @@ private:
     QColor configuredColor() const;
     bool backgroundIsBlack() const;
     void setAllKeyStates(const keyLightStateData &s);
+    // A key's colour as plain channels, for the per-key loops of the frames
+    // (no QColor is built or read until the frame's tail).
+    struct keyChannels
+    {
+        int red;
+        int green;
+        int blue;
+    };
+    static keyChannels blendKeyChannels(const keyLightStateData &s, int partnerRed, int partnerGreen,
+                                        int partnerBlue)
+    {
+        return {blendChannel(s.red, partnerRed, s.level), blendChannel(s.green, partnerGreen, s.level),
+                blendChannel(s.blue, partnerBlue, s.level)};
+    }
+    // QColor(red, green, blue) reads as black: all three 0, or no colour at
+    // all (a channel outside 0..255).
+    static bool readsAsBlack(const keyChannels &c)
+    {
+        const bool invalid = unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255;
+        return invalid || (c.red == 0 && c.green == 0 && c.blue == 0);
+    }
+    // computeKeyColor as channels.
+    keyChannels computeKeyChannels(int row, int column) const;
     // The frame tail: alpha, darkening, into keyColors.
     void finishKey(int row, int col, QColor colour, int alpha, int darkenFactor);
+    // The same for channels; exactly what the QColor form gives for
+    // QColor(red, green, blue), without its out-of-line calls.
+    void finishKey(int row, int col, const keyChannels &colour, int alpha, int darkenFactor);
     // Every key a swing step further, in the configured colour over the background.
     void swingKeysInConfiguredColour(int darken);
     // Every key's own colour a step further (step: its next colour), fully shown.
@@ -473,7 +500,7 @@ private:
     void frameReactiveLike(bool crossForm);
     void frameFadeWithCascade(int singleStep, int fullStep);
     void frameRingKeys();
-    int darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const;
+    static int darkenFactorFor(int levels, int step, int level);
     const lightColorTable::snakePathTable &currentSnakePath() const;
     int snakeLastIndex() const;
     keyLightStateData &snakeHead(int pathIndex);
@@ -531,8 +558,6 @@ private:
     mutable std::recursive_mutex stateLock;
     using stateHold = std::lock_guard<std::recursive_mutex>;
     const std::thread::id engineThread = std::this_thread::get_id();
-    QMap<int, int> keyLevelMap;
-    QMap<int, int> sideLevelMap;
     int keySpeedMax = 0;
     int keyBrightnessLevels = 0;
     int sideSpeedMax = 0;
