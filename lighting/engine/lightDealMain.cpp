@@ -774,18 +774,6 @@ void lightDealMain::finishKey(int row, int col, QColor colour, int alpha, int da
     keyColors[row * kColumns + col] = darkenFactor == 100 ? colour : colour.darker(darkenFactor);
 }
 
-void lightDealMain::finishKey(int row, int col, const keyChannels &c, int alpha, int darkenFactor)
-{
-    // A channel outside 0..255 makes QColor(red, green, blue) invalid: that
-    // colour takes the QColor form, so that it ends exactly as it always did.
-    if (unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255) {
-        finishKey(row, col, QColor(c.red, c.green, c.blue), alpha, darkenFactor);
-        return;
-    }
-    const QColor colour(c.red, c.green, c.blue, std::clamp(alpha, 0, 255));
-    keyColors[row * kColumns + col] = darkenFactor == 100 ? colour : colour.darker(darkenFactor);
-}
-
 QColor lightDealMain::keyColor(int row, int column) const
 {
     const stateHold hold(stateLock);

@@ -486,8 +486,18 @@ private:
     // The frame tail: alpha, darkening, into keyColors.
     void finishKey(int row, int col, QColor colour, int alpha, int darkenFactor);
     // The same for channels; exactly what the QColor form gives for
-    // QColor(red, green, blue), without its out-of-line calls.
-    void finishKey(int row, int col, const keyChannels &colour, int alpha, int darkenFactor);
+    // QColor(red, green, blue), without its out-of-line calls. Inline: the
+    // per-key loops of the frames end here. A channel outside 0..255 makes
+    // QColor(red, green, blue) invalid: that colour takes the QColor form,
+    // so that it ends exactly as it always did.
+    void finishKey(int row, int col, const keyChannels &c, int alpha, int darkenFactor)
+    {
+        if (unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255 || darkenFactor != 100) {
+            finishKey(row, col, QColor(c.red, c.green, c.blue), alpha, darkenFactor);
+            return;
+        }
+        keyColors[row * kColumns + col] = QColor(c.red, c.green, c.blue, alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+    }
     // Every key a swing step further, in the configured colour over the background.
     void swingKeysInConfiguredColour(int darken);
     // Every key's own colour a step further (step: its next colour), fully shown.
