@@ -725,11 +725,6 @@ QColor lightDealMain::backgroundColor() const
     return QColor(keyWorkingData.bgRed, keyWorkingData.bgGreen, keyWorkingData.bgBlue);
 }
 
-QColor lightDealMain::configuredColor() const
-{
-    return QColor(keyWorkingData.red, keyWorkingData.green, keyWorkingData.blue);
-}
-
 bool lightDealMain::backgroundIsBlack() const
 {
     return keyWorkingData.bgRed == 0 && keyWorkingData.bgGreen == 0 && keyWorkingData.bgBlue == 0;

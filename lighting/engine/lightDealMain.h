@@ -457,7 +457,6 @@ private:
     void lightMusicBand(int level, int firstColumn, int columnCount);
     void restartMusicCapture();
     QColor backgroundColor() const;
-    QColor configuredColor() const;
     bool backgroundIsBlack() const;
     void setAllKeyStates(const keyLightStateData &s);
     // A key's colour as plain channels, for the per-key loops of the frames
