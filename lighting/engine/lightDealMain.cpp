@@ -224,6 +224,12 @@ void lightDealMain::setSpeedAndBrightnessMax(int ks, int kb, int ss, int sb)
     keyBrightnessLevels = kb + 1;
     sideSpeedMax = ss;
     sideBrightnessLevels = sb + 1;
+    keyLevelMap.clear();
+    for (int i = 1; i <= keyBrightnessLevels; ++i)
+        keyLevelMap.insert(i, keyBrightnessLevels + 1 - i);
+    sideLevelMap.clear();
+    for (int i = 1; i <= sideBrightnessLevels; ++i)
+        sideLevelMap.insert(i, sideBrightnessLevels + 1 - i);
     wakeKeyFrames();
     wakeSideFrames();
 }
@@ -742,25 +748,21 @@ int lightDealMain::alphaRuleB(const keyLightStateData &s) const
     return (s.tag >= 1 && s.tag <= 9) ? 180 : std::min(s.level, 200);
 }
 
-int lightDealMain::darkenFactorFor(int levels, int step, int level)
+int lightDealMain::darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const
 {
-    // Brightness level 1..levels maps to the reverse level levels..1, and
-    // each level below the top darkens by one step more: the top leaves the
-    // colours alone. No levels reported yet: nothing is darkened.
-    if (levels <= 0)
+    if (levels <= 0 || map.isEmpty())
         return 100;
-    const int reverseLevel = levels + 1 - std::clamp(level, 1, levels);
-    return 100 + (reverseLevel - 1) * step;
+    return 100 + (map.value(std::clamp(level, 1, levels), 1) - 1) * step;
 }
 
 int lightDealMain::keyDarkenFactor() const
 {
-    return darkenFactorFor(keyBrightnessLevels, keyBrightnessStep, keyWorkingData.brightness);
+    return darkenFactorFor(keyLevelMap, keyBrightnessLevels, keyBrightnessStep, keyWorkingData.brightness);
 }
 
 int lightDealMain::sideDarkenFactor() const
 {
-    return darkenFactorFor(sideBrightnessLevels, sideBrightnessStep, sideWorkingData.brightness);
+    return darkenFactorFor(sideLevelMap, sideBrightnessLevels, sideBrightnessStep, sideWorkingData.brightness);
 }
 
 void lightDealMain::finishKey(int row, int col, QColor colour, int alpha, int darkenFactor)

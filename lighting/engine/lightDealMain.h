@@ -509,7 +509,7 @@ private:
     void frameReactiveLike(bool crossForm);
     void frameFadeWithCascade(int singleStep, int fullStep);
     void frameRingKeys();
-    static int darkenFactorFor(int levels, int step, int level);
+    int darkenFactorFor(const QMap<int, int> &map, int levels, int step, int level) const;
     const lightColorTable::snakePathTable &currentSnakePath() const;
     int snakeLastIndex() const;
     keyLightStateData &snakeHead(int pathIndex);
@@ -567,6 +567,8 @@ private:
     mutable std::recursive_mutex stateLock;
     using stateHold = std::lock_guard<std::recursive_mutex>;
     const std::thread::id engineThread = std::this_thread::get_id();
+    QMap<int, int> keyLevelMap;
+    QMap<int, int> sideLevelMap;
     int keySpeedMax = 0;
     int keyBrightnessLevels = 0;
     int sideSpeedMax = 0;
