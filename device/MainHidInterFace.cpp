@@ -497,11 +497,7 @@ void MainHidInterFace::onShakeHandsRuning()
 
 void MainHidInterFace::wakeWriter()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_wakeLock);
-        m_writeWake = true;
-    }
-    m_writeCond.notify_one();
+    m_writerWake.set();
 }
 
 bool MainHidInterFace::onWorkerThread() const
@@ -572,34 +568,35 @@ void MainHidInterFace::run()
 void MainHidInterFace::writerLoop()
 {
     using clock = std::chrono::steady_clock;
-    // While pulling, the writer also wakes when the next frame falls due.
-    bool pulling = false;
+    // While pulling, the writer also wakes when the next frame falls due:
+    // one beat after pulling starts or its beat changes.
+    int beatMs = 0;
     clock::time_point nextPull;
     for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(m_wakeLock);
-            for (;;) {
-                const int pullMs = m_framePullMs.load();
-                if (pullMs > 0 && !pulling)
-                    nextPull = clock::now() + std::chrono::milliseconds(pullMs);
-                pulling = pullMs > 0;
-                if (m_writeWake || !m_isOpen)
-                    break;
-                if (!pulling)
-                    m_writeCond.wait(lock);
-                else if (m_writeCond.wait_until(lock, nextPull) == std::cv_status::timeout)
-                    break;
-            }
-            m_writeWake = false;
-        }
+        const int pullMs = m_framePullMs.load();
+        if (pullMs > 0 && pullMs != beatMs)
+            nextPull = clock::now() + std::chrono::milliseconds(pullMs);
+        beatMs = pullMs;
+        const bool pulling = pullMs > 0;
         if (!m_isOpen)
             return;
-        if (pulling) {
+        // Sleeps until wakeWriter() (a report queued, the pulling switched,
+        // a close) or the next frame's time, whichever comes first. The wait
+        // holds no lock (wakeEvent): one system call per frame, and a report
+        // queued during the wait, or just before it, is written at once.
+        if (pulling)
+            m_writerWake.waitUntil(nextPull);
+        else
+            m_writerWake.wait();
+        if (!m_isOpen)
+            return;
+        // A beat switched off or changed during the wait takes no frame now.
+        if (pulling && m_framePullMs.load() == beatMs) {
             const clock::time_point now = clock::now();
             if (now >= nextPull) {
                 // The beat keeps its period; one that fell behind (a long
                 // write, a stopped process) starts again from now.
-                const auto period = std::chrono::milliseconds(std::max(1, m_framePullMs.load()));
+                const auto period = std::chrono::milliseconds(beatMs);
                 nextPull += period;
                 if (nextPull <= now)
                     nextPull = now + period;

@@ -18,6 +18,7 @@
 #include "core/commonTypes.h"
 #include "device/hidReportQueue.h"
 #include "lighting/engine/lightStreamSink.h"
+#include "platform/wakeEvent.h"
 
 #include <QByteArray>
 #include <QList>
@@ -275,9 +276,8 @@ private:
     std::mutex m_writePhaseLock;
     std::mutex m_readPhaseLock;
     std::mutex m_wakeLock;
-    std::condition_variable m_writeCond;   // the writer waits here for reports
+    wakeEvent m_writerWake;                // the writer waits here for reports and frames
     std::condition_variable m_closeCond;   // the reader waits here after a failed read
-    bool m_writeWake = false;              // under m_wakeLock
     pthread_t m_readerHandle{};            // under m_wakeLock, while m_readerRunning
     bool m_readerRunning = false;          // under m_wakeLock
     std::thread m_writerThread;            // started and joined by run()

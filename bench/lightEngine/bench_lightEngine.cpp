@@ -1,7 +1,9 @@
 // Frame cost of the keyboard lighting engine: every key effect over all 132
-// cells, in both colour modes, with the wave slots kept full where an effect
-// uses them, and the seeding of each effect separately. Heap allocations are
-// counted by wrapping malloc and its kin: a frame must make none.
+// cells, in both colour modes, dimmed (every key darkened too) and at full
+// brightness (as the colour stream usually runs), with the wave slots kept
+// full where an effect uses them, and the seeding of each effect separately.
+// Heap allocations are counted by wrapping malloc and its kin: a frame must
+// make none.
 //
 //   build/bin/bench_lightEngine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -95,11 +97,11 @@ bool reactsToPresses(int type)
     return type == 6 || type == 11 || type == 12;
 }
 
-void applyEffect(lightDealMain &e, const effectCase &c, int modeType)
+// brightness 2 of 4 darkens every key; 4 leaves the colours alone.
+void applyEffect(lightDealMain &e, const effectCase &c, int modeType, int brightness = 2)
 {
     e.setModelFlag(c.ring ? QStringLiteral("M252") : QStringLiteral("N76E"));
-    // Brightness below the top, so every key is darkened too.
-    e.storeKeyboardLightData(0, c.type, 2, 4, 255, 64, 0, 0, 0, 40, 2, modeType, 1, 0);
+    e.storeKeyboardLightData(0, c.type, brightness, 4, 255, 64, 0, 0, 0, 40, 2, modeType, 1, 0);
     e.initKeyboardLightMode();
     lightEngineTestAccess::setKeyRunning(e, true);
 }
@@ -117,10 +119,11 @@ void BM_keyFrame(benchmark::State &state)
 {
     const effectCase &c = kEffects[state.range(0)];
     const int modeType = int(state.range(1));
+    const int brightness = int(state.range(2));
     lightDealMain e;
     e.setSpeedAndBrightnessMax(4, 4, 4, 4);
     e.setLayoutKeyCount(104);
-    applyEffect(e, c, modeType);
+    applyEffect(e, c, modeType, brightness);
     int press = 0;
     // Warm up: run the effect into its busy state.
     for (int i = 0; i < 200; ++i) {
@@ -154,7 +157,8 @@ void BM_keyFrame(benchmark::State &state)
     }
     const long long allocations = g_allocations.load() - before;
     state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
-    state.SetLabel(std::string(c.name) + (modeType ? " full colour" : " single colour"));
+    state.SetLabel(std::string(c.name) + (modeType ? " full colour" : " single colour")
+                   + (brightness < 4 ? ", dimmed" : ", full brightness"));
 }
 
 void BM_seed(benchmark::State &state)
@@ -179,9 +183,18 @@ void effectArgs(benchmark::internal::Benchmark *b)
             b->Args({i, modeType});
 }
 
+// Effect, colour mode, brightness (2 dimmed, 4 full).
+void frameArgs(benchmark::internal::Benchmark *b)
+{
+    for (int i = 0; i < int(std::size(kEffects)); ++i)
+        for (int modeType : {0, 1})
+            for (int brightness : {2, 4})
+                b->Args({i, modeType, brightness});
+}
+
 } // namespace
 
-BENCHMARK(BM_keyFrame)->Apply(effectArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_keyFrame)->Apply(frameArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_seed)->Apply(effectArgs)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

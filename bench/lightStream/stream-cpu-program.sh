@@ -3,8 +3,9 @@
 # to one emulated KBD70 with synchronisation on, hidden to the tray: what a
 # tray program costs for hours. Per thread and for the whole process, as the
 # median of RUNS runs of SECONDS (zelvik-threadcpu attached to the program),
-# with the emulated device's own decoding time (inside hid_write on the
-# program's writer thread) read from the emulator before and after.
+# with each thread's wake-ups a second (its voluntary context switches) and
+# the emulated device's own decoding time (inside hid_write on the program's
+# writer thread) read from the emulator before and after.
 #
 #   bench/lightStream/stream-cpu-program.sh [seconds=30] [runs=3]
 #
@@ -59,10 +60,26 @@ fi
 sleep 3
 grep -h "window stays" "$sandbox"/home/.local/share/zelvik/LogCollect/*_Log.txt | tail -n 1 || true
 
+# Each thread's voluntary context switches (the times it went to sleep and
+# was woken again): tid, count, name.
+switches() {
+    local t
+    for t in /proc/"$program"/task/*; do
+        printf '%s %s %s\n' "${t##*/}" \
+            "$(sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "$t/status" 2>/dev/null)" \
+            "$(cat "$t/comm" 2>/dev/null)"
+    done
+}
+
 decode_ms() { { "${ctl[@]}" lights @1 2>/dev/null || true; } | sed -n 's/^decoding: [0-9]* reports, \([0-9.]*\) ms.*/\1/p'; }
-d0="$(decode_ms)"; f0="$(frames)"; t0="$(date +%s.%N)"
+d0="$(decode_ms)"; f0="$(frames)"; t0="$(date +%s.%N)"; w0="$(switches)"
 "$build/bin/zelvik-threadcpu" -s "$seconds" -n "$runs" "$program"
-d1="$(decode_ms)"; f1="$(frames)"; t1="$(date +%s.%N)"
+d1="$(decode_ms)"; f1="$(frames)"; t1="$(date +%s.%N)"; w1="$(switches)"
+# Wake-ups a second of each thread that woke at all, over all the runs.
+awk -v t0="$t0" -v t1="$t1" 'NR == FNR { before[$1] = $2; s = t1 - t0; next }
+    ($1 in before) && $2 - before[$1] > 0 {
+        printf "wake-ups: %6.1f a second  %s %s\n", ($2 - before[$1]) / s, $1, $3
+    }' <(echo "$w0") <(echo "$w1") | sort -k2 -rn
 awk -v d0="$d0" -v d1="$d1" -v f0="$f0" -v f1="$f1" -v t0="$t0" -v t1="$t1" 'BEGIN {
     s = t1 - t0
     printf "emulated device: %.3f %% of one core decoding (not the program'"'"'s); %.1f whole frames a second\n",

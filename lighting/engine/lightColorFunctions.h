@@ -43,10 +43,58 @@ inline int stepLevel(int &value, unsigned char step, char mode)
     return 0;
 }
 
-// The colour moved by step along the edges of the hue hexagon. Forward the
-// sequence is red, magenta, blue, cyan, green, yellow, red; reversed it is
-// red, yellow, green, cyan, blue, magenta, red. A colour off the hexagon
-// (white, black, greys, mixes) comes back unchanged; alpha is kept.
+// Moves the channels (each 0..255) by step along the edges of the hue
+// hexagon of fully saturated colours. Forward the sequence is red, magenta,
+// blue, cyan, green, yellow, red; reversed it is red, yellow, green, cyan,
+// blue, magenta, red. A colour off the hexagon (white, black, greys, mixes)
+// stays as it is and the result is false. Plain integers, for the per-key
+// loops of the frames.
+inline bool stepHue(int &r, int &g, int &b, bool reverse, unsigned char step)
+{
+    if (!reverse) {
+        if (g == 255 && b == 0 && r != 255)
+            r = saturatingAdd(r, step);
+        else if (g == 0 && b == 255 && r != 0)
+            r = saturatingSubtract(r, step);
+        else if (b == 255 && r == 0 && g != 255)
+            g = saturatingAdd(g, step);
+        else if (b == 0 && r == 255 && g != 0)
+            g = saturatingSubtract(g, step);
+        else if (r == 255 && g == 0 && b != 255)
+            b = saturatingAdd(b, step);
+        else if (r == 0 && g == 255 && b != 0)
+            b = saturatingSubtract(b, step);
+        else
+            return false;
+    } else {
+        if (g == 255 && b == 0 && r != 0)
+            r = saturatingSubtract(r, step);
+        else if (g == 0 && b == 255 && r != 255)
+            r = saturatingAdd(r, step);
+        else if (b == 255 && r == 0 && g != 0)
+            g = saturatingSubtract(g, step);
+        else if (b == 0 && r == 255 && g != 255)
+            g = saturatingAdd(g, step);
+        else if (r == 255 && g == 0 && b != 0)
+            b = saturatingSubtract(b, step);
+        else if (r == 0 && g == 255 && b != 255)
+            b = saturatingAdd(b, step);
+        else
+            return false;
+    }
+    return true;
+}
+
+// stepHue with direction 0 forward and 1 reversed; any other direction leaves
+// the channels alone.
+inline void stepHueByDirection(int &r, int &g, int &b, int direction, unsigned char step)
+{
+    if (direction == 0 || direction == 1)
+        stepHue(r, g, b, direction == 1, step);
+}
+
+// The colour moved by step along the edges of the hue hexagon, as stepHue;
+// alpha is kept.
 QColor stepHueColor(const QColor &colour, bool reverse, unsigned char step);
 
 // stepHueColor with direction 0 forward and 1 reversed; any other direction

@@ -83,11 +83,11 @@ void lightDealMain::frameFadeWithCascade(int singleStep, int fullStep)
             if (keyFullColour) {
                 if (stepLevel(s.level, static_cast<unsigned char>(fullStep), static_cast<char>(s.ramp)))
                     cascadeStep(s);
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleB(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleB(s), darken);
             } else {
                 if (stepLevel(s.level, static_cast<unsigned char>(singleStep), static_cast<char>(s.ramp)))
                     s.ramp = 0;
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
             }
         }
     }
@@ -108,7 +108,7 @@ void lightDealMain::updateLed_Static()
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const keyLightStateData &s = keyState[r][c];
-            finishKey(r, c, QColor(s.red, s.green, s.blue), black ? 0 : 180, darken);
+            finishKey(r, c, keyChannels{s.red, s.green, s.blue}, black ? 0 : 180, darken);
         }
 }
 
@@ -129,7 +129,7 @@ void lightDealMain::updateLed_Custom()
         for (int c = 0; c < kColumns; ++c) {
             const keyLightStateData &s = keyState[r][c];
             const bool black = s.red == 0 && s.green == 0 && s.blue == 0;
-            finishKey(r, c, QColor(s.red, s.green, s.blue), black ? 0 : 180, darken);
+            finishKey(r, c, keyChannels{s.red, s.green, s.blue}, black ? 0 : 180, darken);
         }
 }
 
@@ -186,9 +186,9 @@ void lightDealMain::updateLed_Breath()
                 pauseActive = true;
                 s.ramp = 1;
             }
-            const QColor shown(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
+            const keyChannels shown{s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256};
             int alpha = std::min(s.level, 200);
-            if (blackBg && shown.red() == 0 && shown.green() == 0 && shown.blue() == 0)
+            if (blackBg && readsAsBlack(shown))
                 alpha = 0;
             finishKey(r, c, shown, alpha, darken);
         }
@@ -221,18 +221,10 @@ void lightDealMain::updateLed_Neon()
 {
     const int darken = keyDarkenFactor();
     if (keyFullColour) {
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                keyLightStateData &s = keyState[r][c];
-                const QColor next = stepHueColor(QColor(s.red, s.green, s.blue), true, 6);
-                s.red = next.red();
-                s.green = next.green();
-                s.blue = next.blue();
-                finishKey(r, c, next, 180, darken);
-            }
+        stepKeyColours(darken, [](int &r, int &g, int &b) { stepHue(r, g, b, true, 6); });
         return;
     }
-    const QColor bg = backgroundColor();
+    const lightWorkingData &w = keyWorkingData;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData &s = keyState[r][c];
@@ -244,7 +236,7 @@ void lightDealMain::updateLed_Neon()
                     pauseActive = true;
                     s.ramp = 1;
                 }
-                finishKey(r, c, blendKeyColor(s, bg), alphaRuleA(s), darken);
+                finishKey(r, c, blendKeyChannels(s, w.bgRed, w.bgGreen, w.bgBlue), alphaRuleA(s), darken);
             }
             advanceNeonStep();
         }
@@ -314,33 +306,32 @@ static void swingKey(keyLightStateData &s)
         s.ramp = flipRamp(s.ramp);
 }
 
+// The state's channels stay within 0..255 (seeded from tables or from the
+// clamped working colour, moved by saturating steps): stepping them in place
+// gives what stepping QColor(red, green, blue) would.
 template <typename Step>
 void lightDealMain::stepKeyColours(int darken, Step step)
 {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData &s = keyState[r][c];
-            const QColor next = step(QColor(s.red, s.green, s.blue));
-            s.red = next.red();
-            s.green = next.green();
-            s.blue = next.blue();
-            finishKey(r, c, next, 180, darken);
+            step(s.red, s.green, s.blue);
+            finishKey(r, c, keyChannels{s.red, s.green, s.blue}, 180, darken);
         }
 }
 
 void lightDealMain::swingKeysInConfiguredColour(int darken)
 {
-    const QColor colour = configuredColor();
-    const QColor bg = backgroundColor();
+    const lightWorkingData &w = keyWorkingData;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData &s = keyState[r][c];
             swingKey(s);
             keyLightStateData shown = s;
-            shown.red = colour.red();
-            shown.green = colour.green();
-            shown.blue = colour.blue();
-            finishKey(r, c, blendKeyColor(shown, bg), alphaRuleA(s), darken);
+            shown.red = w.red;
+            shown.green = w.green;
+            shown.blue = w.blue;
+            finishKey(r, c, blendKeyChannels(shown, w.bgRed, w.bgGreen, w.bgBlue), alphaRuleA(s), darken);
         }
 }
 
@@ -349,7 +340,7 @@ void lightDealMain::updateLed_Wave()
     const int darken = keyDarkenFactor();
     if (keyFullColour) {
         const bool reverse = (keyWorkingData.direction & 1) != 0;
-        stepKeyColours(darken, [reverse](const QColor &own) { return stepHueColor(own, reverse, 9); });
+        stepKeyColours(darken, [reverse](int &r, int &g, int &b) { stepHue(r, g, b, reverse, 9); });
         return;
     }
     swingKeysInConfiguredColour(darken);
@@ -394,7 +385,7 @@ void lightDealMain::updateLed_Radar()
     const int darken = keyDarkenFactor();
     if (keyFullColour) {
         const int dir = keyWorkingData.direction;
-        stepKeyColours(darken, [dir](const QColor &own) { return stepHueColorByDirection(own, dir, 12); });
+        stepKeyColours(darken, [dir](int &r, int &g, int &b) { stepHueByDirection(r, g, b, dir, 12); });
         return;
     }
     swingKeysInConfiguredColour(darken);
@@ -473,7 +464,7 @@ void lightDealMain::updateLed_Snack()
                             cascadeStep(s);
                     }
                 }
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleB(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleB(s), darken);
             } else {
                 if (stepLevel(s.level, 5, static_cast<char>(s.ramp)))
                     s.ramp = 0;
@@ -486,7 +477,7 @@ void lightDealMain::updateLed_Snack()
                     keyLightStateData &head = moveHead();
                     head = copy;
                 }
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
             }
         }
     }
@@ -508,24 +499,26 @@ void lightDealMain::updateLed_Twinkle()
 {
     const int darken = keyDarkenFactor();
     const bool blackBg = backgroundIsBlack();
-    const QColor bg = backgroundColor();
+    const lightWorkingData &w = keyWorkingData;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             keyLightStateData &s = keyState[r][c];
             if (s.ramp != 0 && stepLevel(s.level, 4, static_cast<char>(s.ramp)))
                 s.ramp = nextRamp(s.ramp);
-            QColor colour = configuredColor();
-            if (keyFullColour)
-                colour = toColor(twinklePalette[std::clamp(s.tag, 0, 8)]);
+            keyChannels colour{w.red, w.green, w.blue};
+            if (keyFullColour) {
+                const lightRgb p = twinklePalette[std::clamp(s.tag, 0, 8)];
+                colour = {p.r, p.g, p.b};
+            }
             if (blackBg) {
                 const int a = std::min(s.level, 200);
-                finishKey(r, c, QColor(colour.red() * a / 256, colour.green() * a / 256, colour.blue() * a / 256),
+                finishKey(r, c, keyChannels{colour.red * a / 256, colour.green * a / 256, colour.blue * a / 256},
                           a, darken);
             } else {
                 finishKey(r, c,
-                          QColor(blendChannel(colour.red(), bg.red(), s.level),
-                                 blendChannel(colour.green(), bg.green(), s.level),
-                                 blendChannel(colour.blue(), bg.blue(), s.level)),
+                          keyChannels{blendChannel(colour.red, w.bgRed, s.level),
+                                      blendChannel(colour.green, w.bgGreen, s.level),
+                                      blendChannel(colour.blue, w.bgBlue, s.level)},
                           180, darken);
             }
         }
@@ -627,7 +620,7 @@ void lightDealMain::frameReactiveLike(bool crossForm)
                         cascadeStep(s);
                     }
                 }
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleB(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleB(s), darken);
             } else {
                 if (stepLevel(s.level, 2, static_cast<char>(s.ramp))) {
                     s.ramp = 0;
@@ -636,7 +629,7 @@ void lightDealMain::frameReactiveLike(bool crossForm)
                     s.blue = keyWorkingData.bgBlue;
                     s.level = 0;
                 }
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
             }
         }
     }
@@ -698,7 +691,7 @@ void lightDealMain::updateLed_SpeedRespond()
     }
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            finishKey(r, c, computeKeyColor(r, c), alphaRuleA(keyState[r][c]), darken);
+            finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(keyState[r][c]), darken);
     if (hit)
         --respondRowCount;
 }
@@ -788,11 +781,11 @@ void lightDealMain::updateLed_Fireworks()
             if (keyFullColour) {
                 if (stepLevel(s.level, 40, static_cast<char>(s.ramp)))
                     cascadeStep(s);
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleB(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleB(s), darken);
             } else {
                 if (stepLevel(s.level, 7, static_cast<char>(s.ramp)))
                     s.ramp = nextRamp(s.ramp);
-                finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+                finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
             }
         }
     }

@@ -704,30 +704,31 @@ QColor lightDealMain::blendKeyColor(const keyLightStateData &s, const QColor &pa
 
 QColor lightDealMain::computeKeyColor(int row, int column) const
 {
+    const keyChannels c = computeKeyChannels(row, column);
+    return QColor(c.red, c.green, c.blue);
+}
+
+lightDealMain::keyChannels lightDealMain::computeKeyChannels(int row, int column) const
+{
     const keyLightStateData &s = keyState[row][column];
     if (keyFullColour) {
         switch (keyMode) {
         case 5: case 6: case 7: case 11: case 15: case 16:
             if (s.tag != 0 && s.tag != 9 && s.tag > 0 && s.tag < 9) {
                 const lightRgb p = lightColorTable::reactivePalette[(s.tag & 1) ? s.tag + 1 : s.tag];
-                return blendKeyColor(s, QColor(p.r, p.g, p.b));
+                return blendKeyChannels(s, p.r, p.g, p.b);
             }
             break;
         default:
             break;
         }
     }
-    return blendKeyColor(s, backgroundColor());
+    return blendKeyChannels(s, keyWorkingData.bgRed, keyWorkingData.bgGreen, keyWorkingData.bgBlue);
 }
 
 QColor lightDealMain::backgroundColor() const
 {
     return QColor(keyWorkingData.bgRed, keyWorkingData.bgGreen, keyWorkingData.bgBlue);
-}
-
-QColor lightDealMain::configuredColor() const
-{
-    return QColor(keyWorkingData.red, keyWorkingData.green, keyWorkingData.blue);
 }
 
 bool lightDealMain::backgroundIsBlack() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lighting/engine/lightColorFunctions.h"
 #include "lighting/engine/lightColorTable.h"
 #include "lighting/engine/lightFrameLane.h"
 #include "lighting/engine/lightPaintTarget.h"
@@ -456,11 +457,46 @@ private:
     void lightMusicBand(int level, int firstColumn, int columnCount);
     void restartMusicCapture();
     QColor backgroundColor() const;
-    QColor configuredColor() const;
     bool backgroundIsBlack() const;
     void setAllKeyStates(const keyLightStateData &s);
+    // A key's colour as plain channels, for the per-key loops of the frames
+    // (no QColor is built or read until the frame's tail).
+    struct keyChannels
+    {
+        int red;
+        int green;
+        int blue;
+    };
+    static keyChannels blendKeyChannels(const keyLightStateData &s, int partnerRed, int partnerGreen,
+                                        int partnerBlue)
+    {
+        return {blendChannel(s.red, partnerRed, s.level), blendChannel(s.green, partnerGreen, s.level),
+                blendChannel(s.blue, partnerBlue, s.level)};
+    }
+    // QColor(red, green, blue) reads as black: all three 0, or no colour at
+    // all (a channel outside 0..255).
+    static bool readsAsBlack(const keyChannels &c)
+    {
+        const bool invalid = unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255;
+        return invalid || (c.red == 0 && c.green == 0 && c.blue == 0);
+    }
+    // computeKeyColor as channels.
+    keyChannels computeKeyChannels(int row, int column) const;
     // The frame tail: alpha, darkening, into keyColors.
     void finishKey(int row, int col, QColor colour, int alpha, int darkenFactor);
+    // The same for channels; exactly what the QColor form gives for
+    // QColor(red, green, blue), without its out-of-line calls. Inline: the
+    // per-key loops of the frames end here. A channel outside 0..255 makes
+    // QColor(red, green, blue) invalid: that colour takes the QColor form,
+    // so that it ends exactly as it always did.
+    void finishKey(int row, int col, const keyChannels &c, int alpha, int darkenFactor)
+    {
+        if (unsigned(c.red) > 255 || unsigned(c.green) > 255 || unsigned(c.blue) > 255 || darkenFactor != 100) {
+            finishKey(row, col, QColor(c.red, c.green, c.blue), alpha, darkenFactor);
+            return;
+        }
+        keyColors[row * kColumns + col] = QColor(c.red, c.green, c.blue, alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+    }
     // Every key a swing step further, in the configured colour over the background.
     void swingKeysInConfiguredColour(int darken);
     // Every key's own colour a step further (step: its next colour), fully shown.

@@ -351,7 +351,7 @@ void lightDealMain::updateLed_MusicalRhythm()
             int alpha = 180;
             if (blackBackground)
                 alpha = (red == 0 && green == 0 && blue == 0) ? 0 : std::min(s.level, 200);
-            finishKey(r, c, QColor(red, green, blue), alpha, darken);
+            finishKey(r, c, keyChannels{red, green, blue}, alpha, darken);
         }
     }
 }

@@ -68,7 +68,7 @@ void lightDealMain::frameRingKeys()
                 s.ramp = s.ramp + 1 >= 3 ? 0 : s.ramp + 1;
                 s.tag = 0;
             }
-            finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+            finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
         }
 }
 
@@ -97,7 +97,7 @@ void lightDealMain::updateLed_Ripple()
             } else if (stepLevel(s.level, static_cast<unsigned char>(step), static_cast<char>(s.ramp))) {
                 s.ramp = s.ramp + 1 >= 3 ? 0 : s.ramp + 1;
             }
-            finishKey(r, c, computeKeyColor(r, c), alphaRuleA(s), darken);
+            finishKey(r, c, computeKeyChannels(r, c), alphaRuleA(s), darken);
         }
     stepRippleWaves();
 }

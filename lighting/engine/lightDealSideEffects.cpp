@@ -90,7 +90,7 @@ void lightDealMain::updateSideLed_Neon()
     for (int i = 0; i < sideDotCount(); ++i) {
         keyLightStateData &s = sideState[i];
         if (sideFullColour) {
-            setStateColour(s, stepHueColor(stateColour(s), true, 6));
+            stepHue(s.red, s.green, s.blue, true, 6);
             finishSideDot(i, stateColour(s), 250);
             continue;
         }
@@ -213,7 +213,7 @@ void lightDealMain::updateSideLed_Wave()
     for (int i = 0; i < sideDotCount(); ++i) {
         keyLightStateData &s = sideState[i];
         if (sideFullColour) {
-            setStateColour(s, stepHueColor(stateColour(s), false, 9));
+            stepHue(s.red, s.green, s.blue, false, 9);
             finishSideDot(i, stateColour(s), 250);
             continue;
         }

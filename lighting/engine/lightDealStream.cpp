@@ -12,12 +12,13 @@
 namespace {
 
 // A colour as stream bytes; nothing computed yet (an invalid colour) is black.
+// One read of the colour (rgb()) rather than one per channel.
 void putColour(uint8_t *at, const QColor &c)
 {
-    const bool valid = c.isValid();
-    at[0] = uint8_t(valid ? c.red() : 0);
-    at[1] = uint8_t(valid ? c.green() : 0);
-    at[2] = uint8_t(valid ? c.blue() : 0);
+    const QRgb rgb = c.isValid() ? c.rgb() : 0;
+    at[0] = uint8_t(qRed(rgb));
+    at[1] = uint8_t(qGreen(rgb));
+    at[2] = uint8_t(qBlue(rgb));
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 
 #include <QtTest>
 #include <atomic>
+#include <algorithm>
 #include <future>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace emuFixture;
 
@@ -36,6 +39,21 @@ QString handshakeGaps(const QList<hidemu::ReceivedReport> &handshakes)
     return QStringLiteral("gaps in ms: ") + gaps.join(QLatin1Char(' '));
 }
 
+// A frame source that counts the frames taken from it: every key cell in the
+// colour of its count.
+class countingFrameSource : public lightFrameSource
+{
+public:
+    bool pullKeyboardColourFrame(uint8_t *keyRgb, uint8_t *sideRgb) override
+    {
+        const int n = ++pulls;
+        std::fill(keyRgb, keyRgb + hidReport::streamKeyCells * 3, uint8_t(n));
+        std::fill(sideRgb, sideRgb + hidReport::streamMaxSideLeds * 3, uint8_t(n));
+        return true;
+    }
+    std::atomic<int> pulls{0};
+};
+
 } // namespace
 
 class tst_hidWorker : public QObject
@@ -56,6 +74,7 @@ private slots:
     void closedDeviceRefusesQueueing();
     void twoReceiversOneGoneBeforeDelivery();
     void idleWorkerSleeps();
+    void commandDuringFrameWaitIsWrittenAtOnce();
     void writeErrorsAreReported();
     void closeDuringTraffic();
     void plugUnplugCyclesDuringTraffic();
@@ -360,6 +379,66 @@ void tst_hidWorker::idleWorkerSleeps()
     MainHidInterFace enumerator(0, "mainThread");
     QVERIFY(enumerator.findChildren<QTimer *>().isEmpty());
     QCOMPARE(enumerator.hidClose(), 0);
+}
+
+// While the writer waits for the next frame to fall due, a command queued
+// from any thread is written at once, not at the frame's time (a minute
+// away here). The reader also writes what is queued when it sends its
+// handshake (every 700 ms), so a lost wake would still see each command
+// written, but only together with the next handshake: each command is
+// therefore queued just after a handshake and must be in the device's record
+// while that next handshake is not yet. Then commands from several threads at
+// once.
+void tst_hidWorker::commandDuringFrameWaitIsWrittenAtOnce()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QTRY_VERIFY(!receivedWith(id, 0x15).isEmpty());
+    hid->setLightStreamEnabled(true);
+    countingFrameSource source;
+    QVERIFY(hid->setKeyboardFrameSource(&source));
+    hid->setKeyboardFramePulling(true, 60000);
+    auto queueMarked = [&](int marker) {
+        hidReportData command(0x07);
+        command[6] = uint8_t(marker);
+        return hid->hidWriteData(command.bytes());
+    };
+    for (int i = 0; i < 6; ++i) {
+        const int before = receivedWith(id, 0x01).size();
+        QTRY_VERIFY_WITH_TIMEOUT(receivedWith(id, 0x01).size() > before, 10000);
+        const int handshakes = receivedWith(id, 0x01).size();
+        QCOMPARE(queueMarked(i), 0);
+        QTRY_COMPARE(receivedWith(id, 0x07).size(), i + 1);
+        QCOMPARE(receivedWith(id, 0x01).size(), handshakes);
+        QCOMPARE(int(receivedWith(id, 0x07).last().data[6]), i);
+    }
+    std::vector<std::thread> queuers;
+    std::atomic<int> refused{0};
+    for (int t = 0; t < 4; ++t)
+        queuers.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i)
+                if (queueMarked(100 + t) != 0)
+                    ++refused;
+        });
+    for (std::thread &t : queuers)
+        t.join();
+    QCOMPARE(refused.load(), 0);
+    QTRY_COMPARE(receivedWith(id, 0x07).size(), 106);
+    // No frame fell due meanwhile: none was taken, none was written.
+    QCOMPARE(source.pulls.load(), 0);
+    QVERIFY(receivedWith(id, 0x0F).isEmpty());
+
+    // A shorter beat takes effect at once too, and commands still pass
+    // between the frames.
+    hid->setKeyboardFramePulling(true, 30);
+    QTRY_VERIFY(source.pulls.load() >= 3);
+    QCOMPARE(queueMarked(200), 0);
+    QTRY_COMPARE(receivedWith(id, 0x07).size(), 107);
+    QTRY_VERIFY(receivedWith(id, 0x0F).size() >= 3 * 8);
+    hid->setKeyboardFramePulling(false, 0);
+    QVERIFY(hid->setKeyboardFrameSource(nullptr));
+    hid->hidClose();
 }
 
 // A refused write is reported, for command reports as for lighting reports.
