@@ -67,14 +67,14 @@ public:
     ~xmlBatchScope();
     xmlBatchScope(const xmlBatchScope &) = delete;
     xmlBatchScope &operator=(const xmlBatchScope &) = delete;
-    bool commit();
+    [[nodiscard]] bool commit();
     // Ends the scope like commit, with the file written on the writer
     // thread. False at once when the document cannot be saved (logged, as
     // commit); otherwise done(saved) is later posted to context's thread,
     // false when the write failed and the file kept its previous content.
-    bool commitInBackground(QObject *context, std::function<void(bool saved)> done);
+    [[nodiscard]] bool commitInBackground(QObject *context, std::function<void(bool saved)> done);
     // The same, done also getting why the write failed (empty when saved).
-    bool commitInBackground(QObject *context, std::function<void(bool saved, const QString &error)> done);
+    [[nodiscard]] bool commitInBackground(QObject *context, std::function<void(bool saved, const QString &error)> done);
 
 private:
     xmlInterface *m_store;
@@ -105,12 +105,12 @@ public:
     // changed it. endBatch is false when that save failed: the file keeps
     // its previous content and the batch's changes are dropped.
     void beginBatch(const char *path);
-    bool endBatch(const char *path);
+    [[nodiscard]] bool endBatch(const char *path);
     // endBatch with the save handed to the writer thread (see
     // xmlBatchScope::commitInBackground).
-    bool endBatchInBackground(const char *path, QObject *context, std::function<void(bool saved)> done);
+    [[nodiscard]] bool endBatchInBackground(const char *path, QObject *context, std::function<void(bool saved)> done);
     typedef std::function<void(bool saved, const QString &error)> WriteDone;
-    bool endBatchInBackground(const char *path, QObject *context, WriteDone done);
+    [[nodiscard]] bool endBatchInBackground(const char *path, QObject *context, WriteDone done);
     // Returns once every save this store handed to the writer thread ended;
     // failures are logged and reported as they would be later.
     void flushWrites();
@@ -132,47 +132,47 @@ public:
     // file, a sound one, one that merely cannot be opened now) or when it
     // could not be moved (error says why). The caller reports it
     // (DamagedFiles) and writes the defaults in its place.
-    bool setAsideIfDamaged(const char *path, QString *keptAs, QString *error = nullptr);
+    [[nodiscard]] bool setAsideIfDamaged(const char *path, QString *keptAs, QString *error = nullptr);
 
     // ---- The profile file as a whole ----
     // Writes a new document with an empty root `Parameters` profileIndex="1".
     // An unreadable file at the path is first renamed to
     // "<name>-unreadable-<yyyyMMdd-hhmmss>.<suffix>" (keptAs receives that path;
     // it is left empty when nothing was moved). False when nothing was written.
-    bool createXmlFile(const char *path);
-    bool createXmlFile(const char *path, QString *keptAs);
+    [[nodiscard]] bool createXmlFile(const char *path);
+    [[nodiscard]] bool createXmlFile(const char *path, QString *keptAs);
     int readProfileIndex(const char *path);
-    bool writeProfileIndex(const char *path, int index);
+    [[nodiscard]] bool writeProfileIndex(const char *path, int index);
     // kind 1 (mouse) adds linkStatus="0" to light1 and light2.
-    bool addProfile(const char *path, const char *index, const char *name, const char *appName,
+    [[nodiscard]] bool addProfile(const char *path, const char *index, const char *name, const char *appName,
                     const char *appIco, int kind);
     // Profiles in byte order of their index text ("1", "10", "2").
     void readProfileList(const char *path, xmlIndexList *list);
     void readProfileList(const char *path, QMap<QString, QString> *map);
     void readProfileInfo(const char *path, const char *key, proFileInfo *info);
-    bool updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
+    [[nodiscard]] bool updateProfileInfo(const char *path, const char *key, const char *name, const char *appName,
                            const char *appIco);
-    bool updateProfileInfo(const char *path, const char *key, const char *oldName, const char *name,
+    [[nodiscard]] bool updateProfileInfo(const char *path, const char *key, const char *oldName, const char *name,
                            const char *appName, const char *appIco);
-    bool deleteElementByValue(const char *path, const char *key);
-    bool deleteElementByValue(const char *path, const char *key, const char *unused);
-    bool renameElement(const char *path, const char *key, const char *newName);
-    bool renameElement(const char *path, const char *key, const char *oldName, const char *newName);
+    [[nodiscard]] bool deleteElementByValue(const char *path, const char *key);
+    [[nodiscard]] bool deleteElementByValue(const char *path, const char *key, const char *unused);
+    [[nodiscard]] bool renameElement(const char *path, const char *key, const char *newName);
+    [[nodiscard]] bool renameElement(const char *path, const char *key, const char *oldName, const char *newName);
     // A copy of the keyed element, or null when the file or the element is missing.
     std::shared_ptr<TiXmlElement> findElementByValue(const char *path, const char *key);
     // Appends a copy of the source's profile to the target; with bump its index is key + 1.
-    bool exportProfile(const char *sourcePath, const char *targetPath, const char *key, bool bump);
+    [[nodiscard]] bool exportProfile(const char *sourcePath, const char *targetPath, const char *key, bool bump);
     // Appends a copy under one more than the target's highest index (0 in an empty target).
-    bool importProfile(const char *targetPath, const char *sourcePath, const char *key);
-    bool importProfile(const char *targetPath, const char *sourcePath, const char *key, const char *name);
-    bool copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key);
-    bool copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key,
+    [[nodiscard]] bool importProfile(const char *targetPath, const char *sourcePath, const char *key);
+    [[nodiscard]] bool importProfile(const char *targetPath, const char *sourcePath, const char *key, const char *name);
+    [[nodiscard]] bool copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key);
+    [[nodiscard]] bool copyProfileWithIndex(const char *targetPath, int index, const char *sourcePath, const char *key,
                               const char *name);
 
     // ---- Key bindings and bound macro copies ----
-    bool addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
+    [[nodiscard]] bool addKeyBinding(const char *path, const char *key, const char *keyCode, const char *keyChar,
                        const char *operateType, const char *repeatNum, const char *mode, const char *value);
-    bool deleteKeyBinding(const char *path, const char *key, const char *keyCode);
+    [[nodiscard]] bool deleteKeyBinding(const char *path, const char *key, const char *keyCode);
     void readKeyBinding(const char *path, const char *key, const char *keyCode, keyFunctionInfo *info);
     // Every binding of the profile in file order, each text read and cut as
     // readKeyBinding reads it into a record preset with "-1" (keyChar left out).
@@ -190,102 +190,102 @@ public:
     // Items with operateType "1" whose Value equals the macro number; -1 without profile.
     int countMacroBindings(const char *path, const char *key, const char *macroNumber);
     int countMacroBindings(const char *path, const char *key, const char *type, const char *macroNumber);
-    bool writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
+    [[nodiscard]] bool writeBindMacro(const char *path, const char *key, const QList<macroEventInfo> &events,
                         const char *macroNumber, const char *macroName);
-    bool deleteBindMacro(const char *path, const char *key, const char *macroKey);
-    bool deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *name);
+    [[nodiscard]] bool deleteBindMacro(const char *path, const char *key, const char *macroKey);
+    [[nodiscard]] bool deleteBindMacro(const char *path, const char *key, const char *macroKey, const char *name);
     void readBindMacroItems(const char *path, const char *key, const char *macroKey,
                             QList<macroEventInfo> *events);
     void readBindMacroItems(const char *path, const char *key, const char *macroKey, const char *name,
                             QList<macroEventInfo> *events);
 
     // ---- Light settings (zone 0..2 selects light0..light2) ----
-    bool addLightItem(const char *path, const char *key, const colorInfoData &data);
-    bool addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType, int ledBrightness,
+    [[nodiscard]] bool addLightItem(const char *path, const char *key, const colorInfoData &data);
+    [[nodiscard]] bool addLightItem(const char *path, const char *key, int ledKeyboardOrSide, int ledType, int ledBrightness,
                       int ledSpeed, int ledModeR, int ledModeG, int ledModeB, int ledBgR, int ledBgG, int ledBgB,
                       int ledDirection, int ledModeType, int ledOpenOrClose, int ledUpdate);
-    bool readLightItem(const char *path, const char *key, int zone, int effect, colorInfoData *data);
-    bool updateLightItem(const char *path, const char *key, int zone, int effect, const colorInfoData &data);
-    bool updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
+    [[nodiscard]] bool readLightItem(const char *path, const char *key, int zone, int effect, colorInfoData *data);
+    [[nodiscard]] bool updateLightItem(const char *path, const char *key, int zone, int effect, const colorInfoData &data);
+    [[nodiscard]] bool updateLightItem(const char *path, const char *key, int zone, int effect, int ledKeyboardOrSide,
                          int ledType, int ledBrightness, int ledSpeed, int ledModeR, int ledModeG, int ledModeB,
                          int ledBgR, int ledBgG, int ledBgB, int ledDirection, int ledModeType,
                          int ledOpenOrClose, int ledUpdate);
     bool hasLightItem(const char *path, const char *key, int zone, int effect);
-    bool writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value);
+    [[nodiscard]] bool writeLightItemOpenOrClose(const char *path, const char *key, int zone, int effect, int value);
     // 0 lights on, 1 lights off.
     int readLightOpenOrClose(const char *path, const char *key);
-    bool writeLightOpenOrClose(const char *path, const char *key, int value);
+    [[nodiscard]] bool writeLightOpenOrClose(const char *path, const char *key, int value);
     int readSynchronizeStatus(const char *path, const char *key);
-    bool writeSynchronizeStatus(const char *path, const char *key, int value);
+    [[nodiscard]] bool writeSynchronizeStatus(const char *path, const char *key, int value);
     int readLightUsingIndex(const char *path, const char *key, int zone);
-    bool writeLightUsingIndex(const char *path, const char *key, int zone, int value);
+    [[nodiscard]] bool writeLightUsingIndex(const char *path, const char *key, int zone, int value);
     int readLightLinkStatus(const char *path, const char *key, int zone);
-    bool writeLightLinkStatus(const char *path, const char *key, int zone, int value);
+    [[nodiscard]] bool writeLightLinkStatus(const char *path, const char *key, int zone, int value);
 
     // ---- Colour swatches ----
-    bool addCustomColor(const char *path, const char *key, const customColorInfo &info);
-    bool addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR, int colorG,
+    [[nodiscard]] bool addCustomColor(const char *path, const char *key, const customColorInfo &info);
+    [[nodiscard]] bool addCustomColor(const char *path, const char *key, int index, int actionStatus, int colorR, int colorG,
                         int colorB, int transparentNum);
     void readCustomColors(const char *path, const char *key, QList<customColorInfo> *list);
-    bool deleteCustomColor(const char *path, const char *key, const char *index);
+    [[nodiscard]] bool deleteCustomColor(const char *path, const char *key, const char *index);
 
     // ---- Custom lights ----
-    bool addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
+    [[nodiscard]] bool addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
                         const char *isUsing, int usingFlagIndex);
-    bool addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
+    [[nodiscard]] bool addCustomLightItem(const char *path, const char *profileIndex, const char *customIndex,
                             const customLightKeyInfo &item);
     // Appends all keys with one save.
-    bool addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+    [[nodiscard]] bool addCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                              const QList<customLightKeyInfo> &items);
     // Replaces the keys of one custom light with one save.
-    bool replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
+    [[nodiscard]] bool replaceCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                                  const QList<customLightKeyInfo> &items);
     void readCustomLightList(const char *path, const char *profileIndex, QList<customLightInfo> *list);
     void readCustomLightItems(const char *path, const char *profileIndex, const char *customIndex,
                               QList<customLightKeyInfo> *list);
-    bool renameCustomLight(const char *path, const char *profileIndex, const char *customIndex, const char *name);
-    bool setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
+    [[nodiscard]] bool renameCustomLight(const char *path, const char *profileIndex, const char *customIndex, const char *name);
+    [[nodiscard]] bool setCustomLightUsing(const char *path, const char *profileIndex, const char *customIndex,
                              const char *isUsing, int usingFlagIndex);
     int findUsingCustomLight(const char *path, const char *profileIndex);
-    bool clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex);
+    [[nodiscard]] bool clearCustomLightItems(const char *path, const char *profileIndex, const char *customIndex);
 
     // ---- DPI levels ----
-    bool writeDpiUsingIndex(const char *path, const char *key, int value);
-    bool setDpiUsingIndex(const char *path, const char *key, int value);
+    [[nodiscard]] bool writeDpiUsingIndex(const char *path, const char *key, int value);
+    [[nodiscard]] bool setDpiUsingIndex(const char *path, const char *key, int value);
     int readDpiUsingIndex(const char *path, const char *key);
-    bool addDpiItem(const char *path, const char *key, const dpiItemInfo &item);
-    bool addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX, int dpiY,
+    [[nodiscard]] bool addDpiItem(const char *path, const char *key, const dpiItemInfo &item);
+    [[nodiscard]] bool addDpiItem(const char *path, const char *key, int selectStatus, int index, int isXY, int dpiX, int dpiY,
                     int dpiColorR, int dpiColorG, int dpiColorB);
     void readDpiItems(const char *path, const char *key, QList<dpiItemInfo> *list);
-    bool updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item);
-    bool updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index, int isXY,
+    [[nodiscard]] bool updateDpiItem(const char *path, const char *key, int level, const dpiItemInfo &item);
+    [[nodiscard]] bool updateDpiItem(const char *path, const char *key, int level, int selectStatus, int index, int isXY,
                        int dpiX, int dpiY, int dpiColorR, int dpiColorG, int dpiColorB);
 
     // ---- Feature switches ----
-    bool writeFunctionSetting(const char *path, const char *key, const char *feature1, const char *feature2,
+    [[nodiscard]] bool writeFunctionSetting(const char *path, const char *key, const char *feature1, const char *feature2,
                               const char *feature3, const char *feature4);
     void readFunctionSetting(const char *path, const char *key, functionSettingInfo *info);
     int readFunctionFeature(const char *path, const char *key, int n);
-    bool writeFunctionFeature(const char *path, const char *key, int n, int value);
+    [[nodiscard]] bool writeFunctionFeature(const char *path, const char *key, int n, int value);
 
     // ---- The macro file ----
-    bool addMacro(const char *path, const char *index, const char *name);
+    [[nodiscard]] bool addMacro(const char *path, const char *index, const char *name);
     // Macros in ascending numeric order of their index.
     void readMacroList(const char *path, xmlIndexList *list);
     xmlIndexList readMacroList(const char *path);
     void readMacroInfo(const char *path, const char *key, macroNameInfo *info);
-    bool writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key);
-    bool writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events);
+    [[nodiscard]] bool writeMacroItems(const char *path, const QList<macroEventInfo> &events, const char *key);
+    [[nodiscard]] bool writeMacroItems(const char *path, const char *key, const QList<macroEventInfo> &events);
     void readMacroItems(const char *path, const char *key, QList<macroEventInfo> *events);
     void readMacroItems(const char *path, const char *key, const char *name, QList<macroEventInfo> *events);
     QList<macroEventInfo> readMacroItems(const char *path, const char *key);
     // Removes both events of the press whose `mark` equals the mark; an empty mark removes nothing.
-    bool deleteMacroItemsByMark(const char *path, const char *key, const char *mark);
+    [[nodiscard]] bool deleteMacroItemsByMark(const char *path, const char *key, const char *mark);
     // Changes delay, type, keyCode and codeName of the first (or second) event with the mark.
-    bool modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
+    [[nodiscard]] bool modifyMacroItem(const char *path, const char *key, const char *mark, bool secondHalf,
                          const macroEventInfo &event);
     // direction 1 up, 0 down.
-    bool moveMacroItem(const char *path, const char *key, const char *mark, int direction, bool secondHalf);
+    [[nodiscard]] bool moveMacroItem(const char *path, const char *key, const char *mark, int direction, bool secondHalf);
 
     // ---- Device lists and custom-light defaults (read only) ----
     void readHidList(const char *path, QList<hidListInfo> *list);
