@@ -2,8 +2,10 @@
 
 #include "core/commonTypes.h"
 #include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,9 +141,12 @@ bool resetToDefault(xmlInterface *xml, const QList<boundKey> &keys, int operateT
                       && changed;
             profiles.insert(k.profileIndex);
         }
+        // Inside the batch nothing is saved yet: false here says the profile
+        // kept no copy of the macro, which leaves nothing to remove.
         if (operateType == KEY_OPERATE_MACRO)
             for (const QByteArray &profile : qAsConst(profiles))
-                xml->deleteBindMacro(file.constData(), profile.constData(), numberText.constData());
+                if (!xml->deleteBindMacro(file.constData(), profile.constData(), numberText.constData()))
+                    qCDebug(lcCore) << "no copy of macro" << number << "kept in profile" << profile;
         allSaved = batch.commit() && changed && allSaved;
     }
     return allSaved;

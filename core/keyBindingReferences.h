@@ -45,7 +45,7 @@ QList<boundKey> keysBoundInAll(xmlInterface *xml, const QList<QByteArray> &files
 // Removes the keys' bindings (each key then does what it does by default)
 // and, for a macro, the copies of it that those profiles keep; each file is
 // saved once. True when every file was saved.
-bool resetToDefault(xmlInterface *xml, const QList<boundKey> &keys, int operateType, int number);
+[[nodiscard]] bool resetToDefault(xmlInterface *xml, const QList<boundKey> &keys, int operateType, int number);
 
 // "Z, A (Profile1); Q (Profile2)": the keys by profile, for a question.
 // With deviceNames, each profile is named with its device's model too; an

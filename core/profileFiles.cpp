@@ -44,7 +44,7 @@ bool profileFiles::hasRoom(const QByteArray &path) const
     return profiles.size() < kMaxProfiles;
 }
 
-profileFiles::outcome profileFiles::add(const QByteArray &path, bool mouse, const std::function<void(int)> &defaults,
+profileFiles::outcome profileFiles::add(const QByteArray &path, bool mouse, const std::function<bool(int)> &defaults,
                                         int *newIndex)
 {
     xmlIndexList profiles;
@@ -74,13 +74,18 @@ profileFiles::outcome profileFiles::add(const QByteArray &path, bool mouse, cons
     bool saved = false;
     {
         xmlBatchScope batch(m_xml, path.constData());
-        added = m_xml->addProfile(path.constData(), key.constData(), name.constData(), "", "", mouse ? 1 : 0);
-        if (added) {
-            if (defaults)
-                defaults(index);
-            if (DDataManager::getInstance()->isSynchronize())
-                m_xml->writeSynchronizeStatus(path.constData(), key.constData(), 1);
-        }
+        const bool made = m_xml->addProfile(path.constData(), key.constData(), name.constData(), "", "", mouse ? 1 : 0);
+        added = made;
+        if (added && defaults)
+            added = defaults(index);
+        if (added && DDataManager::getInstance()->isSynchronize())
+            added = m_xml->writeSynchronizeStatus(path.constData(), key.constData(), 1);
+        // A profile whose defaults could not all be written goes again
+        // before the save: the file keeps the profiles it had.
+        if (made && !added && !m_xml->deleteElementByValue(path.constData(), key.constData()))
+            logLine(QStringLiteral("---------- *** Profile %1 half made: %2 *** ----------")
+                        .arg(index)
+                        .arg(QFile::decodeName(path)));
         saved = batch.commit();
     }
     if (!added || !saved) {
@@ -170,20 +175,32 @@ profileFiles::deletion profileFiles::planDeletion(const QByteArray &path, const 
     return plan;
 }
 
-bool profileFiles::remove(const QByteArray &path, const QString &index, const deletion &plan)
+profileFiles::outcome profileFiles::remove(const QByteArray &path, const QString &index, const deletion &plan)
 {
+    QList<keyBindingReferences::boundKey> ownKeys;
+    QList<keyBindingReferences::boundKey> otherKeys;
+    for (const keyBindingReferences::boundKey &k : plan.keys)
+        (k.profilePath == path ? ownKeys : otherKeys).append(k);
+    const int number = index.toInt();
+    // The profile file first, in one save: when it fails, no file changed.
     bool deleted = false;
     {
         xmlBatchScope batch(m_xml, path.constData());
-        const bool reset =
-            keyBindingReferences::resetToDefault(m_xml, plan.keys, KEY_OPERATE_SWITCH_PROFILE, index.toInt());
+        const bool reset = keyBindingReferences::resetToDefault(m_xml, ownKeys, KEY_OPERATE_SWITCH_PROFILE, number);
         deleted = m_xml->deleteElementByValue(path.constData(), index.toLatin1().constData()) && reset;
         deleted = batch.commit() && deleted;
     }
-    if (!deleted)
+    if (!deleted) {
         logLine(QStringLiteral("---------- *** Profile %1 could not be deleted: %2 *** ----------")
                     .arg(index, QFile::decodeName(path)));
-    return deleted;
+        return outcome::Failed;
+    }
+    if (!keyBindingReferences::resetToDefault(m_xml, otherKeys, KEY_OPERATE_SWITCH_PROFILE, number)) {
+        logLine(QStringLiteral("---------- *** Profile %1 deleted, its switch keys on the on-board layers kept *** ----------")
+                    .arg(index));
+        return outcome::KeysLeft;
+    }
+    return outcome::Done;
 }
 
 bool profileFiles::exportTo(const QByteArray &path, const QString &index, const QString &target)

@@ -25,7 +25,9 @@ public:
     // What a profile list reads of a name; a longer one would show cut there.
     static constexpr int kNameMaxBytes = 63;
 
-    enum class outcome { Done, Full, Missing, LastOne, NotProfileFile, Failed };
+    // KeysLeft: the profile went, but keys of other files that switched to
+    // it could not be put back to their default.
+    enum class outcome { Done, Full, Missing, LastOne, NotProfileFile, Failed, KeysLeft };
 
     explicit profileFiles(QObject *parent = nullptr);
     // The store the files are read and written through (the page's).
@@ -38,18 +40,21 @@ public:
 
     // A new profile "Profile<n>", n one above the highest index (2 in a file
     // without one), of a mouse or a keyboard; defaults(n) writes its
-    // defaults in the same save. Done (newIndex set), Full, or Failed.
-    outcome add(const QByteArray &path, bool mouse, const std::function<void(int)> &defaults, int *newIndex);
+    // defaults in the same save (false when one of them could not be
+    // written: nothing is saved then). Done (newIndex set), Full, or Failed
+    // (the file is as it was).
+    [[nodiscard]] outcome add(const QByteArray &path, bool mouse, const std::function<bool(int)> &defaults,
+                              int *newIndex);
     // The profile of another profile file (of several the one with the
     // greatest index in text order) added to the file: Done,
     // NotProfileFile (none, or more than ten) or Failed.
-    outcome importFrom(const QByteArray &path, const QString &fileName);
+    [[nodiscard]] outcome importFrom(const QByteArray &path, const QString &fileName);
     // The name a profile is given: one line (control characters become
     // spaces), cut where the profile list would cut it.
     static QString cleanName(const QString &name);
     // Renames profile index to the cleaned name, its linked program kept:
     // Done, Missing (no such profile) or Failed.
-    outcome rename(const QByteArray &path, int index, const QString &name);
+    [[nodiscard]] outcome rename(const QByteArray &path, int index, const QString &name);
 
     // What deleting a profile takes: its name, and the keys of the other
     // profiles (and of the on-board layers) that switch to it, which go back
@@ -61,11 +66,14 @@ public:
         QList<keyBindingReferences::boundKey> keys;
     };
     deletion planDeletion(const QByteArray &path, const QString &index) const;
-    // Deletes the profile and resets the keys of the plan in one save.
-    bool remove(const QByteArray &path, const QString &index, const deletion &plan);
+    // Deletes the profile and resets the plan's keys of its own file in one
+    // save, then the keys of the on-board layers: Done, Failed (the profile
+    // file was not saved and nothing changed) or KeysLeft.
+    [[nodiscard]] outcome remove(const QByteArray &path, const QString &index, const deletion &plan);
 
-    // Profile index written alone into a new file at target.
-    bool exportTo(const QByteArray &path, const QString &index, const QString &target);
+    // Profile index written alone into a new file at target; false when it
+    // could not be written.
+    [[nodiscard]] bool exportTo(const QByteArray &path, const QString &index, const QString &target);
 
 private:
     xmlInterface *m_xml = nullptr;

@@ -278,6 +278,7 @@ void DDevicePage::showNotice(const QString &text)
 {
     m_lastNotice = text;
     m_pCbNotice->showNoticeAt(text, getNoticePoint());
+    emit sigNoticeShown(text);
 }
 
 bool DDevicePage::isCurrentOpen() const
@@ -692,19 +693,22 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
         return false;
     m_currentProfileIndex = 1;
     const bool mouse = deviceType() == 1;
+    // Profile 1 and its defaults in one save.
+    xmlBatchScope batch(m_pXmlInterface, path);
     if (!m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0))
         return false;
     // The same defaults as a profile added later.
     Q_UNUSED(model)
+    bool written = true;
     if (!mouse) {
-        m_profiles->addDefaultProfileLights(1);
+        written = m_profiles->addDefaultProfileLights(1);
         m_lightTab->addDefaultCustomLights(1);
     } else {
-        m_mouse->addMouseProfileDefaults(1);
+        written = m_mouse->addMouseProfileDefaults(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
-        m_pXmlInterface->writeSynchronizeStatus(path, "1", 1);
-    return true;
+        written = m_pXmlInterface->writeSynchronizeStatus(path, "1", 1) && written;
+    return batch.commit() && written;
 }
 
 void DDevicePage::showProfileName()

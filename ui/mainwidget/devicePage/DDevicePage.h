@@ -151,13 +151,15 @@ public:
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
     // False when the store could not write it; keptAs: where an unreadable file went.
-    bool createProfileFile(const QString &model, QString *keptAs);
+    [[nodiscard]] bool createProfileFile(const QString &model, QString *keptAs);
     // The current profile's name from the file, on the page.
     void showProfileName();
     // The on-board download or reset running on this link's keyboard ends.
     void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
 signals:
+    // Every text the page's toast is given to show (at once or queued).
+    void sigNoticeShown(const QString &text);
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);

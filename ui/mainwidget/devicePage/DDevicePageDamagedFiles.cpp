@@ -54,6 +54,7 @@ void DDevicePage::showNoticeAfterOthers(const QString &text)
     }
     m_lastNotice = text;
     m_pCbNotice->queueNoticeAt(text, getNoticePoint());
+    emit sigNoticeShown(text);
 }
 
 void DDevicePage::showEvent(QShowEvent *event)

@@ -376,6 +376,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         connect(light, &DMouseLightPage::sigScrollLinkStatus, m_page->mouse(), &mouseController::onScrollLinkStatus);
         connect(light, &DMouseLightPage::sigLogoLinkStatus, m_page->mouse(), &mouseController::onLogoLinkStatus);
         connect(light, &DMouseLightPage::sigSelectMouseLightType, m_page->mouse(), &mouseController::onSelectMouseLightType);
+        connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
         // The engine paints the page's dots from the moment they exist.
         connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_page->mouse(), &mouseController::onMouseLightButtonsReplaced);
         ui->mouseLightFrame->layout()->addWidget(light);

@@ -451,7 +451,23 @@ void keyFunctionController::onCustomKeyInfoSaveFailed(QString message)
                                          "The key function could not be saved: the profile file could not be written"))
             : message;
     logLine(QStringLiteral("Key function not saved: %1").arg(text));
+    if (message.isEmpty())
+        showStoredFunctionOfSelection();
     m_page->showNotice(text);
+}
+
+void keyFunctionController::showStoredFunctionOfSelection()
+{
+    // The panel shows what the file holds for the selected key or button,
+    // not the function that could not be saved.
+    if (m_page->onboard()->deviceWorkMode() == 1 || m_page->selectKeyDec() == -1)
+        return;
+    if (deviceType() == 1) {
+        if (m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
+            onMouseButtonClicked(m_selectMouseButIndex);
+    } else {
+        onKeyboardClicked(m_page->selectKeyDec(), m_page->selectKeyCharacter());
+    }
 }
 
 // ---- a function was saved or removed --------------------------------------------------
@@ -595,8 +611,14 @@ void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroI
     xml->readMacroItems(macros.constData(), index.constData(), name.constData(), &events);
     // The old copy goes and the new one comes in one save.
     xmlBatchScope batch(xml, path);
-    xml->deleteBindMacro(path, key.constData(), index.constData(), name.constData());
+    if (!xml->deleteBindMacro(path, key.constData(), index.constData(), name.constData()))
+        qCDebug(lcUi) << "the profile kept no copy of macro" << strMacroIndex;
     const bool written = xml->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());
-    if (!batch.commit() || !written)
+    if (!batch.commit() || !written) {
+        // The keys go on playing the copy the profile holds.
         logLine(QStringLiteral("The profile's copy of macro %1 could not be refreshed").arg(strMacroIndex));
+        m_page->showNoticeAfterOthers(
+            DDevicePage::tr("The profile's copy of macro %1 could not be updated: the profile file could not be written")
+                .arg(strMacroName));
+    }
 }

@@ -89,6 +89,8 @@ public slots:
 private:
     // Connects the key-function pages' signals to the slots above.
     void connectKeyFunctionPages();
+    // After a save that failed: the panel shows the selection's stored function.
+    void showStoredFunctionOfSelection();
     // The page of a stored binding.
     void openPageForBinding(int operateType, bool isMouseButton);
     // The side panel on its key-function tab.

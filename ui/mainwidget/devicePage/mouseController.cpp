@@ -439,22 +439,25 @@ void mouseController::setSelectedMouseButton(int function, const QString &captio
 
 // ---- applying and resetting a profile -----------------------------------------------------
 
-void mouseController::addMouseProfileDefaults(int profileIndex)
+bool mouseController::addMouseProfileDefaults(int profileIndex)
 {
     xmlInterface *xml = m_page->xmlStore();
     const QByteArray file = m_page->profileFilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
+    bool written = true;
     for (int zone = 0; zone < 3; ++zone)
-        xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
     const int dpis[6][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
                             {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
     for (int i = 0; i < 6; ++i)
-        xml->addDpiItem(path, key.constData(), 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2],
-                        dpis[i][3]);
-    xml->writeDpiUsingIndex(path, key.constData(), 3);
-    xml->writeFunctionFeature(path, key.constData(), 0, 2);
+        written = xml->addDpiItem(path, key.constData(), 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2],
+                                  dpis[i][3])
+                  && written;
+    written = xml->writeDpiUsingIndex(path, key.constData(), 3) && written;
+    written = xml->writeFunctionFeature(path, key.constData(), 0, 2) && written;
+    return batch.commit() && written;
 }
 
 void mouseController::applyMouseProfile(int profileIndex)
@@ -611,19 +614,24 @@ void mouseController::onResetoreMouseCurrentProfile()
     const int index = m_page->currentProfileIndex();
     const QByteArray key = QByteArray::number(index);
     const char *path = file.constData();
+    // The old profile goes and the defaults come in one save: when it fails
+    // the file, the page and the mouse keep the profile as it is stored.
     bool saved = false;
     {
         xmlBatchScope batch(xml, path);
         proFileInfo info;
         xml->readProfileInfo(path, key.constData(), &info);
         // Profiles are found by their index: one named like this index stays.
-        xml->deleteElementByValue(path, key.constData());
-        xml->addProfile(path, key.constData(), info.name, "", "", 1);
-        addMouseProfileDefaults(index);
-        saved = batch.commit();
+        bool written = xml->deleteElementByValue(path, key.constData());
+        written = written && xml->addProfile(path, key.constData(), info.name, "", "", 1);
+        written = written && addMouseProfileDefaults(index);
+        saved = batch.commit() && written;
     }
-    if (!saved)
+    if (!saved) {
         logLine(QStringLiteral("[Reset] profile %1 could not be saved").arg(index));
+        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        return;
+    }
     applyMouseProfileSettings(index);
     showMouseButtonsAfterReset();
 
@@ -632,7 +640,7 @@ void mouseController::onResetoreMouseCurrentProfile()
     mouseButtonJobSteps steps = mouseProfileButtonSteps();
     steps.list << ackedReportSequence::step::send(hidReport::mouseResetProfile())
                << ackedReportSequence::step::pause(kMouseResetSettleMs);
-    if (!saved || !startMouseButtonJob(mouseButtonJob::Reset, steps)) {
+    if (!startMouseButtonJob(mouseButtonJob::Reset, steps)) {
         logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
     }

@@ -133,17 +133,19 @@ bool onboardController::addOnboardBinding(const QByteArray &file, int keyCode, c
                                 "0", "1", "1", number(value).constData());
 }
 
-void onboardController::addFixedOnboardBindingsIfMissing(const QByteArray &file)
+bool onboardController::addFixedOnboardBindingsIfMissing(const QByteArray &file)
 {
     // The store appends and readers take a key's first item: a fixed key
     // that already has an item keeps it, and never gets a second one.
     const QString model = currentModelName();
     if (!onboardModelRules::hasFixedFn1Key(model))
-        return;
+        return true;
     const QByteArray profile = number(m_onboardProfileIndex);
+    bool added = true;
     for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(model))
         if (!xml()->hasKeyBinding(file.constData(), profile.constData(), number(b.keyCode).constData()))
-            addOnboardBinding(file, b.keyCode, b.keyChar, b.value);
+            added = addOnboardBinding(file, b.keyCode, b.keyChar, b.value) && added;
+    return added;
 }
 
 QList<int> onboardController::onboardIndexesInUse() const
@@ -433,7 +435,13 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
                            "  currentOnboardProfileIndex:%2")
                 .arg(strCurrentText)
                 .arg(m_onboardProfileIndex));
-    xml()->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex);
+    if (!xml()->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex)) {
+        // The config is shown and edited; the next opening shows the one before.
+        logLine(QStringLiteral("---------- *** On-board config %1 not remembered: %2 *** ----------")
+                    .arg(m_onboardProfileIndex)
+                    .arg(QFile::decodeName(m_onboardProFilePath)));
+        showNotice(DDevicePage::tr("The config chosen could not be saved: the on-board file could not be written"));
+    }
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
     m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
@@ -509,12 +517,17 @@ bool onboardController::createOnboardProfile()
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
     // The layers first: a listed profile always has both.
+    const auto takeBack = [this, index] {
+        if (!removeOnboardProfile(index))
+            logLine(QStringLiteral("------------ *** On-board profile %1 left in a layer file *** -------------")
+                        .arg(index));
+    };
     if (!addOnboardProfileDefaults(index)) {
-        removeOnboardProfile(index);
+        takeBack();
         return false;
     }
     if (!xml()->addMacro(m_onboardProFilePath.constData(), number(index).constData(), name.toUtf8().constData())) {
-        removeOnboardProfile(index);
+        takeBack();
         return false;
     }
     addOnboardProfileToCombo(name, index, true);
@@ -581,7 +594,7 @@ void onboardController::onProfileImport()
         const int current = m_onboardProfileIndex;
         m_onboardProfileIndex = index;
         for (const onboardModelRules::fixedBinding &b : onboardModelRules::defaultBindings(currentModelName()))
-            addOnboardBinding(m_onboardFN1ProFilePath, b.keyCode, b.keyChar, b.value);
+            done = done && addOnboardBinding(m_onboardFN1ProFilePath, b.keyCode, b.keyChar, b.value);
         m_onboardProfileIndex = current;
     }
     if (done)
@@ -589,7 +602,9 @@ void onboardController::onProfileImport()
                                name.toUtf8().constData());
     if (!done) {
         // Nothing half-imported stays behind.
-        removeOnboardProfile(index);
+        if (!removeOnboardProfile(index))
+            logLine(QStringLiteral("------------ *** On-board profile %1 left in a layer file *** -------------")
+                        .arg(index));
         showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
@@ -642,7 +657,11 @@ void onboardController::onProfileRestore()
     bool restored = true;
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
         xmlBatchScope batch(xml(), file->constData());
-        xml()->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData());
+        // A layer without the profile gets it.
+        if (!xml()->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData()))
+            logLine(QStringLiteral("On-board profile %1 was not in %2")
+                        .arg(m_onboardProfileIndex)
+                        .arg(QFile::decodeName(*file)));
         const bool added = addOnboardLayerDefaults(*file, m_onboardProfileIndex);
         restored = batch.commit() && added && restored;
     }
@@ -738,7 +757,9 @@ bool onboardController::applyOnboardLayout(int layout)
         // The old map goes and the layout comes in one save: a failed one
         // keeps the old map.
         xmlBatchScope batch(xml(), file.constData());
-        xml()->deleteElementByValue(file.constData(), profile.constData());
+        // A layer without the profile gets it.
+        if (!xml()->deleteElementByValue(file.constData(), profile.constData()))
+            logLine(QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file)));
         saved = xml()->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
                                             entries.first().first.toLatin1().constData());
         saved = batch.commit() && saved;
@@ -751,16 +772,18 @@ bool onboardController::applyOnboardLayout(int layout)
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     {
         xmlBatchScope batch(xml(), other.constData());
+        bool changed = true;
         for (const QString &code : onboardFn1KeyCodes(other))
             if (!(fixedFn1 && code.toInt() == onboardModelRules::fixedFn1KeyCode))
-                xml()->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData());
-        addFixedOnboardBindingsIfMissing(other);
-        saved = batch.commit();
+                changed = xml()->deleteKeyBinding(other.constData(), profile.constData(), code.toLatin1().constData())
+                          && changed;
+        changed = addFixedOnboardBindingsIfMissing(other) && changed;
+        saved = batch.commit() && changed;
     }
     {
         xmlBatchScope batch(xml(), file.constData());
-        addFixedOnboardBindingsIfMissing(file);
-        saved = batch.commit() && saved;
+        const bool added = addFixedOnboardBindingsIfMissing(file);
+        saved = batch.commit() && added && saved;
     }
     refreshOnboardKeyLabels();
     return saved;
@@ -826,7 +849,9 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
     bool saved = false;
     {
         xmlBatchScope batch(xml(), file.constData());
-        xml()->deleteElementByValue(file.constData(), profile.constData());
+        // A layer without the profile gets it.
+        if (!xml()->deleteElementByValue(file.constData(), profile.constData()))
+            logLine(QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file)));
         saved = xml()->addProfile(file.constData(), profile.constData(),
                                   QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
                                   "", "", 0);

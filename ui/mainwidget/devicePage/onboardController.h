@@ -76,10 +76,10 @@ public:
     // New or restored profile: `config` index in both layer files with the
     // model's default bindings.
     // False when a layer file could not be written.
-    bool addOnboardProfileDefaults(int index);
+    [[nodiscard]] bool addOnboardProfileDefaults(int index);
     // Removes `config` index from both layer files; false when a file that
     // holds it could not be saved.
-    bool removeOnboardProfile(int index);
+    [[nodiscard]] bool removeOnboardProfile(int index);
     bool layerHasProfile(const QByteArray &file, int index) const;
     void refreshOnboardKeyLabels();
     // 1 QWERTY, 2 Mac, 3 Dvorak (others QWERTY) into the current layer.
@@ -150,26 +150,27 @@ private:
     // A toast only while prompts are on.
     void showOnboardNotice(const QString &text);
     // Appends a remap binding (kind 0, repeat and mode 1) of the current profile.
-    bool addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
+    [[nodiscard]] bool addOnboardBinding(const QByteArray &file, int keyCode, const char *keyChar, int value);
     // `config` index with the model's default bindings in one layer file, in one save.
-    bool addOnboardLayerDefaults(const QByteArray &file, int index);
+    [[nodiscard]] bool addOnboardLayerDefaults(const QByteArray &file, int index);
     // A new on-board profile in the list and both layers; false (nothing
     // left behind) when a file could not be written.
-    bool createOnboardProfile();
+    [[nodiscard]] bool createOnboardProfile();
     // loadOnboardLayout without its toast: false when the layer could not be saved.
-    bool applyOnboardLayout(int layout);
+    [[nodiscard]] bool applyOnboardLayout(int layout);
     // Empties the current layer of the current on-board profile (its Fn or
     // fixed keys only); keepFn1 copies the other layer's FN1 keys into it,
     // otherwise the other layer loses them. False when a file was not saved
     // (the cleaned layer first: when it fails, nothing changed).
-    bool cleanOnboardLayer(bool keepFn1);
+    [[nodiscard]] bool cleanOnboardLayer(bool keepFn1);
     // The three on-board files usable: made on first use, and a set-up that
     // did not finish (no profile listed, a layer without a listed profile,
     // a file missing) completed. False, with the toast's text, when a file
     // could not be written; the next opening tries again.
-    bool prepareOnboardFiles(QString *problem);
-    // The KBD05's fixed FN1 and Esc bindings, for the keys without an item.
-    void addFixedOnboardBindingsIfMissing(const QByteArray &file);
+    [[nodiscard]] bool prepareOnboardFiles(QString *problem);
+    // The KBD05's fixed FN1 and Esc bindings, for the keys without an item;
+    // false when one could not be written.
+    [[nodiscard]] bool addFixedOnboardBindingsIfMissing(const QByteArray &file);
     QList<int> onboardIndexesInUse() const;
     // The lowest index from 1 that none of the three files uses.
     int lowestFreeOnboardIndex() const;

@@ -230,8 +230,8 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     // The KBD05's fixed keys, in both layers, where they have no item yet.
     for (const QByteArray *file : {&m_onboardDefaultProFilePath, &m_onboardFN1ProFilePath}) {
         xmlBatchScope batch(xml(), file->constData());
-        addFixedOnboardBindingsIfMissing(*file);
-        filesReset = batch.commit() && filesReset;
+        const bool added = addFixedOnboardBindingsIfMissing(*file);
+        filesReset = batch.commit() && added && filesReset;
     }
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);

@@ -58,8 +58,11 @@ bool onboardController::prepareOnboardFiles(QString *problem)
         if (!applyOnboardLayout(1)) {
             // Taken out again, so that the next opening sets it up anew.
             const int index = m_onboardProfileIndex;
-            xml()->deleteElementByValue(m_onboardProFilePath.constData(), QByteArray::number(index).constData());
-            removeOnboardProfile(index);
+            const bool unlisted =
+                xml()->deleteElementByValue(m_onboardProFilePath.constData(), QByteArray::number(index).constData());
+            if (!removeOnboardProfile(index) || !unlisted)
+                logLine(QStringLiteral("------------ *** On-board profile %1 not taken out again *** -------------")
+                            .arg(index));
             m_mapOnboardProfile.clear();
             m_onboardLayerIndex = layer;
             return fail(QStringLiteral("QWERTY layout not saved"));

@@ -76,6 +76,13 @@ int profileController::deviceType() const
     return m_page->currentHidStructInfo().type;
 }
 
+QString profileController::deviceName(const hidStructInfo &info)
+{
+    const QString model = QString::fromUtf8(info.hidName);
+    const QString like = DDataManager::getInstance()->getLikeNameMap().value(model);
+    return like.isEmpty() ? model : like;
+}
+
 void profileController::logLine(const QString &text) const
 {
     DDataManager::getInstance()->writeLog(lcUi(), text);
@@ -102,8 +109,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     // a custom set) is saved once, at its end: the keyboard gets its keys'
     // and side light without waiting for the save of the file.
     xmlBatchScope batch(xml, path);
-    if (writeProfileIndex)
-        xml->writeProfileIndex(path, profileIndex);
+    const bool indexWritten = !writeProfileIndex || xml->writeProfileIndex(path, profileIndex);
 
     // Custom-assignment marks: the old profile's off, this one's on (not on the light tab).
     markBoundKeys(profileIndex);
@@ -165,10 +171,10 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     }
     wheel->clearCustomColors();
 
-    commitProfileSwitch(&batch, profileIndex);
+    commitProfileSwitch(&batch, profileIndex, indexWritten);
 }
 
-void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileIndex)
+void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileIndex, bool written)
 {
     // The file is written on the store's writer thread: the window does not
     // wait for the disk. A failure is told when it is known, once: the
@@ -180,11 +186,11 @@ void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileInd
                     .arg(file, reason));
         m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
     };
-    const bool handedOver = batch->commitInBackground(this, [notSaved](bool saved, const QString &error) {
-        if (!saved)
+    const bool handedOver = batch->commitInBackground(this, [notSaved, written](bool saved, const QString &error) {
+        if (!saved && written)
             notSaved(error);
     });
-    if (!handedOver)
+    if (!handedOver || !written)
         notSaved(DDevicePage::tr("the profile file could not be written"));
 }
 
@@ -251,18 +257,17 @@ void profileController::on_pushButton_Add_clicked()
     const bool mouse = deviceType() == 1;
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
-        if (!mouse) {
-            m_page->lightTab()->addDefaultCustomLights(index);
-            addDefaultProfileLights(index);
-        } else {
-            m_page->mouse()->addMouseProfileDefaults(index);
-        }
+        if (mouse)
+            return m_page->mouse()->addMouseProfileDefaults(index);
+        m_page->lightTab()->addDefaultCustomLights(index);
+        return addDefaultProfileLights(index);
     }, &newIndex);
     if (added == profileFiles::outcome::Full) {
         m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
         return;
     }
     if (added != profileFiles::outcome::Done) {
+        // The list still shows the file's profiles.
         m_page->showNotice(DDevicePage::tr("Add profile failed"));
         return;
     }
@@ -315,6 +320,8 @@ void profileController::on_pushButton_OK_clicked()
         return;
     }
     if (renamed != profileFiles::outcome::Done) {
+        // The editor shows the stored name again.
+        fillProfileEditor(edited);
         m_page->showNotice(DDevicePage::tr("Modify profile info failed"));
         return;
     }
@@ -364,8 +371,17 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         // The file's current index is saved with the profile's own writes.
         applyKeyboardProfile(changeProfileIndex, true);
     } else {
-        xml->writeProfileIndex(file.constData(), changeProfileIndex);
+        const bool indexWritten = xml->writeProfileIndex(file.constData(), changeProfileIndex);
         m_page->mouse()->applyMouseProfile(changeProfileIndex);
+        if (!indexWritten) {
+            // The mouse has the profile; the next start would show the one before.
+            logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+                        .arg(changeProfileIndex)
+                        .arg(QFile::decodeName(file)));
+            m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2")
+                                              .arg(changeProfileIndex)
+                                              .arg(DDevicePage::tr("the profile file could not be written")));
+        }
     }
     followCurrentProfile(true);
 }
@@ -385,10 +401,15 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
         return;
     }
     link->setCurrentProfileIndex(profileIndex);
-    if (!xml->writeProfileIndex(path.constData(), profileIndex))
+    if (!xml->writeProfileIndex(path.constData(), profileIndex)) {
+        // The device switches all the same; the next start would show the profile before.
         logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
                     .arg(profileIndex)
                     .arg(QFile::decodeName(path)));
+        m_page->showNoticeAfterOthers(
+            DDevicePage::tr("The profile switch of %1 could not be saved: its profile file could not be written")
+                .arg(deviceName(link->hidInfo())));
+    }
     // A keyboard that is not shown gets its keys' and side light from the
     // profile at once; the rest of the profile is applied when it is shown.
     MainHidInterFace *hid = link->getMainHidInterFace();
@@ -454,22 +475,24 @@ void profileController::loadProfileList(int from)
     }
 }
 
-void profileController::addDefaultProfileLights(int profileIndex)
+bool profileController::addDefaultProfileLights(int profileIndex)
 {
     xmlInterface *xml = m_page->xmlStore();
     const QByteArray file = m_page->profileFilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
+    bool written = true;
     for (int zone = 0; zone < 3; ++zone)
-        xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
     const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
     if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
         // Their side strip starts with Breath: the side's one item becomes
         // Breath (a new file and a new or reset profile alike).
-        xml->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-        xml->writeLightUsingIndex(path, key.constData(), 1, 1);
+        written = xml->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
+        written = xml->writeLightUsingIndex(path, key.constData(), 1, 1) && written;
     }
+    return batch.commit() && written;
 }
 
 void profileController::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
@@ -512,8 +535,8 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     m_page->setCurrentProfileName(name);
     m_pSelectProfileItem = row;
     m_page->setCurrentProfileIndex(index);
-    if (deviceType() != 0)
-        xml->writeProfileIndex(file.constData(), index);
+    // A keyboard's index was written with the profile's own writes.
+    const bool indexWritten = deviceType() == 0 || xml->writeProfileIndex(file.constData(), index);
     if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
         link->setCurrentProfileIndex(index);
     ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
@@ -530,7 +553,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         mouseLight->loadLightLinkStatus();
     }
     wheel->clearCustomColors();
-    commitProfileSwitch(&batch, index);
+    commitProfileSwitch(&batch, index, indexWritten);
 }
 
 void profileController::fillProfileEditor(int profileIndex)
@@ -629,7 +652,8 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
                           .arg(keyBindingReferences::describe(plan.keys, false));
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), question, QStringLiteral("deleteProfile")))
         return;
-    if (!m_pProfileFiles->remove(file, strProfileIndex, plan)) {
+    const profileFiles::outcome removed = m_pProfileFiles->remove(file, strProfileIndex, plan);
+    if (removed == profileFiles::outcome::Failed) {
         m_page->showNotice(DDevicePage::tr("Delete profile failed"));
         loadProfileList(3);
         return;
@@ -637,7 +661,11 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
     const int number = strProfileIndex.toInt();
     const bool wasCurrent = number == m_page->currentProfileIndex();
     loadProfileList(3);
-    m_page->showNotice(DDevicePage::tr("Delete profile successful"));
+    if (removed == profileFiles::outcome::Done)
+        m_page->showNotice(DDevicePage::tr("Delete profile successful"));
+    else
+        m_page->showNotice(DDevicePage::tr(
+            "The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written"));
     if (wasCurrent && !m_listProfileItem.isEmpty()) {
         // The first row (the lowest index in text order) becomes current.
         m_isProfileDeleted = true;
@@ -651,23 +679,35 @@ void profileController::onResetoreCurrentProfile()
 {
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
-    m_page->lightTab()->setKeyboardLedType(2);
-    m_page->lightTab()->setSideLedType(2);
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const int current = m_page->currentProfileIndex();
     xmlInterface *xml = m_page->xmlStore();
     const QByteArray file = m_page->profileFilePath();
     const QByteArray key = QByteArray::number(current);
     const char *path = file.constData();
+    // The old profile goes and the defaults come in one save: when it fails
+    // the file, the page and the keyboard keep the profile as it is stored.
+    bool saved = false;
     {
         xmlBatchScope batch(xml, path);
         proFileInfo info;
         xml->readProfileInfo(path, key.constData(), &info);
-        xml->deleteElementByValue(path, key.constData());
-        xml->addProfile(path, key.constData(), info.name, "", "", 0);
-        addDefaultProfileLights(current);
-        m_page->lightTab()->addDefaultCustomLights(current);
+        bool written = xml->deleteElementByValue(path, key.constData());
+        written = written && xml->addProfile(path, key.constData(), info.name, "", "", 0);
+        written = written && addDefaultProfileLights(current);
+        if (written)
+            m_page->lightTab()->addDefaultCustomLights(current);
+        saved = batch.commit() && written;
     }
+    if (!saved) {
+        logLine(QStringLiteral("---------- *** [Reset] profile %1 could not be saved: %2 *** ----------")
+                    .arg(current)
+                    .arg(QFile::decodeName(file)));
+        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        return;
+    }
+    m_page->lightTab()->setKeyboardLedType(2);
+    m_page->lightTab()->setSideLedType(2);
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
     if (!m_page->lightTab()->sendLightReport(hidReport::resetProfile(), "Reset")) {

@@ -15,6 +15,7 @@ class profileFiles;
 class profileListItem;
 class xmlBatchScope;
 class xmlInterface;
+struct hidStructInfo;
 
 // The device page's PC profiles: the profile list and its editor (add,
 // import, rename, delete, export), the switch to a profile (by a row, by a
@@ -37,8 +38,9 @@ public:
     // one, saved together with the profile's own writes.
     void applyKeyboardProfile(int profileIndex, bool writeProfileIndex);
     // Ends a profile switch's batch with the save in the background; a save
-    // that fails (at once or later) is logged and told.
-    void commitProfileSwitch(xmlBatchScope *batch, int profileIndex);
+    // that fails (at once or later) is logged and told, and so is a switch
+    // whose own writes were not all made (written false).
+    void commitProfileSwitch(xmlBatchScope *batch, int profileIndex, bool written = true);
     // The key-function pages read their shown function from their profile.
     void loadKeyFunctionPages();
     // No key selected: the Default key page without a key.
@@ -48,8 +50,9 @@ public:
     void loadProfileList(int from);
     // The profile rows in list order.
     QList<profileListItem *> profileItems() const { return m_listProfileItem; }
-    // Writes the default light of a new profile to light0..light2.
-    void addDefaultProfileLights(int profileIndex);
+    // Writes the default light of a new profile to light0..light2; false
+    // when they could not all be written (inside a caller's batch: made).
+    [[nodiscard]] bool addDefaultProfileLights(int profileIndex);
     // The file a profile is exported to: a folder asked for (from startFolder)
     // and the profile's name; an existing file only when it is a profile file
     // and the user agrees to replace it. Empty (with a notice where one is
@@ -90,6 +93,8 @@ private:
     // Marks, chips, key pages and the selected key's page from the file.
     void reloadKeyBindingsShown();
     int deviceType() const;
+    // The name the device list shows for a device.
+    static QString deviceName(const hidStructInfo &info);
     void logLine(const QString &text) const;
 
     DDevicePage *m_page;

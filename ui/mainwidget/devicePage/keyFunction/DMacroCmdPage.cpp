@@ -258,7 +258,9 @@ bool DMacroCmdPage::copyMacroToProfile(int macroIndex)
     const QByteArray key = m_frame.profileKey();
     const QByteArray index = QByteArray::number(macroIndex);
     const QByteArray name = "Macro" + index;
-    m_frame.xml->deleteBindMacro(path, key.constData(), index.constData(), name.constData());
+    // An older copy goes first (false: the profile kept none).
+    if (!m_frame.xml->deleteBindMacro(path, key.constData(), index.constData(), name.constData()))
+        qCDebug(lcUi) << "no earlier copy of macro" << macroIndex << "in the profile";
     QList<macroEventInfo> events;
     m_frame.xml->readMacroItems(m_frame.macroFilePath.constData(), index.constData(), name.constData(), &events);
     const bool written = m_frame.xml->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());

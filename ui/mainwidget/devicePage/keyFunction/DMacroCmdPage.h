@@ -36,7 +36,7 @@ public:
     void saveKeyFunction(int repeatNum, int mode, int macroIndex);
     // Replaces the profile's copy of the macro by its current events; false
     // when the profile has no place for copies.
-    bool copyMacroToProfile(int macroIndex);
+    [[nodiscard]] bool copyMacroToProfile(int macroIndex);
     void retranslate() override;
     void applyTheme() override;
     // A key and a macro chosen that is still in the macro file (a deleted

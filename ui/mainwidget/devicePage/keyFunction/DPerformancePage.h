@@ -31,7 +31,7 @@ public:
     // Ticks the boxes from the profile's switches (all off when it has none).
     void loadFeatureSettings();
     // Writes all four boxes to the profile; false when nothing was written.
-    bool saveFeatureSettings();
+    [[nodiscard]] bool saveFeatureSettings();
     void retranslate();
     void applyTheme();
 

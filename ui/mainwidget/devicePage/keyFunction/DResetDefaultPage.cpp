@@ -47,9 +47,10 @@ void DResetDefaultPage::save()
     if (binding.operateType == 1) {
         // The profile's copy of the macro goes with its last user.
         const QByteArray macro = QByteArray::number(keyFunctionFrame::leadingInt(binding.value));
-        if (m_frame.xml->countMacroBindings(path, key.constData(), "1", macro.constData()) == 1)
-            m_frame.xml->deleteBindMacro(path, key.constData(), macro.constData(),
-                                         QByteArray("Macro" + macro).constData());
+        if (m_frame.xml->countMacroBindings(path, key.constData(), "1", macro.constData()) == 1
+            && !m_frame.xml->deleteBindMacro(path, key.constData(), macro.constData(),
+                                             QByteArray("Macro" + macro).constData()))
+            qCDebug(lcUi) << "the profile kept no copy of macro" << macro;
     }
     const bool removed = m_frame.xml->deleteKeyBinding(path, key.constData(), m_frame.keyCodeText().constData());
     const bool saved = batch.commit();

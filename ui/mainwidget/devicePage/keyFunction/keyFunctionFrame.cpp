@@ -60,7 +60,9 @@ bool keyFunctionFrame::saveBinding(int operateType, int repeatNum, int mode, con
     const QByteArray key = profileKey();
     const QByteArray code = keyCodeText();
     xmlBatchScope batch(xml, path);
-    xml->deleteKeyBinding(path, key.constData(), code.constData());
+    // The key's earlier binding goes (false: it had none).
+    if (!xml->deleteKeyBinding(path, key.constData(), code.constData()))
+        qCDebug(lcUi) << "key" << keyCode << "had no binding yet";
     const bool added = xml->addKeyBinding(path, key.constData(), code.constData(), keyName.toUtf8().constData(),
                                           QByteArray::number(operateType).constData(),
                                           QByteArray::number(repeatNum).constData(),

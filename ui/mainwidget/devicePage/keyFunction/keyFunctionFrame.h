@@ -57,7 +57,7 @@ public:
     // Replaces the key's binding by a new one (the old item removed, the new
     // one appended as the last item of the profile), saved once. True only
     // when the new binding is in the file on disk.
-    bool saveBinding(int operateType, int repeatNum, int mode, const QByteArray &value) const;
+    [[nodiscard]] bool saveBinding(int operateType, int repeatNum, int mode, const QByteArray &value) const;
 
     // A decimal number at the start of a text (blanks skipped, 0 without digits).
     static int leadingInt(const char *text);

@@ -157,12 +157,24 @@ void DMouseLightPage::on_toolButton_LogoType_clicked()
     selectLogo();
 }
 
+bool DMouseLightPage::saveLink(int zone, int state)
+{
+    if (!hasStore()
+        || m_store->writeLightLinkStatus(m_profilePath.constData(), QByteArray::number(m_profileIndex).constData(), zone,
+                                         state))
+        return true;
+    qCWarning(lcUi) << "the link of zone" << zone << "could not be saved: the stored link stays";
+    emit sigNotice(tr("The light link could not be saved: the profile file could not be written"));
+    return false;
+}
+
 void DMouseLightPage::on_pushButton_LinkScroll_clicked()
 {
     const int state = ui->pushButton_LinkScroll->isChecked() ? 1 : 0;
-    if (hasStore())
-        m_store->writeLightLinkStatus(m_profilePath.constData(), QByteArray::number(m_profileIndex).constData(), 1,
-                                      state);
+    if (!saveLink(1, state)) {
+        ui->pushButton_LinkScroll->setChecked(m_scrollLink == 1);
+        return;
+    }
     m_scrollLink = state;
     emit sigScrollLinkStatus(state);
     if (state == 1) {
@@ -192,9 +204,10 @@ void DMouseLightPage::on_pushButton_LinkScroll_clicked()
 void DMouseLightPage::on_pushButton_LinkLogo_clicked()
 {
     const int state = ui->pushButton_LinkLogo->isChecked() ? 1 : 0;
-    if (hasStore())
-        m_store->writeLightLinkStatus(m_profilePath.constData(), QByteArray::number(m_profileIndex).constData(), 2,
-                                      state);
+    if (!saveLink(2, state)) {
+        ui->pushButton_LinkLogo->setChecked(m_logoLink == 1);
+        return;
+    }
     m_logoLink = state;
     emit sigLogoLinkStatus(state);
     if (state == 1) {

@@ -55,6 +55,8 @@ signals:
     void sigScrollLinkStatus(int status);
     void sigLogoLinkStatus(int status);
     void sigSelectMouseLightType(int selLightType);
+    // A link that could not be saved (the page keeps the stored one).
+    void sigNotice(const QString &text);
     // The dot list changed: the new dots, while the old ones still exist.
     void sigLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
@@ -73,6 +75,9 @@ private:
     void selectLogo();
     void setTexts();
     bool hasStore() const { return m_store && !m_profilePath.isEmpty(); }
+    // Writes a link (zone 1 scroll wheel, 2 logo); false, told, when the
+    // file could not be written.
+    bool saveLink(int zone, int state);
 
     Ui::DMouseLightPage *ui;
     bool m_loaded = false;

@@ -150,14 +150,23 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
             if (!firstStored.contains(s.index))
                 firstStored.insert(s.index, s);
         bool corrected = false;
+        bool written = true;
         xmlBatchScope batch(m_store, m_profilePath.constData());
         for (const dpiItemInfo &level : levels)
             if (mouseDpiLevels::differs(firstStored.value(level.index), level)) {
-                m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), level.index, level);
+                written = m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), level.index, level)
+                          && written;
                 corrected = true;
             }
+        written = batch.commit() && written;
         if (corrected)
             emit sigNotice(tr("Some DPI values of this profile were out of range: the nearest the mouse takes are used"));
+        // The corrected levels are shown and sent all the same.
+        if (!written) {
+            DDataManager::getInstance()->writeLog(
+                QStringLiteral("The corrected DPI levels of profile %1 could not be saved").arg(m_profileIndex));
+            emit sigNotice(tr("The DPI level could not be saved: the profile file could not be written"));
+        }
     }
     QString note;
     m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
@@ -216,10 +225,23 @@ void DmouseConfigView::ensureRows() const
     const_cast<DmouseConfigView *>(this)->buildRows();
 }
 
+bool DmouseConfigView::saveLevelInUse(int level)
+{
+    // A level already stored is not written again.
+    if (!hasStore() || m_store->readDpiUsingIndex(m_profilePath.constData(), profileKey().constData()) == level
+        || m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level))
+        return true;
+    DDataManager::getInstance()->writeLog(
+        QStringLiteral("DPI level %1 in use could not be saved in profile %2").arg(level).arg(m_profileIndex));
+    emit sigNotice(tr("The DPI level in use could not be saved: the profile file could not be written"));
+    return false;
+}
+
 void DmouseConfigView::setLevelInUse(int level)
 {
-    if (hasStore())
-        m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level);
+    // The mouse takes the level whether or not the file does (told).
+    if (!saveLevelInUse(level))
+        qCWarning(lcUi) << "DPI level" << level << "in use, not saved";
     m_usingIndex = level;
     emit sigDpiConfigChanged();
 }
@@ -265,8 +287,9 @@ void DmouseConfigView::onDpiConfigSetToMouse()
     auto *row = qobject_cast<DDpiConfigListItem *>(sender());
     if (!row || !m_rows.contains(row))
         return;
-    if (hasStore())
-        m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), row->getIndex());
+    // The mouse takes the level whether or not the file does (told).
+    if (!saveLevelInUse(row->getIndex()))
+        qCWarning(lcUi) << "DPI level" << row->getIndex() << "in use, not saved";
     m_usingIndex = row->getIndex();
     for (DDpiConfigListItem *r : qAsConst(m_rows))
         r->setUsing(r == row);
@@ -293,10 +316,10 @@ void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
     bool saved = false;
     {
         xmlBatchScope batch(m_store, m_profilePath.constData());
-        m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(), row->getIndex(),
-                               row->getDpiItemInfo());
+        const bool written = m_store->updateDpiItem(m_profilePath.constData(), profileKey().constData(),
+                                                    row->getIndex(), row->getDpiItemInfo());
         emit sigDpiConfigChanged();
-        saved = batch.commit();
+        saved = batch.commit() && written;
     }
     if (!saved) {
         qCWarning(lcUi) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";

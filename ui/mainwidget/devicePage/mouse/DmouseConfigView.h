@@ -115,6 +115,9 @@ private:
     // Activates a row as the page's own emission would.
     void chooseLevel(DDpiConfigListItem *row);
     QByteArray profileKey() const { return QByteArray::number(m_profileIndex); }
+    // Writes the level in use when the file holds another; false, told,
+    // when the file could not be written.
+    bool saveLevelInUse(int level);
     bool hasStore() const { return m_store && !m_profilePath.isEmpty(); }
 
     Ui::DmouseConfigView *ui;
