@@ -74,7 +74,8 @@ void fillProfiles(DDevicePage *page)
         const QByteArray key = QByteArray::number(p);
         if (p > 1) {
             xml->addProfile(path, key.constData(), QByteArray("Profile" + key).constData(), "", "", 1);
-            page->mouse()->addMouseProfileDefaults(p);
+            if (!page->mouse()->addMouseProfileDefaults(p))
+                qWarning("profile %d lacks its mouse defaults", p);
         }
         for (int b = 0; b < 8; ++b) {
             const QByteArray macro = QByteArray::number(b + 1);
