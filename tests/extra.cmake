@@ -352,3 +352,9 @@ foreach(t tst_xmlReadBack tst_xmlInterface tst_safeSave)
     target_link_libraries(${t} PRIVATE PkgConfig::TINYXML)
 endforeach()
 target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)
+
+# The full-data-folder walk of the device page reaches its forms.
+if(TARGET emu_tst_fullDataFolderDevice)
+    set_property(TARGET emu_tst_fullDataFolderDevice APPEND PROPERTY AUTOUIC_SEARCH_PATHS
+                 ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse)
+endif()

@@ -239,9 +239,9 @@ bool DmouseConfigView::saveLevelInUse(int level)
 
 void DmouseConfigView::setLevelInUse(int level)
 {
-    // The mouse takes the level whether or not the file does (told).
+    // The mouse is sent the level in use the file holds.
     if (!saveLevelInUse(level))
-        qCWarning(lcUi) << "DPI level" << level << "in use, not saved";
+        return;
     m_usingIndex = level;
     emit sigDpiConfigChanged();
 }
@@ -287,9 +287,13 @@ void DmouseConfigView::onDpiConfigSetToMouse()
     auto *row = qobject_cast<DDpiConfigListItem *>(sender());
     if (!row || !m_rows.contains(row))
         return;
-    // The mouse takes the level whether or not the file does (told).
-    if (!saveLevelInUse(row->getIndex()))
-        qCWarning(lcUi) << "DPI level" << row->getIndex() << "in use, not saved";
+    // The mouse is sent the level in use the file holds: one that could not
+    // be saved is not used, and the rows keep showing the stored one.
+    if (!saveLevelInUse(row->getIndex())) {
+        for (DDpiConfigListItem *r : qAsConst(m_rows))
+            r->setUsing(r->getIndex() == m_usingIndex);
+        return;
+    }
     m_usingIndex = row->getIndex();
     for (DDpiConfigListItem *r : qAsConst(m_rows))
         r->setUsing(r == row);
