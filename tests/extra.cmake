@@ -352,3 +352,9 @@ foreach(t tst_xmlReadBack tst_xmlInterface tst_safeSave)
     target_link_libraries(${t} PRIVATE PkgConfig::TINYXML)
 endforeach()
 target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)
+
+# The light tab's full-data-folder table reaches the device page's form.
+if(TARGET emu_tst_fullDataFolderLight)
+    set_property(TARGET emu_tst_fullDataFolderLight APPEND PROPERTY AUTOUIC_SEARCH_PATHS
+                 ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()

@@ -698,7 +698,8 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     Q_UNUSED(model)
     if (!mouse) {
         m_profiles->addDefaultProfileLights(1);
-        m_lightTab->addDefaultCustomLights(1);
+        if (!m_lightTab->addDefaultCustomLights(1))
+            return false;
     } else {
         m_mouse->addMouseProfileDefaults(1);
     }

@@ -252,7 +252,9 @@ void profileController::on_pushButton_Add_clicked()
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
         if (!mouse) {
-            m_page->lightTab()->addDefaultCustomLights(index);
+            // Inside the add's batch: its commit tells whether the file took them.
+            if (!m_page->lightTab()->addDefaultCustomLights(index))
+                logLine(QStringLiteral("Default custom lights of profile %1 not added").arg(index));
             addDefaultProfileLights(index);
         } else {
             m_page->mouse()->addMouseProfileDefaults(index);
@@ -666,7 +668,8 @@ void profileController::onResetoreCurrentProfile()
         xml->deleteElementByValue(path, key.constData());
         xml->addProfile(path, key.constData(), info.name, "", "", 0);
         addDefaultProfileLights(current);
-        m_page->lightTab()->addDefaultCustomLights(current);
+        if (!m_page->lightTab()->addDefaultCustomLights(current))
+            logLine(QStringLiteral("Default custom lights of profile %1 not added").arg(current));
     }
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
