@@ -358,3 +358,8 @@ if(TARGET emu_tst_fullDataFolderDevice)
     set_property(TARGET emu_tst_fullDataFolderDevice APPEND PROPERTY AUTOUIC_SEARCH_PATHS
                  ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage/mouse)
 endif()
+# The light tab's full-data-folder table reaches the device page's form.
+if(TARGET emu_tst_fullDataFolderLight)
+    set_property(TARGET emu_tst_fullDataFolderLight APPEND PROPERTY AUTOUIC_SEARCH_PATHS
+                 ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+endif()

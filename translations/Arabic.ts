@@ -791,6 +791,22 @@
         <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغًا</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ اسم الإضاءة المخصصة: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ الإضاءة المخصصة المستخدمة: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ مزامنة الإضاءة: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ عيّنة اللون: تعذّرت كتابة ملف التعريف</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>أُعيدت تسمية الإضاءة المخصصة</translation>
     </message>

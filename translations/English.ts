@@ -791,6 +791,22 @@
         <translation>Custom light name can&apos;t be empty</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>The custom light name could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>The custom light in use could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Light Synchronize could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>The colour swatch could not be saved: the profile file could not be written</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Modify custom light name successful</translation>
     </message>

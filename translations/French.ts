@@ -791,6 +791,22 @@
         <translation>Le nom de l’éclairage personnalisé ne peut pas être vide</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Le nom de l’éclairage personnalisé n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>L&apos;éclairage personnalisé utilisé n&apos;a pas pu être enregistré : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>La synchro éclairage n&apos;a pas pu être enregistrée : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>La pastille de couleur n&apos;a pas pu être enregistrée : le fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Éclairage personnalisé renommé</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>Der Name der eigenen Beleuchtung darf nicht leer sein</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Der Name der eigenen Beleuchtung konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>Die verwendete eigene Beleuchtung konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Die Lichtsynchronisation konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>Das Farbfeld konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Eigene Beleuchtung umbenannt</translation>
     </message>

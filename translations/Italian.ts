@@ -791,6 +791,22 @@
         <translation>Il nome dell&apos;illuminazione personale non può essere vuoto</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il nome dell&apos;illuminazione personale: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare l&apos;illuminazione personale in uso: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare la sincronizzazione luci: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il campione di colore: impossibile scrivere il file del profilo</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Illuminazione personale rinominata</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>カスタムライトの名前を入力してください</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>カスタムライトの名前を保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>使用するカスタムライトを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>ライト同期を保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>カラースウォッチを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>カスタムライトの名前を変更しました</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>커스텀 조명 이름을 입력하세요</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>커스텀 조명 이름을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>사용 중인 커스텀 조명을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>조명 동기화를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>색상 견본을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>커스텀 조명 이름을 변경했습니다</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>Nazwa własnego podświetlenia nie może być pusta</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać nazwy własnego podświetlenia: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać używanego własnego podświetlenia: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać synchronizacji podświetlenia: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać próbki koloru: nie można zapisać pliku profilu</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Zmieniono nazwę własnego podświetlenia</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>O nome da iluminação personalizada não pode estar vazio</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar o nome da iluminação personalizada: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a iluminação personalizada em uso: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a sincronização da luz: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a amostra de cor: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Nome da iluminação personalizada alterado</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>Имя своей подсветки не может быть пустым</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить имя своей подсветки: не удалось записать файл профиля</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить выбор используемой своей подсветки: не удалось записать файл профиля</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить синхронизацию подсветки: не удалось записать файл профиля</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить образец цвета: не удалось записать файл профиля</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Своя подсветка переименована</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>El nombre de la iluminación personalizada no puede estar vacío</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar el nombre de la iluminación personalizada: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar la iluminación personalizada en uso: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar la sincronización de luz: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar la muestra de color: no se pudo escribir el archivo de perfil</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>Iluminación personalizada renombrada</translation>
     </message>

@@ -791,6 +791,22 @@
         <translation>自定义灯效名称不能为空</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>无法保存自定义灯效名称：无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>无法保存正在使用的自定义灯效：无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>无法保存灯光同步：无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>无法保存颜色色块：无法写入配置文件</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>重命名自定义灯效成功</translation>
     </message>

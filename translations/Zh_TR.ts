@@ -791,6 +791,22 @@
         <translation>自訂燈效名稱不可空白</translation>
     </message>
     <message>
+        <source>The custom light name could not be saved: the profile file could not be written</source>
+        <translation>無法儲存自訂燈效名稱：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>The custom light in use could not be saved: the profile file could not be written</source>
+        <translation>無法儲存使用中的自訂燈效：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>Light Synchronize could not be saved: the profile file could not be written</source>
+        <translation>無法儲存燈光同步：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>The colour swatch could not be saved: the profile file could not be written</source>
+        <translation>無法儲存顏色色塊：無法寫入設定檔</translation>
+    </message>
+    <message>
         <source>Modify custom light name successful</source>
         <translation>重新命名自訂燈效成功</translation>
     </message>

@@ -116,7 +116,8 @@ void lightDealMain::initLed_Custom()
 {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
-            const QColor colour = keyButtons[r][c] ? keyButtons[r][c]->getColor() : QColor(0, 0, 0);
+            // The painted colours, not the dimmed ones the frames showed.
+            const QColor colour = keyButtons[r][c] ? keyButtons[r][c]->customColor() : QColor(0, 0, 0);
             keyState[r][c] = record(colour.red(), colour.green(), colour.blue(), 255, 0, 0);
         }
     setKeyboardLightMode(10);

@@ -166,7 +166,7 @@ public:
     template <typename Button>
     void setSideLightButtonList(const QList<Button *> &buttons) { setSideLedButtons(buttons); }
 
-    // Seeds Custom from the key buttons' colours.
+    // Seeds Custom from the key buttons' painted colours (customColor).
     void setCustomLightFromKeys();
     // Puts the given colours into the cells' state, then switches to Custom.
     struct cellColor
@@ -183,7 +183,7 @@ public:
         cells.reserve(buttons.size());
         for (Button *b : buttons)
             if (b)
-                cells.append({b->getRow(), b->getColumn(), b->getColor()});
+                cells.append({b->getRow(), b->getColumn(), b->customColor()});
         setCustomKeyColors(cells);
     }
     void clearLed_WaveFullColor_TabSaveUpdateAll();

@@ -20,6 +20,10 @@ public:
     virtual void setColor(const QColor &colour) = 0;
     // The colour last given to setColor, or the target's own starting colour.
     virtual QColor getColor() const = 0;
+    // The colour the user painted on the target for the custom effect, as
+    // picked: what the frames show may be dimmed by the brightness. By
+    // default the colour last given to setColor.
+    virtual QColor customColor() const { return getColor(); }
     // 1 when the LED exists and takes part in the running effects (side and
     // mouse dots read it from the layout); key buttons always answer 1.
     virtual int getValidStatus() const { return 1; }

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "device/MainHidInterFace.h"
 #include "tests/device/emuDeviceFixture.h"
 #include "emu/hidEmulator.h"
@@ -25,6 +26,7 @@
 #include "ui_DDevicePage.h"
 #include "core/xmlInterface.h"
 #include "tests/common/fileSizeLimit.h"
+#include "ui/mainwidget/questionSeam.h"
 
 #include <QCheckBox>
 #include <QButtonGroup>
@@ -51,6 +53,10 @@ private slots:
     void profileWithoutSetsRefuses();
     void renameToasts();
     void paintedKeysTheFileCannotTakeAreNotSent();
+    void pickedColoursStoredUndimmed();
+    void okAndCancelEndTheKeyChoice_data();
+    void okAndCancelEndTheKeyChoice();
+    void saveQuestionOnlyForUnsavedLight();
     void deviceGoneMidTransfer();
 
 private:
@@ -81,7 +87,10 @@ private:
     void clickUsing(DCustomLightListItem *r) { r->findChild<QCheckBox *>()->click(); }
     // Whether the keys show exactly the set's stored items (with alpha), every
     // other key black.
-    bool keysShow(const QByteArray &set, int alpha) const;
+    bool keysShow(const QByteArray &set, int alpha) const { return keysHold(set, alpha, false); }
+    // The same for the colours painted (the frames may show them dimmed).
+    bool keysPainted(const QByteArray &set, int alpha) const { return keysHold(set, alpha, true); }
+    bool keysHold(const QByteArray &set, int alpha, bool painted) const;
     // The set's stored colours as 132 × (red, green, blue).
     std::vector<uint8_t> storedColours(const QByteArray &set) const;
     void openCustom()
@@ -112,7 +121,7 @@ private:
     mutable xmlInterface m_xml;
 };
 
-bool tst_DeviceCustomLight::keysShow(const QByteArray &set, int alpha) const
+bool tst_DeviceCustomLight::keysHold(const QByteArray &set, int alpha, bool painted) const
 {
     QList<customLightKeyInfo> items;
     m_xml.readCustomLightItems(file(), profileKey(), set, &items);
@@ -124,11 +133,13 @@ bool tst_DeviceCustomLight::keysShow(const QByteArray &set, int alpha) const
         if (i.indexX >= 0 && i.indexX < 6 && i.indexY >= 0 && i.indexY < 22)
             want[i.indexX][i.indexY] = QColor(i.colorR, i.colorG, i.colorB, alpha);
     for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 22; ++c)
-            if (keys()->keyButtons[r][c]->getColor() != want[r][c]) {
-                qWarning() << "key" << r << c << keys()->keyButtons[r][c]->getColor() << "want" << want[r][c];
+        for (int c = 0; c < 22; ++c) {
+            const QColor has = painted ? keys()->keyButtons[r][c]->customColor() : keys()->keyButtons[r][c]->getColor();
+            if (has != want[r][c]) {
+                qWarning() << "key" << r << c << has << "want" << want[r][c];
                 return false;
             }
+        }
     return true;
 }
 
@@ -375,7 +386,7 @@ void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
     const QByteArray p = "7";
     QVERIFY(m_xml.addProfile(file(), p, "Profile7", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
-        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        QVERIFY(m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.addCustomLight(file(), p, "1", "One", "UnUsing", -1));
     QVERIFY(m_xml.addCustomLight(file(), p, "2", "Two", "UnUsing", -1));
     QList<customLightKeyInfo> items;
@@ -412,7 +423,7 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     const QByteArray p = "8";
     QVERIFY(m_xml.addProfile(file(), p, "Profile8", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
-        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        QVERIFY(m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     page()->profiles()->applyKeyboardProfile(8);
     // Profile 1 again however the test ends: the next tests use its sets.
     const auto backToProfile1 = qScopeGuard([this] { page()->profiles()->applyKeyboardProfile(1); });
@@ -483,6 +494,151 @@ void tst_DeviceCustomLight::paintedKeysTheFileCannotTakeAreNotSent()
     QCOMPARE(lightCommands(hidemu::commandCounts(m_kbd)).second, lightCommands(counts).second + 8);
     m_xml.clearCache();
     QVERIFY(storedColours("2") != stored);
+}
+
+// The tester's case: blue picked for two keys, OK once the keys showed the
+// blue dimmed by the brightness, stored 0,0,193. The set and the keyboard
+// get the colour picked, whatever the screen shows.
+void tst_DeviceCustomLight::pickedColoursStoredUndimmed()
+{
+    emit row("3")->sigCustomLightItemMouseClicked(QStringLiteral("3"), QStringLiteral("Custom 4"));
+    keyboardButCustom *a = keys()->keyButtons[2][3];
+    keyboardButCustom *b = keys()->keyButtons[3][4];
+    a->click();
+    b->click();
+    panel()->onColorItemSelcSignal(QColor(0, 0, 255));
+    // The engine's frames show the keys dimmed.
+    QTRY_VERIFY(a->getColor().blue() < 255 && b->getColor().blue() < 255);
+    const uint64_t transfers = hidemu::lightSettings(m_kbd).customTransfers;
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 1);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    m_xml.clearCache();
+    QList<customLightKeyInfo> items;
+    m_xml.readCustomLightItems(file(), profileKey(), "3", &items);
+    QCOMPARE(items.size(), 2);
+    for (const customLightKeyInfo &i : items)
+        QCOMPARE(QColor(i.colorR, i.colorG, i.colorB), QColor(0, 0, 255));
+    // Its slot when in use, else 2.
+    const int slot = row("3")->getUsingStatus() == QLatin1String("Using") ? row("3")->getUsingFlagIndex() : 2;
+    const hidemu::LightSettings s = hidemu::lightSettings(m_kbd);
+    QVERIFY(s.customSlots.count(slot));
+    QVERIFY(s.customSlots.at(slot) == storedColours("3"));
+    // Shown again (the engine seeded from the keys once more), the set
+    // still holds the colour picked.
+    emit row("0")->sigCustomLightItemMouseClicked(QStringLiteral("0"), QStringLiteral("Alphabets"));
+    emit row("3")->sigCustomLightItemMouseClicked(QStringLiteral("3"), QStringLiteral("Custom 4"));
+    QTRY_VERIFY(a->getColor().blue() < 255);
+    panel()->applySettings();
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).customTransfers, transfers + 2);
+    m_xml.clearCache();
+    items.clear();
+    m_xml.readCustomLightItems(file(), profileKey(), "3", &items);
+    QCOMPARE(items.size(), 2);
+    for (const customLightKeyInfo &i : items)
+        QCOMPARE(QColor(i.colorR, i.colorG, i.colorB), QColor(0, 0, 255));
+}
+
+void tst_DeviceCustomLight::okAndCancelEndTheKeyChoice_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// The tester's case: after OK the painted keys stayed chosen, and the next
+// colour picked recoloured them. OK and Cancel end the choice; a colour
+// picked with no key chosen paints nothing and says to choose keys.
+void tst_DeviceCustomLight::okAndCancelEndTheKeyChoice()
+{
+    QFETCH(bool, ok);
+    emit row("3")->sigCustomLightItemMouseClicked(QStringLiteral("3"), QStringLiteral("Custom 4"));
+    keys()->keyButtons[1][2]->click();
+    keys()->keyButtons[1][3]->click();
+    panel()->onColorItemSelcSignal(QColor(0, 200, 40));
+    QCOMPARE(keys()->getSelectedKeyList().size(), 2);
+    QVERIFY(keys()->keyButtons[1][2]->isSelected());
+    if (ok) {
+        panel()->applySettings();
+        QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    } else {
+        panel()->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->click();
+        openCustom();
+        emit row("3")->sigCustomLightItemMouseClicked(QStringLiteral("3"), QStringLiteral("Custom 4"));
+    }
+    QVERIFY(keys()->getSelectedKeyList().isEmpty());
+    QVERIFY(!keys()->keyButtons[1][2]->isSelected() && !keys()->keyButtons[1][3]->isSelected());
+    // The keys show the set as stored: painted and kept after OK, as it was
+    // (empty) after Cancel.
+    QVERIFY(keysPainted("3", 180));
+
+    QColor before[6][22];
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 22; ++c)
+            before[r][c] = keys()->keyButtons[r][c]->customColor();
+    page()->lightTab()->clearLightChangedFlag();
+    panel()->onColorItemSelcSignal(QColor(255, 0, 0));
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select one Key first!"));
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 22; ++c)
+            QCOMPARE(keys()->keyButtons[r][c]->customColor(), before[r][c]);
+    QVERIFY(!page()->lightTab()->isLightChanged());
+    // A key chosen now takes the next colour, and only it.
+    keys()->keyButtons[2][5]->click();
+    panel()->onColorItemSelcSignal(QColor(1, 2, 250));
+    QCOMPARE(keys()->keyButtons[2][5]->customColor(), QColor(1, 2, 250, 180));
+    QCOMPARE(keys()->keyButtons[1][2]->customColor(), before[1][2]);
+    page()->lightTab()->clearLightChangedFlag();
+}
+
+// The tester's case: "Do you want to save the current light mode?" came
+// after the custom panel was closed with Cancel. The question comes only
+// for a light change not saved: painted keys; not after Cancel, not after
+// OK, not without a change.
+void tst_DeviceCustomLight::saveQuestionOnlyForUnsavedLight()
+{
+    auto button = [this](const char *name) { return m_window->findChild<QPushButton *>(QLatin1String(name)); };
+    // Asked or not, the question is answered here (Discard), never shown.
+    questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(DDevicePage::TipDiscard));
+    const auto clear = qScopeGuard([] { questionSeam::clearAnswers(); });
+    auto leaveAndCome = [&]() {
+        const int asked = questionSeam::askedCount(QStringLiteral("saveLight"));
+        button("pushButton_Macro")->click();
+        const bool left = m_window->macroPage()->isCurrentPage();
+        button("pushButton_Device")->click();
+        openCustom();
+        return left ? questionSeam::askedCount(QStringLiteral("saveLight")) - asked : -1;
+    };
+
+    // The light tab opened and the set in use shown: nothing to save.
+    page()->lightTab()->clearLightChangedFlag();
+    QCOMPARE(leaveAndCome(), 0);
+    // Keys painted and left: asked once.
+    page()->lightTab()->clearLightChangedFlag();
+    emit row("2")->sigCustomLightItemMouseClicked(QStringLiteral("2"), QStringLiteral("Custom 3"));
+    keys()->keyButtons[3][3]->click();
+    panel()->onColorItemSelcSignal(QColor(9, 9, 99));
+    QVERIFY(page()->lightTab()->isLightChanged());
+    QCOMPARE(leaveAndCome(), 1);
+    // Painted, then Cancel: not asked; the macro page opens.
+    emit row("2")->sigCustomLightItemMouseClicked(QStringLiteral("2"), QStringLiteral("Custom 3"));
+    keys()->keyButtons[3][3]->click();
+    panel()->onColorItemSelcSignal(QColor(9, 9, 99));
+    panel()->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->click();
+    QVERIFY(!page()->lightTab()->isLightChanged());
+    QCOMPARE(leaveAndCome(), 0);
+    // Painted, then OK: not asked.
+    emit row("2")->sigCustomLightItemMouseClicked(QStringLiteral("2"), QStringLiteral("Custom 3"));
+    keys()->keyButtons[3][4]->click();
+    panel()->onColorItemSelcSignal(QColor(9, 99, 9));
+    panel()->applySettings();
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
+    QCOMPARE(leaveAndCome(), 0);
+    // An effect chosen and cancelled: not asked.
+    groupButton("keyboardLed", 3)->click();
+    QVERIFY(page()->lightTab()->isLightChanged());
+    panel()->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->click();
+    QCOMPARE(leaveAndCome(), 0);
 }
 
 void tst_DeviceCustomLight::deviceGoneMidTransfer()

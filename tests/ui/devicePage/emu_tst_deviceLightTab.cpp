@@ -252,7 +252,8 @@ void tst_DeviceLightTab::cancelReturnsToStatic()
     page()->lightTab()->onLightCancelSettings(0);
     QCOMPARE(panel()->ledType(), 0);
     QVERIFY(selected("keyboardLed", 0));
-    QVERIFY(page()->lightTab()->isLightChanged());
+    // Cancel leaves nothing to save: leaving the page asks nothing.
+    QVERIFY(!page()->lightTab()->isLightChanged());
     groupButton("ledSelect", 1)->click();
     groupButton("sideLed", 3)->click();
     page()->lightTab()->onLightCancelSettings(1);

@@ -702,7 +702,7 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     bool written = true;
     if (!mouse) {
         written = m_profiles->addDefaultProfileLights(1);
-        m_lightTab->addDefaultCustomLights(1);
+        written = m_lightTab->addDefaultCustomLights(1) && written;
     } else {
         written = m_mouse->addMouseProfileDefaults(1);
     }

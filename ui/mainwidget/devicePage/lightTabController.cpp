@@ -25,6 +25,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
 #include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui/mainwidget/whenShown.h"
@@ -110,8 +111,7 @@ lightTabController::lightTabController(DDevicePage *page, Ui::DDevicePage *form)
     m_pLight0x17Timer = new QTimer(this);
     connect(m_pLight0x17Timer, &QTimer::timeout, this, &lightTabController::onSendLight0x17Cmd);
     connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &lightTabController::on_pushButton_LightOnOff_clicked);
-    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this,
-            &lightTabController::on_checkBox_LightSynchronize_clicked);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &lightTabController::onLightSynchronizeClicked);
 }
 
 void lightTabController::makeButtonGroups()
@@ -155,6 +155,7 @@ void lightTabController::connectColorWheel()
     connect(w, &ColorWheelTool::sigSetLightEffectSuccessful, this, &lightTabController::onSetLightEffectSuccessful);
     connect(w, &ColorWheelTool::sigLightCancelSettings, this, &lightTabController::onLightCancelSettings);
     connect(w, &ColorWheelTool::sigLightSaveFailed, this, &lightTabController::showLightNotSaved);
+    connect(w, &ColorWheelTool::sigSwatchNotSaved, this, [this] { m_page->showNotice(swatchStore::notSavedText()); });
     connect(w, &ColorWheelTool::sigLightConfigHaveChanged, this, &lightTabController::onLightConfigHaveChanged);
 }
 
@@ -206,6 +207,9 @@ void lightTabController::onSendSetKeyboardColorData()
     logLine(QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------"));
     const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
     m_keyboardLedType = colorData.ledType;
+    // What an earlier call left unread (a profile applied) says nothing about this one.
+    m_lastLightNotSaved = false;
+    m_lastLightRefused = false;
     if (colorData.ledType != LED_EFFECT_CUSTOM) {
         if (m_isLightPageShow)
             giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, colorData);
@@ -228,7 +232,8 @@ void lightTabController::onSendSetKeyboardColorData()
                 keyboardButCustom *button = m_page->currentKeyboardPage()->keyButtons[row][column];
                 if (!button)
                     continue;
-                const QColor colour = button->getColor();
+                // The colour as picked: the frames on the screen show it dimmed.
+                const QColor colour = button->customColor();
                 if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
                     continue;
                 const int code = button->getKeyDec();
@@ -262,8 +267,12 @@ void lightTabController::onSendSetKeyboardColorData()
                 return;
             }
         }
+        // The painting ends here: the next colour picked paints only keys
+        // chosen after this.
+        m_page->currentKeyboardPage()->clearDragSelection();
         const bool inUse = m_pCurrentCustomLightItem->getUsingStatus() == QLatin1String("Using");
-        applyCustomLightSet(inUse ? m_pCurrentCustomLightItem->getUsingFlagIndex() : 2);
+        if (!applyCustomLightSet(inUse ? m_pCurrentCustomLightItem->getUsingFlagIndex() : 2))
+            m_lastLightNotSaved = true;
         return;
     }
 
@@ -273,7 +282,8 @@ void lightTabController::onSendSetKeyboardColorData()
         m_lastLightRefused = true;
         return;
     }
-    applyCustomLightSet(m_pCurrentCustomLightItem->getUsingFlagIndex());
+    if (!applyCustomLightSet(m_pCurrentCustomLightItem->getUsingFlagIndex()))
+        m_lastLightNotSaved = true;
 }
 
 void lightTabController::onSendSetSideColorData()
@@ -367,9 +377,43 @@ void lightTabController::on_checkBox_LightSynchronize_clicked()
 {
     const bool on = ui->checkBox_LightSynchronize->isChecked();
     m_synchronizeStatus = on ? 1 : 0;
-    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
-        m_page->xmlStore()->writeSynchronizeStatus(m_page->profileFilePath().constData(),
-                                                QByteArray::number(m_page->currentProfileIndex()).constData(), on ? 1 : 0);
+    // The box shows what the profile calls for (or Musical Rhythm needs), so
+    // the streaming follows it even when the profile cannot take the state.
+    if (!storeSynchronizeStatus(on))
+        showSynchronizeNotSaved();
+    applyLightSynchronize(on);
+}
+
+void lightTabController::onLightSynchronizeClicked(bool on)
+{
+    if (!storeSynchronizeStatus(on)) {
+        // The box and the streaming stay as the profile has them.
+        ui->checkBox_LightSynchronize->setChecked(!on);
+        showSynchronizeNotSaved();
+        return;
+    }
+    m_synchronizeStatus = on ? 1 : 0;
+    applyLightSynchronize(on);
+}
+
+bool lightTabController::storeSynchronizeStatus(bool on)
+{
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return true;
+    return m_page->xmlStore()->writeSynchronizeStatus(m_page->profileFilePath().constData(),
+                                                      QByteArray::number(m_page->currentProfileIndex()).constData(),
+                                                      on ? 1 : 0);
+}
+
+void lightTabController::showSynchronizeNotSaved()
+{
+    logLine(QStringLiteral("Light Synchronize not saved: the profile file could not be written"));
+    m_page->showNotice(QCoreApplication::translate(
+        "DDevicePage", "Light Synchronize could not be saved: the profile file could not be written"));
+}
+
+void lightTabController::applyLightSynchronize(bool on)
+{
     const bool mouse = deviceType() == 1;
     if (on) {
         if (mouse)
@@ -763,6 +807,11 @@ void lightTabController::onLightCancelSettings(int ledSelMode)
         onCurIndexChanged_ScrollAndLogoLed(0);   // the mouse's scroll and logo zones
     else
         onCurIndexChanged_SideLed(0);
+    // Cancel leaves nothing to save: the question is not asked on leaving,
+    // and no key stays chosen for painting.
+    if (m_page->currentKeyboardPage())
+        m_page->currentKeyboardPage()->clearDragSelection();
+    m_isLightChanged = false;
 }
 
 void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
@@ -789,7 +838,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
             if (store)
                 giveLight(m_page->keyboardLightEngine(), &lightDealMain::storeKeyboardLightData, c);
             else if (m_page->currentKeyboardPage())
-                m_page->currentKeyboardPage()->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB);
+                paintSelectedKeys(c);
             return;
         }
         if (m_page->currentTab() != 1)
@@ -800,6 +849,20 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
     if (m_page->currentTab() != 1)
         return;
     giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
+}
+
+void lightTabController::paintSelectedKeys(const colorInfoData &c)
+{
+    keyboardPage *keys = m_page->currentKeyboardPage();
+    if (keys->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB)) {
+        // Painted keys are a light change the profile does not hold yet.
+        if (m_page->currentTab() == 1)
+            m_isLightChanged = true;
+        return;
+    }
+    // A colour picked while painting, with no key chosen, paints nothing.
+    if (keys->isLightEditMode() && keys->isDragSelectEnabled())
+        m_page->showNotice(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
 }
 
 namespace {

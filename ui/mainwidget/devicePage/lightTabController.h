@@ -127,15 +127,18 @@ public:
     void deleteCustomLightRows();
     // Shows a set on the keys (blank with keepKeysBlank) and sends it to a slot.
     void sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank);
-    // Sends the colours the keys show to a keyboard slot: eight 0x09, a 5 ms
-    // pause, then the keys' 0x07.
-    void applyCustomLightSet(int slot);
+    // Sends the colours painted on the keys to a keyboard slot: eight 0x09, a
+    // 5 ms pause, then the keys' 0x07. The profile holds the keys' Custom
+    // setting first; false (nothing sent) when it could not be saved.
+    [[nodiscard]] bool applyCustomLightSet(int slot);
     QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
     DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
     // The custom-light default resource for a key count.
     static QString customLightDefaultFile(int keyCount);
-    void addDefaultCustomLights(int profileIndex);
-    void addDefaultCustomLightItems(int profileIndex, int customIndex);
+    // The five sets a new profile starts with; false when the profile file
+    // could not take them (inside a caller's batch: its commit tells).
+    [[nodiscard]] bool addDefaultCustomLights(int profileIndex);
+    [[nodiscard]] bool addDefaultCustomLightItems(int profileIndex, int customIndex);
 
 public slots:
     void onTipInfoDiaClose();
@@ -161,15 +164,35 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
+    void onModifyCustomLightItemNameNotSaved();
     void onUpdateCustomLight();
     // Musical Rhythm has nothing to listen to (no sound server or output).
     void onMusicInputUnavailable();
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void on_pushButton_LightOnOff_clicked();
+    // Starts or stops the streaming as the synchronise box shows it, and
+    // stores that state in the profile (a profile being applied); when the
+    // profile cannot take it the user is told.
     void on_checkBox_LightSynchronize_clicked();
 
+private slots:
+    // The user ticked or cleared the synchronise box: stored first, then
+    // streamed; when the profile cannot take it, the box goes back to what
+    // the profile holds, the streaming stays as it was and the user is told.
+    void onLightSynchronizeClicked(bool on);
+
 private:
+    // Starts (on) or stops the program's streaming of the lights.
+    void applyLightSynchronize(bool on);
+    [[nodiscard]] bool storeSynchronizeStatus(bool on);
+    void showSynchronizeNotSaved();
+    // The Using box of a row goes back to the profile's state, and the user
+    // is told.
+    void showCustomLightUsingNotSaved(DCustomLightListItem *row);
+    // Writes the keys' Custom light setting (the panel's, when it edits it;
+    // else added when the profile lacks one).
+    [[nodiscard]] bool storeCustomKeysSetting();
     // The light tab's button groups, kept by the page under their names.
     void makeButtonGroups();
     void connectColorWheel();
@@ -179,6 +202,9 @@ private:
     void giveEngineKeyMatrix();
     // The toast of a light setting the profile file could not take.
     void showLightNotSaved();
+    // Paints the chosen keys of the custom set with the panel's colour; with
+    // none chosen, says to choose keys first.
+    void paintSelectedKeys(const colorInfoData &c);
     // Every key of the matrix black with the given alpha.
     void blankAllKeys(int alpha);
     // Paints a set's stored keys; items outside the matrix are skipped.

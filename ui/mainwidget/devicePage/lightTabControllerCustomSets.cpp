@@ -41,7 +41,7 @@ void lightTabController::blankAllKeys(int alpha)
     for (auto &row : m_page->currentKeyboardPage()->keyButtons)
         for (keyboardButCustom *b : row)
             if (b)
-                b->setColor(QColor(0, 0, 0, alpha));
+                b->setCustomColor(QColor(0, 0, 0, alpha));
 }
 
 void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
@@ -58,8 +58,8 @@ void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
             || item.indexY >= keyboardPage::kColumns)
             continue;
         if (keyboardButCustom *b = m_page->currentKeyboardPage()->keyButtons[item.indexX][item.indexY])
-            b->setColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255), qBound(0, item.colorB, 255),
-                               alpha));
+            b->setCustomColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255),
+                                     qBound(0, item.colorB, 255), alpha));
     }
 }
 
@@ -92,6 +92,8 @@ void lightTabController::buildCustomLightList()
                 &lightTabController::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
                 &lightTabController::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameNotSaved, this,
+                &lightTabController::onModifyCustomLightItemNameNotSaved);
         connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &lightTabController::onCustomLightUsingStatus);
         row->setXmlInfo(m_page->profileFilePath().constData(), m_page->xmlStore());
         row->setItemInfo(QString::fromLatin1(key), QString::fromUtf8(set.index), QString::fromUtf8(set.name),
@@ -161,9 +163,11 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
     const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
     const QByteArray file = m_page->profileFilePath();
     const char *path = file.constData();
-    auto setUsing = [&](DCustomLightListItem *r, bool using_, int slot) {
-        m_page->xmlStore()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
-                                             using_ ? "Using" : "UnUsing", slot);
+    auto store = [&](DCustomLightListItem *r, bool using_, int slot) {
+        return m_page->xmlStore()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
+                                                       using_ ? "Using" : "UnUsing", slot);
+    };
+    auto show = [](DCustomLightListItem *r, bool using_, int slot) {
         r->setUsingChecked(using_);
         r->setUsingFlagIndex(slot);
         r->setUsingStatus(using_ ? QStringLiteral("Using") : QStringLiteral("UnUsing"));
@@ -182,21 +186,43 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
                 slot1 = r;
         }
         // The free slot; with both taken, the set of slot 1 gives its slot up.
-        int slot = !slot0 ? 0 : 1;
+        const int slot = !slot0 ? 0 : 1;
+        DCustomLightListItem *givesUp = slot0 && slot1 ? slot1 : nullptr;
+        bool saved = false;
         {
             xmlBatchScope batch(m_page->xmlStore(), path);
-            if (slot0 && slot1)
-                setUsing(slot1, false, -1);
-            setUsing(row, true, slot);
+            const bool written = store(row, true, slot) && (!givesUp || store(givesUp, false, -1));
+            saved = batch.commit() && written;
         }
+        if (!saved) {
+            showCustomLightUsingNotSaved(row);
+            return;
+        }
+        if (givesUp)
+            show(givesUp, false, -1);
+        show(row, true, slot);
         sendCustomLightSet(row->getIndex(), slot, false);
         return;
     }
 
     logLine(QStringLiteral("------------------------ *** isUsing == false *** ------------------------"));
     const int oldSlot = row->getUsingFlagIndex();
-    setUsing(row, false, -1);
+    if (!store(row, false, -1)) {
+        showCustomLightUsingNotSaved(row);
+        return;
+    }
+    show(row, false, -1);
     sendCustomLightSet(row->getIndex(), oldSlot, true);
+}
+
+void lightTabController::showCustomLightUsingNotSaved(DCustomLightListItem *row)
+{
+    // The boxes and the keyboard's slots stay as the profile has them.
+    row->setUsingChecked(row->getUsingStatus() == QLatin1String("Using"));
+    logLine(QStringLiteral("Custom light %1 in use not changed: the profile file could not be written")
+                .arg(row->getIndex()));
+    m_page->showNotice(QCoreApplication::translate(
+        "DDevicePage", "The custom light in use could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::onModifyCustomLightItemNameIsEmpty()
@@ -207,6 +233,15 @@ void lightTabController::onModifyCustomLightItemNameIsEmpty()
 void lightTabController::onModifyCustomLightItemNameSuccess()
 {
     m_page->showNotice(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"));
+}
+
+void lightTabController::onModifyCustomLightItemNameNotSaved()
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    logLine(QStringLiteral("Custom light %1 not renamed: the profile file could not be written")
+                .arg(row ? row->getIndex() : QString()));
+    m_page->showNotice(QCoreApplication::translate(
+        "DDevicePage", "The custom light name could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::onUpdateCustomLight()
@@ -220,7 +255,8 @@ void lightTabController::sendCustomLightSet(const QString &strCustomLightIndex, 
     blankAllKeys(128);
     if (!keepKeysBlank)
         paintCustomLightSet(strCustomLightIndex, 128);
-    applyCustomLightSet(slot);
+    if (!applyCustomLightSet(slot))
+        showLightNotSaved();
     // The keys go on showing the selected row's set (also after a black set
     // went to a slot given up), and the engine takes them.
     if (m_pCurrentCustomLightItem) {
@@ -263,8 +299,25 @@ colorInfoData lightTabController::customKeysSetting() const
     return fresh;
 }
 
-void lightTabController::applyCustomLightSet(int slot)
+bool lightTabController::storeCustomKeysSetting()
 {
+    if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM)
+        return m_pColorWheelTool->saveLightConfig();
+    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+        return true;
+    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    if (m_page->xmlStore()->hasLightItem(m_page->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
+        return true;
+    return m_page->xmlStore()->addLightItem(m_page->profileFilePath().constData(), key.constData(), customKeysSetting());
+}
+
+bool lightTabController::applyCustomLightSet(int slot)
+{
+    // The profile holds the keys' Custom setting before anything is sent.
+    if (!storeCustomKeysSetting()) {
+        logLine(QStringLiteral("Custom light not sent: its light setting could not be saved"));
+        return false;
+    }
     bool queued = true;
     QList<int> colours;
     colours.reserve(hidReport::customColourCellsPerPacket * 3);
@@ -273,7 +326,9 @@ void lightTabController::applyCustomLightSet(int slot)
         for (int column = 0; column < keyboardPage::kColumns; ++column) {
             const int position = row * keyboardPage::kColumns + column;
             keyboardButCustom *b = m_page->currentKeyboardPage() ? m_page->currentKeyboardPage()->keyButtons[row][column] : nullptr;
-            const QColor colour = b ? b->getColor() : QColor(0, 0, 0);
+            // The colours as painted and stored, not as the frames on the
+            // screen show them (dimmed by the brightness).
+            const QColor colour = b ? b->customColor() : QColor(0, 0, 0);
             colours << colour.red() << colour.green() << colour.blue();
             if ((position + 1) % hidReport::customColourCellsPerPacket == 0 || position + 1 == hidReport::customColourCells) {
                 queued = send0x09Cmd(slot, packet, colours) && queued;
@@ -293,14 +348,8 @@ void lightTabController::applyCustomLightSet(int slot)
                 .arg(keys.ledType));
     send0x07Cmd(keys, kPauseAfterColoursMs);
     m_lastLightReportQueued = m_lastLightReportQueued && queued;
-    if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM) {
-        m_pColorWheelTool->saveLightConfig();
-    } else if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()) {
-        const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-        if (!m_page->xmlStore()->hasLightItem(m_page->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
-            m_page->xmlStore()->addLightItem(m_page->profileFilePath().constData(), key.constData(), keys);
-    }
     m_keyboardLedType = LED_EFFECT_CUSTOM;
+    return true;
 }
 
 // ---- custom-light defaults of a profile ------------------------------------------------
@@ -319,7 +368,7 @@ QString lightTabController::customLightDefaultFile(int keyCount)
     }
 }
 
-void lightTabController::addDefaultCustomLightItems(int profileIndex, int customIndex)
+bool lightTabController::addDefaultCustomLightItems(int profileIndex, int customIndex)
 {
     DDeviceListItem *device = m_page->currentDeviceItem();
     const QString model = device ? device->getHidName() : QString();
@@ -335,28 +384,34 @@ void lightTabController::addDefaultCustomLightItems(int profileIndex, int custom
     QList<customLightKeyInfo> items;
     m_page->xmlStore()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
-        return;
+        return true;
     // One write for the whole set.
-    m_page->xmlStore()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
-                                            QByteArray::number(customIndex).constData(), items);
+    return m_page->xmlStore()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
+                                                   QByteArray::number(customIndex).constData(), items);
 }
 
-void lightTabController::addDefaultCustomLights(int profileIndex)
+bool lightTabController::addDefaultCustomLights(int profileIndex)
 {
     xmlInterface *xml = m_page->xmlStore();
     const QByteArray file = m_page->profileFilePath();
     if (!xml || file.isEmpty())
-        return;
+        return false;
     const QByteArray key = QByteArray::number(profileIndex);
-    xml->addCustomLight(file.constData(), key.constData(), "0", "Alphabets", "Using", 0);
-    addDefaultCustomLightItems(profileIndex, 0);
-    xml->addCustomLight(file.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
-    addDefaultCustomLightItems(profileIndex, 1);
-    for (int i = 2; i < 5; ++i) {
+    // One save for the five sets (or none, when a caller's batch holds them).
+    xmlBatchScope batch(xml, file.constData());
+    bool written = xml->addCustomLight(file.constData(), key.constData(), "0", "Alphabets", "Using", 0)
+        && addDefaultCustomLightItems(profileIndex, 0)
+        && xml->addCustomLight(file.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1)
+        && addDefaultCustomLightItems(profileIndex, 1);
+    for (int i = 2; i < 5 && written; ++i) {
         const QByteArray name = QCoreApplication::translate("DDevicePage", "Custom %1").arg(i + 1).toUtf8();
-        xml->addCustomLight(file.constData(), key.constData(), QByteArray::number(i).constData(), name.constData(),
-                            "UnUsing", -1);
+        written = xml->addCustomLight(file.constData(), key.constData(), QByteArray::number(i).constData(),
+                                      name.constData(), "UnUsing", -1);
     }
+    const bool saved = batch.commit();
+    if (!written || !saved)
+        logLine(QStringLiteral("Default custom lights of profile %1 could not be saved").arg(profileIndex));
+    return written && saved;
 }
 
 void lightTabController::deleteCustomLightRows()

@@ -259,8 +259,8 @@ void profileController::on_pushButton_Add_clicked()
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
         if (mouse)
             return m_page->mouse()->addMouseProfileDefaults(index);
-        m_page->lightTab()->addDefaultCustomLights(index);
-        return addDefaultProfileLights(index);
+        const bool customLights = m_page->lightTab()->addDefaultCustomLights(index);
+        return addDefaultProfileLights(index) && customLights;
     }, &newIndex);
     if (added == profileFiles::outcome::Full) {
         m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
@@ -695,8 +695,7 @@ void profileController::onResetoreCurrentProfile()
         bool written = xml->deleteElementByValue(path, key.constData());
         written = written && xml->addProfile(path, key.constData(), info.name, "", "", 0);
         written = written && addDefaultProfileLights(current);
-        if (written)
-            m_page->lightTab()->addDefaultCustomLights(current);
+        written = written && m_page->lightTab()->addDefaultCustomLights(current);
         saved = batch.commit() && written;
     }
     if (!saved) {

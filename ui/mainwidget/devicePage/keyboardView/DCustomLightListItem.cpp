@@ -232,9 +232,12 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
-    if (m_xml) {
-        m_xml->renameCustomLight(m_profilePath.constData(), m_profileIndex.toLatin1().constData(),
-                                 m_customIndex.toLatin1().constData(), name.toUtf8().constData());
+    if (m_xml && !m_xml->renameCustomLight(m_profilePath.constData(), m_profileIndex.toLatin1().constData(),
+                                           m_customIndex.toLatin1().constData(), name.toUtf8().constData())) {
+        // The row keeps the name the profile holds.
+        m_stackedWidget->setCurrentWidget(m_pageDefault);
+        emit sigModifyCustomLightItemNameNotSaved();
+        return;
     }
     m_nameLabel->setText(name);
     m_name = name;

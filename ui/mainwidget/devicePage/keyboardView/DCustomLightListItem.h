@@ -48,6 +48,9 @@ signals:
     void sigCustomLightUsingStatus(bool checked);
     void sigModifyCustomLightItemNameIsEmpty();
     void sigModifyCustomLightItemNameSuccess();
+    // Save was clicked, and the profile file could not take the new name:
+    // the row shows the stored name again.
+    void sigModifyCustomLightItemNameNotSaved();
 
 private slots:
     void on_checkBox_clicked();

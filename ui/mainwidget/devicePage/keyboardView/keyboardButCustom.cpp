@@ -146,6 +146,12 @@ void keyboardButCustom::setColor(const QColor &colour)
         capChanged();
 }
 
+void keyboardButCustom::setCustomColor(const QColor &colour)
+{
+    m_customColor = colour;
+    setColor(colour);
+}
+
 QPolygon keyboardButCustom::lEnterMaskPolygon(int width, int height, int notchX, int notchY)
 {
     QPolygon polygon;

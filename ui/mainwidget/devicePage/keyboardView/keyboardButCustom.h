@@ -59,6 +59,11 @@ public:
     void setColor(const QColor &colour) override;
 
     QColor getColor() const override { return m_lightColor; }
+    // The key's colour in the custom set being edited, as the user picked it
+    // (alpha included), and shown at once; the lighting engine's frames then
+    // show it dimmed by the brightness, and leave this colour alone.
+    void setCustomColor(const QColor &colour);
+    QColor customColor() const override { return m_customColor.isValid() ? m_customColor : m_lightColor; }
     int getKeyDec() const { return m_keyCode; }
     QString getKeyCharacter() const { return m_legend; }
     int getRow() const { return m_row; }
@@ -141,6 +146,7 @@ private:
     QColor m_clickedColor = QColor(255, 128, 0);
     QColor m_haveCustomColor = QColor(255, 49, 53);
     QColor m_lightColor = QColor(0, 0, 0, 0);
+    QColor m_customColor;
     keyCapHost *m_capHost = nullptr;
     qreal m_scale = 1.0;
     keyCapShape m_capShape;

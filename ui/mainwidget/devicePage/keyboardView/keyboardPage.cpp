@@ -445,16 +445,17 @@ void keyboardPage::clearDragSelection()
     m_allSelected.clear();
 }
 
-void keyboardPage::setSelectedKeysColor(int red, int green, int blue)
+bool keyboardPage::setSelectedKeysColor(int red, int green, int blue)
 {
     if (m_selection.isEmpty())
-        return;
+        return false;
     const QColor colour(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), 180);
     for (keyboardButCustom *button : qAsConst(m_selection)) {
-        button->setColor(colour);
+        button->setCustomColor(colour);
         button->refreshCap();
     }
     emit sigUpdateCustomLight();
+    return true;
 }
 
 void keyboardPage::updateColorBuildUp(const QList<double> &positions, const QList<QColor> &colors)

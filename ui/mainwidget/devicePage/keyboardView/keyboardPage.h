@@ -66,7 +66,9 @@ public:
     void hideKeyTips();
     void setSideLightVisible(bool show);
     void clearDragSelection();
-    void setSelectedKeysColor(int red, int green, int blue);
+    // Paints the selected keys in the custom set being edited (alpha 180);
+    // false, painting nothing, while no key is selected.
+    bool setSelectedKeysColor(int red, int green, int blue);
     void updateColorBuildUp(const QList<double> &positions, const QList<QColor> &colors);
 
     QList<keyboardButCustom *> getSelectedKeys() const { return m_selection; }

@@ -7,6 +7,7 @@
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -222,7 +223,8 @@ QByteArray ColorWheelTool::profileKey() const
 void ColorWheelTool::setProfileInfo(const char *path, xmlInterface *xml, int profileIndex)
 {
     // A switch of profile ends any grouped write for the old one first.
-    writePendingLiveChange();
+    if (!writePendingLiveChange())
+        emit sigLightSaveFailed(m_ledSelMode);
     m_profilePath = QByteArray(path ? path : "");
     m_xml = xml;
     m_profileIndex = profileIndex;
@@ -233,13 +235,12 @@ void ColorWheelTool::setProfileInfo(const char *path, xmlInterface *xml, int pro
     ui->lineEdit_B->clearFocus();
     ui->pushButton_beforeColor->setFocus();
 
-    ui->widget_BasicColor->clearCustomColors();
-    if (!hasStore())
-        return;
-    QList<customColorInfo> colours;
-    m_xml->readCustomColors(m_profilePath.constData(), profileKey().constData(), &colours);
-    for (const customColorInfo &c : qAsConst(colours))
-        ui->widget_BasicColor->addCustomColor(c.index, c.colorR, c.colorG, c.colorB);
+    swatchStore::show(ui->widget_BasicColor, swatchPlace());
+}
+
+swatchStore::profileSlot ColorWheelTool::swatchPlace() const
+{
+    return {m_profilePath, m_xml, profileKey()};
 }
 
 void ColorWheelTool::setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
@@ -416,8 +417,10 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
     flushLiveChange();
     if (hasStore() && !m_xml->hasLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType)) {
         const int direction = m_deviceType == 0 ? defaultKeyDirection(ledType) : 0;
-        m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255, 0, 0, 0, 0,
-                            0, direction, 1, 0, 0);
+        // Without it the panel shows the effect's defaults, and OK adds it.
+        if (!m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255,
+                                 0, 0, 0, 0, 0, direction, 1, 0, 0))
+            qCWarning(lcUi) << "The new effect's light item could not be stored; OK stores it";
     }
     loadLightConfig(m_ledSelMode);
 }
@@ -627,8 +630,11 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
     m_lightRecord = recordFromWorkingValues();
     emit sigLightConfigHaveChanged(whatChanged, m_ledSelMode);
 
-    if (m_pendingWrite && (m_pendingZone != m_ledSelMode || m_pendingType != m_ledType))
-        writePendingLiveChange();
+    // A change of another item still pending is written now; one the
+    // profile refuses is told, as this one will be.
+    if (m_pendingWrite && (m_pendingZone != m_ledSelMode || m_pendingType != m_ledType)
+        && !writePendingLiveChange())
+        emit sigLightSaveFailed(m_pendingZone);
     m_pendingWrite = true;
     m_pendingZone = m_ledSelMode;
     m_pendingType = m_ledType;
@@ -764,7 +770,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
                 && saved;
         saved = batch.commit() && saved;
     } else {
-        saveLightConfig();
+        saved = saveLightConfig();
     }
     if (!saved) {
         emit sigLightSaveFailed(m_ledSelMode);
@@ -1020,17 +1026,17 @@ void ColorWheelTool::onAddColor(int addIndex)
     const int r = qBound(0, entryNumber(0), 255);
     const int g = qBound(0, entryNumber(1), 255);
     const int b = qBound(0, entryNumber(2), 255);
-    // A slot the row refuses (filled or unknown) is not stored either.
-    if (!ui->widget_BasicColor->addCustomColor(addIndex, r, g, b))
+    // A slot the row refuses (filled or unknown) is neither stored nor told.
+    if (addIndex < 0 || addIndex >= ui->widget_BasicColor->slotCount() || ui->widget_BasicColor->customItem(addIndex))
         return;
-    if (hasStore())
-        m_xml->addCustomColor(m_profilePath.constData(), profileKey().constData(), addIndex, 1, r, g, b, 128);
+    if (!swatchStore::add(ui->widget_BasicColor, swatchPlace(), addIndex, r, g, b))
+        emit sigSwatchNotSaved();
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)
 {
-    if (hasStore())
-        m_xml->deleteCustomColor(m_profilePath.constData(), profileKey().constData(), QByteArray::number(delIndex).constData());
+    if (!swatchStore::remove(ui->widget_BasicColor, swatchPlace(), delIndex))
+        emit sigSwatchNotSaved();
 }
 
 void ColorWheelTool::clearCustomColors()

@@ -2,6 +2,7 @@
 
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorBuildUpToolArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -73,7 +74,7 @@ public:
 
     // Writes the working setting into the profile (update or add); false
     // when the profile file could not be written.
-    bool saveLightConfig();
+    [[nodiscard]] bool saveLightConfig();
     // The OK action.
     void applySettings();
     // Removes the custom swatches from the row; the profile keeps them.
@@ -112,6 +113,9 @@ signals:
     // of refused changes is signalled once.
     void sigLightSaveFailed(int area);
     void sigLightCancelSettings(int area);
+    // A custom swatch added or deleted could not be stored: the row shows
+    // the profile's swatches.
+    void sigSwatchNotSaved();
     void sigSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                        int sideSpeedMax, int sideBrightnessMax);
     void sigSelectightTypeMouseAround(int ledType);
@@ -167,7 +171,8 @@ private:
     void resetToDefaultLight();
     void updateKeyboardEffectControls(int ledType);
     void applyLiveChange(int whatChanged);
-    bool writePendingLiveChange();
+    [[nodiscard]] bool writePendingLiveChange();
+    swatchStore::profileSlot swatchPlace() const;
     // Writes the pending live change; for the mouse, one the profile
     // refuses is undone (restoreAfterRefusedLiveChange).
     void flushLiveChange();

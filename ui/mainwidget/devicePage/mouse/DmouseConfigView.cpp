@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
 #include "device/mouseDpiLevels.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "core/xmlInterface.h"
@@ -543,16 +544,16 @@ void DmouseConfigView::onAddColor(int addIndex)
     const int r = component(ui->lineEdit_R);
     const int g = component(ui->lineEdit_G);
     const int b = component(ui->lineEdit_B);
-    m_swatches->addCustomColor(addIndex, r, g, b);
-    if (hasStore())
-        m_store->addCustomColor(m_profilePath.constData(), profileKey().constData(), addIndex, 1, r, g, b, 128);
+    if (addIndex < 0 || addIndex >= m_swatches->slotCount() || m_swatches->customItem(addIndex))
+        return;
+    if (!swatchStore::add(m_swatches, {m_profilePath, m_store, profileKey()}, addIndex, r, g, b))
+        emit sigNotice(swatchStore::notSavedText());
 }
 
 void DmouseConfigView::onDeleteColor(int delIndex)
 {
-    if (hasStore())
-        m_store->deleteCustomColor(m_profilePath.constData(), profileKey().constData(),
-                                   QByteArray::number(delIndex).constData());
+    if (!swatchStore::remove(m_swatches, {m_profilePath, m_store, profileKey()}, delIndex))
+        emit sigNotice(swatchStore::notSavedText());
 }
 
 // ---- texts and theme ---------------------------------------------------------------------
