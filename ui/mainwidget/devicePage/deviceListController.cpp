@@ -622,6 +622,12 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
 
 void deviceListController::insertDevice(const QString &path)
 {
+    // Never opened without its record (an empty path): the list that has it
+    // adds it.
+    if (!m_mapHidStructInfo.contains(path)) {
+        logLine(QStringLiteral("No record for the device on ") + path + QStringLiteral("; left for the next device list"));
+        return;
+    }
     logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
                            "****************************** --------------------------------------------"));
     m_listHidPath.append(path);
