@@ -949,8 +949,60 @@ void MainHidInterFace::identifyPaths(const QStringList &paths)
     }
     for (identityQuery &q : queries)
         readIdentityAnswer(q);
-    for (const identityQuery &q : queries)
+    for (const identityQuery &q : queries) {
+        noteIdentityResult(q.path, q.result);
         applyIdentity(q.path, q.result);
+    }
+}
+
+void MainHidInterFace::noteIdentityResult(const QString &path, const QString &model)
+{
+    QStringList accepted;
+    {
+        std::lock_guard<std::mutex> lock(m_valueLock);
+        accepted = m_acceptedModelNames;
+    }
+    // A model this program does not serve is an answer all the same.
+    const bool failed = !accepted.contains(model)
+                        && (model.isEmpty() || model == QLatin1String("Open error") || model == QLatin1String("Keyboard Name"));
+    if (!failed) {
+        m_identityFailures.remove(path);
+        return;
+    }
+    const int failures = ++m_identityFailures[path];
+    if (failures < kIdentityAttempts) {
+        const int delay = kIdentityRetryFirstMs << (failures - 1);
+        m_identityRetryPaths.append(path);
+        m_identityRetryDelayMs = m_identityRetryDelayMs > 0 ? qMin(m_identityRetryDelayMs, delay) : delay;
+        DDataManager::getInstance()->writeLog(QStringLiteral("Identity of %1 not read (%2, try %3 of %4); asked again in %5 ms")
+                                                  .arg(path, model)
+                                                  .arg(failures)
+                                                  .arg(kIdentityAttempts)
+                                                  .arg(delay));
+        return;
+    }
+    m_identityFailures.remove(path);
+    if (!m_unidentifiedPaths.contains(path))
+        m_unidentifiedPaths.append(path);
+    const hidStructInfo info = m_hidStructInfoMap.value(path);
+    const QString product = QString::fromLatin1(info.product).trimmed();
+    const QString ids = QStringLiteral("%1:%2").arg(info.vid, 4, 16, QLatin1Char('0')).arg(info.pid, 4, 16, QLatin1Char('0')).toUpper();
+    const QString name = product.isEmpty() ? ids : QStringLiteral("%1 (%2)").arg(product, ids);
+    DDataManager::getInstance()->writeLog(QStringLiteral("Identity of %1 not read after %2 tries (%3); the device is left out")
+                                              .arg(path)
+                                              .arg(kIdentityAttempts)
+                                              .arg(model));
+    emit sigDeviceNotIdentified(name, model != QLatin1String("Open error"));
+}
+
+void MainHidInterFace::dropIdentityFailures(const QStringList &foundPaths)
+{
+    for (const QString &path : m_identityFailures.keys())
+        if (!foundPaths.contains(path))
+            m_identityFailures.remove(path);
+    for (const QString &path : QStringList(m_unidentifiedPaths))
+        if (!foundPaths.contains(path))
+            m_unidentifiedPaths.removeAll(path);
 }
 
 void MainHidInterFace::applyIdentity(const QString &path, const QString &model)
@@ -990,8 +1042,9 @@ void MainHidInterFace::rebuildResults(const QStringList &foundPaths)
     m_hidDeviceInfoList = m_deviceInfoMap.values();
     // A device that went while this scan ran stays unknown for the next.
     m_knownPaths.clear();
+    // So is a device that did not say what it is and is to be asked again.
     for (const QString &path : foundPaths)
-        if (!m_forgottenNodes.contains(hidPathLayer::nodeFromPath(path)))
+        if (!m_forgottenNodes.contains(hidPathLayer::nodeFromPath(path)) && !m_identityRetryPaths.contains(path))
             m_knownPaths.append(path);
 }
 
@@ -1007,10 +1060,14 @@ void MainHidInterFace::getHidList(int type)
 {
     std::lock_guard<std::mutex> scan(m_scanLock);
     m_isGettingHidList = true;
+    m_identityRetryPaths.clear();
+    m_identityRetryDelayMs = 0;
     if (type == 10) {
         m_hidStructInfoMap.clear();
         m_firmwareDateMap.clear();
         m_deviceInfoMap.clear();
+        m_identityFailures.clear();
+        m_unidentifiedPaths.clear();
     }
     QStringList known;
     QStringList forgotten;
@@ -1029,6 +1086,13 @@ void MainHidInterFace::getHidList(int type)
         m_firmwareDateMap.remove(path);
         m_deviceInfoMap.remove(path);
     }
+    // What failed on a node that went counts for nothing with what comes there.
+    for (const QString &path : m_identityFailures.keys())
+        if (forgotten.contains(hidPathLayer::nodeFromPath(path)))
+            m_identityFailures.remove(path);
+    for (const QString &path : QStringList(m_unidentifiedPaths))
+        if (forgotten.contains(hidPathLayer::nodeFromPath(path)))
+            m_unidentifiedPaths.removeAll(path);
 
     const QList<hidSupportInfo> support = supportedList();
     QStringList found;
@@ -1083,7 +1147,10 @@ void MainHidInterFace::getHidList(int type)
         }
     }
 
+    dropIdentityFailures(found);
     rebuildResults(found);
+    if (!m_identityRetryPaths.isEmpty())
+        emit sigIdentityRetryWanted(m_identityRetryDelayMs);
     QList<hidStructInfo> list;
     QMap<QString, QString> firmware;
     QList<hidDeviceInfoData> infos;

@@ -170,6 +170,16 @@ signals:
     // the worker, which then writes nothing more, ends and closes the handle
     // itself; the handshake stops with it. The receiver closes the link.
     void sigHidDeviceDisconnected(QString hidPath);
+    // After a scan, before its sigGetHidListSuccessful: a device found did
+    // not say what it is (its identity inquiry could not be written, or no
+    // usable answer came in time). It is left out of this list, and the next
+    // rescan after a change (type 11 or 12) asks it again; the receiver scans
+    // again in delayMs, which doubles with each failure of that device.
+    void sigIdentityRetryWanted(int delayMs);
+    // A device that failed kIdentityAttempts identity queries in a row: left
+    // out until it goes (and comes back). Its name (the USB product string
+    // and ids) and whether it could be opened at all.
+    void sigDeviceNotIdentified(QString name, bool opened);
     // End of an enumeration, on the enumerating thread; carries the results
     // (device list, firmware information map, identities) so that receivers
     // on other threads need not read the enumerator while it rescans.
@@ -227,6 +237,12 @@ private:
     // the paths' order.
     void identifyPaths(const QStringList &paths);
     void applyIdentity(const QString &path, const QString &model);
+    // Counts a failed identity query of the path (its record still made)
+    // toward kIdentityAttempts: asked again by a later scan, or given up;
+    // a device that said what it is starts again from none.
+    void noteIdentityResult(const QString &path, const QString &result);
+    // Forgets the failures of paths no longer found.
+    void dropIdentityFailures(const QStringList &foundPaths);
     void rebuildResults(const QStringList &foundPaths);
 
 public:
@@ -238,6 +254,12 @@ public:
     static constexpr int kFailedReadPauseMs = 50;
     // The handshake's period while the device is open.
     static constexpr int kHandshakeMs = 700;
+
+    // Identity queries a device gets (in scans of their own) before it is
+    // left out, and the wait before the first query again (doubled after
+    // each further failure): 250, 500, 1000 ms.
+    static constexpr int kIdentityAttempts = 4;
+    static constexpr int kIdentityRetryFirstMs = 250;
 
 private:
     static constexpr int kIdentityTries = 3;
@@ -317,6 +339,13 @@ private:
     std::atomic<bool> m_isGettingHidList{false};
     std::atomic<bool> m_disconnected{false};   // since the last open
     QStringList m_forgottenNodes;              // under m_resultLock
+    // Identity failures in a row by path, the paths asked again by the next
+    // scan, and those given up (known, not asked until they go); the
+    // enumerating thread's, under m_scanLock.
+    QMap<QString, int> m_identityFailures;
+    QStringList m_identityRetryPaths;
+    int m_identityRetryDelayMs = 0;            // the shortest wait that this scan's failures ask for
+    QStringList m_unidentifiedPaths;
     std::mutex m_handlerLock;              // held around every call of the handler
     hidInputHandler *m_inputHandler = nullptr;   // under m_handlerLock
     bool m_readerQueued = false;           // the reader queued commands it has not written yet; reader thread only

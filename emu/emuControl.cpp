@@ -157,7 +157,7 @@ const char *kHelp =
     "  plug MODEL [PORT]           plug a new device (in USB socket PORT, e.g. 1-4), prints its ID\n"
     "  plug @ID [PORT]             plug an unplugged device in again, with its memory (serial,\n"
     "                              lighting), in its old socket unless PORT is given\n"
-    "  replug [@ID] [PORT]         unplug a device and plug it in again\n"
+    "  replug [@ID] [PORT] [gap MS] unplug a device and plug it in again (MS later)\n"
     "  bootloader [VID PID]        plug a device in bootloader mode (hex ids, default 0416 3f00)\n"
     "  unplug [@ID]                unplug a device; it keeps its memory for plug @ID\n"
     "  press USAGE | release USAGE key usage (keyboard) or button bit (mouse)\n"
@@ -173,8 +173,9 @@ const char *kHelp =
     "  serial [TEXT]               show or set the serial number in the device's memory\n"
     "  winkey on|off               the handshake reply's Windows-key filter flag\n"
     "  fault slow MS | slowwrite US | refuse on|off | vanish N|off | silent on|off | deadhandles\n"
-    "        | dropack N | linger on|off | off\n"
-    "                              linger: an unplug leaves the open handles seeming alive\n"
+    "        | dropack N | linger on|off | refuseid N|always|off | off\n"
+    "                              linger: an unplug leaves the open handles seeming alive;\n"
+    "                              refuseid: the next N identity inquiries (0x0D) are refused\n"
     "  late CMD MS|never|off       answer one command (hex, e.g. 15 serial, 0a light list) late or never\n"
     "  lightset [colours]          the lighting the device keeps: keys' and side effect, mouse\n"
     "                              zones, custom slots of whole 0x09 transfers, resets\n"
@@ -262,12 +263,32 @@ std::string executeLine(const std::string &line)
         return out.str();
     }
     if (cmd == "replug") {
+        // replug [@ID] [PORT] [gap MS]
+        std::string port;
+        int gapMs = 0;
+        for (size_t w = 1; w < words.size(); ++w) {
+            if (words[w] == "gap") {
+                if (w + 1 >= words.size() || !parseInt(words[w + 1], &gapMs) || gapMs < 0)
+                    return "error: replug [@ID] [PORT] [gap MS]\n";
+                ++w;
+            } else if (port.empty()) {
+                port = words[w];
+            } else {
+                return "error: replug [@ID] [PORT] [gap MS]\n";
+            }
+        }
         if (id == 0)
             id = lastPluggedId();
+        if (gapMs > 0) {
+            if (id <= 0 || !replugAfter(id, gapMs, port))
+                return "error: no such device\n";
+            out << id << "\n";
+            return out.str();
+        }
         if (id <= 0 || !unplug(id))
             return "error: no such device\n";
-        if (replug(id, arg) < 0)
-            return "error: socket " + arg + " is taken; device " + std::to_string(id) + " stays unplugged\n";
+        if (replug(id, port) < 0)
+            return "error: socket " + port + " is taken; device " + std::to_string(id) + " stays unplugged\n";
         out << id << "\n";
         return out.str();
     }
@@ -377,7 +398,7 @@ std::string executeLine(const std::string &line)
             ok = setFault(id, Fault::SlowAnswers, 0) && setFault(id, Fault::SlowWrites, 0)
                  && setFault(id, Fault::RefuseWrites, 0) && setFault(id, Fault::VanishAfterWrites, -1)
                  && setFault(id, Fault::Silent, 0) && setFault(id, Fault::DropAcks, 0)
-                 && setFault(id, Fault::LingeringHandles, 0);
+                 && setFault(id, Fault::LingeringHandles, 0) && setFault(id, Fault::RefuseIdentity, 0);
         } else if (arg == "slow" && parseInt(value, &v)) {
             ok = setFault(id, Fault::SlowAnswers, v);
         } else if (arg == "slowwrite" && parseInt(value, &v)) {
@@ -390,6 +411,13 @@ std::string executeLine(const std::string &line)
             ok = setFault(id, Fault::Silent, v);
         } else if (arg == "linger" && onOff(value, &v)) {
             ok = setFault(id, Fault::LingeringHandles, v);
+        } else if (arg == "refuseid") {
+            if (value == "always")
+                ok = setFault(id, Fault::RefuseIdentity, -1);
+            else if (value == "off")
+                ok = setFault(id, Fault::RefuseIdentity, 0);
+            else if (parseInt(value, &v) && v >= 0)
+                ok = setFault(id, Fault::RefuseIdentity, v);
         } else if (arg == "deadhandles") {
             ok = setFault(id, Fault::DeadHandles, 1);
         } else if (arg == "vanish") {

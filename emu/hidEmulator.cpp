@@ -189,6 +189,7 @@ struct Device
     int vanishAfterWrites = -1;
     bool silent = false;
     bool handlesLinger = false;             // Fault::LingeringHandles
+    int refuseIdentity = 0;                 // Fault::RefuseIdentity: inquiries still to refuse; -1 all
     std::map<uint8_t, std::vector<Bytes>> overrides;
     std::map<uint8_t, int> commandDelays;   // ms before the answer; -1 never
     std::deque<ReceivedReport> received;
@@ -232,6 +233,10 @@ struct State
     std::mutex subscriberLock;
     std::map<int, std::pair<hidemu_event_fn, void *>> subscribers;
     int nextToken = 1;
+
+    // Plugs still to come (replugAfter), joined by unplugAll.
+    std::mutex replugLock;
+    std::vector<std::thread> replugs;
 };
 
 State &state()
@@ -853,8 +858,35 @@ std::vector<int> unpluggedUnits()
     return out;
 }
 
+bool replugAfter(int id, int gapMs, const std::string &portChain)
+{
+    if (id == 0)
+        id = lastPluggedId();
+    if (id <= 0 || !unplug(id))
+        return false;
+    if (gapMs <= 0) {
+        replug(id, portChain);
+        return true;
+    }
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.replugLock);
+    s.replugs.emplace_back([id, gapMs, portChain] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        replug(id, portChain);
+    });
+    return true;
+}
+
 void unplugAll()
 {
+    std::vector<std::thread> pending;
+    {
+        State &s = state();
+        std::lock_guard<std::mutex> lock(s.replugLock);
+        pending.swap(s.replugs);
+    }
+    for (std::thread &t : pending)
+        t.join();
     for (int id : devices())
         unplug(id);
 }
@@ -1104,6 +1136,7 @@ bool setFault(int id, Fault fault, int value)
             break;
         case Fault::DropAcks: d.dropAcks = std::max(0, value); break;
         case Fault::LingeringHandles: d.handlesLinger = value != 0; break;
+        case Fault::RefuseIdentity: d.refuseIdentity = std::max(-1, value); break;
         }
         return true;
     });
@@ -1339,6 +1372,13 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             return -1;
         }
         if (d.refuseWrites) {
+            setError(dev, L"write refused");
+            return -1;
+        }
+        if (d.refuseIdentity != 0 && length >= 2 && data[1] == HID_CMD_IDENTITY
+            && d.interfaces[size_t(dev->interfaceIndex)].command) {
+            if (d.refuseIdentity > 0)
+                --d.refuseIdentity;
             setError(dev, L"write refused");
             return -1;
         }

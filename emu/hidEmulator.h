@@ -55,10 +55,13 @@ enum class Fault {
                         // device stays plugged (a hub's glitch); a new open works
     DropAcks,           // value: n: the next n acknowledgements (0x18, 0x19, 0x47, the factory
                         // reset's 0x14) are not sent
-    LingeringHandles    // value: 1 on, 0 off: an unplug leaves the handles open then alive as
+    LingeringHandles,   // value: 1 on, 0 off: an unplug leaves the handles open then alive as
                         // far as their owner can tell (reads find nothing, writes are taken and
                         // go nowhere) until they are closed: the removal is told before the
                         // handles learn of it, so only the removal can end them
+    RefuseIdentity      // value: n: the next n identity inquiries (0x0D) are refused (hid_write
+                        // returns -1, the device sees nothing); -1 every one; 0 off. The unit
+                        // keeps what is left of it across an unplug
 };
 
 // Models of the table (and any added with addModel).
@@ -88,6 +91,11 @@ int plugBootloader(uint16_t vid = 0x0416, uint16_t pid = 0x3F00);
 // the socket is taken. plug() always makes a new unit.
 bool unplug(int id);
 int replug(int id, const std::string &portChain = std::string());
+// Unplugs the device now and plugs the same unit back gapMs later (0: at
+// once, before this returns), as a person does: the plug comes on a thread
+// of the emulator, whatever the caller does meanwhile. False when the device
+// is not plugged. A plug still to come is made before unplugAll() unplugs.
+bool replugAfter(int id, int gapMs, const std::string &portChain = std::string());
 std::vector<int> unpluggedUnits();
 void unplugAll();
 std::vector<int> devices();

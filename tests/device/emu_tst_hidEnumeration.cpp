@@ -53,6 +53,8 @@ private slots:
     void unopenablePath();
     void devicesAskedTogether_data();
     void devicesAskedTogether();
+    void identityAskedAgain_data();
+    void identityAskedAgain();
 
 private:
     std::unique_ptr<MainHidInterFace> m_enum;
@@ -331,6 +333,73 @@ void tst_hidEnumeration::devicesAskedTogether()
     QTRY_VERIFY_WITH_TIMEOUT(nowNs() >= dueNs, 10000);
     m_enum->getHidList(10);
     QCOMPARE(m_enum->getHidStructInfoList().size(), int(hidemu::devices().size()));
+}
+
+// A device whose identity query fails is left out of that scan's list and
+// asked again by the next scans, with a wait that doubles, until it answers;
+// after four failures it is named once and asked no more until it comes
+// back. The device beside it is listed by the first scan.
+void tst_hidEnumeration::identityAskedAgain_data()
+{
+    QTest::addColumn<int>("refusals");   // identity inquiries refused; -1 all
+    QTest::addColumn<bool>("silent");    // the device answers nothing
+    QTest::addColumn<QList<int>>("waits");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("refused once") << 1 << false << QList<int>{250} << true;
+    QTest::newRow("refused three times") << 3 << false << QList<int>{250, 500, 1000} << true;
+    QTest::newRow("refused always") << -1 << false << QList<int>{250, 500, 1000} << false;
+    QTest::newRow("never answers") << 0 << true << QList<int>{250, 500, 1000} << false;
+}
+
+void tst_hidEnumeration::identityAskedAgain()
+{
+    QFETCH(int, refusals);
+    QFETCH(bool, silent);
+    QFETCH(QList<int>, waits);
+    QFETCH(bool, listed);
+    const int kbd = hidemu::plug("KBD61");
+    hidemu::plug("MSE01");
+    const QString path = commandPath(kbd);
+    QVERIFY(hidemu::setFault(kbd, hidemu::Fault::RefuseIdentity, refusals));
+    QVERIFY(hidemu::setFault(kbd, hidemu::Fault::Silent, silent ? 1 : 0));
+    QSignalSpy retries(m_enum.get(), &MainHidInterFace::sigIdentityRetryWanted);
+    QSignalSpy named(m_enum.get(), &MainHidInterFace::sigDeviceNotIdentified);
+
+    m_enum->getHidList(10);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), QStringList{"MSE01"});
+    // As the window does once each wait is over: a rescan after a change.
+    for (int scan = 0; scan < 10 && retries.count() > scan; ++scan)
+        m_enum->getHidList(11);
+    QList<int> asked;
+    for (const QList<QVariant> &r : qAsConst(retries))
+        asked << r.first().toInt();
+    QCOMPARE(asked, waits);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), listed ? (QStringList{"KBD61", "MSE01"}) : QStringList{"MSE01"});
+    QCOMPARE(named.count(), listed ? 0 : 1);
+    if (listed)
+        return;
+    QCOMPARE(named.first().at(0).toString(), QStringLiteral("KBD61 (0416:B23C)"));
+    QCOMPARE(named.first().at(1).toBool(), true);   // opened, never said what it is
+
+    // Left out: the next scans ask it nothing.
+    const uint64_t inquiries = hidemu::commandCounts(kbd)[0x0D];
+    QSignalSpy writeErrors(m_enum.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    m_enum->getHidList(11);
+    m_enum->getHidList(12);
+    QCOMPARE(writeErrors.count(), 0);
+    QCOMPARE(hidemu::commandCounts(kbd)[0x0D], inquiries);
+    QCOMPARE(retries.count(), waits.size());
+
+    // Plugged in again (the window forgets the path on the removal), with
+    // the fault gone: asked afresh and listed.
+    QVERIFY(hidemu::unplug(kbd));
+    m_enum->forgetPath(path);
+    QCOMPARE(hidemu::replug(kbd), kbd);
+    QVERIFY(hidemu::setFault(kbd, hidemu::Fault::RefuseIdentity, 0));
+    QVERIFY(hidemu::setFault(kbd, hidemu::Fault::Silent, 0));
+    m_enum->getHidList(11);
+    QCOMPARE(names(m_enum->getHidStructInfoList()), (QStringList{"KBD61", "MSE01"}));
+    QCOMPARE(named.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_hidEnumeration)

@@ -28,6 +28,11 @@ void write(hid_device *h, const hidReportData &r)
     QCOMPARE(hid_write(h, r.bytes(), 64), 64);
 }
 
+int commandOf(const Report &r)
+{
+    return r.size() > 1 ? int(r[1]) : -1;
+}
+
 Report readOne(hid_device *h, int timeoutMs = 200)
 {
     uint8_t buf[64] = {};
@@ -106,6 +111,8 @@ private slots:
     void controlToolOverSocket();
     void unitKeepsItsMemoryAcrossReplug();
     void replugByControlCommands();
+    void identityInquiriesRefused();
+    void replugWithAGap();
 };
 
 void tst_emulator::modelsComeFromTheTable()
@@ -570,6 +577,70 @@ void tst_emulator::replugByControlCommands()
     QVERIFY(run("list").contains(blocker + QLatin1String(" KBD61 0416:b23c unplugged (socket 2-1)")));
     QVERIFY(run("help").contains(QLatin1String("plug @ID")));
     hidemu::unplugAll();
+}
+
+// The identity inquiry refused a given number of times (or always), while
+// every other report is taken; the unit keeps what is left across a replug.
+void tst_emulator::identityInquiriesRefused()
+{
+    const int id = hidemu::plug("KBD61");
+    QVERIFY(hidemu::setFault(id, hidemu::Fault::RefuseIdentity, 2));
+    hid_device *h = openCommand(id);
+    QCOMPARE(hid_write(h, hidReport::identityInquiry("").bytes(), 64), -1);
+    QVERIFY(QString::fromWCharArray(hid_error(h)).contains(QLatin1String("refused")));
+    write(h, hidReport::inquiry(0x15));   // other reports still go
+    QCOMPARE(commandOf(readOne(h)), 0x15);
+    hid_close(h);
+    QVERIFY(hidemu::unplug(id));
+    QCOMPARE(hidemu::replug(id), id);
+    h = openCommand(id);
+    QCOMPARE(hid_write(h, hidReport::identityInquiry("").bytes(), 64), -1);
+    write(h, hidReport::identityInquiry(""));
+    QCOMPARE(commandOf(readOne(h)), 0x0D);
+    QCOMPARE(hidemu::commandCounts(id)[0x0D], uint64_t(1));   // the refused ones never reached it
+
+    QCOMPARE(hidemu::execute("fault refuseid always @" + std::to_string(id)), std::string("ok\n"));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(hid_write(h, hidReport::identityInquiry("").bytes(), 64), -1);
+    QCOMPARE(hidemu::execute("fault off @" + std::to_string(id)), std::string("ok\n"));
+    write(h, hidReport::identityInquiry(""));
+    hid_close(h);
+}
+
+// replugAfter unplugs at once and brings the same unit back no sooner than
+// the gap, in the socket given; unplugAll makes a plug still to come first.
+void tst_emulator::replugWithAGap()
+{
+    auto plugged = [](int id) {
+        const std::vector<int> now = hidemu::devices();
+        return std::find(now.begin(), now.end(), id) != now.end();
+    };
+    const int id = hidemu::plug("KBD70", "1-2");
+    QVERIFY(hidemu::setSerialNumber(id, "ZLV-GAP"));
+    QElapsedTimer sinceUnplug;
+    sinceUnplug.start();
+    QVERIFY(hidemu::replugAfter(id, 100, "1-5"));
+    QVERIFY(!plugged(id));
+    QTRY_VERIFY(plugged(id));
+    QVERIFY2(sinceUnplug.elapsed() >= 100, qPrintable(QString::number(sinceUnplug.elapsed())));
+    QCOMPARE(hidemu::portChain(id), std::string("1-5"));
+    QCOMPARE(hidemu::serialNumber(id), std::string("ZLV-GAP"));
+
+    QVERIFY(hidemu::replugAfter(id, 0));
+    QVERIFY(plugged(id));   // no gap: back before the call returns
+    QCOMPARE(hidemu::portChain(id), std::string("1-5"));
+
+    QCOMPARE(hidemu::execute("replug @" + std::to_string(id) + " 1-3 gap 50"), std::to_string(id) + "\n");
+    QTRY_VERIFY(plugged(id));
+    QCOMPARE(hidemu::portChain(id), std::string("1-3"));
+    QVERIFY(hidemu::execute("replug @" + std::to_string(id) + " gap x").rfind("error:", 0) == 0);
+
+    QVERIFY(hidemu::replugAfter(id, 300));
+    hidemu::unplugAll();
+    QVERIFY(!plugged(id));
+    const std::vector<int> units = hidemu::unpluggedUnits();
+    QVERIFY(std::find(units.begin(), units.end(), id) != units.end());
+    QVERIFY(!hidemu::replugAfter(id + 1000, 0));
 }
 
 QTEST_GUILESS_MAIN(tst_emulator)

@@ -223,6 +223,13 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_enumerator->setAcceptedModelNames(data->getHidNameList());
     // Queued: every scan runs on a thread of its own.
     connect(m_enumerator, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    // A device that did not say what it is is asked again by a later scan,
+    // and named when it is left out.
+    m_identityRetryTimer = new QTimer(this);
+    m_identityRetryTimer->setSingleShot(true);
+    connect(m_identityRetryTimer, &QTimer::timeout, this, [this] { startRescan(ScanAdded); });
+    connect(m_enumerator, &MainHidInterFace::sigIdentityRetryWanted, this, &DMainWidget::onIdentityRetryWanted);
+    connect(m_enumerator, &MainHidInterFace::sigDeviceNotIdentified, this, &DMainWidget::onDeviceNotIdentified);
     // The window never waits for the devices: the first scan starts once it
     // has been painted (at once when it starts hidden), and the devices come
     // to it as they answer. Arrivals and removals before that list are
@@ -499,7 +506,23 @@ void DMainWidget::startFirstScan()
 
 bool DMainWidget::deviceScanBusy() const
 {
-    return m_scanRunning || m_changeDuringScan || (m_settleTimer && m_settleTimer->isActive());
+    return m_scanRunning || m_changeDuringScan || (m_settleTimer && m_settleTimer->isActive())
+           || (m_identityRetryTimer && m_identityRetryTimer->isActive());
+}
+
+void DMainWidget::onIdentityRetryWanted(int delayMs)
+{
+    // The sooner of two waits: one rescan asks every device still unknown.
+    if (!m_identityRetryTimer->isActive() || m_identityRetryTimer->remainingTime() > delayMs)
+        m_identityRetryTimer->start(delayMs);
+}
+
+void DMainWidget::onDeviceNotIdentified(QString name, bool opened)
+{
+    const QString text = opened ? tr("%1 does not say which device it is and is not used. Plug it in again to retry.").arg(name)
+                                : tr("%1 cannot be opened and is not used. Plug it in again to retry.").arg(name);
+    m_toldNotices.append(text);
+    m_pCbNotice->queueNoticeAt(text, QPoint(width() / 2, height() * 2 / 3));
 }
 
 bool DMainWidget::devicesSettled() const

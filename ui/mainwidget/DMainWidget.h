@@ -104,7 +104,7 @@ public:
     void handleDeviceArrival(const QString &path);
     void handleDeviceRemoval(const QString &path);
 
-    // The toasts of damaged files the window told, oldest first (tests).
+    // The toasts the window told (damaged files, devices left out), oldest first (tests).
     QStringList toldNotices() const { return m_toldNotices; }
 
     // Process exit used by the quit path; tests replace it.
@@ -141,6 +141,10 @@ public slots:
     void onFirmwareUpgradeCheck();
     // A link found its device gone: rescanned as a removal.
     void onDeviceLinkLost(QString hidPath);
+    // A device found did not say what it is: scanned again delayMs later.
+    void onIdentityRetryWanted(int delayMs);
+    // A device left out after every identity query failed: told by name.
+    void onDeviceNotIdentified(QString name, bool opened);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -229,6 +233,8 @@ private:
     // 300 ms before one rescan runs, and a change seen while a scan runs is
     // remembered and scanned again afterwards.
     QTimer *m_settleTimer = nullptr;
+    // The rescan that asks a device again for its identity.
+    QTimer *m_identityRetryTimer = nullptr;
     bool m_settleArrived = false;
     bool m_settleRemoved = false;
     QString m_settlePath;

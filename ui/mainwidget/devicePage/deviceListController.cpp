@@ -560,6 +560,13 @@ void deviceListController::onHidDeviceInsertOrRemove(bool inserted, QString hidP
         m_goneHidPaths.clear();
         if (m_isDeviceListInit && m_listNewHidPath != fresh)
             return;   // a newer change came meanwhile and is followed on its own
+        // The removals took the records of their paths; a device back on one
+        // of them is opened from the record the latest list has for it.
+        for (const hidStructInfo &info : latest) {
+            const QString path = QString::fromLocal8Bit(info.hidPath);
+            if (fresh.contains(path) && !m_mapHidStructInfo.contains(path))
+                m_mapHidStructInfo.insert(path, info);
+        }
         if (!m_isDeviceListInit) {
             // No device was left: the list is built afresh.
             m_listNewHidPath = fresh;
@@ -616,6 +623,12 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
 
 void deviceListController::insertDevice(const QString &path)
 {
+    // Never opened without its record (an empty path): the list that has it
+    // adds it.
+    if (!m_mapHidStructInfo.contains(path)) {
+        logLine(QStringLiteral("No record for the device on ") + path + QStringLiteral("; left for the next device list"));
+        return;
+    }
     logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
                            "****************************** --------------------------------------------"));
     m_listHidPath.append(path);
