@@ -48,12 +48,15 @@ void firmwareWriter::run()
             code = Cancelled;
             break;
         }
-        ++attempts;
         int done = 0;
         int failedAt = -1;
         code = attempt(&done, &failedAt);
+        // An attempt counts when it reached the bootloader: one that cannot
+        // open it (it left) tried nothing.
+        if (code != BootloaderNotOpened)
+            ++attempts;
         m_lastBlock = failedAt;
-        if (attempts == 1) {
+        if (round == 0) {
             m_firstCode = code;
             m_firstBlock = failedAt;
         }
@@ -65,7 +68,7 @@ void firmwareWriter::run()
             qCInfo(lcFirmware, "Upgrade failed !  ErrorCode[%d]", code);
         else
             qCInfo(lcFirmware, "Upgrade failed ! ErrorCode[%d]", code);
-        qCInfo(lcFirmware) << "attempt" << attempts << "ended after" << done << "blocks with code" << code;
+        qCInfo(lcFirmware) << "attempt" << round + 1 << "ended after" << done << "blocks with code" << code;
         if (code == Cancelled)
             break;
     }

@@ -84,7 +84,8 @@ signals:
     // After each block written: blocks of the image, blocks written so far.
     void sigProgress(int total, int done);
     // The last report of a writer: every block accepted and the end marker
-    // written (ok), or the failure of its last attempt.
+    // written (ok), or the failure of its last attempt. attempts counts
+    // those that reached the bootloader (opened it).
     void sigFinished(bool ok, int code, int attempts);
 
 private:

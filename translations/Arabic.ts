@@ -2820,10 +2820,6 @@
         <translation>حُفظ الإعداد</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>تعذّر الحفظ</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>يتعذّر تحميل هذه اللغة: ملف الترجمة مفقود أو تالف</translation>
     </message>
@@ -2838,6 +2834,22 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>لم يتم حفظ "%1": تعذّرت كتابة ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>لم يتم تعيين "%1": يحتوي اسم مجلد البرنامج على أحرف لا يمكن أن يتضمنها إدخال التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>لم يتم حفظ "%1": تعذّرت كتابة إدخال التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>لم يتم حفظ "%1": تعذّرت إزالة إدخال التشغيل التلقائي</translation>
     </message>
 </context>
 <context>
@@ -3072,6 +3084,14 @@
     <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>في انتظار محمّل الإقلاع...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>في انتظار عودة لوحة المفاتيح...</translation>
     </message>
 </context>
 <context>

@@ -2816,10 +2816,6 @@
         <translation>Set config success</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Set config failed</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>This language cannot be loaded: its translation file is missing or damaged</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>"%1" was not saved: the settings file could not be written</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>"%1" was not set: the program's folder name holds characters that an autostart entry cannot hold</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>"%1" was not saved: the autostart entry could not be written</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>"%1" was not saved: the autostart entry could not be removed</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>Waiting for the bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>Waiting for the keyboard to return...</translation>
     </message>
 </context>
 <context>

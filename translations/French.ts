@@ -2816,10 +2816,6 @@
         <translation>Réglage enregistré</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Échec de l’enregistrement</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Impossible de charger cette langue : son fichier de traduction est absent ou endommagé</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>« %1 » n’a pas été enregistré : le fichier des réglages n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>« %1 » n’a pas été activé : le nom du dossier du programme contient des caractères qu’une entrée de démarrage automatique ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>« %1 » n’a pas été enregistré : l’entrée de démarrage automatique n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>« %1 » n’a pas été enregistré : l’entrée de démarrage automatique n’a pas pu être supprimée</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>En attente du bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>En attente du retour du clavier...</translation>
     </message>
 </context>
 <context>

@@ -2816,10 +2816,6 @@
         <translation>Einstellung gespeichert</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Diese Sprache kann nicht geladen werden: die Übersetzungsdatei fehlt oder ist beschädigt</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>"%1" wurde nicht gespeichert: Die Einstellungsdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>"%1" wurde nicht eingerichtet: Der Ordnername des Programms enthält Zeichen, die ein Autostart-Eintrag nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>"%1" wurde nicht gespeichert: Der Autostart-Eintrag konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>"%1" wurde nicht gespeichert: Der Autostart-Eintrag konnte nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>Warten auf den Bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>Warten auf die Rückkehr der Tastatur...</translation>
     </message>
 </context>
 <context>

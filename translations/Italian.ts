@@ -2816,10 +2816,6 @@
         <translation>Impostazione salvata</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Impossibile caricare questa lingua: il file di traduzione manca o è danneggiato</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>"%1" non è stato salvato: impossibile scrivere il file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>"%1" non è stato impostato: il nome della cartella del programma contiene caratteri che una voce di avvio automatico non può contenere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>"%1" non è stato salvato: impossibile scrivere la voce di avvio automatico</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>"%1" non è stato salvato: impossibile rimuovere la voce di avvio automatico</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>In attesa del bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>In attesa che la tastiera ritorni...</translation>
     </message>
 </context>
 <context>

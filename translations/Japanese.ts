@@ -2815,10 +2815,6 @@
         <translation>設定を保存しました</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>設定を保存できませんでした</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>この言語を読み込めません：翻訳ファイルが見つからないか破損しています</translation>
     </message>
@@ -2833,6 +2829,22 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>「%1」を保存できませんでした：設定ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>「%1」を設定できませんでした：プログラムのフォルダー名に自動起動エントリーに書けない文字が含まれています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>「%1」を保存できませんでした：自動起動エントリーに書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>「%1」を保存できませんでした：自動起動エントリーを削除できません</translation>
     </message>
 </context>
 <context>
@@ -3067,6 +3079,14 @@
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>ブートローダーを待っています...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>キーボードの再接続を待っています...</translation>
     </message>
 </context>
 <context>

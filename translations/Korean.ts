@@ -2815,10 +2815,6 @@
         <translation>설정을 저장했습니다</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>설정을 저장하지 못했습니다</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>이 언어를 불러올 수 없습니다: 번역 파일이 없거나 손상되었습니다</translation>
     </message>
@@ -2833,6 +2829,22 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>"%1"을(를) 저장하지 못했습니다: 설정 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>"%1"을(를) 설정하지 못했습니다: 프로그램 폴더 이름에 자동 시작 항목에 넣을 수 없는 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>"%1"을(를) 저장하지 못했습니다: 자동 시작 항목을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>"%1"을(를) 저장하지 못했습니다: 자동 시작 항목을 삭제할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3067,6 +3079,14 @@
     <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>부트로더를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>키보드가 다시 연결되기를 기다리는 중...</translation>
     </message>
 </context>
 <context>

@@ -2817,10 +2817,6 @@
         <translation>Zapisano ustawienie</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Nie udało się zapisać</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Nie można wczytać tego języka: brak pliku tłumaczenia lub jest on uszkodzony</translation>
     </message>
@@ -2835,6 +2831,22 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>Nie zapisano „%1”: nie można zapisać pliku ustawień</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>Nie ustawiono „%1”: nazwa folderu programu zawiera znaki, których wpis autostartu nie może zawierać</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>Nie zapisano „%1”: nie można zapisać wpisu autostartu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>Nie zapisano „%1”: nie można usunąć wpisu autostartu</translation>
     </message>
 </context>
 <context>
@@ -3069,6 +3081,14 @@
     <message>
         <source>Retry</source>
         <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>Oczekiwanie na bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>Oczekiwanie na powrót klawiatury...</translation>
     </message>
 </context>
 <context>

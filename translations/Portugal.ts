@@ -2816,10 +2816,6 @@
         <translation>Definição guardada</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Falha ao guardar</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Não é possível carregar este idioma: o ficheiro de tradução está em falta ou danificado</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>"%1" não foi guardado: não foi possível escrever o ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>"%1" não foi ativado: o nome da pasta do programa contém caracteres que uma entrada de arranque automático não aceita</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>"%1" não foi guardado: não foi possível escrever a entrada de arranque automático</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>"%1" não foi guardado: não foi possível remover a entrada de arranque automático</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>A aguardar o bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>A aguardar que o teclado volte...</translation>
     </message>
 </context>
 <context>

@@ -2817,10 +2817,6 @@
         <translation>Настройка сохранена</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>Не удаётся загрузить этот язык: файл перевода отсутствует или повреждён</translation>
     </message>
@@ -2835,6 +2831,22 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>«%1» не сохранено: не удалось записать файл настроек</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>«%1» не установлено: имя папки программы содержит символы, недопустимые в записи автозапуска</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>«%1» не сохранено: не удалось записать запись автозапуска</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>«%1» не сохранено: не удалось удалить запись автозапуска</translation>
     </message>
 </context>
 <context>
@@ -3069,6 +3081,14 @@
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>Ожидание загрузчика...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>Ожидание возвращения клавиатуры...</translation>
     </message>
 </context>
 <context>

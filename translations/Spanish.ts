@@ -2816,10 +2816,6 @@
         <translation>Ajuste guardado</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>Error al guardar el ajuste</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>No se puede cargar este idioma: falta su archivo de traducción o está dañado</translation>
     </message>
@@ -2834,6 +2830,22 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>«%1» no se guardó: no se pudo escribir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>«%1» no se activó: el nombre de la carpeta del programa contiene caracteres que una entrada de inicio automático no admite</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>«%1» no se guardó: no se pudo escribir la entrada de inicio automático</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>«%1» no se guardó: no se pudo eliminar la entrada de inicio automático</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3080,14 @@
     <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>Esperando al bootloader...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>Esperando a que vuelva el teclado...</translation>
     </message>
 </context>
 <context>

@@ -2815,10 +2815,6 @@
         <translation>设置成功</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>设置失败</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>无法加载此语言：翻译文件缺失或已损坏</translation>
     </message>
@@ -2833,6 +2829,22 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>“%1”未保存：无法写入设置文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>“%1”未设置：程序所在文件夹的名称包含自启动项无法容纳的字符</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>“%1”未保存：无法写入自启动项</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>“%1”未保存：无法删除自启动项</translation>
     </message>
 </context>
 <context>
@@ -3067,6 +3079,14 @@
     <message>
         <source>Retry</source>
         <translation>重试</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>正在等待引导程序...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>正在等待键盘重新连接...</translation>
     </message>
 </context>
 <context>

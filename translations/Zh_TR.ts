@@ -2815,10 +2815,6 @@
         <translation>設定成功</translation>
     </message>
     <message>
-        <source>Set config failed</source>
-        <translation>設定失敗</translation>
-    </message>
-    <message>
         <source>This language cannot be loaded: its translation file is missing or damaged</source>
         <translation>無法載入此語言：翻譯檔遺失或已損毀</translation>
     </message>
@@ -2833,6 +2829,22 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the settings file could not be written</source>
+        <translation>「%1」未儲存：無法寫入設定檔</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not set: the program&apos;s folder name holds characters that an autostart entry cannot hold</source>
+        <translation>「%1」未設定：程式所在資料夾的名稱包含自動啟動項目無法容納的字元</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be written</source>
+        <translation>「%1」未儲存：無法寫入自動啟動項目</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
+        <translation>「%1」未儲存：無法移除自動啟動項目</translation>
     </message>
 </context>
 <context>
@@ -3067,6 +3079,14 @@
     <message>
         <source>Retry</source>
         <translation>重試</translation>
+    </message>
+    <message>
+        <source>Waiting for the bootloader...</source>
+        <translation>正在等待開機載入程式...</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to return...</source>
+        <translation>正在等待鍵盤重新連線...</translation>
     </message>
 </context>
 <context>

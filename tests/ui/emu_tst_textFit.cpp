@@ -261,7 +261,8 @@ void tst_TextFit::dialogsAndPanels()
         shot(QStringLiteral("settings toast"), settings.data());
         toasts(settings->findChild<CbNotice *>(), settings.data(), "DSettingsDia",
                {QStringLiteral("This language cannot be loaded: its translation file is missing or damaged"),
-                QStringLiteral("Set config failed")},
+                QStringLiteral("\"%1\" was not set: the program's folder name holds characters that an autostart entry "
+                               "cannot hold")},
                &all);
 
         QScopedPointer<DFirwareInfoShow> info(new DFirwareInfoShow(settings.data()));
@@ -289,6 +290,8 @@ void tst_TextFit::dialogsAndPanels()
         items.at(1)->showUpgradeComplete(QStringLiteral("1.06"));
         items.at(2)->showUpgradeFailed(firmwareOutcomeText::writerFailure(firmwareWriter::NoReply, 40, 112, 3, false));
         collect(QStringLiteral("upgrade rows"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
+        items.at(0)->showWaiting(UpdateFirmwareInfoItem::waitFor::DeviceReturn);
+        collect(QStringLiteral("upgrade row waiting"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
         upgrade->notifyUpgradeFailed(firmwareOutcomeText::writerFailure(firmwareWriter::BlockRefused, 40, 112, 3, false));
         collect(QStringLiteral("upgrade failed toast"), &all, upgrade.data(), {}, textFit::cuts::byParentsToo);
         shot(QStringLiteral("upgrade failed"), upgrade.data());

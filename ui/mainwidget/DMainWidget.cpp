@@ -965,7 +965,10 @@ void DMainWidget::on_pushButton_Setting_clicked()
 
     // The dialog deletes itself when it closes (at the latest when exec returns).
     QPointer<DSettingsDia> dialog = new DSettingsDia(this);
-    dialog->setFirmwareInfoMap(m_enumerator->getFirmwareInfoMap());
+    // Read when the list opens: devices come, go and are upgraded meanwhile.
+    dialog->setFirmwareInfoSource([enumerator = QPointer<MainHidInterFace>(m_enumerator)] {
+        return enumerator ? enumerator->getFirmwareInfoMap() : QMap<QString, QString>();
+    });
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);

@@ -352,6 +352,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     log(QStringLiteral("Firmware upgrade of %1 (%2 to %3) armed; its USB socket %4")
             .arg(strHidPath, strHidName, job->newVersion, job->portChain.isEmpty() ? QStringLiteral("unknown") : job->portChain));
     dialog->answerStart(DUpdateFirmwareDia::StartSendEnterReport);
+    dialog->notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor::Bootloader);
 }
 
 void DMainWidget::onEnterBootloaderNotQueued(QString strHidPath)
@@ -405,6 +406,8 @@ void DMainWidget::writeFirmwareImage(const QString &bootloaderPath)
 {
     m_firmwareTimer->stop();
     m_firmwareState = firmwareState::Writing;
+    if (m_updateFirmwareDia)
+        m_updateFirmwareDia->notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor::None);
     firmwareWriter::timing timing;
     timing.replyWaitMs = g_firmwareTimeouts.replyWaitMs;
     timing.firstReplyWaitMs = g_firmwareTimeouts.firstReplyWaitMs;
@@ -461,6 +464,8 @@ void DMainWidget::onFirmwareWriterFinished(bool ok, int code, int attempts)
     }
     m_firmwareState = firmwareState::Verifying;
     m_firmwareTimer->start(g_firmwareTimeouts.deviceReturnMs);
+    if (m_updateFirmwareDia)
+        m_updateFirmwareDia->notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor::DeviceReturn);
     checkUpgradedDeviceBack();
 }
 

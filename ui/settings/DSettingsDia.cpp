@@ -84,7 +84,7 @@ QVariant readSetting(const QString &iniPath, const QString &key)
 
 // Writes value (an invalid QVariant removes the key) and syncs; false when
 // the file could not be written.
-bool writeSetting(const QString &iniPath, const QString &key, const QVariant &value)
+[[nodiscard]] bool writeSetting(const QString &iniPath, const QString &key, const QVariant &value)
 {
     // A fresh object each time: a QSettings keeps the first error it met.
     QSettings prefs(iniPath, PreferencesFile::format());
@@ -145,7 +145,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     {
         QSettings prefs(m_userIniPath, PreferencesFile::format());
         auto flag = [&prefs](const QString &key) { return prefs.contains(key) && prefs.value(key).toBool(); };
-        ui->checkBox_AutoStart->setChecked(flag(kAutoStartKey));
+        // What the system will do: the entry, whatever the ini says.
+        ui->checkBox_AutoStart->setChecked(AutoStart::isEnabled());
         ui->checkBox_Minimize->setChecked(flag(kMinimizeKey));
         ui->checkBox_Close->setChecked(flag(kCloseKey));
     }
@@ -177,6 +178,12 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     }
 
     ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->isBgImageUsing());
+    m_upgradeCheckResult = new QLabel(ui->frame_11);
+    m_upgradeCheckResult->setObjectName(QStringLiteral("label_UpgradeCheckResult"));
+    m_upgradeCheckResult->setWordWrap(true);
+    m_upgradeCheckResult->setTextFormat(Qt::PlainText);
+    m_upgradeCheckResult->hide();
+    ui->verticalLayout_11->addWidget(m_upgradeCheckResult);
     loadAboutInfo();
     connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     applyThemeStyle();
@@ -193,9 +200,19 @@ DSettingsDia::~DSettingsDia()
     delete ui;
 }
 
+void DSettingsDia::setFirmwareInfoSource(firmwareInfoSource source)
+{
+    m_firmwareInfoSource = std::move(source);
+}
+
 void DSettingsDia::setFirmwareInfoMap(QMap<QString, QString> map)
 {
-    m_firmwareInfoMap = map;
+    m_firmwareInfoSource = [map] { return map; };
+}
+
+QMap<QString, QString> DSettingsDia::firmwareInfoMap() const
+{
+    return m_firmwareInfoSource ? m_firmwareInfoSource() : QMap<QString, QString>();
 }
 
 QString DSettingsDia::languageText(int index) const
@@ -254,7 +271,20 @@ void DSettingsDia::showNoFirmwareImages()
 
 void DSettingsDia::showFirmwareImagesRefused(const QStringList &why)
 {
-    showNotice(tr("No upgradeable devices found") + QLatin1Char('\n') + why.join(QLatin1Char('\n')));
+    const QString text = tr("No upgradeable devices found") + QLatin1Char('\n') + why.join(QLatin1Char('\n'));
+    m_upgradeCheckResult->setText(text);
+    m_upgradeCheckResult->show();
+    showNotice(text);
+}
+
+QString DSettingsDia::upgradeCheckResultText() const
+{
+    return m_upgradeCheckResult->isHidden() ? QString() : m_upgradeCheckResult->text();
+}
+
+QString DSettingsDia::notSavedText(const QString &setting) const
+{
+    return tr("\"%1\" was not saved: the settings file could not be written").arg(setting);
 }
 
 bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
@@ -264,8 +294,10 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
         return true;
     // The file kept its former content. Qt keeps an unsaved value for every
     // reader of the file in the process and would save it with the next
-    // change of any key: the former value goes back in its place.
-    writeSetting(m_userIniPath, key, before);
+    // change of any key: the former value goes back in its place. Its save
+    // fails as well (the file already holds it); what counts is that no
+    // reader sees the unsaved value.
+    static_cast<void>(writeSetting(m_userIniPath, key, before));
     DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be saved in %2").arg(key, m_userIniPath));
     return false;
 }
@@ -277,7 +309,7 @@ void DSettingsDia::storeCheckBox(const QString &key, bool checked, QCheckBox *bo
         return;
     }
     box->setChecked(!checked);
-    showNotice(tr("Set config failed"));
+    showNotice(notSavedText(box->text()));
 }
 
 // ---- slots -----------------------------------------------------------------
@@ -311,22 +343,35 @@ void DSettingsDia::on_pushButton_Close_clicked()
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    const bool checked = ui->checkBox_AutoStart->isChecked();
-    const QVariant before = readSetting(m_userIniPath, kAutoStartKey);
-    if (!storeSetting(kAutoStartKey, checked)) {
-        ui->checkBox_AutoStart->setChecked(!checked);
-        showNotice(tr("Set config failed"));
+    QCheckBox *box = ui->checkBox_AutoStart;
+    const bool checked = box->isChecked();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (checked && AutoStart::execLine(program).isEmpty()) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Settings: the program's path holds control characters; no autostart entry is written"));
+        box->setChecked(AutoStart::isEnabled());
+        showNotice(tr("\"%1\" was not set: the program's folder name holds characters that an autostart entry cannot hold")
+                       .arg(box->text()));
         return;
     }
-    if (!AutoStart::setEnabled(checked, QCoreApplication::applicationFilePath(), m_companyName)) {
+    const QVariant before = readSetting(m_userIniPath, kAutoStartKey);
+    if (!storeSetting(kAutoStartKey, checked)) {
+        box->setChecked(AutoStart::isEnabled());
+        showNotice(notSavedText(box->text()));
+        return;
+    }
+    if (!AutoStart::setEnabled(checked, program, m_companyName)) {
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Settings: the autostart entry %1 could not be %2").arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
         // The preference follows what the system will do.
-        writeSetting(m_userIniPath, kAutoStartKey, before);
-        ui->checkBox_AutoStart->setChecked(!checked);
-        showNotice(tr("Set config failed"));
+        if (!writeSetting(m_userIniPath, kAutoStartKey, before))
+            DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be put back in %2").arg(kAutoStartKey, m_userIniPath));
+        box->setChecked(AutoStart::isEnabled());
+        showNotice(checked ? tr("\"%1\" was not saved: the autostart entry could not be written").arg(box->text())
+                           : tr("\"%1\" was not saved: the autostart entry could not be removed").arg(box->text()));
         return;
     }
+    box->setChecked(AutoStart::isEnabled());
     showNotice(tr("Set config success"));
 }
 
@@ -345,7 +390,7 @@ void DSettingsDia::on_checkBox_UsingBgImage_clicked()
     const bool checked = ui->checkBox_UsingBgImage->isChecked();
     if (!storeSetting(kBgImageKey, checked)) {
         ui->checkBox_UsingBgImage->setChecked(!checked);
-        showNotice(tr("Set config failed"));
+        showNotice(notSavedText(ui->checkBox_UsingBgImage->text()));
         return;
     }
     DDataManager *data = DDataManager::getInstance();
@@ -395,12 +440,20 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         return 1;
     };
     const int index = indexOf(text);
-    const bool stored = storeSetting(kLanguageKey, index);
+    if (!storeSetting(kLanguageKey, index)) {
+        // The language in use stays: it is what the preferences hold.
+        const QSignalBlocker block(ui->comboBox_Language);
+        ui->comboBox_Language->setCurrentIndex(m_languageRow);
+        showNotice(notSavedText(ui->label->text()));
+        return;
+    }
     if (!loadLanguage(index)) {
         // The language in use stays, and is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
-        storeSetting(kLanguageKey, indexOf(ui->comboBox_Language->currentText()));
+        if (!storeSetting(kLanguageKey, indexOf(ui->comboBox_Language->currentText())))
+            DDataManager::getInstance()->writeLog(
+                QStringLiteral("Settings: the language in use could not be put back in %1; the next start falls back to English").arg(m_userIniPath));
         showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
         return;
     }
@@ -412,8 +465,6 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         selectThemeItem();
         emit sigUpdataAllUI();
     }
-    if (!stored)
-        showNotice(tr("Set config failed"));
 }
 
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
@@ -425,17 +476,23 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 1;
     else if (text.contains(tr("Other")))
         index = 4;
-    const bool stored = storeSetting(kThemeKey, index);
+    if (!storeSetting(kThemeKey, index)) {
+        // The theme in use stays: it is what the preferences hold.
+        const QSignalBlocker block(ui->comboBox_Theme);
+        selectThemeItem();
+        showNotice(notSavedText(ui->label_2->text()));
+        return;
+    }
     m_currentThemeIndex = index;
     DDataManager::getInstance()->setTheme(index);
     applyThemeStyle();
     emit sigChangAppTheme(index);
-    if (!stored)
-        showNotice(tr("Set config failed"));
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
 {
+    m_upgradeCheckResult->clear();
+    m_upgradeCheckResult->hide();
     emit sigFirmwareUpgradeCheck();
 }
 
@@ -458,7 +515,7 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 void DSettingsDia::showFirmwareInfo()
 {
     auto *info = new DFirwareInfoShow(this);
-    info->setFirmwareInfoMap(m_firmwareInfoMap);
+    info->setFirmwareInfoMap(firmwareInfoMap());
     info->exec();
 }
 

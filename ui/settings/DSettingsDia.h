@@ -13,6 +13,7 @@ class DSettingsDia;
 struct themeColorData;
 class CbNotice;
 class QCheckBox;
+class QLabel;
 class QSettings;
 
 // The modal settings window that the main window opens from its settings
@@ -29,15 +30,23 @@ public:
     explicit DSettingsDia(QWidget *parent = nullptr);
     ~DSettingsDia() override;
 
+    // Where the firmware information list comes from: read each time the
+    // list is opened, so that it shows the devices as they are then.
+    using firmwareInfoSource = std::function<QMap<QString, QString>()>;
+    void setFirmwareInfoSource(firmwareInfoSource source);
+    // A fixed list (the source then always gives this map).
     void setFirmwareInfoMap(QMap<QString, QString> map);
-    QMap<QString, QString> firmwareInfoMap() const { return m_firmwareInfoMap; }
+    QMap<QString, QString> firmwareInfoMap() const;
     // The manual firmware check found nothing to upgrade.
     void showNoUpgradeableDevice();
     // The manual firmware check found no firmware image at all.
     void showNoFirmwareImages();
     // No device can be upgraded because images were refused: why, one line
-    // per image ("KBD70.hex is for another model").
+    // per image ("KBD70.hex is for another model"). Besides the toast, the
+    // reasons stay under the check button until it is pressed again.
     void showFirmwareImagesRefused(const QStringList &why);
+    // The reasons shown under the check button (empty when none are).
+    QString upgradeCheckResultText() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -96,9 +105,12 @@ private:
     // Stores one value in the user ini and syncs it. False when the file
     // could not be written: the key then holds its former value again (or is
     // absent again), also for every other reader in the program.
-    bool storeSetting(const QString &key, const QVariant &value);
+    [[nodiscard]] bool storeSetting(const QString &key, const QVariant &value);
     // A check box's value stored, or put back with the failure toast.
     void storeCheckBox(const QString &key, bool checked, QCheckBox *box);
+    // The toast for a setting (named as the dialog shows it) that could not
+    // be saved in the settings file.
+    QString notSavedText(const QString &setting) const;
 
     Ui::DSettingsDia *ui;
     QString m_koreanName;
@@ -115,7 +127,8 @@ private:
     QString m_userIniPath;
     QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
-    QMap<QString, QString> m_firmwareInfoMap;
+    firmwareInfoSource m_firmwareInfoSource;
+    QLabel *m_upgradeCheckResult = nullptr;
     int m_currentThemeIndex = 0;
     // The language list's item before the current change (shown again when a
     // language cannot be loaded).

@@ -127,8 +127,9 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     m_closeAllowed.store(false);
     m_upgradeHidInterface = row->getMainHidInterFace();
     m_currentItem = row;
+    // While it runs no row can start: its own press would do nothing.
     for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
-        item->setUpdateEnabled(item == m_currentItem, true);
+        item->setUpdateEnabled(false);
 
     m_startAnswer = StartRefused;
     m_startRefusal.clear();
@@ -147,6 +148,12 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     case StartAtBootloader:
         break;
     }
+}
+
+void DUpdateFirmwareDia::notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor what)
+{
+    if (m_currentItem && !m_closeAllowed.load())
+        m_currentItem->showWaiting(what);
 }
 
 void DUpdateFirmwareDia::enableRowsForIdle()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/settings/UpdateFirmwareInfoItem.h"
 
 #include <QDialog>
 #include <QList>
@@ -51,6 +52,10 @@ public:
     // reason: shown after "Upgrade failed" when not empty.
     void notifyUpgradeFailed(const QString &reason = QString());
     void answerStart(startAnswer answer, const QString &reason = QString());
+    // What the running upgrade waits for now (the bootloader to arrive, the
+    // keyboard to return with its new firmware), shown on its row; None
+    // while the image is written.
+    void notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor what);
     // After a failure: whether the failed device's row may try again.
     void setRetryAvailable(const QString &hidPath, bool available);
     // A row's device is back (new path, new link).

@@ -87,6 +87,23 @@ void UpdateFirmwareInfoItem::setProgress(int n)
     ui->label_ProgressNum->setText(QString::number(n) + QLatin1Char('%'));
 }
 
+void UpdateFirmwareInfoItem::showWaiting(waitFor what)
+{
+    if (what == waitFor::None) {
+        if (isWaiting())
+            m_outcome->clearOutcome();
+        return;
+    }
+    ui->pushButton_Update->setEnabled(false);
+    m_outcome->showWaiting(what == waitFor::Bootloader ? tr("Waiting for the bootloader...")
+                                                       : tr("Waiting for the keyboard to return..."));
+}
+
+bool UpdateFirmwareInfoItem::isWaiting() const
+{
+    return m_outcome->current() == upgradeOutcomeLabel::outcome::Waiting;
+}
+
 void UpdateFirmwareInfoItem::showUpgradeComplete(const QString &versionNow)
 {
     ui->stackedWidget->setCurrentWidget(ui->page_2);

@@ -30,6 +30,11 @@ public:
     // unless allowWithoutLink (the upgrade goes on at the device's bootloader).
     void setUpdateEnabled(bool enabled, bool allowWithoutLink = false);
     void setProgress(int n);
+    // What the row's running upgrade waits for, shown under it, its button
+    // disabled meanwhile; None ends the wait's text.
+    enum class waitFor { None, Bootloader, DeviceReturn };
+    void showWaiting(waitFor what);
+    bool isWaiting() const;
     // The row's upgrade ended: completion, with the version the device now
     // reports (shown as its current version), or failure with its reason.
     // Either stays on the row until it is started again; after a failure its

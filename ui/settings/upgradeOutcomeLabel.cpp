@@ -23,6 +23,15 @@ void upgradeOutcomeLabel::applyTheme()
     setStyleSheet(QStringLiteral("QLabel#label_Outcome { color: %1; font: bold 10pt \"%2\"; }").arg(colour, t.TextFont));
 }
 
+void upgradeOutcomeLabel::showWaiting(const QString &what)
+{
+    m_outcome = outcome::Waiting;
+    setText(what);
+    setToolTip(QString());
+    applyTheme();
+    show();
+}
+
 void upgradeOutcomeLabel::showComplete(const QString &versionNow)
 {
     m_outcome = outcome::Complete;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The line under an upgrade row that says how its last upgrade ended: the
-// version now on the device, or that it failed and why. It stays until the
-// user starts the row again; the row owns it.
+// The line under an upgrade row that says what its upgrade waits for while
+// it runs, and then how it ended: the version now on the device, or that it
+// failed and why. The ending stays until the user starts the row again; the
+// row owns it.
 
 #include <QLabel>
 
@@ -10,10 +11,11 @@ class upgradeOutcomeLabel : public QLabel
 {
     Q_OBJECT
 public:
-    enum class outcome { None, Complete, Failed };
+    enum class outcome { None, Waiting, Complete, Failed };
 
     explicit upgradeOutcomeLabel(QWidget *parent = nullptr);
 
+    void showWaiting(const QString &what);
     void showComplete(const QString &versionNow);
     void showFailed(const QString &reason);
     void clearOutcome();

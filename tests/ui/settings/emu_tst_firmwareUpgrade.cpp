@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DSettingsDia.h"
+#include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DUpdateFirmwareDia.h"
 #include "device/MainHidInterFace.h"
 #include "ui/settings/UpdateFirmwareInfoItem.h"
@@ -86,11 +87,16 @@ private slots:
     void everyEndingStaysOnTheRow();
     void refusedImagesTold_data();
     void refusedImagesTold();
+    void waitsShownOnTheRow_data();
+    void waitsShownOnTheRow();
+    void firmwareInfoReadWhenShown();
 
 private:
     // Runs the manual check and, on the upgrade dialog, act; closes the
     // dialog afterwards when it may be closed.
     bool withDialog(const std::function<void(DUpdateFirmwareDia *)> &act);
+    // Opens the settings from the window's gear, runs act on them and closes them.
+    bool settingsDialogRun(const std::function<void(DSettingsDia *)> &act);
     UpdateFirmwareInfoItem *row(DUpdateFirmwareDia *dialog, const char *model) const;
     static void press(UpdateFirmwareInfoItem *row);
     int deviceIn(const std::string &chain, bool bootloader) const;
@@ -785,7 +791,7 @@ void tst_firmwareUpgrade::everyEndingStaysOnTheRow_data()
                                      << "Upgrade failed: the bootloader stopped answering at block 588 of 1366 (tried 5 times)"
                                      << true;
     QTest::newRow("device gone") << int(hidemu::BootloaderFault::Vanish) << 300
-                                 << "Upgrade failed: the device was disconnected during the upgrade (tried 5 times)" << false;
+                                 << "Upgrade failed: the device was disconnected during the upgrade" << false;
     QTest::newRow("bootloader never came") << int(hidemu::BootloaderFault::NeverEnter) << 0
                                            << "Upgrade failed: the device did not enter its bootloader" << true;
     QTest::newRow("never back") << int(hidemu::BootloaderFault::NoReturn) << 0
@@ -864,8 +870,21 @@ void tst_firmwareUpgrade::refusedImagesTold()
     }
     auto *settings = new DSettingsDia(m_window);
     QObject::connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, m_window, &DMainWidget::onFirmwareUpgradeCheck);
-    settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+    settings->show();
+    auto *check = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
+    check->click();
     QCOMPARE(settings->lastNoticeText(), told);
+    // The reasons stay under the button after the toast has gone, until the
+    // next check.
+    auto *toast = settings->findChild<CbNotice *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 10000);
+    auto *reasons = settings->findChild<QLabel *>(QStringLiteral("label_UpgradeCheckResult"));
+    QVERIFY(reasons && reasons->isVisible());
+    QCOMPARE(reasons->text(), told);
+    writeImage("KBD70", "M252", "M252,02,KB,ZLV,KBD70,1.05");   // not newer: nothing refused
+    check->click();
+    QCOMPARE(settings->lastNoticeText(), QStringLiteral("No upgradeable devices found"));
+    QVERIFY(!reasons->isVisible());
     delete settings;
     const QString log = logText();
     QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
@@ -873,6 +892,102 @@ void tst_firmwareUpgrade::refusedImagesTold()
     for (const QChar c : log)
         QVERIFY2(c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c.isPrint(),
                  qPrintable(QStringLiteral("U+%1 in the log").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+}
+
+void tst_firmwareUpgrade::waitsShownOnTheRow_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("for the bootloader") << int(hidemu::BootloaderFault::NeverEnter) << "Waiting for the bootloader..." << "0%";
+    QTest::newRow("for the keyboard") << int(hidemu::BootloaderFault::NoReturn) << "Waiting for the keyboard to return..."
+                                      << "100%";
+}
+
+// While an upgrade waits (for the bootloader to come, for the keyboard to
+// return) its row says what for, and its button cannot be pressed until the
+// wait has ended.
+void tst_firmwareUpgrade::waitsShownOnTheRow()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, waiting);
+    QFETCH(QString, percent);
+    const auto arrival = arrivalWaitOf(2500);
+    hidemu::setBootloaderFault(deviceIn(m_chain70, false), hidemu::BootloaderFault(fault), 0, 1);
+    QStringList seen;
+    QVERIFY(withDialog([&](DUpdateFirmwareDia *dialog) {
+        UpdateFirmwareInfoItem *kbd70 = row(dialog, "KBD70");
+        auto *outcome = kbd70->findChild<QLabel *>(QStringLiteral("label_Outcome"));
+        auto *upgrade = kbd70->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        press(kbd70);
+        // Until the wait is seen or the upgrade has ended; either way the
+        // dialog is left free to close.
+        const int state = int(fault == int(hidemu::BootloaderFault::NeverEnter) ? DMainWidget::firmwareState::Armed
+                                                                                 : DMainWidget::firmwareState::Verifying);
+        QTest::qWaitFor([&] { return int(m_window->firmwareUpgradeState()) == state || !dialog->lastNoticeText().isEmpty(); },
+                        20000);
+        seen << (outcome->isVisible() ? outcome->text() : QString())
+             << kbd70->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text()
+             << (upgrade->isEnabled() ? QStringLiteral("pressable") : QStringLiteral("disabled"));
+        QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 30000);
+        // The wait ended: the reason in its place, and the row may try again.
+        QTest::qWaitFor([&] { return upgrade->isEnabled(); }, 10000);
+        seen << outcome->text() << (upgrade->isEnabled() ? QStringLiteral("pressable") : QStringLiteral("disabled"));
+    }));
+    QCOMPARE(seen.mid(0, 3), (QStringList{waiting, percent, QStringLiteral("disabled")}));
+    QVERIFY2(seen.value(3).startsWith(QStringLiteral("Upgrade failed: ")), qPrintable(seen.join(QLatin1Char('|'))));
+    QCOMPARE(seen.value(4), QStringLiteral("pressable"));
+}
+
+// The settings' firmware information is read when it is opened: after an
+// upgrade in the same settings it shows the version the keyboard runs now.
+void tst_firmwareUpgrade::firmwareInfoReadWhenShown()
+{
+    QStringList shown;
+    QString notice;
+    const bool opened = settingsDialogRun([&](DSettingsDia *settings) {
+        QTimer::singleShot(0, m_window, [&] {
+            DUpdateFirmwareDia *dialog = m_window->updateFirmwareDialog();
+            if (!dialog)
+                return;
+            press(row(dialog, "KBD61"));
+            QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 20000);
+            notice = dialog->lastNoticeText();
+            QTest::qWaitFor([&] { return dialog->isCloseAllowed(); }, 10000);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        });
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(keyboardsReady(), 10000);
+        QTimer::singleShot(0, settings, [&] {
+            auto *info = settings->findChild<DFirwareInfoShow *>();
+            if (!info)
+                return;
+            for (QLabel *label : info->findChildren<QLabel *>(QStringLiteral("label_DataTimeInfo")))
+                shown << label->text();
+            info->reject();
+        });
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        settings->eventFilter(settings->findChild<QFrame *>(QStringLiteral("frame_LogoSet")), &doubleClick);
+    });
+    QVERIFY(opened);
+    QCOMPARE(notice, QStringLiteral("Upgrade successful"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Firmware version: 1.03"), QStringLiteral("Firmware version: 1.05")}));
+}
+
+bool tst_firmwareUpgrade::settingsDialogRun(const std::function<void(DSettingsDia *)> &act)
+{
+    bool ran = false;
+    QTimer::singleShot(0, m_window, [&] {
+        auto *settings = qobject_cast<DSettingsDia *>(QApplication::activeModalWidget());
+        if (!settings)
+            return;
+        ran = true;
+        act(settings);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    });
+    m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+    return ran;
 }
 
 QTEST_MAIN(tst_firmwareUpgrade)

@@ -91,7 +91,10 @@ private slots:
     void storedValues();
     void checkBoxesStoreAtOnce_data();
     void checkBoxesStoreAtOnce();
-    void autostartEntryWithBlanks();
+    void autostartBoxShowsTheEntry_data();
+    void autostartBoxShowsTheEntry();
+    void autostartEntryAtOddPaths_data();
+    void autostartEntryAtOddPaths();
     void autostartInChild();
     void autostartFolderUnwritable();
     void iniUnwritable_data();
@@ -122,7 +125,7 @@ private:
 void tst_settingsDia::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    // A private HOME; the copy that autostartEntryWithBlanks starts has its own.
+    // A private HOME; the copies that autostartEntryAtOddPaths starts have their own.
     if (!qEnvironmentVariableIsSet(kChildVariable))
         qputenv("HOME", m_home.path().toUtf8());
     DDataManager::getInstance()->setTheme(0);
@@ -223,7 +226,8 @@ void tst_settingsDia::storedValues()
     QCOMPARE(child<QComboBox>("comboBox_Language")->currentText(), languageShown);
     QCOMPARE(child<QComboBox>("comboBox_Theme")->currentText(), themeShown);
     QCOMPARE(m_dialog->currentThemeIndex(), themeIndex);
-    QCOMPARE(child<QCheckBox>("checkBox_AutoStart")->isChecked(), boxes);
+    // No autostart entry: the ini's flag alone starts nothing (autostartBoxShowsTheEntry).
+    QVERIFY(!child<QCheckBox>("checkBox_AutoStart")->isChecked());
     QCOMPARE(child<QCheckBox>("checkBox_Close")->isChecked(), boxes);
     QCoreApplication::processEvents();
     // Nothing of the opening reached the slots: nothing stored, nothing switched.
@@ -273,16 +277,73 @@ void tst_settingsDia::checkBoxesStoreAtOnce()
     QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
 }
 
-// The program in a folder whose name holds blanks: the entry's Exec quotes it.
-void tst_settingsDia::autostartEntryWithBlanks()
+// The box says whether the system will start the program: whether the
+// autostart entry is there and on, whatever the ini says.
+void tst_settingsDia::autostartBoxShowsTheEntry_data()
+{
+    QTest::addColumn<bool>("iniSays");
+    QTest::addColumn<QByteArray>("entry");   // empty: none
+    QTest::addColumn<bool>("shown");
+    const QByteArray on = "[Desktop Entry]\nType=Application\nName=Zelvik\nExec=/opt/zelvik --AutoUp\n";
+    QTest::newRow("ini on, no entry") << true << QByteArray() << false;
+    QTest::newRow("ini off, entry") << false << on << true;
+    QTest::newRow("ini on, entry switched off") << true << on + "Hidden=true\n" << false;
+    QTest::newRow("ini on, entry off for the desktop") << true << on + "X-GNOME-Autostart-enabled=false\n" << false;
+}
+
+void tst_settingsDia::autostartBoxShowsTheEntry()
+{
+    QFETCH(bool, iniSays);
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, shown);
+    writeIni({{QStringLiteral("AutoStart/isAutoStart"), iniSays}});
+    if (!entry.isEmpty()) {
+        QDir().mkpath(QFileInfo(AutoStart::entryPath()).path());
+        QFile f(AutoStart::entryPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(entry);
+    }
+    open();
+    auto *box = child<QCheckBox>("checkBox_AutoStart");
+    QCOMPARE(box->isChecked(), shown);
+    // A click sets up what the box then shows, and stores it.
+    box->click();
+    QCOMPARE(box->isChecked(), !shown);
+    QCOMPARE(AutoStart::isEnabled(), !shown);
+    QCOMPARE(iniValue(QStringLiteral("AutoStart/isAutoStart")).toBool(), !shown);
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+}
+
+void tst_settingsDia::autostartEntryAtOddPaths_data()
+{
+    QTest::addColumn<QString>("folder");
+    // The Exec line expected after "<temporary folder>/"; empty: refused.
+    QTest::addColumn<QString>("exec");
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QTest::newRow("blanks") << "a folder with blanks" << "\"%1/a folder with blanks/" + program + "\" --AutoUp";
+    // Quoted; '%' doubled; '\\', '$', '`' and '"' escaped for the quotes, and
+    // the backslashes of that once more as a string value.
+    QTest::newRow("percent, backslash, dollar, quotes")
+        << "100% \\ $`\"'" << "\"%1/100%% \\\\\\\\ \\\\$\\\\`\\\\\"'/" + program + "\" --AutoUp";
+    QTest::newRow("line break") << "line\nbreak" << "\"%1/line\\nbreak/" + program + "\" --AutoUp";
+    QTest::newRow("control character: refused") << QString::fromUtf8("bell\x07") << QString();
+}
+
+// The program in folders whose names need the desktop-entry rules: the entry
+// holds them as those rules say (and passes desktop-file-validate), or, for a
+// name no entry can hold, none is written and the user is told why.
+void tst_settingsDia::autostartEntryAtOddPaths()
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         QSKIP("only in the parent");
+    QFETCH(QString, folder);
+    QFETCH(QString, exec);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("a folder with blanks"));
+    const QString programFolder = dir.filePath(folder);
     QVERIFY(QDir().mkpath(folder));
-    const QString program = folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(QDir().mkpath(programFolder));
+    const QString program = programFolder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
     const QString home = dir.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
@@ -290,7 +351,7 @@ void tst_settingsDia::autostartEntryWithBlanks()
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
-    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    env.insert(QLatin1String(kChildVariable), exec.isEmpty() ? QStringLiteral("refused") : QStringLiteral("set"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -301,20 +362,35 @@ void tst_settingsDia::autostartEntryWithBlanks()
 
     const QString entryPath = home + QStringLiteral("/.qttest/config/autostart/") + QFileInfo(program).fileName()
                               + QStringLiteral(".desktop");
+    if (exec.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(entryPath));
+        return;
+    }
     const QString entry = QString::fromUtf8(fileBytes(entryPath));
-    QVERIFY2(entry.contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" --AutoUp\n")), qPrintable(entry));
-    if (!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
-        QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {entryPath}), 0);
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=") + exec.arg(dir.path()) + QStringLiteral("\n")), qPrintable(entry));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty(),
+             "desktop-file-validate is missing (scripts/install-deps.sh installs it)");
+    QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {entryPath}), 0);
 }
 
-// Run by autostartEntryWithBlanks in a copy of this program.
+// Run by autostartEntryAtOddPaths in a copy of this program.
 void tst_settingsDia::autostartInChild()
 {
     if (!qEnvironmentVariableIsSet(kChildVariable))
-        QSKIP("only in the copy that autostartEntryWithBlanks starts");
+        QSKIP("only in the copy that autostartEntryAtOddPaths starts");
     open();
-    child<QCheckBox>("checkBox_AutoStart")->click();
+    auto *box = child<QCheckBox>("checkBox_AutoStart");
+    box->click();
+    if (qgetenv(kChildVariable) == "refused") {
+        QCOMPARE(m_dialog->lastNoticeText(),
+                 QStringLiteral("\"%1\" was not set: the program's folder name holds characters that an autostart entry "
+                                "cannot hold").arg(box->text()));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!iniValue(QStringLiteral("AutoStart/isAutoStart")).isValid());
+        return;
+    }
     QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config success"));
+    QVERIFY(box->isChecked());
     QCOMPARE(iniValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
 }
 
@@ -331,7 +407,8 @@ void tst_settingsDia::autostartFolderUnwritable()
     open();
     auto *box = child<QCheckBox>("checkBox_AutoStart");
     box->click();
-    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QCOMPARE(m_dialog->lastNoticeText(),
+             QStringLiteral("\"%1\" was not saved: the autostart entry could not be written").arg(box->text()));
     QVERIFY(!box->isChecked());
     // The preference says what the system does: no entry, no key.
     QVERIFY(!iniValue(QStringLiteral("AutoStart/isAutoStart")).isValid());
@@ -383,7 +460,8 @@ void tst_settingsDia::iniUnwritable()
         QVERIFY(limit.ok());
         check->click();
     }
-    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QCOMPARE(m_dialog->lastNoticeText(),
+             QStringLiteral("\"%1\" was not saved: the settings file could not be written").arg(check->text()));
     QVERIFY(!check->isChecked());
     QCOMPARE(fileBytes(iniPath()), before);
     QVERIFY(!QFileInfo::exists(AutoStart::entryPath()));
@@ -476,14 +554,17 @@ void tst_settingsDia::themeSwitch()
     // The dialog's background is drawn in the new theme's colour.
     QCOMPARE(child<QFrame>("frame_Bg")->grab().toImage().pixelColor(0, 0), QColor(240, 240, 240));
 
-    // A theme chosen while the ini cannot be saved still applies, and says so.
+    // A theme chosen while the ini cannot be saved is not applied: the
+    // dialog and the program keep the stored one, and say what was not saved.
     {
         FileSizeLimit limit(8);
         theme->setCurrentIndex(theme->findText(QStringLiteral("Dark")));
     }
-    QCOMPARE(themes.count(), 2);
-    QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("35,35,35"));
-    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("Set config failed"));
+    QCOMPARE(themes.count(), 1);
+    QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("240,240,240"));
+    QCOMPARE(theme->currentText(), QStringLiteral("Light"));
+    QCOMPARE(m_dialog->currentThemeIndex(), 1);
+    QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("\"Theme\" was not saved: the settings file could not be written"));
     QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
 }
 
