@@ -36,6 +36,7 @@
 #include "ui/mainwidget/devicePage/onboard/profileListItem.h"
 #include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/typedName.h"
 
 #include <QBoxLayout>
 #include <QDebug>
@@ -300,12 +301,11 @@ void profileController::on_pushButton_OK_clicked()
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
-    QString newName = ui->textEdit_profileName->toPlainText();
+    const QString newName = profileFiles::cleanName(typedName(ui->textEdit_profileName->toPlainText()));
     if (newName.isEmpty()) {
         m_page->showNotice(DDevicePage::tr("The profile name cannot be empty"));
         return;
     }
-    newName = profileFiles::cleanName(newName);
     // The profile renamed is the one the editor shows.
     const int edited = profileEditorIndex();
     const profileFiles::outcome renamed = m_pProfileFiles->rename(m_page->profileFilePath(), edited, newName);
