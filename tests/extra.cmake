@@ -352,3 +352,10 @@ foreach(t tst_xmlReadBack tst_xmlInterface tst_safeSave)
     target_link_libraries(${t} PRIVATE PkgConfig::TINYXML)
 endforeach()
 target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)
+
+# ---- switches by a device's key, the shown device leaving, typed names ---------
+foreach(t emu_tst_switchByDeviceKey)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/devicePage/hiddenDeviceProfile.h"
 #include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
@@ -368,6 +369,22 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         m_page->mouse()->applyMouseProfile(changeProfileIndex);
     }
     followCurrentProfile(true);
+    showSelectedKeyOfSwitchedProfile();
+}
+
+void profileController::showSelectedKeyOfSwitchedProfile()
+{
+    // The open key panel shows what the selected key or button does in the
+    // profile switched to (its OK then saves into that profile, as shown).
+    const int selected = m_page->selectKeyDec();
+    const bool keyPanelOpen =
+        !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+    if (selected == -1 || !keyPanelOpen || m_page->currentTab() != 0 || m_page->onboard()->deviceWorkMode() != 0)
+        return;
+    if (deviceType() == 0)
+        m_page->keyFunctions()->onKeyboardClicked(selected, m_page->selectKeyCharacter());
+    else
+        m_page->keyFunctions()->onMouseButtonClicked(m_page->keyFunctions()->selectMouseButIndex());
 }
 
 void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex)
@@ -389,6 +406,10 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
         logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
                     .arg(profileIndex)
                     .arg(QFile::decodeName(path)));
+    if (link->hidInfo().type == 1) {
+        applyToHiddenMouse(link, profileIndex);
+        return;
+    }
     // A keyboard that is not shown gets its keys' and side light from the
     // profile at once; the rest of the profile is applied when it is shown.
     MainHidInterFace *hid = link->getMainHidInterFace();
@@ -408,6 +429,20 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
         if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
             logLine(QStringLiteral("USB serial port [Write Led] Failed ..."));
     }
+}
+
+void profileController::applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex)
+{
+    // A mouse that is not shown gets the whole profile (settings, lights and
+    // buttons) at once, as the shown one does.
+    if (!m_pHiddenDevice) {
+        m_pHiddenDevice = new hiddenDeviceProfile(this);
+        connect(m_pHiddenDevice, &hiddenDeviceProfile::sigNotice, m_page, &DDevicePage::showNotice);
+    }
+    m_pHiddenDevice->setFiles(m_page->xmlStore(), m_page->macroFilePath());
+    QString problem;
+    if (!m_pHiddenDevice->applyToMouse(link, profileIndex, &problem))
+        m_page->showNotice(problem);
 }
 
 // ---- the list and its editor ---------------------------------------------------------------

@@ -11,6 +11,7 @@ class DDevicePage;
 class DDevicePage;
 class DDeviceKeyboardLink;
 class QLayout;
+class hiddenDeviceProfile;
 class profileFiles;
 class profileListItem;
 class xmlBatchScope;
@@ -79,6 +80,11 @@ private:
     // A key of a device that is not shown switched its profile: its file and
     // link, and a keyboard's keys' and side light.
     void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
+    // After a switch by key of the shown device: the open key panel shows the
+    // selected key's function in the new profile.
+    void showSelectedKeyOfSwitchedProfile();
+    // The mouse of that link gets the whole profile: settings, lights, buttons.
+    void applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex);
     // The editor shows this profile's name and program; OK renames it.
     void fillProfileEditor(int profileIndex);
     int profileEditorIndex() const;
@@ -101,4 +107,6 @@ private:
     QLayout *m_pProfileListLayout = nullptr;
     // A deleted current profile hands the switch to the list's first row.
     bool m_isProfileDeleted = false;
+    // Profiles switched by devices that are not shown, sent to them.
+    hiddenDeviceProfile *m_pHiddenDevice = nullptr;
 };
