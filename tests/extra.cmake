@@ -354,7 +354,7 @@ endforeach()
 target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)
 
 # ---- switches by a device's key, the shown device leaving, typed names ---------
-foreach(t emu_tst_switchByDeviceKey)
+foreach(t emu_tst_switchByDeviceKey emu_tst_shownDeviceLeaves)
     if(TARGET ${t})
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()

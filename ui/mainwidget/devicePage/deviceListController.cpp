@@ -29,6 +29,7 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "device/onboardDownload.h"
 #include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QFile>
@@ -290,6 +291,8 @@ void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
     m_page->onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
     // The keyboard view reads the key functions from the profile found now.
     handToKeyboardView();
+    // The load passes through the key tab: no key is chosen, no panel stays.
+    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
 }
 
 // ---- the views of the device shown ------------------------------------------------
@@ -652,6 +655,10 @@ void deviceListController::removeDevice(const QString &path)
     const int removedKind = item ? item->getDeviceType() : 0;
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_page->currentDeviceItem();
+    // What was open for the device shown goes with it (a question answered
+    // later would act on the device shown next).
+    const bool dialogsClosed = wasCurrent && shownDeviceLeft::closeDialogs(m_page);
+    const QString leftName = item ? item->getLikeName() : QString();
     if (wasCurrent) {
         m_page->keyFunctions()->unselectKeyButton();
         m_page->lightTab()->setLightPageShow(false);
@@ -709,6 +716,7 @@ void deviceListController::removeDevice(const QString &path)
         } else {
             showNoDevice();
         }
+        shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
