@@ -2,7 +2,7 @@
 // main window on an emulated KBD70 and MSE01: the device that asked gets the
 // new profile whether or not it is shown (a mouse that is not shown gets the
 // profile's DPI levels, polling rate, lights and buttons at once), and the
-// open key panel of the shown device follows the switch.
+// open key panel of the shown device, which showed the old profile, closes.
 
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -160,8 +160,8 @@ void tst_SwitchByDeviceKey::hiddenMouseGetsTheWholeProfile()
 }
 
 // The key panel open on A (which types B in profile 1): S switches to
-// profile 2, where A has no function; the panel then shows A's Default page,
-// and its OK leaves profile 2 without a function for A.
+// profile 2, where A has no function. The panel, which showed profile 1's
+// function, closes with no key selected; profile 2 gets nothing.
 void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
 {
     showDevice(m_kbd);
@@ -172,27 +172,26 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     QCOMPARE(page()->selectKeyDec(), kA);
     QVERIFY(ui()->frame_Custom->isVisible());
     QVERIFY(ui()->toolButton_RemapKey->isSelected());
+    QWidget *toolTab = ui()->stackedWidget_Tool->currentWidget();
 
     QVERIFY(hidemu::press(m_kbd, kS));
     QVERIFY(hidemu::release(m_kbd, kS));
     QTRY_COMPARE(page()->currentProfileIndex(), 2);
     QVERIFY(emuFixture::queuedCallsRan());
 
-    if (ui()->frame_Custom->isVisible()) {
-        QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
-        QVERIFY(ui()->toolButton_Default->isSelected());
-        QVERIFY(!ui()->toolButton_RemapKey->isSelected());
-        auto *defaultPage = page()->keyFunctions()->panel()->find<DResetDefaultPage>();
-        QCOMPARE(defaultPage->currentKeyName(), QStringLiteral("A"));
-        // OK on what the panel shows.
-        QWidget *shown = ui()->stackedWidget_Customize->currentWidget();
-        for (QPushButton *ok : shown->findChildren<QPushButton *>(QStringLiteral("pushButton_OK")))
-            if (ok->isVisible())
-                ok->click();
-        QVERIFY(emuFixture::queuedCallsRan());
-    }
+    QVERIFY(!ui()->frame_Custom->isVisible());
+    QCOMPARE(page()->selectKeyDec(), -1);
+    QVERIFY(!a->isSelected());
+    QVERIFY(!ui()->toolButton_RemapKey->isSelected());
+    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), toolTab);
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 2, kA)->keyCode), QByteArray("-1"));
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 1, kA)->Value), QByteArray::number(kB));
+
+    // A clicked again shows its function in profile 2: none.
+    a->click();
+    QVERIFY(ui()->frame_Custom->isVisible());
+    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+    QCOMPARE(page()->keyFunctions()->panel()->find<DResetDefaultPage>()->currentKeyName(), QStringLiteral("A"));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
 }

@@ -498,6 +498,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     m_page->keyFunctions()->unselectKeyButton();
+    m_page->profiles()->stopSendingToHiddenDevice(m_pLinkReadiness->link(path));
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);

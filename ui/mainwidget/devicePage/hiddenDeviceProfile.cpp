@@ -63,6 +63,12 @@ bool hiddenDeviceProfile::isSendingButtons(DDeviceKeyboardLink *link) const
     return sequence && sequence->isRunning();
 }
 
+void hiddenDeviceProfile::stopSendingTo(DDeviceKeyboardLink *link)
+{
+    if (ackedReportSequence *running = m_buttonSequences.value(link))
+        running->cancel(QStringLiteral("device shown"));
+}
+
 ackedReportSequence *hiddenDeviceProfile::sequenceFor(DDeviceKeyboardLink *link)
 {
     QPointer<ackedReportSequence> &sequence = m_buttonSequences[link];

@@ -32,6 +32,8 @@ public:
     bool applyToMouse(DDeviceKeyboardLink *link, int profileIndex, QString *problem);
     // A mouse's buttons are still being sent.
     bool isSendingButtons(DDeviceKeyboardLink *link) const;
+    // The device is shown now: the page sends it its profile, nothing more goes from here.
+    void stopSendingTo(DDeviceKeyboardLink *link);
 
 signals:
     // A text for the page's toast.

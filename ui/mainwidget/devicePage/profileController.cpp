@@ -369,22 +369,23 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         m_page->mouse()->applyMouseProfile(changeProfileIndex);
     }
     followCurrentProfile(true);
-    showSelectedKeyOfSwitchedProfile();
+    closeKeyPanelOfOldProfile();
 }
 
-void profileController::showSelectedKeyOfSwitchedProfile()
+void profileController::closeKeyPanelOfOldProfile()
 {
-    // The open key panel shows what the selected key or button does in the
-    // profile switched to (its OK then saves into that profile, as shown).
-    const int selected = m_page->selectKeyDec();
+    // The open key panel showed the old profile's function of the selected
+    // key or button, and its OK would save that into the new profile: it
+    // closes, no key is selected, and the tool tab shown stays.
     const bool keyPanelOpen =
         !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
-    if (selected == -1 || !keyPanelOpen || m_page->currentTab() != 0 || m_page->onboard()->deviceWorkMode() != 0)
+    if (!keyPanelOpen || m_page->onboard()->deviceWorkMode() != 0)
         return;
-    if (deviceType() == 0)
-        m_page->keyFunctions()->onKeyboardClicked(selected, m_page->selectKeyCharacter());
-    else
-        m_page->keyFunctions()->onMouseButtonClicked(m_page->keyFunctions()->selectMouseButIndex());
+    ui->frame_Custom->hide();
+    if (keyboardPage *keys = m_page->currentKeyboardPage())
+        keys->clearCurrentKey();
+    m_page->keyFunctions()->unselectKeyButton();
+    clearKeyFunctionPanel();
 }
 
 void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex)
@@ -429,6 +430,12 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
         if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
             logLine(QStringLiteral("USB serial port [Write Led] Failed ..."));
     }
+}
+
+void profileController::stopSendingToHiddenDevice(DDeviceKeyboardLink *link)
+{
+    if (m_pHiddenDevice)
+        m_pHiddenDevice->stopSendingTo(link);
 }
 
 void profileController::applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex)

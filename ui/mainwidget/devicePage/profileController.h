@@ -56,6 +56,9 @@ public:
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
+    // The device of the link is about to be shown: what a switch by its own
+    // key still sends to it while it was not shown stops.
+    void stopSendingToHiddenDevice(DDeviceKeyboardLink *link);
 
 public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -80,9 +83,9 @@ private:
     // A key of a device that is not shown switched its profile: its file and
     // link, and a keyboard's keys' and side light.
     void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
-    // After a switch by key of the shown device: the open key panel shows the
-    // selected key's function in the new profile.
-    void showSelectedKeyOfSwitchedProfile();
+    // After a switch by key of the shown device: the open key panel, which
+    // showed a function of the old profile, closes.
+    void closeKeyPanelOfOldProfile();
     // The mouse of that link gets the whole profile: settings, lights, buttons.
     void applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex);
     // The editor shows this profile's name and program; OK renames it.
