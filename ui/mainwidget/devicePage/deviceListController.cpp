@@ -605,8 +605,10 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (m_page->onboard()->onboardDownloader()->runsOn(link))
+        if (m_page->onboard()->onboardDownloader()->runsOn(link)) {
+            m_leftToldByOnboardJob.insert(path);
             m_page->onboard()->cancelOnboardJob(QStringLiteral("device unplugged"));
+        }
         if (link == m_page->currentKeyboardLink())
             m_page->lightTab()->stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
@@ -660,6 +662,9 @@ void deviceListController::removeDevice(const QString &path)
     // later would act on the device shown next).
     const bool dialogsClosed = wasCurrent && shownDeviceLeft::closeDialogs(m_page);
     const QString leftName = item ? item->getLikeName() : QString();
+    // An on-board download or reset cut by the unplug names the device itself.
+    const bool toldByOnboardJob = m_leftToldByOnboardJob.remove(path)
+                                  || (link && m_page->onboard()->onboardDownloader()->runsOn(link));
     if (wasCurrent) {
         m_page->keyFunctions()->unselectKeyButton();
         m_page->lightTab()->setLightPageShow(false);
@@ -717,7 +722,8 @@ void deviceListController::removeDevice(const QString &path)
         } else {
             showNoDevice();
         }
-        shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
+        if (!toldByOnboardJob)
+            shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
