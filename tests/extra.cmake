@@ -363,3 +363,9 @@ if(TARGET emu_tst_fullDataFolderLight)
     set_property(TARGET emu_tst_fullDataFolderLight APPEND PROPERTY AUTOUIC_SEARCH_PATHS
                  ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
 endif()
+# ---- switches by a device's key, the shown device leaving, typed names ---------
+foreach(t emu_tst_switchByDeviceKey emu_tst_shownDeviceLeaves)
+    if(TARGET ${t})
+        set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
+    endif()
+endforeach()

@@ -652,7 +652,9 @@ void tst_DeviceProfiles::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");   // empty: refused
     QTest::newRow("plain") << QStringLiteral("Gaming") << QStringLiteral("Gaming");
-    QTest::newRow("spaces only") << QStringLiteral("   ") << QStringLiteral("   ");
+    // Blanks only are no name (the header and the row would show none).
+    QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+    QTest::newRow("spaces around") << QStringLiteral("  Gaming \n") << QStringLiteral("Gaming");
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("lines") << QStringLiteral("a\nb\r\nc\u2028d") << QStringLiteral("a b c d");
     // 31 two-byte characters fit in the 63 bytes a list keeps; a 32nd would be cut in half.

@@ -475,6 +475,10 @@ void tst_Onboard::namesAreNeverGivenTwice()
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
     QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+    // With blanks around it, it is still that name.
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("  NewConfig2 "));
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
     m_xml.clearCache();
     const xmlIndexList list = m_xml.readMacroList(listFile().constData());
     QCOMPARE(list.size(), 2);
@@ -490,6 +494,9 @@ void tst_Onboard::namesAreNeverGivenTwice()
     // An empty name is refused too.
     m_page->onboard()->onProfileModifyName();
     ui->lineEdit_OnboardModifyProfileName->setText(QString());
+    m_page->onboard()->on_pushButton_OnboardSave_clicked();
+    QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
+    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("   "));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
 }

@@ -154,6 +154,19 @@ void tst_CustomLightListItem::renameFlow()
 
     QTest::mouseDClick(&row, Qt::LeftButton);
     QCOMPARE(edit->text(), QString::fromUtf8("Nacht ☾"));
+
+    // Blanks only are no name; the blanks around a name are not kept.
+    edit->setText(QStringLiteral(" \t  "));
+    save->click();
+    QCOMPARE(empty.count(), 2);
+    QVERIFY(row.isEditingName());
+    QCOMPARE(storedName("0"), QString::fromUtf8("Nacht ☾"));
+    QCOMPARE(label->text(), QString::fromUtf8("Nacht ☾"));
+    edit->setText(QStringLiteral("  Tag  "));
+    save->click();
+    QCOMPARE(success.count(), 2);
+    QCOMPARE(storedName("0"), QStringLiteral("Tag"));
+    QCOMPARE(label->text(), QStringLiteral("Tag"));
 }
 
 QTEST_MAIN(tst_CustomLightListItem)

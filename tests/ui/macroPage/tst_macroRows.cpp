@@ -159,6 +159,7 @@ void tst_macroRows::listRowRename_data()
     QTest::newRow("the same name") << "Macro1" << true << "Macro1";
     QTest::newRow("empty") << "" << false << "Macro1";
     QTest::newRow("blanks only") << "   " << false << "Macro1";
+    QTest::newRow("blanks around") << " \tCombo  " << true << "Combo";
     QTest::newRow("non-Latin") << QString::fromUtf8("\xE3\x83\x9E\xE3\x82\xAF\xE3\x83\xAD") << true
                                << QString::fromUtf8("\xE3\x83\x9E\xE3\x82\xAF\xE3\x83\xAD");
     // 1000 two-byte characters: cut to the 63 bytes the list reads back, between characters.

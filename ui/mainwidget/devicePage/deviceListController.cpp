@@ -29,6 +29,7 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "device/onboardDownload.h"
 #include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QFile>
@@ -290,6 +291,8 @@ void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
     m_page->onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
     // The keyboard view reads the key functions from the profile found now.
     handToKeyboardView();
+    // The load passes through the key tab: no key is chosen, no panel stays.
+    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
 }
 
 // ---- the views of the device shown ------------------------------------------------
@@ -496,6 +499,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     m_page->keyFunctions()->unselectKeyButton();
+    m_page->profiles()->stopSendingToHiddenDevice(m_pLinkReadiness->link(path));
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
@@ -609,8 +613,10 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         logLine(QStringLiteral("Device left, its link is closed:") + path);
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (m_page->onboard()->onboardDownloader()->runsOn(link))
+        if (m_page->onboard()->onboardDownloader()->runsOn(link)) {
+            m_leftToldByOnboardJob.insert(path);
             m_page->onboard()->cancelOnboardJob(QStringLiteral("device unplugged"));
+        }
         if (link == m_page->currentKeyboardLink())
             m_page->lightTab()->stopDeviceLighting();
         // Its keys are released and its worker and handle closed now; the
@@ -666,6 +672,13 @@ void deviceListController::removeDevice(const QString &path)
     const int removedKind = item ? item->getDeviceType() : 0;
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_page->currentDeviceItem();
+    // What was open for the device shown goes with it (a question answered
+    // later would act on the device shown next).
+    const bool dialogsClosed = wasCurrent && shownDeviceLeft::closeDialogs(m_page);
+    const QString leftName = item ? item->getLikeName() : QString();
+    // An on-board download or reset cut by the unplug names the device itself.
+    const bool toldByOnboardJob = m_leftToldByOnboardJob.remove(path)
+                                  || (link && m_page->onboard()->onboardDownloader()->runsOn(link));
     if (wasCurrent) {
         m_page->keyFunctions()->unselectKeyButton();
         m_page->lightTab()->setLightPageShow(false);
@@ -723,6 +736,8 @@ void deviceListController::removeDevice(const QString &path)
         } else {
             showNoDevice();
         }
+        if (!toldByOnboardJob)
+            shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))

@@ -122,6 +122,8 @@ private:
     // Paths whose device left: their links are closed; the next device list
     // removes them, and adds afresh what it finds on those paths.
     QSet<QString> m_goneHidPaths;
+    // Paths whose departure an on-board download or reset cut and told.
+    QSet<QString> m_leftToldByOnboardJob;
     QString m_reshowHidPath;
     QBoxLayout *m_pDeviceListLayout = nullptr;
     // The frame of the keyboard picture and its keys.

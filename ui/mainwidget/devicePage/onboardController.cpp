@@ -11,6 +11,7 @@
 
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/CustomButton.h"
+#include "ui/mainwidget/typedName.h"
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -678,8 +679,8 @@ void onboardController::onProfileModifyName()
 
 void onboardController::on_pushButton_OnboardSave_clicked()
 {
-    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
-    if (name.trimmed().isEmpty()) {
+    const QString name = typedName(ui->lineEdit_OnboardModifyProfileName->text());
+    if (name.isEmpty()) {
         showNotice(DDevicePage::tr("Config name can't be empty"));
         return;
     }

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/devicePage/hiddenDeviceProfile.h"
 #include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
@@ -36,6 +37,7 @@
 #include "ui/mainwidget/devicePage/onboard/profileListItem.h"
 #include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/typedName.h"
 
 #include <QBoxLayout>
 #include <QDebug>
@@ -305,12 +307,11 @@ void profileController::on_pushButton_OK_clicked()
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
-    QString newName = ui->textEdit_profileName->toPlainText();
+    const QString newName = profileFiles::cleanName(typedName(ui->textEdit_profileName->toPlainText()));
     if (newName.isEmpty()) {
         m_page->showNotice(DDevicePage::tr("The profile name cannot be empty"));
         return;
     }
-    newName = profileFiles::cleanName(newName);
     // The profile renamed is the one the editor shows.
     const int edited = profileEditorIndex();
     const profileFiles::outcome renamed = m_pProfileFiles->rename(m_page->profileFilePath(), edited, newName);
@@ -384,6 +385,23 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         }
     }
     followCurrentProfile(true);
+    closeKeyPanelOfOldProfile();
+}
+
+void profileController::closeKeyPanelOfOldProfile()
+{
+    // The open key panel showed the old profile's function of the selected
+    // key or button, and its OK would save that into the new profile: it
+    // closes, no key is selected, and the tool tab shown stays.
+    const bool keyPanelOpen =
+        !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+    if (!keyPanelOpen || m_page->onboard()->deviceWorkMode() != 0)
+        return;
+    ui->frame_Custom->hide();
+    if (keyboardPage *keys = m_page->currentKeyboardPage())
+        keys->clearCurrentKey();
+    m_page->keyFunctions()->unselectKeyButton();
+    clearKeyFunctionPanel();
 }
 
 void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex)
@@ -410,6 +428,10 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
             DDevicePage::tr("The profile switch of %1 could not be saved: its profile file could not be written")
                 .arg(deviceName(link->hidInfo())));
     }
+    if (link->hidInfo().type == 1) {
+        applyToHiddenMouse(link, profileIndex);
+        return;
+    }
     // A keyboard that is not shown gets its keys' and side light from the
     // profile at once; the rest of the profile is applied when it is shown.
     MainHidInterFace *hid = link->getMainHidInterFace();
@@ -429,6 +451,26 @@ void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, i
         if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
             logLine(QStringLiteral("USB serial port [Write Led] Failed ..."));
     }
+}
+
+void profileController::stopSendingToHiddenDevice(DDeviceKeyboardLink *link)
+{
+    if (m_pHiddenDevice)
+        m_pHiddenDevice->stopSendingTo(link);
+}
+
+void profileController::applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex)
+{
+    // A mouse that is not shown gets the whole profile (settings, lights and
+    // buttons) at once, as the shown one does.
+    if (!m_pHiddenDevice) {
+        m_pHiddenDevice = new hiddenDeviceProfile(this);
+        connect(m_pHiddenDevice, &hiddenDeviceProfile::sigNotice, m_page, &DDevicePage::showNotice);
+    }
+    m_pHiddenDevice->setFiles(m_page->xmlStore(), m_page->macroFilePath());
+    QString problem;
+    if (!m_pHiddenDevice->applyToMouse(link, profileIndex, &problem))
+        m_page->showNotice(problem);
 }
 
 // ---- the list and its editor ---------------------------------------------------------------

@@ -11,6 +11,7 @@ class DDevicePage;
 class DDevicePage;
 class DDeviceKeyboardLink;
 class QLayout;
+class hiddenDeviceProfile;
 class profileFiles;
 class profileListItem;
 class xmlBatchScope;
@@ -58,6 +59,9 @@ public:
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
+    // The device of the link is about to be shown: what a switch by its own
+    // key still sends to it while it was not shown stops.
+    void stopSendingToHiddenDevice(DDeviceKeyboardLink *link);
 
 public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -82,6 +86,11 @@ private:
     // A key of a device that is not shown switched its profile: its file and
     // link, and a keyboard's keys' and side light.
     void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
+    // After a switch by key of the shown device: the open key panel, which
+    // showed a function of the old profile, closes.
+    void closeKeyPanelOfOldProfile();
+    // The mouse of that link gets the whole profile: settings, lights, buttons.
+    void applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex);
     // The editor shows this profile's name and program; OK renames it.
     void fillProfileEditor(int profileIndex);
     int profileEditorIndex() const;
@@ -106,4 +115,6 @@ private:
     QLayout *m_pProfileListLayout = nullptr;
     // A deleted current profile hands the switch to the list's first row.
     bool m_isProfileDeleted = false;
+    // Profiles switched by devices that are not shown, sent to them.
+    hiddenDeviceProfile *m_pHiddenDevice = nullptr;
 };

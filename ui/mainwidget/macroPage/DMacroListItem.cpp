@@ -6,6 +6,7 @@
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/macroMenuToolWidget.h"
+#include "ui/mainwidget/typedName.h"
 
 #include <QStyle>
 
@@ -131,12 +132,9 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
 
 void DMacroListItem::on_pushButton_Save_clicked()
 {
-    // One line, control characters as blanks; a name of blanks only is no name.
-    QString text = ui->lineEdit_MacroName->text();
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    if (text.trimmed().isEmpty()) {
+    // One line, without blanks around it; a name of blanks only is no name.
+    const QString text = typedName(ui->lineEdit_MacroName->text());
+    if (text.isEmpty()) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
+#include "ui/mainwidget/typedName.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -227,7 +228,7 @@ void DCustomLightListItem::on_checkBox_clicked()
 
 void DCustomLightListItem::on_pushButton_Save_clicked()
 {
-    const QString name = m_nameEdit->text();
+    const QString name = typedName(m_nameEdit->text());
     if (name.isEmpty()) {
         emit sigModifyCustomLightItemNameIsEmpty();
         return;

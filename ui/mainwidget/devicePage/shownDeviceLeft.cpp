@@ -1,0 +1,50 @@
+#include "ui/mainwidget/devicePage/shownDeviceLeft.h"
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+namespace shownDeviceLeft {
+
+QString message(const QString &deviceName)
+{
+    return DDevicePage::tr("%1 was disconnected").arg(deviceName);
+}
+
+bool closeDialogs(DDevicePage *page)
+{
+    bool closed = false;
+    // Innermost first: a question asked over another dialog ends before it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        auto *dialog = qobject_cast<QDialog *>(windows.at(i));
+        if (!dialog || !dialog->isVisible())
+            continue;
+        bool over = false;
+        for (QWidget *w = dialog->parentWidget(); w && !over; w = w->parentWidget())
+            over = w == page;
+        if (!over)
+            continue;
+        dialog->reject();
+        closed = true;
+    }
+    return closed;
+}
+
+void tell(DDevicePage *page, const QString &deviceName, bool dialogsClosed)
+{
+    const QString text = message(deviceName);
+    page->showNotice(text);
+    if (!dialogsClosed)
+        return;
+    QPointer<DDevicePage> guard(page);
+    QTimer::singleShot(0, page, [guard, text] {
+        if (guard)
+            guard->showNotice(text);
+    });
+}
+
+} // namespace shownDeviceLeft
