@@ -294,8 +294,8 @@ endif()
 
 # ---- the program's folders include each other only downwards ----------------
 # app -> ui -> device -> lighting -> core -> platform, every include written
-# from the source root. The second test shows it finds a planted upward include
-# and a planted include without its folder.
+# from the source root. The second test shows it finds a planted upward include,
+# one without its folder, one relative to its file and ours in angle brackets.
 if(Python3_FOUND)
     add_test(NAME include_layers
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
@@ -303,11 +303,13 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
                      ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
     set_tests_properties(include_layers_planted PROPERTIES
-        PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
+        PASS_REGULAR_EXPRESSION "core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
 endif()
 # The build itself refuses an upward include: a file built with the core
 # layer's include folders alone (not the tests' source root) does not find a
-# ui header, and does find a platform one. Built only by these tests.
+# ui header, and does find a platform one. The tests compile it with the
+# target's command in a temporary folder of their own; the targets are never
+# built.
 foreach(_included Ui Platform)
     set(_target layers_coreIncludes${_included})
     add_library(${_target} OBJECT EXCLUDE_FROM_ALL
