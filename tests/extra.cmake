@@ -354,3 +354,21 @@ foreach(t tst_xmlReadBack tst_xmlInterface tst_safeSave)
     target_link_libraries(${t} PRIVATE PkgConfig::TINYXML)
 endforeach()
 target_link_libraries(tst_layoutReader PRIVATE PkgConfig::CJSON)
+
+# ---- tests that skip for want of their environment ---------------------------
+# They end with 77 when the machine lacks what they need
+# (tests/common/environmentSkip.h), which ctest lists as skipped, never as
+# passed. Those labelled installed-environment need what
+# scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
+# accessibility bus): scripts/test.sh fails when one of them skips. The udev
+# netlink socket is the machine's own (a container may lack it), not a package.
+foreach(_test tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
+              tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
+        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+    endif()
+endforeach()
+if(TEST emu_tst_hidDeviceEvents)
+    set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
+endif()
