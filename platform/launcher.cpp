@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <atomic>
+
 namespace launcher {
 
 namespace {
@@ -178,8 +180,19 @@ QStringList desktopEntryCommand(const QString &execValue, const QString &name, c
     return out;
 }
 
+namespace {
+std::atomic<launchFunction> g_launchStandIn{nullptr};
+} // namespace
+
+void setLaunchStandIn(launchFunction standIn)
+{
+    g_launchStandIn.store(standIn);
+}
+
 bool launch(const QString &path)
 {
+    if (const launchFunction standIn = g_launchStandIn.load())
+        return standIn(path);
     const QString trimmed = path.trimmed();
     if (trimmed.isEmpty())
         return false;

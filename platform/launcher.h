@@ -18,6 +18,13 @@ namespace launcher {
 // does not exist, or a desktop entry that names nothing to start.
 bool launch(const QString &path);
 
+// Puts a stand-in in place of launch() for the whole process, for a harness
+// that must start nothing real (the fuzz target over the input reports):
+// launch() then returns what the stand-in returns for the path it was given.
+// Null restores the real launch. Set before any launch can happen.
+using launchFunction = bool (*)(const QString &path);
+void setLaunchStandIn(launchFunction standIn);
+
 // The program and arguments of a desktop entry's Exec value, split and with
 // its field codes handled (%f %F %u %U dropped, %c the name, %k the entry's
 // path, %i "--icon" and the icon, %% a percent sign). Empty for a value that

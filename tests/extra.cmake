@@ -294,8 +294,8 @@ endif()
 
 # ---- the program's folders include each other only downwards ----------------
 # app -> ui -> device -> lighting -> core -> platform, every include written
-# from the source root. The second test shows it finds a planted upward include
-# and a planted include without its folder.
+# from the source root. The second test shows it finds a planted upward include,
+# one without its folder, one relative to its file and ours in angle brackets.
 if(Python3_FOUND)
     add_test(NAME include_layers
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py ${CMAKE_SOURCE_DIR})
@@ -303,11 +303,13 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
                      ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
     set_tests_properties(include_layers_planted PROPERTIES
-        PASS_REGULAR_EXPRESSION "core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
+        PASS_REGULAR_EXPRESSION "core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
 endif()
 # The build itself refuses an upward include: a file built with the core
 # layer's include folders alone (not the tests' source root) does not find a
-# ui header, and does find a platform one. Built only by these tests.
+# ui header, and does find a platform one. The tests compile it with the
+# target's command in a temporary folder of their own; the targets are never
+# built.
 foreach(_included Ui Platform)
     set(_target layers_coreIncludes${_included})
     add_library(${_target} OBJECT EXCLUDE_FROM_ALL
@@ -369,3 +371,20 @@ foreach(t emu_tst_switchByDeviceKey emu_tst_shownDeviceLeaves)
         set_property(TARGET ${t} APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/ui/mainwidget/devicePage)
     endif()
 endforeach()
+# ---- tests that skip for want of their environment ---------------------------
+# They end with 77 when the machine lacks what they need
+# (tests/common/environmentSkip.h), which ctest lists as skipped, never as
+# passed. Those labelled installed-environment need what
+# scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
+# accessibility bus): scripts/test.sh fails when one of them skips. The udev
+# netlink socket is the machine's own (a container may lack it), not a package.
+foreach(_test tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
+              tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
+        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+    endif()
+endforeach()
+if(TEST emu_tst_hidDeviceEvents)
+    set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
+endif()

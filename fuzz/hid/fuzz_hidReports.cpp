@@ -8,8 +8,11 @@
 // reads its key functions from a profile that binds keys, multimedia keys
 // and mouse buttons to every kind of function: remaps, combinations,
 // multimedia and mouse functions, disabled keys, texts, profile switches, a
-// program launch (a script that does nothing), shortcuts and macros in every
-// play mode, with the Windows-key options on in one of its two profiles.
+// program launch, shortcuts and macros in every play mode, with the
+// Windows-key options on in one of its two profiles. Nothing is launched for
+// real: a stand-in (launcher::setLaunchStandIn) takes the launch, and checks
+// that it names the bound program. A fork of the sanitized, many-threaded
+// process could stall in the child before it started anything.
 // The first reports also answer the enumeration's identity inquiry, read by
 // the program's own enumeration.
 //
@@ -27,6 +30,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportData.h"
+#include "platform/launcher.h"
 #include "fuzz/hid/hidapiStub.h"
 
 #include <QApplication>
@@ -51,6 +55,7 @@ const char *const kModels[] = {"KBD61", "KBD70", "MSE01"};
 QTemporaryDir *g_home = nullptr;
 xmlInterface *g_xml = nullptr;
 QByteArray g_profilePath;
+QString g_launchPath;
 DDeviceKeyboardLink *g_keyboardLink = nullptr;
 DDeviceKeyboardLink *g_mouseLink = nullptr;
 
@@ -164,6 +169,14 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
+// What a launch key starts: only the program its binding names.
+bool launchStandIn(const QString &path)
+{
+    if (path != g_launchPath)
+        std::abort();
+    return true;
+}
+
 bool terminated(const char *field, size_t size)
 {
     return std::memchr(field, 0, size) != nullptr;
@@ -273,18 +286,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     support << keyboard << mouse;
     data->setHidSupportList(support);
 
-    // The program a launch key starts: it does nothing.
-    const QString launch = g_home->filePath(QStringLiteral("launched.sh"));
-    QFile script(launch);
-    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\nexit 0\n") < 0)
-        std::abort();
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The program a launch key names; the stand-in takes the launch.
+    g_launchPath = g_home->filePath(QStringLiteral("launched.sh"));
+    launcher::setLaunchStandIn(launchStandIn);
 
     g_xml = new xmlInterface;
     g_profilePath = QFile::encodeName(g_home->filePath(QStringLiteral("zelvikProFile.xml")));
     QFile profile(QFile::decodeName(g_profilePath));
-    if (!profile.open(QIODevice::WriteOnly) || profile.write(profileText(launch)) < 0)
+    if (!profile.open(QIODevice::WriteOnly) || profile.write(profileText(g_launchPath)) < 0)
         std::abort();
     profile.close();
     g_keyboardLink = openLink(false);

@@ -37,10 +37,13 @@ public:
 
     // Starts Xvfb with one screen of the given size (24-bit colour). False,
     // with the reason in error(), when Xvfb is missing or does not come up
-    // within 10 s.
+    // within 10 s. ZELVIK_TESTS_HIDE_XVFB=1 in the environment stands for a
+    // machine without Xvfb (to see how the tests tell it).
     bool start(const QByteArray &screen = "1280x800x24")
     {
-        const QString binary = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString binary = qEnvironmentVariableIsSet("ZELVIK_TESTS_HIDE_XVFB")
+                                   ? QString()
+                                   : QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (binary.isEmpty()) {
             m_error = QStringLiteral("Xvfb is not installed");
             return false;

@@ -3,6 +3,7 @@
 // markers as the enumeration's.
 
 #include "platform/hidDeviceEvents.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/device/emuDeviceFixture.h"
 
 #include <QSignalSpy>
@@ -120,9 +121,9 @@ void tst_hidDeviceEvents::udevSourceStarts()
 {
     std::unique_ptr<hidDeviceEvents> events(hidDeviceEvents::createUdev());
     if (!events->start())
-        QSKIP("no udev netlink socket here");
+        SKIP_FOR_ENVIRONMENT(QStringLiteral("no udev netlink socket here"));
     events->stop();
 }
 
-QTEST_GUILESS_MAIN(tst_hidDeviceEvents)
+TEST_GUILESS_MAIN_TELLING_SKIPS(tst_hidDeviceEvents)
 #include "emu_tst_hidDeviceEvents.moc"

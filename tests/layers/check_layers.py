@@ -23,9 +23,13 @@ is an error too, so that the list only shrinks.
 
 In every folder of the tree (the layers, emu/, tests/, bench/, tools/, fuzz/),
 an include that names one of our files without its path from the source root
-("DDataManager.h", "../common/x.h") is an error. Forms made from a .ui file
-(ui_NAME.h) stay bare: the form is generated beside the target that builds it;
-their layer is the .ui file's.
+("DDataManager.h") is an error, and so are two forms the compiler would take:
+a path relative to the including file ("../ui/x.h", "./x.h"; the compiler
+looks beside the file first, so such an include reaches any layer whatever
+include folders the layer has, and is checked as the file it names), and one
+of our headers in angle brackets (<ui/x.h>, <DDataManager.h>). Forms made
+from a .ui file (ui_NAME.h) stay bare: the form is generated beside the target
+that builds it; their layer is the .ui file's.
 
 --no-allowances checks without ALLOWED (for checking the check on a planted
 tree). Prints one line per problem (file:line: what) and exits 1 when there
@@ -55,7 +59,7 @@ SKIPPED = ["tests/layers/planted"]
 # interface the upper one implements.
 ALLOWED = set()
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE = (".h", ".hpp", ".c", ".cpp")
 
 
@@ -93,12 +97,26 @@ def check(source_dir, allowed):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            included = m.group(1)
+            included = m.group(1) or m.group(2)
             name = os.path.basename(included)
+            angled = m.group(2) is not None
+            if "." in included.split("/")[:-1] or ".." in included.split("/"):
+                named = os.path.normpath(os.path.join(os.path.dirname(path), included))
+                if named in paths:
+                    problems.append(f"{path}:{number}: include of {included} is relative to the "
+                                    f"file: write \"{named}\"")
+                    included = named
+            if angled and (included in paths or name in form_layers or
+                           (name in by_name and ("/" not in included or
+                                                    included.split("/")[0] in LAYERS + OTHERS))):
+                problems.append(f"{path}:{number}: include of our {included} in angle brackets: "
+                                f"write \"{included}\"")
             if name in form_layers and included == name:
                 targets = form_layers[name]
             elif included in paths:
                 targets = {included.split("/")[0]}
+            elif angled:
+                continue
             else:
                 ours = by_name.get(name, [])
                 if ours:

@@ -6,6 +6,7 @@
 #include "lighting/music/DSoundCardAudioCapture.h"
 #include "lighting/music/SpectrumAnalyser.h"
 #include "platform/pulseLoopbackCapture.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/common/privatePulseServer.h"
 
 #include <QtTest>
@@ -173,7 +174,7 @@ void tst_pulseLoopbackCapture::initTestCase()
     // A first server proves that one can run here at all.
     privatePulseServer probe;
     if (!probe.start({{"probe", {}}}))
-        QSKIP(qPrintable("no PulseAudio server can start here: " + probe.error()));
+        SKIP_FOR_ENVIRONMENT("no PulseAudio server can start here: " + probe.error());
 }
 
 void tst_pulseLoopbackCapture::init()
@@ -428,5 +429,5 @@ void tst_pulseLoopbackCapture::noServerNeverSpawnsOne()
     QCOMPARE(capture.stopCapture(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_pulseLoopbackCapture)
+TEST_GUILESS_MAIN_TELLING_SKIPS(tst_pulseLoopbackCapture)
 #include "tst_pulseLoopbackCapture.moc"

@@ -5,6 +5,7 @@
 #include "lighting/engine/lightDealMain.h"
 #include "lighting/music/DMusicInput.h"
 #include "lighting/music/DSoundCardAudioCapture.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/common/privatePulseServer.h"
 
 #include <QtTest>
@@ -64,7 +65,7 @@ void tst_musicInputEngine::initTestCase()
     m_savedServer = qgetenv("PULSE_SERVER");
     privatePulseServer probe;
     if (!probe.start({{"probe", {}}}))
-        QSKIP(qPrintable("no PulseAudio server can start here: " + probe.error()));
+        SKIP_FOR_ENVIRONMENT("no PulseAudio server can start here: " + probe.error());
 }
 
 void tst_musicInputEngine::cleanup()
@@ -159,5 +160,5 @@ void tst_musicInputEngine::newDefaultOutputIsFollowed()
     QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
 }
 
-QTEST_GUILESS_MAIN(tst_musicInputEngine)
+TEST_GUILESS_MAIN_TELLING_SKIPS(tst_musicInputEngine)
 #include "tst_musicInputEngine.moc"

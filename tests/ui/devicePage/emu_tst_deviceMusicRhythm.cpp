@@ -14,6 +14,7 @@
 #include "tests/device/emuDeviceFixture.h"
 #include "emu/hidEmulator.h"
 #include "lighting/engine/lightDealMain.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/common/privatePulseServer.h"
 #include "platform/pulseLoopbackCapture.h"
 #include "tests/common/testMainWindow.h"
@@ -122,7 +123,7 @@ void tst_DeviceMusicRhythm::initTestCase()
     qputenv("HOME", m_home.path().toUtf8());
     m_server.reset(new privatePulseServer);
     if (!m_server->start({{"zelvik_music", {}}}))
-        QSKIP(qPrintable("no PulseAudio server can start here: " + m_server->error()));
+        SKIP_FOR_ENVIRONMENT("no PulseAudio server can start here: " + m_server->error());
     qputenv("PULSE_SERVER", m_server->serverAddress());
     m_tone.reset(new pulseTestClient(m_server->serverAddress()));
     QVERIFY(m_tone->isReady());
@@ -242,5 +243,5 @@ void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
     page()->lightTab()->clearLightChangedFlag();
 }
 
-QTEST_MAIN(tst_DeviceMusicRhythm)
+TEST_MAIN_TELLING_SKIPS(tst_DeviceMusicRhythm)
 #include "emu_tst_deviceMusicRhythm.moc"

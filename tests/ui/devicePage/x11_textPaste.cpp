@@ -12,6 +12,7 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/device/link/linkTestFixture.h"
 #include "emu/hidEmulator.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -45,9 +46,9 @@ private:
 void tst_TextPasteX11::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server (run through xvfb-run)");
+        SKIP_FOR_ENVIRONMENT(QStringLiteral("needs an X server (run through xvfb-run)"));
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        QSKIP("xclip is not installed");
+        SKIP_FOR_ENVIRONMENT(QStringLiteral("xclip is not installed"));
     QStandardPaths::setTestModeEnabled(true);
     qputenv("HOME", m_home.path().toUtf8());
     DMainWidget::setExitFunction([](int) {});
@@ -154,5 +155,5 @@ void tst_TextPasteX11::staleEventTimeStillTakesTheClipboard()
     }
 }
 
-QTEST_MAIN(tst_TextPasteX11)
+TEST_MAIN_TELLING_SKIPS(tst_TextPasteX11)
 #include "x11_textPaste.moc"

@@ -5,6 +5,7 @@
 
 #include "core/appPaths.h"
 #include "platform/compositorCheck.h"
+#include "tests/common/environmentSkip.h"
 #include "tests/common/privateXServer.h"
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/CbNotice.h"
@@ -22,9 +23,6 @@ namespace {
 // How long the X server may take to map and paint a window: a bound for a
 // busy machine, not an expectation (the waits end as soon as it is there).
 constexpr int kXWaitMs = 60000;
-
-bool g_haveX = false;
-QString g_whyNoX;
 
 QImage screenArea(const QRect &r)
 {
@@ -67,8 +65,6 @@ private:
 
 void tst_PopupShapesOnX::initTestCase()
 {
-    if (!g_haveX)
-        QSKIP(qPrintable(QStringLiteral("no X server of our own: ") + g_whyNoX));
     QStandardPaths::setTestModeEnabled(true);
     AppPaths::initResources();
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -153,9 +149,8 @@ void tst_PopupShapesOnX::toastCornersShowWhatIsUnder()
 int main(int argc, char **argv)
 {
     privateXServer x;
-    g_haveX = x.start() && x.useForQt();
-    if (!g_haveX)
-        g_whyNoX = x.error();
+    if (!x.start() || !x.useForQt())
+        return environmentSkip::skipWholeRun(QStringLiteral("no X server of our own: ") + x.error());
     QApplication app(argc, argv);
     tst_PopupShapesOnX test;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 // hides the window to it instead of quitting, and when the tray goes the
 // window comes back and the close button quits.
 
+#include "tests/common/environmentSkip.h"
 #include "tests/common/privateXServer.h"
 #include "ui/mainwidget/DMainWidget.h"
 
@@ -13,11 +14,6 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QtTest>
-
-namespace {
-bool g_haveX = false;
-QString g_whyNoX;
-} // namespace
 
 class tst_trayLater : public QObject
 {
@@ -38,8 +34,6 @@ int tst_trayLater::s_exits = 0;
 
 void tst_trayLater::initTestCase()
 {
-    if (!g_haveX)
-        QSKIP(qPrintable(QStringLiteral("no X server of its own: ") + g_whyNoX));
     QStandardPaths::setTestModeEnabled(true);
     qputenv("HOME", m_home.path().toUtf8());
     DMainWidget::setExitFunction([](int) { ++s_exits; });
@@ -88,9 +82,8 @@ void tst_trayLater::closeFollowsTheTray()
 int main(int argc, char **argv)
 {
     privateXServer x;
-    g_haveX = x.start() && x.useForQt();
-    if (!g_haveX)
-        g_whyNoX = x.error();
+    if (!x.start() || !x.useForQt())
+        return environmentSkip::skipWholeRun(QStringLiteral("no X server of its own: ") + x.error());
     QApplication app(argc, argv);
     tst_trayLater test;
     return QTest::qExec(&test, argc, argv);
