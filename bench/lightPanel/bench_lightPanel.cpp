@@ -82,7 +82,8 @@ void BM_OneLightItemSave(benchmark::State &state)
     colorInfoData d = f.panel.getLightConfig();
     for (auto _ : state) {
         d.ledModeR = 255 - d.ledModeR;
-        f.xml.updateLightItem(f.path.constData(), "1", 0, 1, d);
+        if (!(f.xml.updateLightItem(f.path.constData(), "1", 0, 1, d)))
+            qFatal("a set-up file was not written");
     }
 }
 BENCHMARK(BM_OneLightItemSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

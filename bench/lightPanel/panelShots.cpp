@@ -42,11 +42,16 @@ void shoot(const QString &outDir, const QString &name, int kind, int area, int l
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("zelvikProFile.xml")));
     xmlInterface xml;
-    xml.createXmlFile(path.constData());
-    xml.addProfile(path.constData(), "1", "Profile 1", "", "", kind);
-    xml.addLightItem(path.constData(), "1", item(area, ledType, QColor(0, 160, 255), QColor(255, 128, 0), 3));
-    xml.addCustomColor(path.constData(), "1", 0, 1, 200, 40, 160, 128);
-    xml.addCustomColor(path.constData(), "1", 3, 1, 40, 200, 120, 128);
+    if (!(xml.createXmlFile(path.constData())))
+        qFatal("a set-up file was not written");
+    if (!(xml.addProfile(path.constData(), "1", "Profile 1", "", "", kind)))
+        qFatal("a set-up file was not written");
+    if (!(xml.addLightItem(path.constData(), "1", item(area, ledType, QColor(0, 160, 255), QColor(255, 128, 0), 3))))
+        qFatal("a set-up file was not written");
+    if (!(xml.addCustomColor(path.constData(), "1", 0, 1, 200, 40, 160, 128)))
+        qFatal("a set-up file was not written");
+    if (!(xml.addCustomColor(path.constData(), "1", 3, 1, 40, 200, 120, 128)))
+        qFatal("a set-up file was not written");
 
     DDataManager::getInstance()->setTheme(theme);
     const themeColorData colours = DDataManager::getInstance()->getThemeColor();

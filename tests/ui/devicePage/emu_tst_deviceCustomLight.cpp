@@ -375,7 +375,7 @@ void tst_DeviceCustomLight::selectedRowAndKeysShowOneSet()
     const QByteArray p = "7";
     QVERIFY(m_xml.addProfile(file(), p, "Profile7", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
-        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        QVERIFY(m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(m_xml.addCustomLight(file(), p, "1", "One", "UnUsing", -1));
     QVERIFY(m_xml.addCustomLight(file(), p, "2", "Two", "UnUsing", -1));
     QList<customLightKeyInfo> items;
@@ -412,7 +412,7 @@ void tst_DeviceCustomLight::profileWithoutSetsRefuses()
     const QByteArray p = "8";
     QVERIFY(m_xml.addProfile(file(), p, "Profile8", "", "", 0));
     for (int zone = 0; zone < 3; ++zone)
-        m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        QVERIFY(m_xml.addLightItem(file(), p, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     page()->profiles()->applyKeyboardProfile(8);
     // Profile 1 again however the test ends: the next tests use its sets.
     const auto backToProfile1 = qScopeGuard([this] { page()->profiles()->applyKeyboardProfile(1); });

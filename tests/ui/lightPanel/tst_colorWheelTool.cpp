@@ -192,7 +192,7 @@ void tst_ColorWheelTool::init()
     QVERIFY(m_dir->isValid());
     m_path = QFile::encodeName(m_dir->filePath(QStringLiteral("zelvikProFile.xml")));
     m_xml = new xmlInterface;
-    m_xml->createXmlFile(m_path.constData());
+    QVERIFY(m_xml->createXmlFile(m_path.constData()));
     m_saves = new SaveCounter(m_dir->path(), QStringLiteral("zelvikProFile.xml"));
     QVERIFY(m_saves->isValid());
 }
@@ -209,7 +209,7 @@ void tst_ColorWheelTool::cleanup()
 
 ColorWheelTool *tst_ColorWheelTool::boundPanel(int kind)
 {
-    m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind);
+    QVERIFY(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind));
     auto *panel = new ColorWheelTool;
     panel->setDeviceType(kind);
     panel->setProfileInfo(m_path.constData(), m_xml, 1);
@@ -253,7 +253,7 @@ void tst_ColorWheelTool::constructionState()
 void tst_ColorWheelTool::editsBeforeFirstAreaEmitAndWriteNothing()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 0, 3, 3, Qt::red, Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 0, 3, 3, Qt::red, Qt::black, 0)));
     m_saves->take();
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
 
@@ -310,7 +310,7 @@ void tst_ColorWheelTool::longProfilePathIsUsed()
     const QByteArray longPath = QFile::encodeName(deep + QStringLiteral("/zelvikProFile.xml"));
     QVERIFY(longPath.size() > 300);
     QVERIFY(m_xml->createXmlFile(longPath.constData()));
-    m_xml->addProfile(longPath.constData(), "1", "Profile 1", "", "", 0);
+    QVERIFY(m_xml->addProfile(longPath.constData(), "1", "Profile 1", "", "", 0));
     ColorWheelTool panel;
     panel.setProfileInfo(longPath.constData(), m_xml, 1);
     panel.setSpeedAndBrightnessMaxNum(4, 4);
@@ -497,7 +497,7 @@ void tst_ColorWheelTool::loadShowsStoredItem()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
     const colorInfoData item = lightItem(0, 2, 1, 2, QColor(10, 20, 30), QColor(40, 50, 60), 3, 0);
-    m_xml->addLightItem(m_path.constData(), "1", item);
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", item));
     m_saves->take();
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
     QSignalSpy onOff(panel.data(), &ColorWheelTool::sigLightOpenOrCloseType);
@@ -535,7 +535,7 @@ void tst_ColorWheelTool::sideLightEffects()
     QFETCH(bool, bottomAndSpeed);
     QScopedPointer<ColorWheelTool> panel(boundPanel());
     panel->setSideLightSelected(1);
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(1, ledType, 2, 2, Qt::blue, Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(1, ledType, 2, 2, Qt::blue, Qt::black, 0)));
     QSignalSpy side(panel.data(), &ColorWheelTool::sigSelectSideLightType);
     panel->setLightArea(1, ledType, 0);
     QCOMPARE(side.count(), 1);
@@ -572,7 +572,7 @@ void tst_ColorWheelTool::mouseZones()
     QFETCH(bool, speed);
     QFETCH(bool, colour);
     QScopedPointer<ColorWheelTool> panel(boundPanel(1));
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(zone, ledType, 2, 1, Qt::green, Qt::black, 5));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(zone, ledType, 2, 1, Qt::green, Qt::black, 5)));
     QSignalSpy ring(panel.data(), &ColorWheelTool::sigSelectightTypeMouseAround);
     QSignalSpy scroll(panel.data(), &ColorWheelTool::sigSelectightTypeMouseScroll);
     QSignalSpy logo(panel.data(), &ColorWheelTool::sigSelectightTypeMouseLogo);
@@ -617,7 +617,7 @@ void tst_ColorWheelTool::areaWithoutMaxima()
 
 void tst_ColorWheelTool::zeroMaxima()
 {
-    m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", 0);
+    QVERIFY(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", 0));
     ColorWheelTool panel;
     panel.setProfileInfo(m_path.constData(), m_xml, 1);
     // The device has not reported its lists yet: all maxima are 0.
@@ -632,7 +632,7 @@ void tst_ColorWheelTool::zeroMaxima()
 void tst_ColorWheelTool::sideLightNotSelectedIsNotLive()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(1, 1, 2, 2, Qt::blue, Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(1, 1, 2, 2, Qt::blue, Qt::black, 0)));
     panel->setLightArea(1, 1, 0);
     m_saves->take();
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
@@ -692,7 +692,7 @@ void tst_ColorWheelTool::okSavesAndSignals()
 void tst_ColorWheelTool::cancelRestoresNothing()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, Qt::blue, Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, Qt::blue, Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     panel->brightnessSlider()->setValue(4);
     m_saves->take();
@@ -726,7 +726,7 @@ void tst_ColorWheelTool::typedEntries()
     QFETCH(QString, shown);
     QFETCH(int, red);
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
@@ -747,7 +747,7 @@ void tst_ColorWheelTool::typedEntries()
 void tst_ColorWheelTool::typedColourEqualToTargetIsNotApplied()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(30, 2, 3), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(30, 2, 3), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     QLineEdit *entry = child<QLineEdit>(panel.data(), "lineEdit_R");
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
@@ -766,7 +766,7 @@ void tst_ColorWheelTool::typedColourEqualToTargetIsNotApplied()
 void tst_ColorWheelTool::swatchClickAppliesOnceEvenWhenEqual()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(255, 0, 0), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(255, 0, 0), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
     QTest::mousePress(panel->basicColorArea()->presetItems().at(0), Qt::LeftButton);   // red, as stored
@@ -777,7 +777,7 @@ void tst_ColorWheelTool::swatchClickAppliesOnceEvenWhenEqual()
 void tst_ColorWheelTool::swatchClickWritesOnce()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(255, 0, 0), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(255, 0, 0), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     m_saves->take();
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
@@ -796,7 +796,7 @@ void tst_ColorWheelTool::swatchClickWritesOnce()
 void tst_ColorWheelTool::wheelDragAppliesOnRelease()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(200, 100, 50), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(200, 100, 50), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
@@ -830,7 +830,7 @@ void tst_ColorWheelTool::wheelDragAppliesOnRelease()
 void tst_ColorWheelTool::discPressTakesPickedColour()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
@@ -870,8 +870,8 @@ void tst_ColorWheelTool::brightnessRing()
     QFETCH(QColor, edit);
     QFETCH(QColor, result);
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1",
-                        lightItem(0, 1, 2, 2, edit, Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1",
+                                lightItem(0, 1, 2, 2, edit, Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     QCOMPARE(panel->editColor(), edit);
     panel->onSVColorAreaMouseIsPress(true);   // as during a drag
@@ -885,7 +885,7 @@ void tst_ColorWheelTool::brightnessRing()
 void tst_ColorWheelTool::bottomColourSwitchWritesNothing()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), QColor(4, 5, 6), 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), QColor(4, 5, 6), 0)));
     panel->setLightArea(0, 1, 0);
     m_saves->take();
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
@@ -920,7 +920,7 @@ void tst_ColorWheelTool::bottomColourSwitchWritesNothing()
 void tst_ColorWheelTool::customColoursStoredAndRestored()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(11, 22, 33), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(11, 22, 33), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     BasicColorArea *row = panel->basicColorArea();
     row->addButton(4)->click();
@@ -980,7 +980,7 @@ void tst_ColorWheelTool::sideMaximaSignal()
 void tst_ColorWheelTool::themeKeepsColoursWithNewAccent()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), QColor(4, 5, 6), 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(1, 2, 3), QColor(4, 5, 6), 0)));
     panel->setLightArea(0, 1, 0);
     DDataManager::getInstance()->setTheme(1);
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
@@ -1004,7 +1004,7 @@ void tst_ColorWheelTool::themeKeepsColoursWithNewAccent()
 void tst_ColorWheelTool::retranslateKeepsEntries()
 {
     QScopedPointer<ColorWheelTool> panel(boundPanel());
-    m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(7, 8, 9), Qt::black, 0));
+    QVERIFY(m_xml->addLightItem(m_path.constData(), "1", lightItem(0, 1, 2, 2, QColor(7, 8, 9), Qt::black, 0)));
     panel->setLightArea(0, 1, 0);
     panel->retranslate();
     QCOMPARE(child<QLineEdit>(panel.data(), "lineEdit_R")->text(), QStringLiteral("7"));
