@@ -1239,7 +1239,9 @@ xmlBatchScope::xmlBatchScope(xmlInterface *store, const char *path)
 
 xmlBatchScope::~xmlBatchScope()
 {
-    commit();
+    // A scope left without commit still saves; a failed save is logged by
+    // the store. A caller whose save matters calls commit() and tells the user.
+    static_cast<void>(commit());
 }
 
 bool xmlBatchScope::commitInBackground(QObject *context, std::function<void(bool)> done)

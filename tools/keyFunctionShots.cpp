@@ -35,9 +35,11 @@ void bind(DDevicePage *page, int key, const char *name, int type, const QByteArr
     xmlInterface *xml = page->xmlStore();
     const QByteArray file = page->profileFilePath();
     const QByteArray code = QByteArray::number(key);
-    xml->deleteKeyBinding(file.constData(), "1", code.constData());
-    xml->addKeyBinding(file.constData(), "1", code.constData(), name, QByteArray::number(type).constData(), "1",
-                       QByteArray::number(mode).constData(), value.constData());
+    if (!(xml->deleteKeyBinding(file.constData(), "1", code.constData())))
+        qFatal("a set-up file was not written");
+    if (!(xml->addKeyBinding(file.constData(), "1", code.constData(), name, QByteArray::number(type).constData(), "1",
+                             QByteArray::number(mode).constData(), value.constData())))
+        qFatal("a set-up file was not written");
 }
 
 } // namespace
@@ -56,8 +58,10 @@ int main(int argc, char **argv)
     DDevicePage *page = window->devicePage();
     xmlInterface *xml = page->xmlStore();
     const QByteArray macroFile = page->macroFilePath();
-    xml->addMacro(macroFile.constData(), "1", "Macro1");
-    xml->addMacro(macroFile.constData(), "2", "Copy and paste");
+    if (!(xml->addMacro(macroFile.constData(), "1", "Macro1")))
+        qFatal("a set-up file was not written");
+    if (!(xml->addMacro(macroFile.constData(), "2", "Copy and paste")))
+        qFatal("a set-up file was not written");
     const QString tool = home.filePath(QStringLiteral("My Programs/editor.desktop"));
     QDir().mkpath(QFileInfo(tool).path());
     QFile(tool).open(QIODevice::WriteOnly);

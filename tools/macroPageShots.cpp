@@ -86,16 +86,21 @@ int main(int argc, char **argv)
         const QString suffix = QLatin1String(theme.name);
 
         // Without macros.
-        xml.createXmlFile(path.constData());
+        if (!(xml.createXmlFile(path.constData())))
+            qFatal("a set-up file was not written");
         button("pushButton_Home")->click();
         button("pushButton_Macro")->click();
         ok = save(window, folder, QStringLiteral("macro_empty_%1").arg(suffix), 700) && ok;
 
         // A macro of 40 events and two more macros, one event selected.
-        xml.addMacro(path.constData(), "1", "Hello world");
-        xml.writeMacroItems(path.constData(), "1", fortyEvents());
-        xml.addMacro(path.constData(), "2", "Combo");
-        xml.addMacro(path.constData(), "3", QString::fromUtf8("\xE3\x83\x9E\xE3\x82\xAF\xE3\x83\xAD").toUtf8().constData());
+        if (!(xml.addMacro(path.constData(), "1", "Hello world")))
+            qFatal("a set-up file was not written");
+        if (!(xml.writeMacroItems(path.constData(), "1", fortyEvents())))
+            qFatal("a set-up file was not written");
+        if (!(xml.addMacro(path.constData(), "2", "Combo")))
+            qFatal("a set-up file was not written");
+        if (!(xml.addMacro(path.constData(), "3", QString::fromUtf8("\xE3\x83\x9E\xE3\x82\xAF\xE3\x83\xAD").toUtf8().constData())))
+            qFatal("a set-up file was not written");
         button("pushButton_Home")->click();
         button("pushButton_Macro")->click();
         settle(200);

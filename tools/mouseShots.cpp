@@ -58,10 +58,14 @@ int main(int argc, char **argv)
     // A few functions on the buttons, so that the button page has captions.
     xmlInterface *xml = page->xmlStore();
     const QByteArray path = page->profileFilePath();
-    xml->addKeyBinding(path.constData(), "1", "4", "Copy", "9", "1", "0", "5");
-    xml->addKeyBinding(path.constData(), "1", "16", "Volume", "3", "1", "0", "0");
-    xml->addKeyBinding(path.constData(), "1", "8", "Ctrl", "2", "1", "0", "1,6");
-    xml->addKeyBinding(path.constData(), "1", "64", "Sniper", "4", "1", "0", "7");
+    if (!(xml->addKeyBinding(path.constData(), "1", "4", "Copy", "9", "1", "0", "5")))
+        qFatal("a set-up file was not written");
+    if (!(xml->addKeyBinding(path.constData(), "1", "16", "Volume", "3", "1", "0", "0")))
+        qFatal("a set-up file was not written");
+    if (!(xml->addKeyBinding(path.constData(), "1", "8", "Ctrl", "2", "1", "0", "1,6")))
+        qFatal("a set-up file was not written");
+    if (!(xml->addKeyBinding(path.constData(), "1", "64", "Sniper", "4", "1", "0", "7")))
+        qFatal("a set-up file was not written");
     page->mouse()->applyMouseProfile(1);
     settle(300);
 

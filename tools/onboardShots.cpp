@@ -60,10 +60,14 @@ int main(int argc, char **argv)
         xmlInterface *xml = page->xmlStore();
         const QByteArray file = page->onboard()->onboardDefaultLayerFilePath();
         const QByteArray key = QByteArray::number(page->onboard()->onboardProfileIndex());
-        xml->deleteKeyBinding(file.constData(), key.constData(), "30");
-        xml->addKeyBinding(file.constData(), key.constData(), "30", "1", "3", "1", "1", "9");
-        xml->deleteKeyBinding(file.constData(), key.constData(), "31");
-        xml->addKeyBinding(file.constData(), key.constData(), "31", "2", "2", "1", "1", "2,38");
+        if (!(xml->deleteKeyBinding(file.constData(), key.constData(), "30")))
+            qFatal("a set-up file was not written");
+        if (!(xml->addKeyBinding(file.constData(), key.constData(), "30", "1", "3", "1", "1", "9")))
+            qFatal("a set-up file was not written");
+        if (!(xml->deleteKeyBinding(file.constData(), key.constData(), "31")))
+            qFatal("a set-up file was not written");
+        if (!(xml->addKeyBinding(file.constData(), key.constData(), "31", "2", "2", "1", "1", "2,38")))
+            qFatal("a set-up file was not written");
         page->onboard()->onProfileCreateNew();
         page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
         page->form()->comboBox_OnboardProfile->setCurrentText(QStringLiteral("NewConfig1"));

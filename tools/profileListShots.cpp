@@ -46,8 +46,9 @@ int main(int argc, char **argv)
     // Nine more profiles through the page's Add, one renamed long.
     for (int i = 2; i <= 10; ++i)
         page->profiles()->on_pushButton_Add_clicked();
-    page->xmlStore()->updateProfileInfo(page->profileFilePath().constData(), "7",
-                                        "A rather long profile name for games", "", "");
+    if (!(page->xmlStore()->updateProfileInfo(page->profileFilePath().constData(), "7",
+                                              "A rather long profile name for games", "", "")))
+        qFatal("a set-up file was not written");
     bool ok = page->profiles()->profileItems().size() == 10;
     const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
     for (const auto &theme : themes) {

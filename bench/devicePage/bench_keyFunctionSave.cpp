@@ -85,11 +85,13 @@ int main(int argc, char **argv)
         return 1;
     }
     // Macro 50 of 40 events, not yet copied into the profile.
-    xml->addMacro(macros.constData(), "50", "Macro50");
+    if (!(xml->addMacro(macros.constData(), "50", "Macro50")))
+        qFatal("a set-up file was not written");
     QList<macroEventInfo> events;
     for (int e = 0; e < 40; ++e)
         events << benchMacroEvent("key", 4 + e / 2, e % 2 == 0, 10 + e);
-    xml->writeMacroItems(macros.constData(), events, "50");
+    if (!(xml->writeMacroItems(macros.constData(), events, "50")))
+        qFatal("a set-up file was not written");
     const QByteArray key = QByteArray::number(page->currentProfileIndex());
     constexpr int kUsage = 0x2C; // bound to a remap in the realistic file
     keyboardButCustom *button = keys->getKeyButtonMap().value(kUsage);
@@ -106,7 +108,8 @@ int main(int argc, char **argv)
         std::vector<double> macroMs, remapMs, drainMs, rebuildMs, firstBuildMs;
         for (int n = 0; n < saves; ++n) {
             // The key remapped and macro 50's copy gone: the macro save makes all four writes.
-            xml->deleteBindMacro(profile.constData(), key.constData(), "50", "Macro50");
+            if (!(xml->deleteBindMacro(profile.constData(), key.constData(), "50", "Macro50")))
+                qFatal("a set-up file was not written");
             button->click();
             choose(1);
             auto *combo = macroPage->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));

@@ -73,17 +73,21 @@ void fillProfiles(DDevicePage *page)
     for (int p = 1; p <= 10; ++p) {
         const QByteArray key = QByteArray::number(p);
         if (p > 1) {
-            xml->addProfile(path, key.constData(), QByteArray("Profile" + key).constData(), "", "", 1);
+            if (!(xml->addProfile(path, key.constData(), QByteArray("Profile" + key).constData(), "", "", 1)))
+                qFatal("a set-up file was not written");
             if (!page->mouse()->addMouseProfileDefaults(p))
-                qWarning("profile %d lacks its mouse defaults", p);
+                qFatal("profile %d lacks its mouse defaults", p);
         }
         for (int b = 0; b < 8; ++b) {
             const QByteArray macro = QByteArray::number(b + 1);
-            xml->addKeyBinding(path, key.constData(), buttons[b], "M", "1", "1", "1", macro.constData());
-            xml->writeBindMacro(path, key.constData(), events, macro.constData(), "Bench macro");
+            if (!(xml->addKeyBinding(path, key.constData(), buttons[b], "M", "1", "1", "1", macro.constData())))
+                qFatal("a set-up file was not written");
+            if (!(xml->writeBindMacro(path, key.constData(), events, macro.constData(), "Bench macro")))
+                qFatal("a set-up file was not written");
         }
     }
-    batch.commit();
+    if (!(batch.commit()))
+        qFatal("a set-up file was not written");
 }
 
 struct Figures

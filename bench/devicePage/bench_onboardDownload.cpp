@@ -97,16 +97,21 @@ int main(int argc, char **argv)
             if (k->getKeyDec() <= 0)
                 continue;
             const QByteArray code = QByteArray::number(k->getKeyDec());
-            xml.deleteKeyBinding(file.constData(), key.constData(), code.constData());
+            if (!(xml.deleteKeyBinding(file.constData(), key.constData(), code.constData())))
+                qFatal("a set-up file was not written");
             if (macros < 10 && k->getKeyDec() >= 4 && k->getKeyDec() < 40) {
                 const QByteArray index = QByteArray::number(++macros);
-                xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "1", "1", "1", index.constData());
-                xml.writeBindMacro(file.constData(), key.constData(), events, index.constData(), "M");
+                if (!(xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "1", "1", "1", index.constData())))
+                    qFatal("a set-up file was not written");
+                if (!(xml.writeBindMacro(file.constData(), key.constData(), events, index.constData(), "M")))
+                    qFatal("a set-up file was not written");
             } else {
-                xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "0", "1", "1", code.constData());
+                if (!(xml.addKeyBinding(file.constData(), key.constData(), code.constData(), "K", "0", "1", "1", code.constData())))
+                    qFatal("a set-up file was not written");
             }
         }
-        batch.commit();
+        if (!(batch.commit()))
+            qFatal("a set-up file was not written");
     }
 
     // The GUI thread's lateness: a 10 ms timer, how late each tick comes.

@@ -171,13 +171,19 @@ int main(int argc, char **argv)
             const QByteArray key = QByteArray::number(p);
             const ProfileKind &k = kProfiles[p - 1];
             if (k.effect == 100)
-                xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-            xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect);
-            xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5);
-            xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0);
-            xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData());
-            xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
-                              "1", "1", QByteArray::number(p % profileCount + 1).constData());
+                if (!(xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0)))
+                    qFatal("a set-up file was not written");
+            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect)))
+                qFatal("a set-up file was not written");
+            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5)))
+                qFatal("a set-up file was not written");
+            if (!(xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0)))
+                qFatal("a set-up file was not written");
+            if (!(xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData())))
+                qFatal("a set-up file was not written");
+            if (!(xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
+                                    "1", "1", QByteArray::number(p % profileCount + 1).constData())))
+                qFatal("a set-up file was not written");
         }
         if (!batch.commit()) {
             std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");

@@ -98,8 +98,10 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     xmlInterface xml;
     const QByteArray macroPath = QFile::encodeName(home.filePath(QStringLiteral("zelvikMacro.xml")));
-    xml.createXmlFile(macroPath.constData());
-    xml.addMacro(macroPath.constData(), "1", "One");
+    if (!(xml.createXmlFile(macroPath.constData())))
+        qFatal("a set-up file was not written");
+    if (!(xml.addMacro(macroPath.constData(), "1", "One")))
+        qFatal("a set-up file was not written");
 
     DMacroPage page;
     page.setMacroFile(macroPath.constData(), &xml);

@@ -141,17 +141,24 @@ int main(int argc, char **argv)
     {
         xmlInterface xml;
         xmlBatchScope batch(&xml, macroPath.constData());
-        xml.createXmlFile(macroPath.constData());
+        if (!(xml.createXmlFile(macroPath.constData())))
+            qFatal("a set-up file was not written");
         for (int m = 1; m <= 100; ++m) {
             const QByteArray index = QByteArray::number(m);
-            xml.addMacro(macroPath.constData(), index.constData(), ("Macro" + index).constData());
+            if (!(xml.addMacro(macroPath.constData(), index.constData(), ("Macro" + index).constData())))
+                qFatal("a set-up file was not written");
             // Macro 1, the one edited, keeps room for the pair inserted.
-            xml.writeMacroItems(macroPath.constData(), index.constData(), events(m == 1 ? 19 : 20, m));
+            if (!(xml.writeMacroItems(macroPath.constData(), index.constData(), events(m == 1 ? 19 : 20, m))))
+                qFatal("a set-up file was not written");
         }
-        xml.addMacro(macroPath.constData(), "101", "Long A");
-        xml.writeMacroItems(macroPath.constData(), "101", events(500, 101));
-        xml.addMacro(macroPath.constData(), "102", "Long B");
-        xml.writeMacroItems(macroPath.constData(), "102", events(500, 102));
+        if (!(xml.addMacro(macroPath.constData(), "101", "Long A")))
+            qFatal("a set-up file was not written");
+        if (!(xml.writeMacroItems(macroPath.constData(), "101", events(500, 101))))
+            qFatal("a set-up file was not written");
+        if (!(xml.addMacro(macroPath.constData(), "102", "Long B")))
+            qFatal("a set-up file was not written");
+        if (!(xml.writeMacroItems(macroPath.constData(), "102", events(500, 102))))
+            qFatal("a set-up file was not written");
         if (!batch.commit()) {
             std::fprintf(stderr, "bench_macroPage: the macro file could not be written\n");
             return 1;
@@ -162,9 +169,12 @@ int main(int argc, char **argv)
     {
         xmlInterface xml;
         const QByteArray p = QFile::encodeName(importFile);
-        xml.createXmlFile(p.constData());
-        xml.addMacro(p.constData(), "1", "Imported");
-        xml.writeMacroItems(p.constData(), "1", events(500, 7));
+        if (!(xml.createXmlFile(p.constData())))
+            qFatal("a set-up file was not written");
+        if (!(xml.addMacro(p.constData(), "1", "Imported")))
+            qFatal("a set-up file was not written");
+        if (!(xml.writeMacroItems(p.constData(), "1", events(500, 7))))
+            qFatal("a set-up file was not written");
     }
 
     auto *window = new DMainWidget;
@@ -236,7 +246,8 @@ int main(int argc, char **argv)
             xmlInterface xml;
             for (const auto &m : xml.readMacroList(macroPath.constData()))
                 if (m.first.toInt() > 102)
-                    xml.deleteElementByValue(macroPath.constData(), m.first.toLatin1().constData());
+                    if (!(xml.deleteElementByValue(macroPath.constData(), m.first.toLatin1().constData())))
+                        qFatal("a set-up file was not written");
             page->loadMacroList();
         }
 

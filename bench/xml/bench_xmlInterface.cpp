@@ -136,8 +136,12 @@ void BM_writeCustomLight132(benchmark::State &state)
 {
     Fixture &f = fixture();
     int round = 0;
-    for (auto _ : state)
-        f.xml.replaceCustomLightItems(f.path.constData(), "5", "2", customKeys(++round));
+    for (auto _ : state) {
+        if (!f.xml.replaceCustomLightItems(f.path.constData(), "5", "2", customKeys(++round))) {
+            state.SkipWithError("the custom light was not saved");
+            break;
+        }
+    }
 }
 
 // The same with one call (and one save) per key, for comparison.
@@ -147,9 +151,13 @@ void BM_writeCustomLight132_perKey(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         const QList<customLightKeyInfo> keys = customKeys(++round);
-        f.xml.clearCustomLightItems(f.path.constData(), "5", "3");
+        bool saved = f.xml.clearCustomLightItems(f.path.constData(), "5", "3");
         for (const customLightKeyInfo &key : keys)
-            f.xml.addCustomLightItem(f.path.constData(), "5", "3", key);
+            saved = f.xml.addCustomLightItem(f.path.constData(), "5", "3", key) && saved;
+        if (!saved) {
+            state.SkipWithError("a key of the custom light was not saved");
+            break;
+        }
     }
 }
 

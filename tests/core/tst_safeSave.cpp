@@ -30,6 +30,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -109,13 +110,13 @@ private:
     static QByteArray profileFile(xmlInterface &xml, const QString &folder, int bytes)
     {
         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-        xml.createXmlFile(path);
-        xml.addProfile(path, "1", "Profile1", "", "", 0);
-        xml.addCustomLight(path, "1", "1", "Custom", "Using", 1);
+        ZPROBE(xml.createXmlFile(path));
+        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        ZPROBE(xml.addCustomLight(path, "1", "1", "Custom", "Using", 1));
         QList<customLightKeyInfo> keys;
         for (int i = 0; i < bytes / 100 + 1; ++i)
             keys << lightKey(i);
-        xml.addCustomLightItems(path, "1", "1", keys);
+        ZPROBE(xml.addCustomLightItems(path, "1", "1", keys));
         return path;
     }
 

@@ -92,10 +92,14 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QByteArray profile = dir.filePath(QStringLiteral("profile.xml")).toUtf8();
     xmlInterface xml;
-    xml.createXmlFile(profile.constData());
-    xml.addProfile(profile.constData(), "1", "Profile1", "", "", 0);
-    xml.addKeyBinding(profile.constData(), "1", "4", "A", "2", "1", "1", "3,5");
-    xml.addKeyBinding(profile.constData(), "1", "95", "Num 7", "3", "1", "1", "2");
+    if (!(xml.createXmlFile(profile.constData())))
+        qFatal("a set-up file was not written");
+    if (!(xml.addProfile(profile.constData(), "1", "Profile1", "", "", 0)))
+        qFatal("a set-up file was not written");
+    if (!(xml.addKeyBinding(profile.constData(), "1", "4", "A", "2", "1", "1", "3,5")))
+        qFatal("a set-up file was not written");
+    if (!(xml.addKeyBinding(profile.constData(), "1", "95", "Num 7", "3", "1", "1", "2")))
+        qFatal("a set-up file was not written");
 
     DSoftKeyboardPage soft;
     soft.loadKeyboardInfo();

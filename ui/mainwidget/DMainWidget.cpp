@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/linkagePage/DLinkagePage.h"
@@ -711,6 +712,8 @@ DMacroPage *DMainWidget::macroPage()
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage->profiles(),
             &profileController::onKeyBindingsChangedElsewhere);
+    connect(m_macroPage, &DMacroPage::sigKeyBindingsChanged, m_devicePage->onboard(),
+            &onboardController::refreshOnboardKeyLabels);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
     m_macroPage->applyTheme();
     return m_macroPage;

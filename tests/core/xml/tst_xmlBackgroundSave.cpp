@@ -27,6 +27,7 @@
 #include <thread>
 #include <unistd.h>
 
+#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QByteArray &path)
@@ -107,7 +108,7 @@ public:
 bool switchInBackground(xmlInterface &xml, const QByteArray &path, int index, saveListener *listener)
 {
     xmlBatchScope batch(&xml, path);
-    xml.writeProfileIndex(path, index);
+    ZPROBE(xml.writeProfileIndex(path, index));
     return batch.commitInBackground(listener, listener->callback());
 }
 
@@ -125,10 +126,10 @@ private:
         const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_counter));
         QDir().mkpath(folder);
         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-        xml.createXmlFile(path);
-        xml.addProfile(path, "1", "Profile1", "", "", 0);
-        xml.addProfile(path, "2", "Profile2", "", "", 0);
-        xml.addProfile(path, "3", "Profile3", "", "", 0);
+        ZPROBE(xml.createXmlFile(path));
+        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        ZPROBE(xml.addProfile(path, "2", "Profile2", "", "", 0));
+        ZPROBE(xml.addProfile(path, "3", "Profile3", "", "", 0));
         return path;
     }
 

@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QByteArray &path)
@@ -54,10 +55,10 @@ private:
     QByteArray newProfileFile(xmlInterface &xml)
     {
         const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("%1_zelvikProFile.xml").arg(++m_counter)));
-        xml.createXmlFile(path);
-        xml.addProfile(path, "1", "Profile1", "", "", 0);
-        xml.addProfile(path, "2", "Profile2", "", "", 0);
-        xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0);
+        ZPROBE(xml.createXmlFile(path));
+        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        ZPROBE(xml.addProfile(path, "2", "Profile2", "", "", 0));
+        ZPROBE(xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0));
         return path;
     }
 
@@ -106,11 +107,11 @@ private slots:
         xmlBatchScope outer(&xml, path);
         {
             xmlBatchScope inner(&xml, path);
-            xml.writeProfileIndex(path, 2);
+            ZPROBE(xml.writeProfileIndex(path, 2));
             QVERIFY(inner.commit());
         }
         QCOMPARE(inodeOf(path), inode);
-        xml.writeLightUsingIndex(path, "1", 0, 10);
+        ZPROBE(xml.writeLightUsingIndex(path, "1", 0, 10));
         QVERIFY(outer.commit());
         QVERIFY(inodeOf(path) != inode);
         QVERIFY(outer.commit());   // a second commit does nothing more
@@ -130,8 +131,8 @@ private slots:
         // A batch that ends where it started writes nothing either.
         {
             xmlBatchScope batch(&xml, path);
-            xml.writeProfileIndex(path, 5);
-            xml.writeProfileIndex(path, 1);
+            ZPROBE(xml.writeProfileIndex(path, 5));
+            ZPROBE(xml.writeProfileIndex(path, 1));
         }
         QCOMPARE(inodeOf(path), inode);
         // A batch without writes.
@@ -162,7 +163,7 @@ private slots:
         xmlBatchScope batch(&xml, path);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 22; ++c)
-                xml.addCustomLightItem(path, "1", "0", key(4, r, c));
+                ZPROBE(xml.addCustomLightItem(path, "1", "0", key(4, r, c)));
         {
             FileSizeLimit limit(rlim_t(before.size() + 100));
             QVERIFY(limit.ok());
@@ -226,7 +227,7 @@ private slots:
         // More documents than the cache keeps: the batch's stays.
         for (int i = 0; i < 12; ++i)
             xml.readProfileIndex(newProfileFile(xml));
-        xml.writeProfileIndex(a, 2);
+        ZPROBE(xml.writeProfileIndex(a, 2));
         for (int i = 0; i < 12; ++i)
             xml.readProfileIndex(newProfileFile(xml));
         QVERIFY(batch.commit());

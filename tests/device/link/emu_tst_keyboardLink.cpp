@@ -377,8 +377,8 @@ void tst_keyboardLink::winKeyFilter()
     } else {
         k.link->setCurrentProfileIndex(1);
         const QByteArray f[4] = {features.mid(0, 1), features.mid(1, 1), features.mid(2, 1), features.mid(3, 1)};
-        k.xml.writeFunctionSetting(k.profilePath.constData(), "1", f[0].constData(), f[1].constData(),
-                                   f[2].constData(), f[3].constData());
+        QVERIFY(k.xml.writeFunctionSetting(k.profilePath.constData(), "1", f[0].constData(), f[1].constData(),
+                                           f[2].constData(), f[3].constData()));
     }
     std::vector<uint8_t> usages;
     for (int i = 2; i < 8 && held[i]; ++i)
@@ -516,7 +516,7 @@ void tst_keyboardLink::profileSwitchKeyAndStoppedMacros()
     macroEventInfo up = down;
     qstrcpy(up.operateExplain, "up");
     events << down << up;
-    k.xml.writeBindMacro(k.profilePath.constData(), "1", events, "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1", events, "1", "M1"));
     k.bind(0x06, 1, "1", 3);      // toggle
     k.bind(0x07, 1, "1", 4);      // while held
     k.bind(0x09, 7, "2");         // profile 2
@@ -582,9 +582,9 @@ void tst_keyboardLink::profilePathOfAnyLength()
     }
     const QByteArray longPath = QFile::encodeName(deep.filePath(QStringLiteral("profile.xml")));
     QVERIFY(longPath.size() > 480);
-    k.xml.createXmlFile(longPath.constData());
-    k.xml.addProfile(longPath.constData(), "1", "P", "", "", 0);
-    k.xml.addKeyBinding(longPath.constData(), "1", "4", "A", "0", "1", "1", "5");
+    QVERIFY(k.xml.createXmlFile(longPath.constData()));
+    QVERIFY(k.xml.addProfile(longPath.constData(), "1", "P", "", "", 0));
+    QVERIFY(k.xml.addKeyBinding(longPath.constData(), "1", "4", "A", "0", "1", "1", "5"));
     macroEventInfo down;
     qstrcpy(down.delay, "0");
     qstrcpy(down.type, "key");
@@ -592,8 +592,8 @@ void tst_keyboardLink::profilePathOfAnyLength()
     qstrcpy(down.operateExplain, "down");
     macroEventInfo up = down;
     qstrcpy(up.operateExplain, "up");
-    k.xml.writeBindMacro(longPath.constData(), "1", {down, up}, "1", "M1");
-    k.xml.addKeyBinding(longPath.constData(), "1", "5", "B", "1", "1", "1", "1");
+    QVERIFY(k.xml.writeBindMacro(longPath.constData(), "1", {down, up}, "1", "M1"));
+    QVERIFY(k.xml.addKeyBinding(longPath.constData(), "1", "5", "B", "1", "1", "1", "1"));
     k.link->setProfileReader(&k.xml, longPath.constData());
     QCOMPARE(k.link->profilePath(), longPath);
     QCOMPARE(k.press(0x04), keyReport(keys(0, {0x05})));

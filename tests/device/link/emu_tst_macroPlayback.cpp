@@ -117,8 +117,8 @@ void tst_macroPlayback::onceAndCount()
     QFETCH(int, passes);
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 0), macroEvent("key", 8, "up", 0)}, "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1",
+                                 {macroEvent("key", 8, "down", 0), macroEvent("key", 8, "up", 0)}, "1", "M1"));
     k.bind(0x04, 1, "1", mode, count);
     QCOMPARE(k.press(0x04), keyReport(keys(0, {})));
     k.release(0x04);
@@ -137,10 +137,10 @@ void tst_macroPlayback::shortDelayPlaysAsTenMs()
     QTemporaryDir dir;
     xmlInterface xml;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
-    xml.createXmlFile(path.constData());
-    xml.addProfile(path.constData(), "1", "P", "", "", 0);
-    xml.writeBindMacro(path.constData(), "1", {macroEvent("key", 8, "down", 3), macroEvent("key", 8, "up", 3)}, "1",
-                       "M1");
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfile(path.constData(), "1", "P", "", "", 0));
+    QVERIFY(xml.writeBindMacro(path.constData(), "1", {macroEvent("key", 8, "down", 3), macroEvent("key", 8, "up", 3)}, "1",
+                               "M1"));
     playMacroThread thread(nullptr);
     thread.setMacroSource(&xml, path.constData(), 1);
     std::mutex lock; // not QMutex: ThreadSanitizer must see it
@@ -168,8 +168,8 @@ void tst_macroPlayback::toggleStartsAndStops()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 5), macroEvent("key", 8, "up", 5)}, "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1",
+                                 {macroEvent("key", 8, "down", 5), macroEvent("key", 8, "up", 5)}, "1", "M1"));
     k.bind(0x04, 1, "1", 3);
     k.press(0x04);
     k.release(0x04);
@@ -189,8 +189,8 @@ void tst_macroPlayback::holdPlaysWhileHeld()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 5), macroEvent("key", 8, "up", 5)}, "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1",
+                                 {macroEvent("key", 8, "down", 5), macroEvent("key", 8, "up", 5)}, "1", "M1"));
     k.bind(0x04, 1, "1", 4);
     k.press(0x04);
     QTRY_VERIFY(reportsHolding(k, 8) >= 3);
@@ -207,8 +207,8 @@ void tst_macroPlayback::stoppingDoesNotWaitForALongDelay()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("key", 8, "down", 3600000), macroEvent("key", 8, "up", 5)}, "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1",
+                                 {macroEvent("key", 8, "down", 3600000), macroEvent("key", 8, "up", 5)}, "1", "M1"));
     k.bind(0x04, 1, "1", 3);
     k.press(0x04);
     k.release(0x04);
@@ -227,8 +227,8 @@ void tst_macroPlayback::secondHoldPressReplacesTheFirst()
     xmlInterface xml;
     DDeviceKeyboardLink link(1);
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
-    xml.createXmlFile(path.constData());
-    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfile(path.constData(), "1", "P", "", "", 0));
     link.setProfileReader(&xml, path.constData());
     // Macro 7 does not exist: the loop runs empty passes until stopped.
     link.playMacro(4, 1, 7, 0x04, 1);
@@ -247,8 +247,8 @@ void tst_macroPlayback::closingWaitsForPlayback()
     xmlInterface xml;
     DDeviceKeyboardLink link(1);
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
-    xml.createXmlFile(path.constData());
-    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfile(path.constData(), "1", "P", "", "", 0));
     link.setProfileReader(&xml, path.constData());
     for (int code = 4; code < 8; ++code)
         link.playMacro(code == 4 ? 3 : 4, 1, 7, code, 1);   // macro 7 does not exist: empty passes
@@ -264,8 +264,8 @@ void tst_macroPlayback::emptyToggleMacroDoesNotSpin()
     xmlInterface xml;
     DDeviceKeyboardLink link(1);
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
-    xml.createXmlFile(path.constData());
-    xml.addProfile(path.constData(), "1", "P", "", "", 0);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfile(path.constData(), "1", "P", "", "", 0));
     link.setProfileReader(&xml, path.constData());
     link.playMacro(3, 1, 9, 0x04, 1);   // macro 9 does not exist
     QCOMPARE(link.runningMacroCount(), 1);
@@ -281,11 +281,11 @@ void tst_macroPlayback::mouseStepsAndSkippedEvents()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1",
-                         {macroEvent("mouse", 513, "down", 0), macroEvent("mouse", 522, "down", 0), macroEvent("strange", 9, "down", 0),
-                          macroEvent("mouse", 514, "up", 0), macroEvent("mouse", 516, "down", 0), macroEvent("mouse", 517, "up", 0),
-                          macroEvent("mouse", 519, "down", 0), macroEvent("mouse", 520, "up", 0)},
-                         "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1",
+                                 {macroEvent("mouse", 513, "down", 0), macroEvent("mouse", 522, "down", 0), macroEvent("strange", 9, "down", 0),
+                                  macroEvent("mouse", 514, "up", 0), macroEvent("mouse", 516, "down", 0), macroEvent("mouse", 517, "up", 0),
+                                  macroEvent("mouse", 519, "down", 0), macroEvent("mouse", 520, "up", 0)},
+                                 "1", "M1"));
     k.bind(0x04, 1, "1", 1);
     k.press(0x04);
     k.release(0x04);
@@ -300,8 +300,8 @@ void tst_macroPlayback::finishedThreadsAreFreed()
 {
     openedLink k;
     QVERIFY(k.open("KBD61"));
-    k.xml.writeBindMacro(k.profilePath.constData(), "1", {macroEvent("key", 8, "down", 0), macroEvent("key", 8, "up", 0)},
-                         "1", "M1");
+    QVERIFY(k.xml.writeBindMacro(k.profilePath.constData(), "1", {macroEvent("key", 8, "down", 0), macroEvent("key", 8, "up", 0)},
+                                 "1", "M1"));
     k.bind(0x04, 1, "1", 1);
     for (int i = 0; i < 5; ++i) {
         k.press(0x04);

@@ -114,10 +114,12 @@ struct openedLink
         if (!link->isDeviceInfoReady())
             return false;
         profilePath = QFile::encodeName(dir.filePath(QStringLiteral("profile.xml")));
-        xml.createXmlFile(profilePath.constData());
-        xml.addProfile(profilePath.constData(), "1", "Profile1", "", "", m.kind);
-        xml.addProfile(profilePath.constData(), "2", "Profile2", "", "", m.kind);
-        xml.writeFunctionSetting(profilePath.constData(), "1", "0", "0", "0", "0");
+        bool written = xml.createXmlFile(profilePath.constData());
+        written = xml.addProfile(profilePath.constData(), "1", "Profile1", "", "", m.kind) && written;
+        written = xml.addProfile(profilePath.constData(), "2", "Profile2", "", "", m.kind) && written;
+        written = xml.writeFunctionSetting(profilePath.constData(), "1", "0", "0", "0", "0") && written;
+        if (!written)
+            return false;
         if (withProfile)
             link->setProfileReader(&xml, profilePath.constData());
         hidemu::clearReceived(id);
@@ -127,9 +129,11 @@ struct openedLink
     void bind(int code, int operateType, const QByteArray &value, int mode = 1, int repeat = 1, const char *profile = "1")
     {
         const QByteArray c = QByteArray::number(code);
-        xml.deleteKeyBinding(profilePath.constData(), profile, c.constData());
-        xml.addKeyBinding(profilePath.constData(), profile, c.constData(), "K", QByteArray::number(operateType).constData(),
-                          QByteArray::number(repeat).constData(), QByteArray::number(mode).constData(), value.constData());
+        if (xml.hasKeyBinding(profilePath.constData(), profile, c.constData()))
+            QVERIFY(xml.deleteKeyBinding(profilePath.constData(), profile, c.constData()));
+        QVERIFY(xml.addKeyBinding(profilePath.constData(), profile, c.constData(), "K",
+                                  QByteArray::number(operateType).constData(), QByteArray::number(repeat).constData(),
+                                  QByteArray::number(mode).constData(), value.constData()));
     }
 
     QList<QByteArray> reportsWith(uint8_t command) const

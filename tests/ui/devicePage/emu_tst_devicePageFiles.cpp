@@ -244,8 +244,8 @@ void tst_DevicePageFiles::rootIndexNamingNoProfile()
     showDevice(QStringLiteral("KBD70"), 98, [&](const QByteArray &file) {
         QDir().mkpath(QFileInfo(QFile::decodeName(file)).path());
         QVERIFY(m_xml.createXmlFile(file.constData()));
-        m_xml.addProfile(file.constData(), "3", "Third", "", "", 0);
-        m_xml.addProfile(file.constData(), "5", "Fifth", "", "", 0);
+        QVERIFY(m_xml.addProfile(file.constData(), "3", "Third", "", "", 0));
+        QVERIFY(m_xml.addProfile(file.constData(), "5", "Fifth", "", "", 0));
         QVERIFY(m_xml.writeProfileIndex(file.constData(), 7));
     });
     QCOMPARE(m_page->currentProfileIndex(), 3);

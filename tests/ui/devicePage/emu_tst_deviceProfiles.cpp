@@ -211,7 +211,7 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
         const QByteArray key = QByteArray::number(i);
         QVERIFY(m_xml.addProfile(file(), key, "Profile" + key, "", "", 0));
         for (int zone = 0; zone < 3; ++zone)
-            m_xml.addLightItem(file(), key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+            QVERIFY(m_xml.addLightItem(file(), key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     }
     // Profile 3: Neon in green on the keys, side Collision.
     QVERIFY(m_xml.addLightItem(file(), "3", 0, 3, 4, 1, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0));
@@ -296,8 +296,8 @@ void tst_DeviceProfiles::deletingTheCurrentSelectsTheLowest()
 void tst_DeviceProfiles::resetWritesDefaultsAndSends0x14()
 {
     const QByteArray key = QByteArray::number(1);
-    m_xml.writeLightUsingIndex(file(), key, 0, 0);
-    m_xml.renameCustomLight(file(), key, "2", "Mine");
+    QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 0));
+    QVERIFY(m_xml.renameCustomLight(file(), key, "2", "Mine"));
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("No"));
     page()->profiles()->onResetoreCurrentProfile();
     QCOMPARE(m_xml.readLightUsingIndex(file(), key, 0), 0);
@@ -406,7 +406,7 @@ void tst_DeviceProfiles::theLastProfileStays()
     m_xml.readProfileList(file(), &all);
     for (const QString &k : all.keys())
         if (k != QLatin1String("5"))
-            m_xml.deleteElementByValue(file(), k.toLatin1());
+            QVERIFY(m_xml.deleteElementByValue(file(), k.toLatin1()));
     page()->profiles()->loadProfileList(0);
     QCOMPARE(page()->profiles()->profileItems().size(), 1);
     profileListItem *only = page()->profiles()->profileItems().first();

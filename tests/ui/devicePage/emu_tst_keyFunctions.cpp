@@ -148,10 +148,10 @@ void tst_KeyFunctions::initTestCase()
     QVERIFY(page()->currentKeyboardPage());
     // Macro 1: A down after 40 ms, A up 150 ms later.
     const QByteArray macros = page()->macroFilePath();
-    m_xml.addMacro(macros.constData(), "1", "Macro1");
-    m_xml.writeMacroItems(macros.constData(),
-                          {keyFunctionFixture::keyEvent(4, 40, true, "1"), keyFunctionFixture::keyEvent(4, 150, false, "1")},
-                          "1");
+    QVERIFY(m_xml.addMacro(macros.constData(), "1", "Macro1"));
+    QVERIFY(m_xml.writeMacroItems(macros.constData(),
+                                  {keyFunctionFixture::keyEvent(4, 40, true, "1"), keyFunctionFixture::keyEvent(4, 150, false, "1")},
+                                  "1"));
 }
 
 void tst_KeyFunctions::init()
@@ -730,7 +730,7 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     const int profileIndex = page()->onboard()->onboardProfileIndex();
     const QByteArray index = QByteArray::number(profileIndex);
     for (const QByteArray &file : {defaultLayer, fn1Layer}) {
-        m_xml.deleteKeyBinding(file.constData(), index.constData(), "251");
+        QVERIFY(m_xml.deleteKeyBinding(file.constData(), index.constData(), "251"));
         QVERIFY(m_xml.addKeyBinding(file.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
     }
     auto has251 = [&](const QByteArray &file) {
@@ -743,19 +743,19 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     page()->keyFunctions()->onShoudUpdateKeyboard(251);
     QVERIFY(has251(defaultLayer) && has251(fn1Layer));
     // A remap on the default layer: the FN1 layer loses its FN1.
-    m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
-    m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227");
+    QVERIFY(m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251"));
+    QVERIFY(m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227"));
     page()->keyFunctions()->onShoudUpdateKeyboard(251);
     QVERIFY(!has251(fn1Layer));
     QCOMPARE(page()->onboard()->onboardKeyFunction() ? QByteArray(page()->onboard()->onboardKeyFunction()->Value) : QByteArray(),
              QByteArray("227"));
     // Back to FN1 on both, then reset to Default on the FN1 layer: the default layer loses it.
-    m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251");
-    m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
-    m_xml.addKeyBinding(fn1Layer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20");
+    QVERIFY(m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251"));
+    QVERIFY(m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
+    QVERIFY(m_xml.addKeyBinding(fn1Layer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
     page()->onboard()->onCurIndexChangedOn_board(1);
     QCOMPARE(page()->onboard()->onboardLayerIndex(), 1);
-    m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251");
+    QVERIFY(m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251"));
     page()->keyFunctions()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
     page()->onboard()->onCurIndexChangedSelMode(0);
@@ -766,8 +766,8 @@ void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()
 {
     const QByteArray macros = page()->macroFilePath();
     // Macro 3 unused: the profile file stays byte for byte.
-    m_xml.addMacro(macros.constData(), "3", "Macro3");
-    m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3");
+    QVERIFY(m_xml.addMacro(macros.constData(), "3", "Macro3"));
+    QVERIFY(m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3"));
     const QByteArray before = keyFunctionFixture::fileBytes(profile());
     emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Macro3"));
     QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
@@ -781,10 +781,10 @@ void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()
         combo->setCurrentIndex(combo->findData(QStringLiteral("3")));
         ok(macro);
     }
-    m_xml.addKeyBinding(profile().constData(), "2", "45", "K", "1", "1", "1", "3");
-    m_xml.writeBindMacro(profile().constData(), "2", {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3", "Macro3");
+    QVERIFY(m_xml.addKeyBinding(profile().constData(), "2", "45", "K", "1", "1", "1", "3"));
+    QVERIFY(m_xml.writeBindMacro(profile().constData(), "2", {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3", "Macro3"));
     // The macro gets a second event; its copy in profile 1 follows, once.
-    m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, false, "1")}, "3");
+    QVERIFY(m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, false, "1")}, "3"));
     emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Renamed"));
     QList<macroEventInfo> one, two;
     m_xml.readBindMacroItems(profile().constData(), "1", "3", &one);

@@ -26,7 +26,10 @@
 #include "tests/ui/devicePage/keyFunctionFixture.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/onboard/profileListItem.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
@@ -71,6 +74,7 @@ private slots:
 
     void deletedMacroKeysGoBackToDefault();
     void deletedMacroLeavesTheOnboardLayersAndTheMouse();
+    void deletedMacroGivesOnboardKeysTheirOwnFunction();
     void keyOfAMissingMacroSaysSo();
     void deletedProfileKeysGoBackToDefault();
     void aProfileDeleteTheStoreRefusesSaysFailed();
@@ -268,8 +272,8 @@ void tst_KeyReferences::deletedMacroKeysGoBackToDefault()
 // Macro 1 is played by A in both on-board layers of the keyboard (which
 // keep their own copies of it) and by the mouse's Forward_L button, which
 // holds it; B plays macro 2. Deleting macro 1 names all three keys; Yes
-// empties A in both layers (copies gone, B and macro 2 kept) and gives
-// Forward_L back its own function: in the mouse's profile and in the mouse.
+// gives A its own function in both layers (copies gone, B and macro 2
+// kept) and Forward_L its own: in the mouse's profile and in the mouse.
 void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
 {
     setProfiles(1);
@@ -322,9 +326,13 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     m_xml.clearCache();
     QVERIFY(!m_xml.hasKeyBinding(mouseFile, mouseProfile, "16"));
     QCOMPARE(page()->currentMousePage()->captionButton(2)->text(), QStringLiteral("Forward_L"));
-    // The layers: A empty and its copy gone; B and its copy kept.
+    // The layers: A has its own function and its copy is gone; B and its
+    // copy kept.
     for (const QByteArray &layer : layers) {
-        QVERIFY(!m_xml.hasKeyBinding(layer, "1", "4"));
+        keyFunctionInfo a;
+        m_xml.readKeyBinding(layer, "1", "4", &a);
+        QCOMPARE(QByteArray(a.operateType), QByteArray("0"));
+        QCOMPARE(QByteArray(a.Value), QByteArray("4"));
         QVERIFY(m_xml.hasKeyBinding(layer, "1", "5"));
         QList<macroEventInfo> events;
         m_xml.readBindMacroItems(layer, "1", "1", &events);
@@ -335,6 +343,73 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     QVERIFY(QFile::remove(QFile::decodeName(list)));
     for (const QByteArray &layer : layers)
         QVERIFY(QFile::remove(QFile::decodeName(layer)));
+}
+
+// A plays macro 1 in both on-board layers of the keyboard, the on-board view
+// shown. Deleting the macro gives A its own function back in both layers:
+// the view captions it A again, and after Download the keyboard's memory
+// holds A typing A in both layers, not an empty key.
+void tst_KeyReferences::deletedMacroGivesOnboardKeysTheirOwnFunction()
+{
+    setProfiles(1);
+    keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}});
+    onboardController *onboard = page()->onboard();
+    onboard->onCurIndexChangedSelMode(1);
+    QCOMPARE(onboard->deviceWorkMode(), 1);
+    QVERIFY(onboard->onboardPage());
+    const QByteArray key = QByteArray::number(onboard->onboardProfileIndex());
+    const QByteArray layers[2] = {onboard->onboardDefaultLayerFilePath(), onboard->onboardFn1LayerFilePath()};
+    const QList<macroEventInfo> copy{keyFunctionFixture::keyEvent(kH, 10, true, "h"),
+                                     keyFunctionFixture::keyEvent(kH, 10, false, "h")};
+    xmlInterface *store = page()->xmlStore();
+    for (const QByteArray &layer : layers) {
+        if (store->hasKeyBinding(layer, key, "4"))
+            QVERIFY(store->deleteKeyBinding(layer, key, "4"));
+        QVERIFY(store->addKeyBinding(layer, key, "4", "A", "1", "1", "1", "1"));
+        QVERIFY(store->writeBindMacro(layer, key, copy, "1", "Macro1"));
+    }
+    onboard->refreshOnboardKeyLabels();
+    SoftKeyboardButCustom *a = onboard->onboardPage()->getKeyButtonMap().value(4);
+    QVERIFY(a);
+    QCOMPARE(a->captionShown(), QStringLiteral("Play once"));
+
+    DMacroPage *editor = m_window->macroPage();
+    editor->loadMacroList();
+    DMacroListItem *row = macroRow(QStringLiteral("1"));
+    QVERIFY(row);
+    questionSeam::setAnswer(QStringLiteral("deleteMacro"), QStringLiteral("Yes"));
+    row->onMacroDelete();
+    QCOMPARE(editor->lastNoticeText(), QStringLiteral("Delete macro successful"));
+    QCOMPARE(a->captionShown(), QStringLiteral("A"));
+    QCOMPARE(a->getMappedKeyCharacter(), QStringLiteral("A"));
+    m_xml.clearCache();
+    for (const QByteArray &layer : layers) {
+        keyFunctionInfo info;
+        m_xml.readKeyBinding(layer, key, "4", &info);
+        QCOMPARE(QByteArray(info.operateType), QByteArray("0"));
+        QCOMPARE(QByteArray(info.Value), QByteArray("4"));
+        QList<macroEventInfo> events;
+        m_xml.readBindMacroItems(layer, key, "1", &events);
+        QVERIFY(events.isEmpty());
+    }
+
+    // Downloaded: A types A in both layers.
+    onboard->on_toolButton_OnboardDownload_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!onboard->isOnboardJobRunning(), 15000);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Download config successful"));
+    const int position = onboard->onboardPage()->getKeyButtonList().indexOf(a);
+    QVERIFY(position >= 0);
+    const hidemu::OnboardFlash flash = hidemu::onboardFlash(m_kbd);
+    const hidReport::onboardKeyEntry ownA = hidReport::onboardRemapEntry(4);
+    QVERIFY(ownA != hidReport::onboardEmptyEntry());
+    for (int layer = 0; layer < 2; ++layer) {
+        const std::vector<uint8_t> &bytes = flash.layers[size_t(layer)];
+        QVERIFY(bytes.size() >= size_t(position * 4 + 4));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes.data()) + position * 4, 4),
+                 QByteArray(reinterpret_cast<const char *>(ownA.data()), 4));
+    }
+    onboard->onCurIndexChangedSelMode(0);
+    QCOMPARE(onboard->deviceWorkMode(), 0);
 }
 
 // A key bound to a macro the file does not have (an older file): its page

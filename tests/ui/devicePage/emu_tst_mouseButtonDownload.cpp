@@ -159,7 +159,7 @@ void tst_MouseButtonDownload::writeMacro(int index, const QList<macroEventInfo> 
 {
     // A macro's events are appended: the macro is made anew.
     const QByteArray key = QByteArray::number(index);
-    m_xml.deleteElementByValue(macros(), key);
+    QVERIFY(m_xml.deleteElementByValue(macros(), key));
     QVERIFY(m_xml.addMacro(macros(), key, "Macro" + key));
     QVERIFY(m_xml.writeMacroItems(macros(), key.constData(), events));
     QCOMPARE(m_xml.readMacroItems(macros(), key).size(), events.size());
@@ -282,7 +282,7 @@ void tst_MouseButtonDownload::golden()
 void tst_MouseButtonDownload::saveSendsTheSelectedButton()
 {
     // Forward_R shares its binding (code 16) with Forward_L; the slot is the button's.
-    m_xml.deleteKeyBinding(profile(), "1", "16");
+    QVERIFY(m_xml.deleteKeyBinding(profile(), "1", "16"));
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "16", "Forward_R", "0", "1", "1", "5"));
     page()->keyFunctions()->onMouseButtonClicked(6);
     QCOMPARE(page()->keyFunctions()->selectMouseButIndex(), 6);

@@ -196,7 +196,7 @@ int tst_Onboard::itemsOf(const QByteArray &file, int keyCode)
 void tst_Onboard::bind(const QByteArray &file, int keyCode, const char *type, const char *value, const char *mode)
 {
     const QByteArray code = QByteArray::number(keyCode);
-    m_xml.deleteKeyBinding(file.constData(), profileKey().constData(), code.constData());
+    QVERIFY(m_xml.deleteKeyBinding(file.constData(), profileKey().constData(), code.constData()));
     QVERIFY(m_xml.addKeyBinding(file.constData(), profileKey().constData(), code.constData(), "K", type, "1", mode, value));
 }
 
@@ -285,7 +285,7 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 
     // Again: the files are read, not made anew; a fresh view.
-    m_xml.addKeyBinding(fn1File().constData(), "1", "30", "1", "0", "1", "1", "31");
+    QVERIFY(m_xml.addKeyBinding(fn1File().constData(), "1", "30", "1", "0", "1", "1", "31"));
     enterOnboard();
     QStringList again;
     m_xml.clearCache();

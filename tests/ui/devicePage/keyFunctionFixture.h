@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace keyFunctionFixture {
 
@@ -28,9 +29,11 @@ inline QByteArray makeProfileFile(xmlInterface &xml, const QString &path,
 {
     const QByteArray file = QFile::encodeName(path);
     QFile::remove(path);
-    xml.createXmlFile(file.constData());
+    bool written = xml.createXmlFile(file.constData());
     for (const auto &p : profiles)
-        xml.addProfile(file.constData(), p.first.constData(), p.second.constData(), "", "", 0);
+        written = xml.addProfile(file.constData(), p.first.constData(), p.second.constData(), "", "", 0) && written;
+    if (!written)
+        QTest::qFail("the profile file was not written", __FILE__, __LINE__);
     return file;
 }
 
@@ -40,17 +43,19 @@ inline QByteArray makeMacroFile(xmlInterface &xml, const QString &path,
 {
     const QByteArray file = QFile::encodeName(path);
     QFile::remove(path);
-    xml.createXmlFile(file.constData());
+    bool written = xml.createXmlFile(file.constData());
     for (const auto &m : macros) {
-        xml.addMacro(file.constData(), m.first.constData(), ("Macro" + m.first).constData());
+        written = xml.addMacro(file.constData(), m.first.constData(), ("Macro" + m.first).constData()) && written;
         QList<macroEventInfo> events;
         int mark = 0;
         for (int usage : m.second) {
             const QByteArray tag = QByteArray::number(++mark);
             events << keyEvent(usage, 10, true, tag) << keyEvent(usage, 10, false, tag);
         }
-        xml.writeMacroItems(file.constData(), events, m.first.constData());
+        written = xml.writeMacroItems(file.constData(), events, m.first.constData()) && written;
     }
+    if (!written)
+        QTest::qFail("the macro file was not written", __FILE__, __LINE__);
     return file;
 }
 

@@ -131,7 +131,7 @@ void tst_keyBindingText::chipAndTip()
     const bool tooLong = value == kLongPath || (value == QLatin1String("2") && operateType == QLatin1String("1"));
 
     const char *code = "30";
-    m_xml.deleteKeyBinding(m_profile.constData(), "1", code);
+    QVERIFY(m_xml.deleteKeyBinding(m_profile.constData(), "1", code));
     QVERIFY(m_xml.addKeyBinding(m_profile.constData(), "1", code, "K", operateType.toUtf8().constData(),
                                 repeat.toUtf8().constData(), mode.toUtf8().constData(), value.toUtf8().constData()));
 

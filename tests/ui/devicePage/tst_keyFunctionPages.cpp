@@ -134,7 +134,7 @@ private:
     void bind(int keyCode, int operateType, const QByteArray &value, int profile = 1, int mode = 1, int repeat = 1)
     {
         const QByteArray key = QByteArray::number(profile), code = QByteArray::number(keyCode);
-        m_xml.deleteKeyBinding(m_profile.constData(), key.constData(), code.constData());
+        QVERIFY(m_xml.deleteKeyBinding(m_profile.constData(), key.constData(), code.constData()));
         QVERIFY(m_xml.addKeyBinding(m_profile.constData(), key.constData(), code.constData(), "K",
                                     QByteArray::number(operateType).constData(), QByteArray::number(repeat).constData(),
                                     QByteArray::number(mode).constData(), value.constData()));
@@ -554,7 +554,7 @@ void tst_keyFunctionPages::combinationShown()
 void tst_keyFunctionPages::macroListInTextOrderSelectedByIndex()
 {
     // Two macros of one name (imports make that normal).
-    m_xml.addMacro(m_macro.constData(), "11", "Macro2");
+    QVERIFY(m_xml.addMacro(m_macro.constData(), "11", "Macro2"));
     DMacroCmdPage p;
     setUp(&p, 30, QStringLiteral("1!"));
     auto *combo = p.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
@@ -1147,7 +1147,7 @@ void tst_keyFunctionPages::customEventListChips()
     // A refresh after changes shows what the file holds now: a changed key
     // (saved again, so last), a removed key gone, the theme's colours.
     bind(4, 5, "-1");
-    m_xml.deleteKeyBinding(m_profile.constData(), "1", "58");
+    QVERIFY(m_xml.deleteKeyBinding(m_profile.constData(), "1", "58"));
     DDataManager::getInstance()->setTheme(1);
     const QString lightSheet = DCustomEventListItem::chipStyleSheet(DDataManager::getInstance()->getThemeColor());
     list.rebuildList(&m_xml, m_profile.constData(), 1, kKeyNames);
@@ -1191,7 +1191,7 @@ void tst_keyFunctionPages::performancePage()
     QCOMPARE(QByteArray(info.feature1) + QByteArray(info.feature2) + QByteArray(info.feature3) + QByteArray(info.feature4),
              QByteArray("0101"));
     // Values with blanks or no digits.
-    m_xml.writeFunctionSetting(m_profile.constData(), "2", " 1", "2", "x", "");
+    QVERIFY(m_xml.writeFunctionSetting(m_profile.constData(), "2", " 1", "2", "x", ""));
     p.setProfileIndex(2);
     p.loadFeatureSettings();
     QVERIFY(box("checkBox_disableALT_TAB")->isChecked());

@@ -36,10 +36,10 @@ void tst_CustomLightListItem::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     m_profile = m_dir.filePath(QStringLiteral("profile.xml")).toUtf8();
-    m_xml.createXmlFile(m_profile.constData());
-    m_xml.addProfile(m_profile.constData(), "1", "Profile1", "", "", 0);
-    m_xml.addCustomLight(m_profile.constData(), "1", "0", "Custom 0", "Using", 0);
-    m_xml.addCustomLight(m_profile.constData(), "1", "1", "Custom 1", "UnUsing", -1);
+    QVERIFY(m_xml.createXmlFile(m_profile.constData()));
+    QVERIFY(m_xml.addProfile(m_profile.constData(), "1", "Profile1", "", "", 0));
+    QVERIFY(m_xml.addCustomLight(m_profile.constData(), "1", "0", "Custom 0", "Using", 0));
+    QVERIFY(m_xml.addCustomLight(m_profile.constData(), "1", "1", "Custom 1", "UnUsing", -1));
 }
 
 QString tst_CustomLightListItem::storedName(const char *index)

@@ -31,9 +31,9 @@ void tst_KeyboardKeyTool::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     m_profile = m_dir.filePath(QStringLiteral("profile.xml")).toUtf8();
-    m_xml.createXmlFile(m_profile.constData());
-    m_xml.addProfile(m_profile.constData(), "1", "Profile1", "", "", 0);
-    m_xml.addProfile(m_profile.constData(), "2", "Gaming", "", "", 0);
+    QVERIFY(m_xml.createXmlFile(m_profile.constData()));
+    QVERIFY(m_xml.addProfile(m_profile.constData(), "1", "Profile1", "", "", 0));
+    QVERIFY(m_xml.addProfile(m_profile.constData(), "2", "Gaming", "", "", 0));
 }
 
 void tst_KeyboardKeyTool::tipText_data()
@@ -84,10 +84,10 @@ void tst_KeyboardKeyTool::tipText()
     QFETCH(QString, shown);
 
     const QByteArray code = QByteArray::number(keyCode);
-    m_xml.deleteKeyBinding(m_profile.constData(), "1", code.constData());
+    QVERIFY(m_xml.deleteKeyBinding(m_profile.constData(), "1", code.constData()));
     if (!operateType.isEmpty()) {
-        m_xml.addKeyBinding(m_profile.constData(), "1", code.constData(), "Key", operateType.toUtf8().constData(), "1",
-                            mode.toUtf8().constData(), value.toUtf8().constData());
+        QVERIFY(m_xml.addKeyBinding(m_profile.constData(), "1", code.constData(), "Key", operateType.toUtf8().constData(), "1",
+                                    mode.toUtf8().constData(), value.toUtf8().constData()));
     }
     keyboardKeyTool tool;
     tool.setProfileInfo(QString::fromUtf8(m_profile), QString(), &m_xml, 1, m_names);
@@ -106,8 +106,8 @@ void tst_KeyboardKeyTool::tipText()
 
 void tst_KeyboardKeyTool::longTextIsElided()
 {
-    m_xml.addKeyBinding(m_profile.constData(), "1", "60", "F3", "6", "1", "1",
-                        "a rather long text that the user types with one key press");
+    QVERIFY(m_xml.addKeyBinding(m_profile.constData(), "1", "60", "F3", "6", "1", "1",
+                                "a rather long text that the user types with one key press"));
     keyboardKeyTool tool;
     tool.setProfileInfo(QString::fromUtf8(m_profile), QString(), &m_xml, 1, m_names);
     tool.setKeyInfo(QStringLiteral("KBD70"), 60, QStringLiteral("F3"));

@@ -137,7 +137,7 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     const QByteArray profile = device->profileFilePath();
     const QByteArray profileIndex = QByteArray::number(device->currentProfileIndex());
     QVERIFY(store.writeBindMacro(profile.constData(), profileIndex.constData(), recorded, "1", "Typed"));
-    store.deleteKeyBinding(profile.constData(), profileIndex.constData(), "4");
+    QVERIFY(store.deleteKeyBinding(profile.constData(), profileIndex.constData(), "4"));
     QVERIFY(store.addKeyBinding(profile.constData(), profileIndex.constData(), "4", "A", "1", "1", "1", "1"));
 
     hidemu::clearReceived(m_keyboard);

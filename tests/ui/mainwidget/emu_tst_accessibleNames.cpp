@@ -318,14 +318,14 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     QVERIFY(press(button("pushButton_Device")));
     const QByteArray profile = page()->profileFilePath();
     const QByteArray index = QByteArray::number(page()->currentKeyboardPage()->profileIndex());
-    m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
+    QVERIFY(m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4"));
     if (!kind.isEmpty())
         QVERIFY(m_xml.addKeyBinding(profile.constData(), index.constData(), "4", "A", kind.constData(), "1", "0",
                                     value.constData()));
     page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), name);
     QCOMPARE(QAccessible::queryAccessibleInterface(key(4))->text(QAccessible::Name), name);
-    m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4");
+    QVERIFY(m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4"));
     page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
 }

@@ -30,9 +30,11 @@ QByteArray soundProfile()
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("p.xml")));
     xmlInterface store;
-    store.createXmlFile(path.constData());
-    store.addProfile(path.constData(), "1", "Mine", "", "", 0);
-    store.addProfile(path.constData(), "2", "Other", "", "", 0);
+    bool written = store.createXmlFile(path.constData());
+    written = store.addProfile(path.constData(), "1", "Mine", "", "", 0) && written;
+    written = store.addProfile(path.constData(), "2", "Other", "", "", 0) && written;
+    if (!written)
+        QTest::qFail("the profile was not written", __FILE__, __LINE__);
     QFile f(QFile::decodeName(path));
     f.open(QIODevice::ReadOnly);
     return f.readAll();

@@ -36,12 +36,14 @@ struct profileFile
     explicit profileFile(const QList<dpiItemInfo> &levels = defaultLevels(), int usingIndex = 3)
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("zelvikProFile.xml")));
-        xml.createXmlFile(path.constData());
-        xml.addProfile(path.constData(), "1", "Profile1", "", "", 1);
+        bool written = xml.createXmlFile(path.constData());
+        written = xml.addProfile(path.constData(), "1", "Profile1", "", "", 1) && written;
         for (const dpiItemInfo &l : levels)
-            xml.addDpiItem(path.constData(), "1", l);
+            written = xml.addDpiItem(path.constData(), "1", l) && written;
         if (usingIndex >= 0)
-            xml.writeDpiUsingIndex(path.constData(), "1", usingIndex);
+            written = xml.writeDpiUsingIndex(path.constData(), "1", usingIndex) && written;
+        if (!written)
+            QTest::qFail("the profile file was not written", __FILE__, __LINE__);
     }
     QList<dpiItemInfo> stored()
     {

@@ -99,7 +99,7 @@ void tst_MouseViews::initTestCase()
     DDataManager *data = DDataManager::getInstance();
     data->setTheme(0);
     m_file = new mouseFixture::profileFile;
-    m_file->xml.addProfile(m_file->path.constData(), "2", "Second \xc3\xa9", "", "", 1);
+    QVERIFY(m_file->xml.addProfile(m_file->path.constData(), "2", "Second \xc3\xa9", "", "", 1));
     // The captions read macros from the user folder's macro file.
     QDir().mkpath(data->getUserConfigPath());
     m_macroFile = QFile::encodeName(data->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
@@ -417,8 +417,8 @@ void tst_MouseViews::zonesAndLinks()
     QFETCH(QString, signalsSeen);
     QFETCH(int, zoneAfter);
     mouseFixture::profileFile file;
-    file.xml.writeLightLinkStatus(file.path.constData(), "1", 1, scrollLink);
-    file.xml.writeLightLinkStatus(file.path.constData(), "1", 2, logoLink);
+    QVERIFY(file.xml.writeLightLinkStatus(file.path.constData(), "1", 1, scrollLink));
+    QVERIFY(file.xml.writeLightLinkStatus(file.path.constData(), "1", 2, logoLink));
     DMouseLightPage page(QStringLiteral("MSE01"));
     page.setXmlInfo(file.path.constData(), &file.xml);
     page.setProfileIndex(1);

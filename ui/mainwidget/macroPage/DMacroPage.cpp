@@ -4,6 +4,7 @@
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "core/DDataManager.h"
+#include "core/deletedMacroKeys.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "core/keyBindingReferences.h"
 #include "core/macroEvents.h"
@@ -594,7 +595,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
                           .arg(keyBindingReferences::describe(keys, true));
     if (!questionSeam::askYesNo(this, tr("Tip"), question, QStringLiteral("deleteMacro")))
         return;
-    const bool keysReset = keyBindingReferences::resetToDefault(m_xmlInterface, keys, KEY_OPERATE_MACRO, number);
+    const bool keysReset = deletedMacroKeys::putBackToDefault(m_xmlInterface, keys, number);
     if (!keys.isEmpty())
         emit sigKeyBindingsChanged();
     if (!keysReset
