@@ -209,7 +209,9 @@ void tst_ColorWheelTool::cleanup()
 
 ColorWheelTool *tst_ColorWheelTool::boundPanel(int kind)
 {
-    QVERIFY(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind));
+    // A failure is the calling test's; the panel is made either way.
+    QTest::qVerify(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind), "addProfile", "",
+                   __FILE__, __LINE__);
     auto *panel = new ColorWheelTool;
     panel->setDeviceType(kind);
     panel->setProfileInfo(m_path.constData(), m_xml, 1);
