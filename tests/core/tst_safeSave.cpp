@@ -30,7 +30,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
+// A write the test relies on (or, with !, one it expects to be refused):
+// checked without leaving the function, which may return a value.
+#define VERIFY_WRITE(x) do { if (!(x)) QTest::qFail(#x, __FILE__, __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -110,13 +112,13 @@ private:
     static QByteArray profileFile(xmlInterface &xml, const QString &folder, int bytes)
     {
         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-        ZPROBE(xml.createXmlFile(path));
-        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
-        ZPROBE(xml.addCustomLight(path, "1", "1", "Custom", "Using", 1));
+        VERIFY_WRITE(xml.createXmlFile(path));
+        VERIFY_WRITE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        VERIFY_WRITE(xml.addCustomLight(path, "1", "1", "Custom", "Using", 1));
         QList<customLightKeyInfo> keys;
         for (int i = 0; i < bytes / 100 + 1; ++i)
             keys << lightKey(i);
-        ZPROBE(xml.addCustomLightItems(path, "1", "1", keys));
+        VERIFY_WRITE(xml.addCustomLightItems(path, "1", "1", keys));
         return path;
     }
 

@@ -27,7 +27,9 @@
 #include <thread>
 #include <unistd.h>
 
-#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
+// A write the test relies on (or, with !, one it expects to be refused):
+// checked without leaving the function, which may return a value.
+#define VERIFY_WRITE(x) do { if (!(x)) QTest::qFail(#x, __FILE__, __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QByteArray &path)
@@ -108,7 +110,7 @@ public:
 bool switchInBackground(xmlInterface &xml, const QByteArray &path, int index, saveListener *listener)
 {
     xmlBatchScope batch(&xml, path);
-    ZPROBE(xml.writeProfileIndex(path, index));
+    VERIFY_WRITE(xml.writeProfileIndex(path, index));
     return batch.commitInBackground(listener, listener->callback());
 }
 
@@ -126,10 +128,10 @@ private:
         const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_counter));
         QDir().mkpath(folder);
         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-        ZPROBE(xml.createXmlFile(path));
-        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
-        ZPROBE(xml.addProfile(path, "2", "Profile2", "", "", 0));
-        ZPROBE(xml.addProfile(path, "3", "Profile3", "", "", 0));
+        VERIFY_WRITE(xml.createXmlFile(path));
+        VERIFY_WRITE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        VERIFY_WRITE(xml.addProfile(path, "2", "Profile2", "", "", 0));
+        VERIFY_WRITE(xml.addProfile(path, "3", "Profile3", "", "", 0));
         return path;
     }
 

@@ -13,7 +13,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
+// A write the test relies on (or, with !, one it expects to be refused):
+// checked without leaving the function, which may return a value.
+#define VERIFY_WRITE(x) do { if (!(x)) QTest::qFail(#x, __FILE__, __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QByteArray &path)
@@ -55,10 +57,10 @@ private:
     QByteArray newProfileFile(xmlInterface &xml)
     {
         const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("%1_zelvikProFile.xml").arg(++m_counter)));
-        ZPROBE(xml.createXmlFile(path));
-        ZPROBE(xml.addProfile(path, "1", "Profile1", "", "", 0));
-        ZPROBE(xml.addProfile(path, "2", "Profile2", "", "", 0));
-        ZPROBE(xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0));
+        VERIFY_WRITE(xml.createXmlFile(path));
+        VERIFY_WRITE(xml.addProfile(path, "1", "Profile1", "", "", 0));
+        VERIFY_WRITE(xml.addProfile(path, "2", "Profile2", "", "", 0));
+        VERIFY_WRITE(xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0));
         return path;
     }
 
@@ -107,11 +109,11 @@ private slots:
         xmlBatchScope outer(&xml, path);
         {
             xmlBatchScope inner(&xml, path);
-            ZPROBE(xml.writeProfileIndex(path, 2));
+            VERIFY_WRITE(xml.writeProfileIndex(path, 2));
             QVERIFY(inner.commit());
         }
         QCOMPARE(inodeOf(path), inode);
-        ZPROBE(xml.writeLightUsingIndex(path, "1", 0, 10));
+        VERIFY_WRITE(xml.writeLightUsingIndex(path, "1", 0, 10));
         QVERIFY(outer.commit());
         QVERIFY(inodeOf(path) != inode);
         QVERIFY(outer.commit());   // a second commit does nothing more
@@ -131,8 +133,8 @@ private slots:
         // A batch that ends where it started writes nothing either.
         {
             xmlBatchScope batch(&xml, path);
-            ZPROBE(xml.writeProfileIndex(path, 5));
-            ZPROBE(xml.writeProfileIndex(path, 1));
+            VERIFY_WRITE(xml.writeProfileIndex(path, 5));
+            VERIFY_WRITE(xml.writeProfileIndex(path, 1));
         }
         QCOMPARE(inodeOf(path), inode);
         // A batch without writes.
@@ -163,7 +165,7 @@ private slots:
         xmlBatchScope batch(&xml, path);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 22; ++c)
-                ZPROBE(xml.addCustomLightItem(path, "1", "0", key(4, r, c)));
+                VERIFY_WRITE(xml.addCustomLightItem(path, "1", "0", key(4, r, c)));
         {
             FileSizeLimit limit(rlim_t(before.size() + 100));
             QVERIFY(limit.ok());
@@ -227,7 +229,7 @@ private slots:
         // More documents than the cache keeps: the batch's stays.
         for (int i = 0; i < 12; ++i)
             xml.readProfileIndex(newProfileFile(xml));
-        ZPROBE(xml.writeProfileIndex(a, 2));
+        VERIFY_WRITE(xml.writeProfileIndex(a, 2));
         for (int i = 0; i < 12; ++i)
             xml.readProfileIndex(newProfileFile(xml));
         QVERIFY(batch.commit());

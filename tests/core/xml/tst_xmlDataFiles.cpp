@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
+// A write the test relies on (or, with !, one it expects to be refused):
+// checked without leaving the function, which may return a value.
+#define VERIFY_WRITE(x) do { if (!(x)) QTest::qFail(#x, __FILE__, __LINE__); } while (false)
 namespace {
 
 const char *const kConfigDir = ":/images/configDir/";
@@ -225,14 +227,14 @@ private slots:
         QByteArray layers[2];
         for (QByteArray &layer : layers) {
             layer = QFile::encodeName(m_dir.filePath(QStringLiteral("layer%1.xml").arg(++m_counter)));
-            ZPROBE(m_xml.createXmlFile(layer));
+            VERIFY_WRITE(m_xml.createXmlFile(layer));
             for (const char *n : {"1", "2", "4"}) {
-                ZPROBE(m_xml.addProfile(layer, n, "old", "", "", 0));
-                ZPROBE(m_xml.addKeyBinding(layer, n, "4", "A", "0", "1", "1", "5"));
+                VERIFY_WRITE(m_xml.addProfile(layer, n, "old", "", "", 0));
+                VERIFY_WRITE(m_xml.addKeyBinding(layer, n, "4", "A", "0", "1", "1", "5"));
             }
         }
         // Fill profile 4 of the default layer from the Mac layout (its base layer is config 2).
-        ZPROBE(m_xml.deleteElementByValue(layers[0], "4"));
+        VERIFY_WRITE(m_xml.deleteElementByValue(layers[0], "4"));
         QVERIFY(m_xml.copyProfileWithIndex(layers[0], 4, mac, "2"));
         QStringList codes;
         m_xml.readBoundKeyCodes(layers[0], "4", &codes);
@@ -244,7 +246,7 @@ private slots:
 
         // Export on-board profile 2: default layer as 2, FN1 layer as 3.
         const QByteArray exported = QFile::encodeName(m_dir.filePath(QStringLiteral("export.xml")));
-        ZPROBE(m_xml.createXmlFile(exported));
+        VERIFY_WRITE(m_xml.createXmlFile(exported));
         QVERIFY(m_xml.exportProfile(layers[0], exported, "2", false));
         QVERIFY(m_xml.exportProfile(layers[1], exported, "2", true));
         list.clear();
@@ -259,9 +261,9 @@ private slots:
         QByteArray targets[2];
         for (QByteArray &target : targets) {
             target = QFile::encodeName(m_dir.filePath(QStringLiteral("target%1.xml").arg(++m_counter)));
-            ZPROBE(m_xml.createXmlFile(target));
-            ZPROBE(m_xml.addProfile(target, "1", "a", "", "", 0));
-            ZPROBE(m_xml.addProfile(target, "2", "b", "", "", 0));
+            VERIFY_WRITE(m_xml.createXmlFile(target));
+            VERIFY_WRITE(m_xml.addProfile(target, "1", "a", "", "", 0));
+            VERIFY_WRITE(m_xml.addProfile(target, "2", "b", "", "", 0));
         }
         QVERIFY(m_xml.importProfile(targets[0], exported, "2"));
         QVERIFY(m_xml.importProfile(targets[1], exported, "3"));
@@ -289,7 +291,7 @@ private slots:
         const QByteArray path = copyOf(QString::fromLatin1(kConfigDir) + file);
         const QByteArray before = readAll(QFile::decodeName(path));
         QVERIFY(!before.isEmpty());
-        ZPROBE(m_xml.renameElement(path, "no such index", "x")); // saves the document unchanged
+        VERIFY_WRITE(m_xml.renameElement(path, "no such index", "x")); // saves the document unchanged
         QCOMPARE(readAll(QFile::decodeName(path)), before);
     }
 };

@@ -19,7 +19,9 @@
 
 #include <atomic>
 
-#define ZPROBE(x) do { if (!(x)) qWarning("ZPROBE-FALSE %d", __LINE__); } while (false)
+// A write the test relies on (or, with !, one it expects to be refused):
+// checked without leaving the function, which may return a value.
+#define VERIFY_WRITE(x) do { if (!(x)) QTest::qFail(#x, __FILE__, __LINE__); } while (false)
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -104,10 +106,10 @@ private:
     QByteArray newProfileFile(int profiles = 1)
     {
         const QByteArray path = p(newPath(QStringLiteral("zelvikProFile.xml")));
-        ZPROBE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.createXmlFile(path));
         for (int i = 1; i <= profiles; ++i) {
             const QByteArray index = QByteArray::number(i);
-            ZPROBE(m_xml.addProfile(path, index, "Profile" + index, "", "", 0));
+            VERIFY_WRITE(m_xml.addProfile(path, index, "Profile" + index, "", "", 0));
         }
         return path;
     }
@@ -122,9 +124,9 @@ private:
     QByteArray macroFile()
     {
         const QByteArray path = p(newPath(QStringLiteral("zelvikMacro.xml")));
-        ZPROBE(m_xml.createXmlFile(path));
-        ZPROBE(m_xml.addMacro(path, "1", "Macro1"));
-        ZPROBE(m_xml.writeMacroItems(path, QList<macroEventInfo>{ev("a", "10", "4", "A", "down"),
+        VERIFY_WRITE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.addMacro(path, "1", "Macro1"));
+        VERIFY_WRITE(m_xml.writeMacroItems(path, QList<macroEventInfo>{ev("a", "10", "4", "A", "down"),
                                                                  ev("a", "20", "4", "A", "up"),
                                                                  ev("b", "30", "5", "B", "down"),
                                                                  ev("b", "40", "5", "B", "up")},
@@ -145,18 +147,18 @@ private slots:
     void goldenProfileFile()
     {
         const QByteArray path = p(newPath(QStringLiteral("golden.xml")));
-        ZPROBE(m_xml.createXmlFile(path));
-        ZPROBE(m_xml.addProfile(path, "1", "Profile1", "", "", 0));
-        ZPROBE(m_xml.addProfile(path, "2", "Maus & \"Co\" <1>", "/usr/bin/app", "", 1));
-        ZPROBE(m_xml.addLightItem(path, "1", colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
-        ZPROBE(m_xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0));
+        VERIFY_WRITE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.addProfile(path, "1", "Profile1", "", "", 0));
+        VERIFY_WRITE(m_xml.addProfile(path, "2", "Maus & \"Co\" <1>", "/usr/bin/app", "", 1));
+        VERIFY_WRITE(m_xml.addLightItem(path, "1", colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+        VERIFY_WRITE(m_xml.addCustomLight(path, "1", "0", "Alphabets", "Using", 0));
         customLightKeyInfo q{"20", "Q", 2, 1, 0, 0, 255, 128};
-        ZPROBE(m_xml.addCustomLightItem(path, "1", "0", q));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "6", "1", "1", "line one\nline two"));
-        ZPROBE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("0123456789abcdef", "50", "4", "A", "down")},
+        VERIFY_WRITE(m_xml.addCustomLightItem(path, "1", "0", q));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "6", "1", "1", "line one\nline two"));
+        VERIFY_WRITE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("0123456789abcdef", "50", "4", "A", "down")},
                                     "3", "Macro3"));
-        ZPROBE(m_xml.addDpiItem(path, "2", dpiItemInfo{1, 0, 0, 800, 800, 255, 0, 0}));
-        ZPROBE(m_xml.writeDpiUsingIndex(path, "2", 3));
+        VERIFY_WRITE(m_xml.addDpiItem(path, "2", dpiItemInfo{1, 0, 0, 800, 800, 255, 0, 0}));
+        VERIFY_WRITE(m_xml.writeDpiUsingIndex(path, "2", 3));
 
         const QByteArray golden = readAll(QStringLiteral(APP_SOURCE_DIR "/tests/core/xml/data/golden_profile.xml"));
         QVERIFY(!golden.isEmpty());
@@ -166,7 +168,7 @@ private slots:
     void newFileAndProfileDefaults()
     {
         const QByteArray path = p(newPath());
-        ZPROBE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.createXmlFile(path));
         QCOMPARE(readAll(QFile::decodeName(path)),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
         xmlIndexList list;
@@ -174,8 +176,8 @@ private slots:
         QVERIFY(list.isEmpty());
         QCOMPARE(m_xml.readProfileIndex(path), 1);
 
-        ZPROBE(m_xml.addProfile(path, "1", "Keys", "", "", 0));
-        ZPROBE(m_xml.addProfile(path, "2", "Mouse", "", "", 1));
+        VERIFY_WRITE(m_xml.addProfile(path, "1", "Keys", "", "", 0));
+        VERIFY_WRITE(m_xml.addProfile(path, "2", "Mouse", "", "", 1));
         QCOMPARE(m_xml.readLightLinkStatus(path, "1", 1), 0);
         QCOMPARE(m_xml.readLightOpenOrClose(path, "1"), 0); // new profiles have their lights on
         QCOMPARE(m_xml.readLightUsingIndex(path, "1", 2), 2);
@@ -192,8 +194,8 @@ private slots:
     void profileIsFoundByIndexNotByName()
     {
         const QByteArray path = newProfileFile(2);
-        ZPROBE(m_xml.renameElement(path, "1", "2"));
-        ZPROBE(m_xml.deleteElementByValue(path, "2"));
+        VERIFY_WRITE(m_xml.renameElement(path, "1", "2"));
+        VERIFY_WRITE(m_xml.deleteElementByValue(path, "2"));
         xmlIndexList list;
         m_xml.readProfileList(path, &list);
         QCOMPARE(list.size(), 1);
@@ -229,14 +231,14 @@ private slots:
     {
         const QByteArray source = newProfileFile(3);
         const QByteArray target = p(newPath());
-        ZPROBE(m_xml.createXmlFile(target));
+        VERIFY_WRITE(m_xml.createXmlFile(target));
 
         QVERIFY(m_xml.exportProfile(source, target, "3", true));
         QCOMPARE(indexes(m_xml.readMacroList(target)), QStringList({"4"}));
         QCOMPARE(indexes(m_xml.readMacroList(source)), QStringList({"1", "2", "3"})); // source keeps "3"
 
         const QByteArray empty = p(newPath());
-        ZPROBE(m_xml.createXmlFile(empty));
+        VERIFY_WRITE(m_xml.createXmlFile(empty));
         QVERIFY(m_xml.importProfile(empty, source, "1"));
         QCOMPARE(indexes(m_xml.readMacroList(empty)), QStringList({"0"}));
 
@@ -261,9 +263,9 @@ private slots:
     void deletingProfileRemovesEverythingUnderIt()
     {
         const QByteArray path = newProfileFile(2);
-        ZPROBE(m_xml.addKeyBinding(path, "2", "4", "A", "1", "1", "1", "3"));
-        ZPROBE(m_xml.writeBindMacro(path, "2", QList<macroEventInfo>{ev("m", "1", "4", "A", "down")}, "3", "Macro3"));
-        ZPROBE(m_xml.deleteElementByValue(path, "2"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "2", "4", "A", "1", "1", "1", "3"));
+        VERIFY_WRITE(m_xml.writeBindMacro(path, "2", QList<macroEventInfo>{ev("m", "1", "4", "A", "down")}, "3", "Macro3"));
+        VERIFY_WRITE(m_xml.deleteElementByValue(path, "2"));
         const QByteArray text = readAll(QFile::decodeName(path));
         QVERIFY(!text.contains("Macro3"));
         QVERIFY(!text.contains("keyCode=\"4\""));
@@ -274,10 +276,10 @@ private slots:
     void bindingReplaceAndRead()
     {
         const QByteArray path = newProfileFile();
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "5", "B", "0", "1", "1", "6"));
-        ZPROBE(m_xml.deleteKeyBinding(path, "1", "4"));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "7"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "5", "B", "0", "1", "1", "6"));
+        VERIFY_WRITE(m_xml.deleteKeyBinding(path, "1", "4"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "7"));
         QStringList codes;
         m_xml.readBoundKeyCodes(path, "1", &codes);
         QCOMPARE(codes, QStringList({"5", "4"}));
@@ -301,10 +303,10 @@ private slots:
     void allBindingsReadAsEachAlone()
     {
         const QByteArray path = newProfileFile(2);
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "5", "B", "12345678901", "22", "3", QByteArray(30000, 'v')));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "2", "1", "1", "1,30"));   // a second item for 4
-        ZPROBE(m_xml.addKeyBinding(path, "2", "6", "C", "5", "1", "1", ""));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "5", "B", "12345678901", "22", "3", QByteArray(30000, 'v')));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "2", "1", "1", "1,30"));   // a second item for 4
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "2", "6", "C", "5", "1", "1", ""));
         QList<xmlInterface::keyBindingText> all;
         m_xml.readKeyBindings(path, "1", &all);
         QCOMPARE(all.size(), 3);
@@ -343,7 +345,7 @@ private slots:
             m_xml.readKeyBinding(saved.constData(), "1", "4", &info);
             valuesSeen.append(QByteArray(info.Value));
         });
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "5"));
         QCOMPARE(announced, QList<QByteArray>{path});
         QCOMPARE(valuesSeen, QList<QByteArray>{"5"});
         keyFunctionInfo info;
@@ -351,8 +353,8 @@ private slots:
         QCOMPARE(announced.size(), 1);
         {
             xmlBatchScope batch(&m_xml, path);
-            ZPROBE(m_xml.deleteKeyBinding(path, "1", "4"));
-            ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "6"));
+            VERIFY_WRITE(m_xml.deleteKeyBinding(path, "1", "4"));
+            VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "6"));
             QCOMPARE(announced.size(), 1);
         }
         QCOMPARE(announced.size(), 2);
@@ -378,7 +380,7 @@ private slots:
             text += (i % 100 == 99) ? QChar('\n') : (i % 3 == 0 ? QChar(0x20AC) : (i % 3 == 1 ? QChar(0xE9) : QChar('<')));
         const QByteArray utf8 = text.toUtf8();
         QVERIFY(utf8.size() > 5120);
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "6", "1", "1", utf8));
+        VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "6", "1", "1", utf8));
         keyFunctionInfo info;
         m_xml.readKeyBinding(path, "1", "4", &info);
         QCOMPARE(QByteArray(info.Value), utf8);
@@ -388,13 +390,13 @@ private slots:
     {
         const QByteArray path = newProfileFile();
         const QByteArray name = QString(100, QChar(0x20AC)).toUtf8(); // 300 bytes
-        ZPROBE(m_xml.updateProfileInfo(path, "1", name, "", ""));
+        VERIFY_WRITE(m_xml.updateProfileInfo(path, "1", name, "", ""));
         proFileInfo info;
         m_xml.readProfileInfo(path, "1", &info);
         QCOMPARE(qstrlen(info.name), 126u); // 42 whole characters of 3 bytes
         QVERIFY(validUtf8(info.name));
 
-        ZPROBE(m_xml.addMacro(path, "5", name));
+        VERIFY_WRITE(m_xml.addMacro(path, "5", name));
         macroNameInfo macro;
         m_xml.readMacroInfo(path, "5", &macro);
         QCOMPARE(macro.index, 5);
@@ -429,14 +431,14 @@ private slots:
     void boundMacroCopies()
     {
         const QByteArray path = newProfileFile();
-        ZPROBE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("x", "1", "4", "A", "down")}, "15", "Macro15"));
-        ZPROBE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("y", "2", "5", "B", "down"),
+        VERIFY_WRITE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("x", "1", "4", "A", "down")}, "15", "Macro15"));
+        VERIFY_WRITE(m_xml.writeBindMacro(path, "1", QList<macroEventInfo>{ev("y", "2", "5", "B", "down"),
                                                                      ev("y", "3", "5", "B", "up")}, "5", "Macro5"));
         QList<macroEventInfo> events;
         m_xml.readBindMacroItems(path, "1", "5", &events);
         QCOMPARE(eventNames(events), QStringList({"B-down", "B-up"}));
 
-        ZPROBE(m_xml.deleteBindMacro(path, "1", "15", "Macro15"));
+        VERIFY_WRITE(m_xml.deleteBindMacro(path, "1", "15", "Macro15"));
         events.clear();
         m_xml.readBindMacroItems(path, "1", "15", "", &events);
         QVERIFY(events.isEmpty());
@@ -455,14 +457,14 @@ private slots:
         QCOMPARE(preset.ledSpeed, 42);
 
         const QByteArray before = readAll(QFile::decodeName(path));
-        ZPROBE(m_xml.addLightItem(path, "1", 3, 2, 3, 3, 1, 2, 3, 4, 5, 6, 0, 1, 0, 0)); // zone 3 does not exist
+        VERIFY_WRITE(m_xml.addLightItem(path, "1", 3, 2, 3, 3, 1, 2, 3, 4, 5, 6, 0, 1, 0, 0)); // zone 3 does not exist
         QCOMPARE(readAll(QFile::decodeName(path)), before);
 
-        ZPROBE(m_xml.addLightItem(path, "1", colorInfoData{1, 4, 2, 1, 10, 20, 30, 40, 50, 60, 3, 1, 0, 0}));
+        VERIFY_WRITE(m_xml.addLightItem(path, "1", colorInfoData{1, 4, 2, 1, 10, 20, 30, 40, 50, 60, 3, 1, 0, 0}));
         QVERIFY(m_xml.hasLightItem(path, "1", 1, 4));
         QVERIFY(!m_xml.hasLightItem(path, "1", 0, 4));
-        ZPROBE(m_xml.updateLightItem(path, "1", 1, 4, colorInfoData{1, 4, 3, 1, 11, 21, 31, 40, 50, 60, 3, 1, 0, 7}));
-        ZPROBE(m_xml.writeLightItemOpenOrClose(path, "1", 1, 4, 1));
+        VERIFY_WRITE(m_xml.updateLightItem(path, "1", 1, 4, colorInfoData{1, 4, 3, 1, 11, 21, 31, 40, 50, 60, 3, 1, 0, 7}));
+        VERIFY_WRITE(m_xml.writeLightItemOpenOrClose(path, "1", 1, 4, 1));
         colorInfoData read;
         QVERIFY(m_xml.readLightItem(path, "1", 1, 4, &read));
         QCOMPARE(read.ledBrightness, 3);
@@ -470,10 +472,10 @@ private slots:
         QCOMPARE(read.ledUpdate, 7);
         QCOMPARE(read.ledOpenOrClose, 1);
 
-        ZPROBE(m_xml.writeLightOpenOrClose(path, "1", 1));
-        ZPROBE(m_xml.writeSynchronizeStatus(path, "1", 1));
-        ZPROBE(m_xml.writeLightUsingIndex(path, "1", 1, 4));
-        ZPROBE(m_xml.writeLightLinkStatus(path, "1", 2, 1));
+        VERIFY_WRITE(m_xml.writeLightOpenOrClose(path, "1", 1));
+        VERIFY_WRITE(m_xml.writeSynchronizeStatus(path, "1", 1));
+        VERIFY_WRITE(m_xml.writeLightUsingIndex(path, "1", 1, 4));
+        VERIFY_WRITE(m_xml.writeLightLinkStatus(path, "1", 2, 1));
         QCOMPARE(m_xml.readLightOpenOrClose(path, "1"), 1);
         QCOMPARE(m_xml.readSynchronizeStatus(path, "1"), 1);
         QCOMPARE(m_xml.readLightUsingIndex(path, "1", 1), 4);
@@ -515,21 +517,21 @@ private slots:
     void swatchesAndDpiWriters()
     {
         const QByteArray path = newProfileFile();
-        ZPROBE(m_xml.addCustomColor(path, "1", customColorInfo{0, 1, 255, 0, 0, 255}));
-        ZPROBE(m_xml.addCustomColor(path, "1", 1, 0, 0, 255, 0, 128));
-        ZPROBE(m_xml.deleteCustomColor(path, "1", "0"));
+        VERIFY_WRITE(m_xml.addCustomColor(path, "1", customColorInfo{0, 1, 255, 0, 0, 255}));
+        VERIFY_WRITE(m_xml.addCustomColor(path, "1", 1, 0, 0, 255, 0, 128));
+        VERIFY_WRITE(m_xml.deleteCustomColor(path, "1", "0"));
         QList<customColorInfo> colors;
         m_xml.readCustomColors(path, "1", &colors);
         QCOMPARE(colors.size(), 1);
         QCOMPARE(colors[0].colorG, 255);
 
         for (int level = 0; level < 7; ++level)
-            ZPROBE(m_xml.addDpiItem(path, "1", level == 0, level, 0, 400 * (level + 1), 400 * (level + 1), 1, 2, 3));
+            VERIFY_WRITE(m_xml.addDpiItem(path, "1", level == 0, level, 0, 400 * (level + 1), 400 * (level + 1), 1, 2, 3));
         const QByteArray before = readAll(QFile::decodeName(path));
-        ZPROBE(m_xml.updateDpiItem(path, "1", 7, dpiItemInfo{1, 7, 1, 1, 1, 1, 1, 1}));
+        VERIFY_WRITE(m_xml.updateDpiItem(path, "1", 7, dpiItemInfo{1, 7, 1, 1, 1, 1, 1, 1}));
         QCOMPARE(readAll(QFile::decodeName(path)), before);
-        ZPROBE(m_xml.updateDpiItem(path, "1", 2, 1, 2, 1, 1600, 3200, 9, 8, 7));
-        ZPROBE(m_xml.setDpiUsingIndex(path, "1", 4));
+        VERIFY_WRITE(m_xml.updateDpiItem(path, "1", 2, 1, 2, 1, 1600, 3200, 9, 8, 7));
+        VERIFY_WRITE(m_xml.setDpiUsingIndex(path, "1", 4));
         QList<dpiItemInfo> dpis;
         m_xml.readDpiItems(path, "1", &dpis);
         QCOMPARE(dpis.size(), 7);
@@ -543,31 +545,31 @@ private slots:
     void customLights()
     {
         const QByteArray path = newProfileFile();
-        ZPROBE(m_xml.addCustomLight(path, "1", "0", "A", "UnUsing", -1));
-        ZPROBE(m_xml.addCustomLight(path, "1", "1", "B", "Using", 1));
-        ZPROBE(m_xml.addCustomLight(path, "1", "2", "C", "Using", 0));
+        VERIFY_WRITE(m_xml.addCustomLight(path, "1", "0", "A", "UnUsing", -1));
+        VERIFY_WRITE(m_xml.addCustomLight(path, "1", "1", "B", "Using", 1));
+        VERIFY_WRITE(m_xml.addCustomLight(path, "1", "2", "C", "Using", 0));
         QCOMPARE(m_xml.findUsingCustomLight(path, "1"), 1);
         QCOMPARE(m_xml.findUsingCustomLight(path, "2"), -1);
 
         QList<customLightKeyInfo> keys;
         for (int i = 0; i < 132; ++i)
             keys << customLightKeyInfo{"4", "A", i / 22, i % 22, i, 0, 0, 128};
-        ZPROBE(m_xml.addCustomLightItems(path, "1", "2", keys));
-        ZPROBE(m_xml.addCustomLightItem(path, "1", "2", customLightKeyInfo{"5", "B", 0, 0, 1, 1, 1, 1}));
+        VERIFY_WRITE(m_xml.addCustomLightItems(path, "1", "2", keys));
+        VERIFY_WRITE(m_xml.addCustomLightItem(path, "1", "2", customLightKeyInfo{"5", "B", 0, 0, 1, 1, 1, 1}));
         QList<customLightKeyInfo> read;
         m_xml.readCustomLightItems(path, "1", "2", &read);
         QCOMPARE(read.size(), 133);
         QCOMPARE(read[131].indexX, 5);
         QCOMPARE(read[131].indexY, 21);
 
-        ZPROBE(m_xml.replaceCustomLightItems(path, "1", "2", keys.mid(0, 3)));
+        VERIFY_WRITE(m_xml.replaceCustomLightItems(path, "1", "2", keys.mid(0, 3)));
         read.clear();
         m_xml.readCustomLightItems(path, "1", "2", &read);
         QCOMPARE(read.size(), 3);
 
-        ZPROBE(m_xml.clearCustomLightItems(path, "1", "2"));
-        ZPROBE(m_xml.renameCustomLight(path, "1", "2", "Renamed"));
-        ZPROBE(m_xml.setCustomLightUsing(path, "1", "1", "UnUsing", -1));
+        VERIFY_WRITE(m_xml.clearCustomLightItems(path, "1", "2"));
+        VERIFY_WRITE(m_xml.renameCustomLight(path, "1", "2", "Renamed"));
+        VERIFY_WRITE(m_xml.setCustomLightUsing(path, "1", "1", "UnUsing", -1));
         read.clear();
         m_xml.readCustomLightItems(path, "1", "2", &read);
         QVERIFY(read.isEmpty());
@@ -582,12 +584,12 @@ private slots:
     void featureSwitches()
     {
         const QByteArray path = newProfileFile();
-        ZPROBE(m_xml.writeFunctionSetting(path, "1", "1", "0", "1", "0"));
+        VERIFY_WRITE(m_xml.writeFunctionSetting(path, "1", "1", "0", "1", "0"));
         QCOMPARE(readAll(QFile::decodeName(path)).count("<Setting "), 1);
         functionSettingInfo f;
         m_xml.readFunctionSetting(path, "1", &f);
         QCOMPARE(features(f), QByteArray("1010"));
-        ZPROBE(m_xml.writeFunctionFeature(path, "1", 3, 1));
+        VERIFY_WRITE(m_xml.writeFunctionFeature(path, "1", 3, 1));
         QCOMPARE(m_xml.readFunctionFeature(path, "1", 3), 1);
         QCOMPARE(m_xml.readFunctionFeature(path, "1", 2), 1);
         QCOMPARE(m_xml.readFunctionFeature(path, "1", 4), 0);
@@ -620,45 +622,45 @@ private slots:
         QFETCH(bool, second);
         QFETCH(QStringList, expected);
         const QByteArray path = macroFile();
-        ZPROBE(m_xml.moveMacroItem(path, "1", mark, direction, second));
+        VERIFY_WRITE(m_xml.moveMacroItem(path, "1", mark, direction, second));
         QCOMPARE(eventNames(m_xml.readMacroItems(path, "1")), expected);
     }
 
     void modifyAndDeleteByMark()
     {
         const QByteArray path = macroFile();
-        ZPROBE(m_xml.addMacro(path, "2", "other"));
-        ZPROBE(m_xml.writeMacroItems(path, "2", QList<macroEventInfo>{ev("c", "1", "6", "C", "down"),
+        VERIFY_WRITE(m_xml.addMacro(path, "2", "other"));
+        VERIFY_WRITE(m_xml.writeMacroItems(path, "2", QList<macroEventInfo>{ev("c", "1", "6", "C", "down"),
                                                                       ev("ab", "1", "7", "D", "down")}));
 
-        ZPROBE(m_xml.modifyMacroItem(path, "1", "b", true, ev("zz", "99", "9", "Z", "down")));
+        VERIFY_WRITE(m_xml.modifyMacroItem(path, "1", "b", true, ev("zz", "99", "9", "Z", "down")));
         QList<macroEventInfo> events = m_xml.readMacroItems(path, "1");
         QCOMPARE(QByteArray(events[3].delay), QByteArray("99"));
         QCOMPARE(QByteArray(events[3].mark), QByteArray("b"));           // mark stays
         QCOMPARE(QByteArray(events[3].operateExplain), QByteArray("up")); // and so does up/down
 
-        ZPROBE(m_xml.modifyMacroItem(path, "2", "c", true, ev("", "5", "5", "X", "up"))); // only one event bears "c"
+        VERIFY_WRITE(m_xml.modifyMacroItem(path, "2", "c", true, ev("", "5", "5", "X", "up"))); // only one event bears "c"
         QCOMPARE(eventNames(m_xml.readMacroItems(path, "2")), QStringList({"C-down", "D-down"}));
 
         // A mark equal to another attribute's value or contained in another mark deletes nothing else.
-        ZPROBE(m_xml.deleteMacroItemsByMark(path, "2", "a"));
+        VERIFY_WRITE(m_xml.deleteMacroItemsByMark(path, "2", "a"));
         QCOMPARE(m_xml.readMacroItems(path, "2").size(), 2);
-        ZPROBE(m_xml.deleteMacroItemsByMark(path, "1", "1"));
+        VERIFY_WRITE(m_xml.deleteMacroItemsByMark(path, "1", "1"));
         QCOMPARE(m_xml.readMacroItems(path, "1").size(), 4);
-        ZPROBE(m_xml.deleteMacroItemsByMark(path, "1", ""));
+        VERIFY_WRITE(!m_xml.deleteMacroItemsByMark(path, "1", ""));
         QCOMPARE(m_xml.readMacroItems(path, "1").size(), 4);
 
-        ZPROBE(m_xml.deleteMacroItemsByMark(path, "1", "a"));
+        VERIFY_WRITE(m_xml.deleteMacroItemsByMark(path, "1", "a"));
         QCOMPARE(eventNames(m_xml.readMacroItems(path, "1")), QStringList({"B-down", "Z-up"}));
     }
 
     void macroInfoAndList()
     {
         const QByteArray path = p(newPath());
-        ZPROBE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.createXmlFile(path));
         for (int i = 1; i <= 10; ++i)
-            ZPROBE(m_xml.addMacro(path, QByteArray::number(i), "Macro" + QByteArray::number(i)));
-        ZPROBE(m_xml.renameElement(path, "3", "old", "2"));
+            VERIFY_WRITE(m_xml.addMacro(path, QByteArray::number(i), "Macro" + QByteArray::number(i)));
+        VERIFY_WRITE(m_xml.renameElement(path, "3", "old", "2"));
         const xmlIndexList list = m_xml.readMacroList(path);
         QCOMPARE(list.size(), 10);
         QCOMPARE(list[1].first, QStringLiteral("2"));
@@ -704,17 +706,17 @@ private slots:
         m_xml.readKeyBinding(path, "1", "4", &info);
         QCOMPARE(QByteArray(info.keyCode), QByteArray("-1"));
 
-        ZPROBE(m_xml.writeProfileIndex(path, 3));
-        ZPROBE(m_xml.addProfile(path, "2", "x", "", "", 0));
-        ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "4"));
+        VERIFY_WRITE(!m_xml.writeProfileIndex(path, 3));
+        VERIFY_WRITE(!m_xml.addProfile(path, "2", "x", "", "", 0));
+        VERIFY_WRITE(!m_xml.addKeyBinding(path, "1", "4", "A", "0", "1", "1", "4"));
         g_log.clear();
-        ZPROBE(m_xml.deleteElementByValue(path, "1"));
+        VERIFY_WRITE(!m_xml.deleteElementByValue(path, "1"));
         QCOMPARE(readAll(file), content);
         QCOMPARE(g_log.size(), 1);
         QVERIFY(g_log.first().contains(file));
 
         // A new file at that path keeps the old one under a dated name.
-        ZPROBE(m_xml.createXmlFile(path));
+        VERIFY_WRITE(m_xml.createXmlFile(path));
         QCOMPARE(m_xml.readProfileIndex(path), 1);
         const QStringList aside = QDir(QFileInfo(file).path())
                                       .entryList({QFileInfo(file).completeBaseName() + "-unreadable-*.xml"});
@@ -747,7 +749,7 @@ private slots:
         QCOMPARE(QByteArray(info.Value), QByteArray("x\r\ny"));
         QCOMPARE(QByteArray(info.keyChar), QByteArray());
 
-        ZPROBE(m_xml.writeProfileIndex(path, 2));
+        VERIFY_WRITE(m_xml.writeProfileIndex(path, 2));
         const QByteArray saved = readAll(QFile::decodeName(path));
         QVERIFY(saved.startsWith("\xEF\xBB\xBF<?xml"));
         QVERIFY(!saved.contains('\r'));
@@ -760,17 +762,17 @@ private slots:
     void missingFileAndRoot()
     {
         const QByteArray missing = p(newPath());
-        ZPROBE(m_xml.writeProfileIndex(missing, 2));
-        ZPROBE(m_xml.addMacro(missing, "1", "x"));
+        VERIFY_WRITE(!m_xml.writeProfileIndex(missing, 2));
+        VERIFY_WRITE(!m_xml.addMacro(missing, "1", "x"));
         QVERIFY(!QFile::exists(QFile::decodeName(missing)));
         QCOMPARE(m_xml.readProfileIndex(missing), 1);
         QCOMPARE(m_xml.findUsingCustomLight(missing, "1"), -1);
 
         const QByteArray empty = fixture("");
-        ZPROBE(m_xml.addMacro(empty, "1", "x"));
+        VERIFY_WRITE(!m_xml.addMacro(empty, "1", "x"));
         QCOMPARE(readAll(QFile::decodeName(empty)), QByteArray());
         const QByteArray declOnly = fixture("<?xml version=\"1.0\"?>\n");
-        ZPROBE(m_xml.addMacro(declOnly, "1", "x"));
+        VERIFY_WRITE(!m_xml.addMacro(declOnly, "1", "x"));
         QCOMPARE(readAll(QFile::decodeName(declOnly)), QByteArray("<?xml version=\"1.0\"?>\n"));
     }
 
@@ -788,12 +790,12 @@ private slots:
 
         // A second store object writes: this one must not keep its stale copy.
         xmlInterface other;
-        ZPROBE(other.writeProfileIndex(path, 5));
+        VERIFY_WRITE(other.writeProfileIndex(path, 5));
         QCOMPARE(m_xml.readProfileIndex(path), 5);
 
         QFile::remove(file);
         QCOMPARE(m_xml.readProfileIndex(path), 1);
-        ZPROBE(m_xml.writeProfileIndex(path, 9));
+        VERIFY_WRITE(!m_xml.writeProfileIndex(path, 9));
         QVERIFY(!QFile::exists(file));
     }
 
@@ -801,7 +803,7 @@ private slots:
     {
         const QByteArray source = newProfileFile(3);
         const QByteArray target = p(newPath());
-        ZPROBE(m_xml.createXmlFile(target));
+        VERIFY_WRITE(m_xml.createXmlFile(target));
         QVERIFY(m_xml.exportProfile(source, target, "2", true));
         QVERIFY(m_xml.importProfile(target, source, "1"));
         QCOMPARE(indexes(m_xml.readMacroList(source)), QStringList({"1", "2", "3"}));
@@ -816,7 +818,7 @@ private slots:
         QList<macroEventInfo> events;
         for (int i = 0; i < 40; ++i)
             events << ev(QByteArray::number(i / 2).constData(), "10", "4", "A", i % 2 ? "up" : "down");
-        ZPROBE(m_xml.writeBindMacro(path, "1", events, "1", "Macro1"));
+        VERIFY_WRITE(m_xml.writeBindMacro(path, "1", events, "1", "Macro1"));
 
         std::atomic<bool> stop{false};
         std::atomic<int> bad{0};
@@ -836,8 +838,8 @@ private slots:
             readers.last()->start();
         }
         for (int i = 0; i < 200; ++i) {
-            ZPROBE(m_xml.deleteKeyBinding(path, "1", "4"));
-            ZPROBE(m_xml.addKeyBinding(path, "1", "4", "A", "1", "1", "1", "1"));
+            VERIFY_WRITE(m_xml.deleteKeyBinding(path, "1", "4"));
+            VERIFY_WRITE(m_xml.addKeyBinding(path, "1", "4", "A", "1", "1", "1", "1"));
         }
         stop = true;
         for (QThread *t : readers) {

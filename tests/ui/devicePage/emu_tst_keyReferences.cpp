@@ -139,6 +139,8 @@ void tst_KeyReferences::init()
 
 void tst_KeyReferences::cleanup()
 {
+    if (page()->onboard()->deviceWorkMode() == 1)
+        page()->onboard()->onCurIndexChangedSelMode(0);
     questionSeam::clearAnswers();
     questionSeam::clearCounts();
     SafeFile::setWriteFunction(nullptr);
@@ -371,7 +373,7 @@ void tst_KeyReferences::deletedMacroGivesOnboardKeysTheirOwnFunction()
     onboard->refreshOnboardKeyLabels();
     SoftKeyboardButCustom *a = onboard->onboardPage()->getKeyButtonMap().value(4);
     QVERIFY(a);
-    QCOMPARE(a->captionShown(), QStringLiteral("Play once"));
+    QCOMPARE(a->getMappedKeyCharacter(), QStringLiteral("Play once"));
 
     DMacroPage *editor = m_window->macroPage();
     editor->loadMacroList();
