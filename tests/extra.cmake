@@ -388,3 +388,26 @@ endforeach()
 if(TEST emu_tst_hidDeviceEvents)
     set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# ---- a save's result cannot be dropped -----------------------------------------
+# Each file is compiled (syntax only, nothing written) with the flags and
+# include folders the core layer is built with: dropping the result of a store
+# operation is an error, reading it is not.
+set(_coreFlags
+    "$<TARGET_PROPERTY:zelvik_core,COMPILE_OPTIONS>"
+    "-std=c++17"
+    "-I$<JOIN:$<TARGET_PROPERTY:zelvik_core,INCLUDE_DIRECTORIES>,;-I>")
+foreach(_case dropsCommit:refused:ignoring.return.value handlesCommit:built)
+    string(REPLACE ":" ";" _parts "${_case}")
+    list(GET _parts 0 _file)
+    list(GET _parts 1 _expect)
+    if(_expect STREQUAL "refused")
+        list(GET _parts 2 _pattern)
+        set(_expect "refused:${_pattern}")
+    endif()
+    add_test(NAME store_result_${_file}
+             COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
+                     "-DFLAGS=${_coreFlags}"
+                     -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/build/droppedResult/${_file}.cpp
+                     -DEXPECT=${_expect} -P ${CMAKE_CURRENT_SOURCE_DIR}/build/compileOnly.cmake)
+endforeach()
