@@ -78,7 +78,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     const char *mouse = m_mouseFile.constData();
     QVERIFY(store()->addKeyBinding(mouse, "1", "16", "Forward_L", "7", "1", "1", "2"));
     QVERIFY(store()->addProfile(mouse, "2", "Profile2", "", "", 1));
-    page()->mouse()->addMouseProfileDefaults(2);
+    QVERIFY(page()->mouse()->addMouseProfileDefaults(2));
     QVERIFY(store()->writeDpiUsingIndex(mouse, "2", 5));
     QVERIFY(store()->writeFunctionFeature(mouse, "2", 0, 3));
     QVERIFY(store()->updateLightItem(mouse, "2", 0, 2, 0, 2, 3, 3, 0, 0, 255, 0, 0, 0, 0, 1, 0, 0));
@@ -93,7 +93,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     QVERIFY(store()->addKeyBinding(keys, "1", "22", "S", "7", "1", "1", "2"));
     QVERIFY(store()->addKeyBinding(keys, "1", "4", "A", "0", "1", "1", "5"));
     QVERIFY(store()->addProfile(keys, "2", "Profile2", "", "", 0));
-    page()->profiles()->addDefaultProfileLights(2);
+    QVERIFY(page()->profiles()->addDefaultProfileLights(2));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
     QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);

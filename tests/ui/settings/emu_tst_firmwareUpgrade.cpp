@@ -915,6 +915,7 @@ void tst_firmwareUpgrade::waitsShownOnTheRow()
     const auto arrival = arrivalWaitOf(2500);
     hidemu::setBootloaderFault(deviceIn(m_chain70, false), hidemu::BootloaderFault(fault), 0, 1);
     QStringList seen;
+    QStringList unmet;
     QVERIFY(withDialog([&](DUpdateFirmwareDia *dialog) {
         UpdateFirmwareInfoItem *kbd70 = row(dialog, "KBD70");
         auto *outcome = kbd70->findChild<QLabel *>(QStringLiteral("label_Outcome"));
@@ -924,16 +925,21 @@ void tst_firmwareUpgrade::waitsShownOnTheRow()
         // dialog is left free to close.
         const int state = int(fault == int(hidemu::BootloaderFault::NeverEnter) ? DMainWidget::firmwareState::Armed
                                                                                  : DMainWidget::firmwareState::Verifying);
-        QTest::qWaitFor([&] { return int(m_window->firmwareUpgradeState()) == state || !dialog->lastNoticeText().isEmpty(); },
-                        20000);
+        if (!QTest::qWaitFor(
+                [&] { return int(m_window->firmwareUpgradeState()) == state || !dialog->lastNoticeText().isEmpty(); },
+                20000))
+            unmet << QStringLiteral("the wait or the upgrade's end");
         seen << (outcome->isVisible() ? outcome->text() : QString())
              << kbd70->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text()
              << (upgrade->isEnabled() ? QStringLiteral("pressable") : QStringLiteral("disabled"));
-        QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 30000);
+        if (!QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 30000))
+            unmet << QStringLiteral("the upgrade's notice");
         // The wait ended: the reason in its place, and the row may try again.
-        QTest::qWaitFor([&] { return upgrade->isEnabled(); }, 10000);
+        if (!QTest::qWaitFor([&] { return upgrade->isEnabled(); }, 10000))
+            unmet << QStringLiteral("the row pressable again");
         seen << outcome->text() << (upgrade->isEnabled() ? QStringLiteral("pressable") : QStringLiteral("disabled"));
     }));
+    QVERIFY2(unmet.isEmpty(), qPrintable(QStringLiteral("never came: ") + unmet.join(QStringLiteral(", "))));
     QCOMPARE(seen.mid(0, 3), (QStringList{waiting, percent, QStringLiteral("disabled")}));
     QVERIFY2(seen.value(3).startsWith(QStringLiteral("Upgrade failed: ")), qPrintable(seen.join(QLatin1Char('|'))));
     QCOMPARE(seen.value(4), QStringLiteral("pressable"));
@@ -951,9 +957,12 @@ void tst_firmwareUpgrade::firmwareInfoReadWhenShown()
             if (!dialog)
                 return;
             press(row(dialog, "KBD61"));
-            QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 20000);
-            notice = dialog->lastNoticeText();
-            QTest::qWaitFor([&] { return dialog->isCloseAllowed(); }, 10000);
+            // A notice that never comes, or a dialog that never lets itself
+            // close, shows in the notice compared below.
+            if (QTest::qWaitFor([&] { return !dialog->lastNoticeText().isEmpty(); }, 20000))
+                notice = dialog->lastNoticeText();
+            if (!QTest::qWaitFor([&] { return dialog->isCloseAllowed(); }, 10000))
+                notice += QStringLiteral(" (the dialog could not be closed)");
             dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         });
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
