@@ -411,3 +411,13 @@ foreach(_case dropsCommit:refused:ignoring.return.value handlesCommit:built)
                      -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/build/droppedResult/${_file}.cpp
                      -DEXPECT=${_expect} -P ${CMAKE_CURRENT_SOURCE_DIR}/build/compileOnly.cmake)
 endforeach()
+
+# ---- every save under a full data folder ---------------------------------------
+# One table an area; together they walk every action that saves
+# (`ctest -L full-data-folder`).
+foreach(_test emu_tst_fullDataFolderDevice emu_tst_fullDataFolderLight emu_tst_fullDataFolderMacro
+              emu_tst_fullDataFolderSettings)
+    if(TEST ${_test})
+        set_property(TEST ${_test} APPEND PROPERTY LABELS full-data-folder)
+    endif()
+endforeach()

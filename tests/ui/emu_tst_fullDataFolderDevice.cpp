@@ -12,6 +12,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "emu/hidEmulator.h"
+#include "tests/common/dataFolderFiles.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/macroEventRecord.h"
 #include "tests/common/testMainWindow.h"
@@ -45,7 +46,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,17 +263,7 @@ QString tst_FullDataFolderDevice::onboardLabel(int keyDec) const
 
 QMap<QString, QByteArray> tst_FullDataFolderDevice::dataFiles() const
 {
-    QMap<QString, QByteArray> files;
-    const QString root = DDataManager::getInstance()->getAppDataPath();
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(QLatin1String("/LogCollect/")))
-            continue;
-        QFile f(path);
-        files.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)"));
-    }
-    return files;
+    return dataFolderFiles::snapshot(DDataManager::getInstance()->getAppDataPath());
 }
 
 // ---- the rows ------------------------------------------------------------------------------
@@ -342,9 +332,7 @@ void tst_FullDataFolderDevice::runRow()
     }
     // (a) Every file as it was, and no file more or less.
     const QMap<QString, QByteArray> after = dataFiles();
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(dataFolderFiles::changed(before, after), QStringList());
     // (c), (d) Told, and never "successful" for a save that failed.
     if (!r.writesNothing)
         for (const QString &t : qAsConst(m_told))

@@ -8,6 +8,7 @@
 #include "core/xmlInterface.h"
 #include "emu/hidEmulator.h"
 #include "lighting/engine/lightDealMain.h"
+#include "tests/common/dataFolderFiles.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/device/emuDeviceFixture.h"
@@ -28,7 +29,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,17 +207,7 @@ std::map<int, uint64_t> tst_FullDataFolderLight::lightCounts(int device) const
 
 QMap<QString, QByteArray> tst_FullDataFolderLight::dataFolder() const
 {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(QLatin1String("/LogCollect/")))
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            out.insert(path, f.readAll());
-    }
-    return out;
+    return dataFolderFiles::snapshot(m_home.path());
 }
 
 QList<customColorInfo> tst_FullDataFolderLight::storedSwatches()
@@ -414,9 +404,7 @@ void tst_FullDataFolderLight::actionOnAFullDataFolder()
     waitQuiet();
 
     const QMap<QString, QByteArray> after = dataFolder();
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+    QCOMPARE(dataFolderFiles::changed(before, after), QStringList());
     m_xml.clearCache();
     QVERIFY2(r.showsStored(), "the page does not show what the profile holds");
     QVERIFY2(lightCounts(device) == sent, "the device got a light the profile does not hold");

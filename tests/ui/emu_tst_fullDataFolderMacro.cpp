@@ -8,6 +8,7 @@
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "emu/hidEmulator.h"
+#include "tests/common/dataFolderFiles.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/device/emuDeviceFixture.h"
@@ -23,7 +24,6 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/questionSeam.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,22 +33,6 @@
 namespace {
 
 constexpr int kZ = 29;
-
-// Every file of the folder with its bytes; the log, which the program
-// appends to on its own, is left out.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(QLatin1String("/LogCollect/")))
-            continue;
-        QFile f(path);
-        files.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-    }
-    return files;
-}
 
 QStringList describe(const QList<macroEventInfo> &events)
 {
@@ -281,7 +265,7 @@ void tst_fullDataFolderMacro::savesOnAFullDataFolder()
         QVERIFY(page()->isRecording());
     }
     const QString dataFolder = DDataManager::getInstance()->getAppDataPath();
-    const QMap<QString, QByteArray> before = snapshot(dataFolder);
+    const QMap<QString, QByteArray> before = dataFolderFiles::snapshot(dataFolder);
     QVERIFY(before.contains(QFile::decodeName(m_macroFile)));
     QVERIFY(before.contains(QFile::decodeName(m_profileFile)));
     const QString lastDeviceNotice = device()->lastNoticeText();
@@ -292,10 +276,8 @@ void tst_fullDataFolderMacro::savesOnAFullDataFolder()
     }
 
     // The files keep their bytes.
-    const QMap<QString, QByteArray> after = snapshot(dataFolder);
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    const QMap<QString, QByteArray> after = dataFolderFiles::snapshot(dataFolder);
+    QCOMPARE(dataFolderFiles::changed(before, after), QStringList());
     QVERIFY(!QFileInfo::exists(m_outside.filePath(QStringLiteral("Hello.xml"))));
 
     // The user was told, and nothing says it worked.

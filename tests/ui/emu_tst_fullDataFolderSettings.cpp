@@ -9,6 +9,7 @@
 #include "core/appPaths.h"
 #include "core/xmlInterface.h"
 #include "platform/autoStart.h"
+#include "tests/common/dataFolderFiles.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/settingsDialog.h"
 #include "tests/common/testMainWindow.h"
@@ -18,45 +19,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-// Every file under the folders, by path, with its bytes.
-QMap<QString, QByteArray> snapshot(const QStringList &folders)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &folder : folders) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile f(path);
-            files.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)"));
-        }
-    }
-    return files;
-}
-
-// The paths whose bytes differ, or that came or went.
-QStringList changed(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
-{
-    QStringList out;
-    QSet<QString> paths;
-    for (const QString &p : before.keys())
-        paths.insert(p);
-    for (const QString &p : after.keys())
-        paths.insert(p);
-    for (const QString &p : qAsConst(paths))
-        if (before.value(p, QByteArray("(none)")) != after.value(p, QByteArray("(none)")))
-            out << p;
-    out.sort();
-    return out;
-}
-
-} // namespace
 
 class tst_fullDataFolderSettings : public QObject
 {
@@ -145,7 +110,7 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
         m_window->devicePage()->xmlStore()->flushWrites();
         const FileSizeLimit limit(8);
         QVERIFY(limit.ok());
-        const QMap<QString, QByteArray> before = snapshot(folders);
+        const QMap<QString, QByteArray> before = dataFolderFiles::snapshot(folders);
         if (action.startsWith(QLatin1String("autostart"))) {
             setting = autostart->text();
             autostart->click();
@@ -170,7 +135,7 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
             stored = QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt() == 0
                          ? QStringLiteral("Dark") : QStringLiteral("another theme");
         }
-        differences = changed(before, snapshot(folders));
+        differences = dataFolderFiles::changed(before, dataFolderFiles::snapshot(folders));
         told = dialog->lastNoticeText();
     });
     QVERIFY(ran);
