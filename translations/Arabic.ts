@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>تعذّر حفظ قيم الإضاءة المصحّحة: تعذّرت كتابة ملف التعريف</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>انقطع اتصال %1</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>تعذّر حفظ التكوين المختار: تعذّرت كتابة ملف الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>تعذّر إرسال ملف التعريف إلى %1: الجهاز غير مفتوح</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>تعذّر حفظ تبديل ملف التعريف في %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>حُذف ملف التعريف، لكن تعذّرت إعادة ضبط المفاتيح المدمجة التي تنتقل إليه: تعذّرت كتابة ملفات الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>تعذّر إرسال أزرار ملف التعريف إلى %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>تعذّر تحديث نسخة الماكرو %1 في ملف التعريف: تعذّرت كتابة ملف التعريف</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2204,6 +2232,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. لن يُكتشف تشغيل البرنامج مرة ثانية. يجب أن يكون هذا المجلد ملكك وخاصًا بك (chmod 700)، أو أن يُحذف؛ ثم شغّل البرنامج مرة أخرى.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>لا يُعرّف %1 عن نوع الجهاز، لذا لن يُستخدم. أعد توصيله للمحاولة مجددًا.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>تعذّر فتح %1، لذا لن يُستخدم. أعد توصيله للمحاولة مجددًا.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2281,6 +2317,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>إضاءة الشعار تتبع الإطار</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ ربط الإضاءة: تعذّرت كتابة ملف التعريف</translation>
     </message>
 </context>
 <context>
@@ -2989,6 +3029,10 @@
     <message>
         <source>Blue</source>
         <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>تعذّر حفظ مستوى DPI المستخدم: تعذّرت كتابة ملف التعريف</translation>
     </message>
 </context>
 <context>

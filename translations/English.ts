@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>The corrected light values could not be saved: the profile file could not be written</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 was disconnected</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>The config chosen could not be saved: the on-board file could not be written</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>The profile could not be sent to %1: it is not open</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>The profile switch of %1 could not be saved: its profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>The profile&apos;s buttons could not be sent to %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 does not say which device it is and is not used. Plug it in again to retry.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 cannot be opened and is not used. Plug it in again to retry.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Logo lights follow Light Around</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>The light link could not be saved: the profile file could not be written</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Blue</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>The DPI level in use could not be saved: the profile file could not be written</translation>
     </message>
 </context>
 <context>

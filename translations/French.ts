@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Les valeurs d’éclairage corrigées n’ont pas pu être enregistrées : le fichier de profil n’a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 a été déconnecté</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>La configuration choisie n’a pas pu être enregistrée : le fichier de la mémoire interne n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Le profil n’a pas pu être envoyé à %1 : le périphérique n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Le changement de profil de %1 n’a pas pu être enregistré : son fichier de profil n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>Le profil a été supprimé, mais les touches de la mémoire interne qui basculent vers lui n’ont pas pu être réinitialisées : les fichiers de la mémoire interne n’ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Les boutons du profil n’ont pas pu être envoyés à %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>La copie de la macro %1 dans le profil n’a pas pu être mise à jour : le fichier de profil n’a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Un second démarrage du programme ne serait pas détecté. Ce dossier doit vous appartenir et vous être réservé (chmod 700), ou être supprimé ; relancez ensuite le programme.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 n’indique pas de quel périphérique il s’agit et n’est pas utilisé. Rebranchez-le pour réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 ne peut pas être ouvert et n’est pas utilisé. Rebranchez-le pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>L’éclairage du logo suit le contour lumineux</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Le lien de l’éclairage n’a pas pu être enregistré : le fichier de profil n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Le niveau DPI utilisé n’a pas pu être enregistré : le fichier de profil n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>

@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Die korrigierten Beleuchtungswerte konnten nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 wurde getrennt</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>Die gewählte Konfiguration konnte nicht gespeichert werden: Die Onboard-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Das Profil konnte nicht an %1 gesendet werden: Das Gerät ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Der Profilwechsel von %1 konnte nicht gespeichert werden: Seine Profildatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>Das Profil wurde gelöscht, aber die Onboard-Tasten, die zu ihm wechseln, konnten nicht zurückgesetzt werden: Die Onboard-Dateien konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Die Tasten des Profils konnten nicht an %1 gesendet werden</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>Die Kopie von Makro %1 im Profil konnte nicht aktualisiert werden: Die Profildatei konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Ein zweiter Start des Programms würde nicht erkannt. Dieser Ordner muss Ihnen gehören und nur für Sie zugänglich sein (chmod 700) oder entfernt werden; starten Sie das Programm danach erneut.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 gibt nicht an, welches Gerät es ist, und wird nicht verwendet. Zum erneuten Versuch neu anschließen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 kann nicht geöffnet werden und wird nicht verwendet. Zum erneuten Versuch neu anschließen.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Logo-Beleuchtung folgt dem Lichtring</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Die Lichtverknüpfung konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Blau</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Die verwendete DPI-Stufe konnte nicht gespeichert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Impossibile salvare i valori di illuminazione corretti: impossibile scrivere il file del profilo</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 è stato scollegato</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>Impossibile salvare la configurazione scelta: impossibile scrivere il file onboard</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Impossibile inviare il profilo a %1: il dispositivo non è aperto</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Impossibile salvare il cambio di profilo di %1: impossibile scrivere il suo file del profilo</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>Il profilo è stato eliminato, ma non è stato possibile reimpostare i tasti onboard che passano a esso: impossibile scrivere i file onboard</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Non è stato possibile inviare i pulsanti del profilo a %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>Impossibile aggiornare la copia della macro %1 nel profilo: impossibile scrivere il file del profilo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Un secondo avvio del programma non verrebbe rilevato. Quella cartella deve essere tua e privata (chmod 700), oppure va rimossa; poi riavvia il programma.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 non indica quale dispositivo sia e non viene usato. Ricollegalo per riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 non può essere aperto e non viene usato. Ricollegalo per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Le luci del logo seguono il contorno</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il collegamento delle luci: impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Blu</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Impossibile salvare il livello DPI in uso: impossibile scrivere il file del profilo</translation>
     </message>
 </context>
 <context>

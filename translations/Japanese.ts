@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>補正したライト値を保存できませんでした：プロファイルファイルに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 の接続が切れました</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>選択した構成を保存できませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>プロファイルを %1 に送信できませんでした：デバイスが開かれていません</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1 のプロファイル切り替えを保存できませんでした：プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>プロファイルは削除されましたが、このプロファイルに切り替えるオンボードのキーをリセットできませんでした：オンボードファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>プロファイルのボタンを %1 に送信できませんでした</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>プロファイル内のマクロ %1 のコピーを更新できませんでした：プロファイルファイルに書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2199,6 +2227,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1。プログラムが二重に起動されても検出できません。このフォルダーは自分が所有し、自分だけがアクセスできる（chmod 700）ようにするか、削除してください。その後、プログラムを再起動してください。</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 はどのデバイスかを示さないため使用されません。もう一度試すには接続し直してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 を開けないため使用されません。もう一度試すには接続し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2276,6 +2312,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>ロゴのライトをリングライトに連動</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>ライトの連動を保存できませんでした：プロファイルファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3024,10 @@
     <message>
         <source>Blue</source>
         <translation>青</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>使用中の DPI レベルを保存できませんでした：プロファイルファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>

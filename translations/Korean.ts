@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>보정된 조명 값을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>선택한 구성을 저장할 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>프로필을 %1(으)로 보낼 수 없습니다: 장치가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1의 프로필 전환을 저장할 수 없습니다: 해당 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>프로필은 삭제되었지만 이 프로필로 전환하는 온보드 키를 초기화할 수 없습니다: 온보드 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>프로필의 버튼을 %1(으)로 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>프로필에 있는 매크로 %1의 사본을 업데이트할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2199,6 +2227,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. 프로그램이 두 번 실행되어도 알아차릴 수 없습니다. 이 폴더는 본인 소유이며 본인만 접근할 수 있어야 하고(chmod 700), 그렇지 않으면 삭제해야 합니다. 그런 다음 프로그램을 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1이(가) 어떤 장치인지 알려 주지 않아 사용하지 않습니다. 다시 시도하려면 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1을(를) 열 수 없어 사용하지 않습니다. 다시 시도하려면 다시 연결하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2276,6 +2312,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>로고 조명이 링 조명을 따름</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>조명 연동을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3024,10 @@
     <message>
         <source>Blue</source>
         <translation>파랑</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>사용 중인 DPI 단계를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Nie udało się zapisać poprawionych wartości podświetlenia: nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>Urządzenie %1 zostało odłączone</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>Nie można zapisać wybranej konfiguracji: nie można zapisać pliku pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Nie udało się wysłać profilu do %1: urządzenie nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Nie można zapisać zmiany profilu urządzenia %1: nie można zapisać jego pliku profilu</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>Profil usunięto, ale nie można zresetować klawiszy pamięci wbudowanej, które na niego przełączają: nie można zapisać plików pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Nie udało się wysłać przycisków profilu do %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>Nie można zaktualizować kopii makra %1 w profilu: nie można zapisać pliku profilu</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2201,6 +2229,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Drugie uruchomienie programu nie zostałoby wykryte. Ten folder musi należeć do Ciebie i być dostępny tylko dla Ciebie (chmod 700) albo zostać usunięty; następnie uruchom program ponownie.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 nie podaje, jakim jest urządzeniem, i nie jest używane. Podłącz je ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>Nie można otworzyć %1, więc nie jest używane. Podłącz je ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2278,6 +2314,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Podświetlenie logo podąża za obwódką</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Nie można zapisać powiązania podświetlenia: nie można zapisać pliku profilu</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3026,10 @@
     <message>
         <source>Blue</source>
         <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Nie udało się zapisać używanego poziomu DPI: nie można zapisać pliku profilu</translation>
     </message>
 </context>
 <context>

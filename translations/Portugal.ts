@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Não foi possível guardar os valores de iluminação corrigidos: não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 foi desligado</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>Não foi possível guardar a configuração escolhida: não foi possível escrever o ficheiro integrado</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Não foi possível enviar o perfil para %1: o dispositivo não está aberto</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Não foi possível guardar a mudança de perfil de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>O perfil foi eliminado, mas não foi possível repor as teclas integradas que mudam para ele: não foi possível escrever os ficheiros integrados</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Não foi possível enviar os botões do perfil para %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>Não foi possível atualizar a cópia da macro %1 no perfil: não foi possível escrever o ficheiro de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Um segundo arranque do programa não seria detetado. Essa pasta tem de ser sua e privada (chmod 700), ou ser removida; depois, inicie novamente o programa.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 não indica que dispositivo é e não é usado. Volte a ligá-lo para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>Não é possível abrir %1 e não é usado. Volte a ligá-lo para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>As luzes do logótipo seguem o contorno</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar a ligação das luzes: não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Azul</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Não foi possível guardar o nível de DPI em uso: não foi possível escrever o ficheiro de perfil</translation>
     </message>
 </context>
 <context>

@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>Не удалось сохранить исправленные значения подсветки: не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>Устройство %1 отключено</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>Не удалось сохранить выбранную конфигурацию: не удалось записать файл встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>Не удалось отправить профиль на %1: устройство не открыто</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>Не удалось сохранить переключение профиля на %1: не удалось записать его файл профиля</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>Профиль удалён, но клавиши встроенной памяти, переключающие на него, не удалось сбросить: не удалось записать файлы встроенной памяти</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>Не удалось отправить кнопки профиля на %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>Не удалось обновить копию макроса %1 в профиле: не удалось записать файл профиля</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2201,6 +2229,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. Повторный запуск программы не будет обнаружен. Эта папка должна принадлежать вам и быть доступна только вам (chmod 700), иначе удалите её; затем снова запустите программу.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 не сообщает, что это за устройство, и не используется. Подключите его заново, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>Не удаётся открыть %1, и оно не используется. Подключите его заново, чтобы повторить попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2278,6 +2314,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Подсветка логотипа следует за кольцом</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить связь подсветки: не удалось записать файл профиля</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3026,10 @@
     <message>
         <source>Blue</source>
         <translation>Синий</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>Не удалось сохранить используемый уровень DPI: не удалось записать файл профиля</translation>
     </message>
 </context>
 <context>

@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>No se pudieron guardar los valores de iluminación corregidos: no se pudo escribir el archivo de perfil</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 se ha desconectado</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>No se pudo guardar la configuración elegida: no se pudo escribir el archivo de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>No se pudo enviar el perfil a %1: el dispositivo no está abierto</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>No se pudo guardar el cambio de perfil de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>El perfil se ha eliminado, pero las teclas de la memoria integrada que cambian a él no se pudieron restablecer: no se pudieron escribir los archivos de la memoria integrada</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>No se pudieron enviar los botones del perfil a %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>No se pudo actualizar la copia de la macro %1 en el perfil: no se pudo escribir el archivo de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2200,6 +2228,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1. No se detectaría un segundo inicio del programa. Esa carpeta debe ser suya y privada (chmod 700), o eliminarse; después vuelva a iniciar el programa.</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 no indica qué dispositivo es y no se usa. Vuelva a conectarlo para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>%1 no se puede abrir y no se usa. Vuelva a conectarlo para reintentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2277,6 +2313,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Las luces del logo siguen al contorno</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar el vínculo de las luces: no se pudo escribir el archivo de perfil</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3025,10 @@
     <message>
         <source>Blue</source>
         <translation>Azul</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>No se pudo guardar el nivel de DPI en uso: no se pudo escribir el archivo de perfil</translation>
     </message>
 </context>
 <context>

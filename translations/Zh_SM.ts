@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>无法保存修正后的灯光值：无法写入配置文件</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 已断开连接</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>无法保存所选配置：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>无法将配置文件发送到 %1：设备未打开</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>无法保存 %1 的配置文件切换：无法写入其配置文件</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>配置文件已删除，但无法重置切换到它的板载按键：无法写入板载文件</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>无法将配置文件的按键发送到 %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>无法更新配置文件中宏 %1 的副本：无法写入配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2199,6 +2227,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1。程序被再次启动时将无法察觉。该文件夹必须归当前用户所有且仅其本人可访问（chmod 700），否则请将其删除；然后重新启动程序。</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 未说明自己是哪种设备，因此不会使用。请重新插入以重试。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>无法打开 %1，因此不会使用。请重新插入以重试。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2276,6 +2312,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Logo 灯光跟随环形灯</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>无法保存灯光联动：无法写入配置文件</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3024,10 @@
     <message>
         <source>Blue</source>
         <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>无法保存正在使用的 DPI 档位：无法写入配置文件</translation>
     </message>
 </context>
 <context>

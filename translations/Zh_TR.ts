@@ -1282,6 +1282,34 @@
         <source>The corrected light values could not be saved: the profile file could not be written</source>
         <translation>無法儲存修正後的燈光值：無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>%1 was disconnected</source>
+        <translation>%1 已中斷連線</translation>
+    </message>
+    <message>
+        <source>The config chosen could not be saved: the on-board file could not be written</source>
+        <translation>無法儲存所選組態：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The profile could not be sent to %1: it is not open</source>
+        <translation>無法將設定檔傳送到 %1：裝置未開啟</translation>
+    </message>
+    <message>
+        <source>The profile switch of %1 could not be saved: its profile file could not be written</source>
+        <translation>無法儲存 %1 的設定檔切換：無法寫入其設定檔</translation>
+    </message>
+    <message>
+        <source>The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written</source>
+        <translation>設定檔已刪除，但無法重設切換到它的板載按鍵：無法寫入板載檔案</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s buttons could not be sent to %1</source>
+        <translation>無法將設定檔的按鍵傳送到 %1</translation>
+    </message>
+    <message>
+        <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
+        <translation>無法更新設定檔中巨集 %1 的副本：無法寫入設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2199,6 +2227,14 @@
         <source>%1. A second start of the program would not be noticed. That folder must be yours and private to you (chmod 700), or be removed; then start the program again.</source>
         <translation>%1。程式被再次啟動時將無法察覺。該資料夾必須屬於目前使用者且僅其本人可存取（chmod 700），否則請將其刪除；然後重新啟動程式。</translation>
     </message>
+    <message>
+        <source>%1 does not say which device it is and is not used. Plug it in again to retry.</source>
+        <translation>%1 未說明自己是哪種裝置，因此不會使用。請重新插入以重試。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened and is not used. Plug it in again to retry.</source>
+        <translation>無法開啟 %1，因此不會使用。請重新插入以重試。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2276,6 +2312,10 @@
     <message>
         <source>Logo lights follow Light Around</source>
         <translation>Logo 燈光跟隨環形燈</translation>
+    </message>
+    <message>
+        <source>The light link could not be saved: the profile file could not be written</source>
+        <translation>無法儲存燈光連動：無法寫入設定檔</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3024,10 @@
     <message>
         <source>Blue</source>
         <translation>藍色</translation>
+    </message>
+    <message>
+        <source>The DPI level in use could not be saved: the profile file could not be written</source>
+        <translation>無法儲存使用中的 DPI 段位：無法寫入設定檔</translation>
     </message>
 </context>
 <context>

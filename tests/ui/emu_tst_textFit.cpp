@@ -340,8 +340,16 @@ void tst_TextFit::dialogsAndPanels()
            {QStringLiteral("This button's function cannot be sent to the mouse: its settings are not readable"),
             QStringLiteral("The light effect could not be saved: the profile file could not be written"),
             QStringLiteral("No sound output to listen to: Musical Rhythm needs a running sound server"),
-            QStringLiteral("This device cannot be loaded: its name or serial number is not usable")},
+            QStringLiteral("This device cannot be loaded: its name or serial number is not usable"),
+            QStringLiteral("The profile was deleted, but the on-board keys that switch to it could not be reset: the "
+                           "on-board files could not be written"),
+            QStringLiteral("The profile switch of %1 could not be saved: its profile file could not be written"),
+            QStringLiteral("The profile's copy of macro %1 could not be updated: the profile file could not be written")},
            &all);
+    toasts(page()->findChild<CbNotice *>(), page(), "DmouseConfigView",
+           {QStringLiteral("The DPI level in use could not be saved: the profile file could not be written")}, &all);
+    toasts(m_window->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly), m_window, "DMainWidget",
+           {QStringLiteral("%1 does not say which device it is and is not used. Plug it in again to retry.")}, &all);
     mainPage("pushButton_Macro");
     DMacroPage *macros = m_window->macroPage();
     toasts(macros->findChild<CbNotice *>(), macros, "DMacroPage",
