@@ -124,7 +124,7 @@ QString DAppllication::loadLanguage(int index, bool *loaded)
 void DAppllication::initApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVIK_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);
 
     const int systemLanguage = getLinguist()->getSystemLanguage();
@@ -195,6 +195,7 @@ void DAppllication::notifyRunningInstance()
 
     if (connected) {
         m_isAlreadyRunning = true;
+        m_handedOver = true;
         QTextStream stream(&socket);
         const QStringList args = QCoreApplication::arguments();
         stream << (args.size() > 1 ? args.last() : QString());
@@ -213,6 +214,14 @@ void DAppllication::notifyRunningInstance()
         return;
     }
     startLocalServer();
+}
+
+QString DAppllication::alreadyRunningText() const
+{
+    const QString name = QCoreApplication::applicationName();
+    return m_handedOver ? QStringLiteral("%1 is already running: its window was brought to the front.").arg(name)
+                        : QStringLiteral("%1 is already running but does not answer; end it before starting it again.")
+                              .arg(name);
 }
 
 void DAppllication::startLocalServer()

@@ -29,6 +29,9 @@ public:
     QtLinguist *getLinguist();
     // True when another copy of the program answered: this one must end with 1.
     bool isAlreadyRunning() const { return m_isAlreadyRunning; }
+    // The line a second start leaves on standard error before it ends: the
+    // running copy brought its window to the front, or it did not answer.
+    QString alreadyRunningText() const;
     DMainWidget *mainWidget() const { return m_mainWidget; }
     QString serverName() const { return m_serverName; }
 
@@ -53,6 +56,8 @@ private:
     DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_isAlreadyRunning = false;
+    // The running copy took this start's request (its window comes to the front).
+    bool m_handedOver = false;
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
     QPointer<QWidget> m_activationWindow;
