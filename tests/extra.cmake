@@ -421,3 +421,11 @@ foreach(_test emu_tst_fullDataFolderDevice emu_tst_fullDataFolderLight emu_tst_f
         set_property(TEST ${_test} APPEND PROPERTY LABELS full-data-folder)
     endif()
 endforeach()
+
+# ---- tests that start the program itself --------------------------------------
+# Every other test depends only on the libraries it links; these run bin/zelvik.
+foreach(_test tst_singleInstance tst_startConsole)
+    if(TARGET ${_test})
+        add_dependencies(${_test} zelvik)
+    endif()
+endforeach()
