@@ -1,4 +1,5 @@
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/themedPictureSheets.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
@@ -33,6 +34,7 @@
 #include "core/firstPaintWatch.h"
 #include "platform/bootloaderIds.h"
 #include "core/xmlInterface.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -207,6 +209,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->showDeviceList(m_devicePage->devices()->getHidStructInfoList());
 
+
+    // The device page's own controls (its areas add those they make later).
+    focusRing::attachToAll(m_devicePage);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
@@ -1015,6 +1020,7 @@ void DMainWidget::onChangAppTheme(int index)
 {
     qCDebug(lcUi) << "------------------------selThemeIndex:" << index;
     applyTheme(index);
+    themedPictureSheets::restyleThemedPictures();
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
     if (m_macroPage)
