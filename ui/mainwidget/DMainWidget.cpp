@@ -1,5 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/themedPictureSheets.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
@@ -982,7 +983,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialogPlacement::centreOver(dialog, this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     // However the dialog was closed (Esc included), the window is not left dimmed.
