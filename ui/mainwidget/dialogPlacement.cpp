@@ -48,23 +48,33 @@ private:
     {
         if (!m_window)
             return;
+        const QPoint leftTop = m_window->rect().center() - m_dialog->rect().center();
         if (m_inside) {
-            m_dialog->move((m_window->width() - m_dialog->width()) / 2, (m_window->height() - m_dialog->height()) / 2);
+            // In the coordinates of the widget that holds the dialog.
+            QWidget *holder = m_dialog->parentWidget();
+            m_dialog->move(holder == m_window ? leftTop : holder->mapFrom(m_window, leftTop));
             m_dialog->raise();
         } else {
-            m_dialog->move(m_window->geometry().center() - m_dialog->rect().center());
+            m_dialog->move(m_window->mapToGlobal(leftTop));
         }
     }
 
+    // Every control outside the dialog's own line of parents, disabled until
+    // it closes.
     void block()
     {
         if (!m_window)
             return;
-        for (QWidget *page : m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (page == m_dialog || !page->isEnabled() || page->isWindow())
-                continue;
-            page->setEnabled(false);
-            m_disabled.append(page);
+        for (QWidget *w = m_dialog; w && w != m_window; w = w->parentWidget()) {
+            QWidget *holder = w->parentWidget();
+            if (!holder)
+                break;
+            for (QWidget *sibling : holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (sibling == w || !sibling->isEnabled() || sibling->isWindow())
+                    continue;
+                sibling->setEnabled(false);
+                m_disabled.append(sibling);
+            }
         }
         m_dialog->raise();
         m_dialog->setFocus(Qt::ActiveWindowFocusReason);
@@ -95,16 +105,18 @@ void centreOver(QWidget *dialog, QWidget *window)
 {
     if (!dialog || !window)
         return;
+    // The widget that asks keeps the dialog (code that closes the dialogs
+    // of a page finds it below the page).
+    QWidget *asker = window;
     window = window->window();
     const bool inside = windowSystemPlacesWindows();
     if (inside) {
-        // A child of the window, keeping the dialog's own attributes.
+        // A child of the asking widget, drawn over the window's middle,
+        // keeping the dialog's own attributes.
         const bool deleteOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
-        dialog->setParent(window, Qt::Widget);
+        dialog->setParent(asker, Qt::Widget);
         dialog->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
         dialog->setAutoFillBackground(true);
-    } else if (dialog->parentWidget() != window) {
-        dialog->setParent(window, dialog->windowFlags());
     }
     new keeper(dialog, window, inside);
 }
