@@ -1,4 +1,5 @@
 #include "core/DDataManager.h"
+#include "core/themePictures.h"
 
 #include "core/LogCollectClass.h"
 #include "core/appLog.h"
@@ -229,12 +230,15 @@ void DDataManager::setTheme(int index)
     m_themeIndex = index;
     const QString path = themeFilePath(index, m_userConfig);
     themeColorData colours;
+    int pictures = index;
     if (!loadThemeFile(path, &colours)) {
         // A theme the user supplied may be missing or broken; the built-in dark
         // theme keeps the window readable.
         writeLog(QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
         loadThemeFile(themeFilePath(0, false), &colours);
+        pictures = 0;
     }
+    themePictures::use(pictures);
     m_themeColor = colours;
     m_boldFont = QFont(m_themeColor.TextFont, 10, 75, false);
     m_normalFont = QFont(m_themeColor.TextFont, 10, 50, false);

@@ -55,7 +55,18 @@ bool QtLinguist::setLanguage(int index)
     // the windows renew their texts.
     applyLanguageFonts(index);
     QCoreApplication::installTranslator(m_translator);
+    // Mirrored as a whole: every layout, the title bar's buttons and the
+    // pages' columns. After installing: the application takes the direction
+    // its language-change event finds in the translations (none of ours
+    // names one), and this one replaces it.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(layoutDirectionOf(index));
     return true;
+}
+
+Qt::LayoutDirection QtLinguist::layoutDirectionOf(int index)
+{
+    return index == Arabic ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QString QtLinguist::hanFontFamily(int index)

@@ -388,6 +388,12 @@ endforeach()
 if(TEST emu_tst_hidDeviceEvents)
     set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+# Pop-ups and dialogs in place under Wayland: a drawn headless weston of its own
+# (weston, qtwayland5).
+if(TEST tst_popupsOnWayland)
+    set_tests_properties(tst_popupsOnWayland PROPERTIES SKIP_RETURN_CODE 77)
+    set_property(TEST tst_popupsOnWayland APPEND PROPERTY LABELS installed-environment)
+endif()
 
 # ---- a save's result cannot be dropped -----------------------------------------
 # Each file is compiled (syntax only, nothing written) with the flags and

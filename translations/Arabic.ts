@@ -2891,6 +2891,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>لم يتم حفظ "%1": تعذّرت إزالة إدخال التشغيل التلقائي</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردي</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

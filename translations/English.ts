@@ -2887,6 +2887,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>"%1" was not saved: the autostart entry could not be removed</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

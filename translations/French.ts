@@ -2887,6 +2887,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>« %1 » n’a pas été enregistré : l’entrée de démarrage automatique n’a pas pu être supprimée</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2887,6 +2887,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>"%1" wurde nicht gespeichert: Der Autostart-Eintrag konnte nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2886,6 +2886,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>「%1」を保存できませんでした：自動起動エントリーを削除できません</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2886,6 +2886,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>"%1"을(를) 저장하지 못했습니다: 자동 시작 항목을 삭제할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

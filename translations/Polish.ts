@@ -2888,6 +2888,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>Nie zapisano „%1”: nie można usunąć wpisu autostartu</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

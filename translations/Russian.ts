@@ -2888,6 +2888,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>«%1» не сохранено: не удалось удалить запись автозапуска</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2887,6 +2887,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>«%1» no se guardó: no se pudo eliminar la entrada de inicio automático</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2886,6 +2886,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>“%1”未保存：无法删除自启动项</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -2886,6 +2886,14 @@
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>「%1」未儲存：無法移除自動啟動項目</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

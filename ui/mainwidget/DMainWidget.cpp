@@ -1,4 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/themedPictureSheets.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
@@ -33,6 +35,7 @@
 #include "core/firstPaintWatch.h"
 #include "platform/bootloaderIds.h"
 #include "core/xmlInterface.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -207,6 +210,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->showDeviceList(m_devicePage->devices()->getHidStructInfoList());
 
+
+    // The device page's own controls (its areas add those they make later).
+    focusRing::attachToAll(m_devicePage);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
@@ -977,7 +983,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialogPlacement::centreOver(dialog, this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     // However the dialog was closed (Esc included), the window is not left dimmed.
@@ -1015,6 +1021,7 @@ void DMainWidget::onChangAppTheme(int index)
 {
     qCDebug(lcUi) << "------------------------selThemeIndex:" << index;
     applyTheme(index);
+    themedPictureSheets::restyleThemedPictures();
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
     if (m_macroPage)

@@ -120,8 +120,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_italianName = QStringLiteral("Italiano");
     m_polishName = QStringLiteral("Polski");
     m_frenchName = QString::fromUtf8("Fran\xC3\xA7" "ais");
-    // A no-break space, the name, a space and the Arabic comma.
-    m_arabicName = QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C");
+    m_arabicName = QString::fromUtf8("\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A");
 
     ui->frame_CompanyLogo->installEventFilter(this);
     const QString logoSheet = QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo);
@@ -166,6 +165,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         const QSignalBlocker blockTheme(ui->comboBox_Theme);
         for (int index : {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7})
             ui->comboBox_Language->addItem(languageText(index));
+        m_currentThemeIndex = m_settings->contains(kThemeKey) ? m_settings->value(kThemeKey).toInt() : 0;
         fillThemeList();
 
         const int language = m_settings->contains(kLanguageKey) ? m_settings->value(kLanguageKey).toInt() : -1;
@@ -173,7 +173,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         ui->comboBox_Language->setCurrentIndex(row);
         m_languageRow = row;
 
-        m_currentThemeIndex = m_settings->contains(kThemeKey) ? m_settings->value(kThemeKey).toInt() : 0;
         selectThemeItem();
     }
 
@@ -242,11 +241,24 @@ void DSettingsDia::fillThemeList()
     ui->comboBox_Theme->addItem(tr("Light"));
     if (DDataManager::getInstance()->isUserConfig())
         ui->comboBox_Theme->addItem(tr("Other"));
+    // The Blue and Pink themes are listed while one of them is in use, so
+    // that the list names the theme the window shows.
+    if (m_currentThemeIndex == 2)
+        ui->comboBox_Theme->addItem(tr("Blue"));
+    else if (m_currentThemeIndex == 3)
+        ui->comboBox_Theme->addItem(tr("Pink"));
 }
 
 void DSettingsDia::selectThemeItem()
 {
-    const QString text = m_currentThemeIndex == 1 ? tr("Light") : m_currentThemeIndex == 4 ? tr("Other") : tr("Dark");
+    QString text = tr("Dark");
+    switch (m_currentThemeIndex) {
+    case 1: text = tr("Light"); break;
+    case 2: text = tr("Blue"); break;
+    case 3: text = tr("Pink"); break;
+    case 4: text = tr("Other"); break;
+    default: break;
+    }
     const int row = ui->comboBox_Theme->findText(text);
     if (row >= 0)
         ui->comboBox_Theme->setCurrentIndex(row);
@@ -476,6 +488,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 1;
     else if (text.contains(tr("Other")))
         index = 4;
+    else if (text.contains(tr("Blue")))
+        index = 2;
+    else if (text.contains(tr("Pink")))
+        index = 3;
     if (!storeSetting(kThemeKey, index)) {
         // The theme in use stays: it is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Theme);

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMousePage.h"
 
@@ -82,6 +83,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
     connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     makeGroupPressable(m_group, QAccessible::RadioButton);
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DMousePage::~DMousePage()

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
 #include "platform/desktopSettings.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QDebug>
 
@@ -48,6 +49,7 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     connect(ui->horizontalSlider_RateReturn, &QSlider::sliderPressed, this, &DMousePerformanceView::onSliderPressed);
     connect(ui->horizontalSlider_RateReturn, &QSlider::sliderReleased, this, &DMousePerformanceView::onSliderReleased);
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DMousePerformanceView::~DMousePerformanceView()

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/layoutRows.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QIntValidator>
 #include <QSlider>
@@ -81,6 +82,7 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
                           static_cast<QWidget *>(ui->frame_XYnum)})
         part->setStyleSheet(QString());
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DmouseConfigView::~DmouseConfigView()
