@@ -47,7 +47,7 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    xmlInterface *store() const { return page()->xmlStore(); }
+    xmlInterface *store() const { return page()->shownModel()->store(); }
     void showDevice(int id);
     // Everything queued for the device shown has been written.
     void settle();
@@ -74,7 +74,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     // The mouse: profile 1's Forward button switches to profile 2, which has
     // DPI level 5 in use, 1000 Hz, a blue ring and Backward typing B.
     showDevice(m_mouse);
-    m_mouseFile = page()->profileFilePath();
+    m_mouseFile = page()->shownModel()->profileFilePath();
     const char *mouse = m_mouseFile.constData();
     QVERIFY(store()->addKeyBinding(mouse, "1", "16", "Forward_L", "7", "1", "1", "2"));
     QVERIFY(store()->addProfile(mouse, "2", "Profile2", "", "", 1));
@@ -88,7 +88,7 @@ void tst_SwitchByDeviceKey::initTestCase()
 
     // The keyboard: S switches to profile 2; A types B in profile 1 only.
     showDevice(m_kbd);
-    m_kbdFile = page()->profileFilePath();
+    m_kbdFile = page()->shownModel()->profileFilePath();
     const char *keys = m_kbdFile.constData();
     QVERIFY(store()->addKeyBinding(keys, "1", "22", "S", "7", "1", "1", "2"));
     QVERIFY(store()->addKeyBinding(keys, "1", "4", "A", "0", "1", "1", "5"));
@@ -96,7 +96,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     QVERIFY(page()->profiles()->addDefaultProfileLights(2));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 1);
 }
 
 void tst_SwitchByDeviceKey::cleanupTestCase()
@@ -111,7 +111,7 @@ void tst_SwitchByDeviceKey::showDevice(int id)
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-    QTRY_VERIFY(!page()->profileFilePath().isEmpty());
+    QTRY_VERIFY(!page()->shownModel()->profileFilePath().isEmpty());
     settle();
 }
 
@@ -119,8 +119,8 @@ void tst_SwitchByDeviceKey::settle()
 {
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QVERIFY(emuFixture::queuedCallsRan());
-    if (page()->currentHidInterFace())
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    if (page()->shownModel()->hidInterface())
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
 }
 
 // The mouse's own Forward button, pressed while the keyboard is shown: the
@@ -148,12 +148,12 @@ void tst_SwitchByDeviceKey::hiddenMouseGetsTheWholeProfile()
     QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
     // The keyboard and the page are untouched.
     QCOMPARE(page()->currentHidPath(), kbdPath);
-    QCOMPARE(page()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
     QCOMPARE(store()->readProfileIndex(m_kbdFile.constData()), 1);
 
     // Shown again, the mouse shows what it holds.
     showDevice(m_mouse);
-    QCOMPARE(page()->currentProfileIndex(), 2);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
     QCOMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 5);
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
@@ -176,7 +176,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
 
     QVERIFY(hidemu::press(m_kbd, kS));
     QVERIFY(hidemu::release(m_kbd, kS));
-    QTRY_COMPARE(page()->currentProfileIndex(), 2);
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
     QVERIFY(emuFixture::queuedCallsRan());
 
     QVERIFY(!ui()->frame_Custom->isVisible());
