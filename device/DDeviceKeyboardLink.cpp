@@ -431,7 +431,7 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, i
     if (data.size() < hidReportData::size)
         return;
     const auto *report = reinterpret_cast<const unsigned char *>(data.constData());
-    if (m_hidInfo.type == 1)
+    if (m_hidInfo.type == deviceKind::mouse)
         parseMouseReport(report);
     else
         parseKeyboardReport(report);

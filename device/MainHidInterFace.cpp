@@ -1117,7 +1117,7 @@ void MainHidInterFace::getHidList(int type)
                 copyText(info.manufacturer, sizeof info.manufacturer, entry.manufacturer.toLatin1());
                 copyText(info.product, sizeof info.product, entry.product.toLatin1());
                 copyText(info.hidName, sizeof info.hidName, QByteArrayLiteral("Hid Name"));
-                info.type = s.type;
+                info.type = static_cast<deviceKind>(s.type);
                 m_hidStructInfoMap.insert(entry.path, info);
             }
             break;

@@ -100,8 +100,8 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    xmlInterface *store() const { return page()->xmlStore(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    xmlInterface *store() const { return page()->shownModel()->store(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     void addRows(const QStringList &names);
     void runRow();
     // Every file of the program's data folder (its log aside) by path.
@@ -162,7 +162,7 @@ void tst_FullDataFolderDevice::initTestCase()
     bind(m_kbd2File, "1", 0x3E, "7", "2");
     bind(m_kbd2File, "2", 0x3E, "7", "1");
     // Macro 1, for the macro key function.
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     QVERIFY(store()->addMacro(macros.constData(), "1", "Macro1"));
     QVERIFY(store()->writeMacroItems(macros.constData(), "1",
                                      {macroEventRecord("key", 4, true, 40, "A", "1"),
@@ -189,8 +189,8 @@ void tst_FullDataFolderDevice::settle()
     QCoreApplication::processEvents();
     // A mouse's buttons on their way end first.
     QTRY_VERIFY_WITH_TIMEOUT(!page()->mouse()->isMouseButtonDownloadRunning(), 10000);
-    if (page()->currentHidInterFace())
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    if (page()->shownModel()->hidInterface())
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     store()->flushWrites();
     QCoreApplication::processEvents();
 }
@@ -201,7 +201,7 @@ void tst_FullDataFolderDevice::show(int device)
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(device));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(device));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     QTRY_VERIFY(!file().isEmpty());
     settle();
 }
@@ -235,7 +235,7 @@ void tst_FullDataFolderDevice::unbind(const QByteArray &path, const char *key, i
 bool tst_FullDataFolderDevice::marked(int usage) const
 {
     keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
-    return key && key->isHaveCustom() && page()->boundKeyCodes().contains(QString::number(usage));
+    return key && key->isHaveCustom() && page()->shownModel()->boundKeyCodes().contains(QString::number(usage));
 }
 
 profileListItem *tst_FullDataFolderDevice::profileRow(const QString &index) const
@@ -502,7 +502,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.stored = [this] {
             QCOMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
             QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
-            QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+            QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
         };
         m_rows.insert(QStringLiteral("rename"), r);
     }
@@ -554,12 +554,12 @@ void tst_FullDataFolderDevice::buildRows()
     // file keeps the profile it names as current, and the user is told.
     const auto backToOne = [this] {
         page()->profiles()->onCustomEventChangProfile(1);
-        QCOMPARE(page()->currentProfileIndex(), 1);
+        QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
     };
     const auto switchedNotSaved = [this](const QByteArray &path) {
         return [this, path] {
-            QCOMPARE(page()->currentProfileIndex(), 2);
-            QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+            QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
+            QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile2"));
             xmlInterface reader;
             QCOMPARE(reader.readProfileIndex(path.constData()), 1);
         };
@@ -605,7 +605,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.told = QStringLiteral("The profile switch of * could not be saved: its profile file could not be written");
         r.stored = [this] {
             QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
-            QCOMPARE(page()->currentProfileIndex(), 1);
+            QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
             DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(emuFixture::commandPath(m_kbd2));
             QVERIFY(link);
             QCOMPARE(link->currentProfileIndex(), 2);
@@ -633,9 +633,9 @@ void tst_FullDataFolderDevice::buildRows()
     // Key A sends B in the default layer of the current config.
     const auto onboardShown = [this] {
         show(m_kbd);
-        if (page()->onboard()->deviceWorkMode() != 1) {
+        if (page()->shownModel()->deviceWorkMode() != 1) {
             page()->onboard()->onCurIndexChangedSelMode(1);
-            QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+            QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
             QTRY_VERIFY(page()->onboard()->onboardPage());
         }
         const QByteArray layer = page()->onboard()->onboardDefaultLayerFilePath();
@@ -787,12 +787,12 @@ void tst_FullDataFolderDevice::buildRows()
 
     // ---- MSE01 -------------------------------------------------------------------------------
     const auto onMouse = [this] {
-        if (page()->onboard()->deviceWorkMode() == 1) {
+        if (page()->shownModel()->deviceWorkMode() == 1) {
             show(m_kbd);
             page()->onboard()->onCurIndexChangedSelMode(0);
         }
         show(m_mouse);
-        QCOMPARE(page()->currentProfileIndex(), 1);
+        QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
         hidemu::clearReceived(m_mouse);
     };
     {

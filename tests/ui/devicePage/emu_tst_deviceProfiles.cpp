@@ -6,6 +6,7 @@
 
 #include "ui/mainwidget/CustomButton.h"
 #include "core/DDataManager.h"
+#include "core/appLog.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
@@ -116,11 +117,11 @@ private:
     QStringList listed() const;
     bool switchByKey(int profile);
     DDevicePage *page() const { return m_window->devicePage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     profileListItem *row(const QString &index) const;
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
 
@@ -187,6 +188,9 @@ profileListItem *tst_DeviceProfiles::row(const QString &index) const
 
 void tst_DeviceProfiles::initTestCase()
 {
+    // As the program does: the page's lines reach the log through the
+    // logging categories.
+    AppLog::install();
     testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     testMainWindow::show(&m_window);
@@ -244,7 +248,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     QVERIFY(three);
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile3"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile3"));
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile3"));
     // Its keys' light once, its side light by the profile and again by the selection.
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, before.sideReports + 2);
@@ -270,7 +274,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     // The selected row again: nothing happens.
     const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, side);
 }
 
@@ -375,7 +379,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     page()->profiles()->onCustomEventChangProfile(42);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
     QCOMPARE(m_xml.readProfileIndex(file()), index);
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
 
     // Profile 5 gets Radar; the switch sends it and writes the file, and the
@@ -390,7 +394,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QVERIFY(selected.contains(true));
     page()->profiles()->onCustomEventChangProfile(5);
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 5);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
@@ -698,7 +702,7 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
     page()->profiles()->onCustomEventChangProfile(1);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
     profileListItem *two = row(QStringLiteral("2"));
     QVERIFY(two);
     const QString line = QStringLiteral("Profile 2 could not be saved");
@@ -706,7 +710,7 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
     const hidemu::LightSettings lights = hidemu::lightSettings(m_kbd);
     SafeFile::setWriteFunction(fullDiskWrite);
     emit two->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Profile2"));
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile2"));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Profile 2 could not be saved: write: %1")
                                                .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     QTRY_COMPARE(logText().count(line), before + 1);
@@ -745,7 +749,7 @@ void tst_DeviceProfiles::resetWithTheDeviceClosed()
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
     page()->profiles()->onCustomEventChangProfile(1);
     QVERIFY(m_xml.writeLightUsingIndex(file(), "1", 0, 0));
-    page()->currentHidInterFace()->hidClose();
+    page()->shownModel()->hidInterface()->hidClose();
     QVERIFY(!open());
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("Yes"));
     page()->profiles()->onResetoreCurrentProfile();

@@ -92,7 +92,7 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    QByteArray profile() const { return page()->profileFilePath(); }
+    QByteArray profile() const { return page()->shownModel()->profileFilePath(); }
     template <typename T>
     T *sub(const char *name) const
     {
@@ -147,7 +147,7 @@ void tst_KeyFunctions::initTestCase()
     QTRY_VERIFY(!profile().isEmpty());
     QVERIFY(page()->currentKeyboardPage());
     // Macro 1: A down after 40 ms, A up 150 ms later.
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     QVERIFY(m_xml.addMacro(macros.constData(), "1", "Macro1"));
     QVERIFY(m_xml.writeMacroItems(macros.constData(),
                                   {keyFunctionFixture::keyEvent(4, 40, true, "1"), keyFunctionFixture::keyEvent(4, 150, false, "1")},
@@ -193,7 +193,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     ok(remap);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(4)->isHaveCustom());
-    QVERIFY(page()->boundKeyCodes().contains(QStringLiteral("4")));
+    QVERIFY(page()->shownModel()->boundKeyCodes().contains(QStringLiteral("4")));
     QCOMPARE(press(4), sixKeys({0x05}));
     QCOMPARE(release(4), sixKeys({}));
 
@@ -510,17 +510,17 @@ void tst_KeyFunctions::switchProfileAppliesIt()
     QCOMPARE(QByteArray(binding(0x24)->Value), QByteArray("2"));
     hidemu::press(m_kbd, 0x24);
     hidemu::release(m_kbd, 0x24);
-    QTRY_COMPARE(page()->currentProfileIndex(), 2);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 2);
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 2);
     QCOMPARE(m_xml.readProfileIndex(profile().constData()), 2);
     page()->profiles()->onCustomEventChangProfile(1);
-    QCOMPARE(page()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
 }
 
 void tst_KeyFunctions::altF4Switch()
 {
     QVERIFY(hidemu::setWinKeyFilter(m_kbd, true));
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentKeyboardLink()->isWinKeyOptionsActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->link()->isWinKeyOptionsActive(), 3000);
     page()->onCurIndexChangedOperate(0);
     auto *box = ui()->page_Performance->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"));
     auto altF4 = [&]() {
@@ -558,7 +558,7 @@ void tst_KeyFunctions::failedSaveToastsAndMarksNothing()
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The key function could not be saved: the profile file could not be written"));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(0x25)->isHaveCustom());
-    QVERIFY(!page()->boundKeyCodes().contains(QStringLiteral("37")));
+    QVERIFY(!page()->shownModel()->boundKeyCodes().contains(QStringLiteral("37")));
     QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
 }
 
@@ -566,7 +566,7 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
 {
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     auto *mouse = sub<DMousePage>("DMousePage");
     QVERIFY(mouse);
     // The mouse's slot for a button, as the emulator decoded it, without its counter.
@@ -724,7 +724,7 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     // The keyboard's on-board mode: the two layer files of its on-board
     // profile; key 251 is FN1 on both.
     page()->onboard()->onCurIndexChangedSelMode(1);
-    QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
     const QByteArray defaultLayer = page()->onboard()->onboardDefaultLayerFilePath();
     const QByteArray fn1Layer = page()->onboard()->onboardFn1LayerFilePath();
     const int profileIndex = page()->onboard()->onboardProfileIndex();
@@ -759,12 +759,12 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     page()->keyFunctions()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
     page()->onboard()->onCurIndexChangedSelMode(0);
-    QCOMPARE(page()->onboard()->deviceWorkMode(), 0);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 0);
 }
 
 void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()
 {
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     // Macro 3 unused: the profile file stays byte for byte.
     QVERIFY(m_xml.addMacro(macros.constData(), "3", "Macro3"));
     QVERIFY(m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3"));

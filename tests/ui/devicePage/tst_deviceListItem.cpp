@@ -101,11 +101,11 @@ void tst_DeviceListItem::iconByKind()
     QFETCH(int, kind);
     QFETCH(QString, picture);
     DDeviceListItem item;
-    item.setInfo(1, 2, QStringLiteral("p"), QString(), QString(), QStringLiteral("MSE01"), kind, QString());
+    item.setInfo(1, 2, QStringLiteral("p"), QString(), QString(), QStringLiteral("MSE01"), static_cast<deviceKind>(kind), QString());
     auto *logo = item.findChild<QPushButton *>(QStringLiteral("pushButton_DeviceLogo"));
     QVERIFY(logo->styleSheet().contains(picture));
     QVERIFY(QFile::exists(picture));
-    QCOMPARE(item.getDeviceType(), kind);
+    QCOMPARE(item.getDeviceType(), static_cast<deviceKind>(kind));
 }
 
 void tst_DeviceListItem::pressesEmitOnce()

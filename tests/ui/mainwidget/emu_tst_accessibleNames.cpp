@@ -316,7 +316,7 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     QFETCH(QString, name);
     showDevice(m_kbd);
     QVERIFY(press(button("pushButton_Device")));
-    const QByteArray profile = page()->profileFilePath();
+    const QByteArray profile = page()->shownModel()->profileFilePath();
     const QByteArray index = QByteArray::number(page()->currentKeyboardPage()->profileIndex());
     QVERIFY(m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4"));
     if (!kind.isEmpty())

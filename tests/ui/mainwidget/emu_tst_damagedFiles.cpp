@@ -93,8 +93,8 @@ void tst_DamagedFiles::startWindow()
     if (QTest::currentTestFailed())
         return;
     DDevicePage *page = m_window->devicePage();
-    QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
-    QTRY_VERIFY(!page->profileFilePath().isEmpty());
+    QTRY_VERIFY(page->shownModel()->hidInterface() && page->shownModel()->hidInterface()->isHidOpen());
+    QTRY_VERIFY(!page->shownModel()->profileFilePath().isEmpty());
     // The device page, where its files' toasts are shown.
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
     QTRY_VERIFY(page->isVisible());

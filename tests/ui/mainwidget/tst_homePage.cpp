@@ -31,7 +31,7 @@ hidStructInfo device(const char *model, const char *path, int type = 0)
     qstrncpy(info.hidName, model, sizeof(info.hidName));
     qstrncpy(info.hidPath, path, sizeof(info.hidPath));
     qstrncpy(info.product, "Keyboard", sizeof(info.product));
-    info.type = type;
+    info.type = static_cast<deviceKind>(type);
     info.vid = 0x1234;
     info.pid = 0x0001;
     return info;
@@ -332,7 +332,7 @@ void tst_HomePage::mouseCardKeepsThePictureAspect()
     QCOMPARE(source.width() * 9, source.height() * 5);
 
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, 1);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, deviceKind::mouse);
     card.resize(483, 193);
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));

@@ -15,6 +15,8 @@ namespace Ui {
 class DDevicePage;
 }
 
+class deviceModel;
+
 class CustomButton;
 class DCustomEventListPage;
 class DDevicePage;
@@ -36,6 +38,8 @@ class keyFunctionController : public QObject
     Q_OBJECT
 public:
     keyFunctionController(DDevicePage *page, Ui::DDevicePage *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
     ~keyFunctionController() override;
 
     keyFunctionPanel *panel() const { return m_keyFunctions; }
@@ -104,12 +108,13 @@ private:
     // entries stop capturing keys.
     void releaseKeyEntryFocus();
     bool isCurrentOpen() const;
-    int deviceType() const;
-    void logLine(const QString &text) const;
+    deviceKind deviceType() const;
 
     static constexpr int kEscapeUsage = 41;
 
     DDevicePage *m_page;
+
+    deviceModel *m_model = nullptr;
     Ui::DDevicePage *ui;
     // Constructed before the key-function pages' own hooks, as the page's was.
     WindowsHookInterface m_hookInterface;

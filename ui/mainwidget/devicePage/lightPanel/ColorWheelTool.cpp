@@ -205,7 +205,7 @@ BasicColorArea *ColorWheelTool::basicColorArea() const
 // ---------------------------------------------------------------------------
 // Set-up by the device page
 
-void ColorWheelTool::setDeviceType(int kind)
+void ColorWheelTool::setDeviceType(deviceKind kind)
 {
     m_deviceType = kind;
 }
@@ -278,14 +278,14 @@ void ColorWheelTool::setMouseLogoSpeedAndBrightnessMaxNum(int speedMax, int brig
 
 bool ColorWheelTool::maximaFor(int area, int *speedMax, int *brightnessMax) const
 {
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         switch (area) {
         case 0: *speedMax = m_keySpeedMax; *brightnessMax = m_keyBrightnessMax; return true;
         case 1: *speedMax = m_sideSpeedMax; *brightnessMax = m_sideBrightnessMax; return true;
         default: return false;
         }
     }
-    if (m_deviceType == 1) {
+    if (m_deviceType == deviceKind::mouse) {
         switch (area) {
         case 0: *speedMax = m_ringSpeedMax; *brightnessMax = m_ringBrightnessMax; return true;
         case 1: *speedMax = m_scrollSpeedMax; *brightnessMax = m_scrollBrightnessMax; return true;
@@ -416,7 +416,7 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
     // The effect's item must be on disk before it is loaded.
     flushLiveChange();
     if (hasStore() && !m_xml->hasLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType)) {
-        const int direction = m_deviceType == 0 ? defaultKeyDirection(ledType) : 0;
+        const int direction = m_deviceType == deviceKind::keyboard ? defaultKeyDirection(ledType) : 0;
         // Without it the panel shows the effect's defaults, and OK adds it.
         if (!m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255,
                                  0, 0, 0, 0, 0, direction, 1, 0, 0))
@@ -427,12 +427,12 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
 
 void ColorWheelTool::emitAreaSelection(int ledType)
 {
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         if (m_ledSelMode == 0)
             emit sigSelectKeyboardLightType(ledType);
         else if (m_ledSelMode == 1)
             emit sigSelectSideLightType(ledType);
-    } else if (m_deviceType == 1) {
+    } else if (m_deviceType == deviceKind::mouse) {
         if (m_ledSelMode == 0)
             emit sigSelectightTypeMouseAround(ledType);
         else if (m_ledSelMode == 1)
@@ -471,7 +471,7 @@ void ColorWheelTool::loadLightConfig(int area)
         return;
     }
 
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         updateKeyboardEffectControls(item.ledType);
     } else {
         ui->frame_Direction->hide();
@@ -492,7 +492,7 @@ void ColorWheelTool::loadLightConfig(int area)
 
     m_brightnessSlider->setValue(item.ledBrightness);
     m_speedSlider->setValue(item.ledSpeed);
-    if (m_deviceType == 0)
+    if (m_deviceType == deviceKind::keyboard)
         onCurIndexChanged_LedDirection(item.ledDirection);
 
     m_editR = item.ledModeR;
@@ -505,7 +505,7 @@ void ColorWheelTool::loadLightConfig(int area)
     else
         showEntries(item.ledModeR, item.ledModeG, item.ledModeB);
 
-    if (m_deviceType == 1) {
+    if (m_deviceType == deviceKind::mouse) {
         if (m_ledSelMode == 0) {
             ui->frame_SliderSpeed->setVisible(!(m_ledType == 0 || m_ledType == 7 || m_ledType == 8));
             setColorControlsVisible(m_ledType != 7);
@@ -621,7 +621,7 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
 {
     if (!m_ready)
         return;
-    if (m_deviceType == 0 && !m_sideLightSelected && m_ledSelMode == 1)
+    if (m_deviceType == deviceKind::keyboard && !m_sideLightSelected && m_ledSelMode == 1)
         return;
     if (m_wheelPressed)
         return;
@@ -652,7 +652,7 @@ void ColorWheelTool::flushLiveChange()
         return;
     }
     // The keyboard's change stays pending until its OK, which tells.
-    if (m_deviceType == 1)
+    if (m_deviceType == deviceKind::mouse)
         restoreAfterRefusedLiveChange();
 }
 
@@ -777,7 +777,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         return;
     }
     m_liveSaveFailureTold = false;
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         if (m_ledSelMode == 0)
             emit sigSendSetKeyboardColorData();
         else

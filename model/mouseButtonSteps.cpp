@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/mouse/mouseButtonSteps.h"
+#include "model/mouseButtonSteps.h"
 
 #include "device/hidReportData.h"
 #include "device/keyFunctionEncoding.h"

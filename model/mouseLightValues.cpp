@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/mouse/mouseLightValues.h"
+#include "model/mouseLightValues.h"
 
 #include "core/xmlInterface.h"
 
