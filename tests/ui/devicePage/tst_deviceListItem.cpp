@@ -66,7 +66,7 @@ void tst_DeviceListItem::namesFromTheDeviceTables()
     QFETCH(QString, tip);
     DDeviceListItem item;
     item.setInfo(0x416, 0xb23c, QStringLiteral("/dev/hidraw3#mi_02"), QStringLiteral("maker"),
-                 QStringLiteral("product"), model, 0, QStringLiteral("fw"));
+                 QStringLiteral("product"), model, deviceKind::keyboard, QStringLiteral("fw"));
     QCOMPARE(item.size(), QSize(190, 30));
     QCOMPARE(!label(item, "label_ProductName")->isHidden(), productShown);
     QCOMPARE(item.getLikeName(), likeName);

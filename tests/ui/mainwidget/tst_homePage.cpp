@@ -301,7 +301,7 @@ void tst_HomePage::pictureWidthByModel()
     QFETCH(int, type);
     QFETCH(int, fixedWidth);
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, static_cast<deviceKind>(type));
     auto *logo = card.findChild<QFrame *>("frame_DeviceLogo");
     if (fixedWidth) {
         QCOMPARE(logo->minimumWidth(), fixedWidth);
@@ -371,7 +371,7 @@ void tst_HomePage::modelWithoutPictureShowsTheGenericOne()
     QFETCH(int, type);
     QFETCH(QString, picture);
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, static_cast<deviceKind>(type));
     const QString path = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(card.findChild<QFrame *>("frame_DeviceLogo")->styleSheet().contains(path));

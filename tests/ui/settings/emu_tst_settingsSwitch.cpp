@@ -71,7 +71,7 @@ void tst_settingsSwitch::waitQuiet()
     QCoreApplication::processEvents();
     // The profile's buttons go out one acknowledged report after another.
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->mouse()->isMouseButtonDownloadRunning(), 30000);
-    if (MainHidInterFace *hid = m_window->devicePage()->currentHidInterFace())
+    if (MainHidInterFace *hid = m_window->devicePage()->shownModel()->hidInterface())
         QVERIFY(hid->waitCommandsWritten(5000));
     QCoreApplication::processEvents();
 }
