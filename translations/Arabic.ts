@@ -393,6 +393,57 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>مسار التطبيق: /usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>استيراد ملف تعريف</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>ربط ملف التعريف ببرنامج</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>ملف تعريف جديد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>ملفات التعريف </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>تحديد تطبيق</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +544,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>ملفات التعريف </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>اسم ملف التعريف</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>اسم ملف التعريف</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>ربط ملف التعريف ببرنامج</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>مسار التطبيق: /usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>تحديد تطبيق</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +712,6 @@
     <message>
         <source>Collision</source>
         <translation>تصادم</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>استيراد</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1245,14 +1256,6 @@
     <message>
         <source>Close light settings</source>
         <translation>إغلاق إعدادات الإضاءة</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>استيراد ملف تعريف</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>ملف تعريف جديد</translation>
     </message>
     <message>
         <source>About the work modes</source>

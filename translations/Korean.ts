@@ -393,6 +393,57 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>앱 경로: /usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>프로필 가져오기</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>프로필을 프로그램에 연결</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>프로필 그룹 </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>응용 프로그램 선택</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +544,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>프로필 그룹 </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>프로필 이름</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>프로필 이름</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>프로필을 프로그램에 연결</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>앱 경로: /usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>응용 프로그램 선택</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +712,6 @@
     <message>
         <source>Collision</source>
         <translation>충돌</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>가져오기</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1245,14 +1256,6 @@
     <message>
         <source>Close light settings</source>
         <translation>조명 설정 닫기</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>프로필 가져오기</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>새 프로필</translation>
     </message>
     <message>
         <source>About the work modes</source>

@@ -393,6 +393,57 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>程序路径：/usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>导入配置文件</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>将配置文件关联到程序</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新建配置文件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>配置文件组 </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>配置文件名称</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>配置文件名称</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>选择应用程序</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +544,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>配置文件组 </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>配置文件名称</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>配置文件名称</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>将配置文件关联到程序</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>程序路径：/usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>选择应用程序</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +712,6 @@
     <message>
         <source>Collision</source>
         <translation>碰撞</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1245,14 +1256,6 @@
     <message>
         <source>Close light settings</source>
         <translation>关闭灯光设置</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>导入配置文件</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>新建配置文件</translation>
     </message>
     <message>
         <source>About the work modes</source>

@@ -40,6 +40,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -153,7 +155,7 @@ void tst_FullDataFolderDevice::initTestCase()
         show(device);
         if (QTest::currentTestFailed())
             return;
-        ui()->pushButton_Add->click();
+        areaForm<profileArea>(page())->pushButton_Add->click();
         QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
         const QByteArray path = file();
         (device == m_kbd ? m_kbdFile : device == m_kbd2 ? m_kbd2File : m_mouseFile) = path;
@@ -472,7 +474,7 @@ void tst_FullDataFolderDevice::buildRows()
     {
         row r;
         r.prepare = onKeyboard;
-        r.act = [this] { ui()->pushButton_Add->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Add->click(); };
         r.told = QStringLiteral("Add profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("add"), r);
@@ -486,7 +488,7 @@ void tst_FullDataFolderDevice::buildRows()
             QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
             questionSeam::setAnswer(QStringLiteral("Open profile file"), m_outside.filePath(QStringLiteral("Exported.xml")));
         };
-        r.act = [this] { ui()->pushButton_Import->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Import->click(); };
         r.told = QStringLiteral("Import profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("import"), r);
@@ -495,12 +497,12 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, onKeyboard] {
             onKeyboard();
-            ui()->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
+            areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
         };
-        r.act = [this] { ui()->pushButton_OK->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_OK->click(); };
         r.told = QStringLiteral("Modify profile info failed");
         r.stored = [this] {
-            QCOMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
+            QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
             QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
             QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
         };

@@ -25,6 +25,8 @@
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QtTest>
@@ -397,7 +399,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(listed(), order);
     for (profileListItem *r : page()->profiles()->profileItems())
         QCOMPARE(looksSelected(r), r->profileIndex() == QLatin1String("5"));
-    QCOMPARE(page()->form()->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
 }
 
 void tst_DeviceProfiles::theLastProfileStays()
@@ -525,7 +527,7 @@ void tst_DeviceProfiles::add()
     setProfiles(existing);
     QVERIFY(m_xml.writeProfileIndex(file(), existing.first()));
     DDataManager::getInstance()->setSynchronize(syncDefault);
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     DDataManager::getInstance()->setSynchronize(false);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -557,7 +559,7 @@ void tst_DeviceProfiles::addOnAMissingFile()
 {
     const QByteArray path = file();
     QVERIFY(QFile::remove(QFile::decodeName(path)));
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(path, &all);
@@ -615,7 +617,7 @@ void tst_DeviceProfiles::import()
     }
     const QFileInfo before(QFile::decodeName(file()));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), source);
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Open profile file")), 1);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -637,10 +639,10 @@ void tst_DeviceProfiles::importCancelledOrFull()
 {
     setProfiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QString());
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select import file first"));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file()));
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -670,8 +672,8 @@ void tst_DeviceProfiles::rename()
     QVERIFY(m_xml.writeProfileIndex(file(), 2));
     page()->profiles()->onCustomEventChangProfile(2);
     page()->profiles()->loadProfileList(0);
-    page()->form()->textEdit_profileName->setPlainText(typed);
-    page()->form()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(typed);
+    areaForm<profileArea>(page())->pushButton_OK->click();
     proFileInfo info;
     m_xml.readProfileInfo(file(), "2", &info);
     if (stored.isEmpty()) {
@@ -766,8 +768,8 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     QVERIFY(!form->frame_Custom->isHidden());
     QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
     QCOMPARE(listed(), (QStringList{"1", "2"}));
-    QCOMPARE(form->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
-    form->pushButton_CloseProfile->click();
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    areaForm<profileArea>(page())->pushButton_CloseProfile->click();
     QVERIFY(form->frame_Custom->isHidden());
 }
 

@@ -35,6 +35,8 @@
 #include "tests/common/testMainWindow.h"
 #include "core/themeColorData.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -481,7 +483,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QVERIFY(!bound(kS, 1));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(kS)->isHaveCustom());
 
-    ui()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QVERIFY(profileRow(QStringLiteral("3")));
     QVERIFY(keySends(kS, kS));
@@ -536,7 +538,7 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
     hidemu::press(m_kbd, kS);
     hidemu::release(m_kbd, kS);
     QTRY_COMPARE(page()->currentProfileIndex(), 2);
-    QTRY_COMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    QTRY_COMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
     QVERIFY(profileRow(QStringLiteral("2"))->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
         QStringLiteral("background-color")));
     QVERIFY(!profileRow(QStringLiteral("2"))
@@ -547,8 +549,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
                 ->findChild<QFrame *>(QStringLiteral("frame"))
                 ->styleSheet()
                 .contains(QStringLiteral(":hover")));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify profile info successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(profile(), &all);
@@ -558,8 +560,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
 
     // The profile shown in the editor deleted behind it: its rename says so.
     QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Other"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Other"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
     all.clear();
     m_xml.readProfileList(profile(), &all);

@@ -12,6 +12,8 @@
 #include "core/appPaths.h"
 #include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 
 #include <QButtonGroup>
 #include <QRegularExpression>
@@ -221,7 +223,7 @@ void tst_DevicePageForm::startState()
     QVERIFY(ui->frame_Custom->isHidden());
     QVERIFY(ui->pushButton_MoreOperate->isHidden());
     QVERIFY(ui->pushButton_PerformanceChang->isHidden());
-    QVERIFY(ui->frame_24->isHidden());
+    QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
     QVERIFY(ui->stackedWidget_Onboard->isHidden());
     QVERIFY(ui->frame_OnboardProfile->isHidden());
     QVERIFY(ui->frame_OnboardDownload->isHidden());
@@ -241,8 +243,8 @@ void tst_DevicePageForm::startState()
     QCOMPARE(ui->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
-    QCOMPARE(ui->pushButton_Import->toolTip(), QStringLiteral("Import"));
-    QCOMPARE(ui->pushButton_Add->toolTip(), QStringLiteral("Add"));
+    QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Import->toolTip(), QStringLiteral("Import"));
+    QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Add->toolTip(), QStringLiteral("Add"));
     QCOMPARE(ui->frame_10->maximumHeight(), 35);
     QCOMPARE(ui->frame->maximumWidth(), 45);
     QCOMPARE(ui->frame_30->size(), QSize(160, 160));
@@ -361,7 +363,7 @@ void tst_DevicePageForm::themes()
         return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
     };
     const QList<QPair<QWidget *, QString>> fills = {
-        {ui->frame_2, t.DeviceCenterBgColor}, {ui->frame_13, t.DeviceRightBgColor}, {ui->frame_3, t.DeviceRightBgColor}};
+        {ui->frame_2, t.DeviceCenterBgColor}, {areaForm<profileArea>(m_page)->frame_13, t.DeviceRightBgColor}, {ui->frame_3, t.DeviceRightBgColor}};
     for (const auto &f : fills)
         QCOMPARE(f.first->grab().toImage().pixelColor(2, 2), colourOf(f.second));
     const QList<QPair<QWidget *, QString>> sheets = {
@@ -382,7 +384,7 @@ void tst_DevicePageForm::themes()
         {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
         {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
         {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
-        {ui->frame_26, QStringLiteral("border-radius:8px;")},
+        {areaForm<profileArea>(m_page)->frame_26, QStringLiteral("border-radius:8px;")},
         {ui->lightOperateFrame, QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
         {ui->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
     };

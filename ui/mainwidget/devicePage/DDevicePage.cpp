@@ -2,6 +2,8 @@
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/areaTheme.h"
+#include "ui/mainwidget/devicePage/profileArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -85,12 +87,7 @@ int alphaOf(const QString &text)
     return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
 }
 
-// A font rule of the theme templates: bold (a bare 75 would be read as a
-// nearly thin CSS weight), the size, the family.
-QString fontRule(int points, const QString &placeholder)
-{
-    return QStringLiteral("font: bold %1pt \"%2\";").arg(points).arg(placeholder);
-}
+using areaTheme::fontRule;
 
 } // namespace
 
@@ -107,7 +104,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
-    ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
     focusRing::attach(ui->scrollArea);
@@ -134,7 +130,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
     m_mouse = new mouseController(this, ui);
-    m_profiles = new profileController(this, ui);
+    m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
@@ -428,13 +424,12 @@ void DDevicePage::initButtonLists()
     m_lightTab->initKeyboardLightList();
     m_lightTab->initSideLightList();
     m_lightTab->initMouseScrollAndLogoLightList();
-    ui->pushButton_Import->setToolTip(tr("Import"));
-    ui->pushButton_Add->setToolTip(tr("Add"));
 }
 
 void DDevicePage::updateAllUI()
 {
     ui->retranslateUi(this);
+    ui->page_ProfileOperate->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
@@ -556,22 +551,6 @@ void DDevicePage::changeAppTheme()
     ui->widget_4->setStyleSheet(scrollRules);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);")
-                                            .arg(t.TextCheckedColor)
-                                        + fontRule(12, t.TextFont) + QStringLiteral("}"));
-    one(ui->frame_22, QStringLiteral("QFrame#frame_22"), t.DeviceCenterBgColor);
-    ui->frame_27->setStyleSheet(
-        QStringLiteral("QFrame#frame_27{border: none;border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
-    ui->widget_profile->setStyleSheet(scrollRules);
-    one(ui->scrollArea_2, QStringLiteral("QScrollArea#scrollArea_2"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents_2, QStringLiteral("QWidget#scrollAreaWidgetContents_2"), QStringLiteral("0,0,0,1"));
-    one(ui->frame_13, QStringLiteral("QFrame#frame_13"), t.DeviceRightBgColor);
-    ui->page_profileModify->setStyleSheet(
-        (QStringLiteral("QLabel{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("}QTextEdit{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("background-color: rgb(%2);border: 1px solid rgb(%1);}"
-                          "QTextEdit:hover{border: 1px solid rgb(%3);}QTextEdit:pressed{border: 1px solid rgb(%3);}"))
-            .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
         (QStringLiteral("QLineEdit{color: rgb(%2);") + fontRule(10, QStringLiteral("%4"))
          + QStringLiteral("background-color: rgb(%1);border: 1px solid rgb(%2);}"
@@ -587,8 +566,7 @@ void DDevicePage::changeAppTheme()
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
                  t.TextCheckedColor, t.TextFont, radius);
     };
-    ui->pushButton_selectAppPath->setStyleSheet(framed(QStringLiteral("border-radius:0px;")));
-    ui->frame_26->setStyleSheet(framed(QStringLiteral("border-radius:8px;")));
+    ui->page_ProfileOperate->applyTheme(t, scrollRules, framed, one);
 
     ui->frame_7->setStyleSheet(tabs);
     ui->frame_ModeSelect->setStyleSheet(tabs);
@@ -1088,12 +1066,59 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
-    ui->frame_Custom->hide();
+    closeSidePanel();
     if (m_onboard->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_Test_clicked() {}
+
+// ---- what one area asks of another ---------------------------------------------
+
+void DDevicePage::showProfileCaption(const QString &name)
+{
+    ui->label_currentProfileName->setText(name);
+}
+
+bool DDevicePage::isCustomListShown() const
+{
+    return ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
+}
+
+void DDevicePage::showToolTab(int id)
+{
+    const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
+                                    ui->page_MousePerformance, ui->page_MouseDpiConfig};
+    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+        button->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(pages.value(id));
+}
+
+void DDevicePage::setLightSynchronizeChecked(bool checked)
+{
+    ui->checkBox_LightSynchronize->setChecked(checked);
+}
+
+void DDevicePage::markMusicalRhythmSelected()
+{
+    ui->toolButton_MusicalRhythm->setSelected(true);
+}
+
+void DDevicePage::showDefaultKeyFunction()
+{
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+}
+
+void DDevicePage::closeSidePanel()
+{
+    ui->frame_Custom->hide();
+}
+
+bool DDevicePage::isKeyPanelOpen() const
+{
+    return !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+}
 
 // ---- the hidden buttons --------------------------------------
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace Ui {
-class DDevicePage;
+class profileArea;
 }
 
 class DDevicePage;
@@ -28,7 +28,7 @@ class profileController : public QObject
 {
     Q_OBJECT
 public:
-    profileController(DDevicePage *page, Ui::DDevicePage *form);
+    profileController(DDevicePage *page, Ui::profileArea *form);
 
     // The store the profile file's changes go through.
     void setXmlStore(xmlInterface *xml);
@@ -107,7 +107,7 @@ private:
     void logLine(const QString &text) const;
 
     DDevicePage *m_page;
-    Ui::DDevicePage *ui;
+    Ui::profileArea *ui;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
