@@ -444,6 +444,57 @@
     </message>
 </context>
 <context>
+    <name>keyFunctionArea</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fechar as definições da tecla</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -1248,10 +1299,6 @@
     <message>
         <source>Profile operations</source>
         <translation>Operações do perfil</translation>
-    </message>
-    <message>
-        <source>Close key settings</source>
-        <translation>Fechar as definições da tecla</translation>
     </message>
     <message>
         <source>Close light settings</source>

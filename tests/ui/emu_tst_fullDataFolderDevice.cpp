@@ -41,6 +41,7 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
@@ -362,16 +363,16 @@ void tst_FullDataFolderDevice::keyFunctionRow(const QString &name, int kind,
         page()->onCurIndexChangedMainPage(0);
         pick(0x1E);
         choose(kind);
-        QWidget *shown = ui()->stackedWidget_Customize->currentWidget();
+        QWidget *shown = areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget();
         QCOMPARE(shown->objectName(), QLatin1String(pages[kind]));
         fill(shown);
     };
-    r.act = [this] { ok(ui()->stackedWidget_Customize->currentWidget()); };
+    r.act = [this] { ok(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget()); };
     r.told = kKeyFunctionNotSaved;
     r.stored = [this] {
         // The key has no function, and its panel says so.
         QVERIFY(!marked(0x1E));
-        QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+        QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     };
     m_rows.insert(name, r);
 }
@@ -428,14 +429,14 @@ void tst_FullDataFolderDevice::buildRows()
             bind(m_kbdFile, "1", 0x21, "5", "0");
             page()->profiles()->onKeyBindingsChangedElsewhere();
             pick(0x21);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
             choose(0);
         };
-        r.act = [this] { ok(ui()->page_Default); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Default); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this] {
             QVERIFY(marked(0x21));
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
         };
         r.restore = [this] {
             unbind(m_kbdFile, "1", 0x21);
@@ -451,15 +452,15 @@ void tst_FullDataFolderDevice::buildRows()
             show(m_mouse);
             page()->keyFunctions()->onMouseButtonClicked(4);
             choose(6);
-            ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
+            areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
             *buttons = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
         };
-        r.act = [this] { ok(ui()->page_Multimedia); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Multimedia); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this, buttons] {
             QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
             QCOMPARE(QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse))), *buttons);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
         };
         m_rows.insert(QStringLiteral("mouse button"), r);
     }

@@ -26,6 +26,7 @@
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
@@ -261,8 +262,8 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
 
     QCOMPARE(page()->selectKeyDec(), -1);
     QCOMPARE(page()->selectPage(), 10);
-    QCOMPARE(page()->form()->stackedWidget_Customize->currentWidget(), page()->form()->page_Default);
-    QVERIFY(page()->form()->toolButton_Default->isSelected());
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
+    QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_Default->isSelected());
     QCOMPARE(defaultPage->currentKeyCode(), -1);
     QCOMPARE(defaultPage->currentKeyName(), QStringLiteral("Default"));
     QVERIFY(textPage->savedText().isEmpty());

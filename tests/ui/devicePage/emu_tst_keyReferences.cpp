@@ -36,6 +36,7 @@
 #include "core/themeColorData.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
@@ -427,7 +428,7 @@ void tst_KeyReferences::keyOfAMissingMacroSaysSo()
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
     auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Macro);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Macro);
     auto *missing = macroPage->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Macro deleted"));
@@ -495,7 +496,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "7", "1", "1", "9"));
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_SwitchProfile);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_SwitchProfile);
     auto *missing = switcher->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Profile deleted"));

@@ -4,6 +4,7 @@
 #include "ui_DDevicePage.h"
 #include "ui/mainwidget/devicePage/areaTheme.h"
 #include "ui/mainwidget/devicePage/profileArea.h"
+#include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -120,7 +121,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_DeviceName->setFont(nameFont);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctionController = new keyFunctionController(this, ui);
+    m_keyFunctionController = new keyFunctionController(this, ui->page_CustomKey->form());
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
@@ -430,6 +431,7 @@ void DDevicePage::updateAllUI()
 {
     ui->retranslateUi(this);
     ui->page_ProfileOperate->retranslate();
+    ui->page_CustomKey->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
@@ -517,7 +519,7 @@ void DDevicePage::changeAppTheme()
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
                                             "border-right: 2px solid rgb(%2);}")
                                  .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
-    one(ui->frame_2, QStringLiteral("QFrame#frame_2"), t.DeviceCenterBgColor);
+    ui->page_CustomKey->applyTheme(t, one);
     one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
     one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
     one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
@@ -618,7 +620,6 @@ void DDevicePage::changeAppTheme()
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
     // theme when it appears.
-    one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
@@ -747,10 +748,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->pushButton_AppMode->setChecked(true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                       static_cast<QWidget *>(ui->toolButton_OpenApp)})
-        w->show();
+    ui->page_CustomKey->setAppOnlyFunctionsShown(true);
     m_selectKeyDec = -1;
 
     if (deviceType() == 0) {
@@ -1087,11 +1085,9 @@ bool DDevicePage::isCustomListShown() const
 
 void DDevicePage::showToolTab(int id)
 {
-    const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
-                                    ui->page_MousePerformance, ui->page_MouseDpiConfig};
     if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
         button->setChecked(true);
-    ui->stackedWidget_Tool->setCurrentWidget(pages.value(id));
+    ui->stackedWidget_Tool->setCurrentWidget(toolPage(id));
 }
 
 void DDevicePage::setLightSynchronizeChecked(bool checked)
@@ -1106,13 +1102,40 @@ void DDevicePage::markMusicalRhythmSelected()
 
 void DDevicePage::showDefaultKeyFunction()
 {
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    ui->toolButton_Default->setSelected(true);
+    ui->page_CustomKey->showDefaultFunction();
+}
+
+void DDevicePage::setAppOnlyFunctionsShown(bool shown)
+{
+    ui->page_CustomKey->setAppOnlyFunctionsShown(shown);
+    ui->pushButton_Performance->setVisible(shown);
+    ui->pushButton_CustomList->setVisible(shown);
+}
+
+QWidget *DDevicePage::toolPage(int id) const
+{
+    const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
+                                    ui->page_MousePerformance, ui->page_MouseDpiConfig};
+    return pages.value(id);
 }
 
 void DDevicePage::closeSidePanel()
 {
     ui->frame_Custom->hide();
+}
+
+bool DDevicePage::isSidePanelOpen() const
+{
+    return !ui->frame_Custom->isHidden();
+}
+
+void DDevicePage::openSidePanelOnKeys()
+{
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
 }
 
 bool DDevicePage::isKeyPanelOpen() const

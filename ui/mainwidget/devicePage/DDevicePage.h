@@ -171,8 +171,17 @@ public:
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
     void showDefaultKeyFunction();
-    // The side panel (key functions, light, profiles) closes.
+    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
+    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
+    void setAppOnlyFunctionsShown(bool shown);
+    // The page under the keyboard of a tool tab's id (see showToolTab()), for
+    // the view it hosts.
+    QWidget *toolPage(int id) const;
+    // The side panel (key functions, light, profiles) closes, is open, opens
+    // on the key functions with their tab checked.
     void closeSidePanel();
+    bool isSidePanelOpen() const;
+    void openSidePanelOnKeys();
     // The side panel is open on the key functions.
     bool isKeyPanelOpen() const;
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Ui {
-class DDevicePage;
+class keyFunctionArea;
 }
 
 class CustomButton;
@@ -35,7 +35,7 @@ class keyFunctionController : public QObject
 {
     Q_OBJECT
 public:
-    keyFunctionController(DDevicePage *page, Ui::DDevicePage *form);
+    keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form);
     ~keyFunctionController() override;
 
     keyFunctionPanel *panel() const { return m_keyFunctions; }
@@ -110,7 +110,7 @@ private:
     static constexpr int kEscapeUsage = 41;
 
     DDevicePage *m_page;
-    Ui::DDevicePage *ui;
+    Ui::keyFunctionArea *ui;
     // Constructed before the key-function pages' own hooks, as the page's was.
     WindowsHookInterface m_hookInterface;
     // The key-function pages, one per kind of function.
