@@ -40,6 +40,9 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -153,7 +156,7 @@ void tst_FullDataFolderDevice::initTestCase()
         show(device);
         if (QTest::currentTestFailed())
             return;
-        ui()->pushButton_Add->click();
+        areaForm<profileArea>(page())->pushButton_Add->click();
         QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
         const QByteArray path = file();
         (device == m_kbd ? m_kbdFile : device == m_kbd2 ? m_kbd2File : m_mouseFile) = path;
@@ -360,16 +363,16 @@ void tst_FullDataFolderDevice::keyFunctionRow(const QString &name, int kind,
         page()->onCurIndexChangedMainPage(0);
         pick(0x1E);
         choose(kind);
-        QWidget *shown = ui()->stackedWidget_Customize->currentWidget();
+        QWidget *shown = areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget();
         QCOMPARE(shown->objectName(), QLatin1String(pages[kind]));
         fill(shown);
     };
-    r.act = [this] { ok(ui()->stackedWidget_Customize->currentWidget()); };
+    r.act = [this] { ok(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget()); };
     r.told = kKeyFunctionNotSaved;
     r.stored = [this] {
         // The key has no function, and its panel says so.
         QVERIFY(!marked(0x1E));
-        QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+        QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     };
     m_rows.insert(name, r);
 }
@@ -426,14 +429,14 @@ void tst_FullDataFolderDevice::buildRows()
             bind(m_kbdFile, "1", 0x21, "5", "0");
             page()->profiles()->onKeyBindingsChangedElsewhere();
             pick(0x21);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
             choose(0);
         };
-        r.act = [this] { ok(ui()->page_Default); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Default); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this] {
             QVERIFY(marked(0x21));
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
         };
         r.restore = [this] {
             unbind(m_kbdFile, "1", 0x21);
@@ -449,15 +452,15 @@ void tst_FullDataFolderDevice::buildRows()
             show(m_mouse);
             page()->keyFunctions()->onMouseButtonClicked(4);
             choose(6);
-            ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
+            areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
             *buttons = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
         };
-        r.act = [this] { ok(ui()->page_Multimedia); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Multimedia); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this, buttons] {
             QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
             QCOMPARE(QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse))), *buttons);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
         };
         m_rows.insert(QStringLiteral("mouse button"), r);
     }
@@ -472,7 +475,7 @@ void tst_FullDataFolderDevice::buildRows()
     {
         row r;
         r.prepare = onKeyboard;
-        r.act = [this] { ui()->pushButton_Add->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Add->click(); };
         r.told = QStringLiteral("Add profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("add"), r);
@@ -486,7 +489,7 @@ void tst_FullDataFolderDevice::buildRows()
             QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
             questionSeam::setAnswer(QStringLiteral("Open profile file"), m_outside.filePath(QStringLiteral("Exported.xml")));
         };
-        r.act = [this] { ui()->pushButton_Import->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Import->click(); };
         r.told = QStringLiteral("Import profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("import"), r);
@@ -495,12 +498,12 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, onKeyboard] {
             onKeyboard();
-            ui()->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
+            areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
         };
-        r.act = [this] { ui()->pushButton_OK->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_OK->click(); };
         r.told = QStringLiteral("Modify profile info failed");
         r.stored = [this] {
-            QCOMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
+            QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
             QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
             QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
         };

@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 #include "tests/device/emuDeviceFixture.h"
 
@@ -122,7 +124,7 @@ void tst_DevicePageFiles::mouseAddGetsTheMouseDefaults()
     showDevice(QStringLiteral("MSE01"));
     const QByteArray file = profileFile(QStringLiteral("MSE01"));
     QCOMPARE(m_page->shownModel()->profileFilePath(), file);
-    m_page->form()->pushButton_Add->click();
+    areaForm<profileArea>(m_page)->pushButton_Add->click();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Add profile successful"));
     for (const char *key : {"1", "2"}) {
         QList<dpiItemInfo> levels;

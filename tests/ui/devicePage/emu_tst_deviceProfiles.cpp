@@ -26,6 +26,9 @@
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QtTest>
@@ -263,8 +266,8 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
 
     QCOMPARE(page()->selectKeyDec(), -1);
     QCOMPARE(page()->selectPage(), 10);
-    QCOMPARE(page()->form()->stackedWidget_Customize->currentWidget(), page()->form()->page_Default);
-    QVERIFY(page()->form()->toolButton_Default->isSelected());
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
+    QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_Default->isSelected());
     QCOMPARE(defaultPage->currentKeyCode(), -1);
     QCOMPARE(defaultPage->currentKeyName(), QStringLiteral("Default"));
     QVERIFY(textPage->savedText().isEmpty());
@@ -401,7 +404,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(listed(), order);
     for (profileListItem *r : page()->profiles()->profileItems())
         QCOMPARE(looksSelected(r), r->profileIndex() == QLatin1String("5"));
-    QCOMPARE(page()->form()->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
 }
 
 void tst_DeviceProfiles::theLastProfileStays()
@@ -529,7 +532,7 @@ void tst_DeviceProfiles::add()
     setProfiles(existing);
     QVERIFY(m_xml.writeProfileIndex(file(), existing.first()));
     DDataManager::getInstance()->setSynchronize(syncDefault);
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     DDataManager::getInstance()->setSynchronize(false);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -561,7 +564,7 @@ void tst_DeviceProfiles::addOnAMissingFile()
 {
     const QByteArray path = file();
     QVERIFY(QFile::remove(QFile::decodeName(path)));
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(path, &all);
@@ -619,7 +622,7 @@ void tst_DeviceProfiles::import()
     }
     const QFileInfo before(QFile::decodeName(file()));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), source);
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Open profile file")), 1);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -641,10 +644,10 @@ void tst_DeviceProfiles::importCancelledOrFull()
 {
     setProfiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QString());
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select import file first"));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file()));
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -674,8 +677,8 @@ void tst_DeviceProfiles::rename()
     QVERIFY(m_xml.writeProfileIndex(file(), 2));
     page()->profiles()->onCustomEventChangProfile(2);
     page()->profiles()->loadProfileList(0);
-    page()->form()->textEdit_profileName->setPlainText(typed);
-    page()->form()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(typed);
+    areaForm<profileArea>(page())->pushButton_OK->click();
     proFileInfo info;
     m_xml.readProfileInfo(file(), "2", &info);
     if (stored.isEmpty()) {
@@ -770,8 +773,8 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     QVERIFY(!form->frame_Custom->isHidden());
     QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
     QCOMPARE(listed(), (QStringList{"1", "2"}));
-    QCOMPARE(form->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
-    form->pushButton_CloseProfile->click();
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    areaForm<profileArea>(page())->pushButton_CloseProfile->click();
     QVERIFY(form->frame_Custom->isHidden());
 }
 

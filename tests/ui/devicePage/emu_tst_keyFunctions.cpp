@@ -37,6 +37,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -183,7 +185,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
 {
     pick(4);
     choose(2);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_RemapKey);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_RemapKey);
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_SoftKeyboard);
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
     QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
@@ -354,7 +356,7 @@ void tst_KeyFunctions::multimediaCodes()
     QFETCH(int, tools);
     pick(0x1E);
     choose(6);
-    QWidget *p = ui()->page_Multimedia;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Multimedia;
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
     QCOMPARE(answer(0x06, [&] { hidemu::press(m_kbd, 0x1E); }), multimediaReport(uint8_t(media), uint8_t(browser), uint8_t(tools)));
@@ -382,7 +384,7 @@ void tst_KeyFunctions::mouseCodes()
     QFETCH(int, wheel);
     pick(0x1F);
     choose(3);
-    QWidget *p = ui()->page_Mouse;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Mouse;
     QVERIFY(!p->findChild<QRadioButton *>(QStringLiteral("radioButton_SniperKey"))->isVisible());
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
@@ -412,7 +414,7 @@ void tst_KeyFunctions::shortcutCodes()
     QFETCH(QByteArray, pressed);
     pick(0x20);
     choose(9);
-    QWidget *p = ui()->page_Shortcuts;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Shortcuts;
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
     QCOMPARE(press(0x20), keyReport(pressed));
@@ -425,7 +427,7 @@ void tst_KeyFunctions::disableAndText()
 {
     pick(0x21);
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     QCOMPARE(QByteArray(binding(0x21)->operateType), QByteArray("5"));
     // Pressed with an unbound key: only that key reaches the computer.
     const hidReportData both = hidReport::rawKeyState(0, {0x21, 0x2F});
@@ -553,7 +555,7 @@ void tst_KeyFunctions::failedSaveToastsAndMarksNothing()
     {
         FileSizeLimit limit(1024);
         QVERIFY(limit.ok());
-        ok(ui()->page_Disable);
+        ok(areaForm<keyFunctionArea>(page())->page_Disable);
     }
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The key function could not be saved: the profile file could not be written"));
@@ -601,8 +603,8 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
     // Right Click (button 4) made Calculator.
     emit mouse->sigMouseButtonClicked(4);
     choose(6);
-    ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_Calculator"))->click();
-    ok(ui()->page_Multimedia);
+    areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_Calculator"))->click();
+    ok(areaForm<keyFunctionArea>(page())->page_Multimedia);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(downloaded());
     QTRY_COMPARE(slotLine(QStringLiteral("slot 01 ")), QStringLiteral("slot 01 right: multimedia 32"));
@@ -631,14 +633,14 @@ void tst_KeyFunctions::pickedKeyCaptions()
     QCOMPARE(page()->selectKeyCharacter(), stored);
     // The caption goes into the binding's keyChar.
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     QCOMPARE(QString::fromUtf8(binding(key)->keyChar), stored);
     // Clicking it again keeps it selected; the disable page is shown for it.
     page()->keyFunctions()->onKeyboardClicked(key, caption);
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isSelected());
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     choose(0);
-    ok(ui()->page_Default);
+    ok(areaForm<keyFunctionArea>(page())->page_Default);
     QCOMPARE(QByteArray(binding(key)->keyCode), QByteArray("-1"));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isHaveCustom());
 }
@@ -647,7 +649,7 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
 {
     pick(0x26);
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     page()->onCurIndexChangedOperate(1);
     auto *list = sub<DCustomEventListPage>("DCustomEventListPage");
     DCustomEventListItem *chip = nullptr;
@@ -660,7 +662,7 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
     // list is rebuilt under the chip without harm.
     QTest::mousePress(chip, Qt::RightButton);
     QCOMPARE(page()->selectKeyDec(), 0x26);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
 }
 
@@ -673,7 +675,7 @@ void tst_KeyFunctions::closeButtonClosesTheKeyPanel()
     QTRY_VERIFY(ui()->frame_Custom->isVisible());
     QCOMPARE(ui()->stackedWidget_CustomAll->currentWidget(), ui()->page_CustomKey);
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_CustomList);
-    QTest::mouseClick(ui()->pushButton_CloseKeyCustom, Qt::LeftButton);
+    QTest::mouseClick(areaForm<keyFunctionArea>(page())->pushButton_CloseKeyCustom, Qt::LeftButton);
     QVERIFY(ui()->frame_Custom->isHidden());
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_Performance);
     QVERIFY(ui()->pushButton_Performance->isChecked());

@@ -35,6 +35,9 @@
 #include "tests/common/testMainWindow.h"
 #include "core/themeColorData.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -425,7 +428,7 @@ void tst_KeyReferences::keyOfAMissingMacroSaysSo()
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
     auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Macro);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Macro);
     auto *missing = macroPage->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Macro deleted"));
@@ -481,7 +484,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QVERIFY(!bound(kS, 1));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(kS)->isHaveCustom());
 
-    ui()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QVERIFY(profileRow(QStringLiteral("3")));
     QVERIFY(keySends(kS, kS));
@@ -493,7 +496,7 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "7", "1", "1", "9"));
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_SwitchProfile);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_SwitchProfile);
     auto *missing = switcher->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Profile deleted"));
@@ -536,7 +539,7 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
     hidemu::press(m_kbd, kS);
     hidemu::release(m_kbd, kS);
     QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
-    QTRY_COMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    QTRY_COMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
     QVERIFY(profileRow(QStringLiteral("2"))->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
         QStringLiteral("background-color")));
     QVERIFY(!profileRow(QStringLiteral("2"))
@@ -547,8 +550,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
                 ->findChild<QFrame *>(QStringLiteral("frame"))
                 ->styleSheet()
                 .contains(QStringLiteral(":hover")));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify profile info successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(profile(), &all);
@@ -558,8 +561,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
 
     // The profile shown in the editor deleted behind it: its rename says so.
     QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Other"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Other"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
     all.clear();
     m_xml.readProfileList(profile(), &all);

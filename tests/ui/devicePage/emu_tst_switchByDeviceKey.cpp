@@ -32,6 +32,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -217,7 +219,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     a->click();
     QCOMPARE(page()->selectKeyDec(), kA);
     QVERIFY(ui()->frame_Custom->isVisible());
-    QVERIFY(ui()->toolButton_RemapKey->isSelected());
+    QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QWidget *toolTab = ui()->stackedWidget_Tool->currentWidget();
 
     QVERIFY(hidemu::press(m_kbd, kS));
@@ -228,7 +230,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     QVERIFY(!ui()->frame_Custom->isVisible());
     QCOMPARE(page()->selectKeyDec(), -1);
     QVERIFY(!a->isSelected());
-    QVERIFY(!ui()->toolButton_RemapKey->isSelected());
+    QVERIFY(!areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), toolTab);
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 2, kA)->keyCode), QByteArray("-1"));
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 1, kA)->Value), QByteArray::number(kB));
@@ -236,7 +238,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     // A clicked again shows its function in profile 2: none.
     a->click();
     QVERIFY(ui()->frame_Custom->isVisible());
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     QCOMPARE(page()->keyFunctions()->panel()->find<DResetDefaultPage>()->currentKeyName(), QStringLiteral("A"));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();

@@ -2,6 +2,9 @@
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/areaTheme.h"
+#include "ui/mainwidget/devicePage/profileArea.h"
+#include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -86,12 +89,7 @@ int alphaOf(const QString &text)
     return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
 }
 
-// A font rule of the theme templates: bold (a bare 75 would be read as a
-// nearly thin CSS weight), the size, the family.
-QString fontRule(int points, const QString &placeholder)
-{
-    return QStringLiteral("font: bold %1pt \"%2\";").arg(points).arg(placeholder);
-}
+using areaTheme::fontRule;
 
 } // namespace
 
@@ -108,7 +106,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
-    ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
     focusRing::attach(ui->scrollArea);
@@ -136,7 +133,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_models, &deviceModels::sigNoticeAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctionController = new keyFunctionController(this, ui);
+    m_keyFunctionController = new keyFunctionController(this, ui->page_CustomKey->form());
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
@@ -146,7 +143,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
     m_mouse = new mouseController(this, ui);
-    m_profiles = new profileController(this, ui);
+    m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
@@ -450,13 +447,13 @@ void DDevicePage::initButtonLists()
     m_lightTab->initKeyboardLightList();
     m_lightTab->initSideLightList();
     m_lightTab->initMouseScrollAndLogoLightList();
-    ui->pushButton_Import->setToolTip(tr("Import"));
-    ui->pushButton_Add->setToolTip(tr("Add"));
 }
 
 void DDevicePage::updateAllUI()
 {
     ui->retranslateUi(this);
+    ui->page_ProfileOperate->retranslate();
+    ui->page_CustomKey->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
@@ -544,7 +541,7 @@ void DDevicePage::changeAppTheme()
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
                                             "border-right: 2px solid rgb(%2);}")
                                  .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
-    one(ui->frame_2, QStringLiteral("QFrame#frame_2"), t.DeviceCenterBgColor);
+    ui->page_CustomKey->applyTheme(t, one);
     one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
     one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
     one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
@@ -578,22 +575,6 @@ void DDevicePage::changeAppTheme()
     ui->widget_4->setStyleSheet(scrollRules);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);")
-                                            .arg(t.TextCheckedColor)
-                                        + fontRule(12, t.TextFont) + QStringLiteral("}"));
-    one(ui->frame_22, QStringLiteral("QFrame#frame_22"), t.DeviceCenterBgColor);
-    ui->frame_27->setStyleSheet(
-        QStringLiteral("QFrame#frame_27{border: none;border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
-    ui->widget_profile->setStyleSheet(scrollRules);
-    one(ui->scrollArea_2, QStringLiteral("QScrollArea#scrollArea_2"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents_2, QStringLiteral("QWidget#scrollAreaWidgetContents_2"), QStringLiteral("0,0,0,1"));
-    one(ui->frame_13, QStringLiteral("QFrame#frame_13"), t.DeviceRightBgColor);
-    ui->page_profileModify->setStyleSheet(
-        (QStringLiteral("QLabel{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("}QTextEdit{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("background-color: rgb(%2);border: 1px solid rgb(%1);}"
-                          "QTextEdit:hover{border: 1px solid rgb(%3);}QTextEdit:pressed{border: 1px solid rgb(%3);}"))
-            .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
         (QStringLiteral("QLineEdit{color: rgb(%2);") + fontRule(10, QStringLiteral("%4"))
          + QStringLiteral("background-color: rgb(%1);border: 1px solid rgb(%2);}"
@@ -609,8 +590,7 @@ void DDevicePage::changeAppTheme()
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
                  t.TextCheckedColor, t.TextFont, radius);
     };
-    ui->pushButton_selectAppPath->setStyleSheet(framed(QStringLiteral("border-radius:0px;")));
-    ui->frame_26->setStyleSheet(framed(QStringLiteral("border-radius:8px;")));
+    ui->page_ProfileOperate->applyTheme(t, scrollRules, framed, one);
 
     ui->frame_7->setStyleSheet(tabs);
     ui->frame_ModeSelect->setStyleSheet(tabs);
@@ -662,7 +642,6 @@ void DDevicePage::changeAppTheme()
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
     // theme when it appears.
-    one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
@@ -795,10 +774,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->pushButton_AppMode->setChecked(true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                       static_cast<QWidget *>(ui->toolButton_OpenApp)})
-        w->show();
+    ui->page_CustomKey->setAppOnlyFunctionsShown(true);
     m_selectKeyDec = -1;
 
     if (deviceType() == deviceKind::keyboard) {
@@ -1120,12 +1096,84 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
-    ui->frame_Custom->hide();
+    closeSidePanel();
     if (m_shown->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_Test_clicked() {}
+
+// ---- what one area asks of another ---------------------------------------------
+
+void DDevicePage::showProfileCaption(const QString &name)
+{
+    ui->label_currentProfileName->setText(name);
+}
+
+bool DDevicePage::isCustomListShown() const
+{
+    return ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
+}
+
+void DDevicePage::showToolTab(int id)
+{
+    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+        button->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(toolPage(id));
+}
+
+void DDevicePage::setLightSynchronizeChecked(bool checked)
+{
+    ui->checkBox_LightSynchronize->setChecked(checked);
+}
+
+void DDevicePage::markMusicalRhythmSelected()
+{
+    ui->toolButton_MusicalRhythm->setSelected(true);
+}
+
+void DDevicePage::showDefaultKeyFunction()
+{
+    ui->page_CustomKey->showDefaultFunction();
+}
+
+void DDevicePage::setAppOnlyFunctionsShown(bool shown)
+{
+    ui->page_CustomKey->setAppOnlyFunctionsShown(shown);
+    ui->pushButton_Performance->setVisible(shown);
+    ui->pushButton_CustomList->setVisible(shown);
+}
+
+QWidget *DDevicePage::toolPage(int id) const
+{
+    const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
+                                    ui->page_MousePerformance, ui->page_MouseDpiConfig};
+    return pages.value(id);
+}
+
+void DDevicePage::closeSidePanel()
+{
+    ui->frame_Custom->hide();
+}
+
+bool DDevicePage::isSidePanelOpen() const
+{
+    return !ui->frame_Custom->isHidden();
+}
+
+void DDevicePage::openSidePanelOnKeys()
+{
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+bool DDevicePage::isKeyPanelOpen() const
+{
+    return !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+}
 
 // ---- the hidden buttons --------------------------------------
 

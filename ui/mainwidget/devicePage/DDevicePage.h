@@ -147,6 +147,34 @@ public:
     // The on-board download or reset running on this link's keyboard ends.
     void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
+    // ---- what one area asks of another, done by the area that owns it --------------
+    // The header's caption of the profile shown.
+    void showProfileCaption(const QString &name);
+    // The tool tab under the keyboard shows the list of bound keys.
+    bool isCustomListShown() const;
+    // The tool tab of this id of the "operate" group checked and its page shown
+    // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
+    void showToolTab(int id);
+    // The light tab's synchronisation box, checked or not (no click).
+    void setLightSynchronizeChecked(bool checked);
+    // The light tab marks Musical Rhythm as the effect in use.
+    void markMusicalRhythmSelected();
+    // The key-function panel shows Default, its button selected.
+    void showDefaultKeyFunction();
+    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
+    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
+    void setAppOnlyFunctionsShown(bool shown);
+    // The page under the keyboard of a tool tab's id (see showToolTab()), for
+    // the view it hosts.
+    QWidget *toolPage(int id) const;
+    // The side panel (key functions, light, profiles) closes, is open, opens
+    // on the key functions with their tab checked.
+    void closeSidePanel();
+    bool isSidePanelOpen() const;
+    void openSidePanelOnKeys();
+    // The side panel is open on the key functions.
+    bool isKeyPanelOpen() const;
+
 signals:
     // Every text the page's toast is given to show (at once or queued).
     void sigNoticeShown(const QString &text);

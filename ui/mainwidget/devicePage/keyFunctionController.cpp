@@ -4,7 +4,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
-#include "ui_DDevicePage.h"
+#include "ui_keyFunctionArea.h"
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
@@ -59,7 +59,7 @@ const mouseButtonRow kMouseButtons[8] = {
 
 // ---- construction -------------------------------------------------------------------
 
-keyFunctionController::keyFunctionController(DDevicePage *page, Ui::DDevicePage *form)
+keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
@@ -69,11 +69,11 @@ keyFunctionController::keyFunctionController(DDevicePage *page, Ui::DDevicePage 
     m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
     connectKeyFunctionPages();
 
-    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
-    host(ui->page_Performance, m_pPerformancePage);
+    m_pPerformancePage = new DPerformancePage(m_page->toolPage(0));
+    host(m_page->toolPage(0), m_pPerformancePage);
     connect(m_pPerformancePage, &DPerformancePage::sigNotice, m_page, &DDevicePage::showNotice);
-    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
-    host(ui->page_CustomList, m_pCustomEventListPage);
+    m_pCustomEventListPage = new DCustomEventListPage(m_page->toolPage(1));
+    host(m_page->toolPage(1), m_pCustomEventListPage);
     connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
             &keyFunctionController::onKeyboardClicked);
 
@@ -157,14 +157,12 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
             return;
         }
         if (kind && kind->capturesKeys()) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
-            ui->pushButton_SoftKeyboard->setChecked(true);
+            m_page->showToolTab(2);
         } else if (deviceType() == deviceKind::mouse) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
+            m_page->showToolTab(4);
         } else {
             m_page->onCurIndexChangedOperate(1);
-            ui->pushButton_CustomList->setChecked(true);
+            m_page->showToolTab(1);
         }
         initKeyFunctionList();
         if (!kind)
@@ -203,13 +201,11 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
 
 void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
 {
-    ui->frame_Custom->hide();
+    m_page->closeSidePanel();
     if (deviceType() == deviceKind::keyboard) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        ui->pushButton_Performance->setChecked(true);
+        m_page->showToolTab(0);
     } else if (deviceType() == deviceKind::mouse) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
+        m_page->showToolTab(4);
     }
     if (m_model->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
@@ -311,14 +307,10 @@ void keyFunctionController::openPageForBinding(int operateType, bool isMouseButt
 
 void keyFunctionController::openKeyCustomPanel()
 {
-    if ((!ui->frame_Custom->isHidden() && m_page->currentTab() == 0) || !isCurrentOpen())
+    if ((m_page->isSidePanelOpen() && m_page->currentTab() == 0) || !isCurrentOpen())
         return;
     qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-    ui->frame_Custom->show();
-    ui->pushButton_Custom->setChecked(true);
-    ui->pushButton_Led->setChecked(false);
-    ui->pushButton_PerformanceChang->setChecked(false);
+    m_page->openSidePanelOnKeys();
 }
 
 void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
@@ -505,7 +497,7 @@ void keyFunctionController::markKeyBound(int keyDec, bool bound)
     m_model->setKeyBound(keyDec, bound);
     key->setHaveCustom(bound);
     view->updateKeyNames();
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+    if (m_page->isCustomListShown()) {
         if (!bound)
             qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
         m_pCustomEventListPage->rebuildList(m_model->store(), m_model->profileFilePath().constData(),

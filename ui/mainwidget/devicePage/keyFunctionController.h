@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Ui {
-class DDevicePage;
+class keyFunctionArea;
 }
 
 class deviceModel;
@@ -37,7 +37,7 @@ class keyFunctionController : public QObject
 {
     Q_OBJECT
 public:
-    keyFunctionController(DDevicePage *page, Ui::DDevicePage *form);
+    keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     ~keyFunctionController() override;
@@ -115,7 +115,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
+    Ui::keyFunctionArea *ui;
     // Constructed before the key-function pages' own hooks, as the page's was.
     WindowsHookInterface m_hookInterface;
     // The key-function pages, one per kind of function.

@@ -203,9 +203,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         return;
     }
     m_page->keyFunctions()->initKeyFunctionList();
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    if (auto *def = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(0)))
-        def->setSelected(true);
+    m_page->showDefaultKeyFunction();
     m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
     DDeviceKeyboardLink *link = m_model->link();
 
@@ -225,12 +223,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         if (link)
             link->setOnboardMode(0);
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-        for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                           static_cast<QWidget *>(ui->toolButton_Shortcuts),
-                           static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                           static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
-                           static_cast<QWidget *>(ui->pushButton_CustomList)})
-            w->show();
+        m_page->setAppOnlyFunctionsShown(true);
         ui->pushButton_CustomList->setChecked(true);
         m_page->onCurIndexChangedOperate(1);
         m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
@@ -308,11 +301,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     m_page->adjustModeRowMargins();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                       static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
-                       static_cast<QWidget *>(ui->pushButton_CustomList)})
-        w->hide();
+    m_page->setAppOnlyFunctionsShown(false);
     ui->pushButton_SoftKeyboard->setChecked(true);
     m_page->onCurIndexChangedOperate(2);
 }

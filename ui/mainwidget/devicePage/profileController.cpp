@@ -11,7 +11,7 @@
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
-#include "ui_DDevicePage.h"
+#include "ui_profileArea.h"
 
 #include "core/DDataManager.h"
 #include "core/damagedFiles.h"
@@ -53,7 +53,7 @@ const char *const kProfileIndexProperty = "profileIndex";
 
 } // namespace
 
-profileController::profileController(DDevicePage *page, Ui::DDevicePage *form)
+profileController::profileController(DDevicePage *page, Ui::profileArea *form)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
@@ -109,9 +109,9 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     proFileInfo info;
     xml->readProfileInfo(path, key.constData(), &info);
     m_model->setCurrentProfileName(QString::fromUtf8(info.name));
-    ui->label_currentProfileName->setText(m_model->currentProfileName());
+    m_page->showProfileCaption(m_model->currentProfileName());
 
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+    if (m_page->isCustomListShown()) {
         qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Into CustomList *** ------------------------");
         m_page->keyFunctions()->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
     }
@@ -134,10 +134,10 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
                 m_page->onCurIndexChangedMainPage(1);
                 m_page->onCurIndexChangedMainPage(0);
             }
-            ui->checkBox_LightSynchronize->setChecked(true);
+            m_page->setLightSynchronizeChecked(true);
             m_page->lightTab()->onCurIndexChanged_Led(14);
             m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
-            ui->toolButton_MusicalRhythm->setSelected(true);
+            m_page->markMusicalRhythmSelected();
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
@@ -148,7 +148,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
             m_page->lightTab()->onSendSetKeyboardColorData();
             const int synchronize = xml->readSynchronizeStatus(path, key.constData());
             m_page->lightTab()->setSynchronizeStatus(synchronize);
-            ui->checkBox_LightSynchronize->setChecked(synchronize == 1);
+            m_page->setLightSynchronizeChecked(synchronize == 1);
             m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
         }
         m_page->lightTab()->updateKeyboardLayerOrder(m_model->keyboardLedType());
@@ -188,8 +188,7 @@ void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileInd
 
 void profileController::resetKeyFunctionSelection()
 {
-    ui->pushButton_Performance->setChecked(true);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    m_page->showToolTab(0);
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
     m_page->keyFunctions()->unselectKeyButton();
@@ -202,8 +201,7 @@ void profileController::clearKeyFunctionPanel()
     m_page->setSelectedKey(-1, QString());
     m_page->keyFunctions()->initKeyFunctionList();
     m_page->setSelectPage(10);
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    ui->toolButton_Default->setSelected(true);
+    m_page->showDefaultKeyFunction();
 }
 
 void profileController::loadKeyFunctionPages()
@@ -320,13 +318,13 @@ void profileController::on_pushButton_OK_clicked()
     m_page->showNotice(DDevicePage::tr("Modify profile info successful"));
     if (edited == m_model->currentProfileIndex()) {
         m_model->setCurrentProfileName(newName);
-        ui->label_currentProfileName->setText(newName);
+        m_page->showProfileCaption(newName);
     }
 }
 
 void profileController::on_pushButton_CloseProfile_clicked()
 {
-    ui->frame_Custom->hide();
+    m_page->closeSidePanel();
     if (m_model->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
@@ -377,11 +375,10 @@ void profileController::closeKeyPanelOfOldProfile()
     // The open key panel showed the old profile's function of the selected
     // key or button, and its OK would save that into the new profile: it
     // closes, no key is selected, and the tool tab shown stays.
-    const bool keyPanelOpen =
-        !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+    const bool keyPanelOpen = m_page->isKeyPanelOpen();
     if (!keyPanelOpen || m_model->deviceWorkMode() != 0)
         return;
-    ui->frame_Custom->hide();
+    m_page->closeSidePanel();
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
     m_page->keyFunctions()->unselectKeyButton();
@@ -473,7 +470,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     xml->readProfileInfo(file.constData(), key.constData(), &info);
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
-    ui->label_currentProfileName->setText(name);
+    m_page->showProfileCaption(name);
     m_page->keyFunctions()->panel()->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == deviceKind::keyboard) {
@@ -484,8 +481,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         resetKeyFunctionSelection();
     } else {
         m_page->mouse()->applyMouseProfile(index);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        m_page->showToolTab(4);
     }
     for (profileListItem *r : qAsConst(m_listProfileItem))
         r->setSelected(r == row);
@@ -718,7 +714,7 @@ void profileController::reloadKeyBindingsShown()
     }
     const int current = m_model->currentProfileIndex();
     markBoundKeys(current);
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+    if (m_page->isCustomListShown())
         m_page->keyFunctions()->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.

@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace Ui {
-class DDevicePage;
+class profileArea;
 }
 
 class deviceModel;
@@ -31,7 +31,7 @@ class profileController : public QObject
 {
     Q_OBJECT
 public:
-    profileController(DDevicePage *page, Ui::DDevicePage *form);
+    profileController(DDevicePage *page, Ui::profileArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -104,7 +104,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
+    Ui::profileArea *ui;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
