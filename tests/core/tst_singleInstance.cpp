@@ -1,6 +1,8 @@
 // Starts the real program (headless) on a private HOME and runtime folder and
 // checks how several starts of it behave.
 
+#include "tests/common/environmentSkip.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -245,7 +247,7 @@ void tst_SingleInstance::runtimeFolderFallback()
     QFETCH(bool, trusted);
     QFETCH(QString, told);
     if (before == QLatin1String("nobody") && ::geteuid() != 0)
-        QSKIP("making a folder as another user needs root (runuser)");
+        SKIP_FOR_ENVIRONMENT("making a folder as another user needs root (runuser)");
 
     // A shared temporary folder, as /tmp is: every user may make entries.
     QTemporaryDir tempRoot;
@@ -348,5 +350,5 @@ void tst_SingleInstance::killedPreferencesSaveNeverDelaysNextStart()
     m_temp.reset();
 }
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+TEST_GUILESS_MAIN_TELLING_SKIPS(tst_SingleInstance)
 #include "tst_singleInstance.moc"
