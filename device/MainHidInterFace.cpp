@@ -209,6 +209,20 @@ bool MainHidInterFace::waitCommandsWritten(int timeoutMs)
     return written;
 }
 
+bool MainHidInterFace::waitWriterIdle(int timeoutMs)
+{
+    if (onWorkerThread())
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(qMax(0, timeoutMs));
+    const quint64 target = ++m_writerPassesAsked;
+    // A pass under way may have looked at the queues before the call: the
+    // wake makes the writer begin another once it is done.
+    wakeWriter();
+    std::unique_lock<std::mutex> lock(m_commandQueueLock);
+    m_commandWritten.wait_until(lock, deadline, [&] { return !m_isOpen || m_writerPassDone >= target; });
+    return m_isOpen && m_writerPassDone >= target;
+}
+
 int MainHidInterFace::hidWriteLightData(uchar *data, int length)
 {
     Q_UNUSED(length)
@@ -590,6 +604,8 @@ void MainHidInterFace::writerLoop()
             m_writerWake.wait();
         if (!m_isOpen)
             return;
+        // The waits for an idle writer asked for before this pass began.
+        const quint64 passAsked = m_writerPassesAsked.load();
         // A beat switched off or changed during the wait takes no frame now.
         if (pulling && m_framePullMs.load() == beatMs) {
             const clock::time_point now = clock::now();
@@ -608,6 +624,18 @@ void MainHidInterFace::writerLoop()
         }
         if (!m_isOpen)
             return;
+        if (passAsked > 0) {
+            bool tell = false;
+            {
+                std::lock_guard<std::mutex> lock(m_commandQueueLock);
+                if (m_writerPassDone < passAsked) {
+                    m_writerPassDone = passAsked;
+                    tell = true;
+                }
+            }
+            if (tell)
+                m_commandWritten.notify_all();
+        }
     }
 }
 

@@ -394,6 +394,20 @@ if(TEST tst_popupsOnWayland)
     set_tests_properties(tst_popupsOnWayland PROPERTIES SKIP_RETURN_CODE 77)
     set_property(TEST tst_popupsOnWayland APPEND PROPERTY LABELS installed-environment)
 endif()
+# The colour pickers place the cursor and read the window's own pixels, which
+# the offscreen platform the tests run on allows; the picture table is listed
+# by imagegen, which the build makes.
+foreach(_test tst_svColorArea tst_colorWheelTool tst_pictures)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
+        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+    endif()
+endforeach()
+# Making a folder as another user needs root, which CI has and a developer
+# may not.
+if(TEST tst_singleInstance)
+    set_tests_properties(tst_singleInstance PROPERTIES SKIP_RETURN_CODE 77)
+endif()
 
 # ---- a save's result cannot be dropped -----------------------------------------
 # Each file is compiled (syntax only, nothing written) with the flags and

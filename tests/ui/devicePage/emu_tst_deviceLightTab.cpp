@@ -347,7 +347,11 @@ void tst_DeviceLightTab::syncOnStreamsOffStops()
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
     QCOMPARE(hidemu::lightState(m_kbd).syncOffReports, offBefore + 1);
     const hidemu::LightState stopped = hidemu::lightState(m_kbd);
-    QTest::qWait(200);   // several stream intervals: nothing may follow the 0x17
+    // Stopped at the source; once what the worker was handed is written,
+    // nothing may have followed the 0x17.
+    QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
+    QVERIFY(!page()->keyboardLightEngine()->isStreamHandedOver());
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     const hidemu::LightState later = hidemu::lightState(m_kbd);
     QCOMPARE(later.keyFramesWhole + later.keyFramesTorn, stopped.keyFramesWhole + stopped.keyFramesTorn);
     QCOMPARE(later.syncOnReports, stopped.syncOnReports);
@@ -589,7 +593,10 @@ void tst_DeviceLightTab::unplugWhileStreaming()
     // The other keyboard takes its place; its profile does not synchronise.
     QTRY_COMPARE(page()->currentHidPath(), next);
     QVERIFY(page()->currentHidPath() != gone);
-    QTest::qWait(100);   // stream ticks after the removal find no device
+    // What the removal and the switch queued has run and reached the other
+    // keyboard: the stream stayed off.
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
     QVERIFY(!ui()->checkBox_LightSynchronize->isChecked());
     QVERIFY(!page()->keyboardLightEngine()->isSyncOn());
     QCOMPARE(hidemu::lightState(m_narrow).syncOnReports, uint64_t(0));

@@ -454,19 +454,8 @@ void tst_DeviceProfiles::applyingAProfile()
     // Musical Rhythm: streamed, so no 0x07; synchronisation on whatever is stored.
     page()->form()->checkBox_LightSynchronize->setChecked(false);
     // The light reports of the switches above may still be on their way to
-    // the device: count from when they have arrived (nothing new for 150 ms).
-    QElapsedTimer total;
-    total.start();
-    for (bool quiet = false; !quiet && total.elapsed() < 3000;) {
-        const hidemu::LightSettings seen = hidemu::lightSettings(m_kbd);
-        QElapsedTimer still;
-        still.start();
-        while (hidemu::lightSettings(m_kbd).sideReports == seen.sideReports
-               && hidemu::lightSettings(m_kbd).keyReports == seen.keyReports && !quiet) {
-            QTest::qWait(10);
-            quiet = still.elapsed() >= 150;
-        }
-    }
+    // the device: count from when they have arrived.
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);

@@ -297,7 +297,12 @@ void tst_KeyFunctions::macroModes()
     }
     if (mode == 4)
         hidemu::release(m_kbd, key);
-    QTest::qWait(400);   // a pass still running ends within its 190 ms of delays
+    // A pass still running ends within its 190 ms of delays; then what the
+    // passes handed the worker is written.
+    DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+    QVERIFY(link);
+    QTRY_COMPARE_WITH_TIMEOUT(link->runningMacroCount(), 0, 5000);
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
     const auto played = edges();
     QVERIFY(played.size() % 2 == 0);
     // Passes of A down 40 ms into the pass and up 150 ms later: each edge no
@@ -322,7 +327,8 @@ void tst_KeyFunctions::macroModes()
         QCOMPARE(played.size(), 6);
     // Stopped: nothing more comes.
     const int settled = played.size();
-    QTest::qWait(500);   // more than two passes' worth of time
+    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QCOMPARE(link->runningMacroCount(), 0);
     QCOMPARE(edges().size(), settled);
 }
 

@@ -793,7 +793,16 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
     for (const hidemu::ReceivedReport &r : macro)
         QCOMPARE(hex(r.data.data(), 6), QByteArray("01 19 00 00 00 3A"));
     const size_t count = hidemu::receivedCount(m_id);
-    QTest::qWait(300);
+    // The download's sequence has ended with no timer left that could send
+    // again, and what the worker was handed is written.
+    const QList<ackedReportSequence *> sequences = m_page->onboard()->findChildren<ackedReportSequence *>();
+    QVERIFY(!sequences.isEmpty());
+    for (ackedReportSequence *sequence : sequences) {
+        QVERIFY(!sequence->isRunning());
+        for (QTimer *timer : sequence->findChildren<QTimer *>())
+            QVERIFY(!timer->isActive());
+    }
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
     QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 4);
     QVERIFY(hidemu::receivedCount(m_id) - count < 3);   // handshakes only
 }

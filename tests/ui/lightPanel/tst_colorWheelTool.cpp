@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 #include "core/xmlInterface.h"
+#include "tests/common/environmentSkip.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -840,7 +841,7 @@ void tst_ColorWheelTool::discPressTakesPickedColour()
     const QPoint at(100, 60);
     QCursor::setPos(wheel->mapToGlobal(at));
     if (QCursor::pos() != wheel->mapToGlobal(at))
-        QSKIP("the platform does not let the test place the cursor");
+        SKIP_FOR_ENVIRONMENT("the platform does not let the test place the cursor");
     QSignalSpy rgb(wheel, &SVColorArea::sigGetRGB);
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
     QTest::mousePress(wheel, Qt::LeftButton, Qt::NoModifier, at);
@@ -1054,5 +1055,5 @@ void tst_ColorWheelTool::everyPictureOfTheFormExists()
     }
 }
 
-QTEST_MAIN(tst_ColorWheelTool)
+TEST_MAIN_TELLING_SKIPS(tst_ColorWheelTool)
 #include "tst_colorWheelTool.moc"

@@ -220,7 +220,11 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
     m_window = nullptr;
     hidemu::unplugAll();
     startWindow();
-    QTest::qWait(200);
+    // Loaded as the first start was when it told: the devices settled, the
+    // keyboard's lights sent from its profile, and what that queued done.
+    QTRY_VERIFY(m_window->devicesSettled());
+    QTRY_VERIFY(hidemu::lightSettings(m_id).keyReports > 0);
+    QVERIFY(emuFixture::handedCommandsWritten(m_window->devicePage()->currentHidInterFace()));
     QCOMPARE(logText().count(QStringLiteral("Damaged file ")), damagedLines);
     QCOMPARE(QDir(info.path()).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
     QVERIFY(m_window->toldNotices().isEmpty());
