@@ -3,6 +3,7 @@
 #include "ui_DMainWidget.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "core/startupPreferences.h"
 #include "platform/trayAvailability.h"
@@ -1053,14 +1054,10 @@ void DMainWidget::applyTheme(int index)
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
 
     // The window's toast in the colours of the device page's.
-    auto colourOf = [](const QString &rgb, int alpha) {
-        const QStringList parts = rgb.split(QLatin1Char(','));
-        return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
-                      alpha);
-    };
+    using themeColorText::toColor;
     if (m_pCbNotice) {
-        m_pCbNotice->setBackgroundColor(colourOf(theme.AllBgColor, 200));
-        m_pCbNotice->setTextColor(colourOf(theme.TextCheckedColor, 255));
+        m_pCbNotice->setBackgroundColor(toColor(theme.AllBgColor, 200));
+        m_pCbNotice->setTextColor(toColor(theme.TextCheckedColor, 255));
     }
 
     if (data->isBgImageUsing()) {
@@ -1075,8 +1072,8 @@ void DMainWidget::applyTheme(int index)
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        m_bgBackground->setColours(colourOf(theme.MainWidgetBgColor, 255), colourOf(theme.MainWidgetBorderColor, 255));
-        m_mainBackground->setColours(colourOf(theme.MainWidgetBgColor, 255));
+        m_bgBackground->setColours(toColor(theme.MainWidgetBgColor, 255), toColor(theme.MainWidgetBorderColor, 255));
+        m_mainBackground->setColours(toColor(theme.MainWidgetBgColor, 255));
         if (!m_mainBackground->isEnabled()) {
             ui->frame_Main->setStyleSheet(QString());
             m_mainBackground->setEnabled(true);

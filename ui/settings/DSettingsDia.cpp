@@ -6,6 +6,7 @@
 
 #include "ui/mainwidget/CbNotice.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "core/QtLinguist.h"
@@ -59,21 +60,6 @@ bool loadLanguage(int index)
     // process, never deleted, as the application's own would be.
     static QtLinguist *own = new QtLinguist;
     return own->setLanguage(index);
-}
-
-// Red, green and blue of a theme colour text ("r,g,b" or "r,g,b,a"); a
-// missing number counts as 0.
-QColor colourOf(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
-// "r,g,b" of a theme colour text that may carry a fourth (alpha) number.
-QString rgbOnly(const QString &text)
-{
-    return text.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
 }
 
 QVariant readSetting(const QString &iniPath, const QString &key)
@@ -562,15 +548,16 @@ void DSettingsDia::applyThemeStyle()
     DDataManager *data = DDataManager::getInstance();
     const themeColorData t = data->getThemeColor();
 
-    m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
-    m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColorText::toColor(t.AllBgColor, 200));
+    m_notice->setTextColor(themeColorText::toColor(t.TextCheckedColor, 255));
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
     // The two frames that hold the whole dialog are painted: a sheet on
     // them would restyle every widget of the dialog at each theme switch.
-    frameBackground::of(ui->frame_16, true)->setColours(QColor(), colourOf(t.MainWidgetBorderColor, 255));
+    frameBackground::of(ui->frame_16, true)
+        ->setColours(QColor(), themeColorText::toColor(t.MainWidgetBorderColor, 255));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
                        " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
@@ -580,7 +567,7 @@ void DSettingsDia::applyThemeStyle()
     for (QFrame *logo : {ui->frame_LogoSet, ui->frame_CompanyLogo})
         if (logo->styleSheet() != logoSheet)
             logo->setStyleSheet(logoSheet);
-    frameBackground::of(ui->frame_Bg, false)->setColours(colourOf(t.SettingsBgColor, 255));
+    frameBackground::of(ui->frame_Bg, false)->setColours(themeColorText::toColor(t.SettingsBgColor, 255));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton { border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4); font: bold 11pt \"%6\"; }"
@@ -628,7 +615,7 @@ QString DSettingsDia::buttonSheetOf(const themeColorData &t)
                           " QPushButton:hover { background-color: rgba(%7, 130); border: 1px solid rgb(%5); }"
                           " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
         .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
-             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.SettingsControlHoverBgColor));
+             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, themeColorText::rgb(t.SettingsControlHoverBgColor));
 }
 
 void DSettingsDia::applyAboutTheme()

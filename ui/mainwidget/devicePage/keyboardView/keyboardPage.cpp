@@ -2,6 +2,7 @@
 
 #include "ui/mainwidget/ArrowWidget.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "core/appPaths.h"
 #include "ui/mainwidget/devicePage/lightPanel/buildUpColorShowArea.h"
@@ -279,21 +280,15 @@ QMap<int, keyMatrixInfo> keyboardPage::getKeyMatrixMap() const
     return places;
 }
 
-QColor keyboardPage::themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(qBound(0, parts.value(0).trimmed().toInt(), 255), qBound(0, parts.value(1).trimmed().toInt(), 255),
-                  qBound(0, parts.value(2).trimmed().toInt(), 255), 255);
-}
-
 void keyboardPage::applyKeyThemeColors()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     // Without a loaded theme the keys keep their built-in colours.
+    using themeColorText::toColor;
     const QColor clicked = theme.DeviceKeyClickedColor.isEmpty() ? QColor(255, 128, 0)
-                                                                 : themeColour(theme.DeviceKeyClickedColor);
+                                                                 : toColor(theme.DeviceKeyClickedColor, 255);
     const QColor haveCustom = theme.DeviceKeyHaveCustomColor.isEmpty() ? QColor(255, 49, 53)
-                                                                       : themeColour(theme.DeviceKeyHaveCustomColor);
+                                                                       : toColor(theme.DeviceKeyHaveCustomColor, 255);
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
             if (button)
@@ -308,7 +303,7 @@ void keyboardPage::applyThemeStyle()
     m_tipFont = theme.TextFont;
     m_accentColour = theme.TextCheckedColor;
     if (!theme.DeviceKeyHaveCustomColor.isEmpty()) {
-        const QColor band = themeColour(theme.DeviceKeyHaveCustomColor);
+        const QColor band = themeColorText::toColor(theme.DeviceKeyHaveCustomColor);
         m_dragArea->setAreaColor(band.red(), band.green(), band.blue());
     }
     if (!m_keyMap.isEmpty())

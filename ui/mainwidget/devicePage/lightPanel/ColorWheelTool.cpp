@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
@@ -49,15 +50,6 @@ int defaultKeyDirection(int ledType)
     case 12: case 100: return 2;
     default: return 0;
     }
-}
-
-// Splits "r,g,b[,a]" into its first three numbers.
-void splitRgb(const QString &text, int *r, int *g, int *b)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    *r = parts.value(0).trimmed().toInt();
-    *g = parts.value(1).trimmed().toInt();
-    *b = parts.value(2).trimmed().toInt();
 }
 
 } // namespace
@@ -1061,9 +1053,7 @@ void ColorWheelTool::applyThemeStyle()
     ensurePolished();
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_accentColor = theme.TextCheckedColor;
-    int r = 0, g = 0, b = 0;
-    splitRgb(theme.TextCheckedColor, &r, &g, &b);
-    m_svColorArea->setThemeColor(QColor(r, g, b));
+    m_svColorArea->setThemeColor(themeColorText::toColor(theme.TextCheckedColor, 255));
 
     setColorButtonStyle(ui->pushButton_beforeColor, m_topR, m_topG, m_topB);
     setColorButtonStyle(ui->pushButton_afterColor, m_bgR, m_bgG, m_bgB);
@@ -1086,7 +1076,8 @@ void ColorWheelTool::applyThemeStyle()
                                         theme.TextDefaultColor, theme.TextFont, theme.DeviceControlHoverColor,
                                         theme.TextCheckedColor));
 
-    splitRgb(theme.DeviceColorToolSliderTextColor, &r, &g, &b);
+    const QColor sliderText = themeColorText::toColor(theme.DeviceColorToolSliderTextColor);
+    const int r = sliderText.red(), g = sliderText.green(), b = sliderText.blue();
     m_brightnessSlider->setThemeColors(r, g, b, theme.DeviceColorToolSliderTopColor,
                                        theme.DeviceColorToolSliderBottomColor, theme.TextFont);
     m_speedSlider->setThemeColors(r, g, b, theme.DeviceColorToolSliderTopColor,
