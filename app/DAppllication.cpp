@@ -11,6 +11,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "core/QtLinguist.h"
 #include "core/appPaths.h"
+#include "core/appPreferences.h"
 #include "core/damagedFiles.h"
 #include "core/preferencesFile.h"
 #include "core/settingsLeftovers.h"
@@ -81,7 +82,6 @@ DAppllication::~DAppllication()
     DSettingsDia::setLanguageLoader({});
     delete m_mainWidget;
     delete m_loginWidget;
-    delete m_settings;
     delete m_linguist;
 }
 
@@ -132,7 +132,8 @@ void DAppllication::initApplication()
     const QString userConfig = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
     // A damaged preferences file is set aside (and logged by the data manager's
     // own check) rather than rewritten from what the parser made of it.
-    const QString prefsPath = userConfig + QStringLiteral("/ZelvikConfig.ini");
+    appPreferences prefs(userConfig);
+    const QString prefsPath = prefs.filePath();
     // This copy holds the guard, so a lock of the preferences is a dead
     // copy's: Qt would wait 30 s for one it cannot read.
     const QStringList leftovers = SettingsLeftovers::removeFor(prefsPath);
@@ -144,10 +145,8 @@ void DAppllication::initApplication()
         DamagedFiles::report(prefsPath, aside, true);
         qCWarning(lcCore, "Preferences file was damaged; kept as %s", qPrintable(aside));
     }
-    m_settings = new QSettings(prefsPath, PreferencesFile::format());
-
     // The language in use is the one stored, and the settings show it.
-    startupPreferences::startLanguage(*m_settings, QDir(userConfig).exists(), systemLanguage, [this](int index) {
+    startupPreferences::startLanguage(prefs, QDir(userConfig).exists(), systemLanguage, [this](int index) {
         bool loaded = false;
         const QString line = loadLanguage(index, &loaded);
         if (loaded)
@@ -291,9 +290,7 @@ void DAppllication::onLoginFinished(bool bok)
         DDataManager::getInstance()->writeLog(SingleInstanceGuard::lastProblem()
                                               + QStringLiteral("; this copy runs without checking for another one"));
 
-    QSettings prefs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"),
-                    PreferencesFile::format());
-    const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const bool autoStart = appPreferences(DDataManager::getInstance()->getUserConfigPath()).autoStart().value_or(false);
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QStringLiteral("AutoUp"))) {
         // Without a tray icon nothing could bring a hidden window back.

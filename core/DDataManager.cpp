@@ -7,6 +7,7 @@
 #include "core/appPaths.h"
 #include "core/damagedFiles.h"
 #include "platform/autoStart.h"
+#include "core/appPreferences.h"
 #include "core/preferencesFile.h"
 #include "core/privateFolder.h"
 #include "platform/safeFile.h"
@@ -68,7 +69,8 @@ DDataManager::DDataManager()
     // and Qt's), scratch folders and locks; a failed save sweeps its own
     // folder again.
     SafeFile::setSweptFolders({m_appDataPath});
-    const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
+    appPreferences prefs(m_userConfigPath);
+    const QString prefsPath = prefs.filePath();
     const QStringList leftovers = SafeFile::removeLeftovers(m_appDataPath, kSweepDepth)
                                   + SafeFile::removeLeftoversOf(AutoStart::entryPath())
                                   + SettingsLeftovers::removeFor(prefsPath);
@@ -78,20 +80,19 @@ DDataManager::DDataManager()
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
         DamagedFiles::report(prefsPath, aside, true);
-    QSettings prefs(prefsPath, PreferencesFile::format());
 
+    // A save that fails is logged by the preferences; the values in use stay.
     int themeIndex = 0;
-    if (prefs.contains(QStringLiteral("Theme/selectThemeIndex"))) {
-        themeIndex = prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    } else {
-        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-    }
+    if (const std::optional<int> stored = prefs.theme())
+        themeIndex = *stored;
+    else
+        static_cast<void>(prefs.setTheme(0));
 
-    if (prefs.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
-        m_bgImageUsing = prefs.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    if (const std::optional<bool> stored = prefs.backgroundImages()) {
+        m_bgImageUsing = *stored;
     } else {
         m_bgImageUsing = false;
-        prefs.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        static_cast<void>(prefs.setBackgroundImages(false));
     }
 
     QSettings defaults(defaultIniPath(), QSettings::IniFormat);
@@ -108,7 +109,7 @@ DDataManager::DDataManager()
             startupPreferences::tellLater(theme.notice);
         }
         themeIndex = theme.index;
-        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), themeIndex);
+        static_cast<void>(prefs.setTheme(themeIndex));
     }
     m_themeIndex = themeIndex;
 
@@ -117,25 +118,14 @@ DDataManager::DDataManager()
     m_fixedFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
     const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-    QString oldVersion;
-    if (prefs.contains(QStringLiteral("oldVersion/VersionInfo"))) {
-        oldVersion = prefs.value(QStringLiteral("oldVersion/VersionInfo")).toString();
-    } else {
-        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-    }
-    if (version == oldVersion) {
-        m_versionChanged = false;
-    } else {
-        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-        m_versionChanged = true;
-    }
+    const std::optional<QString> oldVersion = prefs.lastVersion();
+    m_versionChanged = oldVersion.value_or(QString()) != version;
+    if (m_versionChanged)
+        static_cast<void>(prefs.setLastVersion(version));
 
     m_synchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
 
-    prefs.sync();
-    if (prefs.status() != QSettings::NoError)
-        writeLog(QStringLiteral("Cannot write preferences file %1").arg(prefs.fileName()));
     // Files made before (by an older version, or by Qt's own save of the
     // preferences) lose their group and other permissions; later saves keep
     // the mode.

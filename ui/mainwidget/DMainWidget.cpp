@@ -26,7 +26,7 @@
 #include "core/appPaths.h"
 #include "platform/autoStart.h"
 #include "core/damagedFiles.h"
-#include "core/preferencesFile.h"
+#include "core/appPreferences.h"
 #include "core/scratchFolder.h"
 #include "platform/singleInstanceGuard.h"
 #include "platform/hidDeviceEvents.h"
@@ -177,11 +177,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     loadDeviceLists();
 
-    m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
-    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
     tellUncheckedStart();
-    m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
+    // Nobody reads it; a failed save is logged.
+    static_cast<void>(appPreferences(data->getUserConfigPath()).setMainWindowId(static_cast<int>(winId())));
 
     createTrayIcon();
     registerDeviceNotify();
@@ -272,8 +271,7 @@ DMainWidget::~DMainWidget()
     // A firmware writer ends before the window it reports to.
     m_firmwareWriter.reset();
     // The pages hold the store and the links that play macros from it: they go
-    // before the store. The window owns the store, the enumerator and the
-    // preferences object.
+    // before the store. The window owns the store and the enumerator.
     delete m_devicePage;
     m_devicePage = nullptr;
     delete m_macroPage;
@@ -284,8 +282,6 @@ DMainWidget::~DMainWidget()
     m_linkagePage = nullptr;
     delete m_enumerator;
     m_enumerator = nullptr;
-    delete m_settings;
-    m_settings = nullptr;
     delete m_xml;
     m_xml = nullptr;
     delete ui;
@@ -336,28 +332,21 @@ void DMainWidget::loadDeviceLists()
 
 void DMainWidget::writeFirstRunPreferences()
 {
-    QSettings reader(m_userIniPath, PreferencesFile::format());
-    if (!reader.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+    // A failed save is logged; the next start tries again.
+    appPreferences prefs(DDataManager::getInstance()->getUserConfigPath());
+    if (!prefs.autoStart()) {
         // The setting says what is set up: off when the entry could not be written.
         const bool written = AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName);
-        m_settings->beginGroup(QStringLiteral("AutoStart"));
-        m_settings->setValue(QStringLiteral("isAutoStart"), written);
-        m_settings->endGroup();
+        static_cast<void>(prefs.setAutoStart(written));
         if (!written) {
             DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
             startupPreferences::tellLater(tr("Start with the system could not be set up; it is off"));
         }
     }
-    if (!reader.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
-        m_settings->beginGroup(QStringLiteral("MinimizeToTray"));
-        m_settings->setValue(QStringLiteral("isMinimizeToTray"), true);
-        m_settings->endGroup();
-    }
-    if (!reader.contains(QStringLiteral("CloseToTray/isCloseToTray"))) {
-        m_settings->beginGroup(QStringLiteral("CloseToTray"));
-        m_settings->setValue(QStringLiteral("isCloseToTray"), true);
-        m_settings->endGroup();
-    }
+    if (!prefs.minimizeToTray())
+        static_cast<void>(prefs.setMinimizeToTray(true));
+    if (!prefs.closeToTray())
+        static_cast<void>(prefs.setCloseToTray(true));
 }
 
 void DMainWidget::tellUncheckedStart()
@@ -804,8 +793,7 @@ void DMainWidget::on_pushButton_Max_clicked()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    QSettings prefs(m_userIniPath, PreferencesFile::format());
-    const bool toTray = prefs.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
+    const bool toTray = appPreferences(DDataManager::getInstance()->getUserConfigPath()).closeToTray().value_or(false);
     // Without a tray icon a hidden window could never be brought back.
     if (toTray && m_trayIcon)
         hide();
@@ -826,7 +814,6 @@ void DMainWidget::quitPath()
 {
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
     close();
-    m_settings->sync();
     // Saves still on their way reach the disk before the process ends.
     m_xml->flushWrites();
     g_exitFunction(0);

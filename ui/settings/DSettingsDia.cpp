@@ -13,7 +13,7 @@
 #include "platform/autoStart.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/whenShown.h"
-#include "core/preferencesFile.h"
+#include "core/appPreferences.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -29,12 +29,6 @@
 namespace {
 
 const QString kLogo = QStringLiteral(":/images/zelvikLogo.png");
-const QString kAutoStartKey = QStringLiteral("AutoStart/isAutoStart");
-const QString kMinimizeKey = QStringLiteral("MinimizeToTray/isMinimizeToTray");
-const QString kCloseKey = QStringLiteral("CloseToTray/isCloseToTray");
-const QString kBgImageKey = QStringLiteral("ThemeBgImage/BgImageIsUsing");
-const QString kLanguageKey = QStringLiteral("Language/selectLanguageIndex");
-const QString kThemeKey = QStringLiteral("Theme/selectThemeIndex");
 
 // The maker's addresses behind the link buttons.
 const char kShopPage[] = "https://shop.example.net/";
@@ -60,26 +54,6 @@ bool loadLanguage(int index)
     // process, never deleted, as the application's own would be.
     static QtLinguist *own = new QtLinguist;
     return own->setLanguage(index);
-}
-
-QVariant readSetting(const QString &iniPath, const QString &key)
-{
-    QSettings prefs(iniPath, PreferencesFile::format());
-    return prefs.contains(key) ? prefs.value(key) : QVariant();
-}
-
-// Writes value (an invalid QVariant removes the key) and syncs; false when
-// the file could not be written.
-[[nodiscard]] bool writeSetting(const QString &iniPath, const QString &key, const QVariant &value)
-{
-    // A fresh object each time: a QSettings keeps the first error it met.
-    QSettings prefs(iniPath, PreferencesFile::format());
-    if (value.isValid())
-        prefs.setValue(key, value);
-    else
-        prefs.remove(key);
-    prefs.sync();
-    return prefs.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -119,23 +93,17 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);
 
-    m_userIniPath = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
-    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
-
     ui->frame_15->hide();
     ui->checkBox_Minimize->hide();
     ui->frame_18->hide();
     ui->frame_19->hide();
     ui->checkBox_UsingBgImage->hide();
 
-    {
-        QSettings prefs(m_userIniPath, PreferencesFile::format());
-        auto flag = [&prefs](const QString &key) { return prefs.contains(key) && prefs.value(key).toBool(); };
-        // What the system will do: the entry, whatever the ini says.
-        ui->checkBox_AutoStart->setChecked(AutoStart::isEnabled());
-        ui->checkBox_Minimize->setChecked(flag(kMinimizeKey));
-        ui->checkBox_Close->setChecked(flag(kCloseKey));
-    }
+    const appPreferences prefs = preferences();
+    // What the system will do: the entry, whatever the ini says.
+    ui->checkBox_AutoStart->setChecked(AutoStart::isEnabled());
+    ui->checkBox_Minimize->setChecked(prefs.minimizeToTray().value_or(false));
+    ui->checkBox_Close->setChecked(prefs.closeToTray().value_or(false));
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -154,12 +122,12 @@ DSettingsDia::DSettingsDia(QWidget *parent)
             ui->comboBox_Language->addItem(languageText(index));
         fillThemeList();
 
-        const int language = m_settings->contains(kLanguageKey) ? m_settings->value(kLanguageKey).toInt() : -1;
+        const int language = prefs.language().value_or(-1);
         const int row = ui->comboBox_Language->findText(languageText(language >= 1 && language <= 13 ? language : 1));
         ui->comboBox_Language->setCurrentIndex(row);
         m_languageRow = row;
 
-        m_currentThemeIndex = m_settings->contains(kThemeKey) ? m_settings->value(kThemeKey).toInt() : 0;
+        m_currentThemeIndex = prefs.theme().value_or(0);
         selectThemeItem();
     }
 
@@ -182,7 +150,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
 DSettingsDia::~DSettingsDia()
 {
-    delete m_settings;
     delete ui;
 }
 
@@ -273,28 +240,18 @@ QString DSettingsDia::notSavedText(const QString &setting) const
     return tr("\"%1\" was not saved: the settings file could not be written").arg(setting);
 }
 
-bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
+appPreferences DSettingsDia::preferences()
 {
-    const QVariant before = readSetting(m_userIniPath, key);
-    if (writeSetting(m_userIniPath, key, value))
-        return true;
-    // The file kept its former content. Qt keeps an unsaved value for every
-    // reader of the file in the process and would save it with the next
-    // change of any key: the former value goes back in its place. Its save
-    // fails as well (the file already holds it); what counts is that no
-    // reader sees the unsaved value.
-    static_cast<void>(writeSetting(m_userIniPath, key, before));
-    DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be saved in %2").arg(key, m_userIniPath));
-    return false;
+    return appPreferences(DDataManager::getInstance()->getUserConfigPath());
 }
 
-void DSettingsDia::storeCheckBox(const QString &key, bool checked, QCheckBox *box)
+void DSettingsDia::tellCheckBoxStored(bool stored, QCheckBox *box)
 {
-    if (storeSetting(key, checked)) {
+    if (stored) {
         showNotice(tr("Set config success"));
         return;
     }
-    box->setChecked(!checked);
+    box->setChecked(!box->isChecked());
     showNotice(notSavedText(box->text()));
 }
 
@@ -340,18 +297,20 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
                        .arg(box->text()));
         return;
     }
-    const QVariant before = readSetting(m_userIniPath, kAutoStartKey);
-    if (!storeSetting(kAutoStartKey, checked)) {
+    appPreferences prefs = preferences();
+    const std::optional<bool> before = prefs.autoStart();
+    if (!prefs.setAutoStart(checked)) {
         box->setChecked(AutoStart::isEnabled());
         showNotice(notSavedText(box->text()));
         return;
     }
     if (!AutoStart::setEnabled(checked, program, m_companyName)) {
         DDataManager::getInstance()->writeLog(
-            QStringLiteral("Settings: the autostart entry %1 could not be %2").arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
-        // The preference follows what the system will do.
-        if (!writeSetting(m_userIniPath, kAutoStartKey, before))
-            DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be put back in %2").arg(kAutoStartKey, m_userIniPath));
+            lcUi(), QStringLiteral("Settings: the autostart entry %1 could not be %2")
+                        .arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
+        // The preference follows what the system will do; a failed save is
+        // logged.
+        static_cast<void>(prefs.setAutoStart(before));
         box->setChecked(AutoStart::isEnabled());
         showNotice(checked ? tr("\"%1\" was not saved: the autostart entry could not be written").arg(box->text())
                            : tr("\"%1\" was not saved: the autostart entry could not be removed").arg(box->text()));
@@ -363,18 +322,18 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    storeCheckBox(kMinimizeKey, ui->checkBox_Minimize->isChecked(), ui->checkBox_Minimize);
+    tellCheckBoxStored(preferences().setMinimizeToTray(ui->checkBox_Minimize->isChecked()), ui->checkBox_Minimize);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    storeCheckBox(kCloseKey, ui->checkBox_Close->isChecked(), ui->checkBox_Close);
+    tellCheckBoxStored(preferences().setCloseToTray(ui->checkBox_Close->isChecked()), ui->checkBox_Close);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool checked = ui->checkBox_UsingBgImage->isChecked();
-    if (!storeSetting(kBgImageKey, checked)) {
+    if (!preferences().setBackgroundImages(checked)) {
         ui->checkBox_UsingBgImage->setChecked(!checked);
         showNotice(notSavedText(ui->checkBox_UsingBgImage->text()));
         return;
@@ -426,7 +385,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         return 1;
     };
     const int index = indexOf(text);
-    if (!storeSetting(kLanguageKey, index)) {
+    if (!preferences().setLanguage(index)) {
         // The language in use stays: it is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
@@ -437,9 +396,11 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         // The language in use stays, and is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
-        if (!storeSetting(kLanguageKey, indexOf(ui->comboBox_Language->currentText())))
+        if (!preferences().setLanguage(indexOf(ui->comboBox_Language->currentText())))
             DDataManager::getInstance()->writeLog(
-                QStringLiteral("Settings: the language in use could not be put back in %1; the next start falls back to English").arg(m_userIniPath));
+                lcUi(), QStringLiteral("Settings: the language in use could not be put back in %1; "
+                                       "the next start falls back to English")
+                            .arg(preferences().filePath()));
         showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
         return;
     }
@@ -462,7 +423,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 1;
     else if (text.contains(tr("Other")))
         index = 4;
-    if (!storeSetting(kThemeKey, index)) {
+    if (!preferences().setTheme(index)) {
         // The theme in use stays: it is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Theme);
         selectThemeItem();
