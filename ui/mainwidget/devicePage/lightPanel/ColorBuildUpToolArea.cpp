@@ -31,7 +31,6 @@ void ColorBuildUpSlider::setColors(const QColor &handleColor, const QColor &stop
 void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
         emit sigSelectSliderStatus(true);
     } else if (event->button() == Qt::RightButton) {
         qCDebug(lcUi) << "---------- RightButton ADD ---------";
@@ -40,7 +39,6 @@ void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
 
 void ColorBuildUpSlider::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_pressed = false;
     emit sigSelectSliderStatus(false);
     Q_UNUSED(event);
 }
