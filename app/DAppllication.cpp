@@ -102,7 +102,7 @@ bool DAppllication::setLanguage(int index)
     bool loaded = false;
     const QString line = loadLanguage(index, &loaded);
     if (loaded)   // a failure is a warning of its own
-        DDataManager::getInstance()->writeLog(line);
+        DDataManager::getInstance()->writeLog(lcCore(), line);
     return loaded;
 }
 
@@ -257,7 +257,7 @@ void DAppllication::activateMainWindow()
 {
     if (!m_activationWindow)
         return;
-    DDataManager::getInstance()->writeLog(QStringLiteral("Another start asked for the window"));
+    DDataManager::getInstance()->writeLog(lcCore(), QStringLiteral("Another start asked for the window"));
     m_activationWindow->raise();
     m_activationWindow->activateWindow();
     m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -280,15 +280,15 @@ void DAppllication::onLoginFinished(bool bok)
 
     m_mainWidget = new DMainWidget;
     if (!m_languageLogLine.isEmpty())
-        DDataManager::getInstance()->writeLog(m_languageLogLine);
+        DDataManager::getInstance()->writeLog(lcCore(), m_languageLogLine);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 
     m_activationWindow = m_mainWidget;
     setActivationWindow(m_mainWidget);
     if (!SingleInstanceGuard::lastProblem().isEmpty())
-        DDataManager::getInstance()->writeLog(SingleInstanceGuard::lastProblem()
-                                              + QStringLiteral("; this copy runs without checking for another one"));
+        DDataManager::getInstance()->writeLog(lcCore(), SingleInstanceGuard::lastProblem()
+                                                            + QStringLiteral("; this copy runs without checking for another one"));
 
     const bool autoStart = appPreferences(DDataManager::getInstance()->getUserConfigPath()).autoStart().value_or(false);
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
@@ -296,9 +296,11 @@ void DAppllication::onLoginFinished(bool bok)
         // Without a tray icon nothing could bring a hidden window back.
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             m_mainWidget->hide();
-            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: the window stays in the tray"));
+            DDataManager::getInstance()->writeLog(
+                lcCore(), QStringLiteral("Started with the system: the window stays in the tray"));
         } else {
-            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: no system tray, the window stays shown"));
+            DDataManager::getInstance()->writeLog(
+                lcCore(), QStringLiteral("Started with the system: no system tray, the window stays shown"));
         }
     }
 
@@ -361,7 +363,7 @@ void DAppllication::reportEarlierCrash()
     const QString dump = CrashHandler::takeUnreportedDump();
     if (dump.isEmpty())
         return;
-    DDataManager::getInstance()->writeLog(QStringLiteral("The previous run crashed; dump %1").arg(dump));
+    DDataManager::getInstance()->writeLog(lcCore(), QStringLiteral("The previous run crashed; dump %1").arg(dump));
     auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Exe Crash"),
                                 QStringLiteral("<FONT size=3><div><b>%1</b></div>")
                                     .arg(QObject::tr("I'm very sorroy for this crash !")),

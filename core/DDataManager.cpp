@@ -57,13 +57,14 @@ DDataManager::DDataManager()
 
     m_log = new LogCollectClass;
     m_log->openLog(AppPaths::toLocal8Bit(logPath).constData(), true);
-    writeLog(QStringLiteral("********************--------------------Start collect log:")
-             + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
+    const QString started =
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
+    writeLog(lcCore(), QStringLiteral("********************--------------------Start collect log:") + started);
     if (!appDataOk || !userConfigOk)
         qCWarning(lcCore, "Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
     // Damaged files found before the log was open (the preferences) are
     // logged now.
-    DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(line); });
+    DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(lcCore(), line); });
 
     // Saves cut short by a crash or a kill left their temporary files (ours
     // and Qt's), scratch folders and locks; a failed save sweeps its own
@@ -75,7 +76,7 @@ DDataManager::DDataManager()
                                   + SafeFile::removeLeftoversOf(AutoStart::entryPath())
                                   + SettingsLeftovers::removeFor(prefsPath);
     for (const QString &left : leftovers)
-        writeLog(QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
+        writeLog(lcCore(), QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
 
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
@@ -97,15 +98,16 @@ DDataManager::DDataManager()
 
     QSettings defaults(defaultIniPath(), QSettings::IniFormat);
     if (!QFileInfo::exists(defaultIniPath()) || defaults.status() != QSettings::NoError)
-        writeLog(QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
+        writeLog(lcCore(),
+                 QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
     m_userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
 
     // A theme index the program cannot use is replaced, stored and told.
     const startupPreferences::choice theme = startupPreferences::theme(themeIndex, m_userConfig);
     if (theme.index != themeIndex) {
         if (!theme.notice.isEmpty()) {
-            writeLog(QStringLiteral("Theme index %1 in the preferences is not valid; theme %2 is used")
-                         .arg(themeIndex).arg(theme.index));
+            writeLog(lcCore(), QStringLiteral("Theme index %1 in the preferences is not valid; theme %2 is used")
+                                   .arg(themeIndex).arg(theme.index));
             startupPreferences::tellLater(theme.notice);
         }
         themeIndex = theme.index;
@@ -144,14 +146,10 @@ QString DDataManager::getLogFilePath() const
     return m_log ? m_log->filePath() : QString();
 }
 
-void DDataManager::writeLog(const QString &text)
-{
-    writeLog(lcCore(), text);
-}
-
 void DDataManager::writeLog(const QLoggingCategory &category, const QString &text)
 {
-    AppLog::write(m_log, QtInfoMsg, category, text);
+    if (category.isInfoEnabled())
+        AppLog::write(m_log, QtInfoMsg, category, text);
 }
 
 QFont DDataManager::getFont(int kind) const
@@ -222,7 +220,7 @@ void DDataManager::setTheme(int index)
     if (!loadThemeFile(path, &colours)) {
         // A theme the user supplied may be missing or broken; the built-in dark
         // theme keeps the window readable.
-        writeLog(QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
+        writeLog(lcCore(), QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
         loadThemeFile(themeFilePath(0, false), &colours);
     }
     m_themeColor = colours;

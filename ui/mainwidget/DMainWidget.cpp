@@ -87,7 +87,7 @@ QString besidePicture(const QString &relative)
 {
     const QString path = AppPaths::besideExecutable(relative);
     if (!QFileInfo::exists(path))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Picture %1 missing").arg(path));
     return path;
 }
 
@@ -151,7 +151,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->frame_Main->installEventFilter(this);
 
     DDataManager *data = DDataManager::getInstance();
-    data->writeLog(QStringLiteral("********************--------------------Into DMainWidget INIT:") + nowText());
+    qCDebug(lcUi, "Main window construction started");
 
     ui->pushButton_Linkage->hide();
 
@@ -253,11 +253,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
     connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
 
-    data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
-    data->writeLog(QStringLiteral("Main window created"));
-
-    qCDebug(lcUi, "----------------------------------*** Zelvik Runing ***--------------------------------");
-    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
+    data->writeLog(lcUi(), QStringLiteral("Main window created"));
 }
 
 DMainWidget::~DMainWidget()
@@ -326,8 +322,9 @@ void DMainWidget::loadDeviceLists()
     }
     data->setHidSupportList(supported);
     if (models.isEmpty() || supported.isEmpty())
-        data->writeLog(QStringLiteral("Device lists: %1 models, %2 supported interfaces").arg(models.size()).arg(supported.size()));
-    qCDebug(lcUi) << "---------------------------- *** Get supportHid Over *** --------------------------------";
+        data->writeLog(lcUi(), QStringLiteral("Device lists: %1 models, %2 supported interfaces")
+                                   .arg(models.size())
+                                   .arg(supported.size()));
 }
 
 void DMainWidget::writeFirstRunPreferences()
@@ -339,7 +336,8 @@ void DMainWidget::writeFirstRunPreferences()
         const bool written = AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName);
         static_cast<void>(prefs.setAutoStart(written));
         if (!written) {
-            DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
+            DDataManager::getInstance()->writeLog(
+                lcUi(), QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
             startupPreferences::tellLater(tr("Start with the system could not be set up; it is off"));
         }
     }
@@ -405,7 +403,7 @@ bool DMainWidget::isBootloaderPath(const QString &path)
 
 void DMainWidget::handleDeviceArrival(const QString &path)
 {
-    qCDebug(lcUi) << "-------------------------- ******** Path:" << path;
+    qCDebug(lcUi) << "Device interface arrived:" << path;
     if (matchesSupported(path)) {
         m_settleArrived = true;
         m_settlePath = path;
@@ -532,18 +530,19 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
     QStringList found;
     for (const hidStructInfo &info : hidList)
         found.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.hidName), QString::fromLatin1(info.hidPath)));
-    DDataManager::getInstance()->writeLog(QStringLiteral("Device list: %1 device(s)%2%3")
-                                              .arg(hidList.size())
-                                              .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
-                                              .arg(found.join(QStringLiteral(", "))));
+    DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Device list: %1 device(s)%2%3")
+                                                      .arg(hidList.size())
+                                                      .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
+                                                      .arg(found.join(QStringLiteral(", "))));
     // Classified by the scan that ran (the first scan is no rescan).
     const bool rescan = m_rescanPending;
     const hidListScanType ran = m_scanType;
     m_rescanPending = false;
     if (rescan)
-        DDataManager::getInstance()->writeLog(ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
-                                              : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
-                                                                   : QStringLiteral("Full rescan ended"));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
+                        : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
+                        : QStringLiteral("Full rescan ended"));
     const bool built = m_devicePage->devices()->updateHidDeviceList(hidList);
     if (!built && rescan) {
         if (ran == ScanAdded)
@@ -812,7 +811,8 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::quitPath()
 {
-    DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
+    DDataManager::getInstance()->writeLog(
+        lcCore(), QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
     close();
     // Saves still on their way reach the disk before the process ends.
     m_xml->flushWrites();
@@ -843,7 +843,8 @@ void DMainWidget::openMacroFile()
         DamagedFiles::reportNotMoved(m_macroPath, error);
     if (m_xml->fileStatus(path.constData()) == xmlInterface::FileMissing
         && !m_xml->createXmlFile(path.constData()))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the macro file %1").arg(m_macroPath));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), QStringLiteral("Cannot write the macro file %1").arg(m_macroPath));
 }
 
 void DMainWidget::showEvent(QShowEvent *event)
@@ -902,8 +903,9 @@ void DMainWidget::createTrayIcon()
     // the icon, and closing to it, follow.
     m_trayWatch = new trayAvailability(this);
     connect(m_trayWatch, &trayAvailability::sigAvailabilityChanged, this, [this](bool available) {
-        DDataManager::getInstance()->writeLog(available ? QStringLiteral("System tray available: tray icon shown")
-                                                        : QStringLiteral("System tray gone"));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), available ? QStringLiteral("System tray available: tray icon shown")
+                        : QStringLiteral("System tray gone"));
         if (available) {
             showTrayIcon();
             return;
@@ -1001,7 +1003,7 @@ void DMainWidget::omUpdataAllUI()
 
 void DMainWidget::onChangAppTheme(int index)
 {
-    qCDebug(lcUi) << "------------------------selThemeIndex:" << index;
+    qCDebug(lcUi) << "Theme changed to" << index;
     applyTheme(index);
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });

@@ -213,7 +213,7 @@ void DSettingsDia::showNotice(const QString &text)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qCDebug(lcFirmware) << "--------------------------- None of them ------------------------";
+    qCDebug(lcFirmware) << "None of them";
     showNotice(tr("No upgradeable devices found"));
 }
 
@@ -291,6 +291,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const QString program = QCoreApplication::applicationFilePath();
     if (checked && AutoStart::execLine(program).isEmpty()) {
         DDataManager::getInstance()->writeLog(
+            lcUi(),
             QStringLiteral("Settings: the program's path holds control characters; no autostart entry is written"));
         box->setChecked(AutoStart::isEnabled());
         showNotice(tr("\"%1\" was not set: the program's folder name holds characters that an autostart entry cannot hold")
@@ -372,7 +373,7 @@ void DSettingsDia::on_pushButton_support02_clicked()
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
-    qCDebug(lcFirmware) << "----------------------------------------Language:" << text;
+    qCDebug(lcFirmware) << "Language:" << text;
     const QList<QPair<QString, int>> tests = {
         {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
         {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},

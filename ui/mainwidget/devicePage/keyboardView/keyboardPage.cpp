@@ -29,11 +29,6 @@ namespace {
 // as zero-sized keys and logged.
 const int kMaxKeyExtent = 4096;
 
-void writeLog(const QString &line)
-{
-    DDataManager::getInstance()->writeLog(line);
-}
-
 } // namespace
 
 keyboardPage::keyboardPage(QWidget *parent)
@@ -116,7 +111,7 @@ void keyboardPage::loadKeyboardInfo(const QString &model)
     bool ok = false;
     const QByteArray text = layoutReader::readFile(path, &ok);
     if (!ok) {
-        writeLog(QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Layout %1 missing or unreadable").arg(path));
         clearLayout();
         return;
     }
@@ -165,7 +160,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
 
     keyboardLayout layout;
     if (!layoutReader::parseKeyboard(text, &layout)) {
-        writeLog(QStringLiteral("------------------------ loadKeyboardInfo: the layout of %1 does not parse").arg(m_model));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("The layout of %1 does not parse").arg(m_model));
         applyKeyThemeColors();
         return false;
     }
@@ -258,7 +253,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     }
 
     for (const QString &line : qAsConst(skipped))
-        writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Layout of %1 skipped: %2").arg(m_model, line));
 
     updateKeyNames();
     if (!qFuzzyCompare(m_scale, 1.0))
@@ -550,7 +545,7 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
         button->setSelectStatus(false, true);
         button->setDragSelected(false);
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- startX:%1 startY:%2 endX:%3 endY:%4")
+    qCDebug(lcUi).noquote() << QStringLiteral("startX:%1 startY:%2 endX:%3 endY:%4")
                                    .arg(startX).arg(startY).arg(endX).arg(endY);
     m_selection.clear();
 

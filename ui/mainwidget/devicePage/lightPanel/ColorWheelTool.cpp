@@ -179,7 +179,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     ui->lineEdit_B->clearFocus();
 
     emit sigInitColorOver();
-    qCDebug(lcUi) << "-------------------- *** [ ColorWheelTool Init OVER ] *** --------------------";
+    qCDebug(lcUi) << "[ ColorWheelTool Init OVER ]";
 
     m_accentColor = DDataManager::getInstance()->getThemeColor().TextCheckedColor;
 }
@@ -239,14 +239,14 @@ void ColorWheelTool::setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax
 {
     m_keySpeedMax = speedMax;
     m_keyBrightnessMax = brightnessMax;
-    qCDebug(lcUi) << "-------------------- *** setSpeedAndBrightnessMaxNum [Keyboard] *** -------------------";
+    qCDebug(lcUi) << "setSpeedAndBrightnessMaxNum [Keyboard]";
 }
 
 void ColorWheelTool::setSideLightSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
     m_sideSpeedMax = speedMax;
     m_sideBrightnessMax = brightnessMax;
-    qCDebug(lcUi) << "-------------------- *** setSideLightSpeedAndBrightnessMaxNum [Side] *** -------------------";
+    qCDebug(lcUi) << "setSideLightSpeedAndBrightnessMaxNum [Side]";
     emit sigSendKeyboardAndSideLightSpeedAndBrightness(m_keySpeedMax, m_keyBrightnessMax, speedMax, brightnessMax);
 }
 
@@ -678,32 +678,32 @@ bool ColorWheelTool::writePendingLiveChange()
         return true;
     const QByteArray key = profileKey();
     if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType)) {
-        qCDebug(lcUi).noquote() << "------------------- isHave == true ------------------ m_ledSelMode" << m_pendingZone
-                           << " m_ledType:" << m_pendingType;
+        qCDebug(lcUi).noquote() << "isHave == true m_ledSelMode" << m_pendingZone
+                           << "m_ledType:" << m_pendingType;
         return m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType,
                                       m_pendingRecord);
     }
-    qCDebug(lcUi).noquote() << "------------------- isHave == false ------------------ m_ledType:" << m_pendingType;
+    qCDebug(lcUi).noquote() << "isHave == false m_ledType:" << m_pendingType;
     return true;
 }
 
 void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
 {
-    qCDebug(lcUi) << "------------------------------------valueBrightness:" << valueBrightness;
+    qCDebug(lcUi) << "valueBrightness:" << valueBrightness;
     m_brightness = valueBrightness;
     applyLiveChange(2);
 }
 
 void ColorWheelTool::onSpeedSliderValueChanged(int valueSpeed)
 {
-    qCDebug(lcUi) << "------------------------------------valueSpeed:" << valueSpeed;
+    qCDebug(lcUi) << "valueSpeed:" << valueSpeed;
     m_speed = valueSpeed;
     applyLiveChange(3);
 }
 
 void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
 {
-    qCDebug(lcUi) << "----------------selIndex:" << selIndex;
+    qCDebug(lcUi) << "selIndex:" << selIndex;
     m_direction = selIndex;
     if (QAbstractButton *button = m_directionGroup->button(selIndex)) {
         // Untick all (the group is exclusive, so lift that for a moment).
@@ -739,8 +739,8 @@ bool ColorWheelTool::saveLightConfig()
         else
             saved = m_xml->addLightItem(m_profilePath.constData(), key.constData(), m_lightRecord) && saved;
     }
-    qCDebug(lcUi) << (saved ? "------------------- Light Config Save OK ------------------"
-                       : "------------------- Light Config Save Failed ------------------");
+    qCDebug(lcUi) << (saved ? "Light Config Save OK"
+                       : "Light Config Save Failed");
     return saved;
 }
 
@@ -782,7 +782,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()
 {
-    qCDebug(lcUi) << "------------------- Cancel ------------------";
+    qCDebug(lcUi) << "Cancel";
     emit sigLightCancelSettings(m_ledSelMode);
 }
 
@@ -845,7 +845,7 @@ void ColorWheelTool::onUpdataColorBuildUp(QList<double> listColorScale, QList<QC
 
 void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 {
-    qCDebug(lcUi) << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
+    qCDebug(lcUi) << "onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
     m_editBottomColor = selIndex;
     if (selIndex != 0) {
         m_editR = m_bgR;
@@ -869,7 +869,7 @@ void ColorWheelTool::onGetRGB(int r, int g, int b)
     m_editR = r;
     m_editG = g;
     m_editB = b;
-    qCDebug(lcUi).noquote() << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
+    qCDebug(lcUi).noquote() << "onGetRGB r:" << r << "g:" << g << "b:" << b;
     showEntries(r, g, b);
     setTargetColor(r, g, b);
 }
@@ -965,7 +965,7 @@ void ColorWheelTool::on_lineEdit_B_textChanged(const QString &text)
 
 void ColorWheelTool::onRedValueChangedSlot(int redNum)
 {
-    qCDebug(lcUi) << "------------------- *** redNum:" << redNum;
+    qCDebug(lcUi) << "redNum:" << redNum;
     const QColor colour(qBound(0, redNum, 255), qBound(0, entryNumber(1), 255), qBound(0, entryNumber(2), 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
@@ -973,7 +973,7 @@ void ColorWheelTool::onRedValueChangedSlot(int redNum)
 
 void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 {
-    qCDebug(lcUi) << "------------------- *** greenNum:" << greenNum;
+    qCDebug(lcUi) << "greenNum:" << greenNum;
     const QColor colour(qBound(0, entryNumber(0), 255), qBound(0, greenNum, 255), qBound(0, entryNumber(2), 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
@@ -981,7 +981,7 @@ void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 
 void ColorWheelTool::onBlueValueChangedSlot(int blueNum)
 {
-    qCDebug(lcUi) << "------------------- *** blueNum:" << blueNum;
+    qCDebug(lcUi) << "blueNum:" << blueNum;
     const QColor colour(qBound(0, entryNumber(0), 255), qBound(0, entryNumber(1), 255), qBound(0, blueNum, 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
