@@ -10,7 +10,6 @@ class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
 class QLocalServer;
-class QSettings;
 
 // The application object: application font and options, interface language,
 // the single-instance channel (a local socket a later start uses to bring this
@@ -62,7 +61,6 @@ private:
     QString m_serverName;
     QPointer<QWidget> m_activationWindow;
     bool m_guardSaysRunning = false;
-    QSettings *m_settings = nullptr;
     // The start's language line, written to the log once the log is open.
     QString m_languageLogLine;
 };

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     SingleInstanceGuard guard(QStringLiteral("KestrovaneKeyboard1.0"));
     const bool alreadyRunning = !guard.tryAcquire();
     if (alreadyRunning)
-        qCInfo(lcCore, "--------------- EXE already runing -----------------");
+        qCInfo(lcCore, "EXE already runing");
 
     // Frameless moving and global pop-up positions need X11; Wayland sessions
     // run the program through XWayland unless the user says otherwise.

@@ -17,7 +17,7 @@ QtLinguist::QtLinguist()
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_languageMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
-    qCDebug(lcCore) << "--------------------language mapCount:" << m_languageMap.size();
+    qCDebug(lcCore) << "language mapCount:" << m_languageMap.size();
 }
 
 QtLinguist::~QtLinguist()

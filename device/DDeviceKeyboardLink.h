@@ -205,7 +205,6 @@ private:
     {
         std::vector<std::function<void()>> steps;
         bool answerFollows = false;
-        QStringList logLines;
     };
     // What the press of one key performed, so that its release undoes it.
     struct heldAction
@@ -273,7 +272,6 @@ private:
     // Asks every playback thread to stop and waits until each has ended.
     void waitForMacroThreads();
     void forgetMacroThread(playMacroThread *thread);
-    void logLine(const QString &text) const;
     bool isKeyboard() const { return m_deviceKind.load() == deviceKind::keyboard; }
     bool onOwnerThread() const;
 

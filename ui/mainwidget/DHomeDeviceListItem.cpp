@@ -2,6 +2,7 @@
 #include "ui_DHomeDeviceListItem.h"
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/appPaths.h"
 
 #include <QFileInfo>
@@ -65,7 +66,7 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
     if (!QFileInfo::exists(picture)) {
         // A model without a picture of its own shows the generic one of its
         // kind rather than an empty card.
-        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(picture));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Picture %1 missing").arg(picture));
         picture = AppPaths::besideExecutable(type == deviceKind::mouse ? QStringLiteral("images/hidImages/Generic_Mouse.png")
                                                        : QStringLiteral("images/hidImages/Generic_Keyboard.png"));
     }

@@ -6,6 +6,7 @@
 // goes on with the defaults: the keyboard still gets its default lights.
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -164,7 +165,7 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
         DDataManager startUp;
     }
     DamagedFiles::attachLog(DDataManager::getInstance(),
-                            [](const QString &line) { DDataManager::getInstance()->writeLog(line); });
+                            [](const QString &line) { DDataManager::getInstance()->writeLog(lcCore(), line); });
     startWindow();
 
     // Kept aside under a dated name, whole.

@@ -116,7 +116,7 @@ bool DDeviceListItem::eventFilter(QObject *watched, QEvent *event)
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    qCDebug(lcUi) << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(lcUi) << "mousePressEvent";
     emit sigDeviceItemPressed();
 }
 
