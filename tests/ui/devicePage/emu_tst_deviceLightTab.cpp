@@ -351,7 +351,7 @@ void tst_DeviceLightTab::syncOnStreamsOffStops()
     // nothing may have followed the 0x17.
     QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
     QVERIFY(!page()->keyboardLightEngine()->isStreamHandedOver());
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const hidemu::LightState later = hidemu::lightState(m_kbd);
     QCOMPARE(later.keyFramesWhole + later.keyFramesTorn, stopped.keyFramesWhole + stopped.keyFramesTorn);
     QCOMPARE(later.syncOnReports, stopped.syncOnReports);
@@ -595,7 +595,7 @@ void tst_DeviceLightTab::unplugWhileStreaming()
     QVERIFY(page()->currentHidPath() != gone);
     // What the removal and the switch queued has run and reached the other
     // keyboard: the stream stayed off.
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
     QVERIFY(!ui()->checkBox_LightSynchronize->isChecked());
     QVERIFY(!page()->keyboardLightEngine()->isSyncOn());

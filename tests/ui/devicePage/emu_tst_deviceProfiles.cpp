@@ -455,7 +455,7 @@ void tst_DeviceProfiles::applyingAProfile()
     page()->form()->checkBox_LightSynchronize->setChecked(false);
     // The light reports of the switches above may still be on their way to
     // the device: count from when they have arrived.
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);

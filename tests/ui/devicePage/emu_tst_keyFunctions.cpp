@@ -299,10 +299,10 @@ void tst_KeyFunctions::macroModes()
         hidemu::release(m_kbd, key);
     // A pass still running ends within its 190 ms of delays; then what the
     // passes handed the worker is written.
-    DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+    DDeviceKeyboardLink *link = page()->shownModel()->link();
     QVERIFY(link);
     QTRY_COMPARE_WITH_TIMEOUT(link->runningMacroCount(), 0, 5000);
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const auto played = edges();
     QVERIFY(played.size() % 2 == 0);
     // Passes of A down 40 ms into the pass and up 150 ms later: each edge no
@@ -327,7 +327,7 @@ void tst_KeyFunctions::macroModes()
         QCOMPARE(played.size(), 6);
     // Stopped: nothing more comes.
     const int settled = played.size();
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(link->runningMacroCount(), 0);
     QCOMPARE(edges().size(), settled);
 }

@@ -802,7 +802,7 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
         for (QTimer *timer : sequence->findChildren<QTimer *>())
             QVERIFY(!timer->isActive());
     }
-    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
     QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 4);
     QVERIFY(hidemu::receivedCount(m_id) - count < 3);   // handshakes only
 }

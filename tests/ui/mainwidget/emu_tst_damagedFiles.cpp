@@ -225,7 +225,7 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
     // keyboard's lights sent from its profile, and what that queued done.
     QTRY_VERIFY(m_window->devicesSettled());
     QTRY_VERIFY(hidemu::lightSettings(m_id).keyReports > 0);
-    QVERIFY(emuFixture::handedCommandsWritten(m_window->devicePage()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_window->devicePage()->shownModel()->hidInterface()));
     QCOMPARE(logText().count(QStringLiteral("Damaged file ")), damagedLines);
     QCOMPARE(QDir(info.path()).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
     QVERIFY(m_window->toldNotices().isEmpty());
