@@ -6,6 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReportData.h"
 #include "model/mouseProfileSend.h"
+#include "model/profileDefaults.h"
 #include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,11 @@ QByteArray deviceModel::deviceFile() const
     return m_link ? m_link->profilePath() : m_profilePath;
 }
 
+QByteArray deviceModel::profileFile() const
+{
+    return m_profilePath.isEmpty() ? deviceFile() : m_profilePath;
+}
+
 bool deviceModel::hasProfile(int index) const
 {
     const QByteArray file = deviceFile();
@@ -135,20 +141,119 @@ deviceResult deviceModel::switchProfile(int index)
     return deviceResult::done();
 }
 
+mouseProfileSend *deviceModel::mouseSend()
+{
+    if (!m_mouseSend) {
+        m_mouseSend = new mouseProfileSend(m_link, displayName(), this);
+        connect(m_mouseSend, &mouseProfileSend::sigNotice, this, &deviceModel::sigNotice);
+    }
+    return m_mouseSend;
+}
+
 deviceResult deviceModel::sendProfile(int index)
 {
     if (m_info.type == deviceKind::mouse) {
-        if (!m_mouseSend) {
-            m_mouseSend = new mouseProfileSend(m_link, displayName(), this);
-            connect(m_mouseSend, &mouseProfileSend::sigNotice, this, &deviceModel::sigNotice);
-        }
         QString problem;
-        if (!m_mouseSend->send(m_store, deviceFile(), m_macroFile, index, &problem))
+        if (!mouseSend()->send(m_store, deviceFile(), m_macroFile, index, &problem))
             return deviceResult::failed(problem);
         return deviceResult::done();
     }
     sendLightsToKeyboard(index);
     return deviceResult::done();
+}
+
+MainHidInterFace *deviceModel::worker() const
+{
+    if (m_hid)
+        return m_hid;
+    return m_link ? m_link->getMainHidInterFace() : nullptr;
+}
+
+bool deviceModel::addDefaultKeyboardLights(int index)
+{
+    return profileDefaults::addKeyboardLights(m_store, profileFile(), QString::fromUtf8(m_info.hidName), index);
+}
+
+bool deviceModel::addDefaultCustomLights(int index)
+{
+    const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(QString::fromUtf8(m_info.hidName));
+    return profileDefaults::addCustomLights(m_store, profileFile(), keyCount, index);
+}
+
+bool deviceModel::addDefaultMouseSettings(int index)
+{
+    return profileDefaults::addMouseSettings(m_store, profileFile(), index);
+}
+
+deviceResult deviceModel::resetProfileFile(int index)
+{
+    const QByteArray file = profileFile();
+    const deviceResult failed = deviceResult::failed(
+        pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile of %1 could not be reset: its profile file could not be written"))
+            .arg(displayName()));
+    if (!m_store || file.isEmpty())
+        return failed;
+    const QByteArray key = QByteArray::number(index);
+    const char *path = file.constData();
+    const bool mouse = m_info.type == deviceKind::mouse;
+    bool written = false;
+    bool saved = false;
+    {
+        xmlBatchScope batch(m_store, path);
+        proFileInfo info;
+        m_store->readProfileInfo(path, key.constData(), &info);
+        // Profiles are found by their index: one named like this index stays.
+        written = m_store->deleteElementByValue(path, key.constData());
+        written = written && m_store->addProfile(path, key.constData(), info.name, "", "", mouse ? 1 : 0);
+        if (mouse) {
+            written = written && addDefaultMouseSettings(index);
+        } else {
+            written = written && addDefaultKeyboardLights(index);
+            written = written && addDefaultCustomLights(index);
+        }
+        saved = batch.commit();
+    }
+    if (!written || !saved) {
+        qCInfo(lcDevice).noquote() << QStringLiteral("[Reset] profile %1 of %2 could not be saved: %3")
+                                          .arg(index)
+                                          .arg(displayName(), QFile::decodeName(file));
+        return failed;
+    }
+    if (!mouse) {
+        m_light.keyboardLedType = 2;
+        m_light.sideLedType = 2;
+    }
+    return deviceResult::done();
+}
+
+deviceResult deviceModel::sendProfileReset()
+{
+    MainHidInterFace *hid = worker();
+    hidReportData report = hidReport::resetProfile();
+    if (!hid || hid->hidWriteData(report.bytes(), hidReportData::size) < 0) {
+        qCInfo(lcDevice).noquote() << QStringLiteral("[Reset] %1: the reset could not be sent").arg(displayName());
+        return deviceResult::failed(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage", "The reset could not be sent to %1: it is not open")).arg(displayName()));
+    }
+    return deviceResult::done();
+}
+
+deviceResult deviceModel::resetProfile()
+{
+    const int index = m_profileIndex;
+    const deviceResult file = resetProfileFile(index);
+    if (!file.ok)
+        return file;
+    if (m_info.type == deviceKind::mouse) {
+        QString problem;
+        if (!mouseSend()->send(m_store, profileFile(), m_macroFile, index, &problem, mouseProfileSend::thenReset))
+            return deviceResult::failed(problem);
+        return deviceResult::done();
+    }
+    if (!sendLightsToKeyboard(index))
+        return deviceResult::failed(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage", "The reset could not be sent to %1: it is not open")).arg(displayName()));
+    return sendProfileReset();
 }
 
 bool deviceModel::isSendingProfile() const
@@ -162,12 +267,13 @@ void deviceModel::stopSendingProfile(const QString &why)
         m_mouseSend->stop(why);
 }
 
-void deviceModel::sendLightsToKeyboard(int index)
+bool deviceModel::sendLightsToKeyboard(int index)
 {
     MainHidInterFace *hid = m_link ? m_link->getMainHidInterFace() : nullptr;
     const QByteArray file = deviceFile();
     if (!hid || !hid->isHidOpen() || !m_store || file.isEmpty())
-        return;
+        return false;
+    bool queued = true;
     const QByteArray key = QByteArray::number(index);
     for (int zone = 0; zone < 2; ++zone) {
         const int type = m_store->readLightUsingIndex(file.constData(), key.constData(), zone);
@@ -179,10 +285,13 @@ void deviceModel::sendLightsToKeyboard(int index)
             continue;
         hidReportData report = zone == 0 ? hidReport::keyboardLightMode(lightModeFieldsOf(light))
                                          : hidReport::sideLightMode(lightModeFieldsOf(light));
-        if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
+        if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0) {
             qCInfo(lcDevice).noquote() << QStringLiteral("USB serial port [Write Led] Failed ... (%1, not shown)")
                                               .arg(displayName());
+            queued = false;
+        }
     }
+    return queued;
 }
 
 void deviceModel::onProfileKey(int index)

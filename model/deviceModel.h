@@ -103,6 +103,25 @@ public:
     // not be queued; a failure of the buttons' download later is told through
     // sigNotice.
     deviceResult sendProfile(int index);
+    // ---- a new or reset profile ------------------------------------------------------
+    // What profile n starts with in the device's file (profileDefaults): a
+    // keyboard's light items and its custom light sets, a mouse's settings.
+    [[nodiscard]] bool addDefaultKeyboardLights(int index);
+    [[nodiscard]] bool addDefaultCustomLights(int index);
+    [[nodiscard]] bool addDefaultMouseSettings(int index);
+    // Profile n of the device's file goes back to its defaults, keeping its
+    // name, in one save: when it fails the file keeps the profile as it was.
+    deviceResult resetProfileFile(int index);
+    // The device is told its profile was reset (0x14). Fails when the report
+    // could not be queued.
+    deviceResult sendProfileReset();
+    // The current profile reset from here, the device shown or not: its file
+    // (resetProfileFile), then what the device gets of it: a keyboard its
+    // keys' and side light and the 0x14; a mouse its settings, its buttons
+    // and the 0x14 after them (a failure there is told through sigNotice).
+    // Fails naming the device when the file or a report failed.
+    deviceResult resetProfile();
+
     // A mouse's buttons are still being sent from here.
     bool isSendingProfile() const;
     // The device left: what was still being sent to it from here ends,
@@ -125,7 +144,14 @@ signals:
 private:
     // The profile file the device's link reads.
     QByteArray deviceFile() const;
-    void sendLightsToKeyboard(int index);
+    // The file the page loaded for the device, else the one its link reads.
+    QByteArray profileFile() const;
+    // False when a report could not be queued.
+    bool sendLightsToKeyboard(int index);
+    // The worker the model sends through: the one the device was loaded with,
+    // else its link's.
+    MainHidInterFace *worker() const;
+    mouseProfileSend *mouseSend();
 
     hidStructInfo m_info;
     QPointer<DDeviceKeyboardLink> m_link;

@@ -73,7 +73,7 @@ ackedReportSequence *mouseProfileSend::sequence()
 }
 
 bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
-                            QString *problem)
+                            QString *problem, ending end)
 {
     DDeviceKeyboardLink *link = m_link;
     MainHidInterFace *hid = link ? link->getMainHidInterFace() : nullptr;
@@ -156,8 +156,11 @@ bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QBy
         return events;
     };
     QStringList problems;
-    const QList<ackedReportSequence::step> steps =
+    QList<ackedReportSequence::step> steps =
         mouseButtonSteps::ofButtons(bindings, macroEvents, mouseButtonSteps::profileButtons(), &problems);
+    if (end == thenReset)
+        steps << ackedReportSequence::step::send(hidReport::mouseResetProfile())
+              << ackedReportSequence::step::pause(resetSettleMs);
     for (const QString &p : qAsConst(problems))
         qCInfo(lcDevice).noquote()
             << QStringLiteral("[Mouse 0x47] %1 (not shown) profile %2, %3: not sent").arg(name).arg(profileIndex).arg(p);

@@ -21,12 +21,17 @@ public:
     mouseProfileSend(DDeviceKeyboardLink *link, const QString &deviceName, QObject *parent = nullptr);
     ~mouseProfileSend() override;
 
+    // What follows the buttons: nothing, or the mouse's profile reset (0x14)
+    // and the pause the mouse takes to settle after it.
+    enum ending { buttonsLast, thenReset };
     // Sends profile n of the file to the mouse. False (with `problem` set for
     // the user) when a report could not be queued; the buttons'
     // acknowledgements are awaited afterwards and a failure there is told
     // through sigNotice.
     bool send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
-              QString *problem);
+              QString *problem, ending end = buttonsLast);
+    // The pause after a reset (0x14) before the mouse takes the next report.
+    static constexpr int resetSettleMs = 200;
     // The buttons are still being sent.
     bool isSendingButtons() const;
     // Nothing more goes from here (the page sends the profile now, or the mouse left).

@@ -75,7 +75,7 @@ void fillProfiles(DDevicePage *page)
         if (p > 1) {
             if (!(xml->addProfile(path, key.constData(), QByteArray("Profile" + key).constData(), "", "", 1)))
                 qFatal("a set-up file was not written");
-            if (!page->mouse()->addMouseProfileDefaults(p))
+            if (!page->shownModel()->addDefaultMouseSettings(p))
                 qFatal("profile %d lacks its mouse defaults", p);
         }
         for (int b = 0; b < 8; ++b) {

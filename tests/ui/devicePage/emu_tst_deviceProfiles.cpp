@@ -473,7 +473,7 @@ void tst_DeviceProfiles::applyingAProfile()
     QCOMPARE(m_xml.readProfileIndex(file()), 4);
 
     // Custom: the set in use goes to its slot (eight 0x09) before the 0x07.
-    QVERIFY(page()->lightTab()->addDefaultCustomLights(4));
+    QVERIFY(page()->shownModel()->addDefaultCustomLights(4));
     QVERIFY(m_xml.writeLightUsingIndex(file(), "4", 0, 10));
     QVERIFY(m_xml.addLightItem(file(), "4", 0, 10, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0));
     const hidemu::LightSettings before = hidemu::lightSettings(m_kbd);

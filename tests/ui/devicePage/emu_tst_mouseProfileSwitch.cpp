@@ -142,7 +142,7 @@ void tst_MouseProfileSwitch::initTestCase()
     QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
     QVERIFY(m_xml.addProfile(file(), "2", "Profile2", "", "", 1));
-    QVERIFY(page()->mouse()->addMouseProfileDefaults(2));
+    QVERIFY(page()->shownModel()->addDefaultMouseSettings(2));
     QVERIFY(m_xml.addKeyBinding(file(), "2", "16", "Forward_L", "0", "1", "1", "5"));
     page()->shownModel()->store()->clearCache();
     page()->profiles()->loadProfileList(0);

@@ -105,7 +105,7 @@ void tst_SwitchByDeviceKey::prepareKeyboard(const QByteArray &file)
     const char *keys = file.constData();
     QVERIFY(store()->addKeyBinding(keys, "1", "22", "S", "7", "1", "1", "2"));
     QVERIFY(store()->addProfile(keys, "2", "Profile2", "", "", 0));
-    QVERIFY(page()->profiles()->addDefaultProfileLights(2));
+    QVERIFY(page()->shownModel()->addDefaultKeyboardLights(2));
     QVERIFY(store()->addLightItem(keys, "2", 0, LED_EFFECT_RADAR, 3, 3, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0));
     QVERIFY(store()->writeLightUsingIndex(keys, "2", 0, LED_EFFECT_RADAR));
 }
@@ -128,7 +128,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     const char *mouse = m_mouseFile.constData();
     QVERIFY(store()->addKeyBinding(mouse, "1", "16", "Forward_L", "7", "1", "1", "2"));
     QVERIFY(store()->addProfile(mouse, "2", "Profile2", "", "", 1));
-    QVERIFY(page()->mouse()->addMouseProfileDefaults(2));
+    QVERIFY(page()->shownModel()->addDefaultMouseSettings(2));
     QVERIFY(store()->writeDpiUsingIndex(mouse, "2", 5));
     QVERIFY(store()->writeFunctionFeature(mouse, "2", 0, 3));
     QVERIFY(store()->updateLightItem(mouse, "2", 0, 2, 0, 2, 3, 3, 0, 0, 255, 0, 0, 0, 0, 1, 0, 0));

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/CustomButton.h"
 #include "core/DDataManager.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "model/profileDefaults.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "core/appPaths.h"
@@ -535,7 +536,7 @@ void tst_DevicePageForm::customLightDefaultFiles()
 {
     QFETCH(int, keyCount);
     QFETCH(QString, file);
-    QCOMPARE(lightTabController::customLightDefaultFile(keyCount), file);
+    QCOMPARE(profileDefaults::customLightDefaultFile(keyCount), file);
     QVERIFY(QFile::exists(file));
 }
 

@@ -36,6 +36,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "device/MainHidInterFace.h"
 #include "core/damagedFiles.h"
+#include "core/themeColorText.h"
 #include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
@@ -75,19 +76,6 @@
 
 namespace {
 
-
-QColor colourOf(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
-                  parts.value(2).trimmed().toInt(), alpha);
-}
-
-int alphaOf(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
-}
 
 using areaTheme::fontRule;
 
@@ -351,7 +339,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
         ui->lightOperateFrame->hide();
-        qCDebug(lcUi).noquote() << QStringLiteral("-------------- Label [profile name] Clicked ---------------");
+        qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
         m_stopPageIndexp = 2;
@@ -495,8 +483,8 @@ void DDevicePage::changeAppTheme()
     Q_UNUSED(normal)
     const themeColorData t = data->getThemeColor();
 
-    m_pCbNotice->setBackgroundColor(colourOf(t.AllBgColor, 200));
-    m_pCbNotice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    m_pCbNotice->setBackgroundColor(themeColorText::toColor(t.AllBgColor, 200));
+    m_pCbNotice->setTextColor(themeColorText::toColor(t.TextCheckedColor, 255));
     QFont toastFont(t.TextFont);
     toastFont.setPixelSize(14);
     toastFont.setWeight(QFont::Normal);
@@ -509,19 +497,13 @@ void DDevicePage::changeAppTheme()
         // transparent) goes as rgba() with the alpha as a fraction: rgb()
         // with four numbers is no colour to Qt, and an alpha of 1 would be
         // read as opaque.
-        const QStringList parts = colour.split(QLatin1Char(','));
-        const QString value =
-            parts.size() < 4 ? QStringLiteral("rgb(%1)").arg(colour)
-                             : QStringLiteral("rgba(%1, %2, %3, %4)")
-                                   .arg(parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed(),
-                                        QString::number(qBound(0, parts.at(3).trimmed().toInt(), 255) / 255.0, 'f', 3));
+        const QString value = themeColorText::css(colour);
         // A plain frame is filled by a painter: a sheet on it would restyle
         // everything inside it at each theme switch. A sheet the widget
         // holds already is not set again.
         auto *frame = qobject_cast<QFrame *>(w);
         if (frame && !qobject_cast<QAbstractScrollArea *>(w)) {
-            frameBackground::of(frame, false)->setColours(
-                colourOf(colour, parts.size() < 4 ? 255 : qBound(0, parts.at(3).trimmed().toInt(), 255)));
+            frameBackground::of(frame, false)->setColours(themeColorText::toColor(colour));
             return;
         }
         const QString sheet = QStringLiteral("%1{background-color: %2;}").arg(selector, value);
@@ -627,12 +609,15 @@ void DDevicePage::changeAppTheme()
     ui->label_Tip->setFont(tipFont);
 
     const bool bgImage = data->isBgImageUsing();
-    const QColor selected = colourOf(t.DeviceLeftAreaItemSelectedColor,
-                                     bgImage ? alphaOf(t.DeviceLeftAreaItemSelectedColor) : 255);
-    const QColor hover = colourOf(t.DeviceLeftAreaItemHoverColor, bgImage ? alphaOf(t.DeviceLeftAreaItemHoverColor) : 255);
-    const QColor normalBg = colourOf(t.DeviceLeftBgColor, 1);
-    const QColor text = colourOf(t.DeviceLeftAreaItemTextDefaultColor, 255);
-    const QColor selectedText = colourOf(t.DeviceLeftAreaItemTextSelectedColor, 255);
+    // Over a background picture the rows keep the theme's alpha parts.
+    const auto rowColour = [bgImage](const QString &text) {
+        return bgImage ? themeColorText::toColor(text) : themeColorText::toColor(text, 255);
+    };
+    const QColor selected = rowColour(t.DeviceLeftAreaItemSelectedColor);
+    const QColor hover = rowColour(t.DeviceLeftAreaItemHoverColor);
+    const QColor normalBg = themeColorText::toColor(t.DeviceLeftBgColor, 1);
+    const QColor text = themeColorText::toColor(t.DeviceLeftAreaItemTextDefaultColor, 255);
+    const QColor selectedText = themeColorText::toColor(t.DeviceLeftAreaItemTextSelectedColor, 255);
     for (CustomButton *b : m_keyFunctionController->keyFunctionButtons())
         b->setThemeColors(selected, hover, normalBg, text, selectedText, t.TextFont);
     m_lightTab->applyButtonTheme(selected, hover, normalBg, text, selectedText, t.TextFont);
@@ -704,10 +689,10 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
     Q_UNUSED(model)
     bool written = true;
     if (!mouse) {
-        written = m_profiles->addDefaultProfileLights(1);
-        written = m_lightTab->addDefaultCustomLights(1) && written;
+        written = m_shown->addDefaultKeyboardLights(1);
+        written = m_shown->addDefaultCustomLights(1) && written;
     } else {
-        written = m_mouse->addMouseProfileDefaults(1);
+        written = m_shown->addDefaultMouseSettings(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
         written = xml->writeSynchronizeStatus(path, "1", 1) && written;
@@ -741,8 +726,7 @@ void DDevicePage::showModeSwitch()
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                           "--------------------------------- 001 connectFrom:%1").arg(connectFrom);
+    qCDebug(lcUi).noquote() << QStringLiteral("DDevicePage::onInitLoadHid 001 connectFrom:%1").arg(connectFrom);
     deviceModel *shown = m_shown;
     DDeviceKeyboardLink *link = shown->link();
     if (!link) {
@@ -755,8 +739,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         ui->label_currentProfileName->setText(tr("Profile 1"));
         return;
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                           "--------------------------------- 002");
+    qCDebug(lcUi).noquote() << QStringLiteral("DDevicePage::onInitLoadHid 002");
     m_currentDeviceSnInfo = link->getMainHidInterFace() ? link->getMainHidInterFace()->getDeviceSN() : QString();
     if (m_currentDeviceSnInfo.isEmpty()) {
         shown->setHidInterface(nullptr);
@@ -870,6 +853,14 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     shown->setCurrentProfileIndex(profileIndex);
     link->setCurrentProfileIndex(profileIndex);
     const QByteArray key = QByteArray::number(profileIndex);
+    {
+        proFileInfo loaded;
+        xml->readProfileInfo(profilePath.constData(), key.constData(), &loaded);
+        qCInfo(lcUi).noquote() << QStringLiteral("Profile loaded: %1, profile %2 (%3)")
+                                      .arg(shown->displayName())
+                                      .arg(profileIndex)
+                                      .arg(QString::fromUtf8(loaded.name));
+    }
     const char *path = profilePath.constData();
 
     if (deviceType() == deviceKind::keyboard) {
@@ -885,11 +876,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_profiles->applyKeyboardProfile(profileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             m_keyFunctionController->customEventListPage()->rebuildList(xml, path, profileIndex, m_mapSoftKeyCaption);
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------");
         onCurIndexChangedMainPage(1);
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------");
         onCurIndexChangedMainPage(0);
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------");
     } else if (deviceType() == deviceKind::mouse) {
         m_lightTab->engineSetHidInterface(deviceKind::mouse);
         m_mouse->mouseConfigView()->setXmlInfo(path, xml);

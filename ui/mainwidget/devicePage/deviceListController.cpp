@@ -643,10 +643,8 @@ void deviceListController::insertDevice(const QString &path)
         qCInfo(lcUi).noquote() << QStringLiteral("No record for the device on ") + path + QStringLiteral("; left for the next device list");
         return;
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
-                           "****************************** --------------------------------------------");
     m_listHidPath.append(path);
-    qCInfo(lcUi).noquote() << QStringLiteral("InsertHidPath FindHidPath:") + path;
+    qCInfo(lcUi).noquote() << QStringLiteral("Device plugged: ") + path;
     const hidStructInfo info = m_mapHidStructInfo.value(path);
     DDeviceListItem *item = m_mapDeviceItem.value(path);
     if (!item) {
@@ -669,11 +667,9 @@ void deviceListController::insertDevice(const QString &path)
 
 void deviceListController::removeDevice(const QString &path)
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
-                           "****************************** --------------------------------------------");
     m_listHidPath.removeAll(path);
     m_goneHidPaths.remove(path);
-    qCInfo(lcUi).noquote() << QStringLiteral("OutPutHidPath FindHidPath:") + path;
+    qCInfo(lcUi).noquote() << QStringLiteral("Device unplugged: ") + path;
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->hideKeyTips();
     DDeviceListItem *item = m_mapDeviceItem.value(path);

@@ -309,7 +309,7 @@ void keyFunctionController::openKeyCustomPanel()
 {
     if ((m_page->isSidePanelOpen() && m_page->currentTab() == 0) || !isCurrentOpen())
         return;
-    qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+    qCDebug(lcUi) << "ui->frame_Custom->isHidden";
     m_page->openSidePanelOnKeys();
 }
 
@@ -372,8 +372,8 @@ void keyFunctionController::onMouseButtonClicked(int selIndex)
 void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     Q_UNUSED(dataFrom)
-    qCDebug(lcUi).noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
-                               "-------------------------keyCode:"
+    qCDebug(lcUi).noquote() << "onHookKeyboardRecviveStreamToDevice ABS "
+                               "keyCode:"
                             << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_page->currentTab()
                             << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
                             << " m_selectPage:" << m_page->selectPage();
@@ -499,7 +499,7 @@ void keyFunctionController::markKeyBound(int keyDec, bool bound)
     view->updateKeyNames();
     if (m_page->isCustomListShown()) {
         if (!bound)
-            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
+            qCDebug(lcUi) << "Into CustomList";
         m_pCustomEventListPage->rebuildList(m_model->store(), m_model->profileFilePath().constData(),
                                             m_model->currentProfileIndex(), m_page->keyCaptionMap());
     }
@@ -584,7 +584,7 @@ void keyFunctionController::showOnboardKeyCaption(int keyDec)
 
 void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    qCDebug(lcUi).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
+    qCDebug(lcUi).noquote() << "onMacroListHaveChangedSendToDevice strMacroIndex:" << strMacroIndex
                             << " strMacroName:" << strMacroName;
     xmlInterface *xml = m_model->store();
     const QByteArray profile = m_model->profileFilePath();

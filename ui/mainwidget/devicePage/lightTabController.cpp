@@ -201,7 +201,7 @@ void lightTabController::send0x07Cmd(colorInfoData colorData, int pauseBeforeMs)
 
 void lightTabController::onSendSetKeyboardColorData()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("Keyboard onSendSetKeyboardColorData");
     const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
     m_model->setKeyboardLedType(colorData.ledType);
     // What an earlier call left unread (a profile applied) says nothing about this one.
@@ -285,7 +285,7 @@ void lightTabController::onSendSetKeyboardColorData()
 
 void lightTabController::onSendSetSideColorData()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("Side onSendSetSideColorData");
     const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
     m_model->setSideLedType(colorData.ledType);
     m_lastLightReportQueued = sendLightReport(hidReport::sideLightMode(lightModeFieldsOf(colorData)), "Write Side Led");
@@ -582,8 +582,7 @@ void lightTabController::giveEngineKeyMatrix()
 
 void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
 {
-    qCDebug(lcUi, "------------------------------------ *** onCurIndexChanged_LedSelect *** "
-                  "-------------------------------------------");
+    qCDebug(lcUi, "onCurIndexChanged_LedSelect");
     m_pColorWheelTool->setSideLightArea(selIndex != 0);
     const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     const QByteArray file = m_model->profileFilePath();
@@ -761,7 +760,7 @@ void lightTabController::onSendUpdataColorBuildUp(QList<double> listColorScale, 
 
 void lightTabController::onInitColorOver()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------- onInitColorOver ------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("onInitColorOver");
 }
 
 void lightTabController::onSelectKeyboardLightType(int selLedType)

@@ -127,12 +127,6 @@ public:
     [[nodiscard]] bool applyCustomLightSet(int slot);
     QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
     DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
-    // The custom-light default resource for a key count.
-    static QString customLightDefaultFile(int keyCount);
-    // The five sets a new profile starts with; false when the profile file
-    // could not take them (inside a caller's batch: its commit tells).
-    [[nodiscard]] bool addDefaultCustomLights(int profileIndex);
-    [[nodiscard]] bool addDefaultCustomLightItems(int profileIndex, int customIndex);
 
 public slots:
     void onTipInfoDiaClose();

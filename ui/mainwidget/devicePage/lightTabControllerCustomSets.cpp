@@ -9,7 +9,6 @@
 #include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
-#include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
 #include "device/MainHidInterFace.h"
 #include "lighting/engine/lightDealMain.h"
@@ -176,7 +175,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
     };
 
     if (isUsing) {
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** isUsing == true *** ------------------------");
+        qCDebug(lcUi).noquote() << QStringLiteral("isUsing == true");
         DCustomLightListItem *slot0 = nullptr;
         DCustomLightListItem *slot1 = nullptr;
         for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem)) {
@@ -207,7 +206,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
         return;
     }
 
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** isUsing == false *** ------------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("isUsing == false");
     const int oldSlot = row->getUsingFlagIndex();
     if (!store(row, false, -1)) {
         showCustomLightUsingNotSaved(row);
@@ -346,74 +345,12 @@ bool lightTabController::applyCustomLightSet(int slot)
     if (queued && m_model->hidInterface() && !m_model->hidInterface()->waitCommandsWritten(100))
         qCInfo(lcUi).noquote() << QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them");
     const colorInfoData keys = customKeysSetting();
-    qCDebug(lcUi).noquote() << QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
+    qCDebug(lcUi).noquote() << QStringLiteral("Custom light set sent, light mode %1")
                 .arg(keys.ledType);
     send0x07Cmd(keys, kPauseAfterColoursMs);
     m_lastLightReportQueued = m_lastLightReportQueued && queued;
     m_model->setKeyboardLedType(LED_EFFECT_CUSTOM);
     return true;
-}
-
-// ---- custom-light defaults of a profile ------------------------------------------------
-
-QString lightTabController::customLightDefaultFile(int keyCount)
-{
-    switch (keyCount) {
-    case 84:
-    case 98:
-    case 68:
-    case 61:
-    case 34:
-        return QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyCount);
-    default:
-        return QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
-    }
-}
-
-bool lightTabController::addDefaultCustomLightItems(int profileIndex, int customIndex)
-{
-    DDeviceListItem *device = m_page->currentDeviceItem();
-    const QString model = device ? device->getHidName() : QString();
-    const int keyCount = device ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    const QByteArray file = m_model->profileFilePath();
-    // The store reads files from disk: the resource is read through a copy
-    // beside the profile file.
-    const QString resource = customLightDefaultFile(keyCount);
-    ScratchFolder scratch(QFile::decodeName(file));
-    const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
-    if (source.isEmpty())
-        qCInfo(lcUi).noquote() << QStringLiteral("Default file could not be read: %1").arg(resource);
-    QList<customLightKeyInfo> items;
-    m_model->store()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
-    if (items.isEmpty())
-        return true;
-    // One write for the whole set.
-    return m_model->store()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
-                                                   QByteArray::number(customIndex).constData(), items);
-}
-
-bool lightTabController::addDefaultCustomLights(int profileIndex)
-{
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    if (!xml || file.isEmpty())
-        return false;
-    const QByteArray key = QByteArray::number(profileIndex);
-    // One save for the five sets (or none, when a caller's batch holds them).
-    xmlBatchScope batch(xml, file.constData());
-    bool written = xml->addCustomLight(file.constData(), key.constData(), "0", "Alphabets", "Using", 0)
-        && addDefaultCustomLightItems(profileIndex, 0)
-        && xml->addCustomLight(file.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1)
-        && addDefaultCustomLightItems(profileIndex, 1);
-    for (int i = 2; i < 5 && written; ++i) {
-        const QByteArray name = QCoreApplication::translate("DDevicePage", "Custom %1").arg(i + 1).toUtf8();
-        written = xml->addCustomLight(file.constData(), key.constData(), QByteArray::number(i).constData(),
-                                      name.constData(), "UnUsing", -1);
-    }
-    const bool saved = batch.commit();
-    if (!written || !saved)
-        qCInfo(lcUi).noquote() << QStringLiteral("Default custom lights of profile %1 could not be saved").arg(profileIndex);
-    return written && saved;
 }
 
 void lightTabController::deleteCustomLightRows()

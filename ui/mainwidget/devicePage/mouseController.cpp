@@ -40,6 +40,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "model/mouseButtonSteps.h"
 #include "model/mouseLightValues.h"
+#include "model/mouseProfileSend.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QButtonGroup>
@@ -54,7 +55,6 @@ namespace {
 
 // How long the reset waits to hear that its 0x14 was refused before it
 // calls the reset done.
-constexpr int kMouseResetSettleMs = 200;
 constexpr int kDefaultRateIndex = 2;   // 500 Hz
 
 const char *kMouseButtonLabel = "Mouse 0x47";
@@ -437,27 +437,6 @@ void mouseController::setSelectedMouseButton(int function, const QString &captio
 
 // ---- applying and resetting a profile -----------------------------------------------------
 
-bool mouseController::addMouseProfileDefaults(int profileIndex)
-{
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    const char *path = file.constData();
-    xmlBatchScope batch(xml, path);
-    bool written = true;
-    for (int zone = 0; zone < 3; ++zone)
-        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
-    const int dpis[6][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
-                            {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
-    for (int i = 0; i < 6; ++i)
-        written = xml->addDpiItem(path, key.constData(), 1, i + 1, 0, dpis[i][0], dpis[i][0], dpis[i][1], dpis[i][2],
-                                  dpis[i][3])
-                  && written;
-    written = xml->writeDpiUsingIndex(path, key.constData(), 3) && written;
-    written = xml->writeFunctionFeature(path, key.constData(), 0, 2) && written;
-    return batch.commit() && written;
-}
-
 void mouseController::applyMouseProfile(int profileIndex)
 {
     if (!applyMouseProfileSettings(profileIndex))
@@ -610,23 +589,9 @@ void mouseController::onResetoreMouseCurrentProfile()
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
     const int index = m_model->currentProfileIndex();
-    const QByteArray key = QByteArray::number(index);
-    const char *path = file.constData();
-    // The old profile goes and the defaults come in one save: when it fails
-    // the file, the page and the mouse keep the profile as it is stored.
-    bool saved = false;
-    {
-        xmlBatchScope batch(xml, path);
-        proFileInfo info;
-        xml->readProfileInfo(path, key.constData(), &info);
-        // Profiles are found by their index: one named like this index stays.
-        bool written = xml->deleteElementByValue(path, key.constData());
-        written = written && xml->addProfile(path, key.constData(), info.name, "", "", 1);
-        written = written && addMouseProfileDefaults(index);
-        saved = batch.commit() && written;
-    }
-    if (!saved) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] profile %1 could not be saved").arg(index);
+    // When the file could not be saved, the file, the page and the mouse
+    // keep the profile as it is stored.
+    if (!m_model->resetProfileFile(index).ok) {
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
         return;
     }
@@ -637,7 +602,7 @@ void mouseController::onResetoreMouseCurrentProfile()
     // follows when all of it was written.
     mouseButtonJobSteps steps = mouseProfileButtonSteps();
     steps.list << ackedReportSequence::step::send(hidReport::mouseResetProfile())
-               << ackedReportSequence::step::pause(kMouseResetSettleMs);
+               << ackedReportSequence::step::pause(mouseProfileSend::resetSettleMs);
     if (!startMouseButtonJob(mouseButtonJob::Reset, steps)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));

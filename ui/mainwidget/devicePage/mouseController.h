@@ -50,10 +50,6 @@ public:
     // DPI value to device code, 200..5000 in steps of 100; built once.
     void buildDpiCodeTable();
     QMap<int, int> dpiCodeTable() const { return m_dpiCodeTable; }
-    // The entries a new or reset mouse profile starts with (zone lights, six
-    // DPI levels, level 3 in use, 500 Hz), saved together; nothing is sent.
-    // False when they could not all be written (inside a caller's batch: made).
-    [[nodiscard]] bool addMouseProfileDefaults(int profileIndex);
     // 0x42 for a zone with the panel's setting, or with the given one; the
     // scroll wheel's and the logo's carry whether they follow the ring. False
     // when it could not be queued (no mouse open, no such zone).

@@ -287,7 +287,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     fillOnboardProfileCombo();
 
     if (m_page->isCurrentOpen() && (ui->frame_Custom->isHidden() || m_page->currentTab() != 0)) {
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** ui->frame_Custom->isHidden *** ------------------------");
+        qCDebug(lcUi).noquote() << QStringLiteral("ui->frame_Custom->isHidden");
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
         ui->frame_Custom->show();
         ui->pushButton_Custom->setChecked(true);
@@ -319,7 +319,7 @@ void onboardController::fillOnboardProfileCombo()
         ui->comboBox_OnboardProfile->clear();
         m_mapOnboardProfile.clear();
         for (const auto &entry : qAsConst(list)) {
-            qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** index:%1  name:%2").arg(entry.first, entry.second);
+            qCDebug(lcUi).noquote() << QStringLiteral("index:%1 name:%2").arg(entry.first, entry.second);
             // Two entries of one name cannot be told apart by name: the
             // first keeps it (names given here are never doubled).
             if (m_mapOnboardProfile.contains(entry.second))
@@ -419,8 +419,8 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
         return;
     m_strOnboardProfileName = strCurrentText;
     m_onboardProfileIndex = m_mapOnboardProfile.value(strCurrentText);
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:%1"
-                           "  currentOnboardProfileIndex:%2")
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [ComboxCurrentIndexChanged] strCurrentText:%1 "
+                           "currentOnboardProfileIndex:%2")
                 .arg(strCurrentText)
                 .arg(m_onboardProfileIndex);
     if (!xml()->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex)) {
@@ -501,7 +501,7 @@ void onboardController::onProfileCreateNew()
 
 bool onboardController::createOnboardProfile()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [CreateNew] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [CreateNew]");
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
     // The layers first: a listed profile always has both.
@@ -524,7 +524,7 @@ bool onboardController::createOnboardProfile()
 
 void onboardController::onProfileExport()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Export] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [Export]");
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
     const QString target = m_page->profiles()->chooseExportTarget(start, m_strOnboardProfileName);
     if (target.isEmpty())
@@ -560,7 +560,7 @@ void onboardController::onProfileImport()
                                 : nullptr;
         if (element && qstrcmp(element->Value(), "config") == 0 && !indexes.contains(n))
             indexes << n;
-        qCDebug(lcUi).noquote() << QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second);
+        qCDebug(lcUi).noquote() << QStringLiteral("key:%1 Value:%2").arg(entry.first, entry.second);
     }
     std::sort(indexes.begin(), indexes.end());
     if (indexes.isEmpty()) {
@@ -606,7 +606,7 @@ void onboardController::onProfileDelete()
         showNotice(DDevicePage::tr("Need keep at least one config"));
         return;
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Delete] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [Delete]");
     const int index = m_onboardProfileIndex;
     // The list first: when it cannot be saved, the profile stays whole.
     if (!xml()->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData())) {
@@ -639,7 +639,7 @@ void onboardController::onProfileDelete()
 
 void onboardController::onProfileRestore()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Restore] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [Restore]");
     // Each layer's old map goes and its defaults come in one save: a layer
     // that cannot be saved keeps its map.
     bool restored = true;
@@ -659,7 +659,7 @@ void onboardController::onProfileRestore()
 
 void onboardController::onProfileModifyName()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [ModifyName] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [ModifyName]");
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
     ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
 }
@@ -734,7 +734,7 @@ bool onboardController::applyOnboardLayout(int layout)
     xmlIndexList entries;
     xml()->readProfileList(copyPath.constData(), &entries);
     for (const auto &entry : qAsConst(entries))
-        qCDebug(lcUi).noquote() << QStringLiteral(" key:%1 Value:%2").arg(entry.first, entry.second);
+        qCDebug(lcUi).noquote() << QStringLiteral("key:%1 Value:%2").arg(entry.first, entry.second);
     if (entries.isEmpty())
         return true;
     const QByteArray &file = currentOnboardLayerFile();
@@ -795,7 +795,7 @@ QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
 
 void onboardController::onConfigCleanLayer()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [CleanLayer] *** -------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("On-board [CleanLayer]");
     bool keep = false;
     if (m_isOnboardFileReady)
         keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
@@ -987,8 +987,8 @@ void onboardController::on_pushButton_Fn1Key_clicked()
 
 void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------Mouse button press (Left) keyDec:%1"
-                                              " keyCharacter:%2")
+    qCDebug(lcUi).noquote() << QStringLiteral("Mouse button press (Left) keyDec:%1 "
+                                              "keyCharacter:%2")
                                    .arg(keyDec)
                                    .arg(keyCharacter);
     QString caption = keyCharacter;
@@ -1026,7 +1026,7 @@ void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCh
 
 void onboardController::onEmptyForKey()
 {
-    qCDebug(lcUi).noquote() << QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("Menu [Empty key operate]");
     const QByteArray &file = currentOnboardLayerFile();
     const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)

@@ -126,7 +126,7 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
         qCInfo(lcUi).noquote() << QStringLiteral("Onboard Download: one is running already");
         return;
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------- *** Start Onboard Download *** --------------------------");
+    qCDebug(lcUi).noquote() << QStringLiteral("Start Onboard Download");
     ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
     if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
         showNotice(DDevicePage::tr("Please open hid first!"));

@@ -112,7 +112,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     m_page->showProfileCaption(m_model->currentProfileName());
 
     if (m_page->isCustomListShown()) {
-        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Into CustomList *** ------------------------");
+        qCDebug(lcUi).noquote() << QStringLiteral("Into CustomList");
         m_page->keyFunctions()->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
     }
 
@@ -248,9 +248,9 @@ void profileController::on_pushButton_Add_clicked()
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
         if (mouse)
-            return m_page->mouse()->addMouseProfileDefaults(index);
-        const bool customLights = m_page->lightTab()->addDefaultCustomLights(index);
-        return addDefaultProfileLights(index) && customLights;
+            return m_model->addDefaultMouseSettings(index);
+        const bool customLights = m_model->addDefaultCustomLights(index);
+        return m_model->addDefaultKeyboardLights(index) && customLights;
     }, &newIndex);
     if (added == profileFiles::outcome::Full) {
         m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
@@ -427,26 +427,6 @@ void profileController::loadProfileList(int from)
             if (keyboardButCustom *k = keys.value(code.toInt()))
                 k->setHaveCustom(true);
     }
-}
-
-bool profileController::addDefaultProfileLights(int profileIndex)
-{
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    const char *path = file.constData();
-    xmlBatchScope batch(xml, path);
-    bool written = true;
-    for (int zone = 0; zone < 3; ++zone)
-        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
-    const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
-    if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
-        // Their side strip starts with Breath: the side's one item becomes
-        // Breath (a new file and a new or reset profile alike).
-        written = xml->updateLightItem(path, key.constData(), 1, 2, 1, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
-        written = xml->writeLightUsingIndex(path, key.constData(), 1, 1) && written;
-    }
-    return batch.commit() && written;
 }
 
 void profileController::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
@@ -632,38 +612,16 @@ void profileController::onResetoreCurrentProfile()
 {
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
-    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     const int current = m_model->currentProfileIndex();
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    const QByteArray key = QByteArray::number(current);
-    const char *path = file.constData();
-    // The old profile goes and the defaults come in one save: when it fails
-    // the file, the page and the keyboard keep the profile as it is stored.
-    bool saved = false;
-    {
-        xmlBatchScope batch(xml, path);
-        proFileInfo info;
-        xml->readProfileInfo(path, key.constData(), &info);
-        bool written = xml->deleteElementByValue(path, key.constData());
-        written = written && xml->addProfile(path, key.constData(), info.name, "", "", 0);
-        written = written && addDefaultProfileLights(current);
-        written = written && m_page->lightTab()->addDefaultCustomLights(current);
-        saved = batch.commit() && written;
-    }
-    if (!saved) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] profile %1 could not be saved: %2")
-                    .arg(current)
-                    .arg(QFile::decodeName(file));
+    // When the file could not be saved, the file, the page and the keyboard
+    // keep the profile as it is stored.
+    if (!m_model->resetProfileFile(current).ok) {
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
         return;
     }
-    m_model->setKeyboardLedType(2);
-    m_model->setSideLedType(2);
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
-    if (!m_page->lightTab()->sendLightReport(hidReport::resetProfile(), "Reset")) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
+    if (!m_model->sendProfileReset().ok) {
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }

@@ -58,7 +58,6 @@ public:
     QList<profileListItem *> profileItems() const { return m_listProfileItem; }
     // Writes the default light of a new profile to light0..light2; false
     // when they could not all be written (inside a caller's batch: made).
-    [[nodiscard]] bool addDefaultProfileLights(int profileIndex);
     // The file a profile is exported to: a folder asked for (from startFolder)
     // and the profile's name; an existing file only when it is a profile file
     // and the user agrees to replace it. Empty (with a notice where one is
