@@ -1,7 +1,8 @@
-// A profile reset of a device the page does not show, end to end through the
+// What is done to a device the page does not show, end to end through the
 // main window with two emulated devices of one model, the other one shown:
-// the hidden device's file and the reports it receives are those of the same
-// reset on the shown device; a reset whose file cannot be written changes
+// after a profile reset the hidden device's file and the reports it receives
+// are those of the same reset on the shown device, and a mouse switched by
+// its own button gets the settings the shown mouse gets; a reset whose file cannot be written changes
 // neither file nor device and is told naming the device; a device unplugged
 // while its model resets it leaves no false word of failure, and the shown
 // device and its model stay as they were.
@@ -35,6 +36,7 @@ namespace {
 
 constexpr char kResetQuestion[] = "Whether to reset the current profile?";
 constexpr uint8_t kMouseButtonCommand = 0x47;
+constexpr int kForwardBit = 0x10;
 
 QByteArray fileBytes(const QByteArray &path)
 {
@@ -59,7 +61,7 @@ QList<QByteArray> profileReports(int id, size_t skip)
 
 } // namespace
 
-class tst_HiddenDeviceReset : public QObject
+class tst_HiddenDeviceOperations : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,6 +74,7 @@ private slots:
     void hiddenResetNotSavedChangesNothing_data();
     void hiddenResetNotSavedChangesNothing();
     void deviceLeavesWhileItsModelResetsIt();
+    void hiddenMouseSwitchEqualsShownSwitch();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -90,19 +93,19 @@ private:
     QList<int> m_plugged;
 };
 
-deviceModel *tst_HiddenDeviceReset::modelOf(int id) const
+deviceModel *tst_HiddenDeviceOperations::modelOf(int id) const
 {
     DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(emuFixture::commandPath(id));
     return link ? page()->models()->modelOf(link) : nullptr;
 }
 
-QString tst_HiddenDeviceReset::shownName(const char *model) const
+QString tst_HiddenDeviceOperations::shownName(const char *model) const
 {
     const QString like = DDataManager::getInstance()->getLikeNameMap().value(QString::fromLatin1(model));
     return like.isEmpty() ? QString::fromLatin1(model) : like;
 }
 
-void tst_HiddenDeviceReset::initTestCase()
+void tst_HiddenDeviceOperations::initTestCase()
 {
     testMainWindow::usePrivateHome(m_home.path());
     testMainWindow::show(&m_window);
@@ -111,7 +114,7 @@ void tst_HiddenDeviceReset::initTestCase()
     QApplication::setActiveWindow(m_window);
 }
 
-void tst_HiddenDeviceReset::cleanup()
+void tst_HiddenDeviceOperations::cleanup()
 {
     questionSeam::clearAnswers();
     for (int id : qAsConst(m_plugged)) {
@@ -121,12 +124,12 @@ void tst_HiddenDeviceReset::cleanup()
     m_plugged.clear();
 }
 
-void tst_HiddenDeviceReset::cleanupTestCase()
+void tst_HiddenDeviceOperations::cleanupTestCase()
 {
     testMainWindow::closeAndUnplug(m_window);
 }
 
-void tst_HiddenDeviceReset::showDevice(int id)
+void tst_HiddenDeviceOperations::showDevice(int id)
 {
     if (page()->currentHidPath() != emuFixture::commandPath(id)) {
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
@@ -136,7 +139,7 @@ void tst_HiddenDeviceReset::showDevice(int id)
     settle(id);
 }
 
-void tst_HiddenDeviceReset::settle(int id)
+void tst_HiddenDeviceOperations::settle(int id)
 {
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     if (deviceModel *model = modelOf(id))
@@ -147,7 +150,7 @@ void tst_HiddenDeviceReset::settle(int id)
             QVERIFY(emuFixture::handedCommandsWritten(model->link()->getMainHidInterFace()));
 }
 
-void tst_HiddenDeviceReset::plugPair(const char *model, int *first, int *second)
+void tst_HiddenDeviceOperations::plugPair(const char *model, int *first, int *second)
 {
     *first = hidemu::plug(model, "4-1");
     *second = hidemu::plug(model, "4-2");
@@ -161,7 +164,7 @@ void tst_HiddenDeviceReset::plugPair(const char *model, int *first, int *second)
     QVERIFY(modelOf(*first)->isShown() && !modelOf(*second)->isShown());
 }
 
-void tst_HiddenDeviceReset::changeProfile(int id)
+void tst_HiddenDeviceOperations::changeProfile(int id)
 {
     deviceModel *model = modelOf(id);
     QVERIFY(model);
@@ -182,7 +185,7 @@ void tst_HiddenDeviceReset::changeProfile(int id)
     }
 }
 
-void tst_HiddenDeviceReset::hiddenResetEqualsShownReset_data()
+void tst_HiddenDeviceOperations::hiddenResetEqualsShownReset_data()
 {
     QTest::addColumn<QByteArray>("model");
     QTest::newRow("keyboard") << QByteArray("KBD70");
@@ -192,7 +195,7 @@ void tst_HiddenDeviceReset::hiddenResetEqualsShownReset_data()
 // The same profile on both devices, reset on the shown one through the page
 // and on the hidden one through its model: the files end alike and both
 // devices receive the same reports, the 0x14 last.
-void tst_HiddenDeviceReset::hiddenResetEqualsShownReset()
+void tst_HiddenDeviceOperations::hiddenResetEqualsShownReset()
 {
     QFETCH(QByteArray, model);
     int shown = -1, hidden = -1;
@@ -230,14 +233,14 @@ void tst_HiddenDeviceReset::hiddenResetEqualsShownReset()
     QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
 }
 
-void tst_HiddenDeviceReset::hiddenResetNotSavedChangesNothing_data()
+void tst_HiddenDeviceOperations::hiddenResetNotSavedChangesNothing_data()
 {
     hiddenResetEqualsShownReset_data();
 }
 
 // The hidden device's file cannot be written: the reset fails naming the
 // device, its file stays as it was and the device gets nothing.
-void tst_HiddenDeviceReset::hiddenResetNotSavedChangesNothing()
+void tst_HiddenDeviceOperations::hiddenResetNotSavedChangesNothing()
 {
     QFETCH(QByteArray, model);
     int shown = -1, hidden = -1;
@@ -265,7 +268,7 @@ void tst_HiddenDeviceReset::hiddenResetNotSavedChangesNothing()
 // A mouse not shown, its reset under way (its buttons never acknowledged),
 // unplugged: its model goes, nothing says the reset failed, and the keyboard
 // shown and its model are untouched.
-void tst_HiddenDeviceReset::deviceLeavesWhileItsModelResetsIt()
+void tst_HiddenDeviceOperations::deviceLeavesWhileItsModelResetsIt()
 {
     const int keyboard = hidemu::plug("KBD70", "4-3");
     const int mouse = hidemu::plug("MSE01", "4-4");
@@ -297,5 +300,48 @@ void tst_HiddenDeviceReset::deviceLeavesWhileItsModelResetsIt()
     QCOMPARE(hidemu::misuseCount(), misuse);
 }
 
-QTEST_MAIN(tst_HiddenDeviceReset)
-#include "emu_tst_hiddenDeviceReset.moc"
+// Both mice: Forward in profile 1 switches to profile 2 (level 5, 1000 Hz, a
+// blue ring, Backward typing B). The shown mouse's button goes through the
+// page, the hidden one's through its model: both receive the same settings,
+// zone lights and buttons.
+void tst_HiddenDeviceOperations::hiddenMouseSwitchEqualsShownSwitch()
+{
+    int shown = -1, hidden = -1;
+    plugPair("MSE01", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    for (int id : {shown, hidden}) {
+        const QByteArray file = modelOf(id)->profileFilePath();
+        const char *path = file.constData();
+        QVERIFY(store()->addKeyBinding(path, "1", "16", "Forward_L", "7", "1", "1", "2"));
+        QVERIFY(store()->addProfile(path, "2", "Profile2", "", "", 1));
+        QVERIFY(modelOf(id)->addDefaultMouseSettings(2));
+        QVERIFY(store()->writeDpiUsingIndex(path, "2", 5));
+        QVERIFY(store()->writeFunctionFeature(path, "2", 0, 3));
+        QVERIFY(store()->updateLightItem(path, "2", 0, 2, 0, 2, 3, 3, 0, 0, 255, 0, 0, 0, 0, 1, 0, 0));
+        QVERIFY(store()->addKeyBinding(path, "2", "8", "Backward_L", "0", "1", "1", "5"));
+    }
+    const size_t shownBefore = hidemu::received(shown).size();
+    const size_t hiddenBefore = hidemu::received(hidden).size();
+
+    QVERIFY(hidemu::press(shown, kForwardBit));
+    QVERIFY(hidemu::release(shown, kForwardBit));
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
+    settle(shown);
+    QVERIFY(hidemu::press(hidden, kForwardBit));
+    QVERIFY(hidemu::release(hidden, kForwardBit));
+    QTRY_COMPARE(modelOf(hidden)->currentProfileIndex(), 2);
+    settle(hidden);
+
+    const QList<QByteArray> shownReports = profileReports(shown, shownBefore);
+    QVERIFY(!shownReports.isEmpty());
+    QCOMPARE(profileReports(hidden, hiddenBefore), shownReports);
+    QCOMPARE(hidemu::mouseSettings(hidden).activeLevel, 5);
+    QCOMPARE(hidemu::mouseSettings(hidden).rateHz, 1000);
+    QCOMPARE(hidemu::lightSettings(hidden).mouseZones[0].blue, 255);
+    QCOMPARE(emuFixture::buttonSlotLine(hidden, 3), QStringLiteral("slot 03 backward: key 05"));
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+}
+
+QTEST_MAIN(tst_HiddenDeviceOperations)
+#include "emu_tst_hiddenDeviceOperations.moc"
