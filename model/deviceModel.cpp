@@ -169,6 +169,27 @@ MainHidInterFace *deviceModel::worker() const
     return m_link ? m_link->getMainHidInterFace() : nullptr;
 }
 
+bool deviceModel::sendReport(const hidReportData &report, const char *what, int pauseBeforeMs)
+{
+    hidReportData copy = report;
+    MainHidInterFace *hid = worker();
+    if (!hid || hid->hidWriteDataAfterPause(copy.bytes(), pauseBeforeMs) < 0) {
+        qCInfo(lcDevice).noquote() << QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<keyFunctionInfo> deviceModel::readBinding(const QByteArray &file, int profileIndex, int keyDec) const
+{
+    auto info = std::make_unique<keyFunctionInfo>();
+    qstrncpy(info->keyCode, "-1", sizeof info->keyCode);
+    if (m_store && !file.isEmpty())
+        m_store->readKeyBinding(file.constData(), QByteArray::number(profileIndex).constData(),
+                                QByteArray::number(keyDec).constData(), info.get());
+    return info;
+}
+
 bool deviceModel::addDefaultKeyboardLights(int index)
 {
     return profileDefaults::addKeyboardLights(m_store, profileFile(), QString::fromUtf8(m_info.hidName), index);

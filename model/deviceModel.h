@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class DDeviceKeyboardLink;
+class hidReportData;
 class MainHidInterFace;
 class mouseProfileSend;
 class xmlInterface;
@@ -121,6 +124,13 @@ public:
     // and the 0x14 after them (a failure there is told through sigNotice).
     // Fails naming the device when the file or a report failed.
     deviceResult resetProfile();
+
+    // One report queued on the device's worker after a pause (ms); false (and
+    // a log line naming `what`) when it could not be.
+    [[nodiscard]] bool sendReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
+    // The binding of a key (by its code) in profile n of a file: keyCode "-1"
+    // when it has none.
+    std::unique_ptr<keyFunctionInfo> readBinding(const QByteArray &file, int profileIndex, int keyDec) const;
 
     // A mouse's buttons are still being sent from here.
     bool isSendingProfile() const;

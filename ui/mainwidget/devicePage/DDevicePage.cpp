@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "lighting/music/DMusicInput.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
@@ -167,7 +168,10 @@ DDevicePage::DDevicePage(QWidget *parent)
         if (deviceType() == deviceKind::mouse)
             m_mouse->restoreStoredMouseLight();
     });
-    m_mouse->connectLightPanel();
+    m_mouse->connectLightPanel(lightPanel);
+    m_profiles->setViews({m_keyFunctionController->panel(), m_keyFunctionController->performancePage(),
+                          m_keyFunctionController->customEventListPage()},
+                         lightPanel);
     initButtonLists();
 
     group(QStringLiteral("operate"),
@@ -178,11 +182,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     group(QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}}, nullptr);
     group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}, nullptr);
     m_onboard = new onboardController(this, ui);
+    m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     ui->pushButton_Test->hide();
 
     // The device list and the devices' links.
     m_devices = new deviceListController(this, ui);
+    connectAreas();
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -232,6 +238,116 @@ void DDevicePage::showModel(deviceModel *model)
     m_lightTab->setModel(m_shown);
     m_mouse->setModel(m_shown);
     m_onboard->setModel(m_shown);
+}
+
+void DDevicePage::connectAreas()
+{
+    // The device list: links and views made, devices coming and going.
+    connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
+        m_mouse->connectLink(link);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
+        connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_onboard,
+                &onboardController::onOnboardFactoryResetAcknowledged);
+    });
+    connect(m_devices, &deviceListController::sigKeyboardViewMade, this, [this](keyboardPage *keys) {
+        connect(keys, &keyboardPage::sigUpdateCustomLight, m_lightTab, &lightTabController::onUpdateCustomLight);
+        connect(keys, &keyboardPage::sigKeyboardClicked, m_keyFunctionController, &keyFunctionController::onKeyboardClicked);
+    });
+    connect(m_devices, &deviceListController::sigMouseButtonsViewMade, this, [this](DMousePage *buttons) {
+        connect(buttons, &DMousePage::sigMouseButtonClicked, m_keyFunctionController,
+                &keyFunctionController::onMouseButtonClicked);
+    });
+    connect(m_devices, &deviceListController::sigMouseLightViewMade, this, [this](DMouseLightPage *light) {
+        connect(light, &DMouseLightPage::sigScrollLinkStatus, m_mouse, &mouseController::onScrollLinkStatus);
+        connect(light, &DMouseLightPage::sigLogoLinkStatus, m_mouse, &mouseController::onLogoLinkStatus);
+        connect(light, &DMouseLightPage::sigSelectMouseLightType, m_mouse, &mouseController::onSelectMouseLightType);
+        // The engine paints the page's dots from the moment they exist.
+        connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_mouse, &mouseController::onMouseLightButtonsReplaced);
+    });
+    connect(m_devices, &deviceListController::sigEngineShowOnScreen, m_lightTab, &lightTabController::engineSetShowOnScreen);
+    connect(m_devices, &deviceListController::sigEngineLightSynchronize, m_lightTab,
+            &lightTabController::engineSetLightSynchronize);
+    connect(m_devices, &deviceListController::sigEngineWorkerChanged, m_lightTab, &lightTabController::engineSetHidInterface);
+    connect(m_devices, &deviceListController::sigEngineStopAll, m_lightTab, &lightTabController::engineStopAll);
+    connect(m_devices, &deviceListController::sigDeviceLightingStopped, m_lightTab, &lightTabController::stopDeviceLighting);
+    connect(m_devices, &deviceListController::sigLightPageShown, m_lightTab, &lightTabController::setLightPageShow);
+    connect(m_devices, &deviceListController::sigLightChangesDropped, m_lightTab, &lightTabController::clearLightChangedFlag);
+    connect(m_devices, &deviceListController::sigCustomLightRowsDropped, m_lightTab,
+            &lightTabController::deleteCustomLightRows);
+    connect(m_devices, &deviceListController::sigKeyPanelClosed, m_keyFunctionController,
+            &keyFunctionController::on_pushButton_CloseKeyCustom_clicked);
+    connect(m_devices, &deviceListController::sigKeySelectionForgotten, m_keyFunctionController,
+            &keyFunctionController::forgetKeyButton);
+    connect(m_devices, &deviceListController::sigKeyUnselected, m_keyFunctionController,
+            &keyFunctionController::unselectKeyButton);
+    connect(m_devices, &deviceListController::sigOnboardJobCancelled, m_onboard, &onboardController::cancelOnboardJob);
+    connect(m_devices, &deviceListController::sigMouseDownloadsCancelled, m_mouse, &mouseController::cancelDownloadsOf);
+    deviceListController::onboardJobQuery onboardJob;
+    onboardJob.keepsDevice = [this](const QString &hidPath, bool tell) {
+        return m_onboard->keepsOnboardJobDevice(hidPath, tell);
+    };
+    onboardJob.runsOn = [this](const DDeviceKeyboardLink *link) { return m_onboard->onboardDownloader()->runsOn(link); };
+    m_devices->setOnboardJobQuery(onboardJob);
+
+    // What one area asks of another, answered here.
+    onboardController::areaQueries onboardAsks;
+    onboardAsks.exportTarget = [this](const QString &startFolder, const QString &profileName) {
+        return m_profiles->chooseExportTarget(startFolder, profileName);
+    };
+    onboardAsks.deviceGone = [this](const QString &hidPath) {
+        DDeviceKeyboardLink *link = m_devices->linkReadiness()->link(hidPath);
+        MainHidInterFace *worker = link ? link->getMainHidInterFace() : nullptr;
+        return m_devices->hasLeft(hidPath) || !worker || !worker->isHidOpen();
+    };
+    m_onboard->setAreaQueries(onboardAsks);
+    m_keyFunctionController->setOnboardEditor([this] { return m_onboard->selection(); },
+                                              [this] { return m_onboard->onboardPage(); });
+    lightTabController::areaQueries lightAsks;
+    lightAsks.selectedKey = [this] { return m_keyFunctionController->selectedKeyButton(); };
+    lightAsks.mouseZone = [this] { return m_mouse->selectedMouseLightZone(); };
+    lightAsks.mouseLightsOff = [this] { return m_mouse->mouseLightsShownOff(); };
+    m_lightTab->setAreaQueries(lightAsks);
+    m_profiles->setLightTabShown([this] { return m_lightTab->isLightPageShow(); });
+    connect(m_mouse, &mouseController::sigMouseButtonsReset, this, [this] {
+        const int button = m_keyFunctionController->selectMouseButIndex();
+        if (selectKeyDec() != -1 && button >= 0 && button < 8)
+            m_keyFunctionController->onMouseButtonClicked(button);
+        else
+            m_profiles->clearKeyFunctionPanel();
+    });
+    connect(m_mouse, &mouseController::sigProfileSwitchToCommit, this, [this](xmlBatchScope *batch, int profileIndex) {
+        m_profiles->commitProfileSwitch(batch, profileIndex);
+    });
+    connect(m_keyFunctionController, &keyFunctionController::sigMouseButtonToDownload, this,
+            [this](int buttonIndex, const keyFunctionInfo &binding) { m_mouse->downloadMouseButton(buttonIndex, binding); });
+
+    // The areas' own changes.
+    connect(m_profiles, &profileController::sigLightEffectChosen, m_lightTab, &lightTabController::onCurIndexChanged_Led);
+    connect(m_profiles, &profileController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
+    connect(m_profiles, &profileController::sigCustomLightListWanted, m_lightTab, &lightTabController::buildCustomLightList);
+    connect(m_profiles, &profileController::sigKeyboardLightToSend, m_lightTab, &lightTabController::onSendSetKeyboardColorData);
+    connect(m_profiles, &profileController::sigSideLightToSend, m_lightTab, &lightTabController::onSendSetSideColorData);
+    connect(m_profiles, &profileController::sigSynchronizeStatusRead, m_lightTab, &lightTabController::setSynchronizeStatus);
+    connect(m_profiles, &profileController::sigKeyboardLightEffect, m_lightTab, &lightTabController::updateKeyboardLayerOrder);
+    connect(m_profiles, &profileController::sigKeyUnselected, m_keyFunctionController, &keyFunctionController::unselectKeyButton);
+    connect(m_profiles, &profileController::sigKeyFunctionListReset, m_keyFunctionController, &keyFunctionController::initKeyFunctionList);
+    connect(m_profiles, &profileController::sigKeyShownAgain, m_keyFunctionController, &keyFunctionController::onKeyboardClicked);
+    connect(m_profiles, &profileController::sigMouseProfileToApply, m_mouse, &mouseController::applyMouseProfile);
+    connect(m_profiles, &profileController::sigMouseButtonsChanged, m_mouse, &mouseController::reloadMouseButtons);
+    connect(m_mouse, &mouseController::sigLightReportQueued, m_lightTab, &lightTabController::setLastLightReportQueued);
+    connect(m_mouse, &mouseController::sigRingEffectsCleared, m_lightTab, &lightTabController::initKeyboardLightList);
+    connect(m_mouse, &mouseController::sigScrollAndLogoEffectsCleared, m_lightTab, &lightTabController::initMouseScrollAndLogoLightList);
+    connect(m_mouse, &mouseController::sigLightChangesSaved, m_lightTab, &lightTabController::clearLightChangedFlag);
+    connect(m_mouse, &mouseController::sigSynchronizeStatusRead, m_lightTab, &lightTabController::setSynchronizeStatus);
+    connect(m_mouse, &mouseController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
+    connect(m_mouse, &mouseController::sigKeyFunctionPagesToLoad, m_profiles, &profileController::loadKeyFunctionPages);
+    connect(m_lightTab, &lightTabController::sigMouseLightStateChanged, m_mouse, &mouseController::showMouseLightState);
+    connect(m_lightTab, &lightTabController::sigMouseDpiColorsWanted, m_mouse, &mouseController::refreshMouseDpiColors);
+    connect(m_onboard, &onboardController::sigKeyFunctionListReset, m_keyFunctionController, &keyFunctionController::initKeyFunctionList);
+    connect(m_onboard, &onboardController::sigKeyFunctionChosen, m_keyFunctionController, &keyFunctionController::onCurIndexChanged_Key);
+    connect(m_keyFunctionController, &keyFunctionController::sigOnboardMenuToClose, m_onboard, &onboardController::closeOnboardMenu);
+    connect(m_keyFunctionController, &keyFunctionController::sigOnboardKeyFunctionChosen, m_onboard, &onboardController::setOnboardKeyFunction);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)

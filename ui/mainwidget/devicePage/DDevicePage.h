@@ -216,6 +216,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The one place the areas are wired to each other: what one area tells
+    // (its signals) reaches the areas that act on it.
+    void connectAreas();
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();

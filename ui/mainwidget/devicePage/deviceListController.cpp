@@ -16,21 +16,15 @@
 #include "device/deviceLinkReadiness.h"
 #include "device/firmwareHandBack.h"
 #include "platform/hidPathLayer.h"
-#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
 #include "ui/mainwidget/layoutRows.h"
 #include "lighting/engine/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightTabController.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
-#include "ui/mainwidget/devicePage/mouseController.h"
 #include "lighting/engine/mouseLightDealMain.h"
-#include "ui/mainwidget/devicePage/onboardController.h"
-#include "device/onboardDownload.h"
-#include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
@@ -236,12 +230,7 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
     }
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
-    m_page->mouse()->connectLink(link);
-    onboardController *onboard = m_page->onboard();
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, onboard, &onboardController::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, onboard, &onboardController::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, onboard,
-            &onboardController::onOnboardFactoryResetAcknowledged);
+    emit sigLinkMade(link);
     connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_page, &DDevicePage::onHidWriteErrorInfo);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, m_page, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &deviceListController::onLinkReadinessChanged);
@@ -303,7 +292,7 @@ void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
     // The keyboard view reads the key functions from the profile found now.
     handToKeyboardView();
     // The load passes through the key tab: no key is chosen, no panel stays.
-    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
+    emit sigKeyPanelClosed();
 }
 
 // ---- the views of the device shown ------------------------------------------------
@@ -322,7 +311,7 @@ void deviceListController::deleteKeyboardViews()
             for (auto &cell : row)
                 cell = nullptr;
     }
-    m_page->keyFunctions()->forgetKeyButton();
+    emit sigKeySelectionForgotten();
     // The links' key places go with the keys: no reaction until a view is back.
     for (DDeviceKeyboardLink *link : getDeviceLinkMap())
         link->setKeyMatrixMap({});
@@ -360,8 +349,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         auto *keys = new keyboardPage(m_pKeyboardShowWidget);
         m_page->setKeyboardViews(keys, picture);
         connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
-        connect(keys, &keyboardPage::sigUpdateCustomLight, m_page->lightTab(), &lightTabController::onUpdateCustomLight);
-        connect(keys, &keyboardPage::sigKeyboardClicked, m_page->keyFunctions(), &keyFunctionController::onKeyboardClicked);
+        emit sigKeyboardViewMade(keys);
         view->setPages(picture, keys);
         ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
@@ -379,7 +367,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         ui->verticalLayout_frame_32->setStretch(1, 0);
         auto *mouse = new DMousePage(model, ui->hidDeviceShowFrame);
         m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
-        connect(mouse, &DMousePage::sigMouseButtonClicked, m_page->keyFunctions(), &keyFunctionController::onMouseButtonClicked);
+        emit sigMouseButtonsViewMade(mouse);
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(mouse);
         mouse->setKeyNameMap(m_page->keyCaptionMap());
@@ -387,12 +375,8 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, ui->mouseLightFrame);
         m_page->setMouseViews(mouse, light);
-        connect(light, &DMouseLightPage::sigScrollLinkStatus, m_page->mouse(), &mouseController::onScrollLinkStatus);
-        connect(light, &DMouseLightPage::sigLogoLinkStatus, m_page->mouse(), &mouseController::onLogoLinkStatus);
-        connect(light, &DMouseLightPage::sigSelectMouseLightType, m_page->mouse(), &mouseController::onSelectMouseLightType);
         connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
-        // The engine paints the page's dots from the moment they exist.
-        connect(light, &DMouseLightPage::sigLightButtonsReplaced, m_page->mouse(), &mouseController::onMouseLightButtonsReplaced);
+        emit sigMouseLightViewMade(light);
         ui->mouseLightFrame->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
     }
@@ -433,8 +417,8 @@ void deviceListController::showCurrentDevice()
         m_pKeyboardShowWidget = nullptr;
     }
     buildDeviceViews(info);
-    m_page->lightTab()->engineSetShowOnScreen(info.type, true);
-    m_page->lightTab()->engineSetShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
+    emit sigEngineShowOnScreen(info.type, true);
+    emit sigEngineShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(current->getProductName());
     ui->label_DeviceName->setText(current->getLikeName());
@@ -442,33 +426,33 @@ void deviceListController::showCurrentDevice()
     showModelOf(info, link);
     m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
-    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
+    emit sigKeyPanelClosed();
 }
 
 void deviceListController::switchDeviceView(hidStructInfo info)
 {
     DDeviceListItem *current = m_page->currentDeviceItem();
     if (current) {
-        m_page->keyFunctions()->forgetKeyButton();
-        m_page->lightTab()->deleteCustomLightRows();
+        emit sigKeySelectionForgotten();
+        emit sigCustomLightRowsDropped();
         const deviceKind oldKind = current->getDeviceType();
         if (info.type != oldKind) {
             if (info.type == deviceKind::keyboard) {
-                m_page->lightTab()->engineSetLightSynchronize(deviceKind::keyboard, false);
+                emit sigEngineLightSynchronize(deviceKind::keyboard, false);
                 deleteMouseViews();
-                m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, true);
-                m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, false);
+                emit sigEngineShowOnScreen(deviceKind::keyboard, true);
+                emit sigEngineShowOnScreen(deviceKind::mouse, false);
             } else {
-                m_page->lightTab()->engineSetLightSynchronize(deviceKind::mouse, false);
+                emit sigEngineLightSynchronize(deviceKind::mouse, false);
                 deleteKeyboardViews();
-                m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, false);
-                m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, true);
+                emit sigEngineShowOnScreen(deviceKind::keyboard, false);
+                emit sigEngineShowOnScreen(deviceKind::mouse, true);
             }
         } else if (info.type == deviceKind::keyboard) {
-            m_page->lightTab()->engineSetLightSynchronize(deviceKind::keyboard, false);
+            emit sigEngineLightSynchronize(deviceKind::keyboard, false);
             deleteKeyboardViews();
         } else {
-            m_page->lightTab()->engineSetLightSynchronize(deviceKind::mouse, false);
+            emit sigEngineLightSynchronize(deviceKind::mouse, false);
             deleteMouseViews();
         }
     } else {
@@ -479,8 +463,8 @@ void deviceListController::switchDeviceView(hidStructInfo info)
     m_pKeyboardShowWidget = nullptr;
     buildDeviceViews(info);
     if (!current) {
-        m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, info.type == deviceKind::keyboard);
-        m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, info.type == deviceKind::mouse);
+        emit sigEngineShowOnScreen(deviceKind::keyboard, info.type == deviceKind::keyboard);
+        emit sigEngineShowOnScreen(deviceKind::mouse, info.type == deviceKind::mouse);
     }
     const QString path = QString::fromLocal8Bit(info.hidPath);
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
@@ -502,19 +486,19 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
 {
     const QString path = item->getHidPath();
     // A download or reset on the keyboard shown ends with its view.
-    m_page->onboard()->cancelOnboardJob(QStringLiteral("device changed"));
+    emit sigOnboardJobCancelled(QStringLiteral("device changed"));
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
-    m_page->keyFunctions()->unselectKeyButton();
+    emit sigKeyUnselected();
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
     handToKeyboardView();
-    m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
+    emit sigKeyPanelClosed();
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(item->getProductName());
     ui->label_DeviceName->setText(item->getLikeName());
-    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), true);
+    emit sigEngineShowOnScreen(item->getDeviceType(), true);
 }
 
 void deviceListController::onDeviceItemPressed()
@@ -522,11 +506,11 @@ void deviceListController::onDeviceItemPressed()
     auto *item = qobject_cast<DDeviceListItem *>(sender());
     if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_page->currentDeviceItem())
         return;
-    if (m_page->onboard()->keepsOnboardJobDevice(item->getHidPath(), true))
+    if (m_onboardJob.keepsDevice(item->getHidPath(), true))
         return;
-    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), false);
-    m_page->lightTab()->clearLightChangedFlag();
-    m_page->lightTab()->setLightPageShow(false);
+    emit sigEngineShowOnScreen(item->getDeviceType(), false);
+    emit sigLightChangesDropped();
+    emit sigLightPageShown(false);
     selectDevice(item, 2);
 }
 
@@ -535,15 +519,15 @@ void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
     if (!item || item == m_page->currentDeviceItem())
         return;
-    if (m_page->onboard()->keepsOnboardJobDevice(hidPath, true))
+    if (m_onboardJob.keepsDevice(hidPath, true))
         return;
-    m_page->lightTab()->setLightPageShow(false);
+    emit sigLightPageShown(false);
     if (!m_isDeviceFirstShow) {
         m_page->setCurrentDeviceItem(nullptr);
         m_isDeviceFirstShow = true;
         m_isDeviceShowInit = true;
     }
-    m_page->lightTab()->engineSetShowOnScreen(item->getDeviceType(), false);
+    emit sigEngineShowOnScreen(item->getDeviceType(), false);
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectDevice(item, 1);
 }
@@ -619,12 +603,12 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         qCInfo(lcUi).noquote() << QStringLiteral("Device left, its link is closed:") + path;
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
-        if (m_page->onboard()->onboardDownloader()->runsOn(link)) {
+        if (m_onboardJob.runsOn(link)) {
             m_leftToldByOnboardJob.insert(path);
-            m_page->onboard()->cancelOnboardJob(QStringLiteral("device unplugged"));
+            emit sigOnboardJobCancelled(QStringLiteral("device unplugged"));
         }
         if (link == m_model->link())
-            m_page->lightTab()->stopDeviceLighting();
+            emit sigDeviceLightingStopped();
         if (deviceModel *model = m_page->models()->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device unplugged"));
         // Its keys are released and its worker and handle closed now; the
@@ -659,8 +643,8 @@ void deviceListController::insertDevice(const QString &path)
     // A device that comes while a download or reset runs is listed, not shown.
     DDeviceListItem *current = m_page->currentDeviceItem();
     if ((!current || current->getDeviceType() != info.type || m_listNewHidPath.size() == 1 || reshow)
-        && !m_page->onboard()->keepsOnboardJobDevice(path, false)) {
-        m_page->lightTab()->setLightPageShow(false);
+        && !m_onboardJob.keepsDevice(path, false)) {
+        emit sigLightPageShown(false);
         onHomePageDeviceItemClicked(path);
     }
 }
@@ -682,22 +666,22 @@ void deviceListController::removeDevice(const QString &path)
     const QString leftName = item ? item->getLikeName() : QString();
     // An on-board download or reset cut by the unplug names the device itself.
     const bool toldByOnboardJob = m_leftToldByOnboardJob.remove(path)
-                                  || (link && m_page->onboard()->onboardDownloader()->runsOn(link));
+                                  || (link && m_onboardJob.runsOn(link));
     if (wasCurrent) {
-        m_page->keyFunctions()->unselectKeyButton();
-        m_page->lightTab()->setLightPageShow(false);
+        emit sigKeyUnselected();
+        emit sigLightPageShown(false);
         m_model->setDeviceWorkMode(0);
-        m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
+        emit sigKeyPanelClosed();
         m_page->on_pushButton_CloseLedCustom_clicked();
-        m_page->lightTab()->stopDeviceLighting();
+        emit sigDeviceLightingStopped();
         m_page->setCurrentDeviceItem(nullptr);
         m_model->forgetLink();
-        m_page->lightTab()->engineSetHidInterface(deviceKind::keyboard);   // its worker goes with the link
-        m_page->lightTab()->engineSetHidInterface(deviceKind::mouse);
+        emit sigEngineWorkerChanged(deviceKind::keyboard);   // its worker goes with the link
+        emit sigEngineWorkerChanged(deviceKind::mouse);
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
-        m_page->mouse()->cancelDownloadsOf(link, QStringLiteral("device removed"));
+        emit sigMouseDownloadsCancelled(link, QStringLiteral("device removed"));
         if (deviceModel *model = m_page->models()->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device removed"));
         link->disconnect(m_page);
@@ -748,8 +732,8 @@ void deviceListController::removeDevice(const QString &path)
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
             kindLeft = kindLeft || other->getDeviceType() == removedKind;
         if (!kindLeft) {
-            m_page->lightTab()->engineStopAll(removedKind);
-            m_page->lightTab()->engineSetLightSynchronize(removedKind, false);
+            emit sigEngineStopAll(removedKind);
+            emit sigEngineLightSynchronize(removedKind, false);
         }
     }
 }

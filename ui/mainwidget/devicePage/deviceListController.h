@@ -3,6 +3,9 @@
 #include "core/commonTypes.h"
 
 #include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -18,6 +21,9 @@ class deviceModel;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDevicePage;
+class DMouseLightPage;
+class DMousePage;
+class keyboardPage;
 class QBoxLayout;
 class QWidget;
 class deviceLinkReadiness;
@@ -75,9 +81,49 @@ public:
     // The list entries take the theme's colours.
     void applyTheme();
 
+    // What the on-board editor's running download or reset holds, asked
+    // (never changed) from here: whether it keeps the device of a path
+    // (telling the user when `tell`), and whether it runs on a link.
+    struct onboardJobQuery
+    {
+        std::function<bool(const QString &hidPath, bool tell)> keepsDevice = [](const QString &, bool) { return false; };
+        std::function<bool(const DDeviceKeyboardLink *link)> runsOn = [](const DDeviceKeyboardLink *) { return false; };
+    };
+    void setOnboardJobQuery(const onboardJobQuery &query) { m_onboardJob = query; }
+
     // The profile file of a device: <user configuration>/<model>/<serial>/
     // zelvikProFile.xml; empty when the model or serial cannot name a folder.
     static QByteArray profilePathFor(const QString &model, const QString &serial);
+
+signals:
+    // What the other areas do as devices come, go and are shown (the page
+    // wires them): a device's link was made; the shown device's views were
+    // made.
+    void sigLinkMade(DDeviceKeyboardLink *link);
+    void sigKeyboardViewMade(keyboardPage *keys);
+    void sigMouseButtonsViewMade(DMousePage *buttons);
+    void sigMouseLightViewMade(DMouseLightPage *light);
+    // The light engine of a kind of device: painted on screen or not, synced
+    // to the keyboard or not, given the shown device's worker (or none),
+    // stopped.
+    void sigEngineShowOnScreen(deviceKind kind, bool on);
+    void sigEngineLightSynchronize(deviceKind kind, bool on);
+    void sigEngineWorkerChanged(deviceKind kind);
+    void sigEngineStopAll(deviceKind kind);
+    // The shown device's lighting stops (it leaves).
+    void sigDeviceLightingStopped();
+    // The light tab is shown or not; its unsaved change and its custom rows go.
+    void sigLightPageShown(bool shown);
+    void sigLightChangesDropped();
+    void sigCustomLightRowsDropped();
+    // The key panel closes; the selected key is forgotten (its button goes)
+    // or unselected.
+    void sigKeyPanelClosed();
+    void sigKeySelectionForgotten();
+    void sigKeyUnselected();
+    // The on-board job ends; a mouse's button downloads on a link end.
+    void sigOnboardJobCancelled(const QString &why);
+    void sigMouseDownloadsCancelled(DDeviceKeyboardLink *link, const QString &why);
 
 public slots:
     void onHidDeviceInsertOrRemove(bool inserted, QString hidPath);
@@ -140,4 +186,5 @@ private:
     QElapsedTimer m_elapsedTimer;
     qint64 m_firstDeviceListNs = -1;
     int m_firstDeviceListCount = 0;
+    onboardJobQuery m_onboardJob;
 };

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "model/onboardSelection.h"
 #include "model/deviceModel.h"
+#include "ui/mainwidget/devicePage/keyFunctionNames.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/onboardController.h"
-#include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui_keyFunctionArea.h"
 
 #include "core/DDataManager.h"
@@ -172,7 +172,8 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         context.keyName = m_page->selectKeyCharacter();
         context.profileFilePath = m_model->profileFilePath();
     } else if (m_model->deviceWorkMode() == 1) {
-        if (m_page->onboard()->onboardSelectKeyDec() == -1) {
+        const onboardSelection onboardKey = m_onboardSelection ? m_onboardSelection() : onboardSelection();
+        if (onboardKey.keyDec == -1) {
             m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
@@ -182,11 +183,10 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         m_page->setSelectPage(kind->selectPage);
         if (!kind->onboard)
             return;
-        context.keyCode = m_page->onboard()->onboardSelectKeyDec();
+        context.keyCode = onboardKey.keyDec;
         context.keyName = kind->operateType == KEY_OPERATE_NONE ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Empty"))
-                                                                : m_page->onboard()->onboardSelectKeyCharacter();
-        context.profileFilePath = m_page->onboard()->onboardLayerIndex() == 0 ? m_page->onboard()->onboardDefaultLayerFilePath()
-                                                                   : m_page->onboard()->onboardFn1LayerFilePath();
+                                                                : onboardKey.keyCharacter;
+        context.profileFilePath = onboardKey.layerFile();
         // A click on a function saves it at once; keys captured from the
         // keyboard wait for OK, as in the APP mode.
         context.applyImmediately = kind->capturesKeys() ? 0 : 1;
@@ -215,55 +215,28 @@ void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
 
 QString keyFunctionController::getMacroModeName(const keyFunctionInfo &info)
 {
-    switch (keyFunctionFrame::leadingInt(info.mode)) {
-    case 1: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play once"));
-    case 2: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play multiple times"));
-    case 3: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Continuous playback on/off"));
-    case 4: return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Play while assigned key is pressed"));
-    default: return QString();
-    }
+    return keyFunctionNames::macroMode(info);
 }
 
 QString keyFunctionController::getKeyCombinationName(const keyFunctionInfo &info, const QMap<int, QString> &captions)
 {
-    return DKeyCombinationPage::combinationText(QByteArray(info.Value), captions);
+    return keyFunctionNames::keyCombination(info, captions);
 }
 
 QString keyFunctionController::getMouseFunctionName(const keyFunctionInfo &info)
 {
-    static const char *const names[8] = {
-        QT_TRANSLATE_NOOP("DDevicePage", "Mouse Left"),  QT_TRANSLATE_NOOP("DDevicePage", "Mouse Center"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Mouse Right"), QT_TRANSLATE_NOOP("DDevicePage", "Scroll Up"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Scroll Down"), QT_TRANSLATE_NOOP("DDevicePage", "Forward"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Backward"),    QT_TRANSLATE_NOOP("DDevicePage", "Sniper Key")};
-    const int code = keyFunctionFrame::leadingInt(info.Value);
-    return code >= 0 && code < 8 ? pageText(names[code]) : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Unknow"));
+    return keyFunctionNames::mouseFunction(info);
 }
 
 QString keyFunctionController::getMultimediaName(const keyFunctionInfo &info)
 {
-    static const char *const names[13] = {
-        QT_TRANSLATE_NOOP("DDevicePage", "Volume Up"),  QT_TRANSLATE_NOOP("DDevicePage", "Volume Down"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Mute"),       QT_TRANSLATE_NOOP("DDevicePage", "Play/Pause"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Next track"), QT_TRANSLATE_NOOP("DDevicePage", "Prev track"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Stop"),       nullptr,
-        QT_TRANSLATE_NOOP("DDevicePage", "Player"),     QT_TRANSLATE_NOOP("DDevicePage", "Calculator"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Computer"),   QT_TRANSLATE_NOOP("DDevicePage", "Browser"),
-        QT_TRANSLATE_NOOP("DDevicePage", "Email")};
-    const int code = keyFunctionFrame::leadingInt(info.Value);
-    return code >= 0 && code < 13 && names[code] ? pageText(names[code])
-                                                 : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Unknow"));
+    return keyFunctionNames::multimedia(info);
 }
 
 std::unique_ptr<keyFunctionInfo> keyFunctionController::readBindingOf(const QByteArray &file, int profileIndex,
                                                                       int keyDec) const
 {
-    auto info = std::make_unique<keyFunctionInfo>();
-    qstrncpy(info->keyCode, "-1", sizeof info->keyCode);
-    if (xmlInterface *xml = m_model->store(); xml && !file.isEmpty())
-        xml->readKeyBinding(file.constData(), QByteArray::number(profileIndex).constData(),
-                            QByteArray::number(keyDec).constData(), info.get());
-    return info;
+    return m_model->readBinding(file, profileIndex, keyDec);
 }
 
 // ---- the pages ------------------------------------------------------------------------
@@ -395,7 +368,7 @@ void keyFunctionController::releaseKeyEntryFocus()
     // The on-board help and menus close as well.
     if (QWidget *help = m_page->onboardExplainPopup())
         help->hide();
-    m_page->onboard()->closeOnboardMenu();
+    emit sigOnboardMenuToClose();
     for (keyFunctionPage *page : m_keyFunctions->pages())
         page->releaseEntryFocus();
     onChangKeyOrCombinationKeyFocusIn(false);
@@ -485,7 +458,7 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     if (xml && !profile.isEmpty())
         xml->readKeyBinding(profile.constData(), QByteArray::number(m_model->currentProfileIndex()).constData(),
                             QByteArray::number(m_page->selectKeyDec()).constData(), &binding);
-    m_page->mouse()->downloadMouseButton(m_selectMouseButIndex, binding);
+    emit sigMouseButtonToDownload(m_selectMouseButIndex, binding);
 }
 
 void keyFunctionController::markKeyBound(int keyDec, bool bound)
@@ -538,22 +511,22 @@ void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
 
 void keyFunctionController::showOnboardKeyCaption(int keyDec)
 {
-    const bool defaultLayer = m_page->onboard()->onboardLayerIndex() == 0;
-    const QByteArray thisLayer = defaultLayer ? m_page->onboard()->onboardDefaultLayerFilePath() : m_page->onboard()->onboardFn1LayerFilePath();
-    const QByteArray otherLayer = defaultLayer ? m_page->onboard()->onboardFn1LayerFilePath() : m_page->onboard()->onboardDefaultLayerFilePath();
-    const int profileIndex = m_page->onboard()->onboardProfileIndex();
+    const onboardSelection selected = m_onboardSelection ? m_onboardSelection() : onboardSelection();
+    const QByteArray thisLayer = selected.layerFile();
+    const QByteArray otherLayer = selected.otherLayerFile();
+    const int profileIndex = selected.profileIndex;
     const auto mine = readBindingOf(thisLayer, profileIndex, keyDec);
     const auto other = readBindingOf(otherLayer, profileIndex, keyDec);
     const bool mineExists = keyFunctionFrame::leadingInt(mine->keyCode) != -1;
     const bool otherExists = keyFunctionFrame::leadingInt(other->keyCode) != -1;
-    DOnboardPage *onboard = m_page->onboard()->onboardPage();
+    DOnboardPage *onboard = m_onboardPage ? m_onboardPage() : nullptr;
     SoftKeyboardButCustom *button = onboard ? onboard->getKeyButtonMap().value(keyDec) : nullptr;
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray code = QByteArray::number(keyDec);
     xmlInterface *xml = m_model->store();
 
     if (mineExists) {
-        m_page->onboard()->setOnboardKeyFunction(*mine);
+        emit sigOnboardKeyFunctionChosen(*mine);
         const int kind = keyFunctionFrame::leadingInt(mine->operateType);
         const QMap<int, QString> captions = m_page->keyCaptionMap();
         QString caption;

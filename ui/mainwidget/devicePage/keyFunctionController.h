@@ -2,11 +2,14 @@
 
 #include "core/commonTypes.h"
 #include "device/WindowsHookInterface.h"
+#include "model/onboardSelection.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
+
+#include <functional>
 #include <QString>
 
 #include <memory>
@@ -20,6 +23,8 @@ class deviceModel;
 class CustomButton;
 class DCustomEventListPage;
 class DDevicePage;
+class DOnboardPage;
+
 class DPerformancePage;
 class keyboardButCustom;
 class keyFunctionPanel;
@@ -71,6 +76,20 @@ public:
     static QString getMultimediaName(const keyFunctionInfo &info);
     // The binding of a key in a profile of a file; keyCode "-1" without one.
     std::unique_ptr<keyFunctionInfo> readBindingOf(const QByteArray &file, int profileIndex, int keyDec) const;
+
+    // The on-board editor's selection and its view of the keys, asked when
+    // an on-board key is edited (given by the page once).
+    void setOnboardEditor(std::function<onboardSelection()> selection, std::function<DOnboardPage *()> keys)
+    {
+        m_onboardSelection = std::move(selection);
+        m_onboardPage = std::move(keys);
+    }
+
+signals:
+    void sigMouseButtonToDownload(int buttonIndex, const keyFunctionInfo &binding);
+    // What the other areas do about it (the page wires them).
+    void sigOnboardMenuToClose();
+    void sigOnboardKeyFunctionChosen(const keyFunctionInfo &info);
 
 public slots:
     void onCurIndexChanged_Key(int selIndex);
@@ -130,4 +149,6 @@ private:
     // A key function saved in one on-board layer could not take the key's
     // FN1 out of the other layer: the save's toast says so instead.
     bool m_onboardOtherLayerNotSaved = false;
+    std::function<onboardSelection()> m_onboardSelection;
+    std::function<DOnboardPage *()> m_onboardPage;
 };

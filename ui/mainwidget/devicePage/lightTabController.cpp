@@ -3,10 +3,9 @@
 // reports, the custom-light list, the light switches and the save prompt.
 
 #include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/devicePage/mouseRingButtons.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/mouseController.h"
-#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
@@ -175,8 +174,7 @@ void lightTabController::selectButton(const QString &group, int id) const
 // The mouse ring's effect number to its button.
 int lightTabController::mouseRingButtonOfEffect(int ledType)
 {
-    static const int buttons[] = {0, 2, 3, 1, 5, 10, 4, 13, 9};
-    return ledType >= 0 && ledType < int(std::size(buttons)) ? buttons[ledType] : -1;
+    return mouseRingButtons::ofEffect(ledType);
 }
 
 // ---- light commands ---------------------------------------------------------------
@@ -361,7 +359,7 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
         ui->frame_Custom->setVisible(newState == 0);
     m_model->setLedOpenOrClose(newState);
     if (mouse)
-        m_page->mouse()->showMouseLightState();
+        emit sigMouseLightStateChanged();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
     qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType);
@@ -563,7 +561,7 @@ void lightTabController::showLightPage()
     m_page->setCurrentTab(1);
     if (m_page->currentKeyboardPage())
         m_page->currentKeyboardPage()->setKeyStatusDisplay(false, false);
-    if (keyboardButCustom *key = m_page->keyFunctions()->selectedKeyButton())
+    if (keyboardButCustom *key = (m_areas.selectedKey ? m_areas.selectedKey() : nullptr))
         key->setSelectStatus(false, true);
     if (m_model->store() && !m_model->profileFilePath().isEmpty())
         m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(m_model->profileFilePath().constData(),
@@ -697,7 +695,7 @@ void lightTabController::keyBoardLedType(int ledType)
     m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
     if (deviceType() == deviceKind::mouse) {
         if (ledType == 7)
-            m_page->mouse()->refreshMouseDpiColors();
+            emit sigMouseDpiColorsWanted();
         if (m_model->link())
             m_model->link()->setMouseLedType(ledType);
         if (m_model->hidInterface())
@@ -734,16 +732,17 @@ void lightTabController::keyBoardSideLedType(int ledType)
 void lightTabController::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == 3)
-        m_page->mouse()->refreshMouseDpiColors();
+        emit sigMouseDpiColorsWanted();
     m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
     if (m_model->hidInterface())
         m_model->hidInterface()->requestLightQueueFlush();
     const colorInfoData setting = m_pColorWheelTool->getColorInfoData();
-    if (m_page->mouse()->selectedMouseLightZone() == 1) {
+    const int mouseZone = m_areas.mouseZone ? m_areas.mouseZone() : 0;
+    if (mouseZone == 1) {
         if (m_model->link())
             m_model->link()->setMouseScrollLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setScrollLightData, setting);
-    } else if (m_page->mouse()->selectedMouseLightZone() == 2) {
+    } else if (mouseZone == 2) {
         if (m_model->link())
             m_model->link()->setMouseLogoLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setLogoLightData, setting);
@@ -1075,7 +1074,7 @@ void lightTabController::engineSetShowOnScreen(deviceKind kind, bool on)
     if (kind == deviceKind::keyboard)
         m_page->keyboardLightEngine()->setShowOnScreen(on);
     else if (kind == deviceKind::mouse)
-        m_page->mouseLightEngine()->setShowOnScreen(on && !m_page->mouse()->mouseLightsShownOff());
+        m_page->mouseLightEngine()->setShowOnScreen(on && !(m_areas.mouseLightsOff && m_areas.mouseLightsOff()));
 }
 
 void lightTabController::engineSetLightSynchronize(deviceKind kind, bool on)

@@ -20,6 +20,7 @@ class CustomButton;
 class DCustomLightListItem;
 class DDevicePage;
 class DTipInfoDia;
+class keyboardButCustom;
 class QColor;
 class QLayout;
 class QTimer;
@@ -128,6 +129,22 @@ public:
     QList<DCustomLightListItem *> customLightItems() const { return m_listCustomLightItem; }
     DCustomLightListItem *currentCustomLightItem() const { return m_pCurrentCustomLightItem; }
 
+    // What the page answers for the other areas: the key selected in the
+    // key function area; the mouse zone chosen and whether the mouse's
+    // lights are shown off (the mouse area's).
+    struct areaQueries
+    {
+        std::function<keyboardButCustom *()> selectedKey;
+        std::function<int()> mouseZone;
+        std::function<bool()> mouseLightsOff;
+    };
+    void setAreaQueries(const areaQueries &queries) { m_areas = queries; }
+
+signals:
+    // What the other areas do about it (the page wires them).
+    void sigMouseLightStateChanged();
+    void sigMouseDpiColorsWanted();
+
 public slots:
     void onTipInfoDiaClose();
     void onCurIndexChanged_LedSelect(int selIndex);
@@ -231,4 +248,5 @@ private:
     // The painted keys of a custom light OK could not be saved: nothing was
     // sent, and the OK's toast says so.
     bool m_lastLightNotSaved = false;
+    areaQueries m_areas;
 };

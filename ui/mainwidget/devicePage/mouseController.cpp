@@ -15,11 +15,9 @@
 
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "model/deviceModel.h"
+#include "ui/mainwidget/devicePage/mouseRingButtons.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/profileController.h"
-#include "ui/mainwidget/devicePage/lightTabController.h"
-#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
@@ -95,9 +93,9 @@ mouseController::mouseController(DDevicePage *page, Ui::DDevicePage *form)
     connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, m_page, &DDevicePage::showNotice);
 }
 
-void mouseController::connectLightPanel()
+void mouseController::connectLightPanel(ColorWheelTool *panel)
 {
-    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
+    m_lightPanel = panel;
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &mouseController::onSelectMouseAroundLightType);
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &mouseController::onSelectMouseScrollLightType);
     connect(panel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &mouseController::onSelectMouseLogoLightType);
@@ -163,7 +161,7 @@ void mouseController::onMouseDpiInfoSet()
     for (const dpiItemInfo &l : levels)
         sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
                                               l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (m_page->lightTab()->sendLightReport(hidReport::dpiTable(level, sent), "Write DPI"))
+    if (m_model->sendReport(hidReport::dpiTable(level, sent), "Write DPI"))
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
@@ -223,7 +221,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         m_page->showNotice(DDevicePage::tr("The polling rate could not be saved: the profile file could not be written"));
         return;
     }
-    if (m_page->lightTab()->sendLightReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+    if (m_model->sendReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
         qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
 }
 
@@ -231,7 +229,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 
 bool mouseController::setMouseLightConfig(int ligetType)
 {
-    return setMouseLightConfigLinkChanged(ligetType, m_page->lightTab()->colorWheelTool()->getColorInfoData());
+    return setMouseLightConfigLinkChanged(ligetType, m_lightPanel->getColorInfoData());
 }
 
 bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
@@ -239,7 +237,7 @@ bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoDat
     if (!isMouseShown() || ligetType < 0 || ligetType > 2)
         return false;
     const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
-    if (!m_page->lightTab()->sendLightReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
+    if (!m_model->sendReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
                              "Write Mouse Light"))
         return false;
     qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
@@ -261,14 +259,14 @@ void mouseController::giveMouseEngineZone(int zone, const colorInfoData &c)
 void mouseController::onSendSetMouseColorData(int area)
 {
     // The success toast follows only a zone report that was queued.
-    m_page->lightTab()->setLastLightReportQueued(setMouseLightConfig(area));
-    giveMouseEngineZone(area, m_page->lightTab()->colorWheelTool()->getColorInfoData());
+    emit sigLightReportQueued(setMouseLightConfig(area));
+    giveMouseEngineZone(area, m_lightPanel->getColorInfoData());
 }
 
 void mouseController::onSelectMouseAroundLightType(int selLedType)
 {
-    m_page->lightTab()->initKeyboardLightList();
-    const int id = lightTabController::mouseRingButtonOfEffect(selLedType);
+    emit sigRingEffectsCleared();
+    const int id = mouseRingButtons::ofEffect(selLedType);
     if (id >= 0)
         if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
             b->setSelected(true);
@@ -278,7 +276,7 @@ void mouseController::onSelectMouseAroundLightType(int selLedType)
 
 void mouseController::onSelectMouseScrollLightType(int selLedType)
 {
-    m_page->lightTab()->initMouseScrollAndLogoLightList();
+    emit sigScrollAndLogoEffectsCleared();
     if (selLedType >= 0 && selLedType <= 3)
         if (auto *b = qobject_cast<CustomButton *>(
                 m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
@@ -350,7 +348,7 @@ void mouseController::onSelectMouseLightType(int zone)
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
     ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
-    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
+    ColorWheelTool *panel = m_lightPanel;
     panel->setLightArea(shown, m_model->mouseZoneLedType(shown), m_model->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
 }
@@ -366,7 +364,7 @@ void mouseController::restoreStoredMouseLight()
         link->setMouseLogoLedType(m_model->mouseZoneLedType(2));
     }
     // Nothing is left to save on leaving the tab.
-    m_page->lightTab()->clearLightChangedFlag();
+    emit sigLightChangesSaved();
 }
 
 void mouseController::showMouseLightState()
@@ -376,7 +374,7 @@ void mouseController::showMouseLightState()
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
     ui->frame_Custom->setVisible(true);
-    m_page->lightTab()->colorWheelTool()->setEnabled(!off);
+    m_lightPanel->setEnabled(!off);
     DMouseLightPage *zones = m_page->currentMouseLightPage();
     if (zones)
         zones->setFrameDisabled(ledOpenOrClose);
@@ -425,7 +423,7 @@ void mouseController::reloadMouseButtons()
     if (DMousePage *buttons = m_page->currentMousePage())
         buttons->setDefaultButtonTexts();
     readMouseButtonAssignments(&m_mapMouseButtonFunction);
-    m_page->profiles()->loadKeyFunctionPages();
+    emit sigKeyFunctionPagesToLoad();
     sendChangedMouseButtons(before);
 }
 
@@ -456,11 +454,8 @@ void mouseController::showMouseButtonsAfterReset()
 {
     if (DMousePage *buttons = m_page->currentMousePage())
         buttons->setDefaultButtonTexts();
-    const int button = m_page->keyFunctions()->selectMouseButIndex();
-    if (m_page->selectKeyDec() != -1 && button >= 0 && button < 8)
-        m_page->keyFunctions()->onMouseButtonClicked(button);
-    else
-        m_page->profiles()->clearKeyFunctionPanel();
+    // The selected button's page shows its own function now.
+    emit sigMouseButtonsReset();
     // The reset button's own tab stays shown.
     ui->pushButton_MousePerformance->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
@@ -525,7 +520,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     // The DPI page selects the stored level, which sends 0x41.
     m_pMouseConfigView->reloadFromProfile();
-    m_page->profiles()->loadKeyFunctionPages();
+    emit sigKeyFunctionPagesToLoad();
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
@@ -553,7 +548,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
     mouseZoneMaxima(m_model->link(), maxima);
-    ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
+    ColorWheelTool *panel = m_lightPanel;
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData item;
         int ledType = m_model->mouseZoneLedType(zone);
@@ -573,10 +568,10 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     panel->clearCustomColors();
 
     const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
-    m_page->lightTab()->setSynchronizeStatus(synchronizeStatus);
+    emit sigSynchronizeStatusRead(synchronizeStatus);
     ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
-    m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
-    m_page->profiles()->commitProfileSwitch(&batch, profileIndex);
+    emit sigLightSynchronizeShown();
+    emit sigProfileSwitchToCommit(&batch, profileIndex);
     return true;
 }
 

@@ -21,6 +21,8 @@ class DDevicePage;
 class DMousePerformanceView;
 class DmouseConfigView;
 class mouseLightButtonCustom;
+class xmlBatchScope;
+class ColorWheelTool;
 struct mouseButtonJobSteps;
 
 // The mouse's settings on the device page: the DPI levels and the sniper
@@ -40,7 +42,7 @@ public:
     void setModel(deviceModel *model) { m_model = model; }
 
     // The light panel's mouse signals, connected once the panel exists.
-    void connectLightPanel();
+    void connectLightPanel(ColorWheelTool *panel);
     // A device link's mouse signals (DPI key, sniper key, 0x47 acknowledgements).
     void connectLink(DDeviceKeyboardLink *link);
 
@@ -114,6 +116,19 @@ public:
     // The device of a link goes: its button download and on-board job end.
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
 
+signals:
+    void sigMouseButtonsReset();
+    // The switch's writes, held by the batch, are saved with the profile index.
+    void sigProfileSwitchToCommit(xmlBatchScope *batch, int profileIndex);
+    // What the other areas do about it (the page wires them).
+    void sigLightReportQueued(bool queued);
+    void sigRingEffectsCleared();
+    void sigScrollAndLogoEffectsCleared();
+    void sigLightChangesSaved();
+    void sigSynchronizeStatusRead(int status);
+    void sigLightSynchronizeShown();
+    void sigKeyFunctionPagesToLoad();
+
 public slots:
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
@@ -172,6 +187,8 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    // The light tab's panel, which edits the mouse's zones too.
+    ColorWheelTool *m_lightPanel = nullptr;
     Ui::DDevicePage *ui;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;

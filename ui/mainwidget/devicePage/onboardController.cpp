@@ -5,10 +5,11 @@
 // onboardControllerDownload.cpp, the files' set-up in onboardControllerSetup.cpp.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
+#include "model/onboardSelection.h"
+#include "ui/mainwidget/devicePage/keyFunctionNames.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
-#include "ui/mainwidget/devicePage/profileController.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/CustomButton.h"
@@ -19,7 +20,6 @@
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionKinds.h"
-#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionPanel.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
@@ -202,9 +202,9 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_AppMode->setChecked(m_model->deviceWorkMode() == 0);
         return;
     }
-    m_page->keyFunctions()->initKeyFunctionList();
+    emit sigKeyFunctionListReset();
     m_page->showDefaultKeyFunction();
-    m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
+    m_keyPanel->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
     DDeviceKeyboardLink *link = m_model->link();
 
     if (selIndex == 0) {
@@ -393,7 +393,7 @@ void onboardController::refreshOnboardKeyLabels()
         if (done.contains(keyDec))
             continue;
         done.insert(keyDec);
-        const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, keyDec);
+        const auto binding = m_model->readBinding(file, m_onboardProfileIndex, keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1 || !keys.contains(keyDec))
             continue;
         m_onboardKeyFunctionInfo = std::make_unique<keyFunctionInfo>(*binding);
@@ -401,10 +401,10 @@ void onboardController::refreshOnboardKeyLabels()
         QString caption;
         switch (kind) {
         case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(binding->Value)); break;
-        case KEY_OPERATE_MACRO: caption = keyFunctionController::getMacroModeName(*binding); break;
-        case KEY_OPERATE_COMBINATION: caption = keyFunctionController::getKeyCombinationName(*binding, captions); break;
-        case KEY_OPERATE_MULTIMEDIA: caption = keyFunctionController::getMultimediaName(*binding); break;
-        case KEY_OPERATE_MOUSE: caption = keyFunctionController::getMouseFunctionName(*binding); break;
+        case KEY_OPERATE_MACRO: caption = keyFunctionNames::macroMode(*binding); break;
+        case KEY_OPERATE_COMBINATION: caption = keyFunctionNames::keyCombination(*binding, captions); break;
+        case KEY_OPERATE_MULTIMEDIA: caption = keyFunctionNames::multimedia(*binding); break;
+        case KEY_OPERATE_MOUSE: caption = keyFunctionNames::mouseFunction(*binding); break;
         default: break;
         }
         keys.value(keyDec)->setMappedKeyInfo(kind, caption);
@@ -526,7 +526,7 @@ void onboardController::onProfileExport()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("On-board [Export]");
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
-    const QString target = m_page->profiles()->chooseExportTarget(start, m_strOnboardProfileName);
+    const QString target = m_areas.exportTarget ? m_areas.exportTarget(start, m_strOnboardProfileName) : QString();
     if (target.isEmpty())
         return;
     const QByteArray targetPath = QFile::encodeName(target);
@@ -786,7 +786,7 @@ QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
     for (const QString &code : qAsConst(codes)) {
         if (out.contains(code))
             continue;
-        const auto b = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, code.toInt());
+        const auto b = m_model->readBinding(file, m_onboardProfileIndex, code.toInt());
         if (keyFunctionFrame::leadingInt(b->operateType) == KEY_OPERATE_REMAP && keyFunctionFrame::leadingInt(b->Value) == kFn1Value)
             out << code;
     }
@@ -818,7 +818,7 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
     QMap<QString, QByteArray> otherFn1Chars;
     for (const QString &code : otherFn1)
         otherFn1Chars.insert(
-            code, QByteArray(m_page->keyFunctions()->readBindingOf(other, m_onboardProfileIndex, code.toInt())->keyChar));
+            code, QByteArray(m_model->readBinding(other, m_onboardProfileIndex, code.toInt())->keyChar));
     const bool fixedFn1 = onboardModelRules::hasFixedFn1Key(model);
     // The fixed keys once per file: FN1 only when kept, Esc always.
     const auto addFixedKeys = [&](const QByteArray &f) {
@@ -1000,7 +1000,7 @@ void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
     // The function page shown follows the key.
     const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
     if (kind && kind->onboard)
-        m_page->keyFunctions()->onCurIndexChanged_Key(kind->buttonId);
+        emit sigKeyFunctionChosen(kind->buttonId);
 }
 
 void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
@@ -1028,7 +1028,7 @@ void onboardController::onEmptyForKey()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("Menu [Empty key operate]");
     const QByteArray &file = currentOnboardLayerFile();
-    const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
+    const auto binding = m_model->readBinding(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
         return;
     const QByteArray profile = number(m_onboardProfileIndex);
@@ -1060,4 +1060,16 @@ void onboardController::onIntoOnboardDelay500MS()
     ui->pushButton_OnboardMode->setChecked(true);
     ui->pushButton_OnboardMode->setEnabled(false);
     onCurIndexChangedSelMode(1);
+}
+
+onboardSelection onboardController::selection() const
+{
+    onboardSelection s;
+    s.keyDec = m_onboardSelectKeyDec;
+    s.keyCharacter = m_strOnboardSelectKeyCharacter;
+    s.layerIndex = m_onboardLayerIndex;
+    s.defaultLayerFile = m_onboardDefaultProFilePath;
+    s.fn1LayerFile = m_onboardFN1ProFilePath;
+    s.profileIndex = m_onboardProfileIndex;
+    return s;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "model/onboardSelection.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
+
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,8 @@ class ackedReportSequence;
 class onboardDownload;
 class onboardJobProgress;
 class xmlInterface;
+class keyFunctionPanel;
+
 
 // The device page's on-board editor: the APP / on-board work-mode switch,
 // the on-board profiles (a list file and two layer files per device, beside
@@ -42,6 +47,17 @@ public:
     onboardController(DDevicePage *page, Ui::DDevicePage *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The key function area's panel, which edits an on-board key too.
+    void setKeyPanel(keyFunctionPanel *panel) { m_keyPanel = panel; }
+    // What the page answers for the other areas: a folder and name to export
+    // a profile to (empty when none was chosen); whether a device's link left
+    // (its path's device gone, or its worker closed).
+    struct areaQueries
+    {
+        std::function<QString(const QString &startFolder, const QString &profileName)> exportTarget;
+        std::function<bool(const QString &hidPath)> deviceGone;
+    };
+    void setAreaQueries(const areaQueries &queries) { m_areas = queries; }
 
     // ---- state --------------------------------------------------------------------
     // The on-board view (null outside the on-board mode).
@@ -53,6 +69,8 @@ public:
     QString onboardProfileName() const { return m_strOnboardProfileName; }
     int onboardLayerIndex() const { return m_onboardLayerIndex; }
     int onboardSelectKeyDec() const { return m_onboardSelectKeyDec; }
+    // The key, layer and profile selected in the editor.
+    onboardSelection selection() const;
     QString onboardSelectKeyCharacter() const { return m_strOnboardSelectKeyCharacter; }
     QMap<QString, int> onboardProfileMap() const { return m_mapOnboardProfile; }
     QByteArray onboardListFilePath() const { return m_onboardProFilePath; }
@@ -108,6 +126,11 @@ public:
     static int isOnboardWheelFunction(const keyFunctionInfo &info);
     static int toOnboardMouseCode(const keyFunctionInfo &info);
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
+
+signals:
+    // What the other areas do about it (the page wires them).
+    void sigKeyFunctionListReset();
+    void sigKeyFunctionChosen(int keyFunctionIndex);
 
 public slots:
     void onRuningOnboard0x19Cmd();
@@ -189,6 +212,8 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    keyFunctionPanel *m_keyPanel = nullptr;
+    areaQueries m_areas;
     Ui::DDevicePage *ui;
     bool m_supportOnboard = true;
     int m_onboardLayerIndex = 0;

@@ -17,7 +17,6 @@
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "device/MainHidInterFace.h"
 #include "device/deviceLinkReadiness.h"
-#include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "device/onboardDownload.h"
@@ -170,10 +169,7 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
     if (m_pOnboardProgress) {
         m_pOnboardProgress->end();
         const QString path = m_pOnboardProgress->hidPath();
-        DDeviceKeyboardLink *jobLink = m_page->devices()->linkReadiness()->link(path);
-        MainHidInterFace *jobWorker = jobLink ? jobLink->getMainHidInterFace() : nullptr;
-        const bool gone = m_page->devices()->hasLeft(path) || !jobWorker || !jobWorker->isHidOpen()
-                          || onboardJobProgress::isDisconnectReason(reason);
+        const bool gone = (m_areas.deviceGone && m_areas.deviceGone(path)) || onboardJobProgress::isDisconnectReason(reason);
         if (!ok && gone)
             unplugged = onboardJobProgress::unpluggedNotice(m_pOnboardProgress->kind(), m_pOnboardProgress->deviceName());
     }

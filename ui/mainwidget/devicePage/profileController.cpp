@@ -7,10 +7,6 @@
 #include "model/deviceModel.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/onboardController.h"
-#include "ui/mainwidget/devicePage/mouseController.h"
-#include "ui/mainwidget/devicePage/lightTabController.h"
-#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui_profileArea.h"
 
 #include "core/DDataManager.h"
@@ -60,13 +56,19 @@ profileController::profileController(DDevicePage *page, Ui::profileArea *form)
     , ui(form)
 {
     m_pProfileFiles = new profileFiles(this);
-    connect(m_page->keyFunctions()->performancePage(), &DPerformancePage::sigResetoreCurrentProfile, this,
-            &profileController::onResetoreCurrentProfile);
     connect(ui->pushButton_Add, &QPushButton::clicked, this, &profileController::on_pushButton_Add_clicked);
     connect(ui->pushButton_Import, &QPushButton::clicked, this, &profileController::on_pushButton_Import_clicked);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &profileController::on_pushButton_OK_clicked);
     connect(ui->pushButton_CloseProfile, &QPushButton::clicked, this,
             &profileController::on_pushButton_CloseProfile_clicked);
+}
+
+void profileController::setViews(const keyFunctionViews &keyViews, ColorWheelTool *lightPanel)
+{
+    m_keyViews = keyViews;
+    m_lightPanel = lightPanel;
+    connect(m_keyViews.performance, &DPerformancePage::sigResetoreCurrentProfile, this,
+            &profileController::onResetoreCurrentProfile);
 }
 
 void profileController::setXmlStore(xmlInterface *xml)
@@ -113,17 +115,17 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
 
     if (m_page->isCustomListShown()) {
         qCDebug(lcUi).noquote() << QStringLiteral("Into CustomList");
-        m_page->keyFunctions()->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
+        m_keyViews.customEventList->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
     }
 
     m_page->giveKeyPagesProfileIndex(profileIndex);
-    m_page->keyFunctions()->performancePage()->setProfileIndex(profileIndex);
+    m_keyViews.performance->setProfileIndex(profileIndex);
     loadKeyFunctionPages();
-    m_page->keyFunctions()->performancePage()->loadFeatureSettings();
+    m_keyViews.performance->loadFeatureSettings();
 
     // The keys' light. Without a stored item for the effect in use the
     // keyboard, the synchronisation box and the stacking stay as they are.
-    ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
+    ColorWheelTool *wheel = m_lightPanel;
     m_model->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
     colorInfoData keysLight;
     if (xml->readLightItem(path, key.constData(), 0, m_model->keyboardLedType(), &keysLight)) {
@@ -135,23 +137,23 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
                 m_page->onCurIndexChangedMainPage(0);
             }
             m_page->setLightSynchronizeChecked(true);
-            m_page->lightTab()->onCurIndexChanged_Led(14);
-            m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
+            emit sigLightEffectChosen(14);
+            emit sigLightSynchronizeShown();
             m_page->markMusicalRhythmSelected();
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
-            if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->lightTab()->isLightPageShow())
-                m_page->lightTab()->buildCustomLightList();
+            if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_lightTabShown && m_lightTabShown())
+                emit sigCustomLightListWanted();
             if (lightDealMain *engine = m_page->keyboardLightEngine())
                 engine->setMusicalRhythmEnabled(false);
-            m_page->lightTab()->onSendSetKeyboardColorData();
+            emit sigKeyboardLightToSend();
             const int synchronize = xml->readSynchronizeStatus(path, key.constData());
-            m_page->lightTab()->setSynchronizeStatus(synchronize);
+            emit sigSynchronizeStatusRead(synchronize);
             m_page->setLightSynchronizeChecked(synchronize == 1);
-            m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
+            emit sigLightSynchronizeShown();
         }
-        m_page->lightTab()->updateKeyboardLayerOrder(m_model->keyboardLedType());
+        emit sigKeyboardLightEffect(m_model->keyboardLedType());
     }
 
     // The side light, last: the panel ends with the side's setting when there is one.
@@ -159,7 +161,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     colorInfoData sideLight;
     if (xml->readLightItem(path, key.constData(), 1, m_model->sideLedType(), &sideLight)) {
         wheel->setColorInfoData(sideLight);
-        m_page->lightTab()->onSendSetSideColorData();
+        emit sigSideLightToSend();
     }
     wheel->clearCustomColors();
 
@@ -191,22 +193,22 @@ void profileController::resetKeyFunctionSelection()
     m_page->showToolTab(0);
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
-    m_page->keyFunctions()->unselectKeyButton();
+    emit sigKeyUnselected();
     clearKeyFunctionPanel();
 }
 
 void profileController::clearKeyFunctionPanel()
 {
-    m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
+    m_keyViews.panel->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
     m_page->setSelectedKey(-1, QString());
-    m_page->keyFunctions()->initKeyFunctionList();
+    emit sigKeyFunctionListReset();
     m_page->setSelectPage(10);
     m_page->showDefaultKeyFunction();
 }
 
 void profileController::loadKeyFunctionPages()
 {
-    m_page->keyFunctions()->panel()->loadKeyFunctions();
+    m_keyViews.panel->loadKeyFunctions();
 }
 
 // ---- adding, importing, renaming ------------------------------------------------------
@@ -355,7 +357,7 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         applyKeyboardProfile(changeProfileIndex, true);
     } else {
         const bool indexWritten = xml->writeProfileIndex(file.constData(), changeProfileIndex);
-        m_page->mouse()->applyMouseProfile(changeProfileIndex);
+        emit sigMouseProfileToApply(changeProfileIndex);
         if (!indexWritten) {
             // The mouse has the profile; the next start would show the one before.
             qCInfo(lcUi).noquote() << QStringLiteral("Profile %1 could not be saved: %2")
@@ -381,7 +383,7 @@ void profileController::closeKeyPanelOfOldProfile()
     m_page->closeSidePanel();
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
-    m_page->keyFunctions()->unselectKeyButton();
+    emit sigKeyUnselected();
     clearKeyFunctionPanel();
 }
 
@@ -451,7 +453,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
     m_page->showProfileCaption(name);
-    m_page->keyFunctions()->panel()->find<DKeyWithTextPage>()->clearText();
+    m_keyViews.panel->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == deviceKind::keyboard) {
         if (keyboardPage *keys = m_page->currentKeyboardPage())
@@ -460,7 +462,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         applyKeyboardProfile(index, true);
         resetKeyFunctionSelection();
     } else {
-        m_page->mouse()->applyMouseProfile(index);
+        emit sigMouseProfileToApply(index);
         m_page->showToolTab(4);
     }
     for (profileListItem *r : qAsConst(m_listProfileItem))
@@ -472,14 +474,14 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     const bool indexWritten = deviceType() == deviceKind::keyboard || xml->writeProfileIndex(file.constData(), index);
     if (DDeviceKeyboardLink *link = m_model->link())
         link->setCurrentProfileIndex(index);
-    ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
+    ColorWheelTool *wheel = m_lightPanel;
     if (deviceType() == deviceKind::keyboard) {
         colorInfoData keys, side;
         if (xml->readLightItem(file.constData(), key.constData(), 0, m_model->keyboardLedType(), &keys))
             wheel->setColorInfoData(keys);
         if (xml->readLightItem(file.constData(), key.constData(), 1, m_model->sideLedType(), &side)) {
             wheel->setColorInfoData(side);
-            m_page->lightTab()->onSendSetSideColorData();
+            emit sigSideLightToSend();
         }
     } else if (DMouseLightPage *mouseLight = m_page->currentMouseLightPage()) {
         mouseLight->setProfileIndex(index);
@@ -667,16 +669,16 @@ void profileController::reloadKeyBindingsShown()
     if (deviceType() != deviceKind::keyboard) {
         // The mouse gets every button whose binding changed (its own
         // function where the binding went).
-        m_page->mouse()->reloadMouseButtons();
+        emit sigMouseButtonsChanged();
         return;
     }
     const int current = m_model->currentProfileIndex();
     markBoundKeys(current);
     if (m_page->isCustomListShown())
-        m_page->keyFunctions()->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
+        m_keyViews.customEventList->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
     const int selected = m_page->selectKeyDec();
     if (selected != -1 && m_page->currentTab() == 0 && m_model->deviceWorkMode() == 0)
-        m_page->keyFunctions()->onKeyboardClicked(selected, m_page->selectKeyCharacter());
+        emit sigKeyShownAgain(selected, m_page->selectKeyCharacter());
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+
+#include <functional>
 #include <QString>
 
 namespace Ui {
@@ -18,6 +20,10 @@ class QLayout;
 class profileFiles;
 class profileListItem;
 class xmlBatchScope;
+class ColorWheelTool;
+class DCustomEventListPage;
+class DPerformancePage;
+class keyFunctionPanel;
 class xmlInterface;
 struct hidStructInfo;
 
@@ -34,6 +40,17 @@ public:
     profileController(DDevicePage *page, Ui::profileArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The key function area's pages a profile fills, and the light tab's
+    // panel that shows a profile's light: given by the page once.
+    struct keyFunctionViews
+    {
+        keyFunctionPanel *panel = nullptr;
+        DPerformancePage *performance = nullptr;
+        DCustomEventListPage *customEventList = nullptr;
+    };
+    void setViews(const keyFunctionViews &keyViews, ColorWheelTool *lightPanel);
+    // Whether the light tab is shown (the page answers).
+    void setLightTabShown(std::function<bool()> shown) { m_lightTabShown = std::move(shown); }
 
     // The store the profile file's changes go through.
     void setXmlStore(xmlInterface *xml);
@@ -63,6 +80,21 @@ public:
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
+
+signals:
+    // What the other areas do about it (the page wires them).
+    void sigLightEffectChosen(int effectButton);
+    void sigLightSynchronizeShown();
+    void sigCustomLightListWanted();
+    void sigKeyboardLightToSend();
+    void sigSideLightToSend();
+    void sigSynchronizeStatusRead(int status);
+    void sigKeyboardLightEffect(int ledType);
+    void sigKeyUnselected();
+    void sigKeyFunctionListReset();
+    void sigKeyShownAgain(int keyDec, QString keyCharacter);
+    void sigMouseProfileToApply(int profileIndex);
+    void sigMouseButtonsChanged();
 
 public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -103,6 +135,9 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    keyFunctionViews m_keyViews;
+    ColorWheelTool *m_lightPanel = nullptr;
+    std::function<bool()> m_lightTabShown;
     Ui::profileArea *ui;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;

@@ -30,6 +30,8 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/keyFunction/textLengthNote.cpp ${_sub}/keyFunction/textLengthNote.h
     ${_sub}/keyFunction/wrappingRadioButton.cpp ${_sub}/keyFunction/wrappingRadioButton.h
     ${_sub}/keyFunctionController.cpp ${_sub}/keyFunctionController.h
+    ${_sub}/keyFunctionNames.cpp ${_sub}/keyFunctionNames.h
+    ${_sub}/mouseRingButtons.h
     ${_sub}/keyFunction/DResetDefaultPage.cpp ${_sub}/keyFunction/DResetDefaultPage.h ${_sub}/keyFunction/DResetDefaultPage.ui
     ${_sub}/mouse/DMouseLightPage.cpp ${_sub}/mouse/DMouseLightPage.h
     ${_sub}/mouse/DMousePage.cpp ${_sub}/mouse/DMousePage.h
