@@ -53,18 +53,6 @@
 
 namespace {
 
-// Keys' effect of each profile (1..10), whether it is synchronised, and its name for the figures.
-struct ProfileKind
-{
-    int effect;
-    bool sync;
-    const char *kind;
-};
-const ProfileKind kProfiles[10] = {{2, false, "plain"},  {10, false, "custom"}, {3, false, "plain"},
-                                   {0, false, "plain"},  {10, false, "custom"}, {5, false, "plain"},
-                                   {6, false, "plain"},  {1, false, "plain"},   {2, true, "synced"},
-                                   {100, false, "music"}};
-constexpr int kSwitchKey = 58;   // F1
 
 // Runs the event loop for ms milliseconds.
 void settle(QApplication &app, int ms)
@@ -163,32 +151,9 @@ int main(int argc, char **argv)
     const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-    writeRealisticProfile(path.constData(), shape);
-    {
-        xmlInterface xml;
-        xmlBatchScope batch(&xml, path.constData());
-        for (int p = 1; p <= profileCount; ++p) {
-            const QByteArray key = QByteArray::number(p);
-            const ProfileKind &k = kProfiles[p - 1];
-            if (k.effect == 100)
-                if (!(xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0)))
-                    qFatal("a set-up file was not written");
-            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect)))
-                qFatal("a set-up file was not written");
-            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5)))
-                qFatal("a set-up file was not written");
-            if (!(xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0)))
-                qFatal("a set-up file was not written");
-            if (!(xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData())))
-                qFatal("a set-up file was not written");
-            if (!(xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
-                                    "1", "1", QByteArray::number(p % profileCount + 1).constData())))
-                qFatal("a set-up file was not written");
-        }
-        if (!batch.commit()) {
-            std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
-            return 1;
-        }
+    if (!writeSwitchingProfiles(path, shape)) {
+        std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
+        return 1;
     }
     std::printf("profile file: %lld bytes, %d profiles; saves %s\n",
                 static_cast<long long>(QFileInfo(QFile::decodeName(path)).size()), profileCount,
@@ -240,7 +205,7 @@ int main(int argc, char **argv)
             int current = page->currentProfileIndex();
             for (int n = 0; n < switches; ++n) {
                 const int target = current % profileCount + 1;
-                const ProfileKind &k = kProfiles[target - 1];
+                const benchSwitchProfile &k = kBenchSwitchProfiles[target - 1];
                 hidemu::clearReceived(device);
                 lastSaveNs = -1;
                 const int64_t t0 = benchSteadyNs();
@@ -249,11 +214,11 @@ int main(int argc, char **argv)
                     emit row->sigProfileItemMouseClicked(QString::number(target), QStringLiteral("Profile%1").arg(target));
                     free.push_back((benchSteadyNs() - t0) / 1e6);
                 } else {
-                    hidemu::press(device, kSwitchKey);
+                    hidemu::press(device, kBenchSwitchKey);
                 }
                 settle(app, k.effect == 100 || k.sync ? 250 : 120);
                 if (way[0] == 'k') {
-                    hidemu::release(device, kSwitchKey);
+                    hidemu::release(device, kBenchSwitchKey);
                     settle(app, 20);
                 }
                 if (page->currentProfileIndex() != target) {
