@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace PreferencesFile {
 
 bool sameIniValue(const QVariant &a, const QVariant &b)
@@ -28,6 +30,18 @@ bool renamedOnWrite(const QString &key)
            || key.contains(QLatin1String("//"));
 }
 
+// A key of a section whose name sorts after every section of the map: Qt
+// writes the sections of new keys in the order of their names, so this key's
+// line is the last of the text, and a text cut short (a full disk, a
+// file-size limit, which Qt's ini writer does not notice) lacks it.
+QString lastLineKey(const QSettings::SettingsMap &map)
+{
+    int longest = 0;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        longest = std::max(longest, int(it.key().indexOf(QLatin1Char('/'))));
+    return QString(longest + 1, QChar(0xFFFF)) + QStringLiteral("/end");
+}
+
 } // namespace
 
 QStringList takeUnwritableKeys(QSettings::SettingsMap &map, const QString &folder)
@@ -47,10 +61,12 @@ QStringList takeUnwritableKeys(QSettings::SettingsMap &map, const QString &folde
     // Read back from another name: QSettings answers from its cache for a
     // file it has just written.
     const QString checkPath = QDir(folder).filePath(QStringLiteral("keys-check.ini"));
+    const QString endKey = lastLineKey(map);
     {
         QSettings written(writtenPath, QSettings::IniFormat);
         for (auto it = map.constBegin(); it != map.constEnd(); ++it)
             written.setValue(it.key(), it.value());
+        written.setValue(endKey, 1);
         written.sync();
         if (written.status() != QSettings::NoError)
             return taken;
@@ -66,7 +82,8 @@ QStringList takeUnwritableKeys(QSettings::SettingsMap &map, const QString &folde
     if (!SafeFile::writeFile(checkPath, bytes, &error))
         return taken;
     QSettings check(checkPath, QSettings::IniFormat);
-    if (check.status() != QSettings::NoError)
+    // A text cut short judges nothing: the keys it lacks were not refused.
+    if (check.status() != QSettings::NoError || check.value(endKey).toInt() != 1)
         return taken;
     const QStringList allKeys = check.allKeys();
     const QSet<QString> keys(allKeys.begin(), allKeys.end());

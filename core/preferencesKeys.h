@@ -16,8 +16,8 @@ bool sameIniValue(const QVariant &a, const QVariant &b);
 // Takes out of the map every key that does not come back, with its value,
 // from an ini text written with it, and returns those keys (in the map's
 // order). Keys Qt would save under another name go at once; the others are
-// judged on scratch files in folder (when those cannot be written, only the
-// renamed ones are taken out).
+// judged on scratch files in folder (when those cannot be written, or come
+// out cut short, only the renamed ones are taken out).
 QStringList takeUnwritableKeys(QSettings::SettingsMap &map, const QString &folder);
 
 } // namespace PreferencesFile

@@ -85,6 +85,14 @@ public:
     // closes meanwhile. Time a pause the device needs after a report from
     // here rather than from the queueing. Never call it from the worker.
     bool waitCommandsWritten(int timeoutMs);
+    // Waits until the writer has been through everything queued before the
+    // call: every command report, and every lighting report it may write
+    // (a complete batch or frame while streaming is on). After it, a report
+    // the device has not got was not written and is not about to be. True
+    // when the writer got there in time; false at the deadline, or at once
+    // when the device is closed or closes meanwhile. Never call it from the
+    // worker.
+    bool waitWriterIdle(int timeoutMs);
     // Offers one lighting report to the light queue (batch rule); -1 when
     // the device is not open, 1 when a complete batch is waiting (the report
     // is dropped), else 0 (also when streaming is off and nothing is queued).
@@ -317,6 +325,10 @@ private:
     quint64 m_commandsDone = 0;
     quint64 m_lastCommandFailed = 0;
     quint64 m_commandsWaitedFor = 0;       // what the last finished wait covered
+    // Writer passes asked for by waitWriterIdle(), and the latest of them
+    // that a finished pass began after (under m_commandQueueLock).
+    std::atomic<quint64> m_writerPassesAsked{0};
+    quint64 m_writerPassDone = 0;
     QMap<quint64, int> m_pauseBefore;      // command number -> pause (ms); under m_commandQueueLock
     // When the writer last handed a report to the device; writer thread only.
     std::chrono::steady_clock::time_point m_lastWriteAt{};

@@ -303,7 +303,7 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
                      ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
     set_tests_properties(include_layers_planted PROPERTIES
-        PASS_REGULAR_EXPRESSION "core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
+        PASS_REGULAR_EXPRESSION "model/plantedModel.cpp:3: model includes ui/plantedPage.h of ui, a layer above it.*core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
 endif()
 # The build itself refuses an upward include: a file built with the core
 # layer's include folders alone (not the tests' source root) does not find a
@@ -388,6 +388,26 @@ endforeach()
 if(TEST emu_tst_hidDeviceEvents)
     set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+# Pop-ups and dialogs in place under Wayland: a drawn headless weston of its own
+# (weston, qtwayland5).
+if(TEST tst_popupsOnWayland)
+    set_tests_properties(tst_popupsOnWayland PROPERTIES SKIP_RETURN_CODE 77)
+    set_property(TEST tst_popupsOnWayland APPEND PROPERTY LABELS installed-environment)
+endif()
+# The colour pickers place the cursor and read the window's own pixels, which
+# the offscreen platform the tests run on allows; the picture table is listed
+# by imagegen, which the build makes.
+foreach(_test tst_svColorArea tst_colorWheelTool tst_pictures)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
+        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+    endif()
+endforeach()
+# Making a folder as another user needs root, which CI has and a developer
+# may not.
+if(TEST tst_singleInstance)
+    set_tests_properties(tst_singleInstance PROPERTIES SKIP_RETURN_CODE 77)
+endif()
 
 # ---- a save's result cannot be dropped -----------------------------------------
 # Each file is compiled (syntax only, nothing written) with the flags and
@@ -419,5 +439,13 @@ foreach(_test emu_tst_fullDataFolderDevice emu_tst_fullDataFolderLight emu_tst_f
               emu_tst_fullDataFolderSettings)
     if(TEST ${_test})
         set_property(TEST ${_test} APPEND PROPERTY LABELS full-data-folder)
+    endif()
+endforeach()
+
+# ---- tests that start the program itself --------------------------------------
+# Every other test depends only on the libraries it links; these run bin/zelvik.
+foreach(_test tst_singleInstance tst_startConsole)
+    if(TARGET ${_test})
+        add_dependencies(${_test} zelvik)
     endif()
 endforeach()

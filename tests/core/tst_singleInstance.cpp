@@ -1,6 +1,8 @@
 // Starts the real program (headless) on a private HOME and runtime folder and
 // checks how several starts of it behave.
 
+#include "tests/common/environmentSkip.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -27,12 +29,18 @@ private slots:
     void killedPreferencesSaveNeverDelaysNextStart();
 
 private:
-    QProcess *start(const QStringList &args = {});
+    // keepErrors: the copy's standard error is kept for the test (else forwarded).
+    QProcess *start(const QStringList &args = {}, bool keepErrors = false);
     // A start without $XDG_RUNTIME_DIR, whose temporary folder is tempRoot.
     QProcess *startWithoutRuntimeDir(const QString &tempRoot);
     QString logText() const;
     int logCount(const QString &needle) const { return logText().count(needle); }
     bool waitForLog(const QString &needle, int count = 1, int timeoutMs = 15000) const;
+    // Starts another copy, which must end with 1 (it found the running copy
+    // and asked it for the window), and waits until the running copy has
+    // logged the question: what the running copy's own start queued has run
+    // by then.
+    bool answeredAnotherStart();
     QString dataPath() const { return m_home->path() + QStringLiteral("/.local/share/zelvik"); }
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -64,7 +72,7 @@ void tst_SingleInstance::cleanup()
     m_processes.clear();
 }
 
-QProcess *tst_SingleInstance::start(const QStringList &args)
+QProcess *tst_SingleInstance::start(const QStringList &args, bool keepErrors)
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -80,7 +88,7 @@ QProcess *tst_SingleInstance::start(const QStringList &args)
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setProcessChannelMode(keepErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(APP_BINARY_DIR "/bin/zelvik"), args);
     m_processes.append(p);
     return p;
@@ -118,15 +126,27 @@ bool tst_SingleInstance::waitForLog(const QString &needle, int count, int timeou
     return false;
 }
 
+bool tst_SingleInstance::answeredAnotherStart()
+{
+    const QString asked = QStringLiteral("Another start asked for the window");
+    const int before = logCount(asked);
+    QProcess *other = start();
+    return other->waitForFinished(10000) && other->exitStatus() == QProcess::NormalExit && other->exitCode() == 1
+           && waitForLog(asked, before + 1);
+}
+
 void tst_SingleInstance::secondStartRaisesFirstAndEnds()
 {
     QProcess *first = start();
     QVERIFY(waitForLog(kWindowCreated));
 
-    QProcess *second = start({QStringLiteral("--some-argument")});
+    QProcess *second = start({QStringLiteral("--some-argument")}, true);
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
+    // The person who started it is told why nothing new opened.
+    QVERIFY2(second->readAllStandardError().contains("already running: its window was brought to the front"),
+             "the second start ended without a word");
 
     QVERIFY(waitForLog(QStringLiteral("Another start asked for the window")));
     // The second start built no window and no data manager of its own.
@@ -167,7 +187,8 @@ void tst_SingleInstance::twoQuickStartsMakeOneInstance()
     QProcess *winner = loser == a ? b : a;
     QVERIFY(loser->state() == QProcess::NotRunning || loser->waitForFinished(10000));
     QCOMPARE(loser->exitCode(), 1);
-    QTest::qWait(300);
+    // The winner goes on and answers later starts.
+    QVERIFY(answeredAnotherStart());
     QCOMPARE(winner->state(), QProcess::Running);
     QCOMPARE(logCount(kWindowCreated), 1);
 }
@@ -200,11 +221,12 @@ void tst_SingleInstance::autoUpHidesOnlyWithPreference()
     start(args);
     QVERIFY(waitForLog(kWindowCreated));
     // The line follows the window on a loaded machine too: wait for it where
-    // it is due; where it is not, give it the time it would have taken.
+    // it is due; where it is not, until the copy has answered another start,
+    // which it does only after its own start.
     if (hidden)
         QVERIFY(waitForLog(QStringLiteral("Started with the system:")));
     else
-        QTest::qWait(300);
+        QVERIFY(answeredAnotherStart());
     QCOMPARE(logCount(QStringLiteral("Started with the system:")), hidden ? 1 : 0);
 }
 
@@ -223,7 +245,7 @@ void tst_SingleInstance::earlierCrashIsReportedOnce()
 
     start();
     QVERIFY(waitForLog(kWindowCreated, 2));
-    QTest::qWait(300);
+    QVERIFY(answeredAnotherStart());
     QCOMPARE(logCount(QStringLiteral("The previous run crashed")), 1);
 }
 
@@ -245,7 +267,7 @@ void tst_SingleInstance::runtimeFolderFallback()
     QFETCH(bool, trusted);
     QFETCH(QString, told);
     if (before == QLatin1String("nobody") && ::geteuid() != 0)
-        QSKIP("making a folder as another user needs root (runuser)");
+        SKIP_FOR_ENVIRONMENT("making a folder as another user needs root (runuser)");
 
     // A shared temporary folder, as /tmp is: every user may make entries.
     QTemporaryDir tempRoot;
@@ -348,5 +370,5 @@ void tst_SingleInstance::killedPreferencesSaveNeverDelaysNextStart()
     m_temp.reset();
 }
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+TEST_GUILESS_MAIN_TELLING_SKIPS(tst_SingleInstance)
 #include "tst_singleInstance.moc"

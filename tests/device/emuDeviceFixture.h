@@ -80,11 +80,13 @@ inline bool queuedCallsRan(int timeoutMs = 10000)
 
 // Waits until what the program has handed the worker so far has reached the
 // device: the calls queued to the test's thread run first (a click may send
-// from one), then the worker's commands are written out. After it, a report
-// the device has not got was never sent.
+// from one), then the worker's commands are written out, and the writer goes
+// through what else it may write (a lighting frame queued whole). After it, a
+// report the device has not got was never sent.
 inline bool handedCommandsWritten(MainHidInterFace *worker, int timeoutMs = 10000)
 {
-    return queuedCallsRan(timeoutMs) && worker && worker->waitCommandsWritten(timeoutMs);
+    return queuedCallsRan(timeoutMs) && worker && worker->waitCommandsWritten(timeoutMs)
+           && worker->waitWriterIdle(timeoutMs);
 }
 
 inline QList<uint8_t> commandsReceived(int id)

@@ -84,6 +84,7 @@ private slots:
     void waitCommandsWrittenEndsAtDeadlineAndAtClose();
     void waitCommandsWrittenFailsWhenWritesCannotBeDone_data();
     void waitCommandsWrittenFailsWhenWritesCannotBeDone();
+    void writerIdleAfterWhatItMayWrite();
 
 private:
     std::unique_ptr<MainHidInterFace> openWorker(int id, const QString &name, bool start = true);
@@ -224,7 +225,7 @@ void tst_hidWorker::batchSizes()
         QTest::qWait(1);
     }
     QCOMPARE(result, 0);
-    QTest::qWait(20);
+    QVERIFY(hid->waitWriterIdle(10000));
     QCOMPARE(receivedWith(id, 0x0F).size(), batch);   // a one-report batch is not complete yet
     hid->hidClose();
 }
@@ -241,7 +242,7 @@ void tst_hidWorker::streamingDisabled()
         QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);
     hid->setLightStreamEnabled(false);
     hid->start();
-    QTest::qWait(100);
+    QVERIFY(hid->waitWriterIdle(10000));
     QCOMPARE(receivedWith(id, 0x0F).size(), 0);   // the complete batch waits
     hid->setLightStreamEnabled(true);
     QTRY_COMPARE(receivedWith(id, 0x0F).size(), 10);
@@ -261,7 +262,7 @@ void tst_hidWorker::flushAfterNextLightWrite()
     hid->start();
     // The flush never cuts the frame being written: all of the batch goes.
     QTRY_COMPARE(receivedWith(id, 0x0F).size(), 10);
-    QTest::qWait(50);   // fixed wait: nothing more may come
+    QVERIFY(hid->waitWriterIdle(10000));   // nothing more may come
     QCOMPARE(receivedWith(id, 0x0F).size(), 10);
     QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);   // the queue is empty again: a new batch
     hid->hidClose();
@@ -696,6 +697,38 @@ void tst_hidWorker::waitCommandsWrittenFailsWhenWritesCannotBeDone()
         QVERIFY(hid->waitCommandsWritten(10000));
     }
     hid->hidClose();
+}
+
+// The wait for an idle writer returns once the writer has written all it
+// may: a whole batch of slow lighting writes and the command queued behind
+// it, not a report that may not go yet (an open batch). Closed, it ends at
+// once.
+void tst_hidWorker::writerIdleAfterWhatItMayWrite()
+{
+    const int id = hidemu::plug("KBD61");
+    auto hid = openWorker(id, "KBD61");
+    QVERIFY(hid);
+    QVERIFY(hid->waitCommandsWritten(10000));   // the serial-number inquiry
+    hidemu::setFault(id, hidemu::Fault::SlowWrites, 20 * 1000);
+    hid->setLightStreamEnabled(true);
+    hidReportData light(0x0F);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);
+    hidReportData command(0x09);
+    QCOMPARE(hid->hidWriteData(command.bytes()), 0);
+    QCOMPARE(hid->hidWriteLightData(light.bytes()), 1);   // refused: the batch is complete
+    QVERIFY(hid->waitWriterIdle(30000));
+    QCOMPARE(receivedWith(id, 0x0F).size(), 10);
+    QCOMPARE(receivedWith(id, 0x09).size(), 1);
+    QCOMPARE(hid->hidWriteLightData(light.bytes()), 0);   // opens the next batch, which waits
+    QVERIFY(hid->waitWriterIdle(30000));
+    QCOMPARE(receivedWith(id, 0x0F).size(), 10);
+
+    hid->hidClose();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!hid->waitWriterIdle(60000));
+    QVERIFY(clock.elapsed() < 30000);
 }
 
 QTEST_GUILESS_MAIN(tst_hidWorker)

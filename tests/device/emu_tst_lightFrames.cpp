@@ -245,7 +245,7 @@ void tst_lightFrames::offersThatAreRefused()
     hid->setLightStreamEnabled(true);
     QCOMPARE(hid->hidWriteLightFrame(nullptr, 3), 1);
     QCOMPARE(hid->hidWriteLightFrame(f.reports.reports, 0), 1);
-    QTest::qWait(50);   // fixed wait: nothing may arrive
+    QVERIFY(hid->waitWriterIdle(10000));   // nothing may arrive
     QCOMPARE(receivedWith(id, HID_CMD_COLOUR_STREAM).size(), 0);
     // Cleared mid-frame (switching synchronisation off): the rest never goes.
     hidemu::setFault(id, hidemu::Fault::SlowWrites, 20000);
@@ -253,7 +253,7 @@ void tst_lightFrames::offersThatAreRefused()
     QTRY_VERIFY(!receivedWith(id, HID_CMD_COLOUR_STREAM).isEmpty());
     hid->setLightStreamEnabled(false);
     hid->clearLightQueue();
-    QTest::qWait(60);   // fixed wait: nothing more may arrive
+    QVERIFY(hid->waitWriterIdle(10000));   // the report being written ends; nothing more may arrive
     const int sent = receivedWith(id, HID_CMD_COLOUR_STREAM).size();
     QVERIFY2(sent > 0 && sent < 10, qPrintable(QString::number(sent)));
     hid->setLightStreamEnabled(true);

@@ -361,7 +361,8 @@ void tst_emulator::blockingReadEnds()
     QVERIFY(h);
     BlockedReader reader(id, h, -1);
     QVERIFY(reader.inside);
-    QTest::qWait(20);
+    // Waiting: a read that did not wait would end with 0, not with the
+    // result of the event below.
     QCOMPARE(reader.value(), BlockedReader::kRunning);
     if (event == QLatin1String("input"))
         hidemu::press(id, 0x04);

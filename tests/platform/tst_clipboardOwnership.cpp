@@ -67,7 +67,11 @@ void tst_clipboardOwnership::wlCopy()
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(copied.readAll()), text);
     }
-    QTest::qWait(50);   // a second answer would come from the same event loop round
+    // A second answer would come from the same event loop round: what it
+    // queued has run, and the ended process is gone with its signals.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     QCOMPARE(answers.size(), 1);
 }
 

@@ -18,6 +18,24 @@
 
 namespace {
 
+// The processes (their ids) whose environment, as they were started, holds
+// the entry "NAME=value".
+QStringList processesWithEnvironment(const QByteArray &entry)
+{
+    QStringList found;
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        if (pid.toLatin1() == self)
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        if (environ.readAll().split('\0').contains(entry))
+            found << pid;
+    }
+    return found;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // The capture's own deadlines are 50 ms; without them a frozen or missing
@@ -283,8 +301,9 @@ void tst_pulseLoopbackCapture::stopJoinsAtOnce()
     QVERIFY2(ms < kBoundedMs, qPrintable(QString("%1 ms").arg(ms)));
     QVERIFY(!capture.isRunning());
     QVERIFY(!captureThreadExists());
+    // The log is written on the capture thread alone, which has ended: no
+    // packet can still come.
     const int after = log.count();
-    QTest::qWait(50); // would any packet still come?
     QCOMPARE(log.count(), after);
 
     // Stop twice, and start again on the same object.
@@ -424,7 +443,10 @@ void tst_pulseLoopbackCapture::noServerNeverSpawnsOne()
     qInfo("start without a server: %lld ms", ms);
     QVERIFY2(ms < kBoundedMs, qPrintable(QString("%1 ms").arg(ms)));
     QVERIFY(!capture.isRunning());
-    QTest::qWait(300); // a spawned daemon would need this long to appear
+    // A spawned daemon would be a process started with this folder in its
+    // environment, there as soon as the start returned.
+    QCOMPARE(processesWithEnvironment("PULSE_CLIENTCONFIG=" + QFile::encodeName(dir.path()) + "/client.conf"),
+             QStringList());
     QVERIFY(!QFile::exists(dir.path() + "/pulse/native"));
     QCOMPARE(capture.stopCapture(), 0);
 }

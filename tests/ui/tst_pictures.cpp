@@ -3,6 +3,7 @@
 // shows it at.
 
 #include "core/appPaths.h"
+#include "tests/common/environmentSkip.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -209,7 +210,7 @@ void tst_Pictures::everyTableRowIsCommitted()
 {
     const QString generator = QStringLiteral(APP_BINARY_DIR "/bin/imagegen");
     if (!QFileInfo::exists(generator))
-        QSKIP("imagegen is not built");
+        SKIP_FOR_ENVIRONMENT("imagegen is not built");
     const QString resources = QStringLiteral(APP_SOURCE_DIR "/resources");
     QProcess gen;
     gen.start(generator, {"--list", "--resources", resources,
@@ -290,5 +291,5 @@ void tst_Pictures::everyNamedPictureExists()
                                            + missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(tst_Pictures)
+TEST_MAIN_TELLING_SKIPS(tst_Pictures)
 #include "tst_pictures.moc"

@@ -172,9 +172,13 @@ void tst_AckedReportSequence::cancelSendsNothingMore()
     QCOMPARE(finished.at(0).at(0).toInt(), int(ackedReportSequence::Cancelled));
     QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("profile switched"));
     QTRY_COMPARE(numbersReceived(m_mouse->id), (QList<int>{0, 1}));
-    // Ten timeouts later still nothing more (a fixed wait: nothing is
-    // expected to happen, so there is nothing to wait for).
-    QTest::qWait(100);
+    // Ended: no timer left that could resend or go on, and once what the
+    // worker was handed is written, still nothing more.
+    QVERIFY(!m_sequence->isRunning());
+    for (QTimer *timer : m_sequence->findChildren<QTimer *>())
+        QVERIFY(!timer->isActive());
+    QCOMPARE(m_sequence->reportsQueued(), 2);
+    QVERIFY(emuFixture::handedCommandsWritten(m_mouse->link->getMainHidInterFace()));
     QCOMPARE(numbersReceived(m_mouse->id), (QList<int>{0, 1}));
     QCOMPARE(finished.count(), 1);
     // A late acknowledgement or write error of the ended sequence is ignored.

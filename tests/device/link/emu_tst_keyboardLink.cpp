@@ -534,7 +534,9 @@ void tst_keyboardLink::profileSwitchKeyAndStoppedMacros()
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     k.release(0x09);
     k.release(0x07);
-    QTest::qWait(60);
+    // What the stopped macros handed on is written: the next report is the
+    // answer to the release.
+    QVERIFY(emuFixture::handedCommandsWritten(k.link->getMainHidInterFace()));
     QCOMPARE(k.release(0x04), keyReport(keys(0, {})));
     QCOMPARE(k.link->heldKeyCount(), 0);
 }

@@ -180,7 +180,9 @@ void tst_macroPlayback::toggleStartsAndStops()
     k.release(0x04);
     QVERIFY(settled(k));
     const int played = reportsHolding(k, 8);
-    QTest::qWait(60);
+    // Every playback thread has ended: once more through the queued calls
+    // and the worker, and nothing of theirs follows.
+    QVERIFY(emuFixture::handedCommandsWritten(k.link->getMainHidInterFace()));
     QCOMPARE(reportsHolding(k, 8), played);
     QCOMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
 }
@@ -198,7 +200,9 @@ void tst_macroPlayback::holdPlaysWhileHeld()
     QTRY_COMPARE(k.link->runningMacroCount(), 0);
     QVERIFY(settled(k));
     const int played = reportsHolding(k, 8);
-    QTest::qWait(60);
+    // Every playback thread has ended: once more through the queued calls
+    // and the worker, and nothing of theirs follows.
+    QVERIFY(emuFixture::handedCommandsWritten(k.link->getMainHidInterFace()));
     QCOMPARE(reportsHolding(k, 8), played);
     QCOMPARE(k.reportsWith(0x04).last(), keyReport(keys(0, {})));
 }

@@ -126,8 +126,10 @@ void tst_lightEngineKeyboard::keyWithoutMatrixPlaceChangesNothing()
     QVERIFY(setUp(b, 6));
     QVERIFY(!b.page.getKeyButtonMap().contains(0x68)); // F13: not on this keyboard
     b.k.press(0x68);
+    // The press's work reached the GUI thread's queue before the reader read
+    // the release: once the release is answered, that work has been queued.
     b.k.release(0x68);
-    QTest::qWait(50); // a few paint ticks
+    QVERIFY(emuFixture::queuedCallsRan());
     QCOMPARE(b.engine.reactionRowAt(), -10);
     QCOMPARE(litCells(b.engine), 0);
 }
@@ -146,7 +148,8 @@ void tst_lightEngineKeyboard::paintsOnlyWhileTheViewIsShown()
     QVERIFY(b.engine.isKeyEffectRunning());
     keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
     const QColor painted = a->getColor();
-    QTest::qWait(100);   // fixed wait: a few paint periods in which nothing may be painted
+    // With both tickers stopped only a paint already queued could come.
+    QVERIFY(emuFixture::queuedCallsRan());
     QCOMPARE(a->getColor(), painted);
     b.page.show();
     QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
@@ -239,8 +242,15 @@ void tst_lightEngineKeyboard::keysDrawnGreyWakeNothing()
     QVERIFY(b.engine.isKeyEffectRunning());
     repaint(true);
     QTRY_VERIFY(b.engine.isKeyTickerRunning() && b.engine.isUiTickerRunning());
-    // Wave never stands still.
-    QTest::qWait(150);   // fixed wait: several frames, none of which may settle it
+    // Wave never stands still: frame after frame moves the key on, and none
+    // settles it.
+    keyboardButCustom *a = b.page.getKeyButtonMap().value(0x04);
+    QVERIFY(a);
+    for (int frame = 0; frame < 5; ++frame) {
+        const QColor before = a->getColor();
+        QTRY_VERIFY(a->getColor() != before);
+        QVERIFY(!b.engine.isKeyEffectSettled());
+    }
     QVERIFY(!b.engine.isKeyEffectSettled() && b.engine.isKeyTickerRunning());
 }
 

@@ -173,7 +173,10 @@ void tst_lightStream::keyboardStreamsWholeFramesWhileSyncIsOn()
     }
 
     syncOff(engine, hid);
-    QTest::qWait(100);   // fixed wait: nothing may follow
+    // Stopped at the source; once the 0x17 off and whatever the worker may
+    // still write are written, nothing may follow.
+    QVERIFY(!engine.isSendTickerRunning() && !engine.isStreamHandedOver());
+    QVERIFY(emuFixture::handedCommandsWritten(hid));
     const hidemu::LightState l = hidemu::lightState(k.id);
     QCOMPARE(l.keyFramesTorn + l.sideFramesTorn + l.badPackets, uint64_t(0));
     QCOMPARE(l.syncOffReports, uint64_t(1));
@@ -364,7 +367,19 @@ void tst_lightStream::unplugMidStreamSendsNothingMore()
     hidemu::setFault(id, hidemu::Fault::VanishAfterWrites, 3);
     QTRY_VERIFY(hidemu::devices().empty());
     k.reset();
-    QTest::qWait(100);   // fixed wait: queued ticks run against nothing
+    // Ticks queued and due run against nothing: the calls queued meanwhile,
+    // then two frames of the engine's clock that move the keys on (none runs
+    // where no ticker is left, or where the worker that went took them).
+    QVERIFY(emuFixture::queuedCallsRan());
+    for (int frame = 0; frame < 2; ++frame) {
+        const QByteArray before = keyBytes(engine);
+        QVERIFY(QTest::qWaitFor([&] {
+            return keyBytes(engine) != before || engine.isStreamHandedOver()
+                   || (!engine.isKeyTickerRunning() && !engine.isSendTickerRunning());
+        }, 10000));
+    }
+    QVERIFY(hidemu::devices().empty());
+    QCOMPARE(hidemu::misuseCount(), 0);
     engine.setLightSynchronize(false);
     engine.setSendThreadRunning(false);
     engine.stopAllThreads();

@@ -29,6 +29,20 @@ struct musicEngine
     }
     ~musicEngine() { engine.setMusicalRhythmEnabled(false); }
 
+    // Waits for the watch that follows the default output to look `count`
+    // more times (once a second).
+    bool watchLooks(int count)
+    {
+        QTimer *watch = nullptr;
+        for (QTimer *timer : engine.findChildren<QTimer *>())
+            if (timer->isActive() && timer->interval() == 1000)
+                watch = timer;
+        if (!watch)
+            return false;
+        QSignalSpy looks(watch, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return looks.count() >= count; }, 30000);
+    }
+
     int litRows(int column) const
     {
         int n = 0;
@@ -126,7 +140,7 @@ void tst_musicInputEngine::killedServerIsRecapturedAfterARestart()
     server.kill();
     QTRY_VERIFY_WITH_TIMEOUT(!m.input->isCapturing(), 30000);
     // The watch keeps trying while the server is gone; the effect stays on.
-    QTest::qWait(1500); // at least one watch tick without a server
+    QVERIFY(m.watchLooks(1));   // at least one watch tick without a server
     QVERIFY(m.engine.isMusicalRhythmEnabled());
     QVERIFY(m.engine.isMusicWatchActive());
 
@@ -147,7 +161,7 @@ void tst_musicInputEngine::newDefaultOutputIsFollowed()
     m.engine.setMusicalRhythmEnabled(true);
     // Silence from the first sink; let the watch see its name once.
     QTRY_VERIFY_WITH_TIMEOUT(m.packets >= 40, 30000);
-    QTest::qWait(1100); // one watch tick records the current output
+    QVERIFY(m.watchLooks(1));   // one watch tick records the current output
     QCOMPARE(m.engine.musicBandAmplitude(5), 0.0);
 
     QVERIFY(client.setDefaultSink("zelvik_b"));

@@ -105,7 +105,7 @@ private:
     }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
     keyFrame frame() const { return {hidemu::lightState(m_kbd).keyColours}; }
@@ -231,7 +231,16 @@ void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
     QCOMPARE(page()->lastNoticeText(), told);
     toast->hide();
     // The watch retries every second: two of its ticks pass unseen.
-    QTest::qWait(2300);
+    lightDealMain *engine = page()->keyboardLightEngine();
+    QVERIFY(engine->isMusicWatchActive());
+    QTimer *watch = nullptr;
+    for (QTimer *timer : engine->findChildren<QTimer *>())
+        if (timer->isActive() && timer->interval() == 1000)
+            watch = timer;
+    QVERIFY(watch);
+    QSignalSpy ticks(watch, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
+    QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(!toast->isVisible());
 
     ui()->toolButton_Wave->click();

@@ -47,6 +47,10 @@ private:
     // The engine's key cells are exactly those of the shown keyboard (or
     // empty with none).
     bool engineHoldsShownKeys() const;
+    // Lets the engine run its frames against the keys it holds: until two
+    // frames have changed the colours, or no frame runs or changes anything
+    // (no ticker, or both effects standing still).
+    bool framesRan() const;
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -83,6 +87,24 @@ int tst_DevicePageDevices::plugWithoutSerial(const std::string &port)
     return id;
 }
 
+bool tst_DevicePageDevices::framesRan() const
+{
+    lightDealMain *engine = page()->keyboardLightEngine();
+    auto frame = [engine] {
+        return QVector<QColor>(engine->keyColorFrame(), engine->keyColorFrame() + lightDealMain::kCells);
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QVector<QColor> before = frame();
+        const bool ran = QTest::qWaitFor([&] {
+            return frame() != before || !engine->isKeyTickerRunning()
+                   || (engine->isKeyEffectSettled() && engine->isSideEffectSettled());
+        }, 5000);
+        if (!ran)
+            return false;
+    }
+    return true;
+}
+
 bool tst_DevicePageDevices::engineHoldsShownKeys() const
 {
     lightDealMain *engine = page()->keyboardLightEngine();
@@ -102,7 +124,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     const int upgraded = hidemu::plug("KBD70", "1-4");
     const int other = hidemu::plug("KBD70", "1-5");
     QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
     const QString oldPath = pathOf(upgraded);
     page()->devices()->setFirmwareUpgradeInfo(true, oldPath, QString::fromLatin1(kKeptSerial));
     QVERIFY(page()->devices()->isFirmwareUpgrading());
@@ -140,7 +162,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
 void tst_DevicePageDevices::handBackTimesOut()
 {
     const int upgraded = hidemu::plug("KBD70", "2-1");
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
     page()->devices()->setFirmwareHandBackTimeout(300);
     page()->devices()->setFirmwareUpgradeInfo(true, pathOf(upgraded), QString::fromLatin1(kKeptSerial));
     QVERIFY(page()->devices()->isFirmwareUpgrading());
@@ -169,9 +191,9 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
         clickCard(pathOf(target));
         QCOMPARE(page()->currentHidPath(), pathOf(target));
         // Loaded once it has answered.
-        QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
         const int kind = target == mouse ? 1 : 0;
-        QCOMPARE(page()->currentHidInterFace()->lightQueueMode(), kind);
+        QCOMPARE(page()->shownModel()->hidInterface()->lightQueueMode(), kind);
         for (DDeviceKeyboardLink *link : page()->devices()->getDeviceLinkMap()) {
             QCOMPARE(link->onboardMode(), 0);
             QVERIFY(link->getMainHidInterFace()->isAppMode());
@@ -196,25 +218,29 @@ void tst_DevicePageDevices::engineForgetsDeletedKeyViews()
     engine->setKeyboardLightData(0, 1, 4, 4, 255, 0, 0, 0, 0, 0, 0, 0, 1, 0);
     engine->setSideLightData(1, 1, 4, 4, 0, 255, 0, 0, 0, 0, 0, 0, 1, 0);
     QVERIFY(engine->isKeyEffectRunning());
-    QTest::qWait(100);
+    QVERIFY(framesRan());
+    QVERIFY(engineHoldsShownKeys());
 
     // Another keyboard: its keys replace the old ones in the engine.
     clickCard(pathOf(kbd61));
     QVERIFY(engineHoldsShownKeys());
     engine->setShowOnScreen(true);
-    QTest::qWait(100);
+    QVERIFY(framesRan());
+    QVERIFY(engineHoldsShownKeys());
     // The shown keyboard goes while the effect runs: the other one is shown.
     QVERIFY(hidemu::unplug(kbd61));
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), pathOf(kbd70), 5000);
     QVERIFY(engineHoldsShownKeys());
     engine->setShowOnScreen(true);
-    QTest::qWait(100);
+    QVERIFY(framesRan());
+    QVERIFY(engineHoldsShownKeys());
     // The mouse: no keyboard view, no key cell.
     clickCard(pathOf(mouse));
     QVERIFY(!page()->currentKeyboardPage());
     QVERIFY(engineHoldsShownKeys());
     engine->setShowOnScreen(true);
-    QTest::qWait(100);
+    QVERIFY(framesRan());
+    QVERIFY(engineHoldsShownKeys());
     clickCard(pathOf(kbd70));
     QVERIFY(engineHoldsShownKeys());
     // The last keyboard goes while shown.
@@ -222,7 +248,8 @@ void tst_DevicePageDevices::engineForgetsDeletedKeyViews()
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), pathOf(mouse), 5000);
     QVERIFY(engineHoldsShownKeys());
     engine->setShowOnScreen(true);
-    QTest::qWait(100);
+    QVERIFY(framesRan());
+    QVERIFY(engineHoldsShownKeys());
     engine->stopAllThreads();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 #include "core/xmlInterface.h"
+#include "tests/common/environmentSkip.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -213,7 +214,7 @@ ColorWheelTool *tst_ColorWheelTool::boundPanel(int kind)
     QTest::qVerify(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind), "addProfile", "",
                    __FILE__, __LINE__);
     auto *panel = new ColorWheelTool;
-    panel->setDeviceType(kind);
+    panel->setDeviceType(static_cast<deviceKind>(kind));
     panel->setProfileInfo(m_path.constData(), m_xml, 1);
     panel->setSpeedAndBrightnessMaxNum(4, 4);
     panel->setSideLightSpeedAndBrightnessMaxNum(4, 4);
@@ -840,7 +841,7 @@ void tst_ColorWheelTool::discPressTakesPickedColour()
     const QPoint at(100, 60);
     QCursor::setPos(wheel->mapToGlobal(at));
     if (QCursor::pos() != wheel->mapToGlobal(at))
-        QSKIP("the platform does not let the test place the cursor");
+        SKIP_FOR_ENVIRONMENT("the platform does not let the test place the cursor");
     QSignalSpy rgb(wheel, &SVColorArea::sigGetRGB);
     QSignalSpy changed(panel.data(), &ColorWheelTool::sigLightConfigHaveChanged);
     QTest::mousePress(wheel, Qt::LeftButton, Qt::NoModifier, at);
@@ -1054,5 +1055,5 @@ void tst_ColorWheelTool::everyPictureOfTheFormExists()
     }
 }
 
-QTEST_MAIN(tst_ColorWheelTool)
+TEST_MAIN_TELLING_SKIPS(tst_ColorWheelTool)
 #include "tst_colorWheelTool.moc"

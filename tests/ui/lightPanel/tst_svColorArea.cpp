@@ -3,6 +3,7 @@
 
 #include "platform/screenPixel.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
+#include "tests/common/environmentSkip.h"
 
 #include <QCursor>
 #include <QSignalSpy>
@@ -127,9 +128,9 @@ void tst_SVColorArea::pickReportsPixelUnderCursor()
     const QColor expected = wheel.grab().toImage().pixelColor(at);
     QCursor::setPos(wheel.mapToGlobal(at));
     if (QCursor::pos() != wheel.mapToGlobal(at))
-        QSKIP("the platform does not let the test place the cursor");
+        SKIP_FOR_ENVIRONMENT("the platform does not let the test place the cursor");
     if (ScreenPixel::canGrabScreen())
-        QSKIP("reads the real screen on this platform");
+        SKIP_FOR_ENVIRONMENT("reads the real screen on this platform");
 
     QSignalSpy rgb(&wheel, &SVColorArea::sigGetRGB);
     QSignalSpy hex(&wheel, &SVColorArea::sigGetHexRGB);
@@ -143,7 +144,7 @@ void tst_SVColorArea::pickReportsPixelUnderCursor()
 void tst_SVColorArea::pickOutsideWindowReportsNothing()
 {
     if (ScreenPixel::canGrabScreen())
-        QSKIP("reads the real screen on this platform");
+        SKIP_FOR_ENVIRONMENT("reads the real screen on this platform");
     SVColorArea wheel;
     wheel.move(0, 0);
     wheel.show();
@@ -168,7 +169,7 @@ void tst_SVColorArea::hexTextIsZeroPadded()
     patch.show();
     QVERIFY(QTest::qWaitForWindowExposed(&patch));
     if (ScreenPixel::canGrabScreen())
-        QSKIP("reads the real screen on this platform");
+        SKIP_FOR_ENVIRONMENT("reads the real screen on this platform");
     // The corner of the wheel is transparent: the patch's colour shows there.
     QCursor::setPos(wheel->mapToGlobal(QPoint(1, 1)));
     QSignalSpy rgb(wheel, &SVColorArea::sigGetRGB);
@@ -179,5 +180,5 @@ void tst_SVColorArea::hexTextIsZeroPadded()
     QCOMPARE(hex.at(0).at(0).toString(), QStringLiteral("#000FFF"));
 }
 
-QTEST_MAIN(tst_SVColorArea)
+TEST_MAIN_TELLING_SKIPS(tst_SVColorArea)
 #include "tst_svColorArea.moc"

@@ -260,6 +260,12 @@ void tst_macroFiles::badImportFiles_data()
     QTest::newRow("a profile file") << "profile" << "The chosen file is not a macro file";
     QTest::newRow("a child of another kind") << "note" << "The chosen file is not a macro file";
     QTest::newRow("another root") << "html" << "The chosen file is not a macro file";
+    // Each of these is refused by one check of the file's shape alone: the
+    // macro in it could be imported otherwise.
+    QTest::newRow("another root holding a macro") << "other root" << "The chosen file is not a macro file";
+    QTest::newRow("a <Config> child beside a macro") << "config child" << "The chosen file is not a macro file";
+    QTest::newRow("a macro holding another element") << "macro child" << "The chosen file is not a macro file";
+    QTest::newRow("an event holding an element") << "item child" << "The chosen file is not a macro file";
     QTest::newRow("a document type") << "doctype" << "The chosen file is not a macro file";
     QTest::newRow("no event that can be played") << "unusable" << "The chosen file is not a macro file";
     QTest::newRow("an empty macro") << "empty macro" << "The chosen file is not a macro file";
@@ -313,6 +319,18 @@ void tst_macroFiles::badImportFiles()
     } else if (kind == QLatin1String("html")) {
         writeFile(source, "<html><body><macro index=\"1\" name=\"m\">" + item("a", "key", 4, "down")
                               + item("a", "key", 4, "up") + "</macro></body></html>");
+    } else if (kind == QLatin1String("other root")) {
+        writeFile(source, "<?xml version=\"1.0\"?>\n<Config><macro index=\"1\" name=\"m\">\n" + item("a", "key", 4, "down")
+                              + item("a", "key", 4, "up") + "</macro></Config>\n");
+    } else if (kind == QLatin1String("config child")) {
+        writeFile(source, "<?xml version=\"1.0\"?>\n<Parameters profileIndex=\"1\">\n<Config language=\"1\" />\n"
+                          "<macro index=\"1\" name=\"m\">\n" + item("a", "key", 4, "down") + item("a", "key", 4, "up")
+                              + "</macro>\n</Parameters>\n");
+    } else if (kind == QLatin1String("macro child")) {
+        writeFile(source, macroFileText("<note>not an event</note>\n" + item("a", "key", 4, "down") + item("a", "key", 4, "up")));
+    } else if (kind == QLatin1String("item child")) {
+        writeFile(source, macroFileText("<item mark=\"a\" delay=\"5\" type=\"key\" keyCode=\"4\" codeName=\"C4\" "
+                                        "operateExplain=\"down\"><note /></item>\n" + item("a", "key", 4, "up")));
     } else if (kind == QLatin1String("doctype")) {
         writeFile(source, "<?xml version=\"1.0\"?>\n<!DOCTYPE Parameters [<!ENTITY a \"A\">]>\n"
                           "<Parameters><macro index=\"1\" name=\"&a;\">" + item("a", "key", 4, "down")

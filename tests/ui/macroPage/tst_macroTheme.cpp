@@ -205,7 +205,8 @@ void tst_macroTheme::noBuiltInColourIsLeft()
     DDataManager::getInstance()->setTheme(2);
     f.writeMacros({});
     f.openPage();
-    QTest::qWait(600);   // the macro list's scroll bar takes its sheet 500 ms later
+    // The macro list's scroll bar takes its sheet 500 ms later.
+    QTRY_VERIFY(f.w<QWidget>("widget_4")->styleSheet().contains(QLatin1String("rgb(49,80,171)")));
     for (QWidget *w : f.page->findChildren<QWidget *>()) {
         const QString sheet = w->styleSheet();
         for (const char *builtIn : {"255, 49, 53", "35, 35, 35", "175, 175, 175", "#323232", "#ff3135"})

@@ -197,15 +197,7 @@ void tst_settingsWindow::manualCheckWithoutImages()
 void tst_settingsWindow::firmwareInfoOfThePluggedDevices()
 {
     QStringList rows;
-    QStringList expected;
     QVERIFY(withSettings([&](DSettingsDia *dialog) {
-        // The enumerator's map of the two keyboards, in key order, each row
-        // without the key's running number.
-        const QMap<QString, QString> map = dialog->firmwareInfoMap();
-        for (auto it = map.begin(); it != map.end(); ++it)
-            expected << QStringLiteral("Model: %1 (%2) Firmware version: %3 Build date: %4")
-                            .arg(it.key().section(QLatin1Char(','), -1), it.key().section(QLatin1Char('-'), 1).section(QLatin1Char(','), 0, -2),
-                                 it.value().section(QStringLiteral("---"), 0, 0), it.value().section(QStringLiteral("---"), 1));
         auto *logo = dialog->findChild<QFrame *>(QStringLiteral("frame_LogoSet"));
         QTest::qWait(600);   // the title logo answers from 500 ms after the opening
         QTimer::singleShot(0, dialog, [&] {
@@ -223,7 +215,13 @@ void tst_settingsWindow::firmwareInfoOfThePluggedDevices()
         });
         QTest::mouseDClick(logo, Qt::LeftButton);
     }));
-    QCOMPARE(expected.size(), 2);
+    // What the two emulated keyboards answer (tools/models/models.json: their
+    // identity, firmware version and build date), in the order they were
+    // plugged.
+    const QStringList expected{
+        QStringLiteral("Model: KBD70 (M25202KBZLV) Firmware version: 1.05 Build date: 2021/6/18 15:45:10"),
+        QStringLiteral("Model: KBD61 (NUC12101KBZLV) Firmware version: 1.02 Build date: 2021/3/5 10:20:30")};
+    QCOMPARE(rows.size(), 2);
     QCOMPARE(rows, expected);
     QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral("Model: KBD70 (")), qPrintable(rows.join(QLatin1Char('\n'))));
     QVERIFY2(rows.join(QLatin1Char(' ')).contains(QStringLiteral("Model: KBD61 (")), qPrintable(rows.join(QLatin1Char('\n'))));
