@@ -83,34 +83,34 @@ int main(int argc, char **argv)
     DDevicePage *page = window->devicePage();
     QElapsedTimer opening;
     opening.start();
-    while (page->profileFilePath() != path && opening.elapsed() < 5000)
+    while (page->shownModel()->profileFilePath() != path && opening.elapsed() < 5000)
         app.processEvents(QEventLoop::AllEvents, 5);
-    if (page->profileFilePath() != path) {
+    if (page->shownModel()->profileFilePath() != path) {
         std::fprintf(stderr, "bench_profileSwitchMemory: the emulated KBD70 did not load its profile file\n");
         return 1;
     }
 
     // A save of the profile file ended since the press.
     bool saved = false;
-    QObject::connect(page->xmlStore(), &xmlInterface::sigFileWritten, &app,
+    QObject::connect(page->shownModel()->store(), &xmlInterface::sigFileWritten, &app,
                      [&](const QByteArray &file, bool) { saved = saved || file == path; });
     // One switch: F1 pressed and released, then the event loop runs until
     // the page shows the next profile, its save ended and the GUI thread had
     // nothing more to do for a while (its lights sent, the list refreshed).
     auto switchOnce = [&]() -> bool {
-        const int target = page->currentProfileIndex() % shape.profiles + 1;
+        const int target = page->shownModel()->currentProfileIndex() % shape.profiles + 1;
         saved = false;
         hidemu::press(device, kBenchSwitchKey);
         hidemu::release(device, kBenchSwitchKey);
         QElapsedTimer t;
         t.start();
-        while ((page->currentProfileIndex() != target || !saved) && t.elapsed() < 5000)
+        while ((page->shownModel()->currentProfileIndex() != target || !saved) && t.elapsed() < 5000)
             app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         QElapsedTimer quiet;
         quiet.start();
         while (quiet.elapsed() < 30)
             app.processEvents(QEventLoop::WaitForMoreEvents, 5);
-        return page->currentProfileIndex() == target;
+        return page->shownModel()->currentProfileIndex() == target;
     };
 
     for (int n = 0; n < warmUp; ++n) {
