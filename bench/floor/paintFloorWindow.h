@@ -31,6 +31,12 @@ public:
 
     void startBeat() { m_beat.start(); }
     void stopBeat() { m_beat.stop(); }
+    // One repaint of the rectangle in the next colour, as the beat asks it.
+    void repaintOnce()
+    {
+        ++m_area->frame;
+        m_area->update();
+    }
     // The rectangle's paints so far.
     int paints() const { return m_area->paints; }
 
