@@ -80,7 +80,12 @@ void keyCapCanvas::renderBackdrop()
         if (!part.isEmpty())
             widget->render(&m_backdrop, part.boundingRect().topLeft() + offset, part, flags);
     };
-    m_backdrop.fill(Qt::transparent);
+    // What an opaque window shows where nothing paints: its background
+    // colour (an opaque page shown as a window of its own paints none).
+    if (m_backdrop.hasAlphaChannel())
+        m_backdrop.fill(Qt::transparent);
+    else
+        m_backdrop.fill(top->palette().color(top->backgroundRole()));
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *widget = chain.at(i);
         renderPart(widget, i == 0 ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
