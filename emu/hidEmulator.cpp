@@ -3,6 +3,7 @@
 // of the protocol, and hidapi's C functions on top of them.
 
 #include "emu/hidEmulator.h"
+#include "emu/hidEmulatorWait.h"
 #include "emu/emuBootloader.h"
 #include "emu/emuInternal.h"
 #include "emu/emuLightSettings.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -215,6 +217,8 @@ struct Device
 struct State
 {
     std::mutex lock;
+    // Told of every report a device receives and of every unplug.
+    std::condition_variable received;
     std::map<std::string, ModelInfo> models;
     bool modelsLoaded = false;
     std::map<int, std::shared_ptr<Device>> devices;
@@ -784,6 +788,7 @@ bool unplug(int id)
             return false;
         s.devices.erase(d->id);
         d->plugged = false;
+        s.received.notify_all();
         for (hid_device *h : d->handles) {
             if (d->handlesLinger)
                 h->lingering = true;
@@ -1019,6 +1024,19 @@ std::vector<ReceivedReport> received(int id)
 size_t receivedCount(int id)
 {
     return withDevice(id, 0, [](const Device &d) { return d.receivedTotal; });
+}
+
+size_t waitReceivedBeyond(int id, size_t count, int timeoutMs)
+{
+    State &s = state();
+    std::unique_lock<std::mutex> lock(s.lock);
+    size_t total = 0;
+    s.received.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        const auto d = findLocked(s, id);
+        total = d ? d->receivedTotal : 0;
+        return !d || !d->plugged || total > count;
+    });
+    return total;
 }
 
 bool lastReceived(int id, ReceivedReport *out)
@@ -1403,6 +1421,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             const int64_t writtenNs = r.steadyNs;
             d.received.push_back(std::move(r));
             ++d.receivedTotal;
+            s.received.notify_all();
             if (length >= 2)
                 ++d.commandCounts[data[1]];
             if (d.interfaces[size_t(dev->interfaceIndex)].command) {

@@ -6,10 +6,8 @@
 # Runs on a virtual X screen of its own (Xvfb; without it, or with
 # START_QPA=offscreen, headless) on a private HOME; prints the median of the
 # runs and the platform it ran on.
-# Paired: PAIRED=KBD61,KBD70,MSE01 scripts/bench-startup.sh [runs] alternates
-# a start with no device and one with those emulated devices (both with the
-# emulated-devices library preloaded), so that both see the same machine
-# load, and prints both medians and the median of the pairs' ratios.
+# The start with devices up to their cards on the screen, against the start
+# with none, is build/bin/bench_startCards.
 # With devices plugged (emulated: LD_PRELOAD=build/lib/libzelvik-hidemu.so
 # ZELVIK_HIDEMU_PLUG=KBD61,KBD70,MSE01) it also times the start up to the
 # device page's first device list (every device opened, the shown one loaded)
@@ -35,25 +33,6 @@ if [ "${START_QPA:-xcb}" != offscreen ] && command -v Xvfb >/dev/null 2>&1; then
 fi
 echo "platform: ${qpa[*]}"
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-if [ -n "${PAIRED:-}" ]; then
-    lib="${BUILD_DIR:-$here/build}/lib/libzelvik-hidemu.so"
-    start_ms() {
-        local t0 t1
-        t0=$(date +%s%N)
-        env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_SHOW=1 \
-            LD_PRELOAD="$lib" ZELVIK_HIDEMU_PLUG="$1" "$bin" >/dev/null 2>&1 || true
-        t1=$(date +%s%N)
-        echo $(( (t1 - t0) / 1000000 ))
-    }
-    start_ms "$PAIRED" >/dev/null   # writes the user's files and the devices' profiles
-    none=(); with=(); ratio=()
-    for _ in $(seq "$runs"); do
-        a=$(start_ms ""); b=$(start_ms "$PAIRED")
-        none+=("$a"); with+=("$b"); ratio+=($(( b * 100 / (a > 0 ? a : 1) )))
-    done
-    echo "paired start to first frame painted over $runs pairs: no device median $(median "${none[@]}") ms, $PAIRED median $(median "${with[@]}") ms, ratio median $(median "${ratio[@]}") %"
-    exit 0
-fi
 times=(); rss=()
 # The first start writes the user's files; it is not counted.
 env HOME="$home" XDG_RUNTIME_DIR="$rt" "${qpa[@]}" ZELVIK_EXIT_AFTER_SHOW=1 "$@" "$bin" >/dev/null 2>&1 || true

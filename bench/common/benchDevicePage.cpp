@@ -1,6 +1,7 @@
 #include "bench/common/benchDevicePage.h"
 
 #include "core/DDataManager.h"
+#include "core/xmlInterface.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -49,6 +50,32 @@ int plugRealisticKbd70(const char *serial)
     QDir().mkpath(folder);
     writeRealisticProfile(QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml")).constData());
     return id;
+}
+
+const benchSwitchProfile kBenchSwitchProfiles[kRealisticProfileCount] = {
+    {2, false, "plain"}, {10, false, "custom"}, {3, false, "plain"}, {0, false, "plain"}, {10, false, "custom"},
+    {5, false, "plain"}, {6, false, "plain"},   {1, false, "plain"}, {2, true, "synced"}, {100, false, "music"}};
+
+bool writeSwitchingProfiles(const QByteArray &path, const realisticProfileShape &shape)
+{
+    writeRealisticProfile(path.constData(), shape);
+    xmlInterface xml;
+    xmlBatchScope batch(&xml, path.constData());
+    const QByteArray switchKey = QByteArray::number(kBenchSwitchKey);
+    bool ok = true;
+    for (int p = 1; p <= shape.profiles && ok; ++p) {
+        const QByteArray key = QByteArray::number(p);
+        const benchSwitchProfile &k = kBenchSwitchProfiles[p - 1];
+        if (k.effect == 100)
+            ok = xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0);
+        ok = ok && xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect)
+             && xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5)
+             && xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0)
+             && xml.deleteKeyBinding(path.constData(), key.constData(), switchKey.constData())
+             && xml.addKeyBinding(path.constData(), key.constData(), switchKey.constData(), "F1", "7", "1", "1",
+                                  QByteArray::number(p % shape.profiles + 1).constData());
+    }
+    return batch.commit() && ok;
 }
 
 DMainWidget *showDeviceWindow(QApplication &app, const char *bench, QSize size)

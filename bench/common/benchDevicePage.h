@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "bench/common/realisticProfile.h"
+
+#include <QByteArray>
 
 #include <QSize>
 #include <QString>
@@ -47,6 +50,24 @@ int64_t benchSteadyNs();
 // An emulated KBD70 with the given serial whose profile file, in the user's
 // configuration folder, is the realistic one; its emulator id.
 int plugRealisticKbd70(const char *serial);
+
+// The profile switch benchmarks' kinds of profile: each profile's key effect
+// (1..10 in order), whether it is synchronised, and its name for the figures:
+// Wave, Custom (twice), Neon, Static, Snake, Reactive, Breath, Wave
+// synchronised and Musical Rhythm.
+struct benchSwitchProfile
+{
+    int effect;
+    bool sync;
+    const char *kind;
+};
+extern const benchSwitchProfile kBenchSwitchProfiles[kRealisticProfileCount];
+// The key bound in every profile to a switch to the next one (F1).
+constexpr int kBenchSwitchKey = 58;
+
+// The realistic profile file of the given shape at path, its profiles of the
+// kinds above, with the switch key bound; false when it was not written.
+bool writeSwitchingProfiles(const QByteArray &path, const realisticProfileShape &shape);
 
 // The main window shown (at size, when given) with the one listed device's
 // page opened; nullptr when no single device is listed.

@@ -1,17 +1,26 @@
-// Home-card click to the device page showing that device and its profile name,
-// painted (the clock stops once the paint pass that first paints the page
-// after the click has ended), through the main window, with two emulated KBD70 whose profile files are the
-// realistic 2 MB file. Cold: the XML store's cache is cleared before each click;
-// warm: it is not. Each click switches to the other keyboard. Prints median and
-// p99 in milliseconds per kind (and per round, median over rounds):
+// Home-card click to the device page showing that device, painted on the
+// screen, through the main window, with two emulated KBD70 whose profile
+// files are the realistic 2 MB file. The click is a mouse press on the
+// card (QTest); the clock stops when the window's frame showing the device
+// page with that device, its profile name and its keyboard has reached the X
+// server and nothing is left to do now (bench/common/paintedFrame.h). Cold:
+// the XML store's cache is cleared before each click; warm: it is not. Each
+// click shows the other keyboard; the home page is shown again between
+// clicks, untimed. The reference, measured in the same run: a bare window of
+// the main window's size repainting all of it, from update() to the frame on
+// the screen. Prints median and p99 in milliseconds per kind (and per round,
+// the median over rounds) and their ratio to the reference:
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_cardClick [clicks=40] [rounds=3]
+//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench_cardClick [clicks=40] [rounds=3]
 
 #include "bench/common/percentile.h"
 #include "bench/common/benchDevicePage.h"
+#include "bench/common/paintedFrame.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
@@ -19,8 +28,9 @@
 #include "core/xmlInterface.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,27 +38,15 @@
 
 namespace {
 
-// Notes a paint of the page or of a widget on it.
-class paintSeen : public QObject
+// The home page's card of the device at hidPath; nullptr when none shows it.
+DHomeDeviceListItem *cardOf(DMainWidget *window, const QString &hidPath)
 {
-public:
-    explicit paintSeen(QWidget *page) : m_page(page) {}
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (w == m_page || m_page->isAncestorOf(w))
-                painted = true;
-        }
-        return false;
+    for (DHomeDeviceListItem *card : window->homePage()->findChildren<DHomeDeviceListItem *>()) {
+        if (card->hidPath() == hidPath && card->isVisible())
+            return card;
     }
-
-private:
-    QWidget *m_page;
-};
+    return nullptr;
+}
 
 } // namespace
 
@@ -59,11 +57,14 @@ int main(int argc, char **argv)
     const int clicks = start.samples();
     const int rounds = start.rounds();
     DMainWidget::setExitFunction([](int) {});
+    if (!paintedFrameClock::onScreen())
+        std::fprintf(stderr, "bench_cardClick: not on an X screen: the frames are not handed to a server\n");
 
     // Two KBD70 with known serials and the realistic file as their profiles.
     for (const char *serial : {"ZLVBENCH0000000000000000000000AA", "ZLVBENCH0000000000000000000000BB"})
         plugRealisticKbd70(serial);
     auto *window = new DMainWidget;
+    window->resize(1300, 760);
     window->show();
     // The devices come once the window is painted: wait until each has answered.
     while (!window->devicesSettled())
@@ -75,10 +76,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString paths[2] = {page->devices()->deviceItems().at(0)->getHidPath(), page->devices()->deviceItems().at(1)->getHidPath()};
-    paintSeen paints(page);
-    app.installEventFilter(&paints);
-    proFileInfo info;
-    page->shownModel()->store()->readProfileInfo(page->shownModel()->profileFilePath().constData(), "1", &info);
+    auto *home = window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"));
+    paintedFrameClock clock(window);
+    const double reference = bareWindowRepaintMs(window->size(), window->rect(), 21);
+    window->raise();
+    window->activateWindow();
+    clock.waitPainted([] { return true; });
 
     std::vector<double> coldMedians, coldP99s, warmMedians, warmP99s;
     for (int round = 0; round < rounds; ++round) {
@@ -86,42 +89,48 @@ int main(int argc, char **argv)
             std::vector<double> ms;
             int target = page->currentHidPath() == paths[0] ? 1 : 0;
             for (int n = 0; n < clicks; ++n) {
+                if (window->currentPage() != PageHome) {
+                    home->click();
+                    if (clock.waitPainted([&] { return window->currentPage() == PageHome; }) < 0) {
+                        std::fprintf(stderr, "bench_cardClick: the home page was not painted\n");
+                        return 1;
+                    }
+                }
+                if (!cardOf(window, paths[target])) {
+                    std::fprintf(stderr, "bench_cardClick: the home page does not show the card\n");
+                    return 1;
+                }
                 if (cold)
                     page->shownModel()->store()->clearCache();
-                QElapsedTimer t;
-                t.start();
-                paints.painted = false;
-                emit window->homePage()->sigHomePage(paths[target]);
-                // Until a paint pass has painted the page; that pass ends
-                // before processEvents returns.
-                QElapsedTimer limit;
-                limit.start();
-                while (!paints.painted && limit.elapsed() < 10000)
-                    app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-                const double elapsed = t.nsecsElapsed() / 1e6;
-                if (!paints.painted) {
-                    std::fprintf(stderr, "bench_cardClick: the page was not painted\n");
+                DHomeDeviceListItem *card = cardOf(window, paths[target]);
+                const int64_t t0 = benchSteadyNs();
+                QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, card->rect().center());
+                const int64_t shown = clock.waitPainted([&] {
+                    return window->currentPage() == PageDevice && page->currentHidPath() == paths[target]
+                           && !page->form()->label_currentProfileName->text().isEmpty() && page->currentKeyboardPage()
+                           && page->currentKeyboardPage()->isVisible();
+                });
+                if (shown < 0) {
+                    std::fprintf(stderr, "bench_cardClick: the click did not show its device painted\n");
                     return 1;
                 }
-                if (page->currentHidPath() != paths[target]
-                    || page->form()->label_currentProfileName->text().isEmpty()) {
-                    std::fprintf(stderr, "bench_cardClick: the click did not show its device\n");
-                    return 1;
-                }
-                ms.push_back(elapsed);
+                ms.push_back((shown - t0) / 1e6);
                 target = 1 - target;
             }
             const double med = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
-            std::printf("round %d %-4s median_ms %.1f p99_ms %.1f (%d clicks)\n", round + 1, cold ? "cold" : "warm",
-                        med, p99, clicks);
+            std::printf("round %d %-4s median_ms %.1f p99_ms %.1f (%d clicks), %.1fx the reference\n", round + 1,
+                        cold ? "cold" : "warm", med, p99, clicks, reference > 0 ? med / reference : 0.0);
             (cold ? coldMedians : warmMedians).push_back(med);
             (cold ? coldP99s : warmP99s).push_back(p99);
         }
     }
-    std::printf("median of rounds: cold median_ms %.1f p99_ms %.1f; warm median_ms %.1f p99_ms %.1f\n",
-                percentile(coldMedians, 0.5), percentile(coldP99s, 0.5), percentile(warmMedians, 0.5),
-                percentile(warmP99s, 0.5));
-    std::printf("profile name shown: %s\n", info.name);
+    const double cold = percentile(coldMedians, 0.5), warm = percentile(warmMedians, 0.5);
+    std::printf("reference: a bare %dx%d window repainted whole, update() to the frame on the screen, median_ms %.2f\n",
+                window->width(), window->height(), reference);
+    std::printf("median of rounds: cold median_ms %.1f p99_ms %.1f (%.1fx the reference); warm median_ms %.1f "
+                "p99_ms %.1f (%.1fx)\n",
+                cold, percentile(coldP99s, 0.5), reference > 0 ? cold / reference : 0.0, warm,
+                percentile(warmP99s, 0.5), reference > 0 ? warm / reference : 0.0);
     delete window;
     hidemu::unplugAll();
     return 0;

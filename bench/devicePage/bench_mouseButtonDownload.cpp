@@ -3,7 +3,10 @@
 // reports and the closing one), from the call that starts the download to
 // the download's end (the closing report acknowledged), and to the closing
 // report's hid_write as the emulator records it. USB full speed moves one
-// report a millisecond; the target is under 25 ms. Prints median and p99 in
+// report a millisecond; the target is under 25 ms. The buttons of the
+// profile that showing the mouse sends are waited for first: a button saved
+// while they are on their way is sent after them in the same job. Prints
+// median and p99 in
 // milliseconds per round, and the median over rounds:
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mouseButtonDownload [downloads=40] [rounds=3]
@@ -57,6 +60,17 @@ int main(int argc, char **argv)
     qstrncpy(binding.mode, "2", sizeof binding.mode);
     qstrncpy(binding.repeatNum, "3", sizeof binding.repeatNum);
 
+    // Showing the mouse sends its profile's buttons; the timed downloads
+    // start once that job has ended.
+    QElapsedTimer loaded;
+    loaded.start();
+    while (page->mouse()->isMouseButtonDownloadRunning() && loaded.elapsed() < 10000)
+        app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    if (page->mouse()->isMouseButtonDownloadRunning()) {
+        std::fprintf(stderr, "bench_mouseButtonDownload: the profile's buttons were not sent\n");
+        return 1;
+    }
+
     ackedReportSequence *sequence = nullptr;
     std::vector<double> doneMedians, doneP99s, writtenMedians;
     for (int round = 0; round < rounds; ++round) {
@@ -84,8 +98,14 @@ int main(int argc, char **argv)
                         closing = r.steadyNs;
                 }
             }
-            if (sequence->isRunning() || reports != 5 || !closing) {
-                std::fprintf(stderr, "bench_mouseButtonDownload: %d reports, no end\n", reports);
+            if (sequence->isRunning()) {
+                std::fprintf(stderr, "bench_mouseButtonDownload: the download did not end (%d reports so far)\n",
+                             reports);
+                return 1;
+            }
+            if (reports != 5 || !closing) {
+                std::fprintf(stderr, "bench_mouseButtonDownload: %d reports%s, 5 expected with the closing one\n",
+                             reports, closing ? "" : " without the closing one");
                 return 1;
             }
             done.push_back((end - start) / 1e6);

@@ -1,30 +1,37 @@
 // PC profile switch on an emulated KBD70 whose profile file is the realistic
-// 2 MB file, through the main window: a click on a profile row, and a bound
-// key (F1, bound in every profile to a switch to the next one) pressed on the
-// emulated keyboard. Measured from the click or the press to the last light
-// report of the switch at hid_write (0x07, 0x08 or 0x09); for a synchronised
-// or Musical Rhythm profile to its first 0x17 instead when that comes later.
-// The ten profiles have varied effects: Wave, Custom (twice), Neon, Static,
-// Snake, Reactive, Breath, Wave synchronised and Musical Rhythm. Prints median
-// and p99 in milliseconds per way and per kind of profile (and, apart, to the
-// switch's first light report; for a row's click to the moment the click's
-// handler returned, when the window is free again; and to the end of the
-// background write of the profile file, which follows its light reports),
-// per round and the median over rounds. The
-// profile file's size is a parameter: 20K (three profiles, lights only),
-// 200K (ten, one custom light each) or 2M (the realistic file). Before the
-// switches it times, on that file, the parts of a save that grow with it:
-// printing the document, the walk that vouches that it reads back, and the
-// checked write with its sync and rename (what the writer thread does).
-// sync=0 saves without the sync to disk, which shows the save's own share of
-// the time to its end apart from the disk's.
+// 2 MB file, through the main window: a mouse click (QTest) on a profile
+// row, and a bound key (F1, bound in every profile to a switch to the next
+// one) pressed on the emulated keyboard. Measured from the click or the
+// press to the last light report of the switch at hid_write (0x07, 0x08 or
+// 0x09); for a synchronised or Musical Rhythm profile to its first 0x17
+// instead when that comes later. The ten profiles have varied effects: Wave,
+// Custom (twice), Neon, Static, Snake, Reactive, Breath, Wave synchronised
+// and Musical Rhythm. Prints median and p99 in milliseconds per way and per
+// kind of profile (and, apart, to the switch's first light report; for a
+// row's click to the window's frame showing the new profile on the screen
+// with nothing left to do now, bench/common/paintedFrame.h, and its ratio to
+// the reference, a bare window of the main window's size repainting all of
+// it, measured in the same run; and to the end of the background write of
+// the profile file, which follows its light reports: each switch waits for
+// the writes of the one before, so that a write is booked to its own
+// switch), per round and the median over rounds. The profile file's size is
+// a parameter: 20K (three profiles, lights only), 200K (ten, one custom
+// light each) or 2M (the realistic file). Before the switches it times, on
+// that file, the parts of a save that grow with it: printing the document,
+// the walk that vouches that it reads back, and the checked write with its
+// sync and rename (what the writer thread does). sync=0 saves without the
+// sync to disk, which shows the save's own share of the time to its end
+// apart from the disk's.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M] [sync=1]
+//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench_profileSwitch [switches=60] [rounds=3] [size=2M] [sync=1]
 
 #include "bench/common/percentile.h"
 #include "bench/common/benchDevicePage.h"
+#include "bench/common/paintedFrame.h"
 #include "core/DDataManager.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+#include <QLabel>
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -43,6 +50,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -53,18 +63,6 @@
 
 namespace {
 
-// Keys' effect of each profile (1..10), whether it is synchronised, and its name for the figures.
-struct ProfileKind
-{
-    int effect;
-    bool sync;
-    const char *kind;
-};
-const ProfileKind kProfiles[10] = {{2, false, "plain"},  {10, false, "custom"}, {3, false, "plain"},
-                                   {0, false, "plain"},  {10, false, "custom"}, {5, false, "plain"},
-                                   {6, false, "plain"},  {1, false, "plain"},   {2, true, "synced"},
-                                   {100, false, "music"}};
-constexpr int kSwitchKey = 58;   // F1
 
 // Runs the event loop for ms milliseconds.
 void settle(QApplication &app, int ms)
@@ -163,32 +161,9 @@ int main(int argc, char **argv)
     const QString folder = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/KBD70/") + QLatin1String(serial);
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikProFile.xml"));
-    writeRealisticProfile(path.constData(), shape);
-    {
-        xmlInterface xml;
-        xmlBatchScope batch(&xml, path.constData());
-        for (int p = 1; p <= profileCount; ++p) {
-            const QByteArray key = QByteArray::number(p);
-            const ProfileKind &k = kProfiles[p - 1];
-            if (k.effect == 100)
-                if (!(xml.addLightItem(path.constData(), key.constData(), 0, 100, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0)))
-                    qFatal("a set-up file was not written");
-            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 0, k.effect)))
-                qFatal("a set-up file was not written");
-            if (!(xml.writeLightUsingIndex(path.constData(), key.constData(), 1, p % 5)))
-                qFatal("a set-up file was not written");
-            if (!(xml.writeSynchronizeStatus(path.constData(), key.constData(), k.sync ? 1 : 0)))
-                qFatal("a set-up file was not written");
-            if (!(xml.deleteKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData())))
-                qFatal("a set-up file was not written");
-            if (!(xml.addKeyBinding(path.constData(), key.constData(), QByteArray::number(kSwitchKey).constData(), "F1", "7",
-                                    "1", "1", QByteArray::number(p % profileCount + 1).constData())))
-                qFatal("a set-up file was not written");
-        }
-        if (!batch.commit()) {
-            std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
-            return 1;
-        }
+    if (!writeSwitchingProfiles(path, shape)) {
+        std::fprintf(stderr, "bench_profileSwitch: the profile file could not be prepared\n");
+        return 1;
     }
     std::printf("profile file: %lld bytes, %d profiles; saves %s\n",
                 static_cast<long long>(QFileInfo(QFile::decodeName(path)).size()), profileCount,
@@ -198,7 +173,10 @@ int main(int argc, char **argv)
     const int device = hidemu::plug("KBD70");
     hidemu::setSerialNumber(device, serial);
 
+    if (!paintedFrameClock::onScreen())
+        std::fprintf(stderr, "bench_profileSwitch: not on an X screen: the frames are not handed to a server\n");
     auto *window = new DMainWidget;
+    window->resize(1300, 760);
     window->show();
     // The devices come once the window is painted: wait until each has answered.
     while (!window->devicesSettled())
@@ -211,18 +189,24 @@ int main(int argc, char **argv)
     }
     settle(app, 300);
 
-    // Rows in list order: "1", "10", "2", ... "9".
-    page->profiles()->loadProfileList(0);
-    std::map<int, profileListItem *> rowOf;
-    {
-        QStringList texts;
-        for (int p = 1; p <= profileCount; ++p)
-            texts << QString::number(p);
-        std::sort(texts.begin(), texts.end());
+    // The row of a profile: rows are in list order, "1", "10", "2", ... "9",
+    // and made anew each time the list opens.
+    QStringList rowTexts;
+    for (int p = 1; p <= profileCount; ++p)
+        rowTexts << QString::number(p);
+    std::sort(rowTexts.begin(), rowTexts.end());
+    auto rowOf = [&](int profile) -> profileListItem * {
         const QList<profileListItem *> rows = page->profiles()->profileItems();
-        for (int i = 0; i < rows.size() && i < texts.size(); ++i)
-            rowOf[texts.at(i).toInt()] = rows.at(i);
-    }
+        const int i = rowTexts.indexOf(QString::number(profile));
+        return i >= 0 && i < rows.size() ? rows.at(i) : nullptr;
+    };
+
+    paintedFrameClock clock(window);
+    emit window->homePage()->sigHomePage(page->currentHidPath());
+    clock.waitPainted([&] { return window->currentPage() == PageDevice; });
+    const double reference = bareWindowRepaintMs(window->size(), window->rect(), 21);
+    window->raise();
+    clock.waitPainted([] { return true; });
 
     // When the background write of the switch's save of the profile file
     // ended (as the window hears of it).
@@ -236,24 +220,49 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         for (const char *way : {"row", "key"}) {
             std::map<std::string, std::vector<double>> ms;
-            std::vector<double> all, firsts, saves, free;
+            std::vector<double> all, firsts, saves, free, painted;
             int current = page->shownModel()->currentProfileIndex();
             for (int n = 0; n < switches; ++n) {
                 const int target = current % profileCount + 1;
-                const ProfileKind &k = kProfiles[target - 1];
+                const benchSwitchProfile &k = kBenchSwitchProfiles[target - 1];
                 hidemu::clearReceived(device);
                 lastSaveNs = -1;
                 const int64_t t0 = benchSteadyNs();
                 if (way[0] == 'r') {
-                    profileListItem *row = rowOf[target];
-                    emit row->sigProfileItemMouseClicked(QString::number(target), QStringLiteral("Profile%1").arg(target));
-                    free.push_back((benchSteadyNs() - t0) / 1e6);
+                    profileListItem *row = rowOf(target);
+                    if (!row || !row->isVisible()) {
+                        // The list opens on a click on the profile's name (untimed).
+                        QTest::mouseClick(page->form()->label_currentProfileName, Qt::LeftButton);
+                        clock.waitPainted([&] { return rowOf(target) && rowOf(target)->isVisible(); });
+                        row = rowOf(target);
+                    }
+                    if (!row || !row->isVisible()) {
+                        std::fprintf(stderr, "bench_profileSwitch: the row of profile %d is not shown (page %d, name shown %d)\n", target,
+                                     int(window->currentPage()), int(page->form()->label_currentProfileName->isVisible()));
+                        return 1;
+                    }
+                    for (QWidget *w = row->parentWidget(); w; w = w->parentWidget()) {
+                        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                            area->ensureWidgetVisible(row);
+                            break;
+                        }
+                    }
+                    const int64_t c0 = benchSteadyNs();
+                    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+                    free.push_back((benchSteadyNs() - c0) / 1e6);
+                    const int64_t shown = clock.waitPainted(
+                        [&] { return page->shownModel()->currentProfileIndex() == target; });
+                    if (shown < 0) {
+                        std::fprintf(stderr, "bench_profileSwitch: the switch to %d was not painted\n", target);
+                        return 1;
+                    }
+                    painted.push_back((shown - c0) / 1e6);
                 } else {
-                    hidemu::press(device, kSwitchKey);
+                    hidemu::press(device, kBenchSwitchKey);
                 }
                 settle(app, k.effect == 100 || k.sync ? 250 : 120);
                 if (way[0] == 'k') {
-                    hidemu::release(device, kSwitchKey);
+                    hidemu::release(device, kBenchSwitchKey);
                     settle(app, 20);
                 }
                 if (page->shownModel()->currentProfileIndex() != target) {
@@ -270,8 +279,15 @@ int main(int argc, char **argv)
                 ms[k.kind].push_back(t);
                 all.push_back(t);
                 firsts.push_back(firstMs);
+                // This switch's write ends before the next switch starts.
+                QElapsedTimer written;
+                written.start();
+                while (lastSaveNs < 0 && written.elapsed() < 3000)
+                    app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
                 if (lastSaveNs > t0)
                     saves.push_back((lastSaveNs - t0) / 1e6);
+                page->shownModel()->store()->flushWrites();
+                app.processEvents();
                 current = target;
             }
             ms["all"] = all;
@@ -280,6 +296,8 @@ int main(int argc, char **argv)
                 ms["(write end)"] = saves;
             if (!free.empty())
                 ms["(window free)"] = free;
+            if (!painted.empty())
+                ms["(painted)"] = painted;
             for (const auto &entry : ms) {
                 const double med = percentile(entry.second, 0.5), p99 = percentile(entry.second, 0.99);
                 std::printf("round %d %s %-14s median_ms %.1f p99_ms %.1f (%zu switches)\n", round + 1, way,
@@ -290,10 +308,17 @@ int main(int argc, char **argv)
             }
         }
     }
+    std::printf("reference: a bare %dx%d window repainted whole, update() to the frame on the screen, median_ms %.2f\n",
+                window->width(), window->height(), reference);
     std::printf("median of rounds:\n");
-    for (const auto &entry : roundMedians)
-        std::printf("  %-18s median_ms %.1f p99_ms %.1f\n", entry.first.c_str(), percentile(entry.second, 0.5),
+    for (const auto &entry : roundMedians) {
+        const double med = percentile(entry.second, 0.5);
+        std::printf("  %-18s median_ms %.1f p99_ms %.1f", entry.first.c_str(), med,
                     percentile(roundP99s[entry.first], 0.5));
+        if (entry.first == "row (painted)" && reference > 0)
+            std::printf(" (%.1fx the reference)", med / reference);
+        std::printf("\n");
+    }
     delete window;
     hidemu::unplugAll();
     return 0;

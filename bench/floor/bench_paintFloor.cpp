@@ -9,53 +9,20 @@
 //   xvfb-run -a build/bin/bench_paintFloor [seconds=20]
 
 #include "bench/common/cpuTime.h"
+#include "bench/floor/paintFloorWindow.h"
 
 #include <QApplication>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
-
-namespace {
-
-class colourArea : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    int frame = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPainter painter(this);
-        painter.fillRect(event->rect(), QColor::fromHsv((frame * 7) % 360, 200, 200));
-    }
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 20;
     const bool beatOnly = qEnvironmentVariableIsSet("BEAT_ONLY");
-    QWidget window;
-    window.resize(1280, 720);
-    colourArea area(&window);
-    area.setGeometry(520, 260, 650, 220);
+    paintFloorWindow window(QSize(1280, 720), QRect(520, 260, 650, 220), !beatOnly);
     window.show();
-
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(30);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        ++area.frame;
-        if (!beatOnly)
-            area.update();
-    });
-    beat.start();
+    window.startBeat();
     const int settle = 3;
     double start = 0;
     QTimer::singleShot(settle * 1000, [&] { start = cpuMs(CLOCK_PROCESS_CPUTIME_ID); });

@@ -1,18 +1,11 @@
 // The lighting engine gives every key of the on-screen keyboard a colour every
 // 30 ms. These benchmarks time one full frame: setColor on all 132 places of
 // the matrix plus the repaint it causes (offscreen), and check that a hidden
-// view repaints nothing. engineFrameCpu runs the real engine's Wave, Breath
-// and Static onto the view over its picture, as the light tab shows it, and
-// prints the GUI thread's CPU per painted frame (the engine's frames of one
-// 30 ms paint tick, the tick, the paint and the flush to the window).
+// view repaints nothing. What the engine's frames cost on the real page, with
+// the widgets around the keys, against a bare window's floor, is
+// bench_lightTabFrames.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/bench_keyboardView -median 9
-// (engineFrameCpu alone, on a virtual X screen:
-//  xvfb-run -a build/bin/bench_keyboardView engineFrameCpu)
-
-#include "bench/common/cpuTime.h"
-#include "bench/common/percentile.h"
-#include "tests/lighting/engine/lightFrameSim.h"
 
 #include "core/appPaths.h"
 #include "tests/common/paintCounter.h"
@@ -31,8 +24,6 @@ private slots:
     void fullFrame_data();
     void fullFrame();
     void hiddenViewDoesNotRepaint();
-    void engineFrameCpu_data();
-    void engineFrameCpu();
 
 private:
     void buildView(const QString &model);
@@ -122,50 +113,6 @@ void bench_KeyboardView::hiddenViewDoesNotRepaint()
     m_page->keyCanvas()->removeEventFilter(&counter);
     for (keyboardButCustom *button : qAsConst(m_buttons))
         button->removeEventFilter(&counter);
-}
-
-void bench_KeyboardView::engineFrameCpu_data()
-{
-    QTest::addColumn<int>("effect");
-    QTest::addColumn<int>("modeType");
-    QTest::addColumn<int>("framesPerTick"); // key frames per 30 ms paint tick at the top speed (8 ms)
-    QTest::newRow("Wave") << 2 << 1 << 4;
-    QTest::newRow("Breath") << 1 << 0 << 4;
-    QTest::newRow("Static") << 0 << 0 << 4;
-}
-
-void bench_KeyboardView::engineFrameCpu()
-{
-    QFETCH(int, effect);
-    QFETCH(int, modeType);
-    QFETCH(int, framesPerTick);
-    // The view as the device page's light tab holds it: a dark page, the
-    // picture and the keys stacked over it, repainted on every colour.
-    buildView(QStringLiteral("KBD70"));
-    m_host->setStyleSheet(QStringLiteral("background-color: rgb(38, 38, 38);"));
-    lightFrameSim sim(98, true);
-    sim.engine->setKeyButtons(m_page->keyButtons);
-    lightSetting setting;
-    setting.type = effect;
-    setting.modeType = modeType;
-    setting.speed = 4;
-    sim.apply(setting);
-    QApplication::processEvents();
-
-    const int rounds = 9;
-    const int ticks = 60;
-    std::vector<double> perFrame;
-    for (int round = 0; round < rounds; ++round) {
-        const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-        for (int i = 0; i < ticks; ++i) {
-            sim.tick(framesPerTick);
-            sim.engine->onDviceUpdateAllKeyColorUI();
-            QApplication::processEvents();
-        }
-        perFrame.push_back((cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) / ticks);
-    }
-    qInfo("%s: %.3f ms CPU per paint tick (median of %d rounds of %d ticks; p90 %.3f ms)", QTest::currentDataTag(),
-          percentile(perFrame, 0.5), rounds, ticks, percentile(perFrame, 0.9));
 }
 
 QTEST_MAIN(bench_KeyboardView)

@@ -8,14 +8,14 @@
 //
 //   build/bin/bench_keyLatency [events per round, default 12000] [rounds, default 3]
 //
-// A thread of the benchmark plays the events and waits for each answer while
-// the GUI thread runs its event loop, in two variants: a quiet GUI thread
-// (idle in its event loop), and a GUI thread kept busy 50 ms out of every
-// 60 ms (as while it saves a large file or paints; at most 2000 events per
-// round there). It prints p50, p99 and max in microseconds for every round
-// and the medians of the rounds. The time runs from the moment the report is
-// readable until the emulated device records the program's write, so it
-// includes every thread wake-up on the way.
+// A thread of the benchmark plays the events and waits for each answer (it
+// sleeps until the emulated device has recorded a write) while the GUI
+// thread idles in its event loop: the key path answers on the HID worker's
+// reader thread and never waits for the GUI thread. It prints p50, p99 and
+// max in microseconds for every round and the medians of the rounds. The
+// time runs from the moment the report is readable until the emulated
+// device records the program's write, so it includes every thread wake-up on
+// the way.
 
 #include <benchmark/benchmark.h>
 #include "bench/common/percentile.h"
@@ -26,6 +26,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/hidReportData.h"
 #include "emu/hidEmulator.h"
+#include "emu/hidEmulatorWait.h"
 #include "tests/device/emuDeviceFixture.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
@@ -40,7 +41,6 @@
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
 
 #include <chrono>
 #include <map>
@@ -79,12 +79,12 @@ template <typename Input>
 int64_t answerTime(int id, uint8_t lastCommand, Input input)
 {
     hidemu::clearReceived(id);
+    size_t seen = hidemu::receivedCount(id);
     input();
     QElapsedTimer t;
     t.start();
-    size_t seen = 0;
     while (t.elapsed() < 2000) {
-        const size_t count = hidemu::receivedCount(id);
+        const size_t count = hidemu::waitReceivedBeyond(id, seen, int(2000 - t.elapsed()) + 1);
         if (count != seen) {
             seen = count;
             int64_t first = 0;
@@ -98,7 +98,6 @@ int64_t answerTime(int id, uint8_t lastCommand, Input input)
                     return first;
             }
         }
-        std::this_thread::yield();
     }
     return 0;
 }
@@ -235,27 +234,16 @@ int main(int argc, char **argv)
         return lost;
     };
 
-    for (const bool busyGui : {false, true}) {
-        const int count = busyGui ? std::min(events, 2000) : events;
-        std::printf("%s:\n", busyGui ? "GUI thread busy 50 ms of every 60 ms" : "quiet GUI thread");
-        // The GUI thread's load: 50 ms of work at the start of every 60 ms.
-        QTimer busy;
-        busy.setInterval(60);
-        QObject::connect(&busy, &QTimer::timeout, [] {
-            const int64_t until = nowNs() + 50 * 1000000LL;
-            while (nowNs() < until) {
-            }
-        });
-        if (busyGui)
-            busy.start();
+    {
+        std::printf("quiet GUI thread:\n");
         std::vector<double> p50s, p99s, maxes;
         std::map<std::string, std::vector<double>> byKind;
         for (int round = 1; round <= rounds; ++round) {
             std::vector<double> us;
-            us.reserve(size_t(count));
+            us.reserve(size_t(events));
             int lost = 0;
             std::thread player([&] {
-                lost = playRound(count, &us, &byKind);
+                lost = playRound(events, &us, &byKind);
                 QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
             });
             app.exec();
@@ -269,12 +257,11 @@ int main(int argc, char **argv)
             p99s.push_back(p99);
             maxes.push_back(max);
         }
-        busy.stop();
         for (const auto &k : byKind)
             std::printf("  %-18s p50 %.1f us, p99 %.1f us (all rounds)\n", k.first.c_str(), percentile(k.second, 0.5),
                         percentile(k.second, 0.99));
-        std::printf("median of %d rounds (%s): p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds,
-                    busyGui ? "busy GUI" : "quiet GUI", median(p50s), median(p99s), median(maxes));
+        std::printf("median of %d rounds: p50 %.1f us, p99 %.1f us, max %.1f us\n", rounds, median(p50s),
+                    median(p99s), median(maxes));
     }
 
     // The link's own share: the same reports parsed on a link without a

@@ -3,6 +3,7 @@
 
 #include "device/hidReportData.h"
 #include "emu/hidEmulator.h"
+#include "emu/hidEmulatorWait.h"
 #include "platform/hidPathLayer.h"
 
 #include <QProcess>
@@ -100,6 +101,8 @@ private slots:
     void keyAndButtonInput();
     void faults();
     void receivedReportsAreTimed();
+    void waitForReceivedReports_data();
+    void waitForReceivedReports();
     void closingABusyHandleIsCounted();
     void callsAfterCloseAreCounted();
     void blockingReadEnds_data();
@@ -305,6 +308,47 @@ void tst_emulator::receivedReportsAreTimed()
     QCOMPARE(got[0].node, hidemu::commandNode(id));
     hidemu::clearReceived(id);
     QVERIFY(hidemu::received(id).empty());
+    hid_close(h);
+}
+
+void tst_emulator::waitForReceivedReports_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("expected");   // the count the wait ends with
+    QTest::newRow("a report written") << QStringLiteral("write") << 2;
+    QTest::newRow("the device unplugged") << QStringLiteral("unplug") << 0;
+    QTest::newRow("nothing: the time runs out") << QStringLiteral("nothing") << 1;
+}
+
+// A wait for a further report ends when one comes or the device goes, and
+// on its time-out otherwise, with the count it saw.
+void tst_emulator::waitForReceivedReports()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, expected);
+    const int id = hidemu::plug("KBD61");
+    hid_device *h = openCommand(id);
+    write(h, hidReport::inquiry(0x0A));
+    QCOMPARE(hidemu::receivedCount(id), size_t(1));
+    const bool timesOut = meanwhile == QLatin1String("nothing");
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> done{false};
+    std::atomic<size_t> seen{0};
+    std::thread waiter([&] {
+        waiting = true;
+        seen = hidemu::waitReceivedBeyond(id, 1, timesOut ? 300 : 60000);
+        done = true;
+    });
+    QVERIFY(QTest::qWaitFor([&] { return waiting.load(); }, 10000));
+    if (meanwhile == QLatin1String("write"))
+        write(h, hidReport::inquiry(0x02));
+    const bool unplugged = meanwhile == QLatin1String("unplug") && hidemu::unplug(id);
+    // Woken by the report or the unplug, long before its time-out.
+    const bool woken = QTest::qWaitFor([&] { return done.load(); }, 15000);
+    waiter.join();
+    QVERIFY(woken);
+    QCOMPARE(unplugged, meanwhile == QLatin1String("unplug"));
+    QCOMPARE(int(seen), expected);
     hid_close(h);
 }
 

@@ -7,9 +7,14 @@
 
 #include "core/appPaths.h"
 #include "tests/common/paintCounter.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
 
+#include <QFrame>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
@@ -25,10 +30,13 @@ struct previewView
     keyboardPage *page = nullptr;
     PaintCounter recorder;
 
-    previewView()
+    // hostSheet: the window's style sheet (a dark background for it and
+    // everything in it unless given).
+    explicit previewView(const QString &hostSheet = QStringLiteral("background-color: rgb(20, 20, 20);"))
     {
+        host.setObjectName(QStringLiteral("host"));
         host.resize(705, 270);
-        host.setStyleSheet(QStringLiteral("background-color: rgb(20, 20, 20);"));
+        host.setStyleSheet(hostSheet);
         page = new keyboardPage(&host);
         page->setGeometry(0, 0, 705, 270);
         page->setModel(QStringLiteral("KBD70"));
@@ -76,6 +84,9 @@ private slots:
     void paintedKeysFollowTheFrames_data();
     void paintedKeysFollowTheFrames();
     void onlyChangedKeysRepaint();
+    void whatLiesBeneathShows_data();
+    void whatLiesBeneathShows();
+    void rubberBandShowsWhileDragged();
 };
 
 void tst_KeyboardViewPaint::initTestCase()
@@ -198,6 +209,100 @@ void tst_KeyboardViewPaint::onlyChangedKeysRepaint()
     QApplication::sendEvent(a, &leave);
     view.page->hideKeyTips();
     QTRY_COMPARE(view.screen().pixelColor(a->geometry().center()), QColor(20, 20, 20));
+}
+
+void tst_KeyboardViewPaint::whatLiesBeneathShows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("style of the window") << "style";
+    QTest::newRow("theme pass") << "theme";
+    QTest::newRow("window resized") << "resize";
+    QTest::newRow("picture set") << "picture";
+}
+
+void tst_KeyboardViewPaint::whatLiesBeneathShows()
+{
+    // The view draws what lies beneath its keys itself: when that changes
+    // while keys are lit, the screen shows the new background, with each
+    // lit key's colour over it once.
+    QFETCH(QString, change);
+    previewView view(QStringLiteral("#host{background-color: rgb(20, 20, 20);}"));
+    // A frame under the keys, as the device page's frames are, and the
+    // keyboard's picture page beneath them (empty until a picture is set).
+    auto *beneath = new QFrame(&view.host);
+    beneath->setGeometry(0, 0, 705, 270);
+    auto *picture = new keyboardImagePage(&view.host);
+    picture->setStyleSheet(QString());
+    keyboardViewFrame frame(QSize(705, 270), &view.host);
+    frame.setGeometry(0, 0, 705, 270);
+    frame.setPages(picture, view.page);
+    beneath->lower();
+    view.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view.host));
+    keyboardButCustom *a = view.page->getKeyButtonMap().value(4);
+    const QColor lit(200, 10, 10, 180);
+    a->setColor(lit);
+    const QPoint key = a->mapTo(&view.host, a->rect().center());
+    const QPoint gap = a->mapTo(&view.host, QPoint(-3, -3));
+    QTRY_VERIFY(near(view.screen().pixelColor(key), over(lit, QColor(20, 20, 20))));
+
+    QColor now(20, 20, 20);
+    if (change == QLatin1String("style")) {
+        now = QColor(60, 70, 80);
+        view.host.setStyleSheet(QStringLiteral("#host{background-color: rgb(60, 70, 80);}"));
+    } else if (change == QLatin1String("theme")) {
+        // Painted otherwise than by a style the keys would hear of, as the
+        // page's theme paints frames; its theme pass tells the view.
+        now = QColor(90, 40, 40);
+        beneath->setStyleSheet(QStringLiteral("background-color: rgb(90, 40, 40);"));
+        view.page->applyThemeStyle();
+    } else if (change == QLatin1String("resize")) {
+        view.host.resize(725, 280);
+        frame.resize(725, 280);
+    } else {
+        picture->setKeyboardImage(QStringLiteral("KBD70"));
+        QVERIFY(QFile::exists(picture->imagePath()));
+        // The picture fills the frame inside the margins: what it shows
+        // at the key's place, painted on its own.
+        const QImage alone = picture->frame()->grab().toImage();
+        const QPoint inFrame = picture->frame()->mapFrom(&view.host, key);
+        QVERIFY(!near(alone.pixelColor(inFrame), QColor(20, 20, 20)));
+        QTRY_VERIFY2(near(view.screen().pixelColor(key), over(lit, alone.pixelColor(inFrame))),
+                     qPrintable(view.screen().pixelColor(key).name() + QStringLiteral(" for ")
+                                + over(lit, alone.pixelColor(inFrame)).name()));
+        return;
+    }
+    QTRY_COMPARE(view.screen().pixelColor(gap), now);
+    QVERIFY2(near(view.screen().pixelColor(key), over(lit, now)),
+             qPrintable(view.screen().pixelColor(key).name() + QStringLiteral(" for ") + over(lit, now).name()));
+}
+
+void tst_KeyboardViewPaint::rubberBandShowsWhileDragged()
+{
+    // The band is drawn under the keys while it is dragged and goes on
+    // release.
+    previewView view;
+    view.page->setKeyStatusDisplay(false, true);
+    view.page->setLightEditMode(true);
+    view.page->setDragSelectEnabled(true);
+    view.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view.host));
+    dragShowArea *band = view.page->rubberBand();
+    const QColor colour = view.page->getKeyButtonMap().value(4)->haveCustomColor();
+    // Between two keys (page coordinates), inside the band.
+    keyboardButCustom *a = view.page->getKeyButtonMap().value(4);
+    const QPoint gap(a->geometry().left() - 2, a->geometry().center().y());
+    const QPoint inBand = band->mapFrom(view.page, gap);
+    const QPoint start(2, 2);
+    const QPoint end = inBand + QPoint(30, 30);
+    QMouseEvent press(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &press);
+    QMouseEvent move(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &move);
+    QTRY_VERIFY(near(view.screen().pixelColor(gap), over(withAlpha(colour, 100), QColor(20, 20, 20))));
+    QMouseEvent release(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &release);
+    QTRY_COMPARE(view.screen().pixelColor(gap), QColor(20, 20, 20));
 }
 
 QTEST_MAIN(tst_KeyboardViewPaint)

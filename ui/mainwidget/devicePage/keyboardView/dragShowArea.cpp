@@ -31,7 +31,7 @@ void dragShowArea::mouseMoveEvent(QMouseEvent *event)
     m_dragging = true;
     const QRect area = contentsRect();
     m_current = QPoint(qBound(0, event->pos().x(), area.width()), qBound(0, event->pos().y(), area.height()));
-    update();
+    bandChanged();
 }
 
 void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
@@ -40,15 +40,30 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_end = event->pos();
     m_dragging = false;
-    update();
+    bandChanged();
     emit sigDragArea(m_start.x(), m_start.y(), m_end.x(), m_end.y());
+}
+
+void dragShowArea::bandChanged()
+{
+    if (m_drawnByHost)
+        emit sigBandChanged();
+    else
+        update();
 }
 
 void dragShowArea::paintEvent(QPaintEvent *)
 {
-    if (!m_dragging)
+    if (m_drawnByHost)
         return;
     QPainter painter(this);
+    paintBand(painter);
+}
+
+void dragShowArea::paintBand(QPainter &painter) const
+{
+    if (!m_dragging)
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(m_red, m_green, m_blue), 1, Qt::SolidLine));
     painter.setBrush(QColor(m_red, m_green, m_blue, 100));

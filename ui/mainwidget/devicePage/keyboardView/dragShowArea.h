@@ -5,7 +5,8 @@
 
 // The rubber band of the keyboard view: a transparent area over the keys on
 // which a left-button drag draws a translucent rectangle and, on release,
-// reports the dragged rectangle in its own coordinates.
+// reports the dragged rectangle in its own coordinates. A view that lays an
+// opaque layer over the band draws the band there (setDrawnByHost).
 class dragShowArea : public QWidget
 {
     Q_OBJECT
@@ -17,10 +18,17 @@ public:
     QPoint startPoint() const { return m_start; }
     QPoint currentPoint() const { return m_current; }
     QPoint endPoint() const { return m_end; }
+    // Drawn by the view it lies under (paintBand), not by itself: a change
+    // of the band is told by sigBandChanged instead of a repaint.
+    void setDrawnByHost(bool on) { m_drawnByHost = on; }
+    // Draws the band as dragged so far, in the area's own coordinates.
+    void paintBand(QPainter &painter) const;
 
 signals:
     void sigDragArea(int startX, int startY, int endX, int endY);
     void sigDragAreaMousePress();
+    // The band changed while drawn by its host (see setDrawnByHost).
+    void sigBandChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -29,6 +37,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void bandChanged();
+
+    bool m_drawnByHost = false;
     bool m_dragging = false;
     QPoint m_start;
     QPoint m_current;

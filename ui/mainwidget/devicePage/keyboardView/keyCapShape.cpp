@@ -4,7 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 QSize keyCapGeometry::pixelSize() const
 {
@@ -114,6 +119,22 @@ inline uint byteMul(uint x, uint a)
     return x | t;
 }
 
+// The lighting preview's pixel where the inside and the outline cover the
+// pixel with sum and product of their coverages: where a translucent
+// colour's inside and outline overlap they stack, and the colour may count
+// up to twice.
+inline uint previewShade(uint colour, uint alpha, uint sum, uint product)
+{
+    if (sum == 0)
+        return 0;
+    const uint c = sum - (alpha * product + 32512) / 65025;
+    if (c == 255)
+        return colour;
+    if (c < 255)
+        return byteMul(colour, c);
+    return colour + byteMul(colour, c - 255);
+}
+
 } // namespace
 
 keyCapShape::keyCapShape(const keyCapGeometry &geometry)
@@ -133,6 +154,48 @@ keyCapShape::keyCapShape(const keyCapGeometry &geometry)
             m_sum[y * width + x] = quint16(fill[x] + border[x]);
             m_product[y * width + x] = quint16(fill[x] * border[x]);
         }
+    }
+    // Pair 0 stands for the pixels where nothing is drawn.
+    QHash<quint32, quint8> pairs;
+    m_pairSum = {0};
+    m_pairProduct = {0};
+    m_pairOfPixel.resize(width * height);
+    for (int i = 0; i < width * height; ++i) {
+        if (m_sum[i] == 0) {
+            m_pairOfPixel[i] = 0;
+            continue;
+        }
+        const quint32 key = quint32(m_sum[i]) << 16 | m_product[i];
+        auto it = pairs.constFind(key);
+        if (it == pairs.constEnd()) {
+            if (m_pairSum.size() > 255) {
+                m_pairOfPixel.clear();
+                m_pairSum.clear();
+                m_pairProduct.clear();
+                return;
+            }
+            it = pairs.insert(key, quint8(m_pairSum.size()));
+            m_pairSum.append(m_sum[i]);
+            m_pairProduct.append(m_product[i]);
+        }
+        m_pairOfPixel[i] = it.value();
+    }
+    // The inside: the pair of the middle pixel, and in each row the longest
+    // run of it around the middle column.
+    m_insideRun.resize(height);
+    if (width > 0 && height > 0)
+        m_insidePair = m_pairOfPixel[(height / 2) * width + width / 2];
+    for (int y = 0; y < height; ++y) {
+        const quint8 *row = m_pairOfPixel.constData() + y * width;
+        int start = width / 2;
+        int end = start;
+        if (m_insidePair != 0 && row[start] == m_insidePair) {
+            while (start > 0 && row[start - 1] == m_insidePair)
+                --start;
+            while (end < width && row[end] == m_insidePair)
+                ++end;
+        }
+        m_insideRun[y] = qMakePair(start, end);
     }
 }
 
@@ -223,26 +286,19 @@ void keyCapShape::render(const keyCapLayer *layers, int count, QImage &into) con
     if (count == 1 && first.fill == first.border) {
         // The lighting preview: one colour for the inside and the outline,
         // in one pass.
+        uint shades[256];
+        if (previewShades(first.fill, shades)) {
+            const quint8 *pair = m_pairOfPixel.constData();
+            for (int i = 0; i < pixels; ++i)
+                out[i] = shades[pair[i]];
+            return;
+        }
         const uint colour = qPremultiply(first.fill.rgba());
         const uint alpha = uint(first.fill.alpha());
         const quint16 *sum = m_sum.constData();
         const quint16 *product = m_product.constData();
-        for (int i = 0; i < pixels; ++i) {
-            const uint s = sum[i];
-            if (s == 0) {
-                out[i] = 0;
-                continue;
-            }
-            // Where a translucent colour's inside and outline overlap they
-            // stack: the colour may count up to twice.
-            const uint c = s - (alpha * product[i] + 32512) / 65025;
-            if (c == 255)
-                out[i] = colour;
-            else if (c < 255)
-                out[i] = byteMul(colour, c);
-            else
-                out[i] = colour + byteMul(colour, c - 255);
-        }
+        for (int i = 0; i < pixels; ++i)
+            out[i] = previewShade(colour, alpha, sum[i], product[i]);
         return;
     }
     into.fill(Qt::transparent);
@@ -256,4 +312,103 @@ void keyCapShape::render(const keyCapLayer *layers, int count, QImage &into) con
             keyCapBlend(into, m_border, layer.border);
         }
     }
+}
+
+bool keyCapShape::previewShades(const QColor &colour, uint *shades) const
+{
+    if (m_pairOfPixel.isEmpty())
+        return false;
+    const uint premultiplied = qPremultiply(colour.rgba());
+    const uint alpha = uint(colour.alpha());
+    for (int k = 0; k < m_pairSum.size(); ++k)
+        shades[k] = previewShade(premultiplied, alpha, m_pairSum[k], m_pairProduct[k]);
+    return true;
+}
+
+namespace {
+
+// source + destination * (255 - alpha of source) / 255 on each byte, as the
+// raster engine draws a premultiplied pixel over another.
+inline uint over(uint source, uint destination)
+{
+    const uint alpha = qAlpha(source);
+    if (alpha == 255)
+        return source;
+    if (source == 0)
+        return destination;
+    return source + byteMul(destination, 255 - alpha);
+}
+
+#ifdef __SSE2__
+// destination * (255 - alpha of source) / 255 + source on each byte of four
+// pixels, rounded as byteMul rounds.
+inline __m128i overFour(__m128i source, __m128i destination)
+{
+    const __m128i lowBytes = _mm_set1_epi16(0x00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    __m128i inverse = _mm_srli_epi32(source, 24);
+    inverse = _mm_sub_epi16(lowBytes, _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16)));
+    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(destination, 8), inverse);
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(destination, lowBytes), inverse);
+    ag = _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half);
+    rb = _mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half);
+    return _mm_add_epi32(source, _mm_or_si128(_mm_andnot_si128(lowBytes, ag), _mm_srli_epi16(rb, 8)));
+}
+#endif
+
+// One premultiplied colour over a run of pixels.
+void overRun(uint colour, const uint *below, uint *into, int count)
+{
+    if (qAlpha(colour) == 255) {
+        std::fill(into, into + count, colour);
+        return;
+    }
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i source = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(below + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(into + i), overFour(source, d));
+    }
+#endif
+    for (; i < count; ++i)
+        into[i] = over(colour, below[i]);
+}
+
+// Each pixel's shade (by its pair) over a run of pixels.
+void overShades(const uint *shades, const quint8 *pair, const uint *below, uint *into, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_set_epi32(int(shades[pair[i + 3]]), int(shades[pair[i + 2]]),
+                                             int(shades[pair[i + 1]]), int(shades[pair[i]]));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(below + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(into + i), overFour(source, d));
+    }
+#endif
+    for (; i < count; ++i)
+        into[i] = over(shades[pair[i]], below[i]);
+}
+
+} // namespace
+
+bool keyCapShape::previewRows(const QColor &colour, keyCapPreviewRows *rows) const
+{
+    if (isNull() || m_geometry.lEnter || !previewShades(colour, rows->shades))
+        return false;
+    rows->shape = this;
+    return true;
+}
+
+void keyCapShape::drawPreviewRow(const keyCapPreviewRows &rows, int y, const uint *below, uint *into) const
+{
+    const int width = size().width();
+    const quint8 *pair = m_pairOfPixel.constData() + y * width;
+    const uint *shades = rows.shades;
+    const int start = m_insideRun[y].first;
+    const int end = m_insideRun[y].second;
+    overShades(shades, pair, below, into, start);
+    overRun(shades[m_insidePair], below + start, into + start, end - start);
+    overShades(shades, pair + end, below + end, into + end, width - end);
 }

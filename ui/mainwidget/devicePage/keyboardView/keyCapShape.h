@@ -27,6 +27,17 @@ struct keyCapGeometry
     QSize pixelSize() const;
 };
 
+class keyCapShape;
+
+// A cap of the lighting preview made ready to be drawn over an image row by
+// row (keyCapShape::previewRows): its shape and its pixel for each of the
+// shape's pairs.
+struct keyCapPreviewRows
+{
+    const keyCapShape *shape = nullptr;
+    uint shades[256];
+};
+
 // One fill and border colour pair of a key's drawing: the key's routine
 // fills its inside with `fill` and strokes its outline with `border`.
 struct keyCapLayer
@@ -56,8 +67,20 @@ public:
     // transparent where nothing is drawn), made in `into` (its memory is
     // used again when it is the size of the cap and not shared).
     void render(const keyCapLayer *layers, int count, QImage &into) const;
+    // Makes the cap in one colour for its inside and outline (the lighting
+    // preview) ready to be drawn row by row; false where it is not drawn so
+    // (the L-shaped Enter, a shape of too many pairs).
+    bool previewRows(const QColor &colour, keyCapPreviewRows *rows) const;
+    // Draws row y of the prepared cap over `below` (source over) into
+    // `into`, both premultiplied ARGB or RGB32 pixels from the cap's left
+    // edge, its width long.
+    void drawPreviewRow(const keyCapPreviewRows &rows, int y, const uint *below, uint *into) const;
 
 private:
+    // The preview's pixel for each (sum, product) pair; false when the
+    // pairs are too many to be listed.
+    bool previewShades(const QColor &colour, uint *shades) const;
+
     keyCapGeometry m_geometry;
     QImage m_fill;    // Alpha8: coverage of the inside
     QImage m_border;  // Alpha8: coverage of the outline
@@ -67,6 +90,16 @@ private:
     // fill + border - a * fill * border, whichever is on top.
     QVector<quint16> m_sum;
     QVector<quint16> m_product;
+    // The few (sum, product) pairs the pixels have, and each pixel's pair
+    // (0: nothing drawn there): a cap in one colour is then a look-up of
+    // that colour's value for each pair. Empty when the pairs are too many.
+    QVector<quint8> m_pairOfPixel;
+    QVector<quint16> m_pairSum;
+    QVector<quint16> m_pairProduct;
+    // Per row, the run [start, end) of pixels inside the outline, all of the
+    // one pair m_insidePair (written as one colour).
+    QVector<QPair<int, int>> m_insideRun;
+    quint8 m_insidePair = 0;
 };
 
 // Draws coverage masks in one colour: dst = colour * coverage over dst

@@ -105,27 +105,28 @@ void keyboardButCustom::setHaveCustom(bool on)
 void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
 {
     m_selected = selected;
-    m_capStale = true;
     if (repaint)
         capChanged();
+    else
+        capStale();
 }
 
 void keyboardButCustom::setShowStatus(bool on)
 {
     m_showStatus = on;
-    m_capStale = true;
+    capStale();
 }
 
 void keyboardButCustom::setDragMode(bool on)
 {
     m_dragMode = on;
-    m_capStale = true;
+    capStale();
 }
 
 void keyboardButCustom::setDragSelected(bool on)
 {
     m_dragSelected = on;
-    m_capStale = true;
+    capStale();
 }
 
 void keyboardButCustom::setRepaintOnColor(bool on)
@@ -141,9 +142,10 @@ void keyboardButCustom::setColor(const QColor &colour)
     if (colour == m_lightColor)
         return;
     m_lightColor = colour;
-    m_capStale = true;
     if (m_repaintOnColor)
         capChanged();
+    else
+        capStale();
 }
 
 void keyboardButCustom::setCustomColor(const QColor &colour)
@@ -196,6 +198,13 @@ void keyboardButCustom::refreshCap()
 void keyboardButCustom::invalidateCap()
 {
     m_capStale = true;
+}
+
+void keyboardButCustom::capStale()
+{
+    m_capStale = true;
+    if (m_capHost)
+        m_capHost->keyCapStale(this);
 }
 
 keyCapGeometry keyboardButCustom::capGeometry() const
@@ -264,6 +273,16 @@ void keyboardButCustom::renderCap()
         keyBindingMark::paint(painter, QRect(0, 0, qRound(m_cap.width() / ratio), qRound(m_cap.height() / ratio)),
                               m_haveCustomColor);
     }
+}
+
+bool keyboardButCustom::previewRows(keyCapPreviewRows *rows)
+{
+    if (m_dragMode || m_showStatus)
+        return false;
+    const keyCapGeometry geometry = capGeometry();
+    if (m_capShape.geometry() != geometry || m_capShape.isNull())
+        m_capShape = keyCapShape::forGeometry(geometry);
+    return m_capShape.previewRows(m_lightColor, rows);
 }
 
 QImage keyboardButCustom::capImage()

@@ -17,7 +17,10 @@ class keyCapHost
 {
 public:
     virtual ~keyCapHost() = default;
+    // The key's look changed and is to be shown.
     virtual void keyCapChanged(keyboardButCustom *key) = 0;
+    // The key's look changed; the next paint that shows the key shows it.
+    virtual void keyCapStale(keyboardButCustom *key) = 0;
 };
 
 // One key of the on-screen keyboard: a transparent, clickable overlay on the
@@ -96,6 +99,11 @@ public:
     // The cap as the key looks now (transparent where it is not drawn; null
     // for a key that draws nothing), made again only after a change.
     QImage capImage();
+    // Makes the cap ready to be drawn row by row over what lies beneath it
+    // (keyCapShape::drawPreviewRow), when the key shows the lighting
+    // preview in a shape drawn so; false for the other looks, which
+    // capImage() gives. Valid until the key changes.
+    bool previewRows(keyCapPreviewRows *rows);
     // Makes the cap again at the next capImage() (the theme or the language
     // changed what is drawn on it).
     void invalidateCap();
@@ -115,6 +123,8 @@ private:
     void applyEnterMask();
     // The look changed: the page (or the key itself) draws it again.
     void capChanged() { refreshCap(); }
+    // The look changed: the next paint of the key shows it.
+    void capStale();
     keyCapGeometry capGeometry() const;
     // The fill and border pairs the key is drawn with now, bottom first.
     int capLayers(keyCapLayer *layers) const;

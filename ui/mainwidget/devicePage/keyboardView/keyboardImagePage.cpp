@@ -70,6 +70,7 @@ void keyboardImagePage::setKeyboardImage(const QString &model)
     // the picture again at every paint of the keys over it.
     m_frame->setStyleSheet(QStringLiteral("QFrame#frame{border: 0px;}"));
     m_frame->setPicture(QImage(m_imagePath));
+    emit sigPictureChanged();
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &model, int)

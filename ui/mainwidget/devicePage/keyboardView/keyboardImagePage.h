@@ -45,6 +45,10 @@ public:
 
     static QString imagePathForModel(const QString &model);
 
+signals:
+    // The picture shown changed.
+    void sigPictureChanged();
+
 private:
     QHBoxLayout *m_horizontalLayout = nullptr;
     keyboardPictureFrame *m_frame = nullptr;

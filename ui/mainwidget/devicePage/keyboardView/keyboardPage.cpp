@@ -45,10 +45,17 @@ keyboardPage::keyboardPage(QWidget *parent)
     m_horizontalLayout->addWidget(m_dragArea);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onScaledDragArea);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
-    // Above the frame and the rubber band, under the keys (made later).
+    // Above the frame and the rubber band (it draws the band too), and above
+    // the keys once they are made (see stackLayers).
     m_canvas = new keyCapCanvas(this);
+    m_dragArea->setDrawnByHost(true);
+    connect(m_dragArea, &dragShowArea::sigBandChanged, this,
+            [this] { m_canvas->redrawArea(QRect(m_dragArea->mapTo(this, QPoint()), m_dragArea->size())); });
     m_canvas->setGeometry(rect());
     m_canvas->raise();
+    // The canvas covers the page and paints all of it: Qt paints nothing
+    // beneath the page (the picture, the frames around it) when keys change.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     applyThemeStyle();
 }
 
@@ -149,6 +156,8 @@ void keyboardPage::clearLayout()
     }
     qDeleteAll(m_sideLeds);
     m_sideLeds.clear();
+    m_overlapsStale = true;
+    redrawAllCaps();
 }
 
 bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
@@ -254,6 +263,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
 
     for (const QString &line : qAsConst(skipped))
         DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Layout of %1 skipped: %2").arg(m_model, line));
+    stackLayers();
 
     updateKeyNames();
     if (!qFuzzyCompare(m_scale, 1.0))
@@ -303,6 +313,13 @@ void keyboardPage::applyThemeStyle()
     }
     if (!m_keyMap.isEmpty())
         applyKeyThemeColors();
+    // The theme also paints what lies beneath the keys.
+    backdropChanged();
+}
+
+void keyboardPage::backdropChanged()
+{
+    m_canvas->backdropChanged();
 }
 
 void keyboardPage::setProfileInfo(const QString &profilePath, const QString &secondText, xmlInterface *xml)
@@ -351,6 +368,16 @@ void keyboardPage::applyKeyNames()
                                            : keyAccessibleName(key->getKeyCharacter(), -1, QString(), QString()));
 }
 
+bool keyboardPage::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Kept opaque whatever a style sheet's polish makes of it (see the
+    // constructor).
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 void keyboardPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -393,7 +420,7 @@ void keyboardPage::setKeyStatusDisplay(bool selected, bool show)
                 button->setShowStatus(show);
         }
     }
-    m_canvas->update();
+    redrawAllCaps();
     if (m_currentKey)
         m_currentKey->setSelectStatus(selected, true);
 }
@@ -574,32 +601,183 @@ void keyboardPage::onDragAreaMousePress()
 {
 }
 
+void keyboardPage::stackLayers()
+{
+    // The canvas over the keys: they draw nothing, and the pointer passes the
+    // canvas to them. Qt then looks at none of them when the canvas repaints,
+    // as nothing beneath an opaque widget is painted. The side dots draw
+    // themselves, over the canvas.
+    m_canvas->raise();
+    for (sideLightButtonCustom *dot : qAsConst(m_sideLeds))
+        dot->raise();
+}
+
 void keyboardPage::keyCapChanged(keyboardButCustom *key)
 {
     // The canvas gathers the keys changed until the event loop next runs.
-    if (key->width() > 0 && key->height() > 0 && !key->isHidden())
+    if (key->width() > 0 && key->height() > 0 && !key->isHidden()) {
+        markCapStale(key);
         m_canvas->capChanged(key->geometry());
+    }
+}
+
+void keyboardPage::keyCapStale(keyboardButCustom *key)
+{
+    if (key->width() > 0 && key->height() > 0)
+        markCapStale(key);
 }
 
 void keyboardPage::paintEvent(QPaintEvent *)
 {
 }
 
-void keyboardPage::paintKeyCaps(QPainter &painter, const QRegion &region)
+void keyboardPage::markCapStale(keyboardButCustom *key)
 {
-    const QRect bounds = region.boundingRect();
-    for (auto &row : keyButtons) {
-        for (keyboardButCustom *button : row) {
-            if (!button || button->isHidden())
+    if (m_allCapsStale)
+        return;
+    if (m_staleCaps.size() >= kStaleCaps) {
+        m_allCapsStale = true;
+        m_staleCaps.clear();
+        return;
+    }
+    m_staleCaps.append(key);
+}
+
+void keyboardPage::redrawAllCaps()
+{
+    m_allCapsStale = true;
+    m_staleCaps.clear();
+    m_canvas->redraw(m_canvas->rect());
+}
+
+bool keyboardPage::overlapsAnotherKey(keyboardButCustom *key)
+{
+    if (m_overlapsStale) {
+        m_overlapping.clear();
+        QVector<keyboardButCustom *> keys;
+        for (auto &row : keyButtons)
+            for (keyboardButCustom *button : row)
+                if (button)
+                    keys.append(button);
+        for (int i = 0; i < keys.size(); ++i)
+            for (int j = i + 1; j < keys.size(); ++j)
+                if (keys[i]->geometry().intersects(keys[j]->geometry())) {
+                    m_overlapping.insert(keys[i]);
+                    m_overlapping.insert(keys[j]);
+                }
+        m_overlapsStale = false;
+    }
+    return m_overlapping.contains(key);
+}
+
+void keyboardPage::composeFrame(QImage &frame, const QImage &backdrop, QVector<QRect> areas)
+{
+    if (m_allCapsStale) {
+        areas = {rect()};
+    } else {
+        // A key alone in its rectangle, away from the band, in the lighting
+        // preview: drawn straight over the backdrop, every pixel of its
+        // rectangle; any other as part of an area.
+        const QRect band = rubberBandRect();
+        const bool straight = qFuzzyCompare(frame.devicePixelRatioF(), 1.0) && frame.depth() == 32
+            && backdrop.format() == frame.format() && backdrop.size() == frame.size();
+        m_previewCaps.clear();
+        for (keyboardButCustom *key : qAsConst(m_staleCaps)) {
+            const QRect rect = key->geometry();
+            if (rect.isEmpty() || key->isHidden())
                 continue;
-            const QRect rect = button->geometry();
-            if (rect.isEmpty() || !bounds.intersects(rect) || !region.intersects(rect))
-                continue;
-            const QImage cap = button->capImage();
-            if (!cap.isNull())
-                painter.drawImage(rect.topLeft(), cap);
+            if (straight && !overlapsAnotherKey(key) && !rect.intersects(band) && frame.rect().contains(rect)
+                && std::none_of(areas.cbegin(), areas.cend(), [&](const QRect &a) { return a.intersects(rect); })) {
+                m_previewCaps.append(previewCap());
+                previewCap &cap = m_previewCaps.last();
+                cap.rect = rect;
+                if (key->previewRows(&cap.rows))
+                    continue;
+                m_previewCaps.removeLast();
+            }
+            areas.append(rect);
+        }
+        drawPreviewCaps(frame, backdrop);
+    }
+    m_allCapsStale = false;
+    m_staleCaps.clear();
+    if (areas.isEmpty())
+        return;
+    // An area: the backdrop, the band and every cap in it, in the keys' order.
+    QPainter painter(&frame);
+    for (const QRect &area : qAsConst(areas)) {
+        const QRect shown = area & rect();
+        if (shown.isEmpty())
+            continue;
+        painter.setClipRect(shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(), backdrop);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintRubberBand(painter);
+        for (auto &row : keyButtons) {
+            for (keyboardButCustom *button : row) {
+                if (!button || button->isHidden() || !shown.intersects(button->geometry()))
+                    continue;
+                const QImage cap = button->capImage();
+                if (!cap.isNull())
+                    painter.drawImage(button->geometry().topLeft(), cap);
+            }
         }
     }
+}
+
+void keyboardPage::drawPreviewCaps(QImage &frame, const QImage &backdrop)
+{
+    // Row by row of the frame, each row's caps from left to right: the
+    // backdrop is read, and the frame written, along their lines.
+    std::sort(m_previewCaps.begin(), m_previewCaps.end(), [](const previewCap &a, const previewCap &b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    const qsizetype stride = frame.bytesPerLine();
+    const uchar *from = backdrop.constBits();
+    uchar *to = frame.bits();
+    QVector<const previewCap *> &active = m_activeCaps;
+    active.clear();
+    int next = 0;
+    const int count = m_previewCaps.size();
+    for (int y = count ? m_previewCaps.first().rect.top() : 0; next < count || !active.isEmpty(); ++y) {
+        if (active.isEmpty() && m_previewCaps[next].rect.top() > y)
+            y = m_previewCaps[next].rect.top();
+        bool added = false;
+        while (next < count && m_previewCaps[next].rect.top() <= y) {
+            active.append(&m_previewCaps[next++]);
+            added = true;
+        }
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const previewCap *c) { return c->rect.bottom() < y; }),
+                     active.end());
+        if (added)
+            std::sort(active.begin(), active.end(),
+                      [](const previewCap *a, const previewCap *b) { return a->rect.left() < b->rect.left(); });
+        const auto *below = reinterpret_cast<const uint *>(from + y * stride);
+        auto *line = reinterpret_cast<uint *>(to + y * stride);
+        for (const previewCap *cap : qAsConst(active))
+            cap->rows.shape->drawPreviewRow(cap->rows, y - cap->rect.top(), below + cap->rect.left(),
+                                           line + cap->rect.left());
+    }
+}
+
+QRect keyboardPage::rubberBandRect() const
+{
+    if (m_dragArea->isHidden() || !m_dragArea->isDragging())
+        return QRect();
+    return QRect(m_dragArea->mapTo(this, QPoint()), m_dragArea->size());
+}
+
+void keyboardPage::paintRubberBand(QPainter &painter)
+{
+    const QRect band = rubberBandRect();
+    if (band.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(band, Qt::IntersectClip);
+    painter.translate(band.topLeft());
+    m_dragArea->paintBand(painter);
+    painter.restore();
 }
 
 void keyboardPage::refreshAllCaps()
@@ -610,7 +788,7 @@ void keyboardPage::refreshAllCaps()
                 button->invalidateCap();
         }
     }
-    m_canvas->update();
+    redrawAllCaps();
 }
 
 void keyboardPage::setViewScale(qreal scale)
@@ -626,6 +804,7 @@ void keyboardPage::setViewScale(qreal scale)
 void keyboardPage::placeKeys()
 {
     const auto scaled = [this](int v) { return qRound(v * m_scale); };
+    m_overlapsStale = true;
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
             if (!button)
@@ -638,7 +817,7 @@ void keyboardPage::placeKeys()
         dot->setFixedSize(scaled(dot->buttonWidth()), scaled(dot->buttonHeight()));
         dot->move(scaled(dot->getPosition().x()), scaled(dot->getPosition().y()));
     }
-    m_canvas->update();
+    redrawAllCaps();
 }
 
 void keyboardPage::onScaledDragArea(int startX, int startY, int endX, int endY)

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QSet>
+#include <QVector>
 #include <QString>
 #include <QWidget>
 
@@ -115,6 +117,9 @@ public slots:
     // keyCapHost: the key's look changed; it is drawn again with the next
     // paint of the page, with every other key changed meanwhile.
     void keyCapChanged(keyboardButCustom *key) override;
+    // keyCapHost: the key's look changed without a repaint asked for; the
+    // next paint of the page that shows it draws it anew.
+    void keyCapStale(keyboardButCustom *key) override;
     // The scale the view is shown at (1: the layout's own pixels): keys,
     // their caps and hit areas, side dots and margins grow with it; the
     // keys' stored positions, the rubber band's selection rule and the
@@ -124,11 +129,25 @@ public slots:
 
     // The widget the key caps are drawn on.
     QWidget *keyCanvas() const { return m_canvas; }
-    // Draws the caps of the keys in the region (canvas coordinates, which are
-    // the page's).
-    void paintKeyCaps(QPainter &painter, const QRegion &region);
+    // What lies beneath the keys changed (the picture under them, a theme's
+    // colours round them): it is drawn anew under the caps.
+    void backdropChanged();
+    // Brings `frame`, the canvas's picture (canvas coordinates, which are
+    // the page's), up to date from `backdrop`, what lies beneath the canvas:
+    // each area is drawn anew (the backdrop, the rubber band, every cap in
+    // it), and each key whose cap changed since the last call; everything
+    // when too many changed.
+    void composeFrame(QImage &frame, const QImage &backdrop, QVector<QRect> areas);
+    // Draws the rubber band while it is dragged (canvas coordinates), under
+    // the caps.
+    void paintRubberBand(QPainter &painter);
+    // Where the band is drawn while it is dragged; empty otherwise.
+    QRect rubberBandRect() const;
+    // Draws m_previewCaps over the backdrop into the frame.
+    void drawPreviewCaps(QImage &frame, const QImage &backdrop);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -142,8 +161,17 @@ private:
     void applyKeyNames();
     // Every key's cap made again (theme, language) and the page redrawn.
     void refreshAllCaps();
+    // A key's cap is to be drawn again into the canvas's layer.
+    void markCapStale(keyboardButCustom *key);
+    // Every cap drawn again into the canvas's layer and shown.
+    void redrawAllCaps();
+    // The key's rectangle meets another key's (the L-shaped Enter's notch).
+    bool overlapsAnotherKey(keyboardButCustom *key);
     // Keys and side dots placed at the view's scale.
     void placeKeys();
+    // The layers from the bottom: frame and rubber band, keys, the canvas,
+    // the side dots.
+    void stackLayers();
     // A band dragged on the shown view, in layout pixels.
     void onScaledDragArea(int startX, int startY, int endX, int endY);
 
@@ -163,6 +191,21 @@ private:
     bool m_dragSelectEnabled = false;
     dragShowArea *m_dragArea = nullptr;
     keyCapCanvas *m_canvas = nullptr;
+    // Caps to draw again into the canvas's layer; more than kStaleCaps, or
+    // m_allCapsStale: all of them.
+    static const int kStaleCaps = 256;
+    QVector<keyboardButCustom *> m_staleCaps;
+    bool m_allCapsStale = true;
+    // Caps of a composeFrame drawn straight over the backdrop.
+    struct previewCap
+    {
+        QRect rect;
+        keyCapPreviewRows rows;
+    };
+    QVector<previewCap> m_previewCaps;
+    QVector<const previewCap *> m_activeCaps;
+    QSet<keyboardButCustom *> m_overlapping;
+    bool m_overlapsStale = true;
     QList<keyboardButCustom *> m_allSelected;
     QList<keyboardButCustom *> m_selection;
     QList<sideLightButtonCustom *> m_sideLeds;

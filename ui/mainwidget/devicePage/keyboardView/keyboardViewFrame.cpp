@@ -23,6 +23,8 @@ void keyboardViewFrame::setPages(keyboardImagePage *image, keyboardPage *keys)
     // flags (which would make it a window of its own).
     m_image->lower();
     m_keys->raise();
+    // The keys draw the picture beneath them themselves.
+    connect(m_image, &keyboardImagePage::sigPictureChanged, m_keys, &keyboardPage::backdropChanged);
     placePages();
 }
 
