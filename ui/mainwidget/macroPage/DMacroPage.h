@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/macroPage/macroImportRun.h"
 #include "device/WindowsHookInterface.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class CbNotice;
+class macroImportBox;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
 struct themeColorData;
@@ -41,6 +43,7 @@ class DMacroPage;
 class DMacroPage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool importing READ isImporting)
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
     ~DMacroPage() override;
@@ -53,6 +56,8 @@ public:
     // The key-name and usage tables of the key capture; built once.
     void loadKeyNameTables();
     bool isRecording() const { return m_isRecording; }
+    // A macro file is being read for import (its box shown).
+    bool isImporting() const { return m_importRun != nullptr; }
     // Starts a recording into the selected macro, or stops and saves it.
     void toggleRecording();
     void setCurrentPageFlag(bool current);
@@ -237,6 +242,11 @@ private:
     void setRecordingLook(bool recording);
     void captureKey(const QString &caption, int usage);
 
+    // ---- import (DMacroPageFiles.cpp)
+    // Stops the read under way: nothing of the file is imported.
+    void cancelImport();
+    // The read of fileName ended: the macro added, or the user told why not.
+    void finishImport(const QString &fileName, const macroImportRun::Outcome &outcome);
     // ---- editing (DMacroPageEdit.cpp)
     bool hasSelectedMacro() const;
     bool hasSelectedEvent() const;
@@ -309,5 +319,9 @@ private:
     bool m_solidRows = false;
     TickClock m_tickClock;
     QString m_lastNotice;
+    // The import under way, its box, and whether the user cancelled it.
+    macroImportRun *m_importRun = nullptr;
+    QPointer<macroImportBox> m_importBox;
+    bool m_importCancelled = false;
     QString m_pendingNotice;
 };
