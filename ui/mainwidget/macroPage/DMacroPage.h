@@ -56,8 +56,9 @@ public:
     // The key-name and usage tables of the key capture; built once.
     void loadKeyNameTables();
     bool isRecording() const { return m_isRecording; }
-    // A macro file is being read for import (its box shown).
-    bool isImporting() const { return m_importRun != nullptr; }
+    // A macro file is being imported: read, or its macro written (its box
+    // shown).
+    bool isImporting() const { return m_importRun != nullptr || m_importWriting; }
     // Starts a recording into the selected macro, or stops and saves it.
     void toggleRecording();
     void setCurrentPageFlag(bool current);
@@ -247,6 +248,10 @@ private:
     void cancelImport();
     // The read of fileName ended: the macro added, or the user told why not.
     void finishImport(const QString &fileName, const macroImportRun::Outcome &outcome);
+    // The imported macro's save ended (dropped: its events left out).
+    void importWritten(bool saved, int dropped);
+    // The import is over: the box goes.
+    void endImport();
     // ---- editing (DMacroPageEdit.cpp)
     bool hasSelectedMacro() const;
     bool hasSelectedEvent() const;
@@ -323,5 +328,6 @@ private:
     macroImportRun *m_importRun = nullptr;
     QPointer<macroImportBox> m_importBox;
     bool m_importCancelled = false;
+    bool m_importWriting = false;
     QString m_pendingNotice;
 };

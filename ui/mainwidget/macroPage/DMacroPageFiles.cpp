@@ -114,7 +114,7 @@ void DMacroPage::on_pushButton_Import_clicked()
 
 void DMacroPage::cancelImport()
 {
-    if (!m_importRun)
+    if (!m_importRun || m_importWriting)
         return;
     // Nothing of the file is taken, however far it was read.
     m_importCancelled = true;
@@ -124,13 +124,12 @@ void DMacroPage::cancelImport()
 void DMacroPage::finishImport(const QString &fileName, const macroImportRun::Outcome &outcome)
 {
     const macroFileReader::Result &source = outcome.source;
-    const bool cancelled = m_importCancelled;
-    m_importCancelled = false;
-    m_importRun->deleteLater();
-    m_importRun = nullptr;
-    delete m_importBox;
-    if (cancelled)
+    if (m_importCancelled) {
+        endImport();
         return;
+    }
+    if (source.verdict != macroFileReader::Verdict::Ok || outcome.checked.events.isEmpty())
+        endImport();
     switch (source.verdict) {
     case macroFileReader::Verdict::Ok:
         break;
@@ -177,22 +176,52 @@ void DMacroPage::finishImport(const QString &fileName, const macroImportRun::Out
     name = macroEvents::unusedName(name, names);
     const QByteArray index = QByteArray::number(newIndex);
     const char *path = m_macroFilePath.constData();
-    bool ok;
+    const int dropped = checked.dropped;
+    bool written;
+    bool handedOver;
     {
-        // The macro with its events, or nothing.
+        // The macro with its events, or nothing. The file is replaced on
+        // the store's writer: the window does not wait for the disk.
         xmlBatchScope batch(m_xmlInterface, path);
-        ok = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
-             && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
-        ok = batch.commit() && ok;
+        written = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
+                  && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
+        handedOver = batch.commitInBackground(this, [this, dropped](bool saved) {
+            if (m_importWriting)
+                importWritten(saved, dropped);
+        });
     }
-    if (!ok) {
+    if (!written || !handedOver) {
+        endImport();
+        showNotice(tr("Import macro failed"));
+        return;
+    }
+    // Nothing can be called back now: the box stays, without its Cancel,
+    // until the file is written.
+    m_importWriting = true;
+    if (m_importBox)
+        m_importBox->setCancelEnabled(false);
+}
+
+void DMacroPage::importWritten(bool saved, int dropped)
+{
+    endImport();
+    if (!saved) {
         showNotice(tr("Import macro failed"));
         return;
     }
     loadMacroList();
-    if (checked.dropped > 0)
-        showNotice(tr("Import macro successful; %n event(s) could not be used and were left out", nullptr,
-                      checked.dropped));
+    if (dropped > 0)
+        showNotice(tr("Import macro successful; %n event(s) could not be used and were left out", nullptr, dropped));
     else
         showNotice(tr("Import macro successful"));
+}
+
+void DMacroPage::endImport()
+{
+    m_importCancelled = false;
+    m_importWriting = false;
+    if (m_importRun)
+        m_importRun->deleteLater();
+    m_importRun = nullptr;
+    delete m_importBox;
 }

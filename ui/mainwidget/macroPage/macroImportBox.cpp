@@ -76,6 +76,11 @@ void macroImportBox::setPercent(int percent)
     m_panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
+void macroImportBox::setCancelEnabled(bool on)
+{
+    m_cancel->setEnabled(on);
+}
+
 int macroImportBox::percent() const
 {
     return m_bar->value();
@@ -98,7 +103,8 @@ bool macroImportBox::eventFilter(QObject *watched, QEvent *event)
 void macroImportBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        emit cancelled();
+        if (m_cancel->isEnabled())
+            emit cancelled();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -20,6 +20,8 @@ public:
     macroImportBox(const QString &title, const QString &cancel, QWidget *page);
 
     void setPercent(int percent);
+    // Off once nothing can be called back.
+    void setCancelEnabled(bool on);
     int percent() const;
     QString text() const;
 
