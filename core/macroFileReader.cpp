@@ -45,7 +45,7 @@ Result refused(Verdict verdict, const QString &problem)
 
 } // namespace
 
-Result read(const QString &path, int maxEvents)
+Result read(const QString &path, int maxEvents, const Watch &watch)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -60,10 +60,10 @@ Result read(const QString &path, int maxEvents)
             return refused(Verdict::Missing, QString());
         return refused(Verdict::NotAMacroFile, QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
     }
-    return read(&file, maxEvents);
+    return read(&file, maxEvents, watch);
 }
 
-Result read(QIODevice *device, int maxEvents)
+Result read(QIODevice *device, int maxEvents, const Watch &watch)
 {
     Result result;
     QXmlStreamReader xml(device);
@@ -80,7 +80,19 @@ Result read(QIODevice *device, int maxEvents)
     bool currentIsNew = false;
     auto notOurs = [](const QString &why) { return refused(Verdict::NotAMacroFile, why); };
 
+    const qint64 total = device->isSequential() ? 0 : device->size();
+    // Looked at every so many tokens: often enough to stop within a few
+    // milliseconds, rarely enough to cost nothing.
+    constexpr int kTokensPerLook = 256;
+    int tokens = 0;
     while (!xml.atEnd()) {
+        if (++tokens == kTokensPerLook) {
+            tokens = 0;
+            if (watch.cancel && watch.cancel->load(std::memory_order_relaxed))
+                return refused(Verdict::Cancelled, QString());
+            if (watch.progress)
+                watch.progress(device->pos(), total);
+        }
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             return notOurs(QStringLiteral("it declares a document type"));
@@ -145,6 +157,8 @@ Result read(QIODevice *device, int maxEvents)
     auto *file = qobject_cast<QFileDevice *>(device);
     if (file && file->error() != QFileDevice::NoError)
         return notOurs(QStringLiteral("it could not be read: %1").arg(file->errorString()));
+    if (watch.cancel && watch.cancel->load(std::memory_order_relaxed))
+        return refused(Verdict::Cancelled, QString());
     if (result.macroCount == 0)
         return refused(Verdict::NoMacro, QString());
     result.verdict = Verdict::Ok;

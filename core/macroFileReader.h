@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 class QIODevice;
 
 namespace macroFileReader {
@@ -21,6 +24,17 @@ enum class Verdict {
     NotAMacroFile,  // not XML, or XML of another kind (problem says what)
     NoMacro,        // a macro file without any macro
     TooManyEvents,  // more events than allowed, counted over the whole file
+    Cancelled,      // the reader was asked to stop before it ended
+};
+
+// What a read on a thread of its own is told and asked while it runs.
+struct Watch
+{
+    // Set from any thread: the read stops soon after and gives Cancelled.
+    const std::atomic<bool> *cancel = nullptr;
+    // Called on the reading thread now and then, with the bytes read so far
+    // and the bytes there are (0 when unknown).
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 
 struct Result
@@ -43,8 +57,8 @@ constexpr qint64 kMaxFileSize = 64LL * 1024 * 1024;
 // holding only `item` elements (the events) without children. Reading stops
 // at the first element that breaks this, at the first parse error, at the
 // event after maxEvents, and at the macro after maxEvents (no macro file).
-Result read(const QString &path, int maxEvents);
+Result read(const QString &path, int maxEvents, const Watch &watch = Watch());
 // The same for bytes from an open device (no size limit, never Missing).
-Result read(QIODevice *device, int maxEvents);
+Result read(QIODevice *device, int maxEvents, const Watch &watch = Watch());
 
 } // namespace macroFileReader

@@ -5,6 +5,10 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/devicePageShots <folder> [WxH]
 //
+// With SHOT_THEMES=all the five themes are taken, each also with the home
+// and the macro page, and each page reached after the switch (so that a page
+// restyled only when shown is seen as the user sees it).
+//
 // WxH sizes the window (default 1300x800) and is added to the names; the
 // window's smallest size is 1280x715 on a screen up to 1920x1080 and
 // 1550x850 on a larger one, so 2560x1440 needs a screen that large.
@@ -61,10 +65,20 @@ int main(int argc, char **argv)
     settle(500);
     DDevicePage *page = window->devicePage();
     bool ok = true;
-    const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    struct shotTheme { int index; const char *name; };
+    const bool allThemes = qgetenv("SHOT_THEMES") == "all";
+    QList<shotTheme> themes{{0, "Black"}, {1, "Light"}};
+    if (allThemes)
+        themes << shotTheme{2, "Blue"} << shotTheme{3, "Pink"} << shotTheme{4, "Other"};
     for (const auto &theme : themes) {
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
+        if (allThemes) {
+            window->onCurIndexChanged(PageHome);
+            ok = save(window, folder, QStringLiteral("home_%1%2").arg(QLatin1String(theme.name), suffix), 300) && ok;
+            window->onCurIndexChanged(PageMacro);
+            ok = save(window, folder, QStringLiteral("macro_%1%2").arg(QLatin1String(theme.name), suffix), 300) && ok;
+        }
         for (DDeviceListItem *item : page->devices()->deviceItems()) {
             emit window->homePage()->sigHomePage(item->getHidPath());
             settle(400);

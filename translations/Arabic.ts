@@ -2072,6 +2072,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>جارٍ استيراد ملف الماكرو: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>استُورد الماكرو</translation>
     </message>

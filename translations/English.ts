@@ -2068,6 +2068,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Importing the macro file: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Import macro successful</translation>
     </message>

@@ -2068,6 +2068,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Importation du fichier de macro : %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Macro importée</translation>
     </message>

@@ -2068,6 +2068,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Makrodatei wird importiert: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Makro importiert</translation>
     </message>

@@ -2068,6 +2068,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Importazione del file macro: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Macro importata</translation>
     </message>

@@ -2067,6 +2067,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>マクロファイルをインポート中: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>マクロをインポートしました</translation>
     </message>

@@ -2067,6 +2067,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>매크로 파일 가져오는 중: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>매크로를 가져왔습니다</translation>
     </message>

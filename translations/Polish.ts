@@ -2069,6 +2069,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Importowanie pliku makra: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Zaimportowano makro</translation>
     </message>

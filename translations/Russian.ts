@@ -2069,6 +2069,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Импорт файла макроса: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Макрос импортирован</translation>
     </message>

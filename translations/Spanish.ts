@@ -2068,6 +2068,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>Importando el archivo de macro: %1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>Macro importada</translation>
     </message>

@@ -2067,6 +2067,14 @@
         </translation>
     </message>
     <message>
+        <source>Importing the macro file: %1%</source>
+        <translation>正在导入宏文件：%1%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Import macro successful</source>
         <translation>导入宏成功</translation>
     </message>

@@ -237,6 +237,8 @@ int main(int argc, char **argv)
         for (int n = 0; n < 5 && runs("import"); ++n) {
             const double t0 = nowMs();
             button(page, "pushButton_Import")->click();
+            while (page->isImporting())
+                app.processEvents(QEventLoop::WaitForMoreEvents);
             layOutAndPaint(app, page);
             f.add("import 1,000 events", nowMs() - t0);
         }

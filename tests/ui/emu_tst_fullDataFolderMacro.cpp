@@ -229,6 +229,7 @@ void tst_fullDataFolderMacro::act(const QString &action)
         w<QPushButton>("pushButton_ClearMacroLst")->click();
     } else if (action == QLatin1String("import")) {
         w<QPushButton>("pushButton_Import")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->isImporting(), 30000);
     } else if (action == QLatin1String("export")) {
         macroRow(QStringLiteral("1"))->onMacroExport();
     } else {

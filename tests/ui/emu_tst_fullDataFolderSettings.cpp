@@ -7,6 +7,7 @@
 
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
+#include "core/preferencesWriteQueue.h"
 #include "core/xmlInterface.h"
 #include "platform/autoStart.h"
 #include "tests/common/dataFolderFiles.h"
@@ -108,6 +109,7 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
         auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
         // Whatever the program had queued is on disk before the disk is full.
         m_window->devicePage()->shownModel()->store()->flushWrites();
+        preferencesWriteQueue::waitForAll();
         const FileSizeLimit limit(8);
         QVERIFY(limit.ok());
         const QMap<QString, QByteArray> before = dataFolderFiles::snapshot(folders);
@@ -131,6 +133,8 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
         } else {
             setting = dialog->findChild<QLabel *>(QStringLiteral("label_2"))->text();
             theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+            // The save's verdict comes from the preferences' writer.
+            QTRY_VERIFY(!dialog->lastNoticeText().isEmpty());
             shown = theme->currentText();
             stored = QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt() == 0
                          ? QStringLiteral("Dark") : QStringLiteral("another theme");

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/themedPictureSheets.h"
 
+#include "ui/mainwidget/whenShown.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -9,9 +11,11 @@ void restyleThemedPictures()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *w : widgets) {
-        const QString sheet = w->styleSheet();
-        if (sheet.contains(QLatin1String(":/images/")) && w->testAttribute(Qt::WA_WState_Polished))
-            w->setStyleSheet(sheet);
+        if (!w->testAttribute(Qt::WA_WState_Polished) || !w->styleSheet().contains(QLatin1String(":/images/")))
+            continue;
+        // What the user sees now; the rest (other pages, closed pop-ups) as
+        // it is shown.
+        whenShown::run(w, "pictures", [w] { w->setStyleSheet(w->styleSheet()); });
     }
     // Owner-drawn icons are loaded as they are painted.
     for (QWidget *window : QApplication::topLevelWidgets())

@@ -8,8 +8,9 @@
 namespace themedPictureSheets {
 
 // Restyles the widgets of the application whose style sheets name a
-// compiled-in picture and that were styled already; widgets made later load
-// the new pictures themselves. Owner-drawn buttons repaint.
+// compiled-in picture and that were styled already: those shown at once,
+// the others when they are shown; widgets made later load the new pictures
+// themselves. Owner-drawn buttons repaint.
 void restyleThemedPictures();
 
 } // namespace themedPictureSheets

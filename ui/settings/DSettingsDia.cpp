@@ -14,6 +14,7 @@
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/whenShown.h"
 #include "core/appPreferences.h"
+#include "core/preferencesWriteQueue.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -120,6 +121,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         for (int index : {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7})
             ui->comboBox_Language->addItem(languageText(index));
         m_currentThemeIndex = prefs.theme().value_or(0);
+        m_storedThemeIndex = m_currentThemeIndex;
         fillThemeList();
 
         const int language = prefs.language().value_or(-1);
@@ -440,17 +442,37 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 2;
     else if (text.contains(tr("Pink")))
         index = 3;
-    if (!preferences().setTheme(index)) {
-        // The theme in use stays: it is what the preferences hold.
-        const QSignalBlocker block(ui->comboBox_Theme);
-        selectThemeItem();
-        showNotice(notSavedText(ui->label_2->text()));
-        return;
-    }
+    // Shown at once and saved meanwhile on the preferences' writer; a save
+    // that fails brings back the theme the file holds.
+    const int request = ++m_themeRequests;
+    appPreferences prefs = preferences();
+    preferencesWriteQueue::queue([prefs, index]() mutable { return prefs.setTheme(index); }, this,
+                                 [this, index, request](bool ok) { onThemeSaved(index, request, ok); });
+    showTheme(index);
+}
+
+void DSettingsDia::showTheme(int index)
+{
     m_currentThemeIndex = index;
     DDataManager::getInstance()->setTheme(index);
+    {
+        const QSignalBlocker block(ui->comboBox_Theme);
+        selectThemeItem();
+    }
     applyThemeStyle();
     emit sigChangAppTheme(index);
+}
+
+void DSettingsDia::onThemeSaved(int index, int request, bool ok)
+{
+    if (ok) {
+        m_storedThemeIndex = index;
+        return;
+    }
+    showNotice(notSavedText(ui->label_2->text()));
+    // A later choice still on its way decides what is shown.
+    if (request == m_themeRequests && m_currentThemeIndex != m_storedThemeIndex)
+        showTheme(m_storedThemeIndex);
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()

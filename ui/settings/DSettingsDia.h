@@ -95,6 +95,11 @@ private:
     void showFirmwareInfo();
     void fillThemeList();
     void selectThemeItem();
+    // The theme of index in the dialog, the data manager and (through
+    // sigChangAppTheme) the window.
+    void showTheme(int index);
+    // How the save of the theme of request number `request` ended.
+    void onThemeSaved(int index, int request, bool ok);
     QString languageText(int index) const;
     void updateLinkLabel();
     // The about page's colours, set when it is shown.
@@ -126,6 +131,9 @@ private:
     firmwareInfoSource m_firmwareInfoSource;
     QLabel *m_upgradeCheckResult = nullptr;
     int m_currentThemeIndex = 0;
+    // The theme the preferences file holds, and the theme choices made so far.
+    int m_storedThemeIndex = 0;
+    int m_themeRequests = 0;
     // The language list's item before the current change (shown again when a
     // language cannot be loaded).
     int m_languageRow = 0;

@@ -67,6 +67,8 @@ private slots:
     void importedMarksStayApart_data();
     void importedMarksStayApart();
     void refusedWhileRecording();
+    void importShowsItsProgressBox();
+    void cancelledImportLeavesFileAndPage();
     void unreadableMacroFileIsKeptAside();
 
 private:
@@ -99,6 +101,9 @@ QString tst_macroFiles::importFile(const QString &file)
 {
     questionSeam::setAnswer(kFileQuestion, file);
     f.w<QPushButton>("pushButton_Import")->click();
+    // The file is read on a thread of its own; the verdict follows.
+    if (!QTest::qWaitFor([this] { return !f.page->isImporting(); }, 30000))
+        return QStringLiteral("the import did not end");
     return f.page->lastNoticeText();
 }
 
@@ -450,6 +455,68 @@ void tst_macroFiles::refusedWhileRecording()
     f.page->toggleRecording();
     QCOMPARE(f.fileEvents("1", false), (QStringList{"A:key:4:down", "A:key:4:up"}));
     QVERIFY(readFile(QFile::decodeName(f.path)) != before);
+}
+
+// While the file is read the page shows a box with the part read and a
+// Cancel button; the box goes with the verdict.
+void tst_macroFiles::importShowsItsProgressBox()
+{
+    f.writeMacros({{"1", "One", {}}});
+    f.openPage();
+    const QString source = f.folder() + QStringLiteral("/Combo.xml");
+    writeFile(source, macroFileText(item("a", "key", 4, "down") + item("a", "key", 4, "up")));
+    questionSeam::setAnswer(kFileQuestion, source);
+    f.w<QPushButton>("pushButton_Import")->click();
+    QVERIFY(f.page->isImporting());
+    auto *box = f.page->findChild<QWidget *>(QStringLiteral("macroImportBox"));
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->geometry(), f.page->rect());
+    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("label_ImportProgress"))->text(),
+             QStringLiteral("Importing the macro file: 0%"));
+    auto *cancel = box->findChild<QPushButton *>(QStringLiteral("pushButton_CancelImport"));
+    QVERIFY(cancel && cancel->isVisible());
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QTRY_VERIFY(!f.page->isImporting());
+    QCOMPARE(f.page->lastNoticeText(), QStringLiteral("Import macro successful"));
+    QVERIFY(!f.page->findChild<QWidget *>(QStringLiteral("macroImportBox")));
+}
+
+// Cancel while the file is read: the macro file keeps its bytes, the page
+// its list and selection, and nothing is said to have been imported.
+void tst_macroFiles::cancelledImportLeavesFileAndPage()
+{
+    f.writeMacros({{"1", "One", keyPair("a", 4, "A")}, {"2", "Two", {}}});
+    f.openPage();
+    const QByteArray fileBefore = readFile(QFile::decodeName(f.path));
+    auto rowNames = [this] {
+        QStringList names;
+        for (DMacroListItem *row : f.page->macroRows())
+            names << row->macroIndex() + QLatin1Char('/') + row->macroName() + (row->isSelected() ? "*" : "");
+        return names;
+    };
+    const QStringList rowsBefore = rowNames();
+    const int rowCount = f.page->macroRows().size();
+    const QString selected = f.page->currentMacroIndex();
+    const QStringList shown = f.screenEvents();
+    const QString notice = f.page->lastNoticeText();
+
+    const QString source = f.folder() + QStringLiteral("/Combo.xml");
+    writeFile(source, macroFileText(item("a", "key", 5, "down") + item("a", "key", 5, "up")));
+    questionSeam::setAnswer(kFileQuestion, source);
+    f.w<QPushButton>("pushButton_Import")->click();
+    auto *box = f.page->findChild<QWidget *>(QStringLiteral("macroImportBox"));
+    QVERIFY(box);
+    box->findChild<QPushButton *>(QStringLiteral("pushButton_CancelImport"))->click();
+    QTRY_VERIFY(!f.page->isImporting());
+
+    QCOMPARE(readFile(QFile::decodeName(f.path)), fileBefore);
+    QCOMPARE(f.xml.readMacroList(f.path.constData()).size(), 2);
+    QCOMPARE(f.page->macroRows().size(), rowCount);
+    QCOMPARE(rowNames(), rowsBefore);
+    QCOMPARE(f.page->currentMacroIndex(), selected);
+    QCOMPARE(f.screenEvents(), shown);
+    QCOMPARE(f.page->lastNoticeText(), notice);
+    QVERIFY(!f.page->findChild<QWidget *>(QStringLiteral("macroImportBox")));
 }
 
 void tst_macroFiles::unreadableMacroFileIsKeptAside()

@@ -5,6 +5,7 @@
 
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
+#include "core/preferencesWriteQueue.h"
 #include "platform/autoStart.h"
 #include "tests/common/fileSizeLimit.h"
 #include "ui/mainwidget/CbNotice.h"
@@ -19,9 +20,13 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -102,6 +107,7 @@ private slots:
     void languageSwitch();
     void languageFileMissing();
     void themeSwitch();
+    void themeSavedWhenQuitFollows();
     void hoverColourWithAlpha();
     void aboutPageAndLinks();
     void aboutPageInTheThemeChosen();
@@ -147,6 +153,8 @@ void tst_settingsDia::cleanup()
 {
     delete m_dialog;
     DSettingsDia::setLanguageLoader({});
+    // No save of this test lands in the next one's file.
+    preferencesWriteQueue::waitForAll();
 }
 
 DSettingsDia *tst_settingsDia::open()
@@ -550,23 +558,51 @@ void tst_settingsDia::themeSwitch()
     QCOMPARE(themes.count(), 1);
     QCOMPARE(themes.at(0).at(0).toInt(), 1);
     QCOMPARE(m_dialog->currentThemeIndex(), 1);
-    QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+    QTRY_COMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
     QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("240,240,240"));
     // The dialog's background is drawn in the new theme's colour.
     QCOMPARE(child<QFrame>("frame_Bg")->grab().toImage().pixelColor(0, 0), QColor(240, 240, 240));
 
-    // A theme chosen while the ini cannot be saved is not applied: the
-    // dialog and the program keep the stored one, and say what was not saved.
+    // A theme chosen while the ini cannot be saved does not stay: shown at
+    // once, it gives way to the stored one when its save fails, and the
+    // dialog says what was not saved.
     {
         FileSizeLimit limit(8);
+        QVERIFY(limit.ok());
         theme->setCurrentIndex(theme->findText(QStringLiteral("Dark")));
+        QTRY_COMPARE(m_dialog->lastNoticeText(),
+                     QStringLiteral("\"Theme\" was not saved: the settings file could not be written"));
     }
-    QCOMPARE(themes.count(), 1);
+    // Out to Dark and back to the stored Light.
+    QCOMPARE(themes.count(), 3);
+    QCOMPARE(themes.last().at(0).toInt(), 1);
     QCOMPARE(DDataManager::getInstance()->getThemeColor().SettingsBgColor, QStringLiteral("240,240,240"));
     QCOMPARE(theme->currentText(), QStringLiteral("Light"));
     QCOMPARE(m_dialog->currentThemeIndex(), 1);
     QCOMPARE(m_dialog->lastNoticeText(), QStringLiteral("\"Theme\" was not saved: the settings file could not be written"));
     QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+}
+
+// A quit right after a theme switch, while the preferences' writer is still
+// busy, waits until the theme is in the file.
+void tst_settingsDia::themeSavedWhenQuitFollows()
+{
+    open();
+    auto *theme = child<QComboBox>("comboBox_Theme");
+    // The writer is held by a change queued before, long enough that the
+    // switch's save cannot have been written when the file is read below
+    // unless the quit waited for it.
+    QSemaphore gate;
+    preferencesWriteQueue::queue([&gate] { gate.acquire(); return true; }, nullptr, {});
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        gate.release();
+    });
+    theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    const QByteArray bytes = fileBytes(iniPath());
+    opener.join();
+    QVERIFY2(bytes.contains("selectThemeIndex=1"), bytes.constData());
 }
 
 // A theme of the user's own whose hover colour carries an alpha part (kept

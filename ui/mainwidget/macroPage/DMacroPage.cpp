@@ -85,6 +85,9 @@ DMacroPage::DMacroPage(QWidget *parent)
 
 DMacroPage::~DMacroPage()
 {
+    // An import's read stops before the page goes.
+    delete m_importRun;
+    m_importRun = nullptr;
     if (m_hookUsers)
         m_hook->uninstallHook();
     delete ui;

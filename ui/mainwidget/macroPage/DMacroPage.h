@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/macroPage/macroImportRun.h"
 #include "device/WindowsHookInterface.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class CbNotice;
+class macroImportBox;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
 struct themeColorData;
@@ -41,6 +43,7 @@ class DMacroPage;
 class DMacroPage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool importing READ isImporting)
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
     ~DMacroPage() override;
@@ -53,6 +56,9 @@ public:
     // The key-name and usage tables of the key capture; built once.
     void loadKeyNameTables();
     bool isRecording() const { return m_isRecording; }
+    // A macro file is being imported: read, or its macro written (its box
+    // shown).
+    bool isImporting() const { return m_importRun != nullptr || m_importWriting; }
     // Starts a recording into the selected macro, or stops and saves it.
     void toggleRecording();
     void setCurrentPageFlag(bool current);
@@ -237,6 +243,15 @@ private:
     void setRecordingLook(bool recording);
     void captureKey(const QString &caption, int usage);
 
+    // ---- import (DMacroPageFiles.cpp)
+    // Stops the read under way: nothing of the file is imported.
+    void cancelImport();
+    // The read of fileName ended: the macro added, or the user told why not.
+    void finishImport(const QString &fileName, const macroImportRun::Outcome &outcome);
+    // The imported macro's save ended (dropped: its events left out).
+    void importWritten(bool saved, int dropped);
+    // The import is over: the box goes.
+    void endImport();
     // ---- editing (DMacroPageEdit.cpp)
     bool hasSelectedMacro() const;
     bool hasSelectedEvent() const;
@@ -309,5 +324,10 @@ private:
     bool m_solidRows = false;
     TickClock m_tickClock;
     QString m_lastNotice;
+    // The import under way, its box, and whether the user cancelled it.
+    macroImportRun *m_importRun = nullptr;
+    QPointer<macroImportBox> m_importBox;
+    bool m_importCancelled = false;
+    bool m_importWriting = false;
     QString m_pendingNotice;
 };

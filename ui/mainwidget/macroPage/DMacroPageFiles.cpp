@@ -1,6 +1,7 @@
 // Import and export of single macros on the macro page: a macro row's menu
 // writes that macro into <name>.xml in a folder the user picks; the import
-// button adds the macro of such a file under a new index. Both are whole or
+// button adds the macro of such a file under a new index, read meanwhile on a
+// thread of its own behind a progress box with Cancel. Both are whole or
 // nothing: one save each.
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -13,6 +14,7 @@
 #include "core/utf8Text.h"
 #include "core/xmlInterface.h"
 #include "platform/exportFileName.h"
+#include "ui/mainwidget/macroPage/macroImportBox.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QDir>
@@ -86,19 +88,53 @@ void DMacroPage::on_pushButton_Import_clicked()
         showNotice(tr("Stop recording first"));
         return;
     }
+    if (m_importRun)
+        return;
     const QString fileName =
         questionSeam::openFileName(this, tr("Open macro file"), m_desktopPath, tr("Macro files(*.xml)"));
     if (fileName.isEmpty())
         return;
     if (!ensureMacroFile())
         return;
-    // Read as a stream, past the store: a file that is none of ours is
-    // refused at its first foreign element, one too long at the event after
-    // the limit, and nothing of it stays in memory.
-    const macroFileReader::Result source = macroFileReader::read(fileName, macroEvents::kMaxImportedEvents);
+    // Read as a stream, past the store, on a thread of its own: a file that
+    // is none of ours is refused at its first foreign element, one too long
+    // at the event after the limit, and nothing of it stays in memory.
+    QSet<int> usages;
+    for (int usage : qAsConst(m_keyCodeMap))
+        usages.insert(usage);
+    m_importRun = new macroImportRun(fileName, macroEvents::kMaxImportedEvents, usages, this);
+    m_importBox = new macroImportBox(tr("Importing the macro file: %1%"), tr("Cancel"), this);
+    connect(m_importBox, &macroImportBox::cancelled, this, &DMacroPage::cancelImport);
+    m_importRun->start([this](int percent) {
+                           if (m_importBox)
+                               m_importBox->setPercent(percent);
+                       },
+                       [this, fileName](const macroImportRun::Outcome &outcome) { finishImport(fileName, outcome); });
+}
+
+void DMacroPage::cancelImport()
+{
+    if (!m_importRun || m_importWriting)
+        return;
+    // Nothing of the file is taken, however far it was read.
+    m_importCancelled = true;
+    m_importRun->cancel();
+}
+
+void DMacroPage::finishImport(const QString &fileName, const macroImportRun::Outcome &outcome)
+{
+    const macroFileReader::Result &source = outcome.source;
+    if (m_importCancelled) {
+        endImport();
+        return;
+    }
+    if (source.verdict != macroFileReader::Verdict::Ok || outcome.checked.events.isEmpty())
+        endImport();
     switch (source.verdict) {
     case macroFileReader::Verdict::Ok:
         break;
+    case macroFileReader::Verdict::Cancelled:
+        return;
     case macroFileReader::Verdict::Missing:
         showNotice(tr("The chosen file is no longer there"));
         return;
@@ -114,10 +150,7 @@ void DMacroPage::on_pushButton_Import_clicked()
         showNotice(tr("The macro holds more than %1 events and is not imported").arg(macroEvents::kMaxImportedEvents));
         return;
     }
-    QSet<int> usages;
-    for (int usage : qAsConst(m_keyCodeMap))
-        usages.insert(usage);
-    const macroEvents::importedEvents checked = macroEvents::checkImportedEvents(source.events, usages);
+    const macroEvents::importedEvents &checked = outcome.checked;
     if (checked.events.isEmpty()) {
         // A macro that plays nothing: an empty one, or another program's
         // file that merely looks like ours.
@@ -143,22 +176,52 @@ void DMacroPage::on_pushButton_Import_clicked()
     name = macroEvents::unusedName(name, names);
     const QByteArray index = QByteArray::number(newIndex);
     const char *path = m_macroFilePath.constData();
-    bool ok;
+    const int dropped = checked.dropped;
+    bool written;
+    bool handedOver;
     {
-        // The macro with its events, or nothing.
+        // The macro with its events, or nothing. The file is replaced on
+        // the store's writer: the window does not wait for the disk.
         xmlBatchScope batch(m_xmlInterface, path);
-        ok = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
-             && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
-        ok = batch.commit() && ok;
+        written = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
+                  && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
+        handedOver = batch.commitInBackground(this, [this, dropped](bool saved) {
+            if (m_importWriting)
+                importWritten(saved, dropped);
+        });
     }
-    if (!ok) {
+    if (!written || !handedOver) {
+        endImport();
+        showNotice(tr("Import macro failed"));
+        return;
+    }
+    // Nothing can be called back now: the box stays, without its Cancel,
+    // until the file is written.
+    m_importWriting = true;
+    if (m_importBox)
+        m_importBox->setCancelEnabled(false);
+}
+
+void DMacroPage::importWritten(bool saved, int dropped)
+{
+    endImport();
+    if (!saved) {
         showNotice(tr("Import macro failed"));
         return;
     }
     loadMacroList();
-    if (checked.dropped > 0)
-        showNotice(tr("Import macro successful; %n event(s) could not be used and were left out", nullptr,
-                      checked.dropped));
+    if (dropped > 0)
+        showNotice(tr("Import macro successful; %n event(s) could not be used and were left out", nullptr, dropped));
     else
         showNotice(tr("Import macro successful"));
+}
+
+void DMacroPage::endImport()
+{
+    m_importCancelled = false;
+    m_importWriting = false;
+    if (m_importRun)
+        m_importRun->deleteLater();
+    m_importRun = nullptr;
+    delete m_importBox;
 }

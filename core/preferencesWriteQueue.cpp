@@ -1,0 +1,60 @@
+#include "core/preferencesWriteQueue.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace preferencesWriteQueue {
+
+namespace {
+
+// One thread: changes land in the order they were queued. It ends after a
+// while without work and starts again with the next change.
+QThreadPool &pool()
+{
+    static QThreadPool *writer = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *writer;
+}
+
+void waitOnQuit()
+{
+    static bool connected = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (connected || !app)
+        return;
+    connected = true;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { waitForAll(); }, Qt::DirectConnection);
+}
+
+} // namespace
+
+void queue(std::function<bool()> write, QObject *context, std::function<void(bool ok)> done)
+{
+    waitOnQuit();
+    QPointer<QObject> receiver(context);
+    pool().start([write = std::move(write), receiver, done = std::move(done)] {
+        const bool ok = write();
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!done || !app)
+            return;
+        // Through the application object, which outlives the receiver: the
+        // receiver is only looked at on its own thread.
+        QMetaObject::invokeMethod(
+            app, [receiver, done, ok] {
+                if (receiver)
+                    done(ok);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void waitForAll()
+{
+    pool().waitForDone();
+}
+
+} // namespace preferencesWriteQueue
