@@ -6,6 +6,7 @@ function(app_add_emu_test src)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     app_test_layer(${src} layer)
+    target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE ${layer} Qt5::Test zelvik-hidemu)
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -97,6 +98,7 @@ file(GLOB_RECURSE APP_LIGHTENG_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DI
 foreach(t IN LISTS APP_LIGHTENG_TESTS)
     get_filename_component(name ${t} NAME_WE)
     add_executable(${name} ${t})
+    target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE lightengine Qt5::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -140,6 +142,7 @@ set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAK
 # The clipboard's owner matters: run on a virtual X server with the xcb platform.
 find_program(XVFB_RUN xvfb-run)
 add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
+target_compile_options(x11_textPaste PRIVATE ${APP_TEST_COMPILE_OPTIONS})
 target_link_libraries(x11_textPaste PRIVATE zelvik_ui Qt5::Test Qt5::X11Extras zelvik-hidemu)
 if(XVFB_RUN)
     add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
@@ -443,3 +446,20 @@ foreach(_test tst_singleInstance tst_startConsole)
         add_dependencies(${_test} zelvik)
     endif()
 endforeach()
+
+# ---- the longest tests start first ----------------------------------------------
+# ctest starts the costliest tests first when it has no record of earlier runs
+# (a clean tree, CI): these take a minute or more of waiting on a busy
+# machine, and started last they would hold the run up alone. The figures are
+# seconds of one run on a loaded 8-core machine.
+set(_longTests emu_tst_firmwareUpgrade 130  emu_tst_replug 100  emu_tst_textContrast 60
+               tst_singleInstance 50  emu_tst_onboard 50  emu_tst_textFit 40
+               emu_tst_textFit_languages_1 25  emu_tst_textFit_languages_2 25
+               emu_tst_textFit_languages_3 25  emu_tst_textFit_languages_4 25
+               tst_pulseLoopbackCapture 25  tst_macroKill 25)
+while(_longTests)
+    list(POP_FRONT _longTests _test _seconds)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES COST ${_seconds})
+    endif()
+endwhile()
