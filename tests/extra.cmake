@@ -381,30 +381,21 @@ endforeach()
 # scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
 # accessibility bus): scripts/test.sh fails when one of them skips. The udev
 # netlink socket is the machine's own (a container may lack it), not a package.
-foreach(_test tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
-              tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader)
-    if(TEST ${_test})
-        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
-        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
-    endif()
-endforeach()
-if(TEST emu_tst_hidDeviceEvents)
-    set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
-endif()
 # The colour pickers place the cursor and read the window's own pixels, which
 # the offscreen platform the tests run on allows; the picture table is listed
-# by imagegen, which the build makes.
-foreach(_test tst_svColorArea tst_colorWheelTool tst_pictures)
+# by imagegen, which the build makes. Making a folder as another user
+# (tst_singleInstance) needs root, which CI has and a developer may not.
+set(_providedEnvironment tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
+                         tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader
+                         tst_svColorArea tst_colorWheelTool tst_pictures)
+foreach(_test ${_providedEnvironment} emu_tst_hidDeviceEvents tst_singleInstance)
     if(TEST ${_test})
         set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
-        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+        if(_test IN_LIST _providedEnvironment)
+            set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+        endif()
     endif()
 endforeach()
-# Making a folder as another user needs root, which CI has and a developer
-# may not.
-if(TEST tst_singleInstance)
-    set_tests_properties(tst_singleInstance PROPERTIES SKIP_RETURN_CODE 77)
-endif()
 
 # ---- a save's result cannot be dropped -----------------------------------------
 # Each file is compiled (syntax only, nothing written) with the flags and
