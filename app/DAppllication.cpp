@@ -11,6 +11,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "core/QtLinguist.h"
 #include "core/appPaths.h"
+#include "core/appPreferences.h"
 #include "core/damagedFiles.h"
 #include "core/preferencesFile.h"
 #include "core/settingsLeftovers.h"
@@ -81,7 +82,6 @@ DAppllication::~DAppllication()
     DSettingsDia::setLanguageLoader({});
     delete m_mainWidget;
     delete m_loginWidget;
-    delete m_settings;
     delete m_linguist;
 }
 
@@ -102,7 +102,7 @@ bool DAppllication::setLanguage(int index)
     bool loaded = false;
     const QString line = loadLanguage(index, &loaded);
     if (loaded)   // a failure is a warning of its own
-        DDataManager::getInstance()->writeLog(line);
+        DDataManager::getInstance()->writeLog(lcCore(), line);
     return loaded;
 }
 
@@ -124,7 +124,7 @@ QString DAppllication::loadLanguage(int index, bool *loaded)
 void DAppllication::initApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVIK_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);
 
     const int systemLanguage = getLinguist()->getSystemLanguage();
@@ -132,7 +132,8 @@ void DAppllication::initApplication()
     const QString userConfig = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
     // A damaged preferences file is set aside (and logged by the data manager's
     // own check) rather than rewritten from what the parser made of it.
-    const QString prefsPath = userConfig + QStringLiteral("/ZelvikConfig.ini");
+    appPreferences prefs(userConfig);
+    const QString prefsPath = prefs.filePath();
     // This copy holds the guard, so a lock of the preferences is a dead
     // copy's: Qt would wait 30 s for one it cannot read.
     const QStringList leftovers = SettingsLeftovers::removeFor(prefsPath);
@@ -144,10 +145,8 @@ void DAppllication::initApplication()
         DamagedFiles::report(prefsPath, aside, true);
         qCWarning(lcCore, "Preferences file was damaged; kept as %s", qPrintable(aside));
     }
-    m_settings = new QSettings(prefsPath, PreferencesFile::format());
-
     // The language in use is the one stored, and the settings show it.
-    startupPreferences::startLanguage(*m_settings, QDir(userConfig).exists(), systemLanguage, [this](int index) {
+    startupPreferences::startLanguage(prefs, QDir(userConfig).exists(), systemLanguage, [this](int index) {
         bool loaded = false;
         const QString line = loadLanguage(index, &loaded);
         if (loaded)
@@ -195,6 +194,7 @@ void DAppllication::notifyRunningInstance()
 
     if (connected) {
         m_isAlreadyRunning = true;
+        m_handedOver = true;
         QTextStream stream(&socket);
         const QStringList args = QCoreApplication::arguments();
         stream << (args.size() > 1 ? args.last() : QString());
@@ -213,6 +213,14 @@ void DAppllication::notifyRunningInstance()
         return;
     }
     startLocalServer();
+}
+
+QString DAppllication::alreadyRunningText() const
+{
+    const QString name = QCoreApplication::applicationName();
+    return m_handedOver ? QStringLiteral("%1 is already running: its window was brought to the front.").arg(name)
+                        : QStringLiteral("%1 is already running but does not answer; end it before starting it again.")
+                              .arg(name);
 }
 
 void DAppllication::startLocalServer()
@@ -258,7 +266,7 @@ void DAppllication::activateMainWindow()
 {
     if (!m_activationWindow)
         return;
-    DDataManager::getInstance()->writeLog(QStringLiteral("Another start asked for the window"));
+    DDataManager::getInstance()->writeLog(lcCore(), QStringLiteral("Another start asked for the window"));
     m_activationWindow->raise();
     m_activationWindow->activateWindow();
     m_activationWindow->setWindowState((m_activationWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -281,27 +289,27 @@ void DAppllication::onLoginFinished(bool bok)
 
     m_mainWidget = new DMainWidget;
     if (!m_languageLogLine.isEmpty())
-        DDataManager::getInstance()->writeLog(m_languageLogLine);
+        DDataManager::getInstance()->writeLog(lcCore(), m_languageLogLine);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 
     m_activationWindow = m_mainWidget;
     setActivationWindow(m_mainWidget);
     if (!SingleInstanceGuard::lastProblem().isEmpty())
-        DDataManager::getInstance()->writeLog(SingleInstanceGuard::lastProblem()
-                                              + QStringLiteral("; this copy runs without checking for another one"));
+        DDataManager::getInstance()->writeLog(lcCore(), SingleInstanceGuard::lastProblem()
+                                                            + QStringLiteral("; this copy runs without checking for another one"));
 
-    QSettings prefs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini"),
-                    PreferencesFile::format());
-    const bool autoStart = prefs.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const bool autoStart = appPreferences(DDataManager::getInstance()->getUserConfigPath()).autoStart().value_or(false);
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QStringLiteral("AutoUp"))) {
         // Without a tray icon nothing could bring a hidden window back.
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             m_mainWidget->hide();
-            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: the window stays in the tray"));
+            DDataManager::getInstance()->writeLog(
+                lcCore(), QStringLiteral("Started with the system: the window stays in the tray"));
         } else {
-            DDataManager::getInstance()->writeLog(QStringLiteral("Started with the system: no system tray, the window stays shown"));
+            DDataManager::getInstance()->writeLog(
+                lcCore(), QStringLiteral("Started with the system: no system tray, the window stays shown"));
         }
     }
 
@@ -364,7 +372,7 @@ void DAppllication::reportEarlierCrash()
     const QString dump = CrashHandler::takeUnreportedDump();
     if (dump.isEmpty())
         return;
-    DDataManager::getInstance()->writeLog(QStringLiteral("The previous run crashed; dump %1").arg(dump));
+    DDataManager::getInstance()->writeLog(lcCore(), QStringLiteral("The previous run crashed; dump %1").arg(dump));
     auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Exe Crash"),
                                 QStringLiteral("<FONT size=3><div><b>%1</b></div>")
                                     .arg(QObject::tr("I'm very sorroy for this crash !")),

@@ -10,7 +10,6 @@ class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
 class QLocalServer;
-class QSettings;
 
 // The application object: application font and options, interface language,
 // the single-instance channel (a local socket a later start uses to bring this
@@ -29,6 +28,9 @@ public:
     QtLinguist *getLinguist();
     // True when another copy of the program answered: this one must end with 1.
     bool isAlreadyRunning() const { return m_isAlreadyRunning; }
+    // The line a second start leaves on standard error before it ends: the
+    // running copy brought its window to the front, or it did not answer.
+    QString alreadyRunningText() const;
     DMainWidget *mainWidget() const { return m_mainWidget; }
     QString serverName() const { return m_serverName; }
 
@@ -53,11 +55,12 @@ private:
     DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_isAlreadyRunning = false;
+    // The running copy took this start's request (its window comes to the front).
+    bool m_handedOver = false;
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
     QPointer<QWidget> m_activationWindow;
     bool m_guardSaysRunning = false;
-    QSettings *m_settings = nullptr;
     // The start's language line, written to the log once the log is open.
     QString m_languageLogLine;
 };

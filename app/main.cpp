@@ -4,6 +4,8 @@
 #include "platform/log/logCategories.h"
 #include "platform/singleInstanceGuard.h"
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     CrashHandler::install();
@@ -13,7 +15,7 @@ int main(int argc, char *argv[])
     SingleInstanceGuard guard(QStringLiteral("KestrovaneKeyboard1.0"));
     const bool alreadyRunning = !guard.tryAcquire();
     if (alreadyRunning)
-        qCInfo(lcCore, "--------------- EXE already runing -----------------");
+        qCInfo(lcCore, "EXE already runing");
 
     // Frameless moving and global pop-up positions need X11; Wayland sessions
     // run the program through XWayland unless the user says otherwise.
@@ -27,7 +29,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
     DAppllication app(QStringLiteral("KestrovaneKeyboard1.0.0.0"), argc, argv, alreadyRunning);
-    if (app.isAlreadyRunning())
+    if (app.isAlreadyRunning()) {
+        std::fprintf(stderr, "%s\n", qPrintable(app.alreadyRunningText()));
         return DAppllication::secondInstanceExitCode;
+    }
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "core/DDataManager.h"
+#include "core/themePictures.h"
 
 #include "core/LogCollectClass.h"
 #include "core/appLog.h"
@@ -7,6 +8,7 @@
 #include "core/appPaths.h"
 #include "core/damagedFiles.h"
 #include "platform/autoStart.h"
+#include "core/appPreferences.h"
 #include "core/preferencesFile.h"
 #include "core/privateFolder.h"
 #include "platform/safeFile.h"
@@ -56,59 +58,61 @@ DDataManager::DDataManager()
 
     m_log = new LogCollectClass;
     m_log->openLog(AppPaths::toLocal8Bit(logPath).constData(), true);
-    writeLog(QStringLiteral("********************--------------------Start collect log:")
-             + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
+    const QString started =
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
+    writeLog(lcCore(), QStringLiteral("********************--------------------Start collect log:") + started);
     if (!appDataOk || !userConfigOk)
         qCWarning(lcCore, "Cannot create the application-data folders under %s", qPrintable(m_appDataPath));
     // Damaged files found before the log was open (the preferences) are
     // logged now.
-    DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(line); });
+    DamagedFiles::attachLog(this, [this](const QString &line) { writeLog(lcCore(), line); });
 
     // Saves cut short by a crash or a kill left their temporary files (ours
     // and Qt's), scratch folders and locks; a failed save sweeps its own
     // folder again.
     SafeFile::setSweptFolders({m_appDataPath});
-    const QString prefsPath = m_userConfigPath + QLatin1Char('/') + preferencesFileName();
+    appPreferences prefs(m_userConfigPath);
+    const QString prefsPath = prefs.filePath();
     const QStringList leftovers = SafeFile::removeLeftovers(m_appDataPath, kSweepDepth)
                                   + SafeFile::removeLeftoversOf(AutoStart::entryPath())
                                   + SettingsLeftovers::removeFor(prefsPath);
     for (const QString &left : leftovers)
-        writeLog(QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
+        writeLog(lcCore(), QStringLiteral("Removed %1, left by a save that did not finish").arg(left));
 
     const QString aside = PreferencesFile::setAsideIfCorrupt(prefsPath);
     if (!aside.isEmpty())
         DamagedFiles::report(prefsPath, aside, true);
-    QSettings prefs(prefsPath, PreferencesFile::format());
 
+    // A save that fails is logged by the preferences; the values in use stay.
     int themeIndex = 0;
-    if (prefs.contains(QStringLiteral("Theme/selectThemeIndex"))) {
-        themeIndex = prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    } else {
-        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-    }
+    if (const std::optional<int> stored = prefs.theme())
+        themeIndex = *stored;
+    else
+        static_cast<void>(prefs.setTheme(0));
 
-    if (prefs.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
-        m_bgImageUsing = prefs.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    if (const std::optional<bool> stored = prefs.backgroundImages()) {
+        m_bgImageUsing = *stored;
     } else {
         m_bgImageUsing = false;
-        prefs.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        static_cast<void>(prefs.setBackgroundImages(false));
     }
 
     QSettings defaults(defaultIniPath(), QSettings::IniFormat);
     if (!QFileInfo::exists(defaultIniPath()) || defaults.status() != QSettings::NoError)
-        writeLog(QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
+        writeLog(lcCore(),
+                 QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
     m_userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
 
     // A theme index the program cannot use is replaced, stored and told.
     const startupPreferences::choice theme = startupPreferences::theme(themeIndex, m_userConfig);
     if (theme.index != themeIndex) {
         if (!theme.notice.isEmpty()) {
-            writeLog(QStringLiteral("Theme index %1 in the preferences is not valid; theme %2 is used")
-                         .arg(themeIndex).arg(theme.index));
+            writeLog(lcCore(), QStringLiteral("Theme index %1 in the preferences is not valid; theme %2 is used")
+                                   .arg(themeIndex).arg(theme.index));
             startupPreferences::tellLater(theme.notice);
         }
         themeIndex = theme.index;
-        prefs.setValue(QStringLiteral("Theme/selectThemeIndex"), themeIndex);
+        static_cast<void>(prefs.setTheme(themeIndex));
     }
     m_themeIndex = themeIndex;
 
@@ -117,25 +121,14 @@ DDataManager::DDataManager()
     m_fixedFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
     const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-    QString oldVersion;
-    if (prefs.contains(QStringLiteral("oldVersion/VersionInfo"))) {
-        oldVersion = prefs.value(QStringLiteral("oldVersion/VersionInfo")).toString();
-    } else {
-        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-    }
-    if (version == oldVersion) {
-        m_versionChanged = false;
-    } else {
-        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-        m_versionChanged = true;
-    }
+    const std::optional<QString> oldVersion = prefs.lastVersion();
+    m_versionChanged = oldVersion.value_or(QString()) != version;
+    if (m_versionChanged)
+        static_cast<void>(prefs.setLastVersion(version));
 
     m_synchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
 
-    prefs.sync();
-    if (prefs.status() != QSettings::NoError)
-        writeLog(QStringLiteral("Cannot write preferences file %1").arg(prefs.fileName()));
     // Files made before (by an older version, or by Qt's own save of the
     // preferences) lose their group and other permissions; later saves keep
     // the mode.
@@ -154,14 +147,10 @@ QString DDataManager::getLogFilePath() const
     return m_log ? m_log->filePath() : QString();
 }
 
-void DDataManager::writeLog(const QString &text)
-{
-    writeLog(lcCore(), text);
-}
-
 void DDataManager::writeLog(const QLoggingCategory &category, const QString &text)
 {
-    AppLog::write(m_log, QtInfoMsg, category, text);
+    if (category.isInfoEnabled())
+        AppLog::write(m_log, QtInfoMsg, category, text);
 }
 
 QFont DDataManager::getFont(int kind) const
@@ -229,12 +218,15 @@ void DDataManager::setTheme(int index)
     m_themeIndex = index;
     const QString path = themeFilePath(index, m_userConfig);
     themeColorData colours;
+    int pictures = index;
     if (!loadThemeFile(path, &colours)) {
         // A theme the user supplied may be missing or broken; the built-in dark
         // theme keeps the window readable.
-        writeLog(QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
+        writeLog(lcCore(), QStringLiteral("Theme file %1 missing or unreadable; using the Black theme").arg(path));
         loadThemeFile(themeFilePath(0, false), &colours);
+        pictures = 0;
     }
+    themePictures::use(pictures);
     m_themeColor = colours;
     m_boldFont = QFont(m_themeColor.TextFont, 10, 75, false);
     m_normalFont = QFont(m_themeColor.TextFont, 10, 50, false);

@@ -44,9 +44,10 @@ public:
     QList<hidSupportInfo> getHidSupportList() const { return m_hidSupportList; }
     void setHidSupportList(const QList<hidSupportInfo> &list) { m_hidSupportList = list; }
 
-    // Appends one info line to the log (UTF-8), in zelvik.core or the
-    // category given; safe from any thread.
-    void writeLog(const QString &text);
+    // Appends one info line of category to the log (UTF-8), as
+    // qCInfo(category) would: nothing while the logging rules turn the
+    // category's info lines off (QT_LOGGING_RULES="zelvik.ui.info=false").
+    // Safe from any thread.
     void writeLog(const QLoggingCategory &category, const QString &text);
 
     bool isUseLocalFont() const { return m_useLocalFont; }
@@ -79,7 +80,6 @@ public:
     int getCurrentAppIndexNum() const { return m_appIndexNum; }
     void setCurrentAppIndexNum(int number) { m_appIndexNum = number; }
 
-    static QString preferencesFileName() { return QStringLiteral("ZelvikConfig.ini"); }
     static QString defaultIniPath() { return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini"); }
     static QString themeFilePath(int index, bool userConfig);
 

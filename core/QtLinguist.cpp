@@ -17,7 +17,7 @@ QtLinguist::QtLinguist()
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_languageMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
-    qCDebug(lcCore) << "--------------------language mapCount:" << m_languageMap.size();
+    qCDebug(lcCore) << "language mapCount:" << m_languageMap.size();
 }
 
 QtLinguist::~QtLinguist()
@@ -55,7 +55,18 @@ bool QtLinguist::setLanguage(int index)
     // the windows renew their texts.
     applyLanguageFonts(index);
     QCoreApplication::installTranslator(m_translator);
+    // Mirrored as a whole: every layout, the title bar's buttons and the
+    // pages' columns. After installing: the application takes the direction
+    // its language-change event finds in the translations (none of ours
+    // names one), and this one replaces it.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(layoutDirectionOf(index));
     return true;
+}
+
+Qt::LayoutDirection QtLinguist::layoutDirectionOf(int index)
+{
+    return index == Arabic ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QString QtLinguist::hanFontFamily(int index)

@@ -32,9 +32,13 @@ public:
     QtLinguist();
     ~QtLinguist() override;
 
-    // Loads and installs language index; false (current translation kept) when
-    // the index is unknown or its file cannot be loaded.
+    // Loads and installs language index and lays the application out in the
+    // language's direction (right to left for Arabic); false (current
+    // translation and direction kept) when the index is unknown or its file
+    // cannot be loaded.
     bool setLanguage(int index);
+    // The direction the windows are laid out in for language index.
+    static Qt::LayoutDirection layoutDirectionOf(int index);
     // The language number that fits the system locale (English when none fits).
     static int getSystemLanguage();
     static int languageForLocale(const QLocale &locale);

@@ -8,10 +8,9 @@ QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **ar
 {
 }
 
-void QtSingleApplication::setActivationWindow(QWidget *window, bool activateOnMessage)
+void QtSingleApplication::setActivationWindow(QWidget *window)
 {
     m_activationWindow = window;
-    m_activateOnMessage = activateOnMessage;
 }
 
 void QtSingleApplication::activateWindow()

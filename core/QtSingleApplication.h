@@ -16,7 +16,7 @@ public:
     QtSingleApplication(const QString &id, int &argc, char **argv);
 
     QString id() const { return m_id; }
-    void setActivationWindow(QWidget *window, bool activateOnMessage = true);
+    void setActivationWindow(QWidget *window);
     QWidget *activationWindow() const { return m_activationWindow; }
 
 public slots:
@@ -26,5 +26,4 @@ public slots:
 private:
     QString m_id;
     QPointer<QWidget> m_activationWindow;
-    bool m_activateOnMessage = true;
 };

@@ -1,4 +1,5 @@
 #include "core/appPaths.h"
+#include "core/themePictures.h"
 #include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ static void initAppResourcesOnce()
         return;
     done = true;
     Q_INIT_RESOURCE(resources);
+    // Icons for the pages before any theme is chosen: the first theme's.
+    if (themePictures::inUse() == 0)
+        themePictures::use(0);
 }
 
 namespace AppPaths {

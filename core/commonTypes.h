@@ -7,6 +7,10 @@
 #include <QMetaType>
 #include <cstdint>
 
+// The kind of a device, with the values the enumeration, the files and the
+// device's reports give it.
+enum class deviceKind : int32_t { keyboard = 0, mouse = 1 };
+
 // One device found by the enumeration.
 struct hidStructInfo
 {
@@ -17,7 +21,7 @@ struct hidStructInfo
     char product[64] = {};
     char hidName[128] = {};       // model name; "Hid Name" until the identity is known
     char firmwareKey[128] = {};   // identity fields 0 to 3 joined without commas
-    int32_t type = 0;             // 0 keyboard, 1 mouse
+    deviceKind type = deviceKind::keyboard;
 };
 
 // A device's identity as answered to the identity query.

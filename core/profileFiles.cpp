@@ -13,15 +13,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-void logLine(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(lcCore(), text);
-}
-
-} // namespace
-
 profileFiles::profileFiles(QObject *parent) : QObject(parent) {}
 
 bool profileFiles::isProfileDocument(const QString &fileName)
@@ -83,15 +74,13 @@ profileFiles::outcome profileFiles::add(const QByteArray &path, bool mouse, cons
         // A profile whose defaults could not all be written goes again
         // before the save: the file keeps the profiles it had.
         if (made && !added && !m_xml->deleteElementByValue(path.constData(), key.constData()))
-            logLine(QStringLiteral("---------- *** Profile %1 half made: %2 *** ----------")
-                        .arg(index)
-                        .arg(QFile::decodeName(path)));
+            DDataManager::getInstance()->writeLog(
+                lcCore(), QStringLiteral("Profile %1 half made: %2").arg(index).arg(QFile::decodeName(path)));
         saved = batch.commit();
     }
     if (!added || !saved) {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be added: %2 *** ----------")
-                    .arg(index)
-                    .arg(QFile::decodeName(path)));
+        DDataManager::getInstance()->writeLog(
+            lcCore(), QStringLiteral("Profile %1 could not be added: %2").arg(index).arg(QFile::decodeName(path)));
         return outcome::Failed;
     }
     *newIndex = index;
@@ -109,9 +98,8 @@ profileFiles::outcome profileFiles::importFrom(const QByteArray &path, const QSt
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
         qCDebug(lcCore) << " key:" << it.key() << " Value:" << it.value();
     if (entries.isEmpty() || entries.size() > kMaxProfiles) {
-        logLine(QStringLiteral("---------- *** Import: %1 is no profile file (%2 profiles) *** ----------")
-                    .arg(fileName)
-                    .arg(entries.size()));
+        DDataManager::getInstance()->writeLog(
+            lcCore(), QStringLiteral("Import: %1 is no profile file (%2 profiles)").arg(fileName).arg(entries.size()));
         return outcome::NotProfileFile;
     }
     const QByteArray key = entries.lastKey().toLatin1();
@@ -191,13 +179,13 @@ profileFiles::outcome profileFiles::remove(const QByteArray &path, const QString
         deleted = batch.commit() && deleted;
     }
     if (!deleted) {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be deleted: %2 *** ----------")
-                    .arg(index, QFile::decodeName(path)));
+        DDataManager::getInstance()->writeLog(
+            lcCore(), QStringLiteral("Profile %1 could not be deleted: %2").arg(index, QFile::decodeName(path)));
         return outcome::Failed;
     }
     if (!keyBindingReferences::resetToDefault(m_xml, otherKeys, KEY_OPERATE_SWITCH_PROFILE, number)) {
-        logLine(QStringLiteral("---------- *** Profile %1 deleted, its switch keys on the on-board layers kept *** ----------")
-                    .arg(index));
+        DDataManager::getInstance()->writeLog(
+            lcCore(), QStringLiteral("Profile %1 deleted, its switch keys on the on-board layers kept").arg(index));
         return outcome::KeysLeft;
     }
     return outcome::Done;

@@ -1,8 +1,9 @@
 #include "core/startupPreferences.h"
 
+#include "core/appPreferences.h"
+
 #include <QCoreApplication>
 #include <QMutex>
-#include <QSettings>
 
 namespace startupPreferences {
 
@@ -66,20 +67,17 @@ choice theme(int stored, bool userConfig)
     return c;
 }
 
-int startLanguage(QSettings &prefs, bool storedCounts, int systemLanguage, const std::function<bool(int)> &load)
+int startLanguage(appPreferences &prefs, bool storedCounts, int systemLanguage,
+                  const std::function<bool(int)> &load)
 {
-    const QString key = QStringLiteral("Language/selectLanguageIndex");
     int stored = -1;
-    if (storedCounts && prefs.contains(key)) {
-        bool number = false;
-        stored = prefs.value(key).toInt(&number);
-        if (!number)
-            stored = 0;   // not a number: not valid either
-    }
+    if (storedCounts)
+        stored = prefs.language().value_or(-1);   // not a number: 0, not valid either
     const choice c = language(stored, systemLanguage, load);
     if (!c.notice.isEmpty())
         tellLater(c.notice);
-    prefs.setValue(key, c.index);
+    // A failed save is logged; the language in use stays.
+    static_cast<void>(prefs.setLanguage(c.index));
     return c.index;
 }
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-class QSettings;
+class appPreferences;
 
 namespace startupPreferences {
 
@@ -36,10 +36,11 @@ choice language(int stored, int systemLanguage, const std::function<bool(int)> &
 choice theme(int stored, bool userConfig);
 
 // At start: reads the stored language from prefs (none when it has no such
-// key, or when the preferences folder is new), loads the language to use
-// through load, stores it and queues the notice (tellLater). The index in
-// use.
-int startLanguage(QSettings &prefs, bool storedCounts, int systemLanguage, const std::function<bool(int)> &load);
+// key, or when storedCounts is false: the preferences folder is new), loads
+// the language to use through load, stores it and queues the notice
+// (tellLater). The index in use.
+int startLanguage(appPreferences &prefs, bool storedCounts, int systemLanguage,
+                  const std::function<bool(int)> &load);
 
 // Notices for the main window, told once when it shows; taking them empties
 // the list.

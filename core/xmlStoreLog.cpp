@@ -9,7 +9,7 @@
 void xmlStoreDefaultLog(const QString &line)
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        DDataManager::getInstance()->writeLog(line);
+        DDataManager::getInstance()->writeLog(lcCore(), line);
     else
         qCWarning(lcCore, "%s", qUtf8Printable(line));
 }

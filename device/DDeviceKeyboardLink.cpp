@@ -127,11 +127,6 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     delete m_hidCmdSend;
 }
 
-void DDeviceKeyboardLink::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcDevice(), text);
-}
-
 bool DDeviceKeyboardLink::onOwnerThread() const
 {
     return QThread::currentThread() == thread();
@@ -171,11 +166,13 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo info)
     m_hidCmdSend->setHidInterface(m_mainHidInterFace);
     m_mainHidInterFace->setInputHandler(this);
     const QString path = QString::fromLocal8Bit(info.hidPath);
+    const QString model = QString::fromUtf8(info.hidName);
     if (m_mainHidInterFace->hidOpenPath(ushort(info.vid), ushort(info.pid), path) != 0) {
-        logLine(QStringLiteral("------------------------- *** Open hid device failed *** --------------------------"));
+        DDataManager::getInstance()->writeLog(lcDevice(),
+                                              QStringLiteral("Open hid device failed: %1 at %2").arg(model, path));
     } else {
-        logLine(QStringLiteral("------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:")
-                + path);
+        DDataManager::getInstance()->writeLog(lcDevice(),
+                                              QStringLiteral("Open hid device successful: %1 at %2").arg(model, path));
         m_mainHidInterFace->start(QThread::InheritPriority);
     }
 }
@@ -219,7 +216,8 @@ void DDeviceKeyboardLink::closeHidDevice()
         // would stay pressed. Bounded, for a device that stopped taking
         // writes.
         if (held && m_mainHidInterFace->isHidOpen() && !m_mainHidInterFace->waitCommandsWritten(kReleaseWrittenMs))
-            logLine(QStringLiteral("The released keys could not all be written before the device closed"));
+            DDataManager::getInstance()->writeLog(
+                lcDevice(), QStringLiteral("The released keys could not all be written before the device closed"));
         // Also when the worker ended itself (its device went): its
         // handshake stops and its thread has ended when this returns.
         m_mainHidInterFace->hidClose();
@@ -403,13 +401,12 @@ void DDeviceKeyboardLink::waitForMacroThreads()
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
-    logLine(QStringLiteral("USB serial port [Open] successful ..."));
-    logLine(QStringLiteral(" Connect hidName:") + QString::fromUtf8(m_hidInfo.hidName));
+    qCDebug(lcDevice).noquote() << "USB serial port [Open] successful:" << QString::fromUtf8(m_hidInfo.hidName);
 }
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
-    logLine(errorInfo);
+    DDataManager::getInstance()->writeLog(lcDevice(), errorInfo);
     emit sigHidWriteErrorInfo(errorInfo);
 }
 
@@ -418,8 +415,8 @@ void DDeviceKeyboardLink::onHidDeviceDisconnected(QString hidPath)
     if (m_disconnectTold)
         return;
     m_disconnectTold = true;
-    logLine(QStringLiteral("Hid device disconnected, its link is closed; hidPath:")
-            + hidPath);
+    DDataManager::getInstance()->writeLog(
+        lcDevice(), QStringLiteral("Hid device disconnected, its link is closed; hidPath:") + hidPath);
     closeHidDevice();
     emit sigDeviceDisconnected(hidPath);
 }
@@ -431,7 +428,7 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, i
     if (data.size() < hidReportData::size)
         return;
     const auto *report = reinterpret_cast<const unsigned char *>(data.constData());
-    if (m_hidInfo.type == 1)
+    if (m_hidInfo.type == deviceKind::mouse)
         parseMouseReport(report);
     else
         parseKeyboardReport(report);
@@ -469,7 +466,8 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &dat
         const QString preset = hidReport::serialNumberPresent(m_presetSN.toStdString()) ? m_presetSN : QString();
         const QString written = m_hidCmdSend ? m_hidCmdSend->send0x16Cmd(preset) : QString();
         if (!hidReport::serialNumberPresent(written.toStdString())) {
-            logLine(QStringLiteral("Device SN could not be written: the device stays not ready"));
+            DDataManager::getInstance()->writeLog(
+                lcDevice(), QStringLiteral("Device SN could not be written: the device stays not ready"));
             m_hidSN.clear();
             updateReadiness();
             return;
@@ -506,19 +504,17 @@ void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)
     const QString name = QString::fromUtf8(m_hidInfo.hidName);
     switch (data[1]) {
     case HID_CMD_LIGHT_MODE_LIST:
-        logLine(QStringLiteral("---------- *** Recvive [Light Mode Info] Successful *** ---------- "));
         m_keyboardLightModes = toInfo(hidReport::lightModeList(data));
-        logLine(QStringLiteral("-------------[Keyboard] hidName:%1 lightTypeList Num:%2  SpeedMax:%3  BrightnessMax:%4")
-                    .arg(name).arg(m_keyboardLightModes.lightTypeList.size())
-                    .arg(m_keyboardLightModes.speedMax).arg(m_keyboardLightModes.brightnessMax));
+        qCDebug(lcDevice, "Key light modes of %s: %d, speed max %d, brightness max %d", qUtf8Printable(name),
+                int(m_keyboardLightModes.lightTypeList.size()), m_keyboardLightModes.speedMax,
+                m_keyboardLightModes.brightnessMax);
         if (m_hidCmdSend)
             m_hidCmdSend->send0x02Cmd();
         break;
     case HID_CMD_SIDE_LIGHT_MODE_LIST:
         m_sideLightModes = toInfo(hidReport::lightModeList(data));
-        logLine(QStringLiteral("-------------[Side] hidName:%1 lightTypeList Num:%2  SpeedMax:%3  BrightnessMax:%4")
-                    .arg(name).arg(m_sideLightModes.lightTypeList.size())
-                    .arg(m_sideLightModes.speedMax).arg(m_sideLightModes.brightnessMax));
+        qCDebug(lcDevice, "Side light modes of %s: %d, speed max %d, brightness max %d", qUtf8Printable(name),
+                int(m_sideLightModes.lightTypeList.size()), m_sideLightModes.speedMax, m_sideLightModes.brightnessMax);
         m_keyListsReceived = true;
         m_lightReactionEnabled = true;
         updateReadiness();
@@ -528,9 +524,9 @@ void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)
         m_mouseAroundLightModes = toInfo(lists[0]);
         m_mouseScrollLightModes = toInfo(lists[1]);
         m_mouseLogoLightModes = toInfo(lists[2]);
-        logLine(QStringLiteral("----------------------------------- 01 lightTypeList.size:%1").arg(m_mouseAroundLightModes.lightTypeList.size()));
-        logLine(QStringLiteral("----------------------------------- 02 scrollLightTypeList.size:%1").arg(m_mouseScrollLightModes.lightTypeList.size()));
-        logLine(QStringLiteral("----------------------------------- 03 logoLightTypeList.size:%1").arg(m_mouseLogoLightModes.lightTypeList.size()));
+        qCDebug(lcDevice, "Mouse light modes of %s: ring %d, scroll %d, logo %d", qUtf8Printable(name),
+                int(m_mouseAroundLightModes.lightTypeList.size()), int(m_mouseScrollLightModes.lightTypeList.size()),
+                int(m_mouseLogoLightModes.lightTypeList.size()));
         m_keyListsReceived = true;
         m_lightReactionEnabled = true;
         updateReadiness();
@@ -545,8 +541,6 @@ void DDeviceKeyboardLink::handleLightModeReply(const unsigned char *data)
 
 void DDeviceKeyboardLink::finishWork(ownerWork work)
 {
-    for (const QString &line : qAsConst(work.logLines))
-        logLine(line);
     if (work.steps.empty())
         return;
     auto run = [steps = std::move(work.steps)]() {
@@ -613,7 +607,7 @@ void DDeviceKeyboardLink::parseKeyboardReport(const unsigned char *data)
         handleLightModeReply(data);
         break;
     case HID_CMD_WRITE_SERIAL_NUMBER:
-        logLine(QStringLiteral("-------------------------- *** 0x16 write Successful *** -----------------------"));
+        qCDebug(lcDevice, "Serial number written (0x16)");
         break;
     case HID_CMD_ONBOARD_MACRO:
         emit sigRuningOnboard0x19Cmd();
@@ -653,7 +647,7 @@ void DDeviceKeyboardLink::parseKeyboardLocked(const unsigned char *data, const k
             if (now[i] >= 1 && now[i] <= 3)
                 errorState = true;
         if (errorState) {
-            work->logLines.append(QStringLiteral("------------------------- [Key] roll-over report ignored"));
+            qCDebug(lcDevice, "Roll-over key report ignored");
         } else {
             const uchar *old = m_lastKeyState;
             auto occurs = [](const uchar *state, uchar usage) {
@@ -710,8 +704,8 @@ void DDeviceKeyboardLink::parseKeyboardLocked(const unsigned char *data, const k
             *last[k] = now;
         }
         sendOrFollow(work, &DDeviceKeyboardLink::sendMultimedia);
-        work->logLines.append(QStringLiteral("------------------------- [Media] TemporaryNum:%1 [Browser]TemporaryNum:%2 [Tools] TemporaryNum:%3")
-                                  .arg(m_mediaTemporaryNum).arg(m_browserTemporaryNum).arg(m_toolsTemporaryNum));
+        qCDebug(lcDevice, "Multimedia bits taken out: media %d, browser %d, tools %d", int(m_mediaTemporaryNum),
+                int(m_browserTemporaryNum), int(m_toolsTemporaryNum));
         break;
     }
     default:
@@ -795,28 +789,27 @@ void DDeviceKeyboardLink::parseMouseLocked(const unsigned char *data, const keyB
         if (buttons != last) {
             for (int bit = 0; bit < 6; ++bit)
                 if ((buttons & (1 << bit)) && !(last & (1 << bit))) {
-                    work->logLines.append(QStringLiteral("-------- 1 Key Press:%1").arg(m_mouseButtonBits[bit]));
+                    qCDebug(lcDevice, "Mouse button pressed: %d", int(m_mouseButtonBits[bit]));
                     runMouseKeyActionLocked(m_mouseButtonBits[bit], 1, profile, work);
                 }
             for (int bit = 0; bit < 6; ++bit)
                 if (!(buttons & (1 << bit)) && (last & (1 << bit))) {
-                    work->logLines.append(QStringLiteral("-------- 3 Key Release:%1").arg(m_mouseButtonBits[bit]));
+                    qCDebug(lcDevice, "Mouse button released: %d", int(m_mouseButtonBits[bit]));
                     runMouseKeyActionLocked(m_mouseButtonBits[bit], 0, profile, work);
                 }
         }
         last = buttons;
-        work->logLines.append(QStringLiteral("------------------------- *** [MouseKey] m_temporaryNum:%1").arg(m_temporaryNum));
+        qCDebug(lcDevice, "Mouse button bits taken out: %d", int(m_temporaryNum));
         out[6] = uchar(data[6] & ~m_temporaryNum);
         if (m_mouseEmulationActive) {
             out[6] = m_mouseSendBuf[0];
             out[11] = m_mouseSendBuf[1];
         }
     } else if (wheelByte != 0) {
-        work->logLines.append(wheelByte == 1 ? QStringLiteral("-------------- MouseKey_Scroll Up 0x01 ------------")
-                                             : QStringLiteral("-------------- MouseKey_Scroll Down 0xff ------------"));
+        qCDebug(lcDevice, "Mouse wheel %s", wheelByte == 1 ? "up" : "down");
     } else {
         if (last != 0) {
-            work->logLines.append(QStringLiteral("-------- End Key release:%1  data[6]:0").arg(last));
+            qCDebug(lcDevice, "Mouse buttons all released (last %d)", int(last));
             const uchar held = last;
             last = 0;
             for (int bit = 0; bit < 6; ++bit)
@@ -983,7 +976,7 @@ void DDeviceKeyboardLink::runMouseKeyActionLocked(int code, int pressed, const k
             return;
         const keyBinding b = profile.find(code);
         if (code == kMouseDpiButton && b.operateType == -1) {
-            work->logLines.append(QStringLiteral("----------------------- *** [DPI is pressed] *** -----------------------"));
+            qCDebug(lcDevice, "DPI button pressed");
             work->steps.push_back([this]() { emit sigMouseTriggeredDPIkey(); });
         }
         heldAction a;
@@ -1090,7 +1083,7 @@ DDeviceKeyboardLink::heldAction DDeviceKeyboardLink::performPress(const keyBindi
                     return;
                 if (launcher::ownWindowActive()) {
                     m_closedOwnWindow.insert(id);
-                    logLine(QStringLiteral("---------------------------------- *** GetActiveWindow: own window"));
+                    qCDebug(lcDevice, "Close window: the active window is our own");
                     emit sigCloseWindowForThis();
                     return;
                 }
@@ -1241,7 +1234,8 @@ void DDeviceKeyboardLink::sendKeyCombinationLocked(const QByteArray &value, int 
 {
     const QList<QByteArray> parts = value.split(',');
     if (parts.size() != 2) {
-        logLine(QStringLiteral("[Combination] unreadable value:") + QString::fromUtf8(value));
+        DDataManager::getInstance()->writeLog(
+            lcDevice(), QStringLiteral("[Combination] unreadable value:") + QString::fromUtf8(value));
         return;
     }
     const int modifiers = leadingNumber(parts[0]) & 0xFF;
@@ -1404,7 +1398,8 @@ void DDeviceKeyboardLink::pasteTextForKey(int id, const QString &text, bool send
         if (!self)
             return;
         if (!owned) {
-            self->logLine(QStringLiteral("[Text] not pasted: the clipboard does not hold the text"));
+            DDataManager::getInstance()->writeLog(
+                lcDevice(), QStringLiteral("[Text] not pasted: the clipboard does not hold the text"));
             return;
         }
         std::lock_guard<std::mutex> lock(self->m_keyLock);
@@ -1437,7 +1432,7 @@ void DDeviceKeyboardLink::launchApplication(QString path, int pressed)
     if (!pressed)
         return;
     if (!launcher::launch(path))
-        logLine(QStringLiteral("[Launch] could not start:") + path);
+        DDataManager::getInstance()->writeLog(lcDevice(), QStringLiteral("[Launch] could not start:") + path);
 }
 
 void DDeviceKeyboardLink::runShortcut(int function, int pressed)
@@ -1448,8 +1443,7 @@ void DDeviceKeyboardLink::runShortcut(int function, int pressed)
 
 void DDeviceKeyboardLink::runShortcutLocked(int function, int pressed)
 {
-    logLine(QStringLiteral("------------------------------------------ ***Start*** ------------------------------------------ flag:%1")
-                .arg(pressed));
+    qCDebug(lcDevice, "Shortcut %d %s", function, pressed ? "pressed" : "released");
     shortcutKeys keys;
     if (!shortcutTarget(function, &keys))
         return;

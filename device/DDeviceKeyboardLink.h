@@ -205,7 +205,6 @@ private:
     {
         std::vector<std::function<void()>> steps;
         bool answerFollows = false;
-        QStringList logLines;
     };
     // What the press of one key performed, so that its release undoes it.
     struct heldAction
@@ -273,8 +272,7 @@ private:
     // Asks every playback thread to stop and waits until each has ended.
     void waitForMacroThreads();
     void forgetMacroThread(playMacroThread *thread);
-    void logLine(const QString &text) const;
-    bool isKeyboard() const { return m_deviceKind.load() == 0; }
+    bool isKeyboard() const { return m_deviceKind.load() == deviceKind::keyboard; }
     bool onOwnerThread() const;
 
     int m_threadIndex = 0;
@@ -286,7 +284,7 @@ private:
     QByteArray m_profilePath;
     int m_currentProfileIndex = 1;
     std::atomic<bool> m_lightReactionEnabled{false};
-    std::atomic<int> m_deviceKind{0};
+    std::atomic<deviceKind> m_deviceKind{deviceKind::keyboard};
     QString m_hidSN;
     // The key functions in use: swapped whole (std::atomic_load/store).
     std::shared_ptr<const keyBindingSnapshot> m_bindings;

@@ -93,7 +93,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString deviceName, QObject 
 
 MainHidInterFace::~MainHidInterFace()
 {
-    qCDebug(lcHid) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(lcHid) << "MainHidInterFace::~MainHidInterFace() ........";
     // A running thread must not outlive its object.
     hidClose();
     joinWorker();
@@ -116,14 +116,14 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
         m_hidPath = path;
         m_pathIsCol06 = path.contains(QLatin1String("col06"));
     }
-    qCDebug(lcHid) << "________________________ MainHidInterFace hidOpenPath:" << path;
+    qCDebug(lcHid) << "MainHidInterFace hidOpenPath:" << path;
     hid_device *handle = hid_open_path(hidPathLayer::openPathBytes(path).constData());
     if (!handle) {
-        qCDebug(lcHid) << "Unable to open device\n";
+        qCDebug(lcHid) << "Unable to open device";
         m_isOpen = false;
         return -1;
     }
-    qCDebug(lcHid) << "Open device success\n";
+    qCDebug(lcHid) << "Open device success";
     {
         std::lock_guard<std::mutex> w(m_writePhaseLock);
         std::lock_guard<std::mutex> r(m_readPhaseLock);
@@ -133,9 +133,9 @@ int MainHidInterFace::hidOpenPath(ushort vid, ushort pid, QString path)
     m_isOpen = true;
     hidReportData inquiry = hidReport::inquiry(HID_CMD_SERIAL_NUMBER);
     if (hidWriteData(inquiry.bytes(), hidReportData::size) < 0)
-        qCDebug(lcHid) << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcHid) << "Inquire [Device SN] Failed";
     else
-        qCDebug(lcHid) << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+        qCDebug(lcHid) << "Inquire [Device SN 0x15] Successful";
     m_ShakeHandsRunNum = 0;
     // The reader sends the handshakes once the caller has started it.
     m_nextShakeHands = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
@@ -501,8 +501,8 @@ void MainHidInterFace::onShakeHandsRuning()
         return;
     hidReportData report = hidReport::handshake(m_isAppMode);
     if (hidWriteData(report.bytes(), hidReportData::size) < 0)
-        qCDebug(lcHid) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << m_strHidName
-                 << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+        qCDebug(lcHid) << "ShakeHands Failed [MainHidInterFace] m_strHidName:" << m_strHidName
+                 << "Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
     else
         ++m_ShakeHandsRunNum;
 }
@@ -563,7 +563,7 @@ void MainHidInterFace::run()
     if (!m_isOpen)
         return;
     if (!m_hidHandle) {
-        qCDebug(lcHid) << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
+        qCDebug(lcHid) << "MainHidInterFace::run Error";
         return;
     }
     m_writerThread = std::thread([this] {
@@ -759,7 +759,7 @@ void MainHidInterFace::readerLoop()
                 continue;
             const QByteArray report(reinterpret_cast<const char *>(block), hidReportData::size);
             if (block[1] == HID_CMD_SERIAL_NUMBER) {
-                qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
+                qCDebug(lcHid) << "[hid_read Read 0x15]";
                 emit sigHidSnGetOver(this, report, m_strHidName);
             }
             emit sigHidDataArrived(report, n, m_threadIndex);
@@ -852,7 +852,7 @@ bool MainHidInterFace::sendIdentityInquiry(identityQuery &q)
     const int written = hid_write(q.handle, inquiry.bytes(), hidReportData::size);
     if (written < 0) {
         const QString error = QStringLiteral("hid_write identity ERROR:[%1] %2").arg(written).arg(hidErrorText(q.handle));
-        DDataManager::getInstance()->writeLog(error);
+        DDataManager::getInstance()->writeLog(lcHid(), error);
         emit sigHidWriteErrorInfo(error);
         finishIdentityQuery(q, QStringLiteral("Keyboard Name"));
         return false;
@@ -879,8 +879,9 @@ void MainHidInterFace::startIdentityQuery(identityQuery &q)
     for (int attempt = 0; attempt < 4 && !q.handle && !node.isEmpty(); ++attempt)
         q.handle = hid_open_path(node.constData());
     if (!q.handle) {
-        qCDebug(lcHid) << "\nUnable to open Hid\n";
-        DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        qCDebug(lcHid) << "Unable to open Hid";
+        DDataManager::getInstance()->writeLog(
+            lcHid(), QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         finishIdentityQuery(q, QStringLiteral("Open error"));
         return;
     }
@@ -906,7 +907,8 @@ void MainHidInterFace::readIdentityAnswer(identityQuery &q)
         text = QString::fromLatin1(hidReport::text(buf).c_str());
         if (!text.contains(QLatin1Char(':')))
             break;
-        DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        DDataManager::getInstance()->writeLog(
+            lcHid(), QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
         if (q.inquiries >= kIdentityTries) {
             finishIdentityQuery(q, QStringLiteral("Keyboard Name"));
             return;
@@ -948,7 +950,7 @@ void MainHidInterFace::readIdentityAnswer(identityQuery &q)
         const QString value = version + QStringLiteral("---") + QString::fromLatin1(date.c_str());
         copyText(record.key, sizeof record.key, key.toLatin1());
         copyText(record.value, sizeof record.value, value.toLatin1());
-        qCDebug(lcHid) << "------------------------------- Key:" << key << "  Value:" << value;
+        qCDebug(lcHid) << "Key:" << key << "Value:" << value;
         m_firmwareDateMap.insert(q.path, record);
     }
     finishIdentityQuery(q, model);
@@ -1002,11 +1004,12 @@ void MainHidInterFace::noteIdentityResult(const QString &path, const QString &mo
         const int delay = kIdentityRetryFirstMs << (failures - 1);
         m_identityRetryPaths.append(path);
         m_identityRetryDelayMs = m_identityRetryDelayMs > 0 ? qMin(m_identityRetryDelayMs, delay) : delay;
-        DDataManager::getInstance()->writeLog(QStringLiteral("Identity of %1 not read (%2, try %3 of %4); asked again in %5 ms")
-                                                  .arg(path, model)
-                                                  .arg(failures)
-                                                  .arg(kIdentityAttempts)
-                                                  .arg(delay));
+        DDataManager::getInstance()->writeLog(
+            lcHid(), QStringLiteral("Identity of %1 not read (%2, try %3 of %4); asked again in %5 ms")
+                         .arg(path, model)
+                         .arg(failures)
+                         .arg(kIdentityAttempts)
+                         .arg(delay));
         return;
     }
     m_identityFailures.remove(path);
@@ -1016,10 +1019,11 @@ void MainHidInterFace::noteIdentityResult(const QString &path, const QString &mo
     const QString product = QString::fromLatin1(info.product).trimmed();
     const QString ids = QStringLiteral("%1:%2").arg(info.vid, 4, 16, QLatin1Char('0')).arg(info.pid, 4, 16, QLatin1Char('0')).toUpper();
     const QString name = product.isEmpty() ? ids : QStringLiteral("%1 (%2)").arg(product, ids);
-    DDataManager::getInstance()->writeLog(QStringLiteral("Identity of %1 not read after %2 tries (%3); the device is left out")
-                                              .arg(path)
-                                              .arg(kIdentityAttempts)
-                                              .arg(model));
+    DDataManager::getInstance()->writeLog(
+        lcHid(), QStringLiteral("Identity of %1 not read after %2 tries (%3); the device is left out")
+                     .arg(path)
+                     .arg(kIdentityAttempts)
+                     .arg(model));
     emit sigDeviceNotIdentified(name, model != QLatin1String("Open error"));
 }
 
@@ -1133,8 +1137,8 @@ void MainHidInterFace::getHidList(int type)
                 continue;
             if (!entry.path.contains(QLatin1String("mi_02")) && !entry.path.contains(QLatin1String("col06")))
                 continue;
-            qCDebug(lcHid) << "-------------------------- ************** vidNum:" << entry.vid << " pidNum : " << entry.pid
-                     << "  nucName:" << s.nucName;
+            qCDebug(lcHid) << "vidNum:" << entry.vid << "pidNum :" << entry.pid
+                     << "nucName:" << s.nucName;
             found.append(entry.path);
             const bool makeRecord = type == 10 || ((type == 11 || type == 12) && !known.contains(entry.path));
             if (makeRecord) {
@@ -1145,7 +1149,7 @@ void MainHidInterFace::getHidList(int type)
                 copyText(info.manufacturer, sizeof info.manufacturer, entry.manufacturer.toLatin1());
                 copyText(info.product, sizeof info.product, entry.product.toLatin1());
                 copyText(info.hidName, sizeof info.hidName, QByteArrayLiteral("Hid Name"));
-                info.type = s.type;
+                info.type = static_cast<deviceKind>(s.type);
                 m_hidStructInfoMap.insert(entry.path, info);
             }
             break;
@@ -1190,6 +1194,5 @@ void MainHidInterFace::getHidList(int type)
     }
     emit sigGetHidListSuccessful(list, firmware, infos);
     m_isGettingHidList = false;
-    DDataManager::getInstance()->writeLog(QStringLiteral(
-        "\n\n---------------------------------------------------- ***** [ Main_thread Get hid list over ] ****** ----------------------------------------------------\n\n"));
+    qCDebug(lcHid, "Device list read: %d device(s)", int(list.size()));
 }

@@ -1,6 +1,7 @@
 #include "device/WindowsHookInterface.h"
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -32,11 +33,6 @@ hookState &state()
 {
     static hookState s;
     return s;
-}
-
-void hookLog(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(text);
 }
 
 int filterKeyProc(int message, hookKeyboardEvent *event)
@@ -93,7 +89,7 @@ int WindowsHookInterface::installHook(int user)
     QCoreApplication *app = QCoreApplication::instance();
     if (!app) {
         s.holders.removeAll(this);
-        hookLog(QStringLiteral("Set keyboard Hook error, error code=%ld"));
+        DDataManager::getInstance()->writeLog(lcDevice(), QStringLiteral("Set keyboard Hook error, error code=%ld"));
         return 0;
     }
     s.moduleHandle = true;

@@ -12,11 +12,6 @@
 namespace {
 // Boot loader, image transfer and restart of a slow upgrade, with room to spare.
 constexpr int kFirmwareHandBackTimeoutMs = 5 * 60 * 1000;
-
-void logLine(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(lcDevice(), text);
-}
 } // namespace
 
 firmwareHandBack::firmwareHandBack(std::function<hidStructInfo(const QString &)> recordOf, QObject *parent)
@@ -42,8 +37,9 @@ void firmwareHandBack::setUpgradeInfo(bool upgrading, const QString &hidPath, co
     const hidStructInfo record = m_recordOf(hidPath);
     if (m_location.isValid() && record.vid != 0 && (record.vid != m_location.vid || record.pid != m_location.pid))
         m_location = usbPortLocation();   // the node is no longer the device the caller meant
-    logLine(QStringLiteral("------------------------------------------ Firmware upgrade: serial kept for %1 at USB port %2")
-                .arg(hidPath, m_location.isValid() ? m_location.portChain : QStringLiteral("(unknown)")));
+    const QString port = m_location.isValid() ? m_location.portChain : QStringLiteral("(unknown)");
+    DDataManager::getInstance()->writeLog(
+        lcFirmware(), QStringLiteral("Firmware upgrade: serial kept for %1 at USB port %2").arg(hidPath, port));
     m_timer->start(m_timeoutMs > 0 ? m_timeoutMs : kFirmwareHandBackTimeoutMs);
 }
 
@@ -64,8 +60,8 @@ void firmwareHandBack::offer(const hidStructInfo &info, DDeviceKeyboardLink *lin
 {
     if (!m_isUpgrading || !link || !isReturning(info))
         return;
-    logLine(QStringLiteral("------------------------------------------ Firmware upgrade: device back at ")
-            + QString::fromLocal8Bit(info.hidPath));
+    DDataManager::getInstance()->writeLog(
+        lcFirmware(), QStringLiteral("Firmware upgrade: device back at ") + QString::fromLocal8Bit(info.hidPath));
     link->setPresetSN(m_serial);
     m_link = link;
 }
@@ -80,7 +76,7 @@ void firmwareHandBack::end(const QString &why)
 {
     if (!m_isUpgrading)
         return;
-    logLine(QStringLiteral("Firmware upgrade hand-back ended: ") + why);
+    DDataManager::getInstance()->writeLog(lcFirmware(), QStringLiteral("Firmware upgrade hand-back ended: ") + why);
     m_isUpgrading = false;
     m_link = nullptr;
     m_timer->stop();

@@ -61,7 +61,7 @@ void firmwareWriter::run()
             m_firstBlock = failedAt;
         }
         if (code == NoFailure) {
-            qCDebug(lcFirmware) << "------------- *** WriteFile Stop succerssful *** --------------- ";
+            qCDebug(lcFirmware) << "WriteFile Stop succerssful";
             break;
         }
         if (code == EndNotWritten)

@@ -32,11 +32,6 @@ constexpr int kAckSettleMs = 1;
 constexpr int kFactoryResetAckTimeoutMs = 2000;
 constexpr int kFactoryResetResends = 1;
 
-void logLine(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(lcDevice(), text);
-}
-
 void copyText(char *to, size_t size, const char *from)
 {
     qstrncpy(to, from ? from : "", uint(size));
@@ -154,9 +149,10 @@ bool onboardDownload::build(xmlInterface *xml, const QByteArray &defaultLayer, c
         auto snapshot = std::make_shared<onboardLayerSnapshot>();
         if (!readLayer(xml, *files[layer], profileIndex, snapshot.get())) {
             out->why = layer == 0 ? refusal::DefaultLayerUnreadable : refusal::Fn1LayerUnreadable;
-            logLine(QStringLiteral("Onboard Download refused: %1 holds no readable config %2")
-                        .arg(QFile::decodeName(*files[layer]))
-                        .arg(profileIndex));
+            DDataManager::getInstance()->writeLog(
+                lcDevice(), QStringLiteral("Onboard Download refused: %1 holds no readable config %2")
+                                .arg(QFile::decodeName(*files[layer]))
+                                .arg(profileIndex));
             return false;
         }
         m_snapshot[layer] = snapshot;
@@ -190,9 +186,9 @@ bool onboardDownload::build(xmlInterface *xml, const QByteArray &defaultLayer, c
                     if (slot < 0) {
                         out->why = refusal::MacroUnreadable;
                         out->caption = k.caption;
-                        logLine(QStringLiteral("Onboard Download refused: key %1: %2")
-                                    .arg(keyDec)
-                                    .arg(m_buildProblem));
+                        DDataManager::getInstance()->writeLog(
+                            lcDevice(),
+                            QStringLiteral("Onboard Download refused: key %1: %2").arg(keyDec).arg(m_buildProblem));
                         return false;
                     }
                 }
@@ -201,9 +197,8 @@ bool onboardDownload::build(xmlInterface *xml, const QByteArray &defaultLayer, c
                     == keyFunctionEncoding::onboardEntryStatus::BadValue) {
                     out->why = refusal::FunctionUnreadable;
                     out->caption = k.caption;
-                    logLine(QStringLiteral("Onboard Download refused: key %1: %2")
-                                .arg(keyDec)
-                                .arg(why));
+                    DDataManager::getInstance()->writeLog(
+                        lcDevice(), QStringLiteral("Onboard Download refused: key %1: %2").arg(keyDec).arg(why));
                     return false;
                 }
             }
@@ -215,8 +210,7 @@ bool onboardDownload::build(xmlInterface *xml, const QByteArray &defaultLayer, c
                 bytes.clear();
             }
         }
-        logLine(isDefault ? QStringLiteral("-------------------- ****** Download Over [ Default ] ****** --------------------")
-                          : QStringLiteral("-------------------- ****** Download Over [ FN1 ] ****** --------------------"));
+        qCDebug(lcDevice, "Onboard download: %s layer queued", isDefault ? "default" : "FN1");
     }
     m_steps << ackedReportSequence::step::pause(kClearPauseMs);
     for (int slot = m_macroSlot + 1; slot < hidReport::onboardMacroSlots; ++slot)
@@ -237,9 +231,10 @@ bool onboardDownload::start(job kind, MainHidInterFace *worker, int *steps)
         m_sequence->setAckSettle(kAckSettleMs);
         connect(m_sequence, &ackedReportSequence::finished, this, &onboardDownload::onSequenceFinished);
         connect(m_sequence, &ackedReportSequence::strayAcknowledgement, this, [](int stepIndex) {
-            logLine(QStringLiteral("Onboard Download [0x19 acknowledgement not awaited: "
-                                   "doubled or late, not counted] step:%1")
-                        .arg(stepIndex));
+            DDataManager::getInstance()->writeLog(lcDevice(),
+                                                  QStringLiteral("Onboard Download [0x19 acknowledgement not awaited: "
+                                                                 "doubled or late, not counted] step:%1")
+                                                      .arg(stepIndex));
         });
     }
     if (kind == ResetJob) {
@@ -283,9 +278,7 @@ void onboardDownload::cancel(const QString &why)
 void onboardDownload::macroAcknowledged(const DDeviceKeyboardLink *from)
 {
     ++m_macroAcksSeen;
-    logLine(QStringLiteral("-------------------------- *** Onboard Download [Write 0x19 Recv] *** "
-                           "--------------------------%1")
-                .arg(m_macroAcksSeen));
+    qCDebug(lcDevice, "Onboard download: macro packet acknowledged (0x19), %d so far", m_macroAcksSeen);
     // Only the keyboard being written to acknowledges its download.
     if (isRunning() && isFromJobDevice(from))
         m_sequence->acknowledge();
@@ -301,7 +294,7 @@ void onboardDownload::resetAcknowledged(const DDeviceKeyboardLink *from)
 {
     if (m_job != ResetJob || !isFromJobDevice(from))
         return;
-    logLine(QStringLiteral("[Reset] acknowledged by the keyboard"));
+    qCDebug(lcDevice, "Onboard reset acknowledged by the keyboard");
     m_sequence->acknowledge();
 }
 
@@ -316,19 +309,17 @@ void onboardDownload::onSequenceFinished(int result, const QString &reason)
     const job ended = m_job;
     m_job = NoJob;
     const bool ok = result == ackedReportSequence::Done;
+    DDataManager *data = DDataManager::getInstance();
     if (ended == ResetJob) {
-        logLine(ok ? QStringLiteral("---------- *** [Reset] Successful *** ---------- ")
-                   : QStringLiteral("---------- *** [Reset] Failed *** ---------- %1").arg(reason));
+        data->writeLog(lcDevice(), ok ? QStringLiteral("Onboard reset successful")
+                                      : QStringLiteral("Onboard reset failed: %1").arg(reason));
     } else {
         if (m_keyMapAcks < m_keyMapSent)
-            logLine(QStringLiteral("-------------------------- *** Onboard Download: %1 of %2 key-map packets "
-                                   "acknowledged *** --------------------------")
-                        .arg(m_keyMapAcks)
-                        .arg(m_keyMapSent));
-        logLine(ok ? QStringLiteral("-------------------------- *** End Onboard Download *** --------------------------")
-                   : QStringLiteral("-------------------------- *** Onboard Download [Failed] *** "
-                                    "-------------------------- %1")
-                         .arg(reason));
+            data->writeLog(lcDevice(), QStringLiteral("Onboard download: %1 of %2 key-map packets acknowledged")
+                                           .arg(m_keyMapAcks)
+                                           .arg(m_keyMapSent));
+        data->writeLog(lcDevice(), ok ? QStringLiteral("Onboard download successful")
+                                      : QStringLiteral("Onboard download failed: %1").arg(reason));
     }
     emit sigFinished(ended, result, reason);
 }

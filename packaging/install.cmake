@@ -24,7 +24,10 @@ foreach(_size IN LISTS _icon_dirs)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}/apps)
 endforeach()
 
-install(FILES ${_pkg}/org.zelvik.zelvik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The release named in the AppStream data is the program's version.
+configure_file(${_pkg}/org.zelvik.zelvik.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/org.zelvik.zelvik.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/org.zelvik.zelvik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # udev reads lib/udev/rules.d under /usr (the package's prefix); under another
 # prefix the rule is installed for reference and needs copying to /etc/udev/rules.d.

@@ -306,7 +306,7 @@ if(Python3_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.py
                      ${CMAKE_SOURCE_DIR}/tests/layers/planted --no-allowances)
     set_tests_properties(include_layers_planted PROPERTIES
-        PASS_REGULAR_EXPRESSION "core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
+        PASS_REGULAR_EXPRESSION "model/plantedModel.cpp:3: model includes ui/plantedPage.h of ui, a layer above it.*core/plantedAngled.cpp:3: include of our platform/plantedFile.h in angle brackets.*core/plantedAngled.cpp:4: include of our ui/plantedPage.h in angle brackets.*core/plantedAngled.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedRelative.cpp:4: include of ../ui/plantedPage.h is relative to the file: write \"ui/plantedPage.h\".*core/plantedRelative.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:4: core includes ui/plantedPage.h of ui, a layer above it.*core/plantedStore.cpp:5: include of plantedRecord.h does not name it from the source root")
 endif()
 # The build itself refuses an upward include: a file built with the core
 # layer's include folders alone (not the tests' source root) does not find a
@@ -381,13 +381,15 @@ endforeach()
 # scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
 # accessibility bus): scripts/test.sh fails when one of them skips. The udev
 # netlink socket is the machine's own (a container may lack it), not a package.
-# The colour pickers place the cursor and read the window's own pixels, which
-# the offscreen platform the tests run on allows; the picture table is listed
-# by imagegen, which the build makes. Making a folder as another user
-# (tst_singleInstance) needs root, which CI has and a developer may not.
+# Pop-ups and dialogs in place under Wayland need a drawn headless weston of
+# their own (weston, qtwayland5). The colour pickers place the cursor and read
+# the window's own pixels, which the offscreen platform the tests run on
+# allows; the picture table is listed by imagegen, which the build makes.
+# Making a folder as another user (tst_singleInstance) needs root, which CI
+# has and a developer may not.
 set(_providedEnvironment tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
-                         tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader
-                         tst_svColorArea tst_colorWheelTool tst_pictures)
+                         tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland tst_popupsOnWayland
+                         atspi_remapThroughScreenReader tst_svColorArea tst_colorWheelTool tst_pictures)
 foreach(_test ${_providedEnvironment} emu_tst_hidDeviceEvents tst_singleInstance)
     if(TEST ${_test})
         set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)

@@ -32,8 +32,8 @@ namespace {
 
 void bind(DDevicePage *page, int key, const char *name, int type, const QByteArray &value, int mode = 1)
 {
-    xmlInterface *xml = page->xmlStore();
-    const QByteArray file = page->profileFilePath();
+    xmlInterface *xml = page->shownModel()->store();
+    const QByteArray file = page->shownModel()->profileFilePath();
     const QByteArray code = QByteArray::number(key);
     if (!(xml->deleteKeyBinding(file.constData(), "1", code.constData())))
         qFatal("a set-up file was not written");
@@ -56,8 +56,8 @@ int main(int argc, char **argv)
     if (!window)
         return 1;
     DDevicePage *page = window->devicePage();
-    xmlInterface *xml = page->xmlStore();
-    const QByteArray macroFile = page->macroFilePath();
+    xmlInterface *xml = page->shownModel()->store();
+    const QByteArray macroFile = page->shownModel()->macroFilePath();
     if (!(xml->addMacro(macroFile.constData(), "1", "Macro1")))
         qFatal("a set-up file was not written");
     if (!(xml->addMacro(macroFile.constData(), "2", "Copy and paste")))

@@ -56,8 +56,8 @@ int main(int argc, char **argv)
         return 1;
     DDevicePage *page = window->devicePage();
     // A few functions on the buttons, so that the button page has captions.
-    xmlInterface *xml = page->xmlStore();
-    const QByteArray path = page->profileFilePath();
+    xmlInterface *xml = page->shownModel()->store();
+    const QByteArray path = page->shownModel()->profileFilePath();
     if (!(xml->addKeyBinding(path.constData(), "1", "4", "Copy", "9", "1", "0", "5")))
         qFatal("a set-up file was not written");
     if (!(xml->addKeyBinding(path.constData(), "1", "16", "Volume", "3", "1", "0", "0")))

@@ -57,7 +57,7 @@ int main(int argc, char **argv)
         if (!page->onboard()->onboardPage())
             return 1;
         // A few bindings, so that the keys show captions.
-        xmlInterface *xml = page->xmlStore();
+        xmlInterface *xml = page->shownModel()->store();
         const QByteArray file = page->onboard()->onboardDefaultLayerFilePath();
         const QByteArray key = QByteArray::number(page->onboard()->onboardProfileIndex());
         if (!(xml->deleteKeyBinding(file.constData(), key.constData(), "30")))

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     // Nine more profiles through the page's Add, one renamed long.
     for (int i = 2; i <= 10; ++i)
         page->profiles()->on_pushButton_Add_clicked();
-    if (!(page->xmlStore()->updateProfileInfo(page->profileFilePath().constData(), "7",
+    if (!(page->shownModel()->store()->updateProfileInfo(page->shownModel()->profileFilePath().constData(), "7",
                                               "A rather long profile name for games", "", "")))
         qFatal("a set-up file was not written");
     bool ok = page->profiles()->profileItems().size() == 10;

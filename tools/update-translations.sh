@@ -8,7 +8,7 @@ declare -A locale=(
     [Spanish]=es [Portugal]=pt [German]=de [Italian]=it [Polish]=pl [French]=fr
 )
 dirs=()
-for d in app core device platform ui; do
+for d in app core device model platform ui; do
     [ -d "$here/$d" ] && dirs+=("$here/$d")
 done
 for lang in "${!locale[@]}"; do

@@ -7,6 +7,7 @@
 
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
+#include "core/appPreferences.h"
 #include "device/firmwareImageFiles.h"
 #include "emu/emuBootloader.h"
 #include "emu/hidEmulator.h"
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
 
 using shots::save;
 using shots::settle;
@@ -73,8 +76,10 @@ int main(int argc, char **argv)
         const QString config = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
         QDir().mkpath(config);
         QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
-        QSettings prefs(config + QStringLiteral("/ZelvikConfig.ini"), QSettings::IniFormat);
-        prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), defaults.value(QStringLiteral("AppVersion/Version")));
+        if (!appPreferences(config).setLastVersion(defaults.value(QStringLiteral("AppVersion/Version")).toString())) {
+            std::fprintf(stderr, "cannot write the preferences in %s\n", qPrintable(config));
+            return 1;
+        }
     }
 
     QTemporaryDir images;

@@ -393,6 +393,108 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>Chemin : /usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Lier le profil à un programme</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Profils </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Choisir un logiciel</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>keyFunctionArea</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Fermer les réglages de la touche</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +595,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>Profils </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>Nom du profil</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>Nom du profil</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>Lier le profil à un programme</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>Chemin : /usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>Choisir un logiciel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +763,6 @@
     <message>
         <source>Collision</source>
         <translation>Collision</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1239,20 +1301,8 @@
         <translation>Opérations sur le profil</translation>
     </message>
     <message>
-        <source>Close key settings</source>
-        <translation>Fermer les réglages de la touche</translation>
-    </message>
-    <message>
         <source>Close light settings</source>
         <translation>Fermer les réglages d’éclairage</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>Importer un profil</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>Nouveau profil</translation>
     </message>
     <message>
         <source>About the work modes</source>
@@ -2886,6 +2936,14 @@
     <message>
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>« %1 » n’a pas été enregistré : l’entrée de démarrage automatique n’a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,108 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>Ścieżka aplikacji: /usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Importuj profil</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Powiąż profil z programem</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Grupa profili </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nazwa profilu</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nazwa profilu</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Wybierz aplikację</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+</context>
+<context>
+    <name>keyFunctionArea</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Zamknij ustawienia klawisza</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +595,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>Grupa profili </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>Nazwa profilu</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>Nazwa profilu</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>Powiąż profil z programem</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>Ścieżka aplikacji: /usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>Wybierz aplikację</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +763,6 @@
     <message>
         <source>Collision</source>
         <translation>Zderzenie</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importuj</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1239,20 +1301,8 @@
         <translation>Operacje na profilu</translation>
     </message>
     <message>
-        <source>Close key settings</source>
-        <translation>Zamknij ustawienia klawisza</translation>
-    </message>
-    <message>
         <source>Close light settings</source>
         <translation>Zamknij ustawienia podświetlenia</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>Importuj profil</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>Nowy profil</translation>
     </message>
     <message>
         <source>About the work modes</source>
@@ -2887,6 +2937,14 @@
     <message>
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>Nie zapisano „%1”: nie można usunąć wpisu autostartu</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,108 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>Путь к приложению: /usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Импортировать профиль</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Привязать профиль к программе</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Профили </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>keyFunctionArea</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>Закрыть настройки клавиши</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +595,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>Профили </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>Имя профиля</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>Имя профиля</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>Привязать профиль к программе</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>Путь к приложению: /usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>Выбрать программу</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +763,6 @@
     <message>
         <source>Collision</source>
         <translation>Столкновение</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1239,20 +1301,8 @@
         <translation>Действия с профилем</translation>
     </message>
     <message>
-        <source>Close key settings</source>
-        <translation>Закрыть настройки клавиши</translation>
-    </message>
-    <message>
         <source>Close light settings</source>
         <translation>Закрыть настройки подсветки</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>Импортировать профиль</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>Новый профиль</translation>
     </message>
     <message>
         <source>About the work modes</source>
@@ -2887,6 +2937,14 @@
     <message>
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>«%1» не сохранено: не удалось удалить запись автозапуска</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
     </message>
 </context>
 <context>

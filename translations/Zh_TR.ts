@@ -393,6 +393,108 @@
     </message>
 </context>
 <context>
+    <name>profileArea</name>
+    <message>
+        <source>App path：/usr/bin/example-program</source>
+        <translation>程式路徑：/usr/bin/example-program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>匯入設定檔</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>將設定檔關聯到程式</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>新增設定檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>設定檔群組 </translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>設定檔名稱</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>設定檔名稱</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>選擇應用程式</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+</context>
+<context>
+    <name>keyFunctionArea</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Close key settings</source>
+        <translation>關閉按鍵設定</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -493,38 +595,6 @@
     <message>
         <source>12</source>
         <translation>12</translation>
-    </message>
-    <message>
-        <source>Profile Group </source>
-        <translation>設定檔群組 </translation>
-    </message>
-    <message>
-        <source>Profile name</source>
-        <translation>設定檔名稱</translation>
-    </message>
-    <message>
-        <source>Profile Name</source>
-        <translation>設定檔名稱</translation>
-    </message>
-    <message>
-        <source>Link profile to program</source>
-        <translation>將設定檔關聯到程式</translation>
-    </message>
-    <message>
-        <source>App path：/usr/bin/example-program</source>
-        <translation>程式路徑：/usr/bin/example-program</translation>
-    </message>
-    <message>
-        <source>Select application</source>
-        <translation>選擇應用程式</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Product</source>
@@ -693,14 +763,6 @@
     <message>
         <source>Collision</source>
         <translation>碰撞</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>匯入</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
     </message>
     <message>
         <source>Custom %1</source>
@@ -1239,20 +1301,8 @@
         <translation>設定檔操作</translation>
     </message>
     <message>
-        <source>Close key settings</source>
-        <translation>關閉按鍵設定</translation>
-    </message>
-    <message>
         <source>Close light settings</source>
         <translation>關閉燈光設定</translation>
-    </message>
-    <message>
-        <source>Import profile</source>
-        <translation>匯入設定檔</translation>
-    </message>
-    <message>
-        <source>New profile</source>
-        <translation>新增設定檔</translation>
     </message>
     <message>
         <source>About the work modes</source>
@@ -2885,6 +2935,14 @@
     <message>
         <source>&quot;%1&quot; was not saved: the autostart entry could not be removed</source>
         <translation>「%1」未儲存：無法移除自動啟動項目</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
     </message>
 </context>
 <context>

@@ -76,9 +76,9 @@ bool waitMouseShown(QApplication &app, DDevicePage *page, const char *bench)
 {
     QElapsedTimer open;
     open.start();
-    while (!(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen()) && open.elapsed() < 5000)
+    while (!(page->shownModel()->hidInterface() && page->shownModel()->hidInterface()->isHidOpen()) && open.elapsed() < 5000)
         app.processEvents(QEventLoop::AllEvents, 5);
-    if (!page->currentHidInterFace() || page->currentHidStructInfo().type != 1) {
+    if (!page->shownModel()->hidInterface() || page->shownModel()->hidInfo().type != deviceKind::mouse) {
         std::fprintf(stderr, "%s: the mouse is not shown\n", bench);
         return false;
     }

@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     paintSeen paints(page);
     app.installEventFilter(&paints);
     proFileInfo info;
-    page->xmlStore()->readProfileInfo(page->profileFilePath().constData(), "1", &info);
+    page->shownModel()->store()->readProfileInfo(page->shownModel()->profileFilePath().constData(), "1", &info);
 
     std::vector<double> coldMedians, coldP99s, warmMedians, warmP99s;
     for (int round = 0; round < rounds; ++round) {
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
             int target = page->currentHidPath() == paths[0] ? 1 : 0;
             for (int n = 0; n < clicks; ++n) {
                 if (cold)
-                    page->xmlStore()->clearCache();
+                    page->shownModel()->store()->clearCache();
                 QElapsedTimer t;
                 t.start();
                 paints.painted = false;

@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("custom set %s of %d, profile file %s\n", qPrintable(page->lightTab()->currentCustomLightItem()->getName()),
-                int(page->lightTab()->customLightItems().size()), page->profileFilePath().constData());
+                int(page->lightTab()->customLightItems().size()), page->shownModel()->profileFilePath().constData());
 
     int shade = 1;
     std::vector<double> medians, p99s;
@@ -101,8 +101,8 @@ int main(int argc, char **argv)
         p99s.push_back(p99);
     }
     QList<customLightKeyInfo> items;
-    page->xmlStore()->readCustomLightItems(page->profileFilePath().constData(),
-                                           QByteArray::number(page->currentProfileIndex()).constData(),
+    page->shownModel()->store()->readCustomLightItems(page->shownModel()->profileFilePath().constData(),
+                                           QByteArray::number(page->shownModel()->currentProfileIndex()).constData(),
                                            page->lightTab()->currentCustomLightItem()->getIndex().toLatin1().constData(), &items);
     std::printf("median of rounds: median_ms %.1f p99_ms %.1f; keys stored %d\n", percentile(medians, 0.5),
                 percentile(p99s, 0.5), int(items.size()));

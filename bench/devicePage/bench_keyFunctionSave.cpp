@@ -73,9 +73,9 @@ int main(int argc, char **argv)
     DDevicePage *page = window->devicePage();
     app.processEvents();
     page->onCurIndexChangedMainPage(0);
-    xmlInterface *xml = page->xmlStore();
-    const QByteArray profile = page->profileFilePath();
-    const QByteArray macros = page->macroFilePath();
+    xmlInterface *xml = page->shownModel()->store();
+    const QByteArray profile = page->shownModel()->profileFilePath();
+    const QByteArray macros = page->shownModel()->macroFilePath();
     keyboardPage *keys = page->currentKeyboardPage();
     auto *macroPage = qobject_cast<DMacroCmdPage *>(page->subPage(QStringLiteral("DMacroCmdPage")));
     auto *remapPage = qobject_cast<DChangeKeyPage *>(page->subPage(QStringLiteral("DChangeKeyPage")));
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         events << benchMacroEvent("key", 4 + e / 2, e % 2 == 0, 10 + e);
     if (!(xml->writeMacroItems(macros.constData(), events, "50")))
         qFatal("a set-up file was not written");
-    const QByteArray key = QByteArray::number(page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(page->shownModel()->currentProfileIndex());
     constexpr int kUsage = 0x2C; // bound to a remap in the realistic file
     keyboardButCustom *button = keys->getKeyButtonMap().value(kUsage);
     if (!button) {
@@ -133,14 +133,14 @@ int main(int argc, char **argv)
             drainMs.push_back(elapsedMs([&] { app.processEvents(); }));
 
             rebuildMs.push_back(elapsedMs([&] {
-                list->rebuildList(xml, profile.constData(), page->currentProfileIndex(), page->keyCaptionMap());
+                list->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->keyCaptionMap());
             }));
 
             auto *fresh = new DCustomEventListPage;
             fresh->show();
             app.processEvents();
             firstBuildMs.push_back(elapsedMs([&] {
-                fresh->rebuildList(xml, profile.constData(), page->currentProfileIndex(), page->keyCaptionMap());
+                fresh->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->keyCaptionMap());
             }));
             delete fresh;
         }

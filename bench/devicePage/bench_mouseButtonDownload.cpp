@@ -45,10 +45,10 @@ int main(int argc, char **argv)
         const bool mouse = i % 5 == 4;
         events << benchMacroEvent(mouse ? "mouse" : "key", mouse ? 513 + (i / 5) % 2 : 4 + i % 26, i % 2 == 0, 10 + 37 * i);
     }
-    xmlInterface *xml = page->xmlStore();
-    if (!(xml->addMacro(page->macroFilePath().constData(), "1", "Bench")))
+    xmlInterface *xml = page->shownModel()->store();
+    if (!(xml->addMacro(page->shownModel()->macroFilePath().constData(), "1", "Bench")))
         qFatal("a set-up file was not written");
-    if (!(xml->writeMacroItems(page->macroFilePath().constData(), "1", events)))
+    if (!(xml->writeMacroItems(page->shownModel()->macroFilePath().constData(), "1", events)))
         qFatal("a set-up file was not written");
     keyFunctionInfo binding;
     qstrncpy(binding.keyCode, "16", sizeof binding.keyCode);

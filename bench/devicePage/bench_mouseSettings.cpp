@@ -38,8 +38,8 @@ namespace {
 void waitWritten(QApplication &app, DDevicePage *page)
 {
     app.processEvents();
-    if (page->currentHidInterFace())
-        page->currentHidInterFace()->waitCommandsWritten(2000);
+    if (page->shownModel()->hidInterface())
+        page->shownModel()->hidInterface()->waitCommandsWritten(2000);
     app.processEvents();
 }
 
@@ -61,9 +61,9 @@ int64_t lastWritten(int id, uint8_t command, int *count = nullptr)
 // Ten profiles, each with its eight buttons bound to macro copies of 18 events.
 void fillProfiles(DDevicePage *page)
 {
-    xmlInterface *xml = page->xmlStore();
-    const char *path = page->profileFilePath().constData();
-    const QByteArray keep = page->profileFilePath();
+    xmlInterface *xml = page->shownModel()->store();
+    const char *path = page->shownModel()->profileFilePath().constData();
+    const QByteArray keep = page->shownModel()->profileFilePath();
     path = keep.constData();
     QList<macroEventInfo> events;
     for (int i = 0; i < 18; ++i)
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     if (!waitMouseShown(app, page, "bench_mouseSettings"))
         return 1;
     fillProfiles(page);
-    const qint64 fileSize = QFileInfo(QFile::decodeName(page->profileFilePath())).size();
+    const qint64 fileSize = QFileInfo(QFile::decodeName(page->shownModel()->profileFilePath())).size();
     page->mouse()->applyMouseProfile(1);
     waitWritten(app, page);
 

@@ -68,12 +68,12 @@ int main(int argc, char **argv)
     info.pid = m.pid;
     qstrncpy(info.hidPath, QFile::encodeName(commandPath(id)).constData(), sizeof info.hidPath);
     qstrncpy(info.hidName, "KBD70", sizeof info.hidName);
-    info.type = 0;
+    info.type = deviceKind::keyboard;
     xmlInterface xml;
     auto *page = new DDevicePage;
     page->setMacroFile(QFile::encodeName(start.home().filePath(QStringLiteral("macro.xml"))).constData(), &xml);
     page->devices()->updateHidDeviceList({info});
-    waitFor(app, [&]() { return page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen(); }, 5000);
+    waitFor(app, [&]() { return page->shownModel()->hidInterface() && page->shownModel()->hidInterface()->isHidOpen(); }, 5000);
     page->onboard()->onCurIndexChangedSelMode(1);
     if (!page->onboard()->onboardPage()) {
         std::fprintf(stderr, "bench_onboardDownload: no on-board view\n");

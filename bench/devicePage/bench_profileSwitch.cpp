@@ -205,7 +205,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     DDevicePage *page = window->devicePage();
-    if (page->profileFilePath() != path) {
+    if (page->shownModel()->profileFilePath() != path) {
         std::fprintf(stderr, "bench_profileSwitch: the emulated KBD70 did not load its profile file\n");
         return 1;
     }
@@ -227,7 +227,7 @@ int main(int argc, char **argv)
     // When the background write of the switch's save of the profile file
     // ended (as the window hears of it).
     int64_t lastSaveNs = -1;
-    QObject::connect(page->xmlStore(), &xmlInterface::sigFileWritten, &app, [&](const QByteArray &saved, bool ok) {
+    QObject::connect(page->shownModel()->store(), &xmlInterface::sigFileWritten, &app, [&](const QByteArray &saved, bool ok) {
         if (saved == path && ok)
             lastSaveNs = benchSteadyNs();
     });
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
         for (const char *way : {"row", "key"}) {
             std::map<std::string, std::vector<double>> ms;
             std::vector<double> all, firsts, saves, free;
-            int current = page->currentProfileIndex();
+            int current = page->shownModel()->currentProfileIndex();
             for (int n = 0; n < switches; ++n) {
                 const int target = current % profileCount + 1;
                 const ProfileKind &k = kProfiles[target - 1];
@@ -256,9 +256,9 @@ int main(int argc, char **argv)
                     hidemu::release(device, kSwitchKey);
                     settle(app, 20);
                 }
-                if (page->currentProfileIndex() != target) {
+                if (page->shownModel()->currentProfileIndex() != target) {
                     std::fprintf(stderr, "bench_profileSwitch: %s switch to %d did not happen (at %d)\n", way, target,
-                                 page->currentProfileIndex());
+                                 page->shownModel()->currentProfileIndex());
                     return 1;
                 }
                 double firstMs = 0;

@@ -39,7 +39,7 @@ struct PanelFixture
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("zelvikProFile.xml")));
         writeRealisticProfile(path.constData());
-        panel.setDeviceType(0);
+        panel.setDeviceType(deviceKind::keyboard);
         panel.setProfileInfo(path.constData(), &xml, 1);
         panel.setSpeedAndBrightnessMaxNum(4, 4);
         panel.setSideLightSpeedAndBrightnessMaxNum(4, 4);

@@ -60,7 +60,7 @@ void shoot(const QString &outDir, const QString &name, int kind, int area, int l
     layout->setContentsMargins(0, 0, 0, 0);
     auto *panel = new ColorWheelTool(&host);
     layout->addWidget(panel);
-    panel->setDeviceType(kind);
+    panel->setDeviceType(static_cast<deviceKind>(kind));
     panel->setProfileInfo(path.constData(), &xml, 1);
     panel->setSpeedAndBrightnessMaxNum(4, 4);
     panel->setSideLightSpeedAndBrightnessMaxNum(4, 4);

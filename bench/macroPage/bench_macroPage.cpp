@@ -184,7 +184,7 @@ int main(int argc, char **argv)
     while (!window->devicesSettled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle(app, 500);
-    if (window->devicePage()->profileFilePath() != profile) {
+    if (window->devicePage()->shownModel()->profileFilePath() != profile) {
         std::fprintf(stderr, "bench_macroPage: the emulated KBD70 did not load its profile file\n");
         return 1;
     }

@@ -67,7 +67,7 @@ DDeviceKeyboardLink *openLink(bool mouse)
     hidStructInfo info;
     info.vid = mouse ? 0x0C45 : 0x0416;
     info.pid = mouse ? 0xA21C : 0xC345;
-    info.type = mouse ? 1 : 0;
+    info.type = mouse ? deviceKind::mouse : deviceKind::keyboard;
     std::strcpy(info.hidPath, hidStub::kLinkNode);
     std::strcpy(info.hidName, kModels[mouse ? 2 : 1]);
     link->openHidDevice(info);
@@ -282,7 +282,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     std::strcpy(mouse.Vid, "0C45");
     std::strcpy(mouse.Pid, "A21C");
     std::strcpy(mouse.nucName, "MSE01");
-    mouse.type = 1;
+    mouse.type = deviceKind::mouse;
     support << keyboard << mouse;
     data->setHidSupportList(support);
 

@@ -670,8 +670,8 @@ void lightDealMain::addSpeedRespondRows()
             if (keyFullColour)
                 setOwn(s, respondRowPalette[k]);
         }
-        qCDebug(lcLighting).nospace() << "------------------***responesRowCnt:" << respondRowCount
-                                         << "  temp:" << row << "  colorAlpha:" << 255 - 20 * k;
+        qCDebug(lcLighting).nospace() << "responesRowCnt:" << respondRowCount
+                                         << "temp:" << row << "colorAlpha:" << 255 - 20 * k;
     }
 }
 

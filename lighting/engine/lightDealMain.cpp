@@ -356,9 +356,7 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 {
     const stateHold hold(stateLock);
     std::fill(std::begin(keyColors), std::end(keyColors), QColor(0, 0, 0, 0));
-    qCDebug(lcLighting) << "--------------------------------------- ************ "
-                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
-                "---------------------------------------";
+    qCDebug(lcLighting) << "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End]";
 }
 
 void lightDealMain::stopAllThreads()

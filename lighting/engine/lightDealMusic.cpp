@@ -115,7 +115,7 @@ void lightDealMain::initMusicalRhythm(int keyCount, int bands, double lowHz, dou
     while (column < kColumns)
         columnBand[column++] = 0;
 
-    qCDebug(lcMusic) << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcMusic) << "Init [Musical Rhythm] Over";
 }
 
 bool lightDealMain::isMusicWatchActive() const
@@ -190,8 +190,7 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &packet)
         audioBuffer.clear();
         if (musicInput)
             musicInput->calculate(chunk);
-        qCDebug(lcMusic, "-------------------------*** onSendCaptureAudioData [Runing Deal] "
-                         "***-------------------------");
+        qCDebug(lcMusic, "onSendCaptureAudioData [Runing Deal]");
     }
     musicBufferCounter = (musicBufferCounter + 1) % kAnalysisEvery;
 }

@@ -92,5 +92,5 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     if (hid->queueLightSync(syncOn) < 0)
         qCInfo(lcLighting, "USB serial port [ Into Light Synchronous ] Failed ...");
     else
-        qCDebug(lcLighting) << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcLighting) << "USB serial port [ Into Light Synchronous ] Successful ...";
 }

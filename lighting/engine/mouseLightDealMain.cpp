@@ -361,8 +361,7 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
     if (!hid)
         return;
     if (!syncOn)
-        qCDebug(lcLighting) << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
-                    "------------------------------";
+        qCDebug(lcLighting) << "[ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ]";
     if (hid->queueLightSync(syncOn) < 0)
         qCInfo(lcLighting, "USB serial port [ Into Light Synchronous ] Failed ...");
 }

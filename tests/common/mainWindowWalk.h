@@ -74,8 +74,8 @@ public:
         mainPage("pushButton_Home");
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
         QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-        QTRY_VERIFY(page()->currentKeyboardLink() && page()->currentKeyboardLink()->getMainHidInterFace()
-                    && page()->currentKeyboardLink()->getMainHidInterFace()->isHidOpen());
+        QTRY_VERIFY(page()->shownModel()->link() && page()->shownModel()->link()->getMainHidInterFace()
+                    && page()->shownModel()->link()->getMainHidInterFace()->isHidOpen());
     }
 
     void mainPage(const char *button)
@@ -97,19 +97,19 @@ public:
             showDevice(id);
             if (QTest::currentTestFailed())
                 return;
-            const QString model = QString::fromLatin1(page()->currentHidStructInfo().hidName);
+            const QString model = QString::fromLatin1(page()->shownModel()->hidInfo().hidName);
             for (int tab = 0; tab < 3; ++tab) {
                 tabs->button(tab)->click();
                 at(QStringLiteral("%1 tab %2").arg(model).arg(tab), m_window);
             }
             // A key chosen: the key-function column and its pages.
             tabs->button(0)->click();
-            if (page()->currentHidStructInfo().type == 0)
+            if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
                 page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
             else
                 page()->keyFunctions()->onMouseButtonClicked(0);
             at(QStringLiteral("%1 key chosen").arg(model), m_window);
-            if (page()->currentHidStructInfo().type == 0) {
+            if (page()->shownModel()->hidInfo().type == deviceKind::keyboard) {
                 tabs->button(1)->click();
                 for (int effect : effects) {
                     page()->buttonGroup(QStringLiteral("keyboardLed"))->button(effect)->click();

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,8 +47,9 @@ public:
 
     // Starts weston with one output of the given size. False, with the reason
     // in error(), when weston or Qt's Wayland platform is missing, or weston
-    // ends or does not open its socket within a minute.
-    bool start(int width = 1600, int height = 1000)
+    // ends or does not open its socket within a minute. With `drawn` the
+    // output is drawn (CPU renderer) and screenshot() can take pictures of it.
+    bool start(int width = 1600, int height = 1000, bool drawn = false)
     {
         const QString binary = QStandardPaths::findExecutable(QStringLiteral("weston"));
         if (binary.isEmpty()) {
@@ -70,9 +72,12 @@ public:
         const QByteArray widthArg = "--width=" + QByteArray::number(width);
         const QByteArray heightArg = "--height=" + QByteArray::number(height);
         const QByteArray logArg = "--log=" + QFile::encodeName(m_runtimeDir.filePath(QStringLiteral("weston.log")));
-        const char *argv[] = {path.constData(), "--backend=headless-backend.so", "--no-config", "--idle-time=0",
-                              socketArg.constData(), widthArg.constData(), heightArg.constData(),
-                              logArg.constData(), nullptr};
+        QVector<const char *> argv = {path.constData(), "--backend=headless-backend.so", "--no-config",
+                                      "--idle-time=0", socketArg.constData(), widthArg.constData(),
+                                      heightArg.constData(), logArg.constData()};
+        if (drawn)
+            argv << "--use-pixman" << "--debug";
+        argv << nullptr;
 
         // weston reads its folder from the environment; the test's own
         // environment gets it too in useForQt().
@@ -87,7 +92,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        const int rc = posix_spawn(&m_pid, path.constData(), &actions, nullptr, const_cast<char **>(argv), env.data());
+        const int rc = posix_spawn(&m_pid, path.constData(), &actions, nullptr, const_cast<char **>(argv.data()),
+                                   env.data());
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             m_pid = -1;
@@ -140,6 +146,31 @@ public:
     }
 
     QByteArray socketName() const { return m_socket; }
+
+    // A picture of the whole output, as the compositor shows it, written to
+    // file (PNG); needs start(..., drawn) and weston-screenshooter. False
+    // when no picture was taken.
+    bool screenshot(const QString &file) const
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("weston-screenshooter"));
+        if (m_pid <= 0 || tool.isEmpty())
+            return false;
+        QTemporaryDir into;
+        QProcess shooter;
+        shooter.setWorkingDirectory(into.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLocal8Bit(m_socket));
+        shooter.setProcessEnvironment(env);
+        shooter.start(tool, QStringList());
+        if (!shooter.waitForFinished(30000) || shooter.exitCode() != 0)
+            return false;
+        const QStringList taken = QDir(into.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+        if (taken.isEmpty())
+            return false;
+        QFile::remove(file);
+        return QFile::copy(QDir(into.path()).filePath(taken.first()), file);
+    }
     QString error() const { return m_error; }
 
     // What weston wrote (for a failure's message).

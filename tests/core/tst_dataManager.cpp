@@ -1,4 +1,5 @@
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/damagedFiles.h"
 #include "core/preferencesFile.h"
 #include "platform/autoStart.h"
@@ -162,7 +163,7 @@ void tst_DataManager::unwritableDataFolderStillStarts()
 
     DDataManager data;
     QVERIFY(data.getLogFilePath().isEmpty());
-    data.writeLog(QStringLiteral("dropped"));
+    data.writeLog(lcCore(), QStringLiteral("dropped"));
     QCOMPARE(data.getThemeColor().TextFont, QStringLiteral("Microsoft YaHei"));
     QVERIFY(QFileInfo(blocker).isFile());
 }
@@ -195,7 +196,7 @@ void tst_DataManager::corruptPreferencesAreNotOverwritten()
 void tst_DataManager::logGetsStartLine()
 {
     DDataManager data;
-    data.writeLog(QString::fromUtf8("Ünïcode line"));
+    data.writeLog(lcCore(), QString::fromUtf8("Ünïcode line"));
     QFile log(data.getLogFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().split('\n');
@@ -505,7 +506,7 @@ void tst_DataManager::dataIsForTheUserAlone()
     const mode_t oldMask = ::umask(022);
 
     DDataManager data;
-    data.writeLog(QStringLiteral("a line"));
+    data.writeLog(lcCore(), QStringLiteral("a line"));
     QString error;
     const QString saved = device + QStringLiteral("/zelvikMacro.xml");
     QVERIFY2(SafeFile::writeFile(saved, "<macros/>", &error), qPrintable(error));

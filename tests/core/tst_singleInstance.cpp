@@ -29,7 +29,8 @@ private slots:
     void killedPreferencesSaveNeverDelaysNextStart();
 
 private:
-    QProcess *start(const QStringList &args = {});
+    // keepErrors: the copy's standard error is kept for the test (else forwarded).
+    QProcess *start(const QStringList &args = {}, bool keepErrors = false);
     // A start without $XDG_RUNTIME_DIR, whose temporary folder is tempRoot.
     QProcess *startWithoutRuntimeDir(const QString &tempRoot);
     QString logText() const;
@@ -71,7 +72,7 @@ void tst_SingleInstance::cleanup()
     m_processes.clear();
 }
 
-QProcess *tst_SingleInstance::start(const QStringList &args)
+QProcess *tst_SingleInstance::start(const QStringList &args, bool keepErrors)
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -87,7 +88,7 @@ QProcess *tst_SingleInstance::start(const QStringList &args)
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setProcessChannelMode(keepErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(APP_BINARY_DIR "/bin/zelvik"), args);
     m_processes.append(p);
     return p;
@@ -139,10 +140,13 @@ void tst_SingleInstance::secondStartRaisesFirstAndEnds()
     QProcess *first = start();
     QVERIFY(waitForLog(kWindowCreated));
 
-    QProcess *second = start({QStringLiteral("--some-argument")});
+    QProcess *second = start({QStringLiteral("--some-argument")}, true);
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
+    // The person who started it is told why nothing new opened.
+    QVERIFY2(second->readAllStandardError().contains("already running: its window was brought to the front"),
+             "the second start ended without a word");
 
     QVERIFY(waitForLog(QStringLiteral("Another start asked for the window")));
     // The second start built no window and no data manager of its own.

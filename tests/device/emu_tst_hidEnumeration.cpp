@@ -99,12 +99,12 @@ void tst_hidEnumeration::fullScan()
             QVERIFY(path.contains(QLatin1String("mi_02")));
             QCOMPARE(i.vid, 0x0416);
             QCOMPARE(i.pid, 0xB23C);
-            QCOMPARE(i.type, 0);
+            QCOMPARE(i.type, deviceKind::keyboard);
             QCOMPARE(QLatin1String(i.firmwareKey), QLatin1String("NUC12101KBZLV"));
             QCOMPARE(QLatin1String(i.product), QLatin1String("KBD61"));
         } else {
             QVERIFY(path.contains(QLatin1String("col06")));
-            QCOMPARE(i.type, 1);
+            QCOMPARE(i.type, deviceKind::mouse);
             QCOMPARE(QLatin1String(i.firmwareKey), QLatin1String("SN8F03MSZLV"));
         }
     }

@@ -7,6 +7,7 @@
 #   tests/install/check_install.sh <build dir>
 set -euo pipefail
 build="$1"
+src="$(cd "$(dirname "$0")/../.." && pwd)"
 
 for tool in desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -61,6 +62,15 @@ grep -qxF "TryExec=$prefix/bin/zelvik" "$desktop" || fail "TryExec line: $(grep 
 if ! appstreamcli validate --no-net "$prefix/share/metainfo/org.zelvik.zelvik.metainfo.xml"; then
     fail "appstreamcli validate"
 fi
+
+# One version everywhere: the About page's (the default configuration's
+# AppVersion/Version "V_<version>") is the AppStream release's and the package's.
+about_version="$(sed -n 's/^Version=V_\([0-9.]*\).*/\1/p' "$src/resources/images/configDir/ZelvikDefaultConfig.ini")"
+release_version="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/org.zelvik.zelvik.metainfo.xml")"
+package_version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+[ -n "$about_version" ] || fail "no About version in the default configuration"
+[ "$release_version" = "$about_version" ] || fail "AppStream release $release_version, About $about_version"
+[ "$package_version" = "$about_version" ] || fail "package version $package_version, About $about_version"
 
 # The installed program starts (headless, fresh home) and logs that it loaded
 # the German translation from the installed data folder.

@@ -8,7 +8,8 @@ The program's code sits in layers, each allowed to include only the layers
 below it:
 
     app       the executable's main()            -> everything
-    ui        windows, pages, widgets            -> device, lighting, core, platform
+    ui        windows, pages, widgets            -> model, device, lighting, core, platform
+    model     one model per plugged device       -> device, lighting, core, platform
     device    HID links, reports, key actions    -> lighting, core, platform
     lighting  light engines, music input         -> core, platform
     core      data, files, preferences           -> platform
@@ -40,10 +41,11 @@ import os
 import re
 import sys
 
-LAYERS = ["app", "ui", "device", "lighting", "core", "platform"]
+LAYERS = ["app", "ui", "model", "device", "lighting", "core", "platform"]
 MAY_INCLUDE = {
-    "app": {"ui", "device", "lighting", "core", "platform"},
-    "ui": {"device", "lighting", "core", "platform"},
+    "app": {"ui", "model", "device", "lighting", "core", "platform"},
+    "ui": {"model", "device", "lighting", "core", "platform"},
+    "model": {"device", "lighting", "core", "platform"},
     "device": {"lighting", "core", "platform"},
     "lighting": {"core", "platform"},
     "core": {"platform"},

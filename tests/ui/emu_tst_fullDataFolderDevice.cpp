@@ -40,6 +40,9 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -100,8 +103,8 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    xmlInterface *store() const { return page()->xmlStore(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    xmlInterface *store() const { return page()->shownModel()->store(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     void addRows(const QStringList &names);
     void runRow();
     // Every file of the program's data folder (its log aside) by path.
@@ -153,7 +156,7 @@ void tst_FullDataFolderDevice::initTestCase()
         show(device);
         if (QTest::currentTestFailed())
             return;
-        ui()->pushButton_Add->click();
+        areaForm<profileArea>(page())->pushButton_Add->click();
         QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
         const QByteArray path = file();
         (device == m_kbd ? m_kbdFile : device == m_kbd2 ? m_kbd2File : m_mouseFile) = path;
@@ -162,7 +165,7 @@ void tst_FullDataFolderDevice::initTestCase()
     bind(m_kbd2File, "1", 0x3E, "7", "2");
     bind(m_kbd2File, "2", 0x3E, "7", "1");
     // Macro 1, for the macro key function.
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     QVERIFY(store()->addMacro(macros.constData(), "1", "Macro1"));
     QVERIFY(store()->writeMacroItems(macros.constData(), "1",
                                      {macroEventRecord("key", 4, true, 40, "A", "1"),
@@ -189,8 +192,8 @@ void tst_FullDataFolderDevice::settle()
     QCoreApplication::processEvents();
     // A mouse's buttons on their way end first.
     QTRY_VERIFY_WITH_TIMEOUT(!page()->mouse()->isMouseButtonDownloadRunning(), 10000);
-    if (page()->currentHidInterFace())
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    if (page()->shownModel()->hidInterface())
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     store()->flushWrites();
     QCoreApplication::processEvents();
 }
@@ -201,7 +204,7 @@ void tst_FullDataFolderDevice::show(int device)
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(device));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(device));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     QTRY_VERIFY(!file().isEmpty());
     settle();
 }
@@ -235,7 +238,7 @@ void tst_FullDataFolderDevice::unbind(const QByteArray &path, const char *key, i
 bool tst_FullDataFolderDevice::marked(int usage) const
 {
     keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
-    return key && key->isHaveCustom() && page()->boundKeyCodes().contains(QString::number(usage));
+    return key && key->isHaveCustom() && page()->shownModel()->boundKeyCodes().contains(QString::number(usage));
 }
 
 profileListItem *tst_FullDataFolderDevice::profileRow(const QString &index) const
@@ -360,16 +363,16 @@ void tst_FullDataFolderDevice::keyFunctionRow(const QString &name, int kind,
         page()->onCurIndexChangedMainPage(0);
         pick(0x1E);
         choose(kind);
-        QWidget *shown = ui()->stackedWidget_Customize->currentWidget();
+        QWidget *shown = areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget();
         QCOMPARE(shown->objectName(), QLatin1String(pages[kind]));
         fill(shown);
     };
-    r.act = [this] { ok(ui()->stackedWidget_Customize->currentWidget()); };
+    r.act = [this] { ok(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget()); };
     r.told = kKeyFunctionNotSaved;
     r.stored = [this] {
         // The key has no function, and its panel says so.
         QVERIFY(!marked(0x1E));
-        QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+        QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     };
     m_rows.insert(name, r);
 }
@@ -426,14 +429,14 @@ void tst_FullDataFolderDevice::buildRows()
             bind(m_kbdFile, "1", 0x21, "5", "0");
             page()->profiles()->onKeyBindingsChangedElsewhere();
             pick(0x21);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
             choose(0);
         };
-        r.act = [this] { ok(ui()->page_Default); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Default); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this] {
             QVERIFY(marked(0x21));
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
         };
         r.restore = [this] {
             unbind(m_kbdFile, "1", 0x21);
@@ -449,15 +452,15 @@ void tst_FullDataFolderDevice::buildRows()
             show(m_mouse);
             page()->keyFunctions()->onMouseButtonClicked(4);
             choose(6);
-            ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
+            areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
             *buttons = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
         };
-        r.act = [this] { ok(ui()->page_Multimedia); };
+        r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Multimedia); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this, buttons] {
             QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
             QCOMPARE(QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse))), *buttons);
-            QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+            QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
         };
         m_rows.insert(QStringLiteral("mouse button"), r);
     }
@@ -472,7 +475,7 @@ void tst_FullDataFolderDevice::buildRows()
     {
         row r;
         r.prepare = onKeyboard;
-        r.act = [this] { ui()->pushButton_Add->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Add->click(); };
         r.told = QStringLiteral("Add profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("add"), r);
@@ -486,7 +489,7 @@ void tst_FullDataFolderDevice::buildRows()
             QCOMPARE(page()->lastNoticeText(), QStringLiteral("Export profile successful"));
             questionSeam::setAnswer(QStringLiteral("Open profile file"), m_outside.filePath(QStringLiteral("Exported.xml")));
         };
-        r.act = [this] { ui()->pushButton_Import->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_Import->click(); };
         r.told = QStringLiteral("Import profile failed");
         r.stored = sameList;
         m_rows.insert(QStringLiteral("import"), r);
@@ -495,14 +498,14 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, onKeyboard] {
             onKeyboard();
-            ui()->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
+            areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
         };
-        r.act = [this] { ui()->pushButton_OK->click(); };
+        r.act = [this] { areaForm<profileArea>(page())->pushButton_OK->click(); };
         r.told = QStringLiteral("Modify profile info failed");
         r.stored = [this] {
-            QCOMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
+            QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
             QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
-            QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+            QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
         };
         m_rows.insert(QStringLiteral("rename"), r);
     }
@@ -554,12 +557,12 @@ void tst_FullDataFolderDevice::buildRows()
     // file keeps the profile it names as current, and the user is told.
     const auto backToOne = [this] {
         page()->profiles()->onCustomEventChangProfile(1);
-        QCOMPARE(page()->currentProfileIndex(), 1);
+        QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
     };
     const auto switchedNotSaved = [this](const QByteArray &path) {
         return [this, path] {
-            QCOMPARE(page()->currentProfileIndex(), 2);
-            QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+            QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
+            QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile2"));
             xmlInterface reader;
             QCOMPARE(reader.readProfileIndex(path.constData()), 1);
         };
@@ -605,7 +608,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.told = QStringLiteral("The profile switch of * could not be saved: its profile file could not be written");
         r.stored = [this] {
             QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
-            QCOMPARE(page()->currentProfileIndex(), 1);
+            QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
             DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(emuFixture::commandPath(m_kbd2));
             QVERIFY(link);
             QCOMPARE(link->currentProfileIndex(), 2);
@@ -633,9 +636,9 @@ void tst_FullDataFolderDevice::buildRows()
     // Key A sends B in the default layer of the current config.
     const auto onboardShown = [this] {
         show(m_kbd);
-        if (page()->onboard()->deviceWorkMode() != 1) {
+        if (page()->shownModel()->deviceWorkMode() != 1) {
             page()->onboard()->onCurIndexChangedSelMode(1);
-            QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+            QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
             QTRY_VERIFY(page()->onboard()->onboardPage());
         }
         const QByteArray layer = page()->onboard()->onboardDefaultLayerFilePath();
@@ -787,12 +790,12 @@ void tst_FullDataFolderDevice::buildRows()
 
     // ---- MSE01 -------------------------------------------------------------------------------
     const auto onMouse = [this] {
-        if (page()->onboard()->deviceWorkMode() == 1) {
+        if (page()->shownModel()->deviceWorkMode() == 1) {
             show(m_kbd);
             page()->onboard()->onCurIndexChangedSelMode(0);
         }
         show(m_mouse);
-        QCOMPARE(page()->currentProfileIndex(), 1);
+        QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
         hidemu::clearReceived(m_mouse);
     };
     {

@@ -106,8 +106,8 @@ private:
     Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->lightTab()->colorWheelTool(); }
     keyboardPage *keys() const { return page()->currentKeyboardPage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
-    QByteArray profileKey() const { return QByteArray::number(page()->currentProfileIndex()); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
+    QByteArray profileKey() const { return QByteArray::number(page()->shownModel()->currentProfileIndex()); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
         return page()->buttonGroup(QLatin1String(group))->button(id);
@@ -171,14 +171,14 @@ void tst_FullDataFolderLight::show(int device)
         emit m_window->homePage()->sigHomePage(emuFixture::commandPath(device));
         QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(device));
     }
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     waitQuiet();
 }
 
 void tst_FullDataFolderLight::openLightTab()
 {
     ui()->pushButton_Led->click();
-    if (page()->currentHidStructInfo().type == 0)
+    if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
         groupButton("ledSelect", 0)->click();
 }
 
@@ -192,8 +192,8 @@ void tst_FullDataFolderLight::openCustom()
 void tst_FullDataFolderLight::waitQuiet() const
 {
     QCoreApplication::processEvents();
-    if (page()->currentHidInterFace())
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    if (page()->shownModel()->hidInterface())
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
 }
 
 std::map<int, uint64_t> tst_FullDataFolderLight::lightCounts(int device) const
@@ -267,8 +267,8 @@ QMap<QString, tst_FullDataFolderLight::row> tst_FullDataFolderLight::rows()
                {false, [this] { openLightTab(); },
                 [this] { ui()->pushButton_LightOnOff->click(); },
                 [this] {
-                    return page()->lightTab()->ledOpenOrClose() == m_xml.readLightOpenOrClose(file(), profileKey())
-                        && ui()->frame_Custom->isVisible() == (page()->lightTab()->ledOpenOrClose() == 0);
+                    return page()->shownModel()->ledOpenOrClose() == m_xml.readLightOpenOrClose(file(), profileKey())
+                        && ui()->frame_Custom->isVisible() == (page()->shownModel()->ledOpenOrClose() == 0);
                 },
                 effect});
     for (bool on : {true, false}) {

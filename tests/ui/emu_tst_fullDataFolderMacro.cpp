@@ -96,8 +96,8 @@ void tst_fullDataFolderMacro::initTestCase()
     QApplication::setActiveWindow(m_window);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
     QTRY_COMPARE(device()->currentHidPath(), emuFixture::commandPath(m_kbd));
-    QTRY_VERIFY(!device()->profileFilePath().isEmpty());
-    m_profileFile = device()->profileFilePath();
+    QTRY_VERIFY(!device()->shownModel()->profileFilePath().isEmpty());
+    m_profileFile = device()->shownModel()->profileFilePath();
     m_macroFile = QFile::encodeName(m_window->macroFilePath());
 
     // A macro file to import, outside the data folder.
@@ -115,8 +115,8 @@ void tst_fullDataFolderMacro::init()
 {
     // Macro 1 ("Hello": A, B) is played by Z of the keyboard's current
     // profile, which keeps its copy; macro 2 has no key.
-    xmlInterface *store = device()->xmlStore();
-    m_profileKey = QByteArray::number(device()->currentProfileIndex());
+    xmlInterface *store = device()->shownModel()->store();
+    m_profileKey = QByteArray::number(device()->shownModel()->currentProfileIndex());
     {
         xmlBatchScope batch(store, m_macroFile.constData());
         QVERIFY(store->createXmlFile(m_macroFile.constData()));

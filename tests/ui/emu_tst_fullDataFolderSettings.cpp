@@ -49,7 +49,7 @@ void tst_fullDataFolderSettings::initTestCase()
     testMainWindow::show(&m_window);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->currentHidInterFace(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->shownModel()->hidInterface(), 10000);
     // Known choices to start from: English, Dark, no autostart entry, close to tray off.
     QVERIFY(settingsDialog::pickLanguage(m_window, QStringLiteral("English")));
     QVERIFY(settingsDialog::withSettings(m_window, [](DSettingsDia *dialog) {
@@ -107,7 +107,7 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
         auto *language = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
         auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
         // Whatever the program had queued is on disk before the disk is full.
-        m_window->devicePage()->xmlStore()->flushWrites();
+        m_window->devicePage()->shownModel()->store()->flushWrites();
         const FileSizeLimit limit(8);
         QVERIFY(limit.ok());
         const QMap<QString, QByteArray> before = dataFolderFiles::snapshot(folders);

@@ -122,8 +122,8 @@ void tst_languageSwitch::showDevice(int id)
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->click();
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-    QTRY_VERIFY(page()->currentKeyboardLink() && page()->currentKeyboardLink()->getMainHidInterFace()
-                && page()->currentKeyboardLink()->getMainHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->link() && page()->shownModel()->link()->getMainHidInterFace()
+                && page()->shownModel()->link()->getMainHidInterFace()->isHidOpen());
 }
 
 static QString pathOf(const QWidget *w)
@@ -197,7 +197,7 @@ QList<tst_languageSwitch::shown> tst_languageSwitch::allTexts()
     QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
     for (int id : {m_kbd70, m_mouse}) {
         showDevice(id);
-        if (page()->currentHidStructInfo().type == 0)
+        if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
             page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
         else
             page()->keyFunctions()->onMouseButtonClicked(0);

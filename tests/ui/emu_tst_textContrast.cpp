@@ -3,13 +3,18 @@
 // downs opened, and the settings dialog with its language and theme lists.
 // Each text's colour is measured against what lies behind it in a picture of
 // the window (textContrast.h); a text below 4.5:1 (3:1 when large) is named
-// with both colours. The keyboard focus mark is measured the same way: the
-// pixels Tab changes on a control against what they were, at least 3:1.
+// with both colours. Each icon is measured the same way against what it is
+// drawn on (iconContrast.h), at least 3:1, selected ones included. The
+// keyboard focus mark is measured too: the pixels Tab changes on a control
+// against what they were, at least 3:1, on the home page, a keyboard's and
+// the mouse's device page and in the settings dialog. Each theme's weakest
+// icon and focus mark are printed.
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "emu/hidEmulator.h"
 #include "tests/common/firstSeenOffenders.h"
+#include "tests/common/iconContrast.h"
 #include "tests/common/mainWindowWalk.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/common/textContrast.h"
@@ -26,6 +31,8 @@ private slots:
     void cleanupTestCase();
     void everyTextInEveryTheme_data();
     void everyTextInEveryTheme();
+    void everyIconInEveryTheme_data();
+    void everyIconInEveryTheme();
     void focusMarkInEveryTheme_data();
     void focusMarkInEveryTheme();
     void measuredEnough();
@@ -36,6 +43,11 @@ private:
     // The controls Tab reaches in the window, each measured with and without
     // the focus.
     void focusMarks(const QString &where, QWidget *window, QStringList *faint);
+    // The icons root shows, and their weakest.
+    void collectIcons(const QString &where, QWidget *root, QList<textContrast::offender> *faint);
+    // The pages not shown, the tool views not chosen and the toasts: what
+    // collect() and collectIcons() leave out.
+    QList<const QWidget *> notShown();
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -45,6 +57,11 @@ private:
     QSet<QString> m_seen;   // of the current theme
     QSet<const QWidget *> m_measured;
     int m_focusMeasured = 0;
+    int m_iconsMeasured = 0;
+    iconContrast::icon m_weakestIcon;
+    QString m_weakestIconWhere;
+    QString m_weakestFocus;
+    double m_weakestFocusRatio = 21;
 };
 
 void tst_TextContrast::initTestCase()
@@ -72,7 +89,7 @@ void tst_TextContrast::setTheme(int theme)
     m_window->onChangAppTheme(theme);
 }
 
-void tst_TextContrast::collect(const QString &where, QWidget *root, QList<textContrast::offender> *all)
+QList<const QWidget *> tst_TextContrast::notShown()
 {
     // Of the window's pages, the one shown (the others are looked at in
     // the steps that show them, as the user sees them).
@@ -93,9 +110,33 @@ void tst_TextContrast::collect(const QString &where, QWidget *root, QList<textCo
     const QList<CbNotice *> toasts = m_window->findChildren<CbNotice *>();
     for (CbNotice *toast : toasts)
         toast->hide();
+    return neverShown;
+}
+
+void tst_TextContrast::collect(const QString &where, QWidget *root, QList<textContrast::offender> *all)
+{
+    const QList<const QWidget *> neverShown = notShown();
     QList<textContrast::offender> found;
     textContrast::checkAllPages(root, neverShown, &found, &m_measured);
     appendFirstSeen(where, found, &m_seen, all);
+}
+
+void tst_TextContrast::collectIcons(const QString &where, QWidget *root, QList<textContrast::offender> *faint)
+{
+    const QList<const QWidget *> neverShown = notShown();
+    // Icons as they stand, without a focus ring over them.
+    if (QWidget *focused = root->window()->focusWidget())
+        focused->clearFocus();
+    QList<textContrast::offender> found;
+    QList<iconContrast::icon> icons;
+    iconContrast::checkAllPages(root, neverShown, &found, &icons);
+    m_iconsMeasured += icons.size();
+    for (const iconContrast::icon &i : qAsConst(icons))
+        if (m_weakestIconWhere.isEmpty() || i.colours.ratio < m_weakestIcon.colours.ratio) {
+            m_weakestIcon = i;
+            m_weakestIconWhere = where;
+        }
+    appendFirstSeen(where, found, &m_seen, faint);
 }
 
 void tst_TextContrast::everyTextInEveryTheme_data()
@@ -125,6 +166,41 @@ void tst_TextContrast::everyTextInEveryTheme()
     if (!all.isEmpty())
         qWarning().noquote() << textContrast::report(all);
     QVERIFY2(all.isEmpty(), qPrintable(textContrast::report(all)));
+}
+
+void tst_TextContrast::everyIconInEveryTheme_data()
+{
+    everyTextInEveryTheme_data();
+}
+
+void tst_TextContrast::everyIconInEveryTheme()
+{
+    QFETCH(int, theme);
+    setTheme(theme);
+    m_seen.clear();
+    m_weakestIconWhere.clear();
+    QList<textContrast::offender> faint;
+    mainWindowWalk walk(m_window, {m_kbd70, m_kbd61, m_mouse});
+    walk.run([&](const QString &where, QWidget *root) { collectIcons(where, root, &faint); });
+    if (QTest::currentTestFailed())
+        return;
+
+    auto *settings = new DSettingsDia(m_window);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    collectIcons(QStringLiteral("settings"), settings, &faint);
+    delete settings;
+
+    qInfo().noquote() << QStringLiteral("%1: weakest icon %2 (%3) at %4: %5 on %6 %7:1")
+                             .arg(DMainWidget::themeName(theme), m_weakestIcon.widget, m_weakestIcon.picture,
+                                  m_weakestIconWhere, textContrast::hex(m_weakestIcon.colours.text),
+                                  textContrast::hex(m_weakestIcon.colours.background))
+                             .arg(m_weakestIcon.colours.ratio, 0, 'f', 2);
+    QString report = textContrast::report(faint);
+    report.replace(QLatin1String("text(s) too faint"), QLatin1String("icon(s) too faint"));
+    if (!faint.isEmpty())
+        qWarning().noquote() << report;
+    QVERIFY2(faint.isEmpty(), qPrintable(report));
 }
 
 void tst_TextContrast::focusMarks(const QString &where, QWidget *window, QStringList *faint)
@@ -160,6 +236,10 @@ void tst_TextContrast::focusMarks(const QString &where, QWidget *window, QString
         std::sort(changed.begin(), changed.end(), std::greater<double>());
         const double mark = changed.size() >= 8 ? changed.at(7) : 1.0;
         ++m_focusMeasured;
+        if (mark < m_weakestFocusRatio) {
+            m_weakestFocusRatio = mark;
+            m_weakestFocus = QStringLiteral("%1: %2").arg(where, textFit::detail::pathOf(focused, window));
+        }
         if (mark < 3.0)
             faint->append(QStringLiteral("%1: %2 focus mark %3:1 (%4 pixels change)")
                               .arg(where, textFit::detail::pathOf(focused, window))
@@ -177,17 +257,38 @@ void tst_TextContrast::focusMarkInEveryTheme()
 {
     QFETCH(int, theme);
     setTheme(theme);
+    m_weakestFocusRatio = 21;
+    m_weakestFocus.clear();
     QStringList faint;
-    mainWindowWalk walk(m_window, {m_kbd70});
+    mainWindowWalk walk(m_window, {m_kbd70, m_mouse});
+    walk.mainPage("pushButton_Home");
+    focusMarks(QStringLiteral("home"), m_window, &faint);
+
     walk.showDevice(m_kbd70);
     m_window->devicePage()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
     focusMarks(QStringLiteral("KBD70 key chosen"), m_window, &faint);
+
+    // The mouse's polling-rate and DPI views (their sliders, check boxes and
+    // radio buttons).
+    walk.showDevice(m_mouse);
+    QButtonGroup *tabs = m_window->devicePage()->buttonGroup(QStringLiteral("mainPage"));
+    tabs->button(0)->click();
+    QButtonGroup *operate = m_window->devicePage()->buttonGroup(QStringLiteral("operate"));
+    for (int view : {3, 4}) {
+        operate->button(view)->click();
+        focusMarks(QStringLiteral("MSE01 view %1").arg(view), m_window, &faint);
+    }
+    m_window->devicePage()->lightTab()->clearLightChangedFlag();
+    walk.mainPage("pushButton_Home");
 
     auto *settings = new DSettingsDia(m_window);
     settings->show();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     focusMarks(QStringLiteral("settings"), settings, &faint);
     delete settings;
+    qInfo().noquote() << QStringLiteral("%1: weakest focus mark %2 %3:1")
+                             .arg(DMainWidget::themeName(theme), m_weakestFocus)
+                             .arg(m_weakestFocusRatio, 0, 'f', 2);
     if (!faint.isEmpty())
         qWarning().noquote() << faint.join(QLatin1Char('\n'));
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
@@ -196,8 +297,10 @@ void tst_TextContrast::focusMarkInEveryTheme()
 // How much was looked at (a check that looks at nothing passes too).
 void tst_TextContrast::measuredEnough()
 {
-    qInfo("%d widgets with a text measured, %d focus marks", int(m_measured.size()), m_focusMeasured);
+    qInfo("%d widgets with a text measured, %d icons, %d focus marks", int(m_measured.size()), m_iconsMeasured,
+          m_focusMeasured);
     QVERIFY(m_measured.size() > 300);
+    QVERIFY(m_iconsMeasured > 200);
     QVERIFY(m_focusMeasured > 10);
 }
 

@@ -49,11 +49,22 @@ struct ThemeColors
     QColor titleStop;        // MainWidgetTitleColorStop
     QColor mainBg;           // MainWidgetBgColor
     QColor border;           // MainWidgetBorderColor
+    QList<QColor> backgrounds; // what the pages draw icons on
+    QColor iconDef;          // icons at rest: the text colour, made readable on every background
+    QColor iconSel;          // selected, pointed-at or switched-on icons: the checked text colour, likewise
+    QColor iconWarn;         // close, delete and record, pointed at: a red, likewise
 };
+
+// `wanted`, or the nearest shade of it toward white (over dark backgrounds)
+// or black (over light ones) that stands at least `atLeast`:1 against every
+// one of `backgrounds` (WCAG 2 contrast ratio); the best reached when none does.
+QColor readableOn(const QColor &wanted, const QList<QColor> &backgrounds, double atLeast);
 
 // Reads one theme ini (dot-separated numbers) into ThemeColors.
 ThemeColors readThemeColors(const QString &name, const QString &iniPath);
 
-// Every picture row. `themes` feeds the per-theme rows; `fontFile` is the icon
+// Every picture row. `themes` feeds the per-theme rows (the icons land under
+// "themes/<name>/images/...", one set per theme, which the program puts in
+// place of one another as ":/images/..." when the theme changes); `fontFile` is the icon
 // font that is also shipped among the resources.
 QList<PictureRow> pictureRows(const QList<ThemeColors> &themes, const QString &fontFile);

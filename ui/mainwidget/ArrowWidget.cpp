@@ -1,6 +1,7 @@
 #include "ui/mainwidget/ArrowWidget.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/compositorCheck.h"
 
 #include <QEvent>
@@ -8,19 +9,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRegion>
-
-namespace {
-
-// "r,g,b[,a]" of a theme entry; the first three fields, opaque.
-QColor opaqueThemeColor(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(50, 50, 50);
-    return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(), 255);
-}
-
-} // namespace
 
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
@@ -43,7 +31,11 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     }
 
     installEventFilter(this);
-    m_fillColor = opaqueThemeColor(DDataManager::getInstance()->getThemeColor().AllBgColor);
+    // The theme's colour, opaque; a dark grey where the theme gives none.
+    const QString background = DDataManager::getInstance()->getThemeColor().AllBgColor;
+    QColor fill = themeColorText::parse(background).value_or(QColor(50, 50, 50));
+    fill.setAlpha(255);
+    m_fillColor = fill;
 }
 
 void ArrowWidget::setSize(int width, int height)

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)
@@ -73,13 +74,11 @@ void CustomButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRect r = contentsRect();
-    if (m_selected) {
-        p.fillRect(r, m_selectedBackground);
-        p.drawPixmap(QRect(15, 11, 16, 16), QPixmap(selectedIconPath(m_iconPath)));
-    } else {
-        p.fillRect(r, m_hovered ? m_hoverBackground : m_normalBackground);
-        p.drawPixmap(QRect(15, 11, 15, 15), QPixmap(m_iconPath));
-    }
+    p.fillRect(r, m_selected ? m_selectedBackground : m_hovered ? m_hoverBackground : m_normalBackground);
+    QPixmap picture(m_selected ? selectedIconPath(m_iconPath) : m_iconPath);
+    if (layoutDirection() == Qt::RightToLeft && pictureCarriesDirection(m_iconPath))
+        picture = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    p.drawPixmap(iconRect(), picture);
     p.setPen(QPen(m_selected ? m_selectedTextColor : m_textColor, 1));
     const ownerDrawnText::item caption = drawnTexts().value(0);
     p.setFont(caption.font);
@@ -89,8 +88,21 @@ void CustomButton::paintEvent(QPaintEvent *)
 QRect CustomButton::captionRect() const
 {
     // From the caption's left edge to 6 pixels short of the button's right
-    // edge, down to its bottom.
-    return QRect(48, 10, qMax(0, width() - 48 - 6), qMax(0, height() - 10));
+    // edge, down to its bottom (mirrored right to left).
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(48, 10, qMax(0, width() - 48 - 6), qMax(0, height() - 10)));
+}
+
+QRect CustomButton::iconRect() const
+{
+    const QRect leftToRight = m_selected ? QRect(15, 11, 16, 16) : QRect(15, 11, 15, 15);
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
+}
+
+bool CustomButton::pictureCarriesDirection(const QString &iconPath)
+{
+    // The undo arrow of "default" and the turning arrow of the wave effect.
+    return iconPath.endsWith(QLatin1String("/defaultDef.png")) || iconPath.endsWith(QLatin1String("/WaveDef.png"));
 }
 
 QVector<ownerDrawnText::item> CustomButton::drawnTexts() const

@@ -9,7 +9,8 @@
 // A tool button that paints itself: a tile with a small picture near its left
 // edge and a bold caption to its right (made smaller, then cut, where it does
 // not fit the button), in a normal, a hover and a selected
-// look. The selected look shows the picture's "Sel" twin (":/.../macroDef.png"
+// look; right to left, the picture sits near the right edge and the caption to
+// its left, and a picture whose arrow points along the line is mirrored. The selected look shows the picture's "Sel" twin (":/.../macroDef.png"
 // becomes ":/.../macroSel.png").
 class CustomButton : public QToolButton, public ownerDrawnText
 {
@@ -34,6 +35,11 @@ public:
     // with an ellipsis.
     QVector<ownerDrawnText::item> drawnTexts() const override;
     QRect captionRect() const;
+    // Where the picture is drawn, in the look the button has now.
+    QRect iconRect() const;
+    // True for the pictures whose arrow follows the reading direction (drawn
+    // mirrored right to left).
+    static bool pictureCarriesDirection(const QString &iconPath);
     static constexpr qreal kCaptionFloorPointSize = 7.0;
 
     // The picture of the selected look: the three characters before the

@@ -2,6 +2,7 @@
 #include "ui_DHomeDeviceListItem.h"
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/appPaths.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ void DHomeDeviceListItem::setInfo(const hidStructInfo &info)
 }
 
 void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, const QString &manufacturer,
-                                  const QString &product, const QString &modelName, int type)
+                                  const QString &product, const QString &modelName, deviceKind type)
 {
     m_vid = vid;
     m_pid = pid;
@@ -65,26 +66,26 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
     if (!QFileInfo::exists(picture)) {
         // A model without a picture of its own shows the generic one of its
         // kind rather than an empty card.
-        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(picture));
-        picture = AppPaths::besideExecutable(type == 1 ? QStringLiteral("images/hidImages/Generic_Mouse.png")
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Picture %1 missing").arg(picture));
+        picture = AppPaths::besideExecutable(type == deviceKind::mouse ? QStringLiteral("images/hidImages/Generic_Mouse.png")
                                                        : QStringLiteral("images/hidImages/Generic_Keyboard.png"));
     }
     // Quoted: the installed folder may hold blanks. A keyboard's picture
     // fills its frame; the mouse's tall picture is scaled into it whole, at
     // its own aspect ratio, centred.
-    if (type == 1)
+    if (type == deviceKind::mouse)
         ui->frame_DeviceLogo->setStyleSheet(
             QStringLiteral("QFrame#frame_DeviceLogo{image: url(\"%1\");image-position: center;}").arg(picture));
     else
         ui->frame_DeviceLogo->setStyleSheet(
             QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
 
-    if (type == 0) {
+    if (type == deviceKind::keyboard) {
         if (modelName == QLatin1String("KBD05"))
             ui->frame_DeviceLogo->setFixedWidth(155);
         else if (modelName == QLatin1String("KBD61"))
             ui->frame_DeviceLogo->setFixedWidth(90);
-    } else if (type == 1) {
+    } else if (type == deviceKind::mouse) {
         ui->frame_DeviceLogo->setFixedWidth(80);
     }
 

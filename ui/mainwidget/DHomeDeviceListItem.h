@@ -20,13 +20,13 @@ public:
     ~DHomeDeviceListItem() override;
 
     void setInfo(int vid, int pid, const QString &hidPath, const QString &manufacturer,
-                 const QString &product, const QString &modelName, int type);
+                 const QString &product, const QString &modelName, deviceKind type);
     // The same from an enumeration record.
     void setInfo(const hidStructInfo &info);
 
     QString hidPath() const { return m_hidPath; }
     QString modelName() const { return m_modelName; }
-    int deviceType() const { return m_type; }
+    deviceKind deviceType() const { return m_type; }
 
 signals:
     void sigHomeDeviceListItemMouseClicked(QString hidPath);
@@ -44,5 +44,5 @@ private:
     QString m_manufacturer;
     QString m_product;
     QString m_modelName;
-    int m_type = 0;
+    deviceKind m_type = deviceKind::keyboard;
 };

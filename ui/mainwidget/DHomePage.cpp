@@ -5,6 +5,7 @@
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/QRcodeShowTool.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ DHomePage::DHomePage(QWidget *parent)
             Qt::DirectConnection);
 
     readLinks(DDataManager::defaultIniPath());
+    focusRing::attachToAll(this);
 }
 
 DHomePage::~DHomePage()

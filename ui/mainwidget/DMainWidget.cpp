@@ -1,8 +1,11 @@
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/themedPictureSheets.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "core/startupPreferences.h"
 #include "platform/trayAvailability.h"
@@ -25,7 +28,7 @@
 #include "core/appPaths.h"
 #include "platform/autoStart.h"
 #include "core/damagedFiles.h"
-#include "core/preferencesFile.h"
+#include "core/appPreferences.h"
 #include "core/scratchFolder.h"
 #include "platform/singleInstanceGuard.h"
 #include "platform/hidDeviceEvents.h"
@@ -33,6 +36,7 @@
 #include "core/firstPaintWatch.h"
 #include "platform/bootloaderIds.h"
 #include "core/xmlInterface.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -86,7 +90,7 @@ QString besidePicture(const QString &relative)
 {
     const QString path = AppPaths::besideExecutable(relative);
     if (!QFileInfo::exists(path))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Picture %1 missing").arg(path));
     return path;
 }
 
@@ -150,7 +154,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->frame_Main->installEventFilter(this);
 
     DDataManager *data = DDataManager::getInstance();
-    data->writeLog(QStringLiteral("********************--------------------Into DMainWidget INIT:") + nowText());
+    qCDebug(lcUi, "Main window construction started");
 
     ui->pushButton_Linkage->hide();
 
@@ -176,11 +180,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     loadDeviceLists();
 
-    m_userIniPath = data->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
-    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
     writeFirstRunPreferences();
     tellUncheckedStart();
-    m_settings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<int>(winId()));
+    // Nobody reads it; a failed save is logged.
+    static_cast<void>(appPreferences(data->getUserConfigPath()).setMainWindowId(static_cast<int>(winId())));
 
     createTrayIcon();
     registerDeviceNotify();
@@ -207,6 +210,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->showDeviceList(m_devicePage->devices()->getHidStructInfoList());
 
+
+    // The device page's own controls (its areas add those they make later).
+    focusRing::attachToAll(m_devicePage);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
@@ -253,11 +259,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
     connect(m_devicePage, &DDevicePage::sigDeviceRescanWanted, this, &DMainWidget::onDeviceLinkLost);
 
-    data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
-    data->writeLog(QStringLiteral("Main window created"));
-
-    qCDebug(lcUi, "----------------------------------*** Zelvik Runing ***--------------------------------");
-    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
+    data->writeLog(lcUi(), QStringLiteral("Main window created"));
 }
 
 DMainWidget::~DMainWidget()
@@ -271,8 +273,7 @@ DMainWidget::~DMainWidget()
     // A firmware writer ends before the window it reports to.
     m_firmwareWriter.reset();
     // The pages hold the store and the links that play macros from it: they go
-    // before the store. The window owns the store, the enumerator and the
-    // preferences object.
+    // before the store. The window owns the store and the enumerator.
     delete m_devicePage;
     m_devicePage = nullptr;
     delete m_macroPage;
@@ -283,8 +284,6 @@ DMainWidget::~DMainWidget()
     m_linkagePage = nullptr;
     delete m_enumerator;
     m_enumerator = nullptr;
-    delete m_settings;
-    m_settings = nullptr;
     delete m_xml;
     m_xml = nullptr;
     delete ui;
@@ -329,34 +328,29 @@ void DMainWidget::loadDeviceLists()
     }
     data->setHidSupportList(supported);
     if (models.isEmpty() || supported.isEmpty())
-        data->writeLog(QStringLiteral("Device lists: %1 models, %2 supported interfaces").arg(models.size()).arg(supported.size()));
-    qCDebug(lcUi) << "---------------------------- *** Get supportHid Over *** --------------------------------";
+        data->writeLog(lcUi(), QStringLiteral("Device lists: %1 models, %2 supported interfaces")
+                                   .arg(models.size())
+                                   .arg(supported.size()));
 }
 
 void DMainWidget::writeFirstRunPreferences()
 {
-    QSettings reader(m_userIniPath, PreferencesFile::format());
-    if (!reader.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+    // A failed save is logged; the next start tries again.
+    appPreferences prefs(DDataManager::getInstance()->getUserConfigPath());
+    if (!prefs.autoStart()) {
         // The setting says what is set up: off when the entry could not be written.
         const bool written = AutoStart::setEnabled(true, QCoreApplication::applicationFilePath(), m_companyName);
-        m_settings->beginGroup(QStringLiteral("AutoStart"));
-        m_settings->setValue(QStringLiteral("isAutoStart"), written);
-        m_settings->endGroup();
+        static_cast<void>(prefs.setAutoStart(written));
         if (!written) {
-            DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
+            DDataManager::getInstance()->writeLog(
+                lcUi(), QStringLiteral("Cannot write the autostart entry %1").arg(AutoStart::entryPath()));
             startupPreferences::tellLater(tr("Start with the system could not be set up; it is off"));
         }
     }
-    if (!reader.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
-        m_settings->beginGroup(QStringLiteral("MinimizeToTray"));
-        m_settings->setValue(QStringLiteral("isMinimizeToTray"), true);
-        m_settings->endGroup();
-    }
-    if (!reader.contains(QStringLiteral("CloseToTray/isCloseToTray"))) {
-        m_settings->beginGroup(QStringLiteral("CloseToTray"));
-        m_settings->setValue(QStringLiteral("isCloseToTray"), true);
-        m_settings->endGroup();
-    }
+    if (!prefs.minimizeToTray())
+        static_cast<void>(prefs.setMinimizeToTray(true));
+    if (!prefs.closeToTray())
+        static_cast<void>(prefs.setCloseToTray(true));
 }
 
 void DMainWidget::tellUncheckedStart()
@@ -415,7 +409,7 @@ bool DMainWidget::isBootloaderPath(const QString &path)
 
 void DMainWidget::handleDeviceArrival(const QString &path)
 {
-    qCDebug(lcUi) << "-------------------------- ******** Path:" << path;
+    qCDebug(lcUi) << "Device interface arrived:" << path;
     if (matchesSupported(path)) {
         m_settleArrived = true;
         m_settlePath = path;
@@ -542,18 +536,19 @@ void DMainWidget::onGetHidListSuccessful(const QList<hidStructInfo> &hidList,
     QStringList found;
     for (const hidStructInfo &info : hidList)
         found.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.hidName), QString::fromLatin1(info.hidPath)));
-    DDataManager::getInstance()->writeLog(QStringLiteral("Device list: %1 device(s)%2%3")
-                                              .arg(hidList.size())
-                                              .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
-                                              .arg(found.join(QStringLiteral(", "))));
+    DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Device list: %1 device(s)%2%3")
+                                                      .arg(hidList.size())
+                                                      .arg(found.isEmpty() ? QString() : QStringLiteral(": "))
+                                                      .arg(found.join(QStringLiteral(", "))));
     // Classified by the scan that ran (the first scan is no rescan).
     const bool rescan = m_rescanPending;
     const hidListScanType ran = m_scanType;
     m_rescanPending = false;
     if (rescan)
-        DDataManager::getInstance()->writeLog(ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
-                                              : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
-                                                                   : QStringLiteral("Full rescan ended"));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), ran == ScanAdded     ? QStringLiteral("Rescan after an arrival ended")
+                        : ran == ScanRemoved ? QStringLiteral("Rescan after a removal ended")
+                        : QStringLiteral("Full rescan ended"));
     const bool built = m_devicePage->devices()->updateHidDeviceList(hidList);
     if (!built && rescan) {
         if (ran == ScanAdded)
@@ -803,8 +798,7 @@ void DMainWidget::on_pushButton_Max_clicked()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    QSettings prefs(m_userIniPath, PreferencesFile::format());
-    const bool toTray = prefs.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
+    const bool toTray = appPreferences(DDataManager::getInstance()->getUserConfigPath()).closeToTray().value_or(false);
     // Without a tray icon a hidden window could never be brought back.
     if (toTray && m_trayIcon)
         hide();
@@ -823,9 +817,9 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::quitPath()
 {
-    DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
+    DDataManager::getInstance()->writeLog(
+        lcCore(), QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
     close();
-    m_settings->sync();
     // Saves still on their way reach the disk before the process ends.
     m_xml->flushWrites();
     g_exitFunction(0);
@@ -855,7 +849,8 @@ void DMainWidget::openMacroFile()
         DamagedFiles::reportNotMoved(m_macroPath, error);
     if (m_xml->fileStatus(path.constData()) == xmlInterface::FileMissing
         && !m_xml->createXmlFile(path.constData()))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Cannot write the macro file %1").arg(m_macroPath));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), QStringLiteral("Cannot write the macro file %1").arg(m_macroPath));
 }
 
 void DMainWidget::showEvent(QShowEvent *event)
@@ -914,8 +909,9 @@ void DMainWidget::createTrayIcon()
     // the icon, and closing to it, follow.
     m_trayWatch = new trayAvailability(this);
     connect(m_trayWatch, &trayAvailability::sigAvailabilityChanged, this, [this](bool available) {
-        DDataManager::getInstance()->writeLog(available ? QStringLiteral("System tray available: tray icon shown")
-                                                        : QStringLiteral("System tray gone"));
+        DDataManager::getInstance()->writeLog(
+            lcUi(), available ? QStringLiteral("System tray available: tray icon shown")
+                        : QStringLiteral("System tray gone"));
         if (available) {
             showTrayIcon();
             return;
@@ -977,7 +973,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialogPlacement::centreOver(dialog, this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     // However the dialog was closed (Esc included), the window is not left dimmed.
@@ -1013,8 +1009,9 @@ void DMainWidget::omUpdataAllUI()
 
 void DMainWidget::onChangAppTheme(int index)
 {
-    qCDebug(lcUi) << "------------------------selThemeIndex:" << index;
+    qCDebug(lcUi) << "Theme changed to" << index;
     applyTheme(index);
+    themedPictureSheets::restyleThemedPictures();
     // The pages not shown catch up when they are.
     whenShown::run(m_homePage, "theme", [this] { m_homePage->changeAppTheme(); });
     if (m_macroPage)
@@ -1053,14 +1050,10 @@ void DMainWidget::applyTheme(int index)
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
 
     // The window's toast in the colours of the device page's.
-    auto colourOf = [](const QString &rgb, int alpha) {
-        const QStringList parts = rgb.split(QLatin1Char(','));
-        return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
-                      alpha);
-    };
+    using themeColorText::toColor;
     if (m_pCbNotice) {
-        m_pCbNotice->setBackgroundColor(colourOf(theme.AllBgColor, 200));
-        m_pCbNotice->setTextColor(colourOf(theme.TextCheckedColor, 255));
+        m_pCbNotice->setBackgroundColor(toColor(theme.AllBgColor, 200));
+        m_pCbNotice->setTextColor(toColor(theme.TextCheckedColor, 255));
     }
 
     if (data->isBgImageUsing()) {
@@ -1075,8 +1068,8 @@ void DMainWidget::applyTheme(int index)
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        m_bgBackground->setColours(colourOf(theme.MainWidgetBgColor, 255), colourOf(theme.MainWidgetBorderColor, 255));
-        m_mainBackground->setColours(colourOf(theme.MainWidgetBgColor, 255));
+        m_bgBackground->setColours(toColor(theme.MainWidgetBgColor, 255), toColor(theme.MainWidgetBorderColor, 255));
+        m_mainBackground->setColours(toColor(theme.MainWidgetBgColor, 255));
         if (!m_mainBackground->isEnabled()) {
             ui->frame_Main->setStyleSheet(QString());
             m_mainBackground->setEnabled(true);

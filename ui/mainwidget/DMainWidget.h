@@ -29,7 +29,6 @@ struct firmwareUpgradeJob;
 class QAction;
 class QButtonGroup;
 class QMenu;
-class QSettings;
 class QTimer;
 class hidDeviceEvents;
 class xmlInterface;
@@ -216,8 +215,6 @@ private:
     QAction *m_restoreAction = nullptr;
     QAction *m_quitAction = nullptr;
     QString m_companyName;
-    QString m_userIniPath;
-    QSettings *m_settings = nullptr;
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;

@@ -54,11 +54,6 @@ firmwareImage::deviceIdentity identityOf(const hidDeviceInfoData &r)
     return id;
 }
 
-void log(const QString &line)
-{
-    DDataManager::getInstance()->writeLog(line);
-}
-
 } // namespace
 
 void DMainWidget::setFirmwareTimeouts(const firmwareTimeouts &timeouts)
@@ -95,7 +90,8 @@ bool DMainWidget::isFirmwareUpgradeable(hidDeviceInfoData record)
     const QString fileName = QFileInfo(path).fileName();
     const firmwareImageFiles::loadedImage loaded = firmwareImageFiles::load(path, *layout);
     if (!loaded.ok) {
-        log(QStringLiteral("Firmware image %1 refused: %2").arg(path, loaded.reason));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(), QStringLiteral("Firmware image %1 refused: %2").arg(path, loaded.reason));
         m_firmwareRefusals.append(tr("%1: %2").arg(fileName, firmwareOutcomeText::imageRefusal(loaded.reason)));
         return false;
     }
@@ -110,10 +106,14 @@ bool DMainWidget::isFirmwareUpgradeable(hidDeviceInfoData record)
         if (check.newVersion.empty() && check.reason.find("not newer") != std::string::npos) {
             qCInfo(lcFirmware).noquote() << "Firmware image" << path << "is not newer than the firmware of" << device;
         } else if (info.isEmpty()) {
-            log(QStringLiteral("Firmware image %1 refused for %2: it holds no firmware information").arg(path, device));
+            DDataManager::getInstance()->writeLog(
+                lcFirmware(),
+                QStringLiteral("Firmware image %1 refused for %2: it holds no firmware information").arg(path, device));
             m_firmwareRefusals.append(tr("%1 holds no firmware information").arg(fileName));
         } else {
-            log(QStringLiteral("Firmware image %1 refused for %2: it is for \"%3\"").arg(path, device, info));
+            DDataManager::getInstance()->writeLog(
+                lcFirmware(),
+                QStringLiteral("Firmware image %1 refused for %2: it is for \"%3\"").arg(path, device, info));
             m_firmwareRefusals.append(tr("%1 is for another model").arg(fileName));
         }
         return false;
@@ -147,7 +147,7 @@ bool DMainWidget::checkFirmwareUpgrade(int manual)
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qCDebug(lcFirmware) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    qCDebug(lcFirmware) << "Firmware Upgrade Check";
     if (checkFirmwareUpgrade(1))
         return;
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
@@ -168,7 +168,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
-    qCDebug(lcFirmware) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
+    qCDebug(lcFirmware) << "(Upgrade Firmware)m_testNum:" << m_testNum;
     delete m_firmwareOverlay;
     m_firmwareOverlay = new QWidget(this, Qt::FramelessWindowHint);
     m_firmwareOverlay->resize(size());
@@ -249,15 +249,17 @@ std::shared_ptr<const firmwareUpgradeJob> DMainWidget::makeFirmwareJob(const QSt
     }
     const firmwareImageFiles::loadedImage loaded = firmwareImageFiles::load(imagePath, *layout);
     if (!loaded.ok) {
-        log(QStringLiteral("Firmware image %1 refused: %2").arg(imagePath, loaded.reason));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(), QStringLiteral("Firmware image %1 refused: %2").arg(imagePath, loaded.reason));
         *why = tr("the firmware image is damaged");
         return nullptr;
     }
     const firmwareImage::imageCheck check = firmwareImage::checkImageForDevice(
         reinterpret_cast<const uint8_t *>(loaded.image.constData()), *layout, identityOf(now));
     if (!check.upgradeable) {
-        log(QStringLiteral("Firmware image %1 refused for %2: %3")
-                .arg(imagePath, hidPath, QString::fromStdString(check.reason)));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(), QStringLiteral("Firmware image %1 refused for %2: %3")
+                              .arg(imagePath, hidPath, QString::fromStdString(check.reason)));
         *why = tr("the firmware image is not for this device");
         return nullptr;
     }
@@ -303,8 +305,8 @@ QString DMainWidget::matchedBootloaderPath(const firmwareUpgradeJob &job, QStrin
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
-    qCDebug(lcFirmware) << "----------------------------------------- strHidPath:" << strHidPath << "  strSN:" << strSN
-             << "  strHidName:" << strHidName;
+    qCDebug(lcFirmware) << "strHidPath:" << strHidPath << "strSN:" << strSN
+             << "strHidName:" << strHidName;
     DUpdateFirmwareDia *dialog = m_updateFirmwareDia;
     if (!dialog)
         return;
@@ -329,7 +331,9 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         // The serial number still waits for the device, unless that wait ended.
         if (!m_devicePage->devices()->isFirmwareUpgrading())
             m_devicePage->devices()->setFirmwareUpgradeInfo(true, m_firmwareJob->hidPath, m_firmwareJob->serialNumber);
-        log(QStringLiteral("Firmware upgrade of %1 tried again at its bootloader %2").arg(strHidPath, bootloader));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(),
+            QStringLiteral("Firmware upgrade of %1 tried again at its bootloader %2").arg(strHidPath, bootloader));
         dialog->answerStart(DUpdateFirmwareDia::StartAtBootloader);
         writeFirmwareImage(bootloader);
         return;
@@ -337,7 +341,8 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     QString why;
     std::shared_ptr<const firmwareUpgradeJob> job = makeFirmwareJob(strHidPath, strHidName, &why);
     if (!job) {
-        log(QStringLiteral("Firmware upgrade of %1 not started: %2").arg(strHidPath, why));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(), QStringLiteral("Firmware upgrade of %1 not started: %2").arg(strHidPath, why));
         dialog->answerStart(DUpdateFirmwareDia::StartRefused, why);
         return;
     }
@@ -349,8 +354,10 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_firmwareHandBackDone = false;
     m_firmwareState = firmwareState::Armed;
     m_firmwareTimer->start(g_firmwareTimeouts.bootloaderArrivalMs);
-    log(QStringLiteral("Firmware upgrade of %1 (%2 to %3) armed; its USB socket %4")
-            .arg(strHidPath, strHidName, job->newVersion, job->portChain.isEmpty() ? QStringLiteral("unknown") : job->portChain));
+    DDataManager::getInstance()->writeLog(
+        lcFirmware(), QStringLiteral("Firmware upgrade of %1 (%2 to %3) armed; its USB socket %4")
+                          .arg(strHidPath, strHidName, job->newVersion,
+                               job->portChain.isEmpty() ? QStringLiteral("unknown") : job->portChain));
     dialog->answerStart(DUpdateFirmwareDia::StartSendEnterReport);
     dialog->notifyUpgradeWait(UpdateFirmwareInfoItem::waitFor::Bootloader);
 }
@@ -364,7 +371,9 @@ void DMainWidget::onEnterBootloaderNotQueued(QString strHidPath)
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     if (m_firmwareState != firmwareState::Armed || !m_firmwareJob) {
-        log(m_firmwareState == firmwareState::Idle
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(),
+            m_firmwareState == firmwareState::Idle
                 ? QStringLiteral("Bootloader interface arrived with no upgrade armed: ignored")
                 : QStringLiteral("Bootloader interface arrived while an upgrade is past waiting for one: ignored"));
         if (m_firmwareState == firmwareState::Idle && m_failedJob && m_updateFirmwareDia)
@@ -379,8 +388,9 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
             failFirmwareUpgrade(why, false);
             return;
         }
-        log(QStringLiteral("Bootloader interface arrived outside the keyboard's USB socket %1: ignored")
-                .arg(m_firmwareJob->portChain));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(), QStringLiteral("Bootloader interface arrived outside the keyboard's USB socket %1: ignored")
+                              .arg(m_firmwareJob->portChain));
         return;
     }
     // The keyboard left: its leaving is scanned first (its link closed, its
@@ -397,8 +407,9 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         QTimer::singleShot(100, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
         return;
     }
-    qCDebug(lcFirmware) << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
-    log(QStringLiteral("Firmware upgrade: bootloader %1").arg(bootloader));
+    qCDebug(lcFirmware) << "[ Hid into update firmware ]";
+    DDataManager::getInstance()->writeLog(lcFirmware(),
+                                          QStringLiteral("Firmware upgrade: bootloader %1").arg(bootloader));
     writeFirmwareImage(bootloader);
 }
 
@@ -441,10 +452,11 @@ void DMainWidget::onFirmwareWriterFinished(bool ok, int code, int attempts)
     std::unique_ptr<firmwareWriter> writer = std::move(m_firmwareWriter);
     if (writer)
         writer->join();
-    log(QStringLiteral("Firmware writer ended: %1 after %2 attempt(s), code %3")
-            .arg(ok ? QStringLiteral("image written") : QStringLiteral("failed"))
-            .arg(attempts)
-            .arg(code));
+    DDataManager::getInstance()->writeLog(
+        lcFirmware(), QStringLiteral("Firmware writer ended: %1 after %2 attempt(s), code %3")
+                          .arg(ok ? QStringLiteral("image written") : QStringLiteral("failed"))
+                          .arg(attempts)
+                          .arg(code));
     if (m_firmwareState != firmwareState::Writing)
         return;
     if (!ok) {
@@ -479,7 +491,7 @@ void DMainWidget::onFirmwareTimeout()
 
 void DMainWidget::failFirmwareUpgrade(const QString &why, bool beforeDeviceLeft)
 {
-    log(QStringLiteral("Firmware upgrade failed: ") + why);
+    DDataManager::getInstance()->writeLog(lcFirmware(), QStringLiteral("Firmware upgrade failed: ") + why);
     m_firmwareTimer->stop();
     if (beforeDeviceLeft)
         m_devicePage->devices()->setFirmwareUpgradeInfo(false, QString(), QString());
@@ -534,7 +546,10 @@ void DMainWidget::checkUpgradedDeviceBack()
         m_firmwareTimer->stop();
         m_firmwareState = firmwareState::Idle;
         m_firmwareJob.reset();
-        log(QStringLiteral("Firmware upgrade of %1 succeeded: version %2 at %3").arg(job->hidPath, job->newVersion, path));
+        DDataManager::getInstance()->writeLog(
+            lcFirmware(),
+            QStringLiteral("Firmware upgrade of %1 succeeded: version %2 at %3")
+                .arg(job->hidPath, job->newVersion, path));
         if (m_updateFirmwareDia) {
             m_updateFirmwareDia->deviceReturned(job->hidPath, path, link);
             m_updateFirmwareDia->notifyUpgradeSucceeded(QString::fromLatin1(r.firmwareVersion));
@@ -559,7 +574,7 @@ bool DMainWidget::confirmQuitDuringUpgrade()
                                 tr("A firmware upgrade is running. If the program quits now, the device may be left "
                                    "without working firmware. Quit anyway?")))
         return false;
-    log(QStringLiteral("Quit during a firmware upgrade"));
+    DDataManager::getInstance()->writeLog(lcFirmware(), QStringLiteral("Quit during a firmware upgrade"));
     m_firmwareState = firmwareState::Idle;
     m_firmwareTimer->stop();
     if (m_firmwareWriter) {

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/themedQuestion.h"
 
 #include <QDir>
@@ -148,6 +149,12 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text, const 
     if (answerFor(name.isEmpty() ? text : name, &answer))
         return answer == QLatin1String("Yes");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    // The program's own box, in its theme, without a frame of the window
+    // system's; centred on the window that asks.
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setAccessibleName(title);
+    if (parent)
+        dialogPlacement::centreOver(&box, parent);
     themedQuestion::apply(&box);
     QPushButton *yes = themedQuestion::addYesNo(&box);
     box.exec();

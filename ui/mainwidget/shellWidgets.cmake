@@ -9,6 +9,8 @@ target_sources(zelvik_ui PRIVATE
     ${_shell}/focusRing.cpp ${_shell}/focusRing.h
     ${_shell}/dropDownListName.cpp ${_shell}/dropDownListName.h
     ${_shell}/whenShown.cpp ${_shell}/whenShown.h
+    ${_shell}/themedPictureSheets.cpp ${_shell}/themedPictureSheets.h
+    ${_shell}/dialogPlacement.cpp ${_shell}/dialogPlacement.h
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
     ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h
     ${_shell}/DHomePage.cpp ${_shell}/DHomePage.h ${_shell}/DHomePage.ui

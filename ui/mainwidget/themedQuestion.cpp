@@ -1,6 +1,7 @@
 #include "ui/mainwidget/themedQuestion.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "core/themeColorData.h"
 
 #include <QMessageBox>
@@ -8,16 +9,6 @@
 #include <QStringList>
 
 namespace themedQuestion {
-
-namespace {
-
-// "r,g,b" of a theme colour that may carry a fourth (alpha) part.
-QString rgbOnly(const QString &colour)
-{
-    return colour.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
-}
-
-} // namespace
 
 QString styleSheet(const themeColorData &t)
 {
@@ -28,8 +19,9 @@ QString styleSheet(const themeColorData &t)
                           "font: bold 10pt \"%4\";}"
                           "QMessageBox QPushButton:hover{background-color: rgba(%7, 130); border: 1px solid rgb(%3);}"
                           "QMessageBox QPushButton:pressed{color: rgb(%3); background-color: rgb(%7);}")
-        .arg(rgbOnly(t.MainWidgetBgColor), rgbOnly(t.DeviceBorderColor), rgbOnly(t.TextCheckedColor), t.TextFont,
-             rgbOnly(t.DeviceControlDefaultColor), rgbOnly(t.TextDefaultColor), rgbOnly(t.DeviceControlHoverColor));
+        .arg(themeColorText::rgb(t.MainWidgetBgColor), themeColorText::rgb(t.DeviceBorderColor),
+             themeColorText::rgb(t.TextCheckedColor), t.TextFont, themeColorText::rgb(t.DeviceControlDefaultColor),
+             themeColorText::rgb(t.TextDefaultColor), themeColorText::rgb(t.DeviceControlHoverColor));
 }
 
 void apply(QMessageBox *box)

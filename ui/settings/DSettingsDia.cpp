@@ -6,13 +6,14 @@
 
 #include "ui/mainwidget/CbNotice.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "core/QtLinguist.h"
 #include "platform/autoStart.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/whenShown.h"
-#include "core/preferencesFile.h"
+#include "core/appPreferences.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -28,12 +29,6 @@
 namespace {
 
 const QString kLogo = QStringLiteral(":/images/zelvikLogo.png");
-const QString kAutoStartKey = QStringLiteral("AutoStart/isAutoStart");
-const QString kMinimizeKey = QStringLiteral("MinimizeToTray/isMinimizeToTray");
-const QString kCloseKey = QStringLiteral("CloseToTray/isCloseToTray");
-const QString kBgImageKey = QStringLiteral("ThemeBgImage/BgImageIsUsing");
-const QString kLanguageKey = QStringLiteral("Language/selectLanguageIndex");
-const QString kThemeKey = QStringLiteral("Theme/selectThemeIndex");
 
 // The maker's addresses behind the link buttons.
 const char kShopPage[] = "https://shop.example.net/";
@@ -61,41 +56,6 @@ bool loadLanguage(int index)
     return own->setLanguage(index);
 }
 
-// Red, green and blue of a theme colour text ("r,g,b" or "r,g,b,a"); a
-// missing number counts as 0.
-QColor colourOf(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
-// "r,g,b" of a theme colour text that may carry a fourth (alpha) number.
-QString rgbOnly(const QString &text)
-{
-    return text.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
-}
-
-QVariant readSetting(const QString &iniPath, const QString &key)
-{
-    QSettings prefs(iniPath, PreferencesFile::format());
-    return prefs.contains(key) ? prefs.value(key) : QVariant();
-}
-
-// Writes value (an invalid QVariant removes the key) and syncs; false when
-// the file could not be written.
-[[nodiscard]] bool writeSetting(const QString &iniPath, const QString &key, const QVariant &value)
-{
-    // A fresh object each time: a QSettings keeps the first error it met.
-    QSettings prefs(iniPath, PreferencesFile::format());
-    if (value.isValid())
-        prefs.setValue(key, value);
-    else
-        prefs.remove(key);
-    prefs.sync();
-    return prefs.status() == QSettings::NoError;
-}
-
 } // namespace
 
 void DSettingsDia::setLanguageLoader(languageLoader loader)
@@ -120,8 +80,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_italianName = QStringLiteral("Italiano");
     m_polishName = QStringLiteral("Polski");
     m_frenchName = QString::fromUtf8("Fran\xC3\xA7" "ais");
-    // A no-break space, the name, a space and the Arabic comma.
-    m_arabicName = QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C");
+    m_arabicName = QString::fromUtf8("\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A");
 
     ui->frame_CompanyLogo->installEventFilter(this);
     const QString logoSheet = QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo);
@@ -133,23 +92,17 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);
 
-    m_userIniPath = DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/ZelvikConfig.ini");
-    m_settings = new QSettings(m_userIniPath, PreferencesFile::format());
-
     ui->frame_15->hide();
     ui->checkBox_Minimize->hide();
     ui->frame_18->hide();
     ui->frame_19->hide();
     ui->checkBox_UsingBgImage->hide();
 
-    {
-        QSettings prefs(m_userIniPath, PreferencesFile::format());
-        auto flag = [&prefs](const QString &key) { return prefs.contains(key) && prefs.value(key).toBool(); };
-        // What the system will do: the entry, whatever the ini says.
-        ui->checkBox_AutoStart->setChecked(AutoStart::isEnabled());
-        ui->checkBox_Minimize->setChecked(flag(kMinimizeKey));
-        ui->checkBox_Close->setChecked(flag(kCloseKey));
-    }
+    const appPreferences prefs = preferences();
+    // What the system will do: the entry, whatever the ini says.
+    ui->checkBox_AutoStart->setChecked(AutoStart::isEnabled());
+    ui->checkBox_Minimize->setChecked(prefs.minimizeToTray().value_or(false));
+    ui->checkBox_Close->setChecked(prefs.closeToTray().value_or(false));
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -166,14 +119,14 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         const QSignalBlocker blockTheme(ui->comboBox_Theme);
         for (int index : {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7})
             ui->comboBox_Language->addItem(languageText(index));
+        m_currentThemeIndex = prefs.theme().value_or(0);
         fillThemeList();
 
-        const int language = m_settings->contains(kLanguageKey) ? m_settings->value(kLanguageKey).toInt() : -1;
+        const int language = prefs.language().value_or(-1);
         const int row = ui->comboBox_Language->findText(languageText(language >= 1 && language <= 13 ? language : 1));
         ui->comboBox_Language->setCurrentIndex(row);
         m_languageRow = row;
 
-        m_currentThemeIndex = m_settings->contains(kThemeKey) ? m_settings->value(kThemeKey).toInt() : 0;
         selectThemeItem();
     }
 
@@ -196,7 +149,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
 DSettingsDia::~DSettingsDia()
 {
-    delete m_settings;
     delete ui;
 }
 
@@ -242,11 +194,24 @@ void DSettingsDia::fillThemeList()
     ui->comboBox_Theme->addItem(tr("Light"));
     if (DDataManager::getInstance()->isUserConfig())
         ui->comboBox_Theme->addItem(tr("Other"));
+    // The Blue and Pink themes are listed while one of them is in use, so
+    // that the list names the theme the window shows.
+    if (m_currentThemeIndex == 2)
+        ui->comboBox_Theme->addItem(tr("Blue"));
+    else if (m_currentThemeIndex == 3)
+        ui->comboBox_Theme->addItem(tr("Pink"));
 }
 
 void DSettingsDia::selectThemeItem()
 {
-    const QString text = m_currentThemeIndex == 1 ? tr("Light") : m_currentThemeIndex == 4 ? tr("Other") : tr("Dark");
+    QString text = tr("Dark");
+    switch (m_currentThemeIndex) {
+    case 1: text = tr("Light"); break;
+    case 2: text = tr("Blue"); break;
+    case 3: text = tr("Pink"); break;
+    case 4: text = tr("Other"); break;
+    default: break;
+    }
     const int row = ui->comboBox_Theme->findText(text);
     if (row >= 0)
         ui->comboBox_Theme->setCurrentIndex(row);
@@ -260,7 +225,7 @@ void DSettingsDia::showNotice(const QString &text)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qCDebug(lcFirmware) << "--------------------------- None of them ------------------------";
+    qCDebug(lcFirmware) << "None of them";
     showNotice(tr("No upgradeable devices found"));
 }
 
@@ -287,28 +252,18 @@ QString DSettingsDia::notSavedText(const QString &setting) const
     return tr("\"%1\" was not saved: the settings file could not be written").arg(setting);
 }
 
-bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
+appPreferences DSettingsDia::preferences()
 {
-    const QVariant before = readSetting(m_userIniPath, key);
-    if (writeSetting(m_userIniPath, key, value))
-        return true;
-    // The file kept its former content. Qt keeps an unsaved value for every
-    // reader of the file in the process and would save it with the next
-    // change of any key: the former value goes back in its place. Its save
-    // fails as well (the file already holds it); what counts is that no
-    // reader sees the unsaved value.
-    static_cast<void>(writeSetting(m_userIniPath, key, before));
-    DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be saved in %2").arg(key, m_userIniPath));
-    return false;
+    return appPreferences(DDataManager::getInstance()->getUserConfigPath());
 }
 
-void DSettingsDia::storeCheckBox(const QString &key, bool checked, QCheckBox *box)
+void DSettingsDia::tellCheckBoxStored(bool stored, QCheckBox *box)
 {
-    if (storeSetting(key, checked)) {
+    if (stored) {
         showNotice(tr("Set config success"));
         return;
     }
-    box->setChecked(!checked);
+    box->setChecked(!box->isChecked());
     showNotice(notSavedText(box->text()));
 }
 
@@ -348,24 +303,27 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const QString program = QCoreApplication::applicationFilePath();
     if (checked && AutoStart::execLine(program).isEmpty()) {
         DDataManager::getInstance()->writeLog(
+            lcUi(),
             QStringLiteral("Settings: the program's path holds control characters; no autostart entry is written"));
         box->setChecked(AutoStart::isEnabled());
         showNotice(tr("\"%1\" was not set: the program's folder name holds characters that an autostart entry cannot hold")
                        .arg(box->text()));
         return;
     }
-    const QVariant before = readSetting(m_userIniPath, kAutoStartKey);
-    if (!storeSetting(kAutoStartKey, checked)) {
+    appPreferences prefs = preferences();
+    const std::optional<bool> before = prefs.autoStart();
+    if (!prefs.setAutoStart(checked)) {
         box->setChecked(AutoStart::isEnabled());
         showNotice(notSavedText(box->text()));
         return;
     }
     if (!AutoStart::setEnabled(checked, program, m_companyName)) {
         DDataManager::getInstance()->writeLog(
-            QStringLiteral("Settings: the autostart entry %1 could not be %2").arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
-        // The preference follows what the system will do.
-        if (!writeSetting(m_userIniPath, kAutoStartKey, before))
-            DDataManager::getInstance()->writeLog(QStringLiteral("Settings: %1 could not be put back in %2").arg(kAutoStartKey, m_userIniPath));
+            lcUi(), QStringLiteral("Settings: the autostart entry %1 could not be %2")
+                        .arg(AutoStart::entryPath(), checked ? QStringLiteral("written") : QStringLiteral("removed")));
+        // The preference follows what the system will do; a failed save is
+        // logged.
+        static_cast<void>(prefs.setAutoStart(before));
         box->setChecked(AutoStart::isEnabled());
         showNotice(checked ? tr("\"%1\" was not saved: the autostart entry could not be written").arg(box->text())
                            : tr("\"%1\" was not saved: the autostart entry could not be removed").arg(box->text()));
@@ -377,18 +335,18 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    storeCheckBox(kMinimizeKey, ui->checkBox_Minimize->isChecked(), ui->checkBox_Minimize);
+    tellCheckBoxStored(preferences().setMinimizeToTray(ui->checkBox_Minimize->isChecked()), ui->checkBox_Minimize);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    storeCheckBox(kCloseKey, ui->checkBox_Close->isChecked(), ui->checkBox_Close);
+    tellCheckBoxStored(preferences().setCloseToTray(ui->checkBox_Close->isChecked()), ui->checkBox_Close);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool checked = ui->checkBox_UsingBgImage->isChecked();
-    if (!storeSetting(kBgImageKey, checked)) {
+    if (!preferences().setBackgroundImages(checked)) {
         ui->checkBox_UsingBgImage->setChecked(!checked);
         showNotice(notSavedText(ui->checkBox_UsingBgImage->text()));
         return;
@@ -427,7 +385,7 @@ void DSettingsDia::on_pushButton_support02_clicked()
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
-    qCDebug(lcFirmware) << "----------------------------------------Language:" << text;
+    qCDebug(lcFirmware) << "Language:" << text;
     const QList<QPair<QString, int>> tests = {
         {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
         {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},
@@ -440,7 +398,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         return 1;
     };
     const int index = indexOf(text);
-    if (!storeSetting(kLanguageKey, index)) {
+    if (!preferences().setLanguage(index)) {
         // The language in use stays: it is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
@@ -451,9 +409,11 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         // The language in use stays, and is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
-        if (!storeSetting(kLanguageKey, indexOf(ui->comboBox_Language->currentText())))
+        if (!preferences().setLanguage(indexOf(ui->comboBox_Language->currentText())))
             DDataManager::getInstance()->writeLog(
-                QStringLiteral("Settings: the language in use could not be put back in %1; the next start falls back to English").arg(m_userIniPath));
+                lcUi(), QStringLiteral("Settings: the language in use could not be put back in %1; "
+                                       "the next start falls back to English")
+                            .arg(preferences().filePath()));
         showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
         return;
     }
@@ -476,7 +436,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 1;
     else if (text.contains(tr("Other")))
         index = 4;
-    if (!storeSetting(kThemeKey, index)) {
+    else if (text.contains(tr("Blue")))
+        index = 2;
+    else if (text.contains(tr("Pink")))
+        index = 3;
+    if (!preferences().setTheme(index)) {
         // The theme in use stays: it is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Theme);
         selectThemeItem();
@@ -562,15 +526,16 @@ void DSettingsDia::applyThemeStyle()
     DDataManager *data = DDataManager::getInstance();
     const themeColorData t = data->getThemeColor();
 
-    m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
-    m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColorText::toColor(t.AllBgColor, 200));
+    m_notice->setTextColor(themeColorText::toColor(t.TextCheckedColor, 255));
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
     // The two frames that hold the whole dialog are painted: a sheet on
     // them would restyle every widget of the dialog at each theme switch.
-    frameBackground::of(ui->frame_16, true)->setColours(QColor(), colourOf(t.MainWidgetBorderColor, 255));
+    frameBackground::of(ui->frame_16, true)
+        ->setColours(QColor(), themeColorText::toColor(t.MainWidgetBorderColor, 255));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
                        " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
@@ -580,7 +545,7 @@ void DSettingsDia::applyThemeStyle()
     for (QFrame *logo : {ui->frame_LogoSet, ui->frame_CompanyLogo})
         if (logo->styleSheet() != logoSheet)
             logo->setStyleSheet(logoSheet);
-    frameBackground::of(ui->frame_Bg, false)->setColours(colourOf(t.SettingsBgColor, 255));
+    frameBackground::of(ui->frame_Bg, false)->setColours(themeColorText::toColor(t.SettingsBgColor, 255));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton { border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4); font: bold 11pt \"%6\"; }"
@@ -628,7 +593,7 @@ QString DSettingsDia::buttonSheetOf(const themeColorData &t)
                           " QPushButton:hover { background-color: rgba(%7, 130); border: 1px solid rgb(%5); }"
                           " QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
         .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
-             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.SettingsControlHoverBgColor));
+             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, themeColorText::rgb(t.SettingsControlHoverBgColor));
 }
 
 void DSettingsDia::applyAboutTheme()

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
-#include <QVariant>
 
 #include <functional>
 
@@ -14,7 +13,7 @@ struct themeColorData;
 class CbNotice;
 class QCheckBox;
 class QLabel;
-class QSettings;
+class appPreferences;
 
 // The modal settings window that the main window opens from its settings
 // button: the general page (interface language, colour theme, start with the
@@ -102,12 +101,11 @@ private:
     void applyAboutTheme();
     static QString buttonSheetOf(const themeColorData &t);
     void showNotice(const QString &text);
-    // Stores one value in the user ini and syncs it. False when the file
-    // could not be written: the key then holds its former value again (or is
-    // absent again), also for every other reader in the program.
-    [[nodiscard]] bool storeSetting(const QString &key, const QVariant &value);
-    // A check box's value stored, or put back with the failure toast.
-    void storeCheckBox(const QString &key, bool checked, QCheckBox *box);
+    // The user's preferences, where the dialog stores every choice.
+    static appPreferences preferences();
+    // A check box's value stored (stored true), or put back with the failure
+    // toast.
+    void tellCheckBoxStored(bool stored, QCheckBox *box);
     // The toast for a setting (named as the dialog shows it) that could not
     // be saved in the settings file.
     QString notSavedText(const QString &setting) const;
@@ -124,8 +122,6 @@ private:
     QString m_arabicName;
     QString m_companyLink;
     QString m_companyName;
-    QString m_userIniPath;
-    QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
     firmwareInfoSource m_firmwareInfoSource;
     QLabel *m_upgradeCheckResult = nullptr;

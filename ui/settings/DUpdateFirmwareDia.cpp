@@ -2,6 +2,7 @@
 #include "ui_DUpdateFirmwareDia.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/enterBootloader.h"
@@ -10,17 +11,6 @@
 #include "ui/settings/UpdateFirmwareInfoItem.h"
 
 #include <QCloseEvent>
-
-namespace {
-
-QColor colourOf(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
-} // namespace
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent)
@@ -79,8 +69,8 @@ void DUpdateFirmwareDia::applyTheme()
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2 { background: transparent; border: none; }"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2 { background: transparent; }"));
-    m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
-    m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColorText::toColor(t.AllBgColor, 200));
+    m_notice->setTextColor(themeColorText::toColor(t.TextCheckedColor, 255));
     QFont font(t.TextFont);
     font.setPixelSize(14);
     m_notice->setTextFont(font);

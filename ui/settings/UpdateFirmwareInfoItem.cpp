@@ -2,6 +2,7 @@
 #include "ui_UpdateFirmwareInfoItem.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "device/MainHidInterFace.h"
 #include "ui/settings/upgradeOutcomeLabel.h"
 #include "ui/settings/upgradeProgressStyle.h"
@@ -26,9 +27,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->gridLayout_2->addWidget(m_outcome, ui->gridLayout_2->rowCount(), 0, 1, ui->gridLayout_2->columnCount());
 
     const themeColorData t = DDataManager::getInstance()->getThemeColor();
-    const QStringList hover = t.DeviceControlHoverColor.split(QLatin1Char(','));
-    const QString hoverRgb = hover.mid(0, 3).join(QLatin1Char(','));
-    const QString textRgb = t.TextDefaultColor.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
+    const QString hoverRgb = themeColorText::rgb(t.DeviceControlHoverColor);
+    const QString textRgb = themeColorText::rgb(t.TextDefaultColor);
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg { border: none; border-bottom: 2px solid rgb(%1); }"
                                                " QLabel { color: rgb(%2); font: bold 10pt \"%3\"; }")
                                     .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));

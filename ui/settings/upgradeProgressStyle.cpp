@@ -1,6 +1,6 @@
 #include "ui/settings/upgradeProgressStyle.h"
 
-#include <QStringList>
+#include "core/themeColorText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,19 +29,13 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? qBound(0, parts.at(i).trimmed().toInt(), 255) : 0; };
-    return QColor(part(0), part(1), part(2));
-}
-
 QString styleSheet(const themeColorData &theme)
 {
-    const QColor fill = themeColour(theme.TextCheckedColor);
-    const QColor top = themeColour(theme.UpgradeProgressBarTopColor);
-    const QColor bottom = themeColour(theme.UpgradeProgressBarBottomColor);
-    const QColor background = themeColour(theme.UpgradeBgColor);
+    using themeColorText::toColor;
+    const QColor fill = toColor(theme.TextCheckedColor, 255);
+    const QColor top = toColor(theme.UpgradeProgressBarTopColor, 255);
+    const QColor bottom = toColor(theme.UpgradeProgressBarBottomColor, 255);
+    const QColor background = toColor(theme.UpgradeBgColor, 255);
     QColor groove = top;
     for (const QColor &c : {bottom, background})
         if (contrast(fill, c) > contrast(fill, groove))

@@ -15,8 +15,6 @@ namespace upgradeProgressStyle {
 
 // Contrast ratio of two colours, 1 to 21 (relative luminance, sRGB).
 double contrast(const QColor &a, const QColor &b);
-// "r,g,b" or "r,g,b,a" as the theme gives them.
-QColor themeColour(const QString &text);
 QString styleSheet(const themeColorData &theme);
 
 } // namespace upgradeProgressStyle

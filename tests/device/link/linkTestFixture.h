@@ -102,7 +102,7 @@ struct openedLink
         hidStructInfo info;
         info.vid = m.vid;
         info.pid = m.pid;
-        info.type = m.kind;
+        info.type = static_cast<deviceKind>(m.kind);
         qstrncpy(info.hidName, model, sizeof info.hidName);
         qstrncpy(info.hidPath, emuFixture::commandPath(id).toLocal8Bit().constData(), sizeof info.hidPath);
         link.reset(new DDeviceKeyboardLink(1));

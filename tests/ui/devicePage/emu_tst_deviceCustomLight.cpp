@@ -64,8 +64,8 @@ private:
     Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
     keyboardPage *keys() const { return page()->currentKeyboardPage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
-    QByteArray profileKey() const { return QByteArray::number(page()->currentProfileIndex()); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
+    QByteArray profileKey() const { return QByteArray::number(page()->shownModel()->currentProfileIndex()); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
         return page()->buttonGroup(QLatin1String(group))->button(id);
@@ -104,14 +104,14 @@ private:
     void written() const
     {
         QCoreApplication::processEvents();
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         if (link && link->getMainHidInterFace())
             QVERIFY(link->getMainHidInterFace()->waitCommandsWritten(30000));
         QCoreApplication::processEvents();
     }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
 

@@ -68,7 +68,7 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
         return page()->buttonGroup(QLatin1String(group))->button(id);
@@ -82,7 +82,7 @@ private:
     void openKeyTab() { groupButton("mainPage", 0)->click(); }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
     QPushButton *windowButton(const char *name) const
@@ -177,7 +177,7 @@ void tst_DeviceLightTab::effectButtonsPreview()
     for (int id = 0; id < 18; ++id)
         QCOMPARE(selected("keyboardLed", id), id == button);
     QVERIFY(page()->lightTab()->isLightChanged());
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports);
 }
 
@@ -227,7 +227,7 @@ void tst_DeviceLightTab::sideButtons()
     for (int id = 0; id < 5; ++id)
         QCOMPARE(selected("sideLed", id), id == button);
     QVERIFY(page()->lightTab()->isLightChanged());
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, sideReports);
 }
 
@@ -326,7 +326,7 @@ void tst_DeviceLightTab::engineSetUpForTheModel()
     QVERIFY(keyCount > 0);
     QCOMPARE(engine->getLayoutKeyCount(), keyCount);
     QCOMPARE(engine->musicBandCount(), 11);
-    QCOMPARE(page()->currentKeyboardLink()->keyLightMode(), m_xml.readLightUsingIndex(file(), "1", 0));
+    QCOMPARE(page()->shownModel()->link()->keyLightMode(), m_xml.readLightUsingIndex(file(), "1", 0));
     QVERIFY(engine->keyButton(0, 0));
 }
 
@@ -351,7 +351,7 @@ void tst_DeviceLightTab::syncOnStreamsOffStops()
     // nothing may have followed the 0x17.
     QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
     QVERIFY(!page()->keyboardLightEngine()->isStreamHandedOver());
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const hidemu::LightState later = hidemu::lightState(m_kbd);
     QCOMPARE(later.keyFramesWhole + later.keyFramesTorn, stopped.keyFramesWhole + stopped.keyFramesTorn);
     QCOMPARE(later.syncOnReports, stopped.syncOnReports);
@@ -412,7 +412,7 @@ void tst_DeviceLightTab::promptOnLeaving()
         QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, reports + 1);
         QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 1);
     } else {
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
         QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     }
     QCOMPARE(page()->lightTab()->isLightChanged(), answer == DDevicePage::TipClosed);
@@ -441,7 +441,7 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
 
     showDevice(m_kbd);
     openLightTab();
-    const lightModeListInfo all = page()->currentKeyboardLink()->getKeyboardLightModeList();
+    const lightModeListInfo all = page()->shownModel()->link()->getKeyboardLightModeList();
     for (int effect : all.lightTypeList) {
         if (effect == 13 || effect > 16)
             continue;
@@ -451,7 +451,7 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
     }
     QVERIFY(groupButton("keyboardLed", 13)->isHidden());
     // KBD70 lists side effects, but its layout has no side strip: no side tab.
-    QVERIFY(!page()->currentKeyboardLink()->getSideLightModeList().lightTypeList.isEmpty());
+    QVERIFY(!page()->shownModel()->link()->getSideLightModeList().lightTypeList.isEmpty());
     QVERIFY(!page()->currentKeyboardPage()->hasSideLight());
     QVERIFY(ui()->frame_19->isHidden());
 }
@@ -462,7 +462,7 @@ void tst_DeviceLightTab::mouseSwitchSends0x42()
     const QString node = QString::fromStdString(hidemu::commandNode(m_mouse));
     // The card click's own zone reports are written first.
     QCoreApplication::processEvents();
-    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QVERIFY(page()->shownModel()->hidInterface()->waitCommandsWritten(2000));
     QCoreApplication::processEvents();
     const uint64_t before = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->lightTab()->on_pushButton_LightOnOff_clicked();
@@ -498,7 +498,7 @@ void tst_DeviceLightTab::mouseEffectButtons()
     openLightTab();
     QCOMPARE(page()->currentTab(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(page()->currentHidInterFace()->waitCommandsWritten(2000));
+    QVERIFY(page()->shownModel()->hidInterface()->waitCommandsWritten(2000));
     QCoreApplication::processEvents();
     const uint64_t zoneReports = hidemu::lightSettings(m_mouse).mouseZoneReports;
     page()->lightTab()->onCurIndexChanged_Led(button);
@@ -506,7 +506,7 @@ void tst_DeviceLightTab::mouseEffectButtons()
     QCOMPARE(panel()->ledType(), effect);
     QCOMPARE(page()->mouseLightEngine()->zone(0).mode, effect);
     QVERIFY(page()->lightTab()->isLightChanged());
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZoneReports, zoneReports);
     // Cancel: the ring back to Static; a scroll or logo zone back to its
     // Static (the keyboard's side light is not the mouse's).
@@ -595,7 +595,7 @@ void tst_DeviceLightTab::unplugWhileStreaming()
     QVERIFY(page()->currentHidPath() != gone);
     // What the removal and the switch queued has run and reached the other
     // keyboard: the stream stayed off.
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
     QVERIFY(!ui()->checkBox_LightSynchronize->isChecked());
     QVERIFY(!page()->keyboardLightEngine()->isSyncOn());

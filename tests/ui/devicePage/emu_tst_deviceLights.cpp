@@ -54,10 +54,10 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
     // The first profile's key light in use: Static with mode type 1.
@@ -152,7 +152,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
     page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     QVERIFY(m_xml.writeLightUsingIndex(file(), key, 0, 2));
 }
@@ -167,7 +167,7 @@ void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
     const QByteArray key = QByteArray::number(1);
     QVERIFY(useStaticModeType1());
     QVERIFY(m_xml.writeLightOpenOrClose(file(), key, 0));
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
     const QString look = page()->form()->pushButton_LightOnOff->styleSheet();
     {
@@ -177,7 +177,7 @@ void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
     }
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The light effect could not be saved: the profile file could not be written"));
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before);
     m_xml.clearCache();
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);

@@ -89,7 +89,7 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     // The settings reports since the last init, as hex up to their last non-zero byte.
     QList<QByteArray> sent(int device, uint8_t command = 0) const;
     void clickCard(int device);
@@ -120,9 +120,9 @@ void tst_DeviceMouse::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
     showMouse();
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     QVERIFY(!file().isEmpty());
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
 }
 
 void tst_DeviceMouse::init()
@@ -164,7 +164,7 @@ void tst_DeviceMouse::clickCard(int device)
 {
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(device));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(device));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     waitQuiet();
 }
 
@@ -172,15 +172,15 @@ void tst_DeviceMouse::clickCard(int device)
 void tst_DeviceMouse::waitQuiet()
 {
     QCoreApplication::processEvents();
-    if (page()->currentHidInterFace())
-        page()->currentHidInterFace()->waitCommandsWritten(2000);
+    if (page()->shownModel()->hidInterface())
+        page()->shownModel()->hidInterface()->waitCommandsWritten(2000);
     QCoreApplication::processEvents();
 }
 
 // The file as it is once the program's background saves of it ended.
 QByteArray tst_DeviceMouse::fileBytes() const
 {
-    page()->xmlStore()->flushWrites();
+    page()->shownModel()->store()->flushWrites();
     QFile f(QFile::decodeName(file()));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -191,12 +191,12 @@ QByteArray tst_DeviceMouse::fileBytes() const
 void tst_DeviceMouse::writeFileBytes(const QByteArray &bytes)
 {
     // A background save still running would land after the edit.
-    page()->xmlStore()->flushWrites();
+    page()->shownModel()->store()->flushWrites();
     QFile f(QFile::decodeName(file()));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
     f.close();
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     m_xml.clearCache();
 }
 
@@ -254,7 +254,7 @@ void tst_DeviceMouse::cardClickShowsTheMousePages()
     QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
     QCOMPARE(page()->currentMouseLightPage()->getLightButtons().size(), 18);
     QCOMPARE(page()->form()->stackedWidget_Tool->currentWidget(), page()->form()->page_MouseDpiConfig);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
 }
 
 void tst_DeviceMouse::engineTakesTheDots()
@@ -282,7 +282,7 @@ void tst_DeviceMouse::sniperHeldAndReleased()
     showMouse();
     // Forward_L (bit 16) does the sniper function, written through the
     // program's store: the key path answers from the functions it last read.
-    xmlInterface *store = page()->xmlStore();
+    xmlInterface *store = page()->shownModel()->store();
     QVERIFY(store->addKeyBinding(file(), "1", "16", "Forward_L", "4", "1", "1", "7"));
     waitQuiet();
     hidemu::clearReceived(m_mouse);
@@ -481,7 +481,7 @@ void tst_DeviceMouse::resetKeepsAProfileNamedLikeTheIndex()
     QVERIFY(m_xml.addProfile(file(), "2", "3", "", "", 1));
     QVERIFY(m_xml.addProfile(file(), "3", "Profile3", "/opt/x", "", 1));
     page()->profiles()->onCustomEventChangProfile(3);
-    QCOMPARE(page()->currentProfileIndex(), 3);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 3);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
     page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
@@ -574,7 +574,7 @@ void tst_DeviceMouse::pollingIndexOutsideTheRate()
 void tst_DeviceMouse::themeChangeWithAKeyboardShown()
 {
     clickCard(m_kbd);
-    QCOMPARE(page()->currentHidStructInfo().type, 0);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::keyboard);
     waitQuiet();
     hidemu::clearReceived(m_kbd);
     hidemu::clearReceived(m_mouse);
@@ -614,7 +614,7 @@ void tst_DeviceMouse::lightTabOkWithoutAnOpenMouse()
     page()->form()->pushButton_Led->click();
     auto *panel = page()->findChild<ColorWheelTool *>();
     // The mouse's worker is closed under the page: nothing can be queued.
-    page()->currentHidInterFace()->hidClose();
+    page()->shownModel()->hidInterface()->hidClose();
     panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     // Unplugged and plugged again, the mouse is opened anew.
@@ -623,7 +623,7 @@ void tst_DeviceMouse::lightTabOkWithoutAnOpenMouse()
     m_mouse = hidemu::plug("MSE01");
     QTRY_COMPARE(page()->devices()->deviceItems().size(), 2);
     showMouse();
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
 }
 
 void tst_DeviceMouse::mouseGoneDuringApplying()

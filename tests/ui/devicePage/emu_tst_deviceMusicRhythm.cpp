@@ -105,7 +105,7 @@ private:
     }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
     keyFrame frame() const { return {hidemu::lightState(m_kbd).keyColours}; }

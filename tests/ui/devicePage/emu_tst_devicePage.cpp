@@ -123,7 +123,7 @@ void tst_DevicePage::cardOpensItsDevice()
 {
     clickCard(pathOf(m_kbd61));
     QCOMPARE(int(m_window->currentPage()), int(PageDevice));
-    QCOMPARE(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD61"));
+    QCOMPARE(QString::fromUtf8(page()->shownModel()->hidInfo().hidName), QStringLiteral("KBD61"));
     keyboardPage *keys = page()->currentKeyboardPage();
     QVERIFY(keys && page()->currentKeyboardImagePage());
     QCOMPARE(keyCount(keys), 21);
@@ -136,7 +136,7 @@ void tst_DevicePage::cardOpensItsDevice()
 
     // A new profile file with the defaults.
     const QByteArray file = profileOf(QStringLiteral("KBD61"), m_kbd61);
-    QCOMPARE(page()->profileFilePath(), file);
+    QCOMPARE(page()->shownModel()->profileFilePath(), file);
     QVERIFY(QFileInfo::exists(QFile::decodeName(file)));
     QCOMPARE(m_xml.readProfileIndex(file.constData()), 1);
     QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
@@ -167,7 +167,7 @@ void tst_DevicePage::cardOpensItsDevice()
              QStringList{QStringLiteral("zelvikProFile.xml")});
     QCOMPARE(QDir(m_temp.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     // The link reads its key functions from the same file.
-    QCOMPARE(page()->currentKeyboardLink()->profilePath(), file);
+    QCOMPARE(page()->shownModel()->link()->profilePath(), file);
     // Back on the key tab.
     QCOMPARE(page()->currentTab(), 0);
 
@@ -191,7 +191,7 @@ void tst_DevicePage::secondCardSwitchesWithItsDefaults()
     QVERIFY(before.isNull());   // the old views went
     QCOMPARE(keyCount(page()->currentKeyboardPage()), 98);
     const QByteArray file = profileOf(QStringLiteral("KBD70"), m_kbd70);
-    QCOMPARE(page()->profileFilePath(), file);
+    QCOMPARE(page()->shownModel()->profileFilePath(), file);
     QList<customLightKeyInfo> expected, written;
     m_xml.readDefaultCustomLightItems(copyOf(QStringLiteral("customLightDefaultConfig_98.xml")), "1", &expected);
     m_xml.readCustomLightItems(file.constData(), "1", "1", &written);
@@ -238,7 +238,7 @@ void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
     QTRY_VERIFY(last.isNull());
     QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     QCOMPARE(ui()->label_Tip->text(), QStringLiteral("Device not connected"));
-    QVERIFY(page()->currentHidInterFace() == nullptr);
+    QVERIFY(page()->shownModel()->hidInterface() == nullptr);
     QVERIFY(page()->devices()->getDeviceLinkMap().isEmpty());
     QCOMPARE(ui()->horizontalLayout_24->count(), 1);
     QTest::mousePress(ui()->label_currentProfileName, Qt::LeftButton);
@@ -250,7 +250,7 @@ void tst_DevicePage::sameArrivalTwiceKeepsOneLink()
 {
     const int id = hidemu::plug("KBD61");
     QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->deviceItems().size(), 1, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 3000);
     // The same list told again as an arrival: no second link, no second handle.
     const QList<hidStructInfo> list = page()->devices()->getHidStructInfoList();
     for (int i = 0; i < 3; ++i) {
@@ -274,14 +274,14 @@ void tst_DevicePage::lateSerialLoadsWhenItComes()
     DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(pathOf(id));
     QVERIFY(link);
     QTRY_VERIFY_WITH_TIMEOUT(page()->currentDeviceItem() != nullptr, 4000);
-    QVERIFY(page()->currentHidInterFace() == nullptr);   // listed, not loaded
+    QVERIFY(page()->shownModel()->hidInterface() == nullptr);   // listed, not loaded
     QVERIFY(link->getHidSN().isEmpty());
     QVERIFY(link->profilePath().isEmpty());   // never a path without its serial
     QTRY_VERIFY_WITH_TIMEOUT(!link->getHidSN().isEmpty(), 6000);
     const QByteArray file = profileOf(QStringLiteral("KBD70"), id);
     QTRY_COMPARE_WITH_TIMEOUT(link->profilePath(), file, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(page()->profileFilePath(), file, 3000);
-    QVERIFY(page()->currentHidInterFace() != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->shownModel()->profileFilePath(), file, 3000);
+    QVERIFY(page()->shownModel()->hidInterface() != nullptr);
     QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
     hidemu::unplug(id);
     QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 3000);
@@ -292,7 +292,7 @@ void tst_DevicePage::removalDuringTheWait()
     // A keyboard is shown; a second one never answers its light lists, and
     // goes while the page waits for them.
     const int shown = hidemu::plug("KBD61");
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 4000);
     const int silent = hidemu::plug("KBD70");
     hidemu::delayAnswer(silent, HID_CMD_LIGHT_MODE_LIST, -1);
     QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 3000);
@@ -339,7 +339,7 @@ void tst_DevicePage::keyboardThenMouseAtStartEndsOnTheMouse()
     newWindow();
     QCOMPARE(page()->devices()->deviceItems().size(), 2);
     QCOMPARE(page()->currentHidPath(), pathOf(mouse));
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     QVERIFY(page()->currentMousePage());
     QVERIFY(page()->currentKeyboardPage() == nullptr);
     // The mouse's profile file has its DPI defaults.

@@ -76,7 +76,7 @@ void tst_DevicePageCycles::tell(bool inserted, const QString &path)
         hidStructInfo info;
         info.vid = m.vid;
         info.pid = m.pid;
-        info.type = m.kind;
+        info.type = static_cast<deviceKind>(m.kind);
         qstrncpy(info.hidPath, QFile::encodeName(p.path).constData(), sizeof info.hidPath);
         qstrncpy(info.hidName, p.model.toUtf8().constData(), sizeof info.hidName);
         list.append(info);
@@ -128,7 +128,7 @@ void tst_DevicePageCycles::hundredPlugCycles()
     }
     // The keyboard that stayed is shown, loaded.
     QCOMPARE(m_page->currentHidPath(), m_present.first().path);
-    QVERIFY(m_page->currentHidInterFace());
+    QVERIFY(m_page->shownModel()->hidInterface());
 }
 
 QTEST_MAIN(tst_DevicePageCycles)

@@ -124,7 +124,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     const int upgraded = hidemu::plug("KBD70", "1-4");
     const int other = hidemu::plug("KBD70", "1-5");
     QTRY_COMPARE_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().size(), 2, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
     const QString oldPath = pathOf(upgraded);
     page()->devices()->setFirmwareUpgradeInfo(true, oldPath, QString::fromLatin1(kKeptSerial));
     QVERIFY(page()->devices()->isFirmwareUpgrading());
@@ -162,7 +162,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
 void tst_DevicePageDevices::handBackTimesOut()
 {
     const int upgraded = hidemu::plug("KBD70", "2-1");
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
     page()->devices()->setFirmwareHandBackTimeout(300);
     page()->devices()->setFirmwareUpgradeInfo(true, pathOf(upgraded), QString::fromLatin1(kKeptSerial));
     QVERIFY(page()->devices()->isFirmwareUpgrading());
@@ -191,9 +191,9 @@ void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
         clickCard(pathOf(target));
         QCOMPARE(page()->currentHidPath(), pathOf(target));
         // Loaded once it has answered.
-        QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 5000);
         const int kind = target == mouse ? 1 : 0;
-        QCOMPARE(page()->currentHidInterFace()->lightQueueMode(), kind);
+        QCOMPARE(page()->shownModel()->hidInterface()->lightQueueMode(), kind);
         for (DDeviceKeyboardLink *link : page()->devices()->getDeviceLinkMap()) {
             QCOMPARE(link->onboardMode(), 0);
             QVERIFY(link->getMainHidInterFace()->isAppMode());

@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 #include "tests/device/emuDeviceFixture.h"
 
@@ -105,7 +107,7 @@ void tst_DevicePageFiles::showDevice(const QString &model, int keyCount,
     info.pid = m.pid;
     qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(m_id)).constData(), sizeof info.hidPath);
     qstrncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName);
-    info.type = m.kind;
+    info.type = static_cast<deviceKind>(m.kind);
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
     QVERIFY(m_page->devices()->updateHidDeviceList({info}));
@@ -121,8 +123,8 @@ void tst_DevicePageFiles::mouseAddGetsTheMouseDefaults()
 {
     showDevice(QStringLiteral("MSE01"));
     const QByteArray file = profileFile(QStringLiteral("MSE01"));
-    QCOMPARE(m_page->profileFilePath(), file);
-    m_page->form()->pushButton_Add->click();
+    QCOMPARE(m_page->shownModel()->profileFilePath(), file);
+    areaForm<profileArea>(m_page)->pushButton_Add->click();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Add profile successful"));
     for (const char *key : {"1", "2"}) {
         QList<dpiItemInfo> levels;
@@ -167,7 +169,7 @@ void tst_DevicePageFiles::sideDefaultByModel()
     QFETCH(int, sideType);
     showDevice(model, 98);
     const QByteArray file = profileFile(model);
-    QCOMPARE(m_page->profileFilePath(), file);
+    QCOMPARE(m_page->shownModel()->profileFilePath(), file);
     // A new file, and a profile added later, agree: the side's item in use is
     // its one item, Breath on KBD74 and KBD79, Wave elsewhere.
     m_page->profiles()->on_pushButton_Add_clicked();
@@ -248,9 +250,9 @@ void tst_DevicePageFiles::rootIndexNamingNoProfile()
         QVERIFY(m_xml.addProfile(file.constData(), "5", "Fifth", "", "", 0));
         QVERIFY(m_xml.writeProfileIndex(file.constData(), 7));
     });
-    QCOMPARE(m_page->currentProfileIndex(), 3);
+    QCOMPARE(m_page->shownModel()->currentProfileIndex(), 3);
     QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Third"));
-    QCOMPARE(m_page->currentKeyboardLink()->currentProfileIndex(), 3);
+    QCOMPARE(m_page->shownModel()->link()->currentProfileIndex(), 3);
     // The existing file is used as it is: nothing was added to it.
     xmlIndexList profiles;
     m_xml.readProfileList(profileFile(QStringLiteral("KBD70")).constData(), &profiles);
@@ -266,8 +268,8 @@ void tst_DevicePageFiles::unsafeModelNameIsListedNotLoaded()
     hidemu::addModel(m);
     showDevice(QStringLiteral(".."), 98);
     QCOMPARE(m_page->devices()->deviceItems().size(), 1);
-    QVERIFY(m_page->profileFilePath().isEmpty());
-    QVERIFY(m_page->currentHidInterFace() == nullptr);
+    QVERIFY(m_page->shownModel()->profileFilePath().isEmpty());
+    QVERIFY(m_page->shownModel()->hidInterface() == nullptr);
     QCOMPARE(m_page->lastNoticeText(),
              QStringLiteral("This device cannot be loaded: its name or serial number is not usable"));
     const QDir config(DDataManager::getInstance()->getUserConfigPath());
@@ -320,7 +322,7 @@ void tst_DevicePageFiles::modeSwitchByModel()
     const int before = data->getCurrentAppIndexNum();
     data->setCurrentAppIndexNum(appIndex);
     showDevice(model, 98);
-    QVERIFY(m_page->currentHidInterFace());
+    QVERIFY(m_page->shownModel()->hidInterface());
     Ui::DDevicePage *ui = m_page->form();
     for (bool shownBefore : {true, false}) {
         for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_RestoreFactorySettings),

@@ -6,6 +6,7 @@
 
 #include "ui/mainwidget/CustomButton.h"
 #include "core/DDataManager.h"
+#include "core/appLog.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
@@ -25,6 +26,9 @@
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QtTest>
@@ -116,11 +120,11 @@ private:
     QStringList listed() const;
     bool switchByKey(int profile);
     DDevicePage *page() const { return m_window->devicePage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     profileListItem *row(const QString &index) const;
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
 
@@ -187,6 +191,9 @@ profileListItem *tst_DeviceProfiles::row(const QString &index) const
 
 void tst_DeviceProfiles::initTestCase()
 {
+    // As the program does: the page's lines reach the log through the
+    // logging categories.
+    AppLog::install();
     testMainWindow::usePrivateHome(m_home.path());
     m_kbd = hidemu::plug("KBD70");
     testMainWindow::show(&m_window);
@@ -244,7 +251,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     QVERIFY(three);
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile3"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile3"));
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile3"));
     // Its keys' light once, its side light by the profile and again by the selection.
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, before.sideReports + 2);
@@ -259,8 +266,8 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
 
     QCOMPARE(page()->selectKeyDec(), -1);
     QCOMPARE(page()->selectPage(), 10);
-    QCOMPARE(page()->form()->stackedWidget_Customize->currentWidget(), page()->form()->page_Default);
-    QVERIFY(page()->form()->toolButton_Default->isSelected());
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
+    QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_Default->isSelected());
     QCOMPARE(defaultPage->currentKeyCode(), -1);
     QCOMPARE(defaultPage->currentKeyName(), QStringLiteral("Default"));
     QVERIFY(textPage->savedText().isEmpty());
@@ -270,7 +277,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     // The selected row again: nothing happens.
     const uint64_t side = hidemu::lightSettings(m_kbd).sideReports;
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).sideReports, side);
 }
 
@@ -375,7 +382,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     page()->profiles()->onCustomEventChangProfile(42);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The profile this key switches to was deleted"));
     QCOMPARE(m_xml.readProfileIndex(file()), index);
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
 
     // Profile 5 gets Radar; the switch sends it and writes the file, and the
@@ -390,14 +397,14 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QVERIFY(selected.contains(true));
     page()->profiles()->onCustomEventChangProfile(5);
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 5);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
     QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
     for (profileListItem *r : page()->profiles()->profileItems())
         QCOMPARE(looksSelected(r), r->profileIndex() == QLatin1String("5"));
-    QCOMPARE(page()->form()->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile5"));
 }
 
 void tst_DeviceProfiles::theLastProfileStays()
@@ -448,7 +455,7 @@ void tst_DeviceProfiles::applyingAProfile()
     page()->form()->checkBox_LightSynchronize->setChecked(false);
     // The light reports of the switches above may still be on their way to
     // the device: count from when they have arrived.
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
@@ -514,7 +521,7 @@ void tst_DeviceProfiles::add()
     setProfiles(existing);
     QVERIFY(m_xml.writeProfileIndex(file(), existing.first()));
     DDataManager::getInstance()->setSynchronize(syncDefault);
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     DDataManager::getInstance()->setSynchronize(false);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -546,7 +553,7 @@ void tst_DeviceProfiles::addOnAMissingFile()
 {
     const QByteArray path = file();
     QVERIFY(QFile::remove(QFile::decodeName(path)));
-    page()->form()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(path, &all);
@@ -604,7 +611,7 @@ void tst_DeviceProfiles::import()
     }
     const QFileInfo before(QFile::decodeName(file()));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), source);
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Open profile file")), 1);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -626,10 +633,10 @@ void tst_DeviceProfiles::importCancelledOrFull()
 {
     setProfiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QString());
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select import file first"));
     questionSeam::setAnswer(QStringLiteral("Open profile file"), QFile::decodeName(file()));
-    page()->form()->pushButton_Import->click();
+    areaForm<profileArea>(page())->pushButton_Import->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The number of profile has reached the maximum"));
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
@@ -659,8 +666,8 @@ void tst_DeviceProfiles::rename()
     QVERIFY(m_xml.writeProfileIndex(file(), 2));
     page()->profiles()->onCustomEventChangProfile(2);
     page()->profiles()->loadProfileList(0);
-    page()->form()->textEdit_profileName->setPlainText(typed);
-    page()->form()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(typed);
+    areaForm<profileArea>(page())->pushButton_OK->click();
     proFileInfo info;
     m_xml.readProfileInfo(file(), "2", &info);
     if (stored.isEmpty()) {
@@ -687,7 +694,7 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
     page()->profiles()->onCustomEventChangProfile(1);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile1"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
     profileListItem *two = row(QStringLiteral("2"));
     QVERIFY(two);
     const QString line = QStringLiteral("Profile 2 could not be saved");
@@ -695,7 +702,7 @@ void tst_DeviceProfiles::aSwitchThatCannotBeSavedIsTold()
     const hidemu::LightSettings lights = hidemu::lightSettings(m_kbd);
     SafeFile::setWriteFunction(fullDiskWrite);
     emit two->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Profile2"));
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Profile2"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile2"));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Profile 2 could not be saved: write: %1")
                                                .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     QTRY_COMPARE(logText().count(line), before + 1);
@@ -734,7 +741,7 @@ void tst_DeviceProfiles::resetWithTheDeviceClosed()
     QVERIFY(m_xml.writeProfileIndex(file(), 1));
     page()->profiles()->onCustomEventChangProfile(1);
     QVERIFY(m_xml.writeLightUsingIndex(file(), "1", 0, 0));
-    page()->currentHidInterFace()->hidClose();
+    page()->shownModel()->hidInterface()->hidClose();
     QVERIFY(!open());
     questionSeam::setAnswer(QStringLiteral("Whether to reset the current profile?"), QStringLiteral("Yes"));
     page()->profiles()->onResetoreCurrentProfile();
@@ -755,8 +762,8 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     QVERIFY(!form->frame_Custom->isHidden());
     QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
     QCOMPARE(listed(), (QStringList{"1", "2"}));
-    QCOMPARE(form->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
-    form->pushButton_CloseProfile->click();
+    QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    areaForm<profileArea>(page())->pushButton_CloseProfile->click();
     QVERIFY(form->frame_Custom->isHidden());
 }
 

@@ -29,7 +29,7 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
 
@@ -55,8 +55,8 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
     QTRY_COMPARE(page()->devices()->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_VERIFY(open());
-    QTRY_VERIFY(page()->currentHidInterFace() != nullptr);   // loaded once it has answered
-    const QByteArray file = page()->profileFilePath();
+    QTRY_VERIFY(page()->shownModel()->hidInterface() != nullptr);   // loaded once it has answered
+    const QByteArray file = page()->shownModel()->profileFilePath();
     QVERIFY(!file.isEmpty());
     const std::string serial = hidemu::serialNumber(id);
 
@@ -66,7 +66,7 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
     const QList<profileListItem *> rows = page()->profiles()->profileItems();   // "1", "2"
     QCOMPARE(rows.size(), 2);
     emit rows.at(1)->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Travel"));
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Travel"));
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Travel"));
     QCOMPARE(m_xml.readProfileIndex(file), 2);
 
     QVERIFY(hidemu::unplug(id));
@@ -78,9 +78,9 @@ void tst_DeviceReplug::replugShowsTheChosenProfile()
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
     QTRY_VERIFY(open());
-    QTRY_COMPARE(page()->profileFilePath(), file);
-    QCOMPARE(page()->currentProfileName(), QStringLiteral("Travel"));
-    QCOMPARE(page()->currentProfileIndex(), 2);
+    QTRY_COMPARE(page()->shownModel()->profileFilePath(), file);
+    QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Travel"));
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
     // No second folder was made for the same model.
     QDir modelDir = QFileInfo(QFile::decodeName(file)).dir();
     modelDir.cdUp();

@@ -37,6 +37,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -92,7 +94,7 @@ private slots:
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    QByteArray profile() const { return page()->profileFilePath(); }
+    QByteArray profile() const { return page()->shownModel()->profileFilePath(); }
     template <typename T>
     T *sub(const char *name) const
     {
@@ -147,7 +149,7 @@ void tst_KeyFunctions::initTestCase()
     QTRY_VERIFY(!profile().isEmpty());
     QVERIFY(page()->currentKeyboardPage());
     // Macro 1: A down after 40 ms, A up 150 ms later.
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     QVERIFY(m_xml.addMacro(macros.constData(), "1", "Macro1"));
     QVERIFY(m_xml.writeMacroItems(macros.constData(),
                                   {keyFunctionFixture::keyEvent(4, 40, true, "1"), keyFunctionFixture::keyEvent(4, 150, false, "1")},
@@ -183,7 +185,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
 {
     pick(4);
     choose(2);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_RemapKey);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_RemapKey);
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_SoftKeyboard);
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
     QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
@@ -193,7 +195,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     ok(remap);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(4)->isHaveCustom());
-    QVERIFY(page()->boundKeyCodes().contains(QStringLiteral("4")));
+    QVERIFY(page()->shownModel()->boundKeyCodes().contains(QStringLiteral("4")));
     QCOMPARE(press(4), sixKeys({0x05}));
     QCOMPARE(release(4), sixKeys({}));
 
@@ -297,10 +299,10 @@ void tst_KeyFunctions::macroModes()
         hidemu::release(m_kbd, key);
     // A pass still running ends within its 190 ms of delays; then what the
     // passes handed the worker is written.
-    DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+    DDeviceKeyboardLink *link = page()->shownModel()->link();
     QVERIFY(link);
     QTRY_COMPARE_WITH_TIMEOUT(link->runningMacroCount(), 0, 5000);
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const auto played = edges();
     QVERIFY(played.size() % 2 == 0);
     // Passes of A down 40 ms into the pass and up 150 ms later: each edge no
@@ -325,7 +327,7 @@ void tst_KeyFunctions::macroModes()
         QCOMPARE(played.size(), 6);
     // Stopped: nothing more comes.
     const int settled = played.size();
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(link->runningMacroCount(), 0);
     QCOMPARE(edges().size(), settled);
 }
@@ -360,7 +362,7 @@ void tst_KeyFunctions::multimediaCodes()
     QFETCH(int, tools);
     pick(0x1E);
     choose(6);
-    QWidget *p = ui()->page_Multimedia;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Multimedia;
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
     QCOMPARE(answer(0x06, [&] { hidemu::press(m_kbd, 0x1E); }), multimediaReport(uint8_t(media), uint8_t(browser), uint8_t(tools)));
@@ -388,7 +390,7 @@ void tst_KeyFunctions::mouseCodes()
     QFETCH(int, wheel);
     pick(0x1F);
     choose(3);
-    QWidget *p = ui()->page_Mouse;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Mouse;
     QVERIFY(!p->findChild<QRadioButton *>(QStringLiteral("radioButton_SniperKey"))->isVisible());
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
@@ -418,7 +420,7 @@ void tst_KeyFunctions::shortcutCodes()
     QFETCH(QByteArray, pressed);
     pick(0x20);
     choose(9);
-    QWidget *p = ui()->page_Shortcuts;
+    QWidget *p = areaForm<keyFunctionArea>(page())->page_Shortcuts;
     p->findChild<QRadioButton *>(QStringLiteral("radioButton_") + radio)->click();
     ok(p);
     QCOMPARE(press(0x20), keyReport(pressed));
@@ -431,7 +433,7 @@ void tst_KeyFunctions::disableAndText()
 {
     pick(0x21);
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     QCOMPARE(QByteArray(binding(0x21)->operateType), QByteArray("5"));
     // Pressed with an unbound key: only that key reaches the computer.
     const hidReportData both = hidReport::rawKeyState(0, {0x21, 0x2F});
@@ -516,17 +518,17 @@ void tst_KeyFunctions::switchProfileAppliesIt()
     QCOMPARE(QByteArray(binding(0x24)->Value), QByteArray("2"));
     hidemu::press(m_kbd, 0x24);
     hidemu::release(m_kbd, 0x24);
-    QTRY_COMPARE(page()->currentProfileIndex(), 2);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 2);
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 2);
     QCOMPARE(m_xml.readProfileIndex(profile().constData()), 2);
     page()->profiles()->onCustomEventChangProfile(1);
-    QCOMPARE(page()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
 }
 
 void tst_KeyFunctions::altF4Switch()
 {
     QVERIFY(hidemu::setWinKeyFilter(m_kbd, true));
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentKeyboardLink()->isWinKeyOptionsActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->link()->isWinKeyOptionsActive(), 3000);
     page()->onCurIndexChangedOperate(0);
     auto *box = ui()->page_Performance->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"));
     auto altF4 = [&]() {
@@ -559,12 +561,12 @@ void tst_KeyFunctions::failedSaveToastsAndMarksNothing()
     {
         FileSizeLimit limit(1024);
         QVERIFY(limit.ok());
-        ok(ui()->page_Disable);
+        ok(areaForm<keyFunctionArea>(page())->page_Disable);
     }
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("The key function could not be saved: the profile file could not be written"));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(0x25)->isHaveCustom());
-    QVERIFY(!page()->boundKeyCodes().contains(QStringLiteral("37")));
+    QVERIFY(!page()->shownModel()->boundKeyCodes().contains(QStringLiteral("37")));
     QCOMPARE(keyFunctionFixture::fileBytes(profile()), before);
 }
 
@@ -572,7 +574,7 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
 {
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     auto *mouse = sub<DMousePage>("DMousePage");
     QVERIFY(mouse);
     // The mouse's slot for a button, as the emulator decoded it, without its counter.
@@ -607,8 +609,8 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
     // Right Click (button 4) made Calculator.
     emit mouse->sigMouseButtonClicked(4);
     choose(6);
-    ui()->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_Calculator"))->click();
-    ok(ui()->page_Multimedia);
+    areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_Calculator"))->click();
+    ok(areaForm<keyFunctionArea>(page())->page_Multimedia);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(downloaded());
     QTRY_COMPARE(slotLine(QStringLiteral("slot 01 ")), QStringLiteral("slot 01 right: multimedia 32"));
@@ -637,14 +639,14 @@ void tst_KeyFunctions::pickedKeyCaptions()
     QCOMPARE(page()->selectKeyCharacter(), stored);
     // The caption goes into the binding's keyChar.
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     QCOMPARE(QString::fromUtf8(binding(key)->keyChar), stored);
     // Clicking it again keeps it selected; the disable page is shown for it.
     page()->keyFunctions()->onKeyboardClicked(key, caption);
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isSelected());
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     choose(0);
-    ok(ui()->page_Default);
+    ok(areaForm<keyFunctionArea>(page())->page_Default);
     QCOMPARE(QByteArray(binding(key)->keyCode), QByteArray("-1"));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isHaveCustom());
 }
@@ -653,7 +655,7 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
 {
     pick(0x26);
     choose(5);
-    ok(ui()->page_Disable);
+    ok(areaForm<keyFunctionArea>(page())->page_Disable);
     page()->onCurIndexChangedOperate(1);
     auto *list = sub<DCustomEventListPage>("DCustomEventListPage");
     DCustomEventListItem *chip = nullptr;
@@ -666,7 +668,7 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
     // list is rebuilt under the chip without harm.
     QTest::mousePress(chip, Qt::RightButton);
     QCOMPARE(page()->selectKeyDec(), 0x26);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Disable);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
 }
 
@@ -679,7 +681,7 @@ void tst_KeyFunctions::closeButtonClosesTheKeyPanel()
     QTRY_VERIFY(ui()->frame_Custom->isVisible());
     QCOMPARE(ui()->stackedWidget_CustomAll->currentWidget(), ui()->page_CustomKey);
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_CustomList);
-    QTest::mouseClick(ui()->pushButton_CloseKeyCustom, Qt::LeftButton);
+    QTest::mouseClick(areaForm<keyFunctionArea>(page())->pushButton_CloseKeyCustom, Qt::LeftButton);
     QVERIFY(ui()->frame_Custom->isHidden());
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_Performance);
     QVERIFY(ui()->pushButton_Performance->isChecked());
@@ -730,7 +732,7 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     // The keyboard's on-board mode: the two layer files of its on-board
     // profile; key 251 is FN1 on both.
     page()->onboard()->onCurIndexChangedSelMode(1);
-    QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
     const QByteArray defaultLayer = page()->onboard()->onboardDefaultLayerFilePath();
     const QByteArray fn1Layer = page()->onboard()->onboardFn1LayerFilePath();
     const int profileIndex = page()->onboard()->onboardProfileIndex();
@@ -765,12 +767,12 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     page()->keyFunctions()->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
     page()->onboard()->onCurIndexChangedSelMode(0);
-    QCOMPARE(page()->onboard()->deviceWorkMode(), 0);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 0);
 }
 
 void tst_KeyFunctions::editedMacroRefreshesTheCurrentProfileOnly()
 {
-    const QByteArray macros = page()->macroFilePath();
+    const QByteArray macros = page()->shownModel()->macroFilePath();
     // Macro 3 unused: the profile file stays byte for byte.
     QVERIFY(m_xml.addMacro(macros.constData(), "3", "Macro3"));
     QVERIFY(m_xml.writeMacroItems(macros.constData(), {keyFunctionFixture::keyEvent(6, 5, true, "1")}, "3"));

@@ -35,6 +35,9 @@
 #include "tests/common/testMainWindow.h"
 #include "core/themeColorData.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 
 #include <QButtonGroup>
@@ -86,7 +89,7 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
     QByteArray profile() const { return m_kbdFile; }
-    QByteArray macroFile() const { return page()->macroFilePath(); }
+    QByteArray macroFile() const { return page()->shownModel()->macroFilePath(); }
     template <typename T>
     T *sub(const char *name) const
     {
@@ -127,7 +130,7 @@ void tst_KeyReferences::initTestCase()
         return;
     QApplication::setActiveWindow(m_window);
     showDevice(m_kbd);
-    m_kbdFile = page()->profileFilePath();
+    m_kbdFile = page()->shownModel()->profileFilePath();
     QVERIFY(!m_kbdFile.isEmpty());
 }
 
@@ -139,7 +142,7 @@ void tst_KeyReferences::init()
 
 void tst_KeyReferences::cleanup()
 {
-    if (page()->onboard()->deviceWorkMode() == 1)
+    if (page()->shownModel()->deviceWorkMode() == 1)
         page()->onboard()->onCurIndexChangedSelMode(0);
     questionSeam::clearAnswers();
     questionSeam::clearCounts();
@@ -157,7 +160,7 @@ void tst_KeyReferences::showDevice(int id)
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-    QTRY_VERIFY(!page()->profileFilePath().isEmpty());
+    QTRY_VERIFY(!page()->shownModel()->profileFilePath().isEmpty());
 }
 
 void tst_KeyReferences::pick(int usage)
@@ -298,13 +301,13 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     }
 
     showDevice(m_mouse);
-    const QByteArray mouseFile = page()->profileFilePath();
-    const QByteArray mouseProfile = QByteArray::number(page()->currentProfileIndex());
+    const QByteArray mouseFile = page()->shownModel()->profileFilePath();
+    const QByteArray mouseProfile = QByteArray::number(page()->shownModel()->currentProfileIndex());
     const QString ownForward = QStringLiteral("slot 02 forward: buttons 10 forward");
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
     QVERIFY(m_xml.addKeyBinding(mouseFile, mouseProfile, "16", "Forward_L", "1", "1", "1", "1"));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     page()->profiles()->onCustomEventChangProfile(mouseProfile.toInt());
     QTRY_VERIFY(emuFixture::buttonSlotLine(m_mouse, 2).startsWith(QStringLiteral("slot 02 forward: macro")));
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
@@ -357,13 +360,13 @@ void tst_KeyReferences::deletedMacroGivesOnboardKeysTheirOwnFunction()
     keyFunctionFixture::makeMacroFile(m_xml, QFile::decodeName(macroFile()), {{"1", {kH}}});
     onboardController *onboard = page()->onboard();
     onboard->onCurIndexChangedSelMode(1);
-    QCOMPARE(onboard->deviceWorkMode(), 1);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
     QVERIFY(onboard->onboardPage());
     const QByteArray key = QByteArray::number(onboard->onboardProfileIndex());
     const QByteArray layers[2] = {onboard->onboardDefaultLayerFilePath(), onboard->onboardFn1LayerFilePath()};
     const QList<macroEventInfo> copy{keyFunctionFixture::keyEvent(kH, 10, true, "h"),
                                      keyFunctionFixture::keyEvent(kH, 10, false, "h")};
-    xmlInterface *store = page()->xmlStore();
+    xmlInterface *store = page()->shownModel()->store();
     for (const QByteArray &layer : layers) {
         if (store->hasKeyBinding(layer, key, "4"))
             QVERIFY(store->deleteKeyBinding(layer, key, "4"));
@@ -411,7 +414,7 @@ void tst_KeyReferences::deletedMacroGivesOnboardKeysTheirOwnFunction()
                  QByteArray(reinterpret_cast<const char *>(ownA.data()), 4));
     }
     onboard->onCurIndexChangedSelMode(0);
-    QCOMPARE(onboard->deviceWorkMode(), 0);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 0);
 }
 
 // A key bound to a macro the file does not have (an older file): its page
@@ -425,7 +428,7 @@ void tst_KeyReferences::keyOfAMissingMacroSaysSo()
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
     auto *macroPage = sub<DMacroCmdPage>("DMacroCmdPage");
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Macro);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Macro);
     auto *missing = macroPage->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Macro deleted"));
@@ -481,19 +484,19 @@ void tst_KeyReferences::deletedProfileKeysGoBackToDefault()
     QVERIFY(!bound(kS, 1));
     QVERIFY(!page()->currentKeyboardPage()->getKeyButtonMap().value(kS)->isHaveCustom());
 
-    ui()->pushButton_Add->click();
+    areaForm<profileArea>(page())->pushButton_Add->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Add profile successful"));
     QVERIFY(profileRow(QStringLiteral("3")));
     QVERIFY(keySends(kS, kS));
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));   // a switch would have been written by now
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));   // a switch would have been written by now
     QCOMPARE(m_xml.readProfileIndex(profile()), 1);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 1);
 
     // A key bound to a profile that is gone (an older file) says so.
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "28", "Y", "7", "1", "1", "9"));
     page()->profiles()->applyKeyboardProfile(1);
     pick(kY);
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_SwitchProfile);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_SwitchProfile);
     auto *missing = switcher->findChild<QLabel *>(QStringLiteral("label_MissingTarget"));
     QVERIFY(missing && missing->isVisible());
     QCOMPARE(missing->text(), QStringLiteral("Profile deleted"));
@@ -535,8 +538,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
     page()->profiles()->applyKeyboardProfile(1);
     hidemu::press(m_kbd, kS);
     hidemu::release(m_kbd, kS);
-    QTRY_COMPARE(page()->currentProfileIndex(), 2);
-    QTRY_COMPARE(ui()->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
+    QTRY_COMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
     QVERIFY(profileRow(QStringLiteral("2"))->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
         QStringLiteral("background-color")));
     QVERIFY(!profileRow(QStringLiteral("2"))
@@ -547,8 +550,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
                 ->findChild<QFrame *>(QStringLiteral("frame"))
                 ->styleSheet()
                 .contains(QStringLiteral(":hover")));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Mine"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Modify profile info successful"));
     QMap<QString, QString> all;
     m_xml.readProfileList(profile(), &all);
@@ -558,8 +561,8 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
 
     // The profile shown in the editor deleted behind it: its rename says so.
     QVERIFY(m_xml.deleteElementByValue(profile(), "2"));
-    ui()->textEdit_profileName->setPlainText(QStringLiteral("Other"));
-    ui()->pushButton_OK->click();
+    areaForm<profileArea>(page())->textEdit_profileName->setPlainText(QStringLiteral("Other"));
+    areaForm<profileArea>(page())->pushButton_OK->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("This profile was deleted"));
     all.clear();
     m_xml.readProfileList(profile(), &all);
@@ -575,11 +578,11 @@ void tst_KeyReferences::switchKeyActsOnItsOwnDevice()
     QVERIFY(m_xml.writeLightUsingIndex(profile(), "2", 0, 4));
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "22", "S", "7", "1", "1", "2"));
     page()->profiles()->applyKeyboardProfile(1);
-    DDeviceKeyboardLink *keyboardLink = page()->currentKeyboardLink();
+    DDeviceKeyboardLink *keyboardLink = page()->shownModel()->link();
     QTRY_VERIFY(keyboardLink->bindings() && keyboardLink->currentProfileIndex() == 1);
 
     showDevice(m_mouse);
-    const QByteArray mouseFile = page()->profileFilePath();
+    const QByteArray mouseFile = page()->shownModel()->profileFilePath();
     QVERIFY(mouseFile != profile());
     const int mouseProfile = m_xml.readProfileIndex(mouseFile);
     hidemu::press(m_kbd, kS);
@@ -588,7 +591,7 @@ void tst_KeyReferences::switchKeyActsOnItsOwnDevice()
     QCOMPARE(keyboardLink->currentProfileIndex(), 2);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
     QCOMPARE(m_xml.readProfileIndex(mouseFile), mouseProfile);
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), mouseProfile);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), mouseProfile);
 }
 
 // Reset's and the deletes' question box is drawn in the theme's colours.

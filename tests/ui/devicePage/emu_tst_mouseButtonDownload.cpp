@@ -92,8 +92,8 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    QByteArray profile() const { return page()->profileFilePath(); }
-    QByteArray macros() const { return page()->macroFilePath(); }
+    QByteArray profile() const { return page()->shownModel()->profileFilePath(); }
+    QByteArray macros() const { return page()->shownModel()->macroFilePath(); }
     // The 0x47 reports the mouse received since the last init, as hex.
     QList<QByteArray> sent() const;
     // Waits until no download runs and the mouse has `count` 0x47 reports.
@@ -117,8 +117,8 @@ void tst_MouseButtonDownload::initTestCase()
     if (QTest::currentTestFailed())
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     QVERIFY(!profile().isEmpty());
     QVERIFY(!macros().isEmpty());
     QVERIFY(m_xml.addProfile(profile(), "2", "Profile2", "", "", 1));
@@ -374,7 +374,7 @@ void tst_MouseButtonDownload::badBindingsSendNothing()
     QCOMPARE(page()->lastNoticeText(), notice);
     QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     // Nothing reaches the mouse, and the profile is as it was.
-    QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(sent().size(), 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -108,7 +108,7 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    QByteArray file() const { return page()->profileFilePath(); }
+    QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     // The control tool's line for a slot, without its counter.
     QString slotLine(int slot) const;
     // Everything queued has been written and no button download runs.
@@ -134,8 +134,8 @@ void tst_MouseProfileSwitch::initTestCase()
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_mouse));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
-    QCOMPARE(page()->currentHidStructInfo().type, 1);
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
+    QCOMPARE(page()->shownModel()->hidInfo().type, deviceKind::mouse);
     QVERIFY(!file().isEmpty());
     // Profile 1: Forward_L types usage 04, Dpi Loop is disabled.
     // Profile 2: Forward_L types usage 05, Dpi Loop keeps its own function.
@@ -144,7 +144,7 @@ void tst_MouseProfileSwitch::initTestCase()
     QVERIFY(m_xml.addProfile(file(), "2", "Profile2", "", "", 1));
     QVERIFY(page()->mouse()->addMouseProfileDefaults(2));
     QVERIFY(m_xml.addKeyBinding(file(), "2", "16", "Forward_L", "0", "1", "1", "5"));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     page()->profiles()->loadProfileList(0);
     showProfile(1);
 }
@@ -173,8 +173,8 @@ void tst_MouseProfileSwitch::settle()
 {
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QCoreApplication::processEvents();
-    if (page()->currentHidInterFace())
-        page()->currentHidInterFace()->waitCommandsWritten(2000);
+    if (page()->shownModel()->hidInterface())
+        page()->shownModel()->hidInterface()->waitCommandsWritten(2000);
     QCoreApplication::processEvents();
 }
 
@@ -182,7 +182,7 @@ void tst_MouseProfileSwitch::showProfile(int index)
 {
     page()->profiles()->onCustomEventChangProfile(index);
     settle();
-    QCOMPARE(page()->currentProfileIndex(), index);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), index);
 }
 
 void tst_MouseProfileSwitch::restoreProfileFile(const QByteArray &bytes)
@@ -191,7 +191,7 @@ void tst_MouseProfileSwitch::restoreProfileFile(const QByteArray &bytes)
     QVERIFY(profileFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(profileFile.write(bytes), qint64(bytes.size()));
     profileFile.close();
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     m_xml.clearCache();
     showProfile(1);
 }
@@ -220,7 +220,7 @@ void tst_MouseProfileSwitch::switchBringsTheButtons()
     } else {
         page()->profiles()->onCustomEventChangProfile(2);
     }
-    QCOMPARE(page()->currentProfileIndex(), 2);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
     settle();
     // The mouse holds what the page shows.
     DMousePage *buttons = page()->currentMousePage();
@@ -252,7 +252,7 @@ void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
 {
     showProfile(1);
     QVERIFY(m_xml.addKeyBinding(file(), "1", "4", "Center Click", "0", "1", "1", "6"));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
     QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: key 06"));
     hidemu::clearReceived(m_mouse);
@@ -277,7 +277,7 @@ void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
     // Put profile 1 back as the other steps know it.
     QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
 }
 
@@ -302,7 +302,7 @@ void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
 }
 
@@ -349,7 +349,7 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     one.dpiX = 1650;
     one.dpiY = 99999;
     QVERIFY(m_xml.updateDpiItem(file(), "2", 1, one));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(2);
     DDpiConfigListItem *row = page()->mouse()->mouseConfigView()->rowOfLevel(1);
     QVERIFY(row);
@@ -363,7 +363,7 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     QCOMPARE(levels.at(0).dpiX, 1600);
     QCOMPARE(levels.at(0).dpiY, 1600);
     QVERIFY(m_xml.updateDpiItem(file(), "2", 1, kept));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
 }
 
@@ -407,7 +407,7 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     QVERIFY(m_xml.updateLightItem(file(), "2", zone, effect, item));
     if (field == QLatin1String("effect"))
         QVERIFY(m_xml.writeLightUsingIndex(file(), "2", zone, stored));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     hidemu::clearReceived(m_mouse);
     showProfile(2);
 
@@ -458,7 +458,7 @@ void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
     QVERIFY(m_xml.readLightItem(file(), "1", 0, effect, &item));
     item.ledBrightness = 9;
     QVERIFY(m_xml.updateLightItem(file(), "1", 0, effect, item));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     QVERIFY(profileFile.open(QIODevice::ReadOnly));
     const QByteArray edited = profileFile.readAll();
     profileFile.close();
@@ -518,7 +518,7 @@ void tst_MouseProfileSwitch::typedColourIsSavedOnce()
     QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
     levels[1].dpiColorB = 0;
     QVERIFY(m_xml.updateDpiItem(file(), "1", 2, levels.at(1)));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
 }
 
@@ -555,7 +555,7 @@ void tst_MouseProfileSwitch::sliderTakesArrowAndPageKeys()
     QCOMPARE(emuFixture::receivedWith(m_mouse, HID_CMD_DPI_TABLE).size(), 0);
     levels[0].dpiX = levels[0].dpiY = 800;
     QVERIFY(m_xml.updateDpiItem(file(), "1", 1, levels.at(0)));
-    page()->xmlStore()->clearCache();
+    page()->shownModel()->store()->clearCache();
     showProfile(1);
 }
 

@@ -161,8 +161,8 @@ void tst_Onboard::showDevice(const QString &model, const QList<hidStructInfo> &o
     m_page = new DDevicePage;
     m_page->setMacroFile(QFile::encodeName(m_home.filePath(QStringLiteral("macro.xml"))).constData(), &m_xml);
     QVERIFY(m_page->devices()->updateHidDeviceList(QList<hidStructInfo>{infoOf(m_id, model)} + others));
-    QTRY_VERIFY(m_page->currentHidInterFace() && m_page->currentHidInterFace()->isHidOpen());
-    QTRY_VERIFY(!m_page->profileFilePath().isEmpty());
+    QTRY_VERIFY(m_page->shownModel()->hidInterface() && m_page->shownModel()->hidInterface()->isHidOpen());
+    QTRY_VERIFY(!m_page->shownModel()->profileFilePath().isEmpty());
 }
 
 hidStructInfo tst_Onboard::infoOf(int id, const QString &model)
@@ -174,14 +174,14 @@ hidStructInfo tst_Onboard::infoOf(int id, const QString &model)
     info.pid = m.pid;
     qstrncpy(info.hidPath, QFile::encodeName(emuFixture::commandPath(id)).constData(), sizeof info.hidPath);
     qstrncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName);
-    info.type = m.kind;
+    info.type = static_cast<deviceKind>(m.kind);
     return info;
 }
 
 void tst_Onboard::enterOnboard()
 {
     m_page->onboard()->onCurIndexChangedSelMode(1);
-    QCOMPARE(m_page->onboard()->deviceWorkMode(), 1);
+    QCOMPARE(m_page->shownModel()->deviceWorkMode(), 1);
     QVERIFY(m_page->onboard()->onboardPage());
 }
 
@@ -802,7 +802,7 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
         for (QTimer *timer : sequence->findChildren<QTimer *>())
             QVERIFY(!timer->isActive());
     }
-    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
     QCOMPARE(emuFixture::receivedWith(m_id, 0x19).size(), 4);
     QVERIFY(hidemu::receivedCount(m_id) - count < 3);   // handshakes only
 }
@@ -927,7 +927,7 @@ void tst_Onboard::refusedWritesAndUnpluggingFail()
         m_page->onboard()->onCurIndexChangedSelMode(0);   // ignored while running
     if (fault == QLatin1String("select")) {
         QVERIFY(m_page->onboard()->isOnboardJobRunning());
-        QCOMPARE(m_page->onboard()->deviceWorkMode(), 1);
+        QCOMPARE(m_page->shownModel()->deviceWorkMode(), 1);
         m_page->onInitLoadHid(m_model, 2);   // the device loaded anew
     }
     QVERIFY(downloadEnds());
@@ -947,7 +947,7 @@ void tst_Onboard::elevenMacroKeysAreRefused()
     m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(!m_page->onboard()->isOnboardJobRunning());
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("11")));
-    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
     QVERIFY(onboardReports().isEmpty());
 }
 
@@ -967,7 +967,7 @@ void tst_Onboard::unreadableLayerIsRefused()
     m_xml.clearCache();
     m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->lastNoticeText().contains(QStringLiteral("FN1 layer")));
-    QVERIFY(emuFixture::handedCommandsWritten(m_page->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
     QVERIFY(onboardReports().isEmpty());
 }
 
@@ -1184,7 +1184,7 @@ void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
         QVERIFY(limit.ok());
         m_page->onboard()->onCurIndexChangedSelMode(1);
     }
-    QCOMPARE(m_page->onboard()->deviceWorkMode(), 0);
+    QCOMPARE(m_page->shownModel()->deviceWorkMode(), 0);
     QVERIFY(!m_page->onboard()->onboardPage());
     QVERIFY(m_page->form()->pushButton_AppMode->isChecked());
     QVERIFY2(m_page->lastNoticeText().startsWith(QStringLiteral("The on-board configs could not be set up")),

@@ -37,7 +37,7 @@ private:
     QLabel *progressLabel() const { return page()->findChild<QLabel *>(QStringLiteral("label_LogMsg")); }
     bool open() const
     {
-        DDeviceKeyboardLink *link = page()->currentKeyboardLink();
+        DDeviceKeyboardLink *link = page()->shownModel()->link();
         return link && link->getMainHidInterFace() && link->getMainHidInterFace()->isHidOpen();
     }
     void showDevice(int id)
@@ -46,7 +46,7 @@ private:
         QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
         QTRY_VERIFY(open());
         // Loaded once it has answered.
-        QTRY_VERIFY(page()->currentHidInterFace() != nullptr);
+        QTRY_VERIFY(page()->shownModel()->hidInterface() != nullptr);
     }
 
     QTemporaryDir m_home;
@@ -96,7 +96,7 @@ void tst_OnboardUnplug::unpluggedKeyboardIsNamed()
     const QString name = page()->currentDeviceItem()->getLikeName();
     QVERIFY(!name.isEmpty());
     page()->onboard()->onCurIndexChangedSelMode(1);
-    QCOMPARE(page()->onboard()->deviceWorkMode(), 1);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
 
     if (reset) {
         // The keyboard goes with the reset's report: it is never written.

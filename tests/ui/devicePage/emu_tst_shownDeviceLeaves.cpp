@@ -79,7 +79,7 @@ void tst_ShownDeviceLeaves::plugAndShowKeyboard()
     const QString path = emuFixture::commandPath(m_kbd);
     emit m_window->homePage()->sigHomePage(path);
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), path, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->isCurrentOpen() && !page()->profileFilePath().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isCurrentOpen() && !page()->shownModel()->profileFilePath().isEmpty(), 10000);
     page()->onCurIndexChangedMainPage(0);
     keyboardButCustom *a = page()->currentKeyboardPage()->getKeyButtonMap().value(kA);
     QVERIFY(a);
@@ -95,7 +95,7 @@ void tst_ShownDeviceLeaves::aMouseAloneAnsweringLateShowsNoKeyPanel()
     const QString path = emuFixture::commandPath(m_mouse);
     emit m_window->homePage()->sigHomePage(path);
     QTRY_COMPARE(page()->currentHidPath(), path);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->isCurrentOpen() && !page()->profileFilePath().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isCurrentOpen() && !page()->shownModel()->profileFilePath().isEmpty(), 10000);
     QTRY_COMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
     QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(page()->isVisible());
@@ -166,7 +166,7 @@ void tst_ShownDeviceLeaves::unplugClosesTheShownKeyboardsQuestion()
     QVERIFY(emuFixture::queuedCallsRan());
     // The mouse's profile is still a mouse profile: its DPI levels are there.
     QList<dpiItemInfo> levels;
-    page()->xmlStore()->readDpiItems(page()->profileFilePath().constData(), "1", &levels);
+    page()->shownModel()->store()->readDpiItems(page()->shownModel()->profileFilePath().constData(), "1", &levels);
     QCOMPARE(levels.size(), 6);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("LineB was disconnected"));
     QVERIFY(!ui()->frame_Custom->isVisible());

@@ -1,19 +1,28 @@
 // A profile switched by a device's own key or button, end to end through the
 // main window on an emulated KBD70 and MSE01: the device that asked gets the
-// new profile whether or not it is shown (a mouse that is not shown gets the
-// profile's DPI levels, polling rate, lights and buttons at once), and the
-// open key panel of the shown device, which showed the old profile, closes.
+// new profile through its own model whether or not it is shown (a mouse that
+// is not shown gets the profile's DPI levels, polling rate, lights and
+// buttons at once, a keyboard its keys' light), a switch that could not be
+// saved is told naming the device, two keyboards of one model and a device
+// plugged while another is shown each keep to their own device, a mouse
+// unplugged while its model sends it a profile leaves no failure behind; and
+// the open key panel of the shown device, which showed the old profile, closes.
 
+#include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "emu/hidEmulator.h"
+#include "model/deviceModel.h"
+#include "model/deviceModels.h"
+#include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/device/emuDeviceFixture.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/CustomButton.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionPanel.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
@@ -23,14 +32,25 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
 constexpr int kA = 4, kB = 5, kS = 22;
 constexpr int kForwardBit = 0x10;
+constexpr uint8_t kMouseButtonCommand = 0x47;
+
+QByteArray fileBytes(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -43,14 +63,22 @@ private slots:
 
     void hiddenMouseGetsTheWholeProfile();
     void keyPanelFollowsASwitchByKey();
+    void hiddenKeyboardSwitchesByItsKey();
+    void hiddenMouseSwitchNotSavedIsTold();
+    void eachPluggedDeviceKeepsToItsOwnModel();
+    void mouseLeavesWhileItsModelSendsTheProfile();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
     Ui::DDevicePage *ui() const { return page()->form(); }
-    xmlInterface *store() const { return page()->xmlStore(); }
+    xmlInterface *store() const { return page()->shownModel()->store(); }
     void showDevice(int id);
     // Everything queued for the device shown has been written.
     void settle();
+    deviceModel *modelOf(int id) const;
+    // S in profile 1 switches to profile 2, whose keys light in green Radar.
+    void prepareKeyboard(const QByteArray &file);
+    QString shownName(const char *model) const;
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -59,6 +87,28 @@ private:
     QByteArray m_kbdFile;
     QByteArray m_mouseFile;
 };
+
+deviceModel *tst_SwitchByDeviceKey::modelOf(int id) const
+{
+    DDeviceKeyboardLink *link = page()->devices()->getDeviceLinkMap().value(emuFixture::commandPath(id));
+    return link ? page()->models()->modelOf(link) : nullptr;
+}
+
+QString tst_SwitchByDeviceKey::shownName(const char *model) const
+{
+    const QString like = DDataManager::getInstance()->getLikeNameMap().value(QString::fromLatin1(model));
+    return like.isEmpty() ? QString::fromLatin1(model) : like;
+}
+
+void tst_SwitchByDeviceKey::prepareKeyboard(const QByteArray &file)
+{
+    const char *keys = file.constData();
+    QVERIFY(store()->addKeyBinding(keys, "1", "22", "S", "7", "1", "1", "2"));
+    QVERIFY(store()->addProfile(keys, "2", "Profile2", "", "", 0));
+    QVERIFY(page()->profiles()->addDefaultProfileLights(2));
+    QVERIFY(store()->addLightItem(keys, "2", 0, LED_EFFECT_RADAR, 3, 3, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0));
+    QVERIFY(store()->writeLightUsingIndex(keys, "2", 0, LED_EFFECT_RADAR));
+}
 
 void tst_SwitchByDeviceKey::initTestCase()
 {
@@ -74,7 +124,7 @@ void tst_SwitchByDeviceKey::initTestCase()
     // The mouse: profile 1's Forward button switches to profile 2, which has
     // DPI level 5 in use, 1000 Hz, a blue ring and Backward typing B.
     showDevice(m_mouse);
-    m_mouseFile = page()->profileFilePath();
+    m_mouseFile = page()->shownModel()->profileFilePath();
     const char *mouse = m_mouseFile.constData();
     QVERIFY(store()->addKeyBinding(mouse, "1", "16", "Forward_L", "7", "1", "1", "2"));
     QVERIFY(store()->addProfile(mouse, "2", "Profile2", "", "", 1));
@@ -88,15 +138,13 @@ void tst_SwitchByDeviceKey::initTestCase()
 
     // The keyboard: S switches to profile 2; A types B in profile 1 only.
     showDevice(m_kbd);
-    m_kbdFile = page()->profileFilePath();
+    m_kbdFile = page()->shownModel()->profileFilePath();
     const char *keys = m_kbdFile.constData();
-    QVERIFY(store()->addKeyBinding(keys, "1", "22", "S", "7", "1", "1", "2"));
     QVERIFY(store()->addKeyBinding(keys, "1", "4", "A", "0", "1", "1", "5"));
-    QVERIFY(store()->addProfile(keys, "2", "Profile2", "", "", 0));
-    QVERIFY(page()->profiles()->addDefaultProfileLights(2));
+    prepareKeyboard(m_kbdFile);
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
-    QCOMPARE(page()->currentKeyboardLink()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 1);
 }
 
 void tst_SwitchByDeviceKey::cleanupTestCase()
@@ -111,7 +159,7 @@ void tst_SwitchByDeviceKey::showDevice(int id)
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(id));
-    QTRY_VERIFY(!page()->profileFilePath().isEmpty());
+    QTRY_VERIFY(!page()->shownModel()->profileFilePath().isEmpty());
     settle();
 }
 
@@ -119,8 +167,8 @@ void tst_SwitchByDeviceKey::settle()
 {
     QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
     QVERIFY(emuFixture::queuedCallsRan());
-    if (page()->currentHidInterFace())
-        QVERIFY(emuFixture::handedCommandsWritten(page()->currentHidInterFace()));
+    if (page()->shownModel()->hidInterface())
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
 }
 
 // The mouse's own Forward button, pressed while the keyboard is shown: the
@@ -148,12 +196,12 @@ void tst_SwitchByDeviceKey::hiddenMouseGetsTheWholeProfile()
     QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
     // The keyboard and the page are untouched.
     QCOMPARE(page()->currentHidPath(), kbdPath);
-    QCOMPARE(page()->currentProfileIndex(), 1);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
     QCOMPARE(store()->readProfileIndex(m_kbdFile.constData()), 1);
 
     // Shown again, the mouse shows what it holds.
     showDevice(m_mouse);
-    QCOMPARE(page()->currentProfileIndex(), 2);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
     QCOMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 5);
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
@@ -171,18 +219,18 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     a->click();
     QCOMPARE(page()->selectKeyDec(), kA);
     QVERIFY(ui()->frame_Custom->isVisible());
-    QVERIFY(ui()->toolButton_RemapKey->isSelected());
+    QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QWidget *toolTab = ui()->stackedWidget_Tool->currentWidget();
 
     QVERIFY(hidemu::press(m_kbd, kS));
     QVERIFY(hidemu::release(m_kbd, kS));
-    QTRY_COMPARE(page()->currentProfileIndex(), 2);
+    QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
     QVERIFY(emuFixture::queuedCallsRan());
 
     QVERIFY(!ui()->frame_Custom->isVisible());
     QCOMPARE(page()->selectKeyDec(), -1);
     QVERIFY(!a->isSelected());
-    QVERIFY(!ui()->toolButton_RemapKey->isSelected());
+    QVERIFY(!areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), toolTab);
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 2, kA)->keyCode), QByteArray("-1"));
     QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 1, kA)->Value), QByteArray::number(kB));
@@ -190,10 +238,158 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     // A clicked again shows its function in profile 2: none.
     a->click();
     QVERIFY(ui()->frame_Custom->isVisible());
-    QCOMPARE(ui()->stackedWidget_Customize->currentWidget(), ui()->page_Default);
+    QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     QCOMPARE(page()->keyFunctions()->panel()->find<DResetDefaultPage>()->currentKeyName(), QStringLiteral("A"));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
+}
+
+// The keyboard's own S, pressed while the mouse is shown: the keyboard takes
+// profile 2 (its file records it, its keys light in green Radar at once), as
+// the shown keyboard would; the mouse and the page stay as they were.
+void tst_SwitchByDeviceKey::hiddenKeyboardSwitchesByItsKey()
+{
+    showDevice(m_mouse);
+    const QString mousePath = page()->currentHidPath();
+    QVERIFY(hidemu::lightSettings(m_kbd).keys.type != LED_EFFECT_RADAR);
+    deviceModel *keyboard = modelOf(m_kbd);
+    QVERIFY(keyboard && !keyboard->isShown());
+
+    QVERIFY(hidemu::press(m_kbd, kS));
+    QVERIFY(hidemu::release(m_kbd, kS));
+
+    QTRY_COMPARE(store()->readProfileIndex(m_kbdFile.constData()), 2);
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, int(LED_EFFECT_RADAR));
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.green, 255);
+    QCOMPARE(keyboard->link()->currentProfileIndex(), 2);
+    QCOMPARE(keyboard->currentProfileIndex(), 2);
+    QCOMPARE(page()->currentHidPath(), mousePath);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 1);
+    QCOMPARE(store()->readProfileIndex(m_mouseFile.constData()), 1);
+
+    // Shown again, the keyboard shows what it holds; back to profile 1.
+    showDevice(m_kbd);
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), 2);
+    page()->profiles()->onCustomEventChangProfile(1);
+    settle();
+    QCOMPARE(store()->readProfileIndex(m_kbdFile.constData()), 1);
+}
+
+// The mouse's Forward button while the keyboard is shown, with the profile
+// file unwritable: the mouse takes profile 2 all the same, the user is told
+// that the switch of the mouse (named) was not saved, as for the shown
+// mouse, and the file stays as it was.
+void tst_SwitchByDeviceKey::hiddenMouseSwitchNotSavedIsTold()
+{
+    showDevice(m_kbd);
+    QCOMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 3);
+    const QByteArray before = fileBytes(m_mouseFile);
+    QVERIFY(!before.isEmpty());
+    const QString expected =
+        QStringLiteral("The profile switch of %1 could not be saved: its profile file could not be written")
+            .arg(shownName("MSE01"));
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        QVERIFY(hidemu::press(m_mouse, kForwardBit));
+        QVERIFY(hidemu::release(m_mouse, kForwardBit));
+        QTRY_VERIFY(told.contains(QVariantList{expected}));
+    }
+    QTRY_COMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 5);
+    QCOMPARE(fileBytes(m_mouseFile), before);
+    QCOMPARE(store()->readProfileIndex(m_mouseFile.constData()), 1);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+
+    // Back to profile 1, shown.
+    QTRY_VERIFY(!modelOf(m_mouse)->isSendingProfile());
+    showDevice(m_mouse);
+    page()->profiles()->onCustomEventChangProfile(1);
+    settle();
+    QCOMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 3);
+}
+
+// A second KBD70 plugged while the mouse is shown gets a model of its own,
+// hidden; its switch key changes its own file and lights, never the first
+// keyboard's, and the first keyboard's key still acts on the first one.
+void tst_SwitchByDeviceKey::eachPluggedDeviceKeepsToItsOwnModel()
+{
+    showDevice(m_mouse);
+    const int second = hidemu::plug("KBD70", "3-2");
+    QVERIFY(second > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(modelOf(second) && !modelOf(second)->link()->profilePath().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(modelOf(second)->link()->isLightListReceived(), 10000);
+    // Plugged while another device's page is shown: the page may turn to it;
+    // the mouse is shown for what follows.
+    QVERIFY(emuFixture::queuedCallsRan());
+    showDevice(m_mouse);
+    deviceModel *first = modelOf(m_kbd);
+    deviceModel *other = modelOf(second);
+    QVERIFY(first && other && first != other);
+    QVERIFY(first->link() != other->link());
+    const QByteArray otherFile = other->link()->profilePath();
+    QVERIFY(otherFile != m_kbdFile);
+    // The second keyboard's file, made when it was shown, gets the same switch.
+    showDevice(second);
+    prepareKeyboard(otherFile);
+    page()->profiles()->onCustomEventChangProfile(1);
+    settle();
+    showDevice(m_mouse);
+    const QByteArray firstBefore = fileBytes(m_kbdFile);
+    const int firstEffect = hidemu::lightSettings(m_kbd).keys.type;
+
+    QVERIFY(hidemu::press(second, kS));
+    QVERIFY(hidemu::release(second, kS));
+    QTRY_COMPARE(store()->readProfileIndex(otherFile.constData()), 2);
+    QTRY_COMPARE(hidemu::lightSettings(second).keys.type, int(LED_EFFECT_RADAR));
+    QVERIFY(emuFixture::queuedCallsRan());
+    QCOMPARE(fileBytes(m_kbdFile), firstBefore);
+    QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, firstEffect);
+    QCOMPARE(first->link()->currentProfileIndex(), 1);
+
+    // The first keyboard's own key switches the first keyboard only.
+    QVERIFY(hidemu::press(m_kbd, kS));
+    QVERIFY(hidemu::release(m_kbd, kS));
+    QTRY_COMPARE(store()->readProfileIndex(m_kbdFile.constData()), 2);
+    QCOMPARE(other->link()->currentProfileIndex(), 2);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
+
+    QVERIFY(hidemu::unplug(second));
+    QTRY_VERIFY_WITH_TIMEOUT(!modelOf(second), 10000);
+    showDevice(m_kbd);
+    page()->profiles()->onCustomEventChangProfile(1);
+    settle();
+}
+
+// The mouse, not shown, takes profile 2 by its button and never answers its
+// buttons' download; it is unplugged meanwhile. Its model goes with it, the
+// download ends without a word of failure, and the keyboard shown and its
+// model stay as they were.
+void tst_SwitchByDeviceKey::mouseLeavesWhileItsModelSendsTheProfile()
+{
+    showDevice(m_kbd);
+    const int kbdIndex = page()->shownModel()->currentProfileIndex();
+    const int misuse = hidemu::misuseCount();
+    QVERIFY(hidemu::delayAnswer(m_mouse, kMouseButtonCommand, -1));
+    QPointer<deviceModel> mouse = modelOf(m_mouse);
+    QVERIFY(mouse);
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+
+    QVERIFY(hidemu::press(m_mouse, kForwardBit));
+    QVERIFY(hidemu::release(m_mouse, kForwardBit));
+    QTRY_VERIFY(mouse->isSendingProfile());
+    QVERIFY(hidemu::unplug(m_mouse));
+    QTRY_VERIFY_WITH_TIMEOUT(!mouse, 10000);
+
+    QVERIFY(emuFixture::queuedCallsRan());
+    for (const QList<QVariant> &text : qAsConst(told))
+        QVERIFY2(!text.value(0).toString().contains(QStringLiteral("could not be sent")),
+                 qPrintable(text.value(0).toString()));
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    QCOMPARE(page()->shownModel(), modelOf(m_kbd));
+    QCOMPARE(page()->shownModel()->currentProfileIndex(), kbdIndex);
+    QCOMPARE(page()->models()->models().size(), 1);
+    QCOMPARE(hidemu::misuseCount(), misuse);
 }
 
 QTEST_MAIN(tst_SwitchByDeviceKey)

@@ -66,7 +66,7 @@ void tst_DeviceListItem::namesFromTheDeviceTables()
     QFETCH(QString, tip);
     DDeviceListItem item;
     item.setInfo(0x416, 0xb23c, QStringLiteral("/dev/hidraw3#mi_02"), QStringLiteral("maker"),
-                 QStringLiteral("product"), model, 0, QStringLiteral("fw"));
+                 QStringLiteral("product"), model, deviceKind::keyboard, QStringLiteral("fw"));
     QCOMPARE(item.size(), QSize(190, 30));
     QCOMPARE(!label(item, "label_ProductName")->isHidden(), productShown);
     QCOMPARE(item.getLikeName(), likeName);
@@ -101,11 +101,11 @@ void tst_DeviceListItem::iconByKind()
     QFETCH(int, kind);
     QFETCH(QString, picture);
     DDeviceListItem item;
-    item.setInfo(1, 2, QStringLiteral("p"), QString(), QString(), QStringLiteral("MSE01"), kind, QString());
+    item.setInfo(1, 2, QStringLiteral("p"), QString(), QString(), QStringLiteral("MSE01"), static_cast<deviceKind>(kind), QString());
     auto *logo = item.findChild<QPushButton *>(QStringLiteral("pushButton_DeviceLogo"));
     QVERIFY(logo->styleSheet().contains(picture));
     QVERIFY(QFile::exists(picture));
-    QCOMPARE(item.getDeviceType(), kind);
+    QCOMPARE(item.getDeviceType(), static_cast<deviceKind>(kind));
 }
 
 void tst_DeviceListItem::pressesEmitOnce()

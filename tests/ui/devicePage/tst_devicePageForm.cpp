@@ -12,6 +12,9 @@
 #include "core/appPaths.h"
 #include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_keyFunctionArea.h"
+#include "ui_profileArea.h"
 
 #include <QButtonGroup>
 #include <QRegularExpression>
@@ -221,7 +224,7 @@ void tst_DevicePageForm::startState()
     QVERIFY(ui->frame_Custom->isHidden());
     QVERIFY(ui->pushButton_MoreOperate->isHidden());
     QVERIFY(ui->pushButton_PerformanceChang->isHidden());
-    QVERIFY(ui->frame_24->isHidden());
+    QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
     QVERIFY(ui->stackedWidget_Onboard->isHidden());
     QVERIFY(ui->frame_OnboardProfile->isHidden());
     QVERIFY(ui->frame_OnboardDownload->isHidden());
@@ -234,15 +237,15 @@ void tst_DevicePageForm::startState()
     QVERIFY(ui->pushButton_AppMode->isChecked());
     QVERIFY(ui->pushButton_Default->isChecked());
     QVERIFY(ui->pushButton_Performance->isChecked());
-    QCOMPARE(ui->stackedWidget_Customize->currentWidget(), ui->page_Default);
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(m_page)->page_Default);
     QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
     QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_Performance);
     QCOMPARE(ui->label_Tip->text(), QStringLiteral("Device not connected"));
     QCOMPARE(ui->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
-    QCOMPARE(ui->pushButton_Import->toolTip(), QStringLiteral("Import"));
-    QCOMPARE(ui->pushButton_Add->toolTip(), QStringLiteral("Add"));
+    QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Import->toolTip(), QStringLiteral("Import"));
+    QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Add->toolTip(), QStringLiteral("Add"));
     QCOMPARE(ui->frame_10->maximumHeight(), 35);
     QCOMPARE(ui->frame->maximumWidth(), 45);
     QCOMPARE(ui->frame_30->size(), QSize(160, 160));
@@ -282,16 +285,16 @@ void tst_DevicePageForm::subPagesInTheirHosts()
 void tst_DevicePageForm::listCaptionsAndPictures()
 {
     Ui::DDevicePage *ui = m_page->form();
-    QCOMPARE(ui->toolButton_CombinationKey->caption(), QStringLiteral("Key combination"));
-    QCOMPARE(ui->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
-    QCOMPARE(ui->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_CombinationKey->caption(), QStringLiteral("Key combination"));
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
     QCOMPARE(ui->toolButton_MouseDPI->caption(), QStringLiteral("DPI"));
     QCOMPARE(ui->toolButton_MouseDPI->iconPath(), QStringLiteral(":/images/deviceLed/DpiDef.png"));
     QCOMPARE(ui->toolButton_SideCollision->iconPath(), QStringLiteral(":/images/deviceLed/CollisionDef.png"));
     QCOMPARE(ui->toolButton_MouseScrollAndLogoDPI->caption(), QStringLiteral("DPI"));
     // The form's own button texts are never what the buttons show.
-    QCOMPARE(ui->toolButton_Default->text(), QStringLiteral("1"));
-    QCOMPARE(ui->toolButton_Default->caption(), QStringLiteral("Default"));
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_Default->text(), QStringLiteral("1"));
+    QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_Default->caption(), QStringLiteral("Default"));
     // Only three effect buttons are not checkable.
     QVERIFY(!ui->toolButton_AutoRipple->isCheckable());
     QVERIFY(!ui->toolButton_Fireworks->isCheckable());
@@ -361,7 +364,7 @@ void tst_DevicePageForm::themes()
         return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
     };
     const QList<QPair<QWidget *, QString>> fills = {
-        {ui->frame_2, t.DeviceCenterBgColor}, {ui->frame_13, t.DeviceRightBgColor}, {ui->frame_3, t.DeviceRightBgColor}};
+        {areaForm<keyFunctionArea>(m_page)->frame_2, t.DeviceCenterBgColor}, {areaForm<profileArea>(m_page)->frame_13, t.DeviceRightBgColor}, {areaForm<keyFunctionArea>(m_page)->frame_3, t.DeviceRightBgColor}};
     for (const auto &f : fills)
         QCOMPARE(f.first->grab().toImage().pixelColor(2, 2), colourOf(f.second));
     const QList<QPair<QWidget *, QString>> sheets = {
@@ -382,7 +385,7 @@ void tst_DevicePageForm::themes()
         {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
         {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
         {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
-        {ui->frame_26, QStringLiteral("border-radius:8px;")},
+        {areaForm<profileArea>(m_page)->frame_26, QStringLiteral("border-radius:8px;")},
         {ui->lightOperateFrame, QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
         {ui->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
     };
@@ -439,7 +442,7 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     QCOMPARE(m_page->currentTab(), -1);
 
     // Tabs and key functions answer the same and change nothing.
-    ui->toolButton_RemapKey->click();
+    areaForm<keyFunctionArea>(m_page)->toolButton_RemapKey->click();
     QCOMPARE(m_page->lastSelectPage(), -1);
     ui->pushButton_Led->click();
     QVERIFY(ui->frame_Custom->isHidden());

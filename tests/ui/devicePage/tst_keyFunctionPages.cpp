@@ -268,7 +268,7 @@ void tst_keyFunctionPages::codePagesSave()
         // In the on-board editor a click saves at once, the checked one too; OK and Cancel are hidden.
         DMouseKeyPage p;
         setUp(&p, 31, QStringLiteral("2@"));
-        p.setDeviceType(0);
+        p.setDeviceType(deviceKind::keyboard);
         p.setApplyImmediately(1);
         p.show();
         QVERIFY(!button(&p, "pushButton_OK")->isVisible());
@@ -279,7 +279,7 @@ void tst_keyFunctionPages::codePagesSave()
         p.findChild<QRadioButton *>(QStringLiteral("radioButton_mouseLeft"))->click();
         QCOMPARE(spy.success.count(), 2);
         QCOMPARE(QByteArray(binding(31)->Value), QByteArray("0"));
-        p.setDeviceType(1);
+        p.setDeviceType(deviceKind::mouse);
         QVERIFY(p.findChild<QRadioButton *>(QStringLiteral("radioButton_SniperKey"))->isVisible());
         p.setApplyImmediately(2);
         QVERIFY(button(&p, "pushButton_OK")->isVisible());

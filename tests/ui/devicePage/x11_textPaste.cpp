@@ -59,7 +59,7 @@ void tst_TextPasteX11::initTestCase()
     // The devices come once the window is painted.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->devicesSettled(), 10000);
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
-    QTRY_VERIFY(!m_window->devicePage()->profileFilePath().isEmpty());
+    QTRY_VERIFY(!m_window->devicePage()->shownModel()->profileFilePath().isEmpty());
 }
 
 void tst_TextPasteX11::cleanupTestCase()

@@ -214,7 +214,7 @@ ColorWheelTool *tst_ColorWheelTool::boundPanel(int kind)
     QTest::qVerify(m_xml->addProfile(m_path.constData(), "1", "Profile 1", "", "", kind), "addProfile", "",
                    __FILE__, __LINE__);
     auto *panel = new ColorWheelTool;
-    panel->setDeviceType(kind);
+    panel->setDeviceType(static_cast<deviceKind>(kind));
     panel->setProfileInfo(m_path.constData(), m_xml, 1);
     panel->setSpeedAndBrightnessMaxNum(4, 4);
     panel->setSideLightSpeedAndBrightnessMaxNum(4, 4);

@@ -41,7 +41,7 @@ QList<int> heldUsages(const std::vector<uint8_t> &report)
 // worker has reached the device: no report of the macro is on its way.
 bool playedOut(DDevicePage *device)
 {
-    DDeviceKeyboardLink *link = device->currentKeyboardLink();
+    DDeviceKeyboardLink *link = device->shownModel()->link();
     return link && emuFixture::queuedCallsRan()
         && QTest::qWaitFor([link] { return link->runningMacroCount() == 0; }, 10000)
         && emuFixture::handedCommandsWritten(link->getMainHidInterFace());
@@ -86,9 +86,9 @@ void tst_macroRecordedPlays::cleanupTestCase()
 void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
 {
     DDevicePage *device = m_window->devicePage();
-    QTRY_VERIFY_WITH_TIMEOUT(device->currentKeyboardLink() != nullptr, 6000);
-    QTRY_VERIFY_WITH_TIMEOUT(device->currentKeyboardLink()->isDeviceInfoReady(), 6000);
-    QTRY_VERIFY_WITH_TIMEOUT(!device->profileFilePath().isEmpty(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->shownModel()->link() != nullptr, 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->shownModel()->link()->isDeviceInfoReady(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!device->shownModel()->profileFilePath().isEmpty(), 6000);
 
     // A macro to record into, shown on the macro page.
     xmlInterface xml;
@@ -133,9 +133,9 @@ void tst_macroRecordedPlays::recordedMacroPlaysOnTheKeyboard()
     // Bound to the A key of the current profile, played once per press.
     // Through the device page's own store, whose saves the keyboard link
     // follows.
-    xmlInterface &store = *device->xmlStore();
-    const QByteArray profile = device->profileFilePath();
-    const QByteArray profileIndex = QByteArray::number(device->currentProfileIndex());
+    xmlInterface &store = *device->shownModel()->store();
+    const QByteArray profile = device->shownModel()->profileFilePath();
+    const QByteArray profileIndex = QByteArray::number(device->shownModel()->currentProfileIndex());
     QVERIFY(store.writeBindMacro(profile.constData(), profileIndex.constData(), recorded, "1", "Typed"));
     QVERIFY(store.deleteKeyBinding(profile.constData(), profileIndex.constData(), "4"));
     QVERIFY(store.addKeyBinding(profile.constData(), profileIndex.constData(), "4", "A", "1", "1", "1", "1"));

@@ -206,7 +206,7 @@ void tst_AccessibleNames::everyControlIsNamed_data()
     QTest::newRow("German") << QStringLiteral("Deutsch");
     QTest::newRow("Japanese") << QString::fromUtf8("日本語");
     // The settings list Arabic with a no-break space before and the Arabic comma after.
-    QTest::newRow("Arabic") << QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C");
+    QTest::newRow("Arabic") << QString::fromUtf8("\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A");
 }
 
 void tst_AccessibleNames::everyControlIsNamed()
@@ -316,7 +316,7 @@ void tst_AccessibleNames::keyNamesFollowTheirBinding()
     QFETCH(QString, name);
     showDevice(m_kbd);
     QVERIFY(press(button("pushButton_Device")));
-    const QByteArray profile = page()->profileFilePath();
+    const QByteArray profile = page()->shownModel()->profileFilePath();
     const QByteArray index = QByteArray::number(page()->currentKeyboardPage()->profileIndex());
     QVERIFY(m_xml.deleteKeyBinding(profile.constData(), index.constData(), "4"));
     if (!kind.isEmpty())

@@ -6,6 +6,7 @@
 // goes on with the defaults: the keyboard still gets its default lights.
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -93,8 +94,8 @@ void tst_DamagedFiles::startWindow()
     if (QTest::currentTestFailed())
         return;
     DDevicePage *page = m_window->devicePage();
-    QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
-    QTRY_VERIFY(!page->profileFilePath().isEmpty());
+    QTRY_VERIFY(page->shownModel()->hidInterface() && page->shownModel()->hidInterface()->isHidOpen());
+    QTRY_VERIFY(!page->shownModel()->profileFilePath().isEmpty());
     // The device page, where its files' toasts are shown.
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
     QTRY_VERIFY(page->isVisible());
@@ -164,7 +165,7 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
         DDataManager startUp;
     }
     DamagedFiles::attachLog(DDataManager::getInstance(),
-                            [](const QString &line) { DDataManager::getInstance()->writeLog(line); });
+                            [](const QString &line) { DDataManager::getInstance()->writeLog(lcCore(), line); });
     startWindow();
 
     // Kept aside under a dated name, whole.
@@ -224,7 +225,7 @@ void tst_DamagedFiles::keptAsideToldOnceDefaultsUsed()
     // keyboard's lights sent from its profile, and what that queued done.
     QTRY_VERIFY(m_window->devicesSettled());
     QTRY_VERIFY(hidemu::lightSettings(m_id).keyReports > 0);
-    QVERIFY(emuFixture::handedCommandsWritten(m_window->devicePage()->currentHidInterFace()));
+    QVERIFY(emuFixture::handedCommandsWritten(m_window->devicePage()->shownModel()->hidInterface()));
     QCOMPARE(logText().count(QStringLiteral("Damaged file ")), damagedLines);
     QCOMPARE(QDir(info.path()).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
     QVERIFY(m_window->toldNotices().isEmpty());

@@ -105,7 +105,7 @@ bool tst_DeviceReturn::backAndLit(int id, QString *why) const
 {
     const QString path = emuFixture::commandPath(id);
     const bool shown = !path.isEmpty() && page()->currentHidPath() == path;
-    const bool loaded = shown && page()->currentHidInterFace() != nullptr;
+    const bool loaded = shown && page()->shownModel()->hidInterface() != nullptr;
     *why = QStringLiteral("plugged %1, listed and open %2, shown %3, loaded %4, handshakes %5, serial inquiries %6, "
                           "light modes %7, entries %8")
                .arg(plugged(id))

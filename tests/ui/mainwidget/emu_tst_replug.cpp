@@ -94,7 +94,7 @@ void tst_Replug::initTestCase()
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_id));
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_id));
-    QTRY_VERIFY(page()->currentHidInterFace() && page()->currentHidInterFace()->isHidOpen());
+    QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     // Synchronisation on: stored in the profile, streamed after every load.
     page()->form()->checkBox_LightSynchronize->click();
     QTRY_VERIFY(hidemu::lightState(m_id).syncOn && hidemu::lightState(m_id).keyFramesWhole >= 2);
@@ -183,7 +183,7 @@ void tst_Replug::replugGetsWholeLightState()
     int mostLines = 0;
     for (int round = 0; round < 20; ++round) {
         const int before = logLines();
-        QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+        QPointer<DDeviceKeyboardLink> oldLink = page()->shownModel()->link();
         QVERIFY(hidemu::unplug(m_id));
         if (gapMs > 0)
             QTest::qWait(gapMs);
@@ -221,7 +221,7 @@ void tst_Replug::deadHandleEndsTheLinkOnce()
     waitSettled(m_id);
     const QString rescan = QStringLiteral("Rescan after a removal ended");
     const int before = logLines();
-    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    QPointer<DDeviceKeyboardLink> oldLink = page()->shownModel()->link();
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::DeadHandles, 1));
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
     waitSettled(m_id);
@@ -257,7 +257,7 @@ void tst_Replug::removalEndsLingeringHandles()
     waitSettled(m_id);
     for (int round = 0; round < 3; ++round) {
         const QString path = emuFixture::commandPath(m_id);
-        QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+        QPointer<DDeviceKeyboardLink> oldLink = page()->shownModel()->link();
         QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
         QVERIFY(hidemu::unplug(m_id));
         QCOMPARE(hidemu::lingeringHandleCount(), 1);
@@ -283,7 +283,7 @@ void tst_Replug::removalEndsLingeringHandles()
 void tst_Replug::anotherKeyboardOnTheSameNode()
 {
     waitSettled(m_id);
-    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    QPointer<DDeviceKeyboardLink> oldLink = page()->shownModel()->link();
     const std::string node = hidemu::commandNode(m_id);
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::LingeringHandles, 1));
     QVERIFY(hidemu::unplug(m_id));
@@ -292,7 +292,7 @@ void tst_Replug::anotherKeyboardOnTheSameNode()
     QCOMPARE(hidemu::commandNode(other), node);
     QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->deviceScanBusy(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD61"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page()->shownModel()->hidInfo().hidName), QStringLiteral("KBD61"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(hidemu::openHandleCount(other), 1, 10000);
     QCOMPARE(hidemu::lingeringHandleCount(), 0);
 
@@ -300,7 +300,7 @@ void tst_Replug::anotherKeyboardOnTheSameNode()
     QVERIFY(hidemu::unplug(other));
     m_id = plugBack();
     waitSettled(m_id);
-    QCOMPARE(QString::fromUtf8(page()->currentHidStructInfo().hidName), QStringLiteral("KBD70"));
+    QCOMPARE(QString::fromUtf8(page()->shownModel()->hidInfo().hidName), QStringLiteral("KBD70"));
     QCOMPARE(hidemu::lingeringHandleCount(), 0);
     QCOMPARE(hidemu::misuseCount(), 0);
 }
@@ -333,9 +333,9 @@ void tst_Replug::replugFortyTimesASecond()
 void tst_Replug::unplugWhileThePageSaves()
 {
     waitSettled(m_id);
-    const QByteArray file = page()->profileFilePath();
+    const QByteArray file = page()->shownModel()->profileFilePath();
     const int before = logLines();
-    QPointer<DDeviceKeyboardLink> oldLink = page()->currentKeyboardLink();
+    QPointer<DDeviceKeyboardLink> oldLink = page()->shownModel()->link();
     g_unplugDuringSave = m_id;
     SafeFile::setWriteFunction(unplugThenWrite);
     page()->profiles()->on_pushButton_Add_clicked();
@@ -353,7 +353,7 @@ void tst_Replug::unplugWhileThePageSaves()
 
     m_id = plugBack();
     waitSettled(m_id);
-    QCOMPARE(page()->profileFilePath(), file);
+    QCOMPARE(page()->shownModel()->profileFilePath(), file);
     QCOMPARE(hidemu::misuseCount(), 0);
 }
 

@@ -108,14 +108,14 @@ void tst_WindowBeforeDevices::windowPaintedBeforeDevicesAreAsked()
 
     // Then it is listed, and shown with its profile once it has answered.
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 10000);
     QVERIFY(!emuFixture::receivedWith(keyboard, HID_CMD_SERIAL_NUMBER).isEmpty());
     QVERIFY(shows(keyboard));
     QVERIFY(!page()->form()->label_currentProfileName->text().isEmpty());
 
     // Its keys read their functions from the profile found then: a remap
     // stored for A is what key A says.
-    const QByteArray profile = page()->profileFilePath();
+    const QByteArray profile = page()->shownModel()->profileFilePath();
     QVERIFY(!profile.isEmpty());
     keyboardPage *keys = page()->currentKeyboardPage();
     QVERIFY(keys);
@@ -139,16 +139,16 @@ void tst_WindowBeforeDevices::silentDeviceHoldsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(cardCount(), 2, 10000);
     // The mouse is shown and loaded; the keyboard is listed without it.
     clickCard(mouse);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->currentHidInterFace() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 10000);
     QVERIFY(shows(mouse));
     clickCard(keyboard);
     QVERIFY(shows(keyboard));
     QTRY_COMPARE_WITH_TIMEOUT(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile 1"), 10000);
-    QVERIFY(page()->currentHidInterFace() == nullptr);
+    QVERIFY(page()->shownModel()->hidInterface() == nullptr);
     // Back to the mouse: it is loaded at once, nothing waits for the keyboard.
     clickCard(mouse);
     QVERIFY(shows(mouse));
-    QVERIFY(page()->currentHidInterFace() != nullptr);
+    QVERIFY(page()->shownModel()->hidInterface() != nullptr);
 }
 
 QTEST_MAIN(tst_WindowBeforeDevices)

@@ -14,13 +14,14 @@ QImage look(CustomButton &b)
     return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether the icon square shows the accent blue of the "Sel" pictures.
+// Whether the icon square shows the accent blue of the "Sel" pictures (the
+// dark theme's, lightened to stand out from its backgrounds).
 bool iconIsBlue(const QImage &img)
 {
     for (int y = 11; y < 27; ++y)
         for (int x = 15; x < 31; ++x) {
             const QColor c = img.pixelColor(x, y);
-            if (c.blue() > 150 && c.red() < 80)
+            if (c.blue() > 150 && c.blue() - c.red() > 80)
                 return true;
         }
     return false;

@@ -31,7 +31,7 @@ hidStructInfo device(const char *model, const char *path, int type = 0)
     qstrncpy(info.hidName, model, sizeof(info.hidName));
     qstrncpy(info.hidPath, path, sizeof(info.hidPath));
     qstrncpy(info.product, "Keyboard", sizeof(info.product));
-    info.type = type;
+    info.type = static_cast<deviceKind>(type);
     info.vid = 0x1234;
     info.pid = 0x0001;
     return info;
@@ -301,7 +301,7 @@ void tst_HomePage::pictureWidthByModel()
     QFETCH(int, type);
     QFETCH(int, fixedWidth);
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, static_cast<deviceKind>(type));
     auto *logo = card.findChild<QFrame *>("frame_DeviceLogo");
     if (fixedWidth) {
         QCOMPARE(logo->minimumWidth(), fixedWidth);
@@ -332,7 +332,7 @@ void tst_HomePage::mouseCardKeepsThePictureAspect()
     QCOMPARE(source.width() * 9, source.height() * 5);
 
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, 1);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, deviceKind::mouse);
     card.resize(483, 193);
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
@@ -371,7 +371,7 @@ void tst_HomePage::modelWithoutPictureShowsTheGenericOne()
     QFETCH(int, type);
     QFETCH(QString, picture);
     DHomeDeviceListItem card;
-    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, type);
+    card.setInfo(1, 2, QStringLiteral("/dev/x"), QString(), QString(), model, static_cast<deviceKind>(type));
     const QString path = AppPaths::besideExecutable(QStringLiteral("images/hidImages/") + picture);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(card.findChild<QFrame *>("frame_DeviceLogo")->styleSheet().contains(path));

@@ -1,4 +1,5 @@
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/questionSeam.h"
@@ -374,7 +375,7 @@ void tst_MainWidget::closeButton()
     QCOMPARE(s_exitCalls - calls, quits ? 1 : 0);
     // A stop line that repeats the one before (two quits in one second) is
     // counted, and the count written before the next other line.
-    DDataManager::getInstance()->writeLog(QStringLiteral("closeButton checked"));
+    DDataManager::getInstance()->writeLog(lcCore(), QStringLiteral("closeButton checked"));
     QCOMPARE(logText().count(QStringLiteral("*** Stop collect log:")) - stops, quits ? 1 : 0);
     if (quits)
         QCOMPARE(s_exitCode, 0);

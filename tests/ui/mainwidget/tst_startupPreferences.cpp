@@ -8,6 +8,7 @@
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
 #include "core/appPaths.h"
+#include "core/appPreferences.h"
 #include "core/preferencesFile.h"
 #include "core/startupPreferences.h"
 #include "platform/autoStart.h"
@@ -124,8 +125,10 @@ void tst_startupPreferences::languageUsedIsShownAndStored()
 
     QSettings prefs(prefsPath(), PreferencesFile::format());
     prefs.setValue(QStringLiteral("Language/selectLanguageIndex"), stored);
-    const int used = startupPreferences::startLanguage(prefs, true, 3, [&](int index) { return linguist.setLanguage(index); });
     prefs.sync();
+    appPreferences preferences(QFileInfo(prefsPath()).path());
+    const int used =
+        startupPreferences::startLanguage(preferences, true, 3, [&](int index) { return linguist.setLanguage(index); });
     QCOMPARE(used, kept);
     QCOMPARE(prefs.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), kept);
     QCOMPARE(startupPreferences::takePending(), told.isEmpty() ? QStringList() : QStringList{told});
@@ -134,7 +137,7 @@ void tst_startupPreferences::languageUsedIsShownAndStored()
     QCOMPARE(settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language"))->currentText(), shown);
     delete settings;
     // A second start finds the stored value and says nothing.
-    startupPreferences::startLanguage(prefs, true, 3, [&](int index) { return linguist.setLanguage(index); });
+    startupPreferences::startLanguage(preferences, true, 3, [&](int index) { return linguist.setLanguage(index); });
     QCOMPARE(startupPreferences::takePending(), QStringList());
 }
 

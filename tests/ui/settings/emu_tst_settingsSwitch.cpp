@@ -52,8 +52,8 @@ void tst_settingsSwitch::initTestCase()
     DDevicePage *page = m_window->devicePage();
     QTRY_COMPARE(page->devices()->deviceItems().size(), 1);
     emit m_window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
-    QTRY_VERIFY(page->currentHidInterFace() && page->currentHidInterFace()->isHidOpen());
-    QCOMPARE(page->currentHidStructInfo().type, 1);
+    QTRY_VERIFY(page->shownModel()->hidInterface() && page->shownModel()->hidInterface()->isHidOpen());
+    QCOMPARE(page->shownModel()->hidInfo().type, deviceKind::mouse);
     // The profile's buttons reach the mouse after its other settings; the
     // switches below must not count them.
     QTRY_VERIFY_WITH_TIMEOUT(deviceReports().contains(QStringLiteral("cmd 47")), 30000);
@@ -71,7 +71,7 @@ void tst_settingsSwitch::waitQuiet()
     QCoreApplication::processEvents();
     // The profile's buttons go out one acknowledged report after another.
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->mouse()->isMouseButtonDownloadRunning(), 30000);
-    if (MainHidInterFace *hid = m_window->devicePage()->currentHidInterFace())
+    if (MainHidInterFace *hid = m_window->devicePage()->shownModel()->hidInterface())
         QVERIFY(hid->waitCommandsWritten(5000));
     QCoreApplication::processEvents();
 }

@@ -171,9 +171,9 @@ void tst_settingsDia::freshStart()
     QCOMPARE(child<QComboBox>("comboBox_Language")->currentText(), QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87"));
     QCOMPARE(child<QComboBox>("comboBox_Language")->count(), 13);
     QCOMPARE(child<QComboBox>("comboBox_Language")->itemText(12),
-             QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C"));
+             QString::fromUtf8("\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"));
     QCOMPARE(child<QComboBox>("comboBox_Theme")->currentText(), QStringLiteral("Dark"));
-    // Blue and Pink are never offered; Other only with the user's own configuration.
+    // Blue and Pink are listed only while in use; Other only with the user's own configuration.
     QStringList themes;
     for (int i = 0; i < child<QComboBox>("comboBox_Theme")->count(); ++i)
         themes << child<QComboBox>("comboBox_Theme")->itemText(i);
@@ -200,9 +200,10 @@ void tst_settingsDia::storedValues_data()
     QTest::newRow("language -1") << QVariant(-1) << QVariant() << true << zhSm << "Dark" << 0;
     QTest::newRow("language not a number") << QVariant("x") << QVariant() << false << zhSm << "Dark" << 0;
     QTest::newRow("German, theme 7") << QVariant(10) << QVariant(7) << false << "Deutsch" << "Dark" << 7;
-    QTest::newRow("Korean, theme 2") << QVariant(5) << QVariant(2) << false << QString::fromUtf8("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4") << "Dark" << 2;
+    QTest::newRow("Korean, theme 2") << QVariant(5) << QVariant(2) << false << QString::fromUtf8("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4") << "Blue" << 2;
+    QTest::newRow("English, theme 3") << QVariant(3) << QVariant(3) << false << "English" << "Pink" << 3;
     QTest::newRow("Arabic, Other without user configuration")
-        << QVariant(7) << QVariant(4) << true << QString::fromUtf8("\xC2\xA0\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xD8\x8C") << "Dark" << 4;
+        << QVariant(7) << QVariant(4) << true << QString::fromUtf8("\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A") << "Dark" << 4;
 }
 
 void tst_settingsDia::storedValues()

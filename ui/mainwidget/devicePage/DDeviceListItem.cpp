@@ -27,7 +27,7 @@ DDeviceListItem::~DDeviceListItem()
 }
 
 void DDeviceListItem::setInfo(int vid, int pid, QString hidPath, QString manufacturer, QString product,
-                              QString hidName, int deviceType, QString firmwareKey)
+                              QString hidName, deviceKind deviceType, QString firmwareKey)
 {
     m_vid = vid;
     m_pid = pid;
@@ -38,9 +38,9 @@ void DDeviceListItem::setInfo(int vid, int pid, QString hidPath, QString manufac
     m_deviceType = deviceType;
     m_firmwareKey = firmwareKey;
 
-    if (deviceType == 0)
+    if (deviceType == deviceKind::keyboard)
         ui->pushButton_DeviceLogo->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/softKeyboardDef.png);}"));
-    else if (deviceType == 1)
+    else if (deviceType == deviceKind::mouse)
         ui->pushButton_DeviceLogo->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/MouseDef.png);}"));
 
     DDataManager *data = DDataManager::getInstance();
@@ -116,7 +116,7 @@ bool DDeviceListItem::eventFilter(QObject *watched, QEvent *event)
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    qCDebug(lcUi) << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(lcUi) << "mousePressEvent";
     emit sigDeviceItemPressed();
 }
 

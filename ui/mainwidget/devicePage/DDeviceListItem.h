@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/commonTypes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ public:
     ~DDeviceListItem() override;
 
     void setInfo(int vid, int pid, QString hidPath, QString manufacturer, QString product, QString hidName,
-                 int deviceType, QString firmwareKey);
+                 deviceKind deviceType, QString firmwareKey);
     void applyTheme();
     void setSelected(bool selected);
     bool isSelected() const;
@@ -36,7 +38,7 @@ public:
     QString getDeviceName() const { return getLikeName(); }
     QString getProductName() const { return m_productName; }
     QString getFirmwareKey() const { return m_firmwareKey; }
-    int getDeviceType() const { return m_deviceType; }
+    deviceKind getDeviceType() const { return m_deviceType; }
     bool isNameElided() const { return m_isNameElided; }
 
     // Width in pixels from which the display name is cut with an ellipsis.
@@ -67,6 +69,6 @@ private:
     QString m_likeName;
     QString m_productName;
     QString m_firmwareKey;
-    int m_deviceType = 0;
+    deviceKind m_deviceType = deviceKind::keyboard;
     bool m_isNameElided = false;
 };

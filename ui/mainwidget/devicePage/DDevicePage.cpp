@@ -2,6 +2,9 @@
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/areaTheme.h"
+#include "ui/mainwidget/devicePage/profileArea.h"
+#include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -52,6 +55,7 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
+#include "model/deviceModels.h"
 
 #include <QAbstractScrollArea>
 #include <QButtonGroup>
@@ -85,12 +89,7 @@ int alphaOf(const QString &text)
     return parts.size() > 3 ? parts.at(3).trimmed().toInt() : 255;
 }
 
-// A font rule of the theme templates: bold (a bare 75 would be read as a
-// nearly thin CSS weight), the size, the family.
-QString fontRule(int points, const QString &placeholder)
-{
-    return QStringLiteral("font: bold %1pt \"%2\";").arg(points).arg(placeholder);
-}
+using areaTheme::fontRule;
 
 } // namespace
 
@@ -107,7 +106,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
-    ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
     focusRing::attach(ui->scrollArea);
@@ -123,8 +121,19 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_ProductName->setFont(nameFont);
     ui->label_DeviceName->setFont(nameFont);
 
+    // The plugged devices' models; until one is shown, the model of no device.
+    m_models = new deviceModels(this);
+    m_shown = m_models->noDevice();
+    connect(m_models, &deviceModels::sigModelGone, this, [this](deviceModel *gone) {
+        if (gone == m_shown)
+            showModel(nullptr);
+    });
+    // What a device not shown could not do is told all the same, naming it.
+    connect(m_models, &deviceModels::sigNotice, this, &DDevicePage::showNotice);
+    connect(m_models, &deviceModels::sigNoticeAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctionController = new keyFunctionController(this, ui);
+    m_keyFunctionController = new keyFunctionController(this, ui->page_CustomKey->form());
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
@@ -134,7 +143,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
     m_mouse = new mouseController(this, ui);
-    m_profiles = new profileController(this, ui);
+    m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
@@ -167,7 +176,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // zone after the light tab told it.
     ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
     connect(lightPanel, &ColorWheelTool::sigLightSaveFailed, this, [this] {
-        if (deviceType() == 1)
+        if (deviceType() == deviceKind::mouse)
             m_mouse->restoreStoredMouseLight();
     });
     m_mouse->connectLightPanel();
@@ -209,10 +218,32 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::setMacroFile(const char *macroPath, xmlInterface *xml)
 {
-    m_macroFilePath = QByteArray(macroPath ? macroPath : "");
-    m_pXmlInterface = xml;
+    const QByteArray macroFile(macroPath ? macroPath : "");
+    m_models->setFiles(xml, macroFile);
     m_profiles->setXmlStore(xml);
-    m_keyFunctionController->customEventListPage()->setMacroFilePath(m_macroFilePath);
+    m_keyFunctionController->customEventListPage()->setMacroFilePath(macroFile);
+}
+
+void DDevicePage::showModel(deviceModel *model)
+{
+    deviceModel *next = model ? model : m_models->noDevice();
+    if (next != m_shown) {
+        // The model going may be half destroyed (it goes with its link).
+        disconnect(m_shownKeys);
+        if (m_models->models().contains(m_shown))
+            m_shown->setShown(false);
+        m_shown = next;
+        m_shown->setShown(true);
+        // The shown device's own profile key is the page's to do.
+        m_shownKeys = connect(m_shown, &deviceModel::sigProfileKeyPressed, m_profiles,
+                              &profileController::onCustomEventChangProfile);
+    }
+    m_devices->setModel(m_shown);
+    m_profiles->setModel(m_shown);
+    m_keyFunctionController->setModel(m_shown);
+    m_lightTab->setModel(m_shown);
+    m_mouse->setModel(m_shown);
+    m_onboard->setModel(m_shown);
 }
 
 void DDevicePage::setMainWidget(QWidget *mainWindow)
@@ -269,10 +300,6 @@ void DDevicePage::giveKeyPagesProfileIndex(int index)
     m_keyFunctionController->panel()->setProfileIndex(index);
 }
 
-void DDevicePage::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 void DDevicePage::showNotice(const QString &text)
 {
@@ -283,7 +310,8 @@ void DDevicePage::showNotice(const QString &text)
 
 bool DDevicePage::isCurrentOpen() const
 {
-    return m_pCurrentHidInterFace && m_pCurrentHidInterFace->isHidOpen();
+    MainHidInterFace *hid = m_shown->hidInterface();
+    return hid && hid->isHidOpen();
 }
 
 // ---- for the controllers ----------------------------------------------------------
@@ -306,15 +334,6 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
     m_strSelectKeyCharacter = keyCharacter;
 }
 
-void DDevicePage::setKeyBound(int keyDec, bool bound)
-{
-    const QString code = QString::number(keyDec);
-    if (!bound)
-        m_listBindKeyDec.removeAll(code);
-    else if (!m_listBindKeyDec.contains(code))
-        m_listBindKeyDec.append(code);
-}
-
 // ---- event filter, resize, toast point, help pop-up -----------------------------
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
@@ -327,12 +346,12 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             showNotice(tr("Please open hid first!"));
             return false;
         }
-        if (m_onboard->deviceWorkMode() == 1) {
+        if (m_shown->deviceWorkMode() == 1) {
             showNotice(tr("Currently in On-board mode, please exit first"));
             return false;
         }
         ui->lightOperateFrame->hide();
-        logLine(QStringLiteral("-------------- Label [profile name] Clicked ---------------"));
+        qCDebug(lcUi).noquote() << QStringLiteral("-------------- Label [profile name] Clicked ---------------");
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
         m_stopPageIndexp = 2;
@@ -340,7 +359,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         ui->pushButton_Custom->setChecked(false);
         ui->pushButton_Led->setChecked(false);
         ui->pushButton_PerformanceChang->setChecked(true);
-        if (deviceType() == 0) {
+        if (deviceType() == deviceKind::keyboard) {
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setLightEditMode(false);
                 m_pKeyboardPage->setSideLightVisible(false);
@@ -352,7 +371,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(200);
-        } else if (deviceType() == 1) {
+        } else if (deviceType() == deviceKind::mouse) {
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
             ui->pushButton_MouseDpiConfig->setChecked(true);
             ui->frame_7->show();
@@ -428,20 +447,20 @@ void DDevicePage::initButtonLists()
     m_lightTab->initKeyboardLightList();
     m_lightTab->initSideLightList();
     m_lightTab->initMouseScrollAndLogoLightList();
-    ui->pushButton_Import->setToolTip(tr("Import"));
-    ui->pushButton_Add->setToolTip(tr("Add"));
 }
 
 void DDevicePage::updateAllUI()
 {
     ui->retranslateUi(this);
+    ui->page_ProfileOperate->retranslate();
+    ui->page_CustomKey->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
         ui->label_DeviceName->setText(m_pCurrentDeviceItem->getDeviceName());
     }
-    if (!m_strProfileName.isEmpty())
-        ui->label_currentProfileName->setText(m_strProfileName);
+    if (!m_shown->currentProfileName().isEmpty())
+        ui->label_currentProfileName->setText(m_shown->currentProfileName());
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
             ->setSelected(true);
@@ -450,10 +469,10 @@ void DDevicePage::updateAllUI()
     m_keyFunctionController->panel()->retranslate();
     m_keyFunctionController->performancePage()->retranslate();
     m_keyFunctionController->customEventListPage()->retranslate();
-    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    m_keyFunctionController->customEventListPage()->rebuildList(m_shown->store(), m_shown->profileFilePath().constData(), m_shown->currentProfileIndex(),
                                         m_mapSoftKeyCaption);
 
-    if (deviceType() == 1 && m_pCurrentDeviceItem) {
+    if (deviceType() == deviceKind::mouse && m_pCurrentDeviceItem) {
         if (m_pMousePage)
             m_pMousePage->setDefaultButtonTexts();
         m_mouse->readMouseButtonAssignments();
@@ -462,7 +481,7 @@ void DDevicePage::updateAllUI()
         m_mouse->mousePerformanceView()->retranslate();
         m_mouse->mouseConfigView()->retranslate();
     }
-    if (m_onboard->deviceWorkMode() == 1)
+    if (m_shown->deviceWorkMode() == 1)
         m_onboard->onCurIndexChangedOn_board(m_onboard->onboardLayerIndex() == 0 ? 0 : 1);
 }
 
@@ -522,7 +541,7 @@ void DDevicePage::changeAppTheme()
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
                                             "border-right: 2px solid rgb(%2);}")
                                  .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
-    one(ui->frame_2, QStringLiteral("QFrame#frame_2"), t.DeviceCenterBgColor);
+    ui->page_CustomKey->applyTheme(t, one);
     one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
     one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
     one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
@@ -556,22 +575,6 @@ void DDevicePage::changeAppTheme()
     ui->widget_4->setStyleSheet(scrollRules);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);")
-                                            .arg(t.TextCheckedColor)
-                                        + fontRule(12, t.TextFont) + QStringLiteral("}"));
-    one(ui->frame_22, QStringLiteral("QFrame#frame_22"), t.DeviceCenterBgColor);
-    ui->frame_27->setStyleSheet(
-        QStringLiteral("QFrame#frame_27{border: none;border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
-    ui->widget_profile->setStyleSheet(scrollRules);
-    one(ui->scrollArea_2, QStringLiteral("QScrollArea#scrollArea_2"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents_2, QStringLiteral("QWidget#scrollAreaWidgetContents_2"), QStringLiteral("0,0,0,1"));
-    one(ui->frame_13, QStringLiteral("QFrame#frame_13"), t.DeviceRightBgColor);
-    ui->page_profileModify->setStyleSheet(
-        (QStringLiteral("QLabel{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("}QTextEdit{color: rgb(%1);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("background-color: rgb(%2);border: 1px solid rgb(%1);}"
-                          "QTextEdit:hover{border: 1px solid rgb(%3);}QTextEdit:pressed{border: 1px solid rgb(%3);}"))
-            .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
         (QStringLiteral("QLineEdit{color: rgb(%2);") + fontRule(10, QStringLiteral("%4"))
          + QStringLiteral("background-color: rgb(%1);border: 1px solid rgb(%2);}"
@@ -587,8 +590,7 @@ void DDevicePage::changeAppTheme()
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
                  t.TextCheckedColor, t.TextFont, radius);
     };
-    ui->pushButton_selectAppPath->setStyleSheet(framed(QStringLiteral("border-radius:0px;")));
-    ui->frame_26->setStyleSheet(framed(QStringLiteral("border-radius:8px;")));
+    ui->page_ProfileOperate->applyTheme(t, scrollRules, framed, one);
 
     ui->frame_7->setStyleSheet(tabs);
     ui->frame_ModeSelect->setStyleSheet(tabs);
@@ -640,7 +642,6 @@ void DDevicePage::changeAppTheme()
     one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
     // theme when it appears.
-    one(ui->frame_3, QStringLiteral("QFrame#frame_3"), t.DeviceRightBgColor);
 
     // The sub-pages not shown catch up when they are.
     auto restyleWhenShown = [](auto *subPage) { whenShown::run(subPage, "theme", [subPage] { subPage->applyTheme(); }); };
@@ -648,7 +649,7 @@ void DDevicePage::changeAppTheme()
         restyleWhenShown(page);
     restyleWhenShown(m_keyFunctionController->performancePage());
     m_keyFunctionController->customEventListPage()->applyTheme();
-    m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+    m_keyFunctionController->customEventListPage()->rebuildList(m_shown->store(), m_shown->profileFilePath().constData(), m_shown->currentProfileIndex(),
                                         m_mapSoftKeyCaption);
 
     whenShown::run(m_pSoftKeyboardPage, "theme", [this] { m_pSoftKeyboardPage->applyThemeStyle(); });
@@ -688,14 +689,16 @@ bool DDevicePage::makeDeviceFolder(const QString &model, const QString &serial)
 
 bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
 {
-    const char *path = m_proFilePath.constData();
-    if (!m_pXmlInterface->createXmlFile(path, keptAs))
+    xmlInterface *xml = m_shown->store();
+    const QByteArray file = m_shown->profileFilePath();
+    const char *path = file.constData();
+    if (!xml->createXmlFile(path, keptAs))
         return false;
-    m_currentProfileIndex = 1;
-    const bool mouse = deviceType() == 1;
+    m_shown->setCurrentProfileIndex(1);
+    const bool mouse = deviceType() == deviceKind::mouse;
     // Profile 1 and its defaults in one save.
-    xmlBatchScope batch(m_pXmlInterface, path);
-    if (!m_pXmlInterface->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0))
+    xmlBatchScope batch(xml, path);
+    if (!xml->addProfile(path, "1", "Profile1", "", "", mouse ? 1 : 0))
         return false;
     // The same defaults as a profile added later.
     Q_UNUSED(model)
@@ -707,21 +710,22 @@ bool DDevicePage::createProfileFile(const QString &model, QString *keptAs)
         written = m_mouse->addMouseProfileDefaults(1);
     }
     if (DDataManager::getInstance()->isSynchronize())
-        written = m_pXmlInterface->writeSynchronizeStatus(path, "1", 1) && written;
+        written = xml->writeSynchronizeStatus(path, "1", 1) && written;
     return batch.commit() && written;
 }
 
 void DDevicePage::showProfileName()
 {
     proFileInfo info;
-    m_pXmlInterface->readProfileInfo(m_proFilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(), &info);
-    m_strProfileName = QString::fromUtf8(info.name);
-    ui->label_currentProfileName->setText(m_strProfileName);
+    m_shown->store()->readProfileInfo(m_shown->profileFilePath().constData(),
+                                      QByteArray::number(m_shown->currentProfileIndex()).constData(), &info);
+    m_shown->setCurrentProfileName(QString::fromUtf8(info.name));
+    ui->label_currentProfileName->setText(m_shown->currentProfileName());
 }
 
 void DDevicePage::showModeSwitch()
 {
-    const QString model = QString::fromUtf8(m_currentHidStructInfo.hidName);
+    const QString model = QString::fromUtf8(m_shown->hidInfo().hidName);
     m_isModeSwitchWanted = m_onboard->supportsOnboard() && DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
     if (m_isModeSwitchWanted) {
         if (model == QLatin1String("KBD05")) {
@@ -737,28 +741,29 @@ void DDevicePage::showModeSwitch()
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
-    logLine(QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                           "--------------------------------- 001 connectFrom:%1").arg(connectFrom));
-    DDeviceKeyboardLink *link = m_pCurrentKeyboardLink;
+    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
+                           "--------------------------------- 001 connectFrom:%1").arg(connectFrom);
+    deviceModel *shown = m_shown;
+    DDeviceKeyboardLink *link = shown->link();
     if (!link) {
-        m_pCurrentHidInterFace = nullptr;
+        shown->setHidInterface(nullptr);
         return;
     }
     if (!link->isLightListReceived() && m_devices->linkReadiness()->isWaiting(link)) {
         // Loaded when it has answered, or when waiting for it ends.
-        m_pCurrentHidInterFace = nullptr;
+        shown->setHidInterface(nullptr);
         ui->label_currentProfileName->setText(tr("Profile 1"));
         return;
     }
-    logLine(QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                           "--------------------------------- 002"));
+    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
+                           "--------------------------------- 002");
     m_currentDeviceSnInfo = link->getMainHidInterFace() ? link->getMainHidInterFace()->getDeviceSN() : QString();
     if (m_currentDeviceSnInfo.isEmpty()) {
-        m_pCurrentHidInterFace = nullptr;
+        shown->setHidInterface(nullptr);
         ui->label_currentProfileName->setText(tr("Profile 1"));
         return;
     }
-    m_pCurrentHidInterFace = link->getMainHidInterFace();
+    shown->setHidInterface(link->getMainHidInterFace());
     qCDebug(lcUi).noquote() << "Device page loads the device with serial" << m_currentDeviceSnInfo;
 
     // Step 5: the page back to its start state.
@@ -769,15 +774,12 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->pushButton_AppMode->setChecked(true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                       static_cast<QWidget *>(ui->toolButton_OpenApp)})
-        w->show();
+    ui->page_CustomKey->setAppOnlyFunctionsShown(true);
     m_selectKeyDec = -1;
 
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         m_onboard->setSupportOnboard(m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard());
-        m_onboard->setDeviceWorkMode(0);
+        m_shown->setDeviceWorkMode(0);
         link->setOnboardMode(0);
         m_onboard->cancelOnboardJob(QStringLiteral("device loaded again"));
         m_onboard->dropOnboardView();
@@ -794,11 +796,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         const lightModeListInfo keys = link->getKeyboardLightModeList();
         const lightModeListInfo side = link->getSideLightModeList();
         m_lightTab->onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
-    } else if (deviceType() == 1) {
+    } else if (deviceType() == deviceKind::mouse) {
         if (m_pMouseLightPage)
             m_pMouseLightPage->applyThemeStyle();
         m_onboard->setSupportOnboard(false);
-        m_onboard->setDeviceWorkMode(0);
+        m_shown->setDeviceWorkMode(0);
         link->setOnboardMode(0);
         m_mouse->setMouseLinkStatusLoaded(false);
         m_keyFunctionController->setSelectMouseButIndex(0);
@@ -815,95 +817,98 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const QString model = deviceFolderName(strHidName);
     const QString serial = deviceFolderName(m_currentDeviceSnInfo);
     if (model.isEmpty() || serial.isEmpty()) {
-        logLine(QStringLiteral("Device [%1] not loaded: its name or serial cannot name a folder")
-                    .arg(strHidName));
+        qCInfo(lcUi).noquote() << QStringLiteral("Device [%1] not loaded: its name or serial cannot name a folder")
+                    .arg(strHidName);
         showNotice(tr("This device cannot be loaded: its name or serial number is not usable"));
-        m_pCurrentHidInterFace = nullptr;
-        m_proFilePath.clear();
+        shown->setHidInterface(nullptr);
+        shown->setProfileFilePath(QByteArray());
         return;
     }
-    m_proFilePath = deviceListController::profilePathFor(model, serial);
+    const QByteArray profilePath = deviceListController::profilePathFor(model, serial);
+    shown->setProfileFilePath(profilePath);
     if (!makeDeviceFolder(model, serial)) {
-        logLine(QStringLiteral("Device folder could not be made: %1")
-                    .arg(QFile::decodeName(m_proFilePath)));
+        qCInfo(lcUi).noquote() << QStringLiteral("Device folder could not be made: %1")
+                    .arg(QFile::decodeName(profilePath));
         showNotice(tr("The device's profile folder could not be created"));
     }
     // A damaged file is kept aside and the device gets the defaults.
-    setAsideDamagedFile(m_proFilePath);
-    const xmlInterface::FileStatus status = m_pXmlInterface->fileStatus(m_proFilePath.constData());
+    setAsideDamagedFile(profilePath);
+    const xmlInterface::FileStatus status = shown->store()->fileStatus(profilePath.constData());
     if (status != xmlInterface::FileOk) {
         QString keptAs;
         if (!createProfileFile(model, &keptAs)) {
-            logLine(QStringLiteral("Profile file could not be written: %1")
-                        .arg(QFile::decodeName(m_proFilePath)));
+            qCInfo(lcUi).noquote() << QStringLiteral("Profile file could not be written: %1")
+                        .arg(QFile::decodeName(profilePath));
             showNotice(tr("The device's profile file could not be written"));
         } else if (!keptAs.isEmpty()) {
-            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(m_proFilePath), keptAs, false));
+            showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(profilePath), keptAs, false));
         }
     }
-    if (deviceType() == 0)
+    if (deviceType() == deviceKind::keyboard)
         setAsideDamagedOnboardFiles();
-    if (link->profilePath() != m_proFilePath)
-        link->setProfileReader(m_pXmlInterface, m_proFilePath.constData());
+    if (link->profilePath() != profilePath)
+        link->setProfileReader(shown->store(), profilePath.constData());
 
-    m_currentProfileIndex = m_pXmlInterface->readProfileIndex(m_proFilePath.constData());
+    xmlInterface *xml = shown->store();
+    int profileIndex = xml->readProfileIndex(profilePath.constData());
     {
         // A root index that names no profile: the first profile of the file.
         xmlIndexList profiles;
-        m_pXmlInterface->readProfileList(m_proFilePath.constData(), &profiles);
+        xml->readProfileList(profilePath.constData(), &profiles);
         bool named = false;
         for (const auto &p : qAsConst(profiles))
-            named = named || p.first.toInt() == m_currentProfileIndex;
+            named = named || p.first.toInt() == profileIndex;
         if (!named && !profiles.isEmpty() && profiles.first().first.toInt() > 0) {
-            logLine(QStringLiteral("---------- *** profileIndex %1 names no profile: profile %2 is used *** ----------")
-                        .arg(m_currentProfileIndex)
-                        .arg(profiles.first().first));
-            m_currentProfileIndex = profiles.first().first.toInt();
+            qCInfo(lcUi).noquote() << QStringLiteral("profileIndex %1 names no profile: profile %2 is used")
+                        .arg(profileIndex)
+                        .arg(profiles.first().first);
+            profileIndex = profiles.first().first.toInt();
         }
-        if (m_currentProfileIndex < 1)
-            m_currentProfileIndex = 1;
+        if (profileIndex < 1)
+            profileIndex = 1;
     }
-    link->setCurrentProfileIndex(m_currentProfileIndex);
-    const QByteArray key = QByteArray::number(m_currentProfileIndex);
-    const char *path = m_proFilePath.constData();
+    shown->setCurrentProfileIndex(profileIndex);
+    link->setCurrentProfileIndex(profileIndex);
+    const QByteArray key = QByteArray::number(profileIndex);
+    const char *path = profilePath.constData();
 
-    if (deviceType() == 0) {
-        m_lightTab->engineSetHidInterface(0);
-        m_lightTab->setKeyboardLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0));
-        m_lightTab->setSideLedType(m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1));
-        link->setKeyboardLedType(m_lightTab->keyboardLedType());
+    if (deviceType() == deviceKind::keyboard) {
+        m_lightTab->engineSetHidInterface(deviceKind::keyboard);
+        m_shown->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
+        m_shown->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
+        link->setKeyboardLedType(m_shown->keyboardLedType());
         m_lightTab->showStoredLightSwitches();
-        m_keyFunctionController->performancePage()->setInterfaces(m_pCurrentHidInterFace, m_pXmlInterface);
-        m_keyFunctionController->performancePage()->setProfileIndex(m_currentProfileIndex);
-        m_keyFunctionController->performancePage()->setFilePaths(m_macroFilePath.constData(), path);
+        m_keyFunctionController->performancePage()->setInterfaces(shown->hidInterface(), xml);
+        m_keyFunctionController->performancePage()->setProfileIndex(profileIndex);
+        m_keyFunctionController->performancePage()->setFilePaths(shown->macroFilePath().constData(), path);
         m_keyFunctionController->performancePage()->loadFeatureSettings();
-        m_profiles->applyKeyboardProfile(m_currentProfileIndex);
+        m_profiles->applyKeyboardProfile(profileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-            m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, path, m_currentProfileIndex, m_mapSoftKeyCaption);
-        logLine(QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------"));
+            m_keyFunctionController->customEventListPage()->rebuildList(xml, path, profileIndex, m_mapSoftKeyCaption);
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 01 *** ------------------------");
         onCurIndexChangedMainPage(1);
-        logLine(QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------"));
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 02 *** ------------------------");
         onCurIndexChangedMainPage(0);
-        logLine(QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------"));
-    } else if (deviceType() == 1) {
-        m_lightTab->engineSetHidInterface(1);
-        m_mouse->mouseConfigView()->setXmlInfo(path, m_pXmlInterface);
-        m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 0);
-        m_lightTab->mouseZoneLedType(1) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 1);
-        m_lightTab->mouseZoneLedType(2) = m_pXmlInterface->readLightUsingIndex(path, key.constData(), 2);
-        link->setMouseLedType(m_lightTab->mouseZoneLedType(0));
-        link->setMouseScrollLedType(m_lightTab->mouseZoneLedType(1));
-        link->setMouseLogoLedType(m_lightTab->mouseZoneLedType(2));
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------------------------ *** Light 03 *** ------------------------");
+    } else if (deviceType() == deviceKind::mouse) {
+        m_lightTab->engineSetHidInterface(deviceKind::mouse);
+        m_mouse->mouseConfigView()->setXmlInfo(path, xml);
+        m_shown->setMouseZoneLedType(0, xml->readLightUsingIndex(path, key.constData(), 0));
+        m_shown->setMouseZoneLedType(1, xml->readLightUsingIndex(path, key.constData(), 1));
+        m_shown->setMouseZoneLedType(2, xml->readLightUsingIndex(path, key.constData(), 2));
+        link->setMouseLedType(m_shown->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_shown->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_shown->mouseZoneLedType(2));
         if (m_pMousePage)
             m_pMousePage->setProfilePath(path);
-        m_mouse->mousePerformanceView()->setProfileIndex(m_currentProfileIndex);
-        m_mouse->mouseConfigView()->setProfileIndex(m_currentProfileIndex);
+        m_mouse->mousePerformanceView()->setProfileIndex(profileIndex);
+        m_mouse->mouseConfigView()->setProfileIndex(profileIndex);
         if (m_pMouseLightPage) {
-            m_pMouseLightPage->setXmlInfo(path, m_pXmlInterface);
-            m_pMouseLightPage->setProfileIndex(m_currentProfileIndex);
+            m_pMouseLightPage->setXmlInfo(path, xml);
+            m_pMouseLightPage->setProfileIndex(profileIndex);
         }
         m_lightTab->showStoredLightSwitches();
-        m_mouse->applyMouseProfile(m_currentProfileIndex);
+        m_mouse->applyMouseProfile(profileIndex);
         onCurIndexChangedMainPage(1);
         onCurIndexChangedMainPage(0);
         m_mouse->setMouseLinkStatusLoaded(true);
@@ -942,7 +947,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     ui->frame_6->show();
     ui->frame_Custom->show();
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         if (selIndex == 0) {
             m_lightTab->setLightPageShow(false);
             if (m_pKeyboardPage) {
@@ -967,18 +972,19 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                 m_pKeyboardPage->clearDragSelection();
                 m_pKeyboardPage->setKeyStatusDisplay(true, true);
             }
-            if (m_onboard->deviceWorkMode() == 0) {
+            if (m_shown->deviceWorkMode() == 0) {
                 if (m_pKeyboardPage) {
                     const QMap<int, keyboardButCustom *> keys = m_pKeyboardPage->getKeyButtonMap();
+                    const QStringList bound = m_shown->boundKeyCodes();
                     for (auto it = keys.begin(); it != keys.end(); ++it)
-                        it.value()->setHaveCustom(m_listBindKeyDec.contains(QString::number(it.key())));
+                        it.value()->setHaveCustom(bound.contains(QString::number(it.key())));
                 }
                 showModeSwitch();
                 ui->stackedWidget_Onboard->hide();
                 ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
                 onCurIndexChangedOperate(1);
                 ui->pushButton_CustomList->setChecked(true);
-            } else if (m_onboard->deviceWorkMode() == 1) {
+            } else if (m_shown->deviceWorkMode() == 1) {
                 showModeSwitch();
                 ui->frame_OnboardProfile->show();
                 ui->frame_OnboardDownload->show();
@@ -1001,15 +1007,15 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->frame_OnboardProfile->hide();
             ui->frame_OnboardDownload->hide();
             m_lightTab->clearLightChangedFlag();
-            if (m_pCurrentKeyboardLink) {
-                const lightModeListInfo keys = m_pCurrentKeyboardLink->getKeyboardLightModeList();
-                const lightModeListInfo side = m_pCurrentKeyboardLink->getSideLightModeList();
+            if (DDeviceKeyboardLink *link = m_shown->link()) {
+                const lightModeListInfo keys = link->getKeyboardLightModeList();
+                const lightModeListInfo side = link->getSideLightModeList();
                 m_lightTab->onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
                                                              side.brightnessMax);
             }
             m_lightTab->showLightPage();
         }
-    } else if (deviceType() == 1) {
+    } else if (deviceType() == deviceKind::mouse) {
         ui->frame_HidDeviceTypeChang->hide();
         ui->frame_OnboardProfile->hide();
         ui->frame_OnboardDownload->hide();
@@ -1040,18 +1046,20 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->frame_7->hide();
             m_pAreaGrowth->setBindingListHeight(100);
             ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
-            lightPanel->setProfileInfo(m_proFilePath.constData(), m_pXmlInterface, m_currentProfileIndex);
-            const QByteArray key = QByteArray::number(m_currentProfileIndex);
-            m_lightTab->mouseZoneLedType(0) = m_pXmlInterface->readLightUsingIndex(m_proFilePath.constData(), key.constData(), 0);
-            if (m_pCurrentKeyboardLink)
-                m_pCurrentKeyboardLink->setMouseAroundLightMode(m_lightTab->mouseZoneLedType(0));
+            xmlInterface *xml = m_shown->store();
+            const QByteArray file = m_shown->profileFilePath();
+            lightPanel->setProfileInfo(file.constData(), xml, m_shown->currentProfileIndex());
+            const QByteArray key = QByteArray::number(m_shown->currentProfileIndex());
+            m_shown->setMouseZoneLedType(0, xml->readLightUsingIndex(file.constData(), key.constData(), 0));
+            if (DDeviceKeyboardLink *link = m_shown->link())
+                link->setMouseAroundLightMode(m_shown->mouseZoneLedType(0));
             m_mouse->refreshMouseDpiColors();
-            m_lightTab->setLedOpenOrClose(m_pXmlInterface->readLightOpenOrClose(m_proFilePath.constData(), key.constData()));
+            m_shown->setLedOpenOrClose(xml->readLightOpenOrClose(file.constData(), key.constData()));
             m_lightTab->setLightSwitchPicture();
-            const int ledOpenOrClose = m_lightTab->ledOpenOrClose();
-            lightPanel->setLightArea(1, m_lightTab->mouseZoneLedType(1), ledOpenOrClose);
-            lightPanel->setLightArea(2, m_lightTab->mouseZoneLedType(2), ledOpenOrClose);
-            lightPanel->setLightArea(0, m_lightTab->mouseZoneLedType(0), ledOpenOrClose);
+            const int ledOpenOrClose = m_shown->ledOpenOrClose();
+            lightPanel->setLightArea(1, m_shown->mouseZoneLedType(1), ledOpenOrClose);
+            lightPanel->setLightArea(2, m_shown->mouseZoneLedType(2), ledOpenOrClose);
+            lightPanel->setLightArea(0, m_shown->mouseZoneLedType(0), ledOpenOrClose);
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
             m_stopPageIndexp = 1;
@@ -1068,7 +1076,7 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
         break;
     case 1:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
-        m_keyFunctionController->customEventListPage()->rebuildList(m_pXmlInterface, m_proFilePath.constData(), m_currentProfileIndex,
+        m_keyFunctionController->customEventListPage()->rebuildList(m_shown->store(), m_shown->profileFilePath().constData(), m_shown->currentProfileIndex(),
                                             m_mapSoftKeyCaption);
         break;
     case 2:
@@ -1088,12 +1096,84 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
-    ui->frame_Custom->hide();
-    if (m_onboard->deviceWorkMode() == 1)
+    closeSidePanel();
+    if (m_shown->deviceWorkMode() == 1)
         updateKeyboardAreaMargins();
 }
 
 void DDevicePage::on_pushButton_Test_clicked() {}
+
+// ---- what one area asks of another ---------------------------------------------
+
+void DDevicePage::showProfileCaption(const QString &name)
+{
+    ui->label_currentProfileName->setText(name);
+}
+
+bool DDevicePage::isCustomListShown() const
+{
+    return ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
+}
+
+void DDevicePage::showToolTab(int id)
+{
+    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+        button->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(toolPage(id));
+}
+
+void DDevicePage::setLightSynchronizeChecked(bool checked)
+{
+    ui->checkBox_LightSynchronize->setChecked(checked);
+}
+
+void DDevicePage::markMusicalRhythmSelected()
+{
+    ui->toolButton_MusicalRhythm->setSelected(true);
+}
+
+void DDevicePage::showDefaultKeyFunction()
+{
+    ui->page_CustomKey->showDefaultFunction();
+}
+
+void DDevicePage::setAppOnlyFunctionsShown(bool shown)
+{
+    ui->page_CustomKey->setAppOnlyFunctionsShown(shown);
+    ui->pushButton_Performance->setVisible(shown);
+    ui->pushButton_CustomList->setVisible(shown);
+}
+
+QWidget *DDevicePage::toolPage(int id) const
+{
+    const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
+                                    ui->page_MousePerformance, ui->page_MouseDpiConfig};
+    return pages.value(id);
+}
+
+void DDevicePage::closeSidePanel()
+{
+    ui->frame_Custom->hide();
+}
+
+bool DDevicePage::isSidePanelOpen() const
+{
+    return !ui->frame_Custom->isHidden();
+}
+
+void DDevicePage::openSidePanelOnKeys()
+{
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+bool DDevicePage::isKeyPanelOpen() const
+{
+    return !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
+}
 
 // ---- the hidden buttons --------------------------------------
 

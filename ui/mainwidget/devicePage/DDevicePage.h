@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "model/deviceModel.h"
 
 #include <QAccessible>
 #include <QByteArray>
@@ -19,13 +20,13 @@ class ArrowWidget;
 class CbNotice;
 class deviceAreaGrowth;
 class deviceListController;
+class deviceModels;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DSoftKeyboardPage;
 class keyFunctionController;
-class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
 class keyboardImagePage;
@@ -38,12 +39,14 @@ class onboardController;
 class profileController;
 class xmlInterface;
 
-// DDevicePage: the central page of the main window. It keeps the device shown
-// and its views, loads it (its profile file under
-// <user configuration>/<model>/<serial>/) and hosts its sub-pages; the device
-// list, the profiles, the key functions, the light tab, the mouse and the
-// on-board editor are its controllers'. Created once by the main window;
-// everything runs on the GUI thread.
+// DDevicePage: the central page of the main window. It shows one device's
+// model (shownModel(): its record, link, profile file and current profile;
+// the models are the registry's, one per plugged device), builds its views,
+// loads it (its profile file under <user configuration>/<model>/<serial>/)
+// and hosts its sub-pages; the device list, the profiles, the key functions,
+// the light tab, the mouse and the on-board editor are its controllers', and
+// showModel() hands each of them the model shown. Created once by the main
+// window; everything runs on the GUI thread.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -81,27 +84,25 @@ public:
     lightDealMain *keyboardLightEngine() const { return m_pLightDealMain; }
     mouseLightDealMain *mouseLightEngine() const { return m_pMouseLightDealMain; }
 
-    // ---- the device shown, its profile and the selected key ----------------
+    // ---- the plugged devices' models and the one shown -------------------------
+    deviceModels *models() const { return m_models; }
+    // Never null: the registry's noDevice() when no device is shown.
+    deviceModel *shownModel() const { return m_shown; }
+    // The page and each of its controllers work on this model from now on.
+    void showModel(deviceModel *model);
+
+    // ---- the device shown, its views and the selected key ----------------
     Ui::DDevicePage *form() const { return ui; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
-    hidStructInfo currentHidStructInfo() const { return m_currentHidStructInfo; }
-    MainHidInterFace *currentHidInterFace() const { return m_pCurrentHidInterFace; }
-    DDeviceKeyboardLink *currentKeyboardLink() const { return m_pCurrentKeyboardLink; }
     keyboardPage *currentKeyboardPage() const { return m_pKeyboardPage; }
     keyboardImagePage *currentKeyboardImagePage() const { return m_pKeyboardImagePage; }
     DMousePage *currentMousePage() const { return m_pMousePage; }
     DMouseLightPage *currentMouseLightPage() const { return m_pMouseLightPage; }
-    QByteArray profileFilePath() const { return m_proFilePath; }
-    xmlInterface *xmlStore() const { return m_pXmlInterface; }
-    QByteArray macroFilePath() const { return m_macroFilePath; }
-    QString currentProfileName() const { return m_strProfileName; }
-    int currentProfileIndex() const { return m_currentProfileIndex; }
     int currentTab() const { return m_stopPageIndexp; }
     int selectPage() const { return m_selectPage; }
     int lastSelectPage() const { return m_lastSelectPage; }
     int selectKeyDec() const { return m_selectKeyDec; }
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
-    QStringList boundKeyCodes() const { return m_listBindKeyDec; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     bool isModeSwitchWanted() const { return m_isModeSwitchWanted; }
     QButtonGroup *buttonGroup(const QString &name) const;
@@ -113,26 +114,15 @@ public:
     QWidget *subPage(const QString &className) const;
 
     // ---- for the controllers -------------------------------------------------
-    // The shown device and its views, as the device list sets them.
+    // The shown device's entry and views, as the device list sets them.
     void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
-    void setCurrentHidStructInfo(const hidStructInfo &info) { m_currentHidStructInfo = info; }
-    void setCurrentKeyboardLink(DDeviceKeyboardLink *link) { m_pCurrentKeyboardLink = link; }
-    void setCurrentHidInterFace(MainHidInterFace *hid) { m_pCurrentHidInterFace = hid; }
     void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
     void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
     void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
-    // No profile shown: its name and file path are forgotten.
-    void clearShownProfile() { m_strProfileName.clear(); m_proFilePath.clear(); }
-    // The current profile, as the profile switch sets it.
-    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-    void setCurrentProfileName(const QString &name) { m_strProfileName = name; }
-    // The selected key and the bound keys, as the key functions and the profile set them.
+    // The selected key, as the key functions set it.
     void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setBoundKeyCodes(const QStringList &codes) { m_listBindKeyDec = codes; }
-    // The key is (or is no longer) in the list of bound keys.
-    void setKeyBound(int keyDec, bool bound);
     void setSelectPage(int page) { m_selectPage = page; }
     void setLastSelectPage(int page) { m_lastSelectPage = page; }
     // The key-function pages work on this profile (of the profile file or an on-board layer).
@@ -156,6 +146,34 @@ public:
     void showProfileName();
     // The on-board download or reset running on this link's keyboard ends.
     void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
+
+    // ---- what one area asks of another, done by the area that owns it --------------
+    // The header's caption of the profile shown.
+    void showProfileCaption(const QString &name);
+    // The tool tab under the keyboard shows the list of bound keys.
+    bool isCustomListShown() const;
+    // The tool tab of this id of the "operate" group checked and its page shown
+    // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
+    void showToolTab(int id);
+    // The light tab's synchronisation box, checked or not (no click).
+    void setLightSynchronizeChecked(bool checked);
+    // The light tab marks Musical Rhythm as the effect in use.
+    void markMusicalRhythmSelected();
+    // The key-function panel shows Default, its button selected.
+    void showDefaultKeyFunction();
+    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
+    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
+    void setAppOnlyFunctionsShown(bool shown);
+    // The page under the keyboard of a tool tab's id (see showToolTab()), for
+    // the view it hosts.
+    QWidget *toolPage(int id) const;
+    // The side panel (key functions, light, profiles) closes, is open, opens
+    // on the key functions with their tab checked.
+    void closeSidePanel();
+    bool isSidePanelOpen() const;
+    void openSidePanelOnKeys();
+    // The side panel is open on the key functions.
+    bool isKeyPanelOpen() const;
 
 signals:
     // Every text the page's toast is given to show (at once or queued).
@@ -202,8 +220,7 @@ private:
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();
     void showModeSwitch();
-    void logLine(const QString &text) const;
-    int deviceType() const { return m_currentHidStructInfo.type; }
+    deviceKind deviceType() const { return m_shown->kind(); }
 
     Ui::DDevicePage *ui;
     deviceListController *m_devices = nullptr;
@@ -222,23 +239,18 @@ private:
     // Grows the keyboard view and the binding list with the window.
     deviceAreaGrowth *m_pAreaGrowth = nullptr;
     QMap<int, QString> m_mapSoftKeyCaption;
-    QList<QString> m_listBindKeyDec;
     int m_selectKeyDec = -1;
     QString m_strSelectKeyCharacter;
-    QByteArray m_macroFilePath;
-    QByteArray m_proFilePath;
-    xmlInterface *m_pXmlInterface = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;
     int m_lastSelectPage = -1;
-    int m_currentProfileIndex = 1;
-    QString m_strProfileName;
     DSoftKeyboardPage *m_pSoftKeyboardPage = nullptr;
     lightDealMain *m_pLightDealMain = nullptr;
     DDeviceListItem *m_pCurrentDeviceItem = nullptr;
-    MainHidInterFace *m_pCurrentHidInterFace = nullptr;
-    DDeviceKeyboardLink *m_pCurrentKeyboardLink = nullptr;
-    hidStructInfo m_currentHidStructInfo;
+    deviceModels *m_models = nullptr;
+    deviceModel *m_shown = nullptr;
+    // The shown model's profile key, connected to the profiles.
+    QMetaObject::Connection m_shownKeys;
     DMousePage *m_pMousePage = nullptr;
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;

@@ -21,12 +21,12 @@ const char *const kOnboardFiles[] = {"zelvikOnboardProFile.xml", "OnboardDefault
 
 bool DDevicePage::setAsideDamagedFile(const QByteArray &path)
 {
-    if (!m_pXmlInterface || path.isEmpty())
+    if (!m_shown->store() || path.isEmpty())
         return false;
     QString keptAs;
     QString error;
     const QString file = QFile::decodeName(path);
-    if (m_pXmlInterface->setAsideIfDamaged(path.constData(), &keptAs, &error)) {
+    if (m_shown->store()->setAsideIfDamaged(path.constData(), &keptAs, &error)) {
         showNoticeAfterOthers(DamagedFiles::report(file, keptAs, false));
         return true;
     }
@@ -37,9 +37,10 @@ bool DDevicePage::setAsideDamagedFile(const QByteArray &path)
 
 void DDevicePage::setAsideDamagedOnboardFiles()
 {
-    if (m_proFilePath.isEmpty())
+    const QByteArray profilePath = m_shown->profileFilePath();
+    if (profilePath.isEmpty())
         return;
-    const QString folder = QFileInfo(QFile::decodeName(m_proFilePath)).path();
+    const QString folder = QFileInfo(QFile::decodeName(profilePath)).path();
     for (const char *name : kOnboardFiles)
         setAsideDamagedFile(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(name)));
 }

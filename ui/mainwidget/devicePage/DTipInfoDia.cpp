@@ -2,17 +2,8 @@
 #include "ui_DTipInfoDia.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "ui/mainwidget/questionSeam.h"
-
-namespace {
-
-// "r,g,b" of a theme colour that may carry a fourth (alpha) part.
-QString rgbOnly(const QString &colour)
-{
-    return colour.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
-}
-
-} // namespace
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)
@@ -47,7 +38,7 @@ void DTipInfoDia::changeAppTheme()
                        "color: rgb(%4); font: bold 10pt \"%6\";}"
                        "\tQPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
                        "\tQPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}")
-            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, rgbOnly(t.DeviceControlHoverColor),
+            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, themeColorText::rgb(t.DeviceControlHoverColor),
                  t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
 }
 

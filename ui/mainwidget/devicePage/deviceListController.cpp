@@ -1,4 +1,6 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "model/deviceModel.h"
+#include "model/deviceModels.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
@@ -38,16 +40,13 @@
 
 namespace {
 
-void logLine(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 } // namespace
 
 deviceListController::deviceListController(DDevicePage *page, Ui::DDevicePage *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
@@ -61,7 +60,7 @@ deviceListController::deviceListController(DDevicePage *page, Ui::DDevicePage *f
     connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, m_page, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
-        if (link == m_page->currentKeyboardLink() && !m_page->currentHidInterFace())
+        if (link == m_model->link() && !m_model->hidInterface())
             loadAnsweredDevice(link);
     });
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigAllSettled, this, [this] {
@@ -84,9 +83,9 @@ void deviceListController::applyTheme()
         item->applyTheme();
 }
 
-int deviceListController::deviceType() const
+deviceKind deviceListController::deviceType() const
 {
-    return m_page->currentHidStructInfo().type;
+    return m_model->hidInfo().type;
 }
 
 // ---- device list ---------------------------------------------------------------------
@@ -181,7 +180,7 @@ void deviceListController::showOtherKindOnceLoaded(const QString &path)
 {
     // The first device shown is loaded (its profile applied) before the page
     // turns to the device of the other kind, as soon as it has answered.
-    DDeviceKeyboardLink *first = m_page->currentKeyboardLink();
+    DDeviceKeyboardLink *first = m_model->link();
     if (!first || !m_pLinkReadiness->isWaiting(first)) {
         onHomePageDeviceItemClicked(path);
         return;
@@ -192,7 +191,7 @@ void deviceListController::showOtherKindOnceLoaded(const QString &path)
                         if (link != first)
                             return;
                         disconnect(*once);
-                        if (m_page->currentKeyboardLink() == first)
+                        if (m_model->link() == first)
                             onHomePageDeviceItemClicked(path);
                     });
 }
@@ -210,8 +209,20 @@ QByteArray deviceListController::profilePathFor(const QString &model, const QStr
 void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
 {
     const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
-    if (!path.isEmpty())
-        link->setProfileReader(m_page->xmlStore(), path.constData());
+    deviceModel *model = m_page->models()->modelOf(link);
+    if (!path.isEmpty() && model)
+        link->setProfileReader(model->store(), path.constData());
+}
+
+void deviceListController::showModelOf(const hidStructInfo &info, DDeviceKeyboardLink *link)
+{
+    // A device without a link is shown through the model of none.
+    deviceModel *model = link ? m_page->models()->modelOf(link) : nullptr;
+    if (!model)
+        model = m_page->models()->noDevice();
+    model->setHidInfo(info);
+    model->setHidInterface(link ? link->getMainHidInterFace() : nullptr);
+    m_page->showModel(model);
 }
 
 DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
@@ -220,13 +231,11 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
     // A device has one link and one open handle: a second arrival of the same
     // path keeps the link it has.
     if (DDeviceKeyboardLink *existing = m_pLinkReadiness->link(path)) {
-        logLine(QStringLiteral("Link already open:") + path);
+        qCInfo(lcUi).noquote() << QStringLiteral("Link already open:") + path;
         return existing;
     }
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, m_page->profiles(),
-            &profileController::onCustomEventChangProfile);
     m_page->mouse()->connectLink(link);
     onboardController *onboard = m_page->onboard();
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, onboard, &onboardController::onRuningOnboard0x19Cmd);
@@ -241,6 +250,8 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
         if (onDeviceLeft(lostPath))
             emit m_page->sigDeviceRescanWanted(lostPath);
     });
+    // The device's model lives as long as its link, shown or not.
+    m_page->models()->add(info, link);
     m_pFirmwareHandBack->offer(info, link);
     link->openHidDevice(info);
     // Nothing waits for its answers here: they come to onLinkReadinessChanged,
@@ -282,7 +293,7 @@ void deviceListController::onLinkReadinessChanged()
     if (link->profilePath().isEmpty())
         giveLinkProfilePath(link);
     // The current device waited for its serial: load it now.
-    if (link == m_page->currentKeyboardLink() && !m_page->currentHidInterFace() && link->isLightListReceived())
+    if (link == m_model->link() && !m_model->hidInterface() && link->isLightListReceived())
         loadAnsweredDevice(link);
 }
 
@@ -336,7 +347,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
 {
     const QString model = QString::fromUtf8(info.hidName);
     DDataManager *data = DDataManager::getInstance();
-    if (info.type == 0) {
+    if (info.type == deviceKind::keyboard) {
         delete m_pKeyboardShowWidget;
         m_pKeyboardShowWidget = nullptr;
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
@@ -363,7 +374,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         // The engine paints these keys and side dots until they are deleted.
         m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
         m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
-    } else if (info.type == 1) {
+    } else if (info.type == deviceKind::mouse) {
         ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
         ui->verticalLayout_frame_32->setStretch(1, 0);
         auto *mouse = new DMousePage(model, ui->hidDeviceShowFrame);
@@ -372,7 +383,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(mouse);
         mouse->setKeyNameMap(m_page->keyCaptionMap());
-        mouse->setXmlInterface(m_page->xmlStore());
+        mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, ui->mouseLightFrame);
         m_page->setMouseViews(mouse, light);
@@ -390,10 +401,10 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
 void deviceListController::handToKeyboardView()
 {
     keyboardPage *keys = m_page->currentKeyboardPage();
-    if (deviceType() == 0 && keys) {
-        keys->setProfileInfo(QFile::decodeName(m_page->profileFilePath()), QFile::decodeName(m_page->macroFilePath()),
-                             m_page->xmlStore());
-        keys->setProfileIndex(m_page->currentProfileIndex());
+    if (deviceType() == deviceKind::keyboard && keys) {
+        keys->setProfileInfo(QFile::decodeName(m_model->profileFilePath()), QFile::decodeName(m_model->macroFilePath()),
+                             m_model->store());
+        keys->setProfileIndex(m_model->currentProfileIndex());
         keys->setKeyNameMap(m_page->keyCaptionMap());
     }
 }
@@ -417,20 +428,18 @@ void deviceListController::showCurrentDevice()
     deleteMouseViews();
     const QString path = current->getHidPath();
     const hidStructInfo info = m_mapHidStructInfo.value(path);
-    if (info.type == 0) {
+    if (info.type == deviceKind::keyboard) {
         delete m_pKeyboardShowWidget;
         m_pKeyboardShowWidget = nullptr;
     }
     buildDeviceViews(info);
     m_page->lightTab()->engineSetShowOnScreen(info.type, true);
-    m_page->lightTab()->engineSetShowOnScreen(info.type == 0 ? 1 : 0, false);
+    m_page->lightTab()->engineSetShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
     ui->pushButton_Custom->setChecked(true);
     ui->label_ProductName->setText(current->getProductName());
     ui->label_DeviceName->setText(current->getLikeName());
-    m_page->setCurrentHidStructInfo(info);
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
-    m_page->setCurrentKeyboardLink(link);
-    m_page->setCurrentHidInterFace(link ? link->getMainHidInterFace() : nullptr);
+    showModelOf(info, link);
     m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
     m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
@@ -442,24 +451,24 @@ void deviceListController::switchDeviceView(hidStructInfo info)
     if (current) {
         m_page->keyFunctions()->forgetKeyButton();
         m_page->lightTab()->deleteCustomLightRows();
-        const int oldKind = current->getDeviceType();
+        const deviceKind oldKind = current->getDeviceType();
         if (info.type != oldKind) {
-            if (info.type == 0) {
-                m_page->lightTab()->engineSetLightSynchronize(0, false);
+            if (info.type == deviceKind::keyboard) {
+                m_page->lightTab()->engineSetLightSynchronize(deviceKind::keyboard, false);
                 deleteMouseViews();
-                m_page->lightTab()->engineSetShowOnScreen(0, true);
-                m_page->lightTab()->engineSetShowOnScreen(1, false);
+                m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, true);
+                m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, false);
             } else {
-                m_page->lightTab()->engineSetLightSynchronize(1, false);
+                m_page->lightTab()->engineSetLightSynchronize(deviceKind::mouse, false);
                 deleteKeyboardViews();
-                m_page->lightTab()->engineSetShowOnScreen(0, false);
-                m_page->lightTab()->engineSetShowOnScreen(1, true);
+                m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, false);
+                m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, true);
             }
-        } else if (info.type == 0) {
-            m_page->lightTab()->engineSetLightSynchronize(0, false);
+        } else if (info.type == deviceKind::keyboard) {
+            m_page->lightTab()->engineSetLightSynchronize(deviceKind::keyboard, false);
             deleteKeyboardViews();
         } else {
-            m_page->lightTab()->engineSetLightSynchronize(1, false);
+            m_page->lightTab()->engineSetLightSynchronize(deviceKind::mouse, false);
             deleteMouseViews();
         }
     } else {
@@ -470,17 +479,15 @@ void deviceListController::switchDeviceView(hidStructInfo info)
     m_pKeyboardShowWidget = nullptr;
     buildDeviceViews(info);
     if (!current) {
-        m_page->lightTab()->engineSetShowOnScreen(0, info.type == 0);
-        m_page->lightTab()->engineSetShowOnScreen(1, info.type == 1);
+        m_page->lightTab()->engineSetShowOnScreen(deviceKind::keyboard, info.type == deviceKind::keyboard);
+        m_page->lightTab()->engineSetShowOnScreen(deviceKind::mouse, info.type == deviceKind::mouse);
     }
-    m_page->setCurrentHidStructInfo(info);
     const QString path = QString::fromLocal8Bit(info.hidPath);
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
     MainHidInterFace *hid = link ? link->getMainHidInterFace() : nullptr;
-    m_page->setCurrentKeyboardLink(link);
-    m_page->setCurrentHidInterFace(hid);
+    showModelOf(info, link);
     if (hid)
-        hid->setLightQueueMode(info.type);
+        hid->setLightQueueMode(static_cast<int>(info.type));
     const QMap<QString, DDeviceKeyboardLink *> links = m_pLinkReadiness->links();
     for (DDeviceKeyboardLink *each : links) {
         each->setOnboardMode(0);
@@ -499,7 +506,6 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
         other->setSelected(other == item);
     m_page->keyFunctions()->unselectKeyButton();
-    m_page->profiles()->stopSendingToHiddenDevice(m_pLinkReadiness->link(path));
     switchDeviceView(m_mapHidStructInfo.value(path));
     m_page->setCurrentDeviceItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
@@ -610,15 +616,17 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         if (m_goneHidPaths.contains(path))
             continue;
         m_goneHidPaths.insert(path);
-        logLine(QStringLiteral("Device left, its link is closed:") + path);
+        qCInfo(lcUi).noquote() << QStringLiteral("Device left, its link is closed:") + path;
         DDeviceKeyboardLink *link = it.value();
         // A download or reset to it ends here, told as cut by the unplug.
         if (m_page->onboard()->onboardDownloader()->runsOn(link)) {
             m_leftToldByOnboardJob.insert(path);
             m_page->onboard()->cancelOnboardJob(QStringLiteral("device unplugged"));
         }
-        if (link == m_page->currentKeyboardLink())
+        if (link == m_model->link())
             m_page->lightTab()->stopDeviceLighting();
+        if (deviceModel *model = m_page->models()->modelOf(link))
+            model->stopSendingProfile(QStringLiteral("device unplugged"));
         // Its keys are released and its worker and handle closed now; the
         // link itself goes with the next device list.
         link->closeHidDevice();
@@ -632,13 +640,13 @@ void deviceListController::insertDevice(const QString &path)
     // Never opened without its record (an empty path): the list that has it
     // adds it.
     if (!m_mapHidStructInfo.contains(path)) {
-        logLine(QStringLiteral("No record for the device on ") + path + QStringLiteral("; left for the next device list"));
+        qCInfo(lcUi).noquote() << QStringLiteral("No record for the device on ") + path + QStringLiteral("; left for the next device list");
         return;
     }
-    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
-                           "****************************** --------------------------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ ****************************** Keyboard [ Insert ] "
+                           "****************************** --------------------------------------------");
     m_listHidPath.append(path);
-    logLine(QStringLiteral("------------------------------------------ InsertHidPath FindHidPath:") + path);
+    qCInfo(lcUi).noquote() << QStringLiteral("InsertHidPath FindHidPath:") + path;
     const hidStructInfo info = m_mapHidStructInfo.value(path);
     DDeviceListItem *item = m_mapDeviceItem.value(path);
     if (!item) {
@@ -661,15 +669,15 @@ void deviceListController::insertDevice(const QString &path)
 
 void deviceListController::removeDevice(const QString &path)
 {
-    logLine(QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
-                           "****************************** --------------------------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------------------------ ****************************** Keyboard [ OutPut ] "
+                           "****************************** --------------------------------------------");
     m_listHidPath.removeAll(path);
     m_goneHidPaths.remove(path);
-    logLine(QStringLiteral("------------------------------------------OutPutHidPath FindHidPath:") + path);
+    qCInfo(lcUi).noquote() << QStringLiteral("OutPutHidPath FindHidPath:") + path;
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->hideKeyTips();
     DDeviceListItem *item = m_mapDeviceItem.value(path);
-    const int removedKind = item ? item->getDeviceType() : 0;
+    const deviceKind removedKind = item ? item->getDeviceType() : deviceKind::keyboard;
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
     const bool wasCurrent = item && item == m_page->currentDeviceItem();
     // What was open for the device shown goes with it (a question answered
@@ -682,19 +690,20 @@ void deviceListController::removeDevice(const QString &path)
     if (wasCurrent) {
         m_page->keyFunctions()->unselectKeyButton();
         m_page->lightTab()->setLightPageShow(false);
-        m_page->onboard()->setDeviceWorkMode(0);
+        m_model->setDeviceWorkMode(0);
         m_page->keyFunctions()->on_pushButton_CloseKeyCustom_clicked();
         m_page->on_pushButton_CloseLedCustom_clicked();
         m_page->lightTab()->stopDeviceLighting();
         m_page->setCurrentDeviceItem(nullptr);
-        m_page->setCurrentKeyboardLink(nullptr);
-        m_page->setCurrentHidInterFace(nullptr);
-        m_page->lightTab()->engineSetHidInterface(0);   // its worker goes with the link
-        m_page->lightTab()->engineSetHidInterface(1);
+        m_model->forgetLink();
+        m_page->lightTab()->engineSetHidInterface(deviceKind::keyboard);   // its worker goes with the link
+        m_page->lightTab()->engineSetHidInterface(deviceKind::mouse);
     }
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
         m_page->mouse()->cancelDownloadsOf(link, QStringLiteral("device removed"));
+        if (deviceModel *model = m_page->models()->modelOf(link))
+            model->stopSendingProfile(QStringLiteral("device removed"));
         link->disconnect(m_page);
         link->disconnect(this);
         link->closeHidDevice();
@@ -751,16 +760,18 @@ void deviceListController::removeDevice(const QString &path)
 
 void deviceListController::showNoDevice()
 {
-    m_page->setCurrentHidInterFace(nullptr);
-    m_page->setCurrentKeyboardLink(nullptr);
     m_page->setCurrentDeviceItem(nullptr);
     m_listHidStructInfo.clear();
     deleteKeyboardViews();
     deleteMouseViews();
     delete m_pKeyboardShowWidget;
     m_pKeyboardShowWidget = nullptr;
-    m_page->setCurrentHidStructInfo(hidStructInfo());
-    m_page->clearShownProfile();
+    // The page shows no device: the model of none, emptied.
+    deviceModel *none = m_page->models()->noDevice();
+    none->setHidInfo(hidStructInfo());
+    none->forgetLink();
+    none->clearProfile();
+    m_page->showModel(none);
     ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
 }

@@ -13,6 +13,8 @@ namespace Ui {
 class DDevicePage;
 }
 
+class deviceModel;
+
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDevicePage;
@@ -36,6 +38,8 @@ class deviceListController : public QObject
     Q_OBJECT
 public:
     deviceListController(DDevicePage *page, Ui::DDevicePage *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
 
     // Takes the enumeration's list in: true when the device list was built
     // from it (the page had none), false when only the path lists were
@@ -101,10 +105,14 @@ private:
     void showNoDevice();
     void showOtherKindOnceLoaded(const QString &path);
     void giveLinkProfilePath(DDeviceKeyboardLink *link);
+    // The page shows the model of the link's device, with this record.
+    void showModelOf(const hidStructInfo &info, DDeviceKeyboardLink *link);
     // The shown device's kind (0 keyboard, 1 mouse).
-    int deviceType() const;
+    deviceKind deviceType() const;
 
     DDevicePage *m_page;
+
+    deviceModel *m_model = nullptr;
     Ui::DDevicePage *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;

@@ -1,9 +1,10 @@
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "model/deviceModel.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
-#include "ui_DDevicePage.h"
+#include "ui_keyFunctionArea.h"
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
@@ -58,20 +59,21 @@ const mouseButtonRow kMouseButtons[8] = {
 
 // ---- construction -------------------------------------------------------------------
 
-keyFunctionController::keyFunctionController(DDevicePage *page, Ui::DDevicePage *form)
+keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     auto host = [](QWidget *hostPage, QWidget *child) { hostPage->layout()->addWidget(child); };
     m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
     connectKeyFunctionPages();
 
-    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
-    host(ui->page_Performance, m_pPerformancePage);
+    m_pPerformancePage = new DPerformancePage(m_page->toolPage(0));
+    host(m_page->toolPage(0), m_pPerformancePage);
     connect(m_pPerformancePage, &DPerformancePage::sigNotice, m_page, &DDevicePage::showNotice);
-    m_pCustomEventListPage = new DCustomEventListPage(ui->page_CustomList);
-    host(ui->page_CustomList, m_pCustomEventListPage);
+    m_pCustomEventListPage = new DCustomEventListPage(m_page->toolPage(1));
+    host(m_page->toolPage(1), m_pCustomEventListPage);
     connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
             &keyFunctionController::onKeyboardClicked);
 
@@ -96,19 +98,15 @@ keyFunctionController::~keyFunctionController() = default;
 
 bool keyFunctionController::isCurrentOpen() const
 {
-    MainHidInterFace *hid = m_page->currentHidInterFace();
+    MainHidInterFace *hid = m_model->hidInterface();
     return hid && hid->isHidOpen();
 }
 
-int keyFunctionController::deviceType() const
+deviceKind keyFunctionController::deviceType() const
 {
-    return m_page->currentHidStructInfo().type;
+    return m_model->hidInfo().type;
 }
 
-void keyFunctionController::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 void keyFunctionController::unselectKeyButton()
 {
@@ -147,26 +145,24 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     m_page->setLastSelectPage(selIndex);
     const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
     keyFunctionContext context;
-    context.hid = m_page->currentHidInterFace();
-    context.xml = m_page->xmlStore();
-    context.macroFilePath = m_page->macroFilePath();
+    context.hid = m_model->hidInterface();
+    context.xml = m_model->store();
+    context.macroFilePath = m_model->macroFilePath();
     context.keyNames = m_page->keyCaptionMap();
     context.deviceType = deviceType();
 
-    if (m_page->onboard()->deviceWorkMode() == 0) {
+    if (m_model->deviceWorkMode() == 0) {
         if (m_page->selectKeyDec() == -1) {
             m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
         if (kind && kind->capturesKeys()) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
-            ui->pushButton_SoftKeyboard->setChecked(true);
-        } else if (deviceType() == 1) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
+            m_page->showToolTab(2);
+        } else if (deviceType() == deviceKind::mouse) {
+            m_page->showToolTab(4);
         } else {
             m_page->onCurIndexChangedOperate(1);
-            ui->pushButton_CustomList->setChecked(true);
+            m_page->showToolTab(1);
         }
         initKeyFunctionList();
         if (!kind)
@@ -174,8 +170,8 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         m_page->setSelectPage(kind->selectPage);
         context.keyCode = m_page->selectKeyDec();
         context.keyName = m_page->selectKeyCharacter();
-        context.profileFilePath = m_page->profileFilePath();
-    } else if (m_page->onboard()->deviceWorkMode() == 1) {
+        context.profileFilePath = m_model->profileFilePath();
+    } else if (m_model->deviceWorkMode() == 1) {
         if (m_page->onboard()->onboardSelectKeyDec() == -1) {
             m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
@@ -205,15 +201,13 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
 
 void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
 {
-    ui->frame_Custom->hide();
-    if (deviceType() == 0) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        ui->pushButton_Performance->setChecked(true);
-    } else if (deviceType() == 1) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
+    m_page->closeSidePanel();
+    if (deviceType() == deviceKind::keyboard) {
+        m_page->showToolTab(0);
+    } else if (deviceType() == deviceKind::mouse) {
+        m_page->showToolTab(4);
     }
-    if (m_page->onboard()->deviceWorkMode() == 1)
+    if (m_model->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -266,7 +260,7 @@ std::unique_ptr<keyFunctionInfo> keyFunctionController::readBindingOf(const QByt
 {
     auto info = std::make_unique<keyFunctionInfo>();
     qstrncpy(info->keyCode, "-1", sizeof info->keyCode);
-    if (xmlInterface *xml = m_page->xmlStore(); xml && !file.isEmpty())
+    if (xmlInterface *xml = m_model->store(); xml && !file.isEmpty())
         xml->readKeyBinding(file.constData(), QByteArray::number(profileIndex).constData(),
                             QByteArray::number(keyDec).constData(), info.get());
     return info;
@@ -313,14 +307,10 @@ void keyFunctionController::openPageForBinding(int operateType, bool isMouseButt
 
 void keyFunctionController::openKeyCustomPanel()
 {
-    if ((!ui->frame_Custom->isHidden() && m_page->currentTab() == 0) || !isCurrentOpen())
+    if ((m_page->isSidePanelOpen() && m_page->currentTab() == 0) || !isCurrentOpen())
         return;
     qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-    ui->frame_Custom->show();
-    ui->pushButton_Custom->setChecked(true);
-    ui->pushButton_Led->setChecked(false);
-    ui->pushButton_PerformanceChang->setChecked(false);
+    m_page->openSidePanelOnKeys();
 }
 
 void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
@@ -331,9 +321,9 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
         caption = QStringLiteral("' \"");
     m_page->setSelectedKey(keyDec, caption);
 
-    const QByteArray profile = m_page->profileFilePath();
+    const QByteArray profile = m_model->profileFilePath();
     if (!profile.isEmpty() && QFileInfo(QFile::decodeName(profile)).isFile()) {
-        const auto binding = readBindingOf(profile, m_page->currentProfileIndex(), keyDec);
+        const auto binding = readBindingOf(profile, m_model->currentProfileIndex(), keyDec);
         if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
             onCurIndexChanged_Key(0);
         else
@@ -349,7 +339,7 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
             key->setSelectStatus(true, true);
         }
     }
-    if (m_page->onboard()->deviceWorkMode() == 1)
+    if (m_model->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -364,12 +354,12 @@ void keyFunctionController::onMouseButtonClicked(int selIndex)
     m_strSelectMouseButFunction = caption;
     m_page->setSelectedKey(m_selectMouseButFunction, caption);
 
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray profile = m_page->profileFilePath();
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    xmlInterface *xml = m_model->store();
+    const QByteArray profile = m_model->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     const QByteArray code = QByteArray::number(m_selectMouseButFunction);
     if (xml && !profile.isEmpty() && xml->hasKeyBinding(profile.constData(), key.constData(), code.constData())) {
-        const auto binding = readBindingOf(profile, m_page->currentProfileIndex(), m_selectMouseButFunction);
+        const auto binding = readBindingOf(profile, m_model->currentProfileIndex(), m_selectMouseButFunction);
         openPageForBinding(keyFunctionFrame::leadingInt(binding->operateType), true);
     } else {
         onCurIndexChanged_Key(0);
@@ -450,7 +440,7 @@ void keyFunctionController::onCustomKeyInfoSaveFailed(QString message)
             ? pageText(QT_TRANSLATE_NOOP("DDevicePage",
                                          "The key function could not be saved: the profile file could not be written"))
             : message;
-    logLine(QStringLiteral("Key function not saved: %1").arg(text));
+    qCInfo(lcUi).noquote() << QStringLiteral("Key function not saved: %1").arg(text);
     if (message.isEmpty())
         showStoredFunctionOfSelection();
     m_page->showNotice(text);
@@ -460,9 +450,9 @@ void keyFunctionController::showStoredFunctionOfSelection()
 {
     // The panel shows what the file holds for the selected key or button,
     // not the function that could not be saved.
-    if (m_page->onboard()->deviceWorkMode() == 1 || m_page->selectKeyDec() == -1)
+    if (m_model->deviceWorkMode() == 1 || m_page->selectKeyDec() == -1)
         return;
-    if (deviceType() == 1) {
+    if (deviceType() == deviceKind::mouse) {
         if (m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
             onMouseButtonClicked(m_selectMouseButIndex);
     } else {
@@ -476,24 +466,24 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
 {
     // A keyboard's function takes effect on its next press (or on-board
     // download): nothing is sent now.
-    if (m_page->onboard()->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
+    if (m_model->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
         m_onboardOtherLayerNotSaved = false;
-        logLine(QStringLiteral("---------- *** On-board: FN1 of the other layer not removed *** ----------"));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board: FN1 of the other layer not removed");
         m_page->showNotice(pageText(QT_TRANSLATE_NOOP(
             "DDevicePage", "Saved, but the other layer still has this key as FN1: the on-board file could not be written")));
         return;
     }
-    if (deviceType() != 1 || m_page->selectKeyDec() == -1) {
+    if (deviceType() != deviceKind::mouse || m_page->selectKeyDec() == -1) {
         m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")));
         return;
     }
     keyFunctionInfo binding;
     for (char *s : {binding.keyCode, binding.keyChar, binding.operateType, binding.repeatNum, binding.mode, binding.Value})
         qstrncpy(s, "-1", 3);
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray profile = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray profile = m_model->profileFilePath();
     if (xml && !profile.isEmpty())
-        xml->readKeyBinding(profile.constData(), QByteArray::number(m_page->currentProfileIndex()).constData(),
+        xml->readKeyBinding(profile.constData(), QByteArray::number(m_model->currentProfileIndex()).constData(),
                             QByteArray::number(m_page->selectKeyDec()).constData(), &binding);
     m_page->mouse()->downloadMouseButton(m_selectMouseButIndex, binding);
 }
@@ -504,28 +494,28 @@ void keyFunctionController::markKeyBound(int keyDec, bool bound)
     keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
     if (!key)
         return;
-    m_page->setKeyBound(keyDec, bound);
+    m_model->setKeyBound(keyDec, bound);
     key->setHaveCustom(bound);
     view->updateKeyNames();
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+    if (m_page->isCustomListShown()) {
         if (!bound)
             qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
-        m_pCustomEventListPage->rebuildList(m_page->xmlStore(), m_page->profileFilePath().constData(),
-                                            m_page->currentProfileIndex(), m_page->keyCaptionMap());
+        m_pCustomEventListPage->rebuildList(m_model->store(), m_model->profileFilePath().constData(),
+                                            m_model->currentProfileIndex(), m_page->keyCaptionMap());
     }
 }
 
 void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
 {
-    if (m_page->onboard()->deviceWorkMode() == 1) {
+    if (m_model->deviceWorkMode() == 1) {
         showOnboardKeyCaption(keyDec);
         return;
     }
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         markKeyBound(keyDec, true);
-    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
+    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == deviceKind::mouse && mouse) {
         const int selected = m_page->selectKeyDec();
-        const auto binding = readBindingOf(m_page->profileFilePath(), m_page->currentProfileIndex(), selected);
+        const auto binding = readBindingOf(m_model->profileFilePath(), m_model->currentProfileIndex(), selected);
         if (keyFunctionFrame::leadingInt(binding->keyCode) != -1)
             mouse->setButtonAssignInfo(selected, *binding);
         else
@@ -535,13 +525,13 @@ void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
 
 void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
 {
-    if (m_page->onboard()->deviceWorkMode() == 1) {
+    if (m_model->deviceWorkMode() == 1) {
         onShoudUpdateKeyboard(keyDec);
         return;
     }
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         markKeyBound(keyDec, false);
-    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == 1 && mouse) {
+    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == deviceKind::mouse && mouse) {
         mouse->resetButtonText(keyDec);
     }
 }
@@ -560,7 +550,7 @@ void keyFunctionController::showOnboardKeyCaption(int keyDec)
     SoftKeyboardButCustom *button = onboard ? onboard->getKeyButtonMap().value(keyDec) : nullptr;
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray code = QByteArray::number(keyDec);
-    xmlInterface *xml = m_page->xmlStore();
+    xmlInterface *xml = m_model->store();
 
     if (mineExists) {
         m_page->onboard()->setOnboardKeyFunction(*mine);
@@ -596,13 +586,13 @@ void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroI
 {
     qCDebug(lcUi).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
                             << " strMacroName:" << strMacroName;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray profile = m_page->profileFilePath();
-    const QByteArray macros = m_page->macroFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray profile = m_model->profileFilePath();
+    const QByteArray macros = m_model->macroFilePath();
     if (!xml || profile.isEmpty() || macros.isEmpty())
         return;
     const char *path = profile.constData();
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     const QByteArray index = strMacroIndex.toLatin1();
     const QByteArray name = strMacroName.toUtf8();
     if (xml->countMacroBindings(path, key.constData(), "1", index.constData()) <= 0)
@@ -616,7 +606,7 @@ void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroI
     const bool written = xml->writeBindMacro(path, key.constData(), events, index.constData(), name.constData());
     if (!batch.commit() || !written) {
         // The keys go on playing the copy the profile holds.
-        logLine(QStringLiteral("The profile's copy of macro %1 could not be refreshed").arg(strMacroIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("The profile's copy of macro %1 could not be refreshed").arg(strMacroIndex);
         m_page->showNoticeAfterOthers(
             DDevicePage::tr("The profile's copy of macro %1 could not be updated: the profile file could not be written")
                 .arg(strMacroName));

@@ -12,8 +12,10 @@
 #include <memory>
 
 namespace Ui {
-class DDevicePage;
+class keyFunctionArea;
 }
+
+class deviceModel;
 
 class CustomButton;
 class DCustomEventListPage;
@@ -35,7 +37,9 @@ class keyFunctionController : public QObject
 {
     Q_OBJECT
 public:
-    keyFunctionController(DDevicePage *page, Ui::DDevicePage *form);
+    keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
     ~keyFunctionController() override;
 
     keyFunctionPanel *panel() const { return m_keyFunctions; }
@@ -104,13 +108,14 @@ private:
     // entries stop capturing keys.
     void releaseKeyEntryFocus();
     bool isCurrentOpen() const;
-    int deviceType() const;
-    void logLine(const QString &text) const;
+    deviceKind deviceType() const;
 
     static constexpr int kEscapeUsage = 41;
 
     DDevicePage *m_page;
-    Ui::DDevicePage *ui;
+
+    deviceModel *m_model = nullptr;
+    Ui::keyFunctionArea *ui;
     // Constructed before the key-function pages' own hooks, as the page's was.
     WindowsHookInterface m_hookInterface;
     // The key-function pages, one per kind of function.

@@ -3,6 +3,7 @@
 // reports, the custom-light list, the light switches and the save prompt.
 
 #include "ui/mainwidget/devicePage/lightTabController.h"
+#include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
@@ -92,6 +93,7 @@ const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/imag
 lightTabController::lightTabController(DDevicePage *page, Ui::DDevicePage *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     connect(m_page->keyboardLightEngine(), &lightDealMain::sigMusicInputUnavailable, this,
@@ -159,14 +161,9 @@ void lightTabController::connectColorWheel()
     connect(w, &ColorWheelTool::sigLightConfigHaveChanged, this, &lightTabController::onLightConfigHaveChanged);
 }
 
-int lightTabController::deviceType() const
+deviceKind lightTabController::deviceType() const
 {
-    return m_page->currentHidStructInfo().type;
-}
-
-int &lightTabController::mouseZoneLedType(int zone)
-{
-    return zone == 1 ? m_mouseScrollLedType : zone == 2 ? m_mouseLogoLedType : m_mouseAroundLedType;
+    return m_model->hidInfo().type;
 }
 
 void lightTabController::selectButton(const QString &group, int id) const
@@ -187,8 +184,8 @@ int lightTabController::mouseRingButtonOfEffect(int ledType)
 bool lightTabController::sendLightReport(const hidReportData &report, const char *what, int pauseBeforeMs)
 {
     hidReportData copy = report;
-    if (!m_page->currentHidInterFace() || m_page->currentHidInterFace()->hidWriteDataAfterPause(copy.bytes(), pauseBeforeMs) < 0) {
-        logLine(QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)));
+    if (!m_model->hidInterface() || m_model->hidInterface()->hidWriteDataAfterPause(copy.bytes(), pauseBeforeMs) < 0) {
+        qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what));
         return false;
     }
     return true;
@@ -199,14 +196,14 @@ void lightTabController::send0x07Cmd(colorInfoData colorData, int pauseBeforeMs)
     m_lastLightReportQueued =
         sendLightReport(hidReport::keyboardLightMode(lightModeFieldsOf(colorData)), "Write Led", pauseBeforeMs);
     if (m_lastLightReportQueued)
-        logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType));
+        qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void lightTabController::onSendSetKeyboardColorData()
 {
-    logLine(QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------");
     const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
-    m_keyboardLedType = colorData.ledType;
+    m_model->setKeyboardLedType(colorData.ledType);
     // What an earlier call left unread (a profile applied) says nothing about this one.
     m_lastLightNotSaved = false;
     m_lastLightRefused = false;
@@ -217,10 +214,10 @@ void lightTabController::onSendSetKeyboardColorData()
         return;
     }
 
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     if (m_isLightPageShow) {
         if (!m_pCurrentCustomLightItem || !m_page->currentKeyboardPage()) {
-            logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
+            qCInfo(lcUi).noquote() << QStringLiteral("Custom light OK refused: the profile has no custom light set");
             m_lastLightRefused = true;
             return;
         }
@@ -256,13 +253,13 @@ void lightTabController::onSendSetKeyboardColorData()
             }
         }
         {
-            xmlBatchScope batch(m_page->xmlStore(), m_page->profileFilePath().constData());
+            xmlBatchScope batch(m_model->store(), m_model->profileFilePath().constData());
             const bool replaced =
-                m_page->xmlStore()->replaceCustomLightItems(m_page->profileFilePath().constData(), key.constData(), set.constData(), items);
+                m_model->store()->replaceCustomLightItems(m_model->profileFilePath().constData(), key.constData(), set.constData(), items);
             if (!batch.commit() || !replaced) {
                 // The keyboard keeps the colours the profile holds.
-                logLine(QStringLiteral("---------- *** Custom light %1 could not be saved *** ----------")
-                            .arg(QLatin1String(set)));
+                qCInfo(lcUi).noquote() << QStringLiteral("Custom light %1 could not be saved")
+                            .arg(QLatin1String(set));
                 m_lastLightNotSaved = true;
                 return;
             }
@@ -278,7 +275,7 @@ void lightTabController::onSendSetKeyboardColorData()
 
     buildCustomLightList();
     if (!m_pCurrentCustomLightItem) {
-        logLine(QStringLiteral("Custom light OK refused: the profile has no custom light set"));
+        qCInfo(lcUi).noquote() << QStringLiteral("Custom light OK refused: the profile has no custom light set");
         m_lastLightRefused = true;
         return;
     }
@@ -288,12 +285,12 @@ void lightTabController::onSendSetKeyboardColorData()
 
 void lightTabController::onSendSetSideColorData()
 {
-    logLine(QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Side onSendSetSideColorData *** ------------------------");
     const colorInfoData colorData = m_pColorWheelTool->getColorInfoData();
-    m_sideLedType = colorData.ledType;
+    m_model->setSideLedType(colorData.ledType);
     m_lastLightReportQueued = sendLightReport(hidReport::sideLightMode(lightModeFieldsOf(colorData)), "Write Side Led");
     if (m_lastLightReportQueued)
-        logLine(QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(colorData.ledType));
+        qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void lightTabController::onSendLight0x17Cmd()
@@ -336,38 +333,38 @@ void lightTabController::showLightNotSaved()
 
 void lightTabController::on_pushButton_LightOnOff_clicked()
 {
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    const QByteArray file = m_model->profileFilePath();
     const char *path = file.constData();
-    const int effect = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 0);
+    const int effect = m_model->store()->readLightUsingIndex(path, key.constData(), 0);
     colorInfoData item;
-    if (m_page->profileFilePath().isEmpty() || !m_page->xmlStore()->readLightItem(path, key.constData(), 0, effect, &item))
+    if (m_model->profileFilePath().isEmpty() || !m_model->store()->readLightItem(path, key.constData(), 0, effect, &item))
         return;
-    const int wasOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(path, key.constData());
+    const int wasOpenOrClose = m_model->store()->readLightOpenOrClose(path, key.constData());
     const int newState = wasOpenOrClose == 0 ? 1 : 0;
     bool saved = false;
     {
-        xmlBatchScope batch(m_page->xmlStore(), path);
-        const bool written = m_page->xmlStore()->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState)
-            && m_page->xmlStore()->writeLightOpenOrClose(path, key.constData(), newState);
+        xmlBatchScope batch(m_model->store(), path);
+        const bool written = m_model->store()->writeLightItemOpenOrClose(path, key.constData(), 0, effect, newState)
+            && m_model->store()->writeLightOpenOrClose(path, key.constData(), newState);
         saved = batch.commit() && written;
     }
     if (!saved) {
         // The lights, the button and the device stay as the profile has them.
-        logLine(QStringLiteral("Light on/off not changed: the profile file could not be written"));
+        qCInfo(lcUi).noquote() << QStringLiteral("Light on/off not changed: the profile file could not be written");
         showLightNotSaved();
         return;
     }
     onLightOpenOrCloseType(newState);
-    const bool mouse = deviceType() == 1;
+    const bool mouse = deviceType() == deviceKind::mouse;
     if (!mouse)
         ui->frame_Custom->setVisible(newState == 0);
-    m_ledOpenOrClose = newState;
+    m_model->setLedOpenOrClose(newState);
     if (mouse)
         m_page->mouse()->showMouseLightState();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
-    logLine(QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType));
+    qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType);
     m_page->showNotice(newState == 0 ? QCoreApplication::translate("DDevicePage", "Open light successful") : QCoreApplication::translate("DDevicePage", "Close light successful"));
 }
 
@@ -398,30 +395,30 @@ void lightTabController::onLightSynchronizeClicked(bool on)
 
 bool lightTabController::storeSynchronizeStatus(bool on)
 {
-    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+    if (!m_model->store() || m_model->profileFilePath().isEmpty())
         return true;
-    return m_page->xmlStore()->writeSynchronizeStatus(m_page->profileFilePath().constData(),
-                                                      QByteArray::number(m_page->currentProfileIndex()).constData(),
+    return m_model->store()->writeSynchronizeStatus(m_model->profileFilePath().constData(),
+                                                      QByteArray::number(m_model->currentProfileIndex()).constData(),
                                                       on ? 1 : 0);
 }
 
 void lightTabController::showSynchronizeNotSaved()
 {
-    logLine(QStringLiteral("Light Synchronize not saved: the profile file could not be written"));
+    qCInfo(lcUi).noquote() << QStringLiteral("Light Synchronize not saved: the profile file could not be written");
     m_page->showNotice(QCoreApplication::translate(
         "DDevicePage", "Light Synchronize could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::applyLightSynchronize(bool on)
 {
-    const bool mouse = deviceType() == 1;
+    const bool mouse = deviceType() == deviceKind::mouse;
     if (on) {
         if (mouse)
             m_page->mouseLightEngine()->clearAllLedColor();
         else
             m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
-        if (m_page->currentHidInterFace())
-            m_page->currentHidInterFace()->setLightEnable(true);
+        if (m_model->hidInterface())
+            m_model->hidInterface()->setLightEnable(true);
         if (mouse) {
             m_page->mouseLightEngine()->setLightSynchronize(true);
             m_page->mouseLightEngine()->setSendThreadRunning(true);
@@ -431,8 +428,8 @@ void lightTabController::applyLightSynchronize(bool on)
         }
         return;
     }
-    if (m_page->currentHidInterFace())
-        m_page->currentHidInterFace()->setLightEnable(false);
+    if (m_model->hidInterface())
+        m_model->hidInterface()->setLightEnable(false);
     if (mouse) {
         m_page->mouseLightEngine()->setSendThreadRunning(false);
         m_page->mouseLightEngine()->setLightSynchronize(false);
@@ -440,8 +437,8 @@ void lightTabController::applyLightSynchronize(bool on)
         m_page->keyboardLightEngine()->setSendThreadRunning(false);
         m_page->keyboardLightEngine()->setLightSynchronize(false);
     }
-    if (m_page->currentHidInterFace())
-        m_page->currentHidInterFace()->clearLightQueue();
+    if (m_model->hidInterface())
+        m_model->hidInterface()->clearLightQueue();
 }
 
 // ---- effects the device lists, and their maxima -------------------------------------
@@ -455,7 +452,7 @@ void lightTabController::setKeyboardAndSideLightTypeList()
 void lightTabController::setKeyboardLightTypeList()
 {
     const lightModeListInfo list =
-        m_page->currentKeyboardLink() ? m_page->currentKeyboardLink()->getKeyboardLightModeList() : lightModeListInfo();
+        m_model->link() ? m_model->link()->getKeyboardLightModeList() : lightModeListInfo();
     const QList<CustomButton *> buttons = keyboardLightButtons();
     for (CustomButton *b : buttons)
         b->hide();
@@ -475,7 +472,7 @@ void lightTabController::setKeyboardLightTypeList()
 void lightTabController::setSideLightTypeList()
 {
     const lightModeListInfo list =
-        m_page->currentKeyboardLink() ? m_page->currentKeyboardLink()->getSideLightModeList() : lightModeListInfo();
+        m_model->link() ? m_model->link()->getSideLightModeList() : lightModeListInfo();
     const QList<CustomButton *> buttons = sideLightButtons();
     ui->frame_19->hide();
     for (CustomButton *b : buttons)
@@ -497,11 +494,11 @@ void lightTabController::setSideLightTypeList()
 void lightTabController::setMouseLightTypeList()
 {
     ui->frame_19->hide();
-    if (!m_page->currentKeyboardLink())
+    if (!m_model->link())
         return;
-    const lightModeListInfo ring = m_page->currentKeyboardLink()->getMouseAroundLightModeList();
-    const lightModeListInfo scroll = m_page->currentKeyboardLink()->getMouseScrollLightModeList();
-    const lightModeListInfo logo = m_page->currentKeyboardLink()->getMouseLogoLightModeList();
+    const lightModeListInfo ring = m_model->link()->getMouseAroundLightModeList();
+    const lightModeListInfo scroll = m_model->link()->getMouseScrollLightModeList();
+    const lightModeListInfo logo = m_model->link()->getMouseLogoLightModeList();
     m_page->mouseLightEngine()->setSpeedAndBrightnessMax(ring.speedMax, ring.brightnessMax, scroll.speedMax,
                                                     scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
     m_pColorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(ring.speedMax, ring.brightnessMax);
@@ -552,7 +549,7 @@ void lightTabController::showLightPage()
     m_pColorWheelTool->setEnabled(true);
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysHaveCustom(false);
-    m_pColorWheelTool->setProfileInfo(m_page->profileFilePath().constData(), m_page->xmlStore(), m_page->currentProfileIndex());
+    m_pColorWheelTool->setProfileInfo(m_model->profileFilePath().constData(), m_model->store(), m_model->currentProfileIndex());
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
     if (m_page->currentKeyboardPage()) {
@@ -568,11 +565,11 @@ void lightTabController::showLightPage()
         m_page->currentKeyboardPage()->setKeyStatusDisplay(false, false);
     if (keyboardButCustom *key = m_page->keyFunctions()->selectedKeyButton())
         key->setSelectStatus(false, true);
-    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
-        m_ledOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(m_page->profileFilePath().constData(),
-                                                                 QByteArray::number(m_page->currentProfileIndex()).constData());
-    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-    ui->pushButton_LightOnOff->setStyleSheet(m_ledOpenOrClose == 0 ? kLedOnStyle : kLedOffStyle);
+    if (m_model->store() && !m_model->profileFilePath().isEmpty())
+        m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(m_model->profileFilePath().constData(),
+                                                                 QByteArray::number(m_model->currentProfileIndex()).constData()));
+    ui->frame_Custom->setVisible(m_model->ledOpenOrClose() == 0);
+    ui->pushButton_LightOnOff->setStyleSheet(m_model->ledOpenOrClose() == 0 ? kLedOnStyle : kLedOffStyle);
 }
 
 void lightTabController::giveEngineKeyMatrix()
@@ -588,19 +585,19 @@ void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
     qCDebug(lcUi, "------------------------------------ *** onCurIndexChanged_LedSelect *** "
                   "-------------------------------------------");
     m_pColorWheelTool->setSideLightArea(selIndex != 0);
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    const QByteArray file = m_model->profileFilePath();
     const char *path = file.constData();
-    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
     m_page->keyboardLightEngine()->setDeviceName(model);
     if (selIndex == 0) {
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
         giveEngineKeyMatrix();
-        if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
-            m_keyboardLedType = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 0);
-        if (m_page->currentKeyboardLink())
-            m_page->currentKeyboardLink()->setKeyboardLightMode(m_keyboardLedType);
-        updateKeyboardLayerOrder(m_keyboardLedType);
+        if (m_model->store() && !m_model->profileFilePath().isEmpty())
+            m_model->setKeyboardLedType(m_model->store()->readLightUsingIndex(path, key.constData(), 0));
+        if (m_model->link())
+            m_model->link()->setKeyboardLightMode(m_model->keyboardLedType());
+        updateKeyboardLayerOrder(m_model->keyboardLedType());
         if (m_page->currentDeviceItem()) {
             const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(m_page->currentDeviceItem()->getHidName());
             m_page->keyboardLightEngine()->setLayoutKeyCount(keyCount);
@@ -611,22 +608,22 @@ void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
         if (m_page->currentKeyboardPage() && m_page->currentKeyboardPage()->hasSideLight()) {
             m_page->keyboardLightEngine()->setSideLightEnabled(true);
             m_page->keyboardLightEngine()->setSideLedButtons(m_page->currentKeyboardPage()->getSideLightButtons());
-            m_pColorWheelTool->setLightArea(1, m_sideLedType, m_ledOpenOrClose);
+            m_pColorWheelTool->setLightArea(1, m_model->sideLedType(), m_model->ledOpenOrClose());
             giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
         } else {
             m_page->keyboardLightEngine()->setSideLedButtons(QList<lightPaintTarget *>());
         }
         // The panel ends on the keys: the last setting it hands out is theirs.
-        m_pColorWheelTool->setLightArea(0, m_keyboardLedType, m_ledOpenOrClose);
+        m_pColorWheelTool->setLightArea(0, m_model->keyboardLedType(), m_model->ledOpenOrClose());
         giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
-        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(m_keyboardLedType == LED_EFFECT_MUSICAL_RHYTHM);
+        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM);
         return;
     }
-    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty())
-        m_sideLedType = m_page->xmlStore()->readLightUsingIndex(path, key.constData(), 1);
+    if (m_model->store() && !m_model->profileFilePath().isEmpty())
+        m_model->setSideLedType(m_model->store()->readLightUsingIndex(path, key.constData(), 1));
     m_page->keyboardLightEngine()->setSideLightEnabled(true);
     ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
-    m_pColorWheelTool->setLightArea(1, m_sideLedType, m_ledOpenOrClose);
+    m_pColorWheelTool->setLightArea(1, m_model->sideLedType(), m_model->ledOpenOrClose());
     giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
 }
 
@@ -634,7 +631,7 @@ void lightTabController::updateKeyboardLayerOrder(int ledType)
 {
     if (!m_page->currentKeyboardPage() || !m_page->currentKeyboardImagePage())
         return;
-    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
     const hidListInfo info = DDataManager::getInstance()->getHidListInfoMap().value(model);
     // A transparent picture lies over the keys, except for Custom, whose
     // keys take the clicks that colour them.
@@ -657,7 +654,7 @@ void lightTabController::onCurIndexChanged_Led(int selIndex)
     initKeyboardLightList();
     if (selIndex < 0 || selIndex >= kEffectButtons)
         return;
-    const int effect = deviceType() == 1 ? kMouseEffectOfButton[selIndex] : kKeyboardEffectOfButton[selIndex];
+    const int effect = deviceType() == deviceKind::mouse ? kMouseEffectOfButton[selIndex] : kKeyboardEffectOfButton[selIndex];
     if (effect == kNoEffect)
         return;
     keyBoardLedType(effect);
@@ -698,21 +695,21 @@ void lightTabController::onMusicInputUnavailable()
 
 void lightTabController::keyBoardLedType(int ledType)
 {
-    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
-    if (deviceType() == 1) {
+    m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
+    if (deviceType() == deviceKind::mouse) {
         if (ledType == 7)
             m_page->mouse()->refreshMouseDpiColors();
-        if (m_page->currentKeyboardLink())
-            m_page->currentKeyboardLink()->setMouseLedType(ledType);
-        if (m_page->currentHidInterFace())
-            m_page->currentHidInterFace()->requestLightQueueFlush();
+        if (m_model->link())
+            m_model->link()->setMouseLedType(ledType);
+        if (m_model->hidInterface())
+            m_model->hidInterface()->requestLightQueueFlush();
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setAroundLightData, m_pColorWheelTool->getColorInfoData());
         return;
     }
-    if (m_page->currentKeyboardLink())
-        m_page->currentKeyboardLink()->setKeyboardLedType(ledType);
-    if (m_page->currentHidInterFace())
-        m_page->currentHidInterFace()->requestLightQueueFlush();
+    if (m_model->link())
+        m_model->link()->setKeyboardLedType(ledType);
+    if (m_model->hidInterface())
+        m_model->hidInterface()->requestLightQueueFlush();
     giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
     m_page->keyboardLightEngine()->setMusicalRhythmEnabled(ledType == LED_EFFECT_MUSICAL_RHYTHM);
     if (ledType == LED_EFFECT_CUSTOM) {
@@ -731,7 +728,7 @@ void lightTabController::keyBoardLedType(int ledType)
 
 void lightTabController::keyBoardSideLedType(int ledType)
 {
-    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
     giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
 }
 
@@ -739,17 +736,17 @@ void lightTabController::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == 3)
         m_page->mouse()->refreshMouseDpiColors();
-    m_pColorWheelTool->setLedType(ledType, m_ledOpenOrClose);
-    if (m_page->currentHidInterFace())
-        m_page->currentHidInterFace()->requestLightQueueFlush();
+    m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
+    if (m_model->hidInterface())
+        m_model->hidInterface()->requestLightQueueFlush();
     const colorInfoData setting = m_pColorWheelTool->getColorInfoData();
     if (m_page->mouse()->selectedMouseLightZone() == 1) {
-        if (m_page->currentKeyboardLink())
-            m_page->currentKeyboardLink()->setMouseScrollLedType(ledType);
+        if (m_model->link())
+            m_model->link()->setMouseScrollLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setScrollLightData, setting);
     } else if (m_page->mouse()->selectedMouseLightZone() == 2) {
-        if (m_page->currentKeyboardLink())
-            m_page->currentKeyboardLink()->setMouseLogoLedType(ledType);
+        if (m_model->link())
+            m_model->link()->setMouseLogoLedType(ledType);
         giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setLogoLightData, setting);
     }
 }
@@ -764,7 +761,7 @@ void lightTabController::onSendUpdataColorBuildUp(QList<double> listColorScale, 
 
 void lightTabController::onInitColorOver()
 {
-    logLine(QStringLiteral("------------------- onInitColorOver ------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------- onInitColorOver ------------------");
 }
 
 void lightTabController::onSelectKeyboardLightType(int selLedType)
@@ -803,7 +800,7 @@ void lightTabController::onLightCancelSettings(int ledSelMode)
 {
     if (ledSelMode == 0)
         onCurIndexChanged_Led(0);
-    else if (deviceType() == 1)
+    else if (deviceType() == deviceKind::mouse)
         onCurIndexChanged_ScrollAndLogoLed(0);   // the mouse's scroll and logo zones
     else
         onCurIndexChanged_SideLed(0);
@@ -818,7 +815,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
 {
     const colorInfoData c = m_pColorWheelTool->getColorInfoData();
     const bool store = lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
-    if (deviceType() == 1) {
+    if (deviceType() == deviceKind::mouse) {
         using Setter = void (mouseLightDealMain::*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int);
         Setter setter = nullptr;
         switch (ledSelMode) {
@@ -831,7 +828,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
             giveLight(m_page->mouseLightEngine(), setter, c);
         return;
     }
-    if (deviceType() != 0)
+    if (deviceType() != deviceKind::keyboard)
         return;
     if (ledSelMode == 0) {
         if (m_selectKeyboardLightType == kCustomButtonId) {
@@ -1074,71 +1071,67 @@ void lightTabController::applyButtonTheme(const QColor &selected, const QColor &
 // ---- the lighting engines ----------------------------------------------------------
 // Every call of the page into the keyboard and mouse engines goes through these.
 
-void lightTabController::engineSetShowOnScreen(int kind, bool on)
+void lightTabController::engineSetShowOnScreen(deviceKind kind, bool on)
 {
-    if (kind == 0)
+    if (kind == deviceKind::keyboard)
         m_page->keyboardLightEngine()->setShowOnScreen(on);
-    else if (kind == 1)
+    else if (kind == deviceKind::mouse)
         m_page->mouseLightEngine()->setShowOnScreen(on && !m_page->mouse()->mouseLightsShownOff());
 }
 
-void lightTabController::engineSetLightSynchronize(int kind, bool on)
+void lightTabController::engineSetLightSynchronize(deviceKind kind, bool on)
 {
-    if (kind == 0) {
+    if (kind == deviceKind::keyboard) {
         if (!on)
             m_page->keyboardLightEngine()->setSendThreadRunning(false);
         m_page->keyboardLightEngine()->setLightSynchronize(on);
-    } else if (kind == 1) {
+    } else if (kind == deviceKind::mouse) {
         if (!on)
             m_page->mouseLightEngine()->setSendThreadRunning(false);
         m_page->mouseLightEngine()->setLightSynchronize(on);
     }
 }
 
-void lightTabController::engineStopAll(int kind)
+void lightTabController::engineStopAll(deviceKind kind)
 {
-    if (kind == 0) {
+    if (kind == deviceKind::keyboard) {
         m_page->keyboardLightEngine()->stopAllThreads();
         m_page->keyboardLightEngine()->setMusicalRhythmEnabled(false);
-    } else if (kind == 1) {
+    } else if (kind == deviceKind::mouse) {
         m_page->mouseLightEngine()->stopAllThreads();
     }
 }
 
-void lightTabController::engineSetHidInterface(int kind)
+void lightTabController::engineSetHidInterface(deviceKind kind)
 {
-    if (kind == 0)
-        m_page->keyboardLightEngine()->setHidInterface(m_page->currentHidInterFace());
-    else if (kind == 1)
-        m_page->mouseLightEngine()->setHidInterface(m_page->currentHidInterFace());
+    if (kind == deviceKind::keyboard)
+        m_page->keyboardLightEngine()->setHidInterface(m_model->hidInterface());
+    else if (kind == deviceKind::mouse)
+        m_page->mouseLightEngine()->setHidInterface(m_model->hidInterface());
 }
 
 void lightTabController::stopDeviceLighting()
 {
     ui->checkBox_LightSynchronize->setChecked(false);
-    engineStopAll(0);
-    engineStopAll(1);
-    engineSetLightSynchronize(deviceType() == 0 ? 0 : 1, false);
+    engineStopAll(deviceKind::keyboard);
+    engineStopAll(deviceKind::mouse);
+    engineSetLightSynchronize(deviceType(), false);
 }
 
 // ---- the light switches of a profile -------------------------------------------------
 
 void lightTabController::setLightSwitchPicture()
 {
-    ui->pushButton_LightOnOff->setStyleSheet(m_ledOpenOrClose == 0 ? kLedOnStyle : kLedOffStyle);
+    ui->pushButton_LightOnOff->setStyleSheet(m_model->ledOpenOrClose() == 0 ? kLedOnStyle : kLedOffStyle);
 }
 
 void lightTabController::showStoredLightSwitches()
 {
-    const QByteArray file = m_page->profileFilePath();
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    m_ledOpenOrClose = m_page->xmlStore()->readLightOpenOrClose(file.constData(), key.constData());
+    const QByteArray file = m_model->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(file.constData(), key.constData()));
     setLightSwitchPicture();
-    m_synchronizeStatus = m_page->xmlStore()->readSynchronizeStatus(file.constData(), key.constData());
+    m_synchronizeStatus = m_model->store()->readSynchronizeStatus(file.constData(), key.constData());
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
 }
 
-void lightTabController::logLine(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}

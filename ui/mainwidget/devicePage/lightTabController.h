@@ -13,6 +13,8 @@ namespace Ui {
 class DDevicePage;
 }
 
+class deviceModel;
+
 class ColorWheelTool;
 class CustomButton;
 class DCustomLightListItem;
@@ -36,6 +38,8 @@ class lightTabController : public QObject
     Q_OBJECT
 public:
     lightTabController(DDevicePage *page, Ui::DDevicePage *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
 
     // ---- the light tab as the rest of the page sees it --------------------------
     ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
@@ -50,16 +54,6 @@ public:
     // The light tab of a keyboard is shown (its keys show the effect).
     bool isLightPageShow() const { return m_isLightPageShow; }
     void setLightPageShow(bool shown) { m_isLightPageShow = shown; }
-    // The effects in use of the keys and the side strip.
-    int keyboardLedType() const { return m_keyboardLedType; }
-    void setKeyboardLedType(int ledType) { m_keyboardLedType = ledType; }
-    int sideLedType() const { return m_sideLedType; }
-    void setSideLedType(int ledType) { m_sideLedType = ledType; }
-    // The effect in use of a mouse zone: 0 ring, 1 scroll wheel, 2 logo.
-    int &mouseZoneLedType(int zone);
-    // The device's lights on (0) or off (1), as the profile holds it.
-    int ledOpenOrClose() const { return m_ledOpenOrClose; }
-    void setLedOpenOrClose(int state) { m_ledOpenOrClose = state; }
     // The synchronise box's state (1: the program drives the lights).
     int synchronizeStatus() const { return m_synchronizeStatus; }
     void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
@@ -71,10 +65,10 @@ public:
     void stopDeviceLighting();
 
     // ---- the engines, all calls of the page in one place -------------------------
-    void engineSetShowOnScreen(int kind, bool on);
-    void engineSetLightSynchronize(int kind, bool on);
-    void engineStopAll(int kind);
-    void engineSetHidInterface(int kind);
+    void engineSetShowOnScreen(deviceKind kind, bool on);
+    void engineSetLightSynchronize(deviceKind kind, bool on);
+    void engineStopAll(deviceKind kind);
+    void engineSetHidInterface(deviceKind kind);
 
     // ---- reports ----------------------------------------------------------------------
     // Queues one report on the current device; false (and the log line
@@ -214,10 +208,11 @@ private:
     colorInfoData customKeysSetting() const;
     DCustomLightListItem *customRowOf(QObject *sender) const;
     void selectButton(const QString &group, int id) const;
-    int deviceType() const;
-    static void logLine(const QString &text);
+    deviceKind deviceType() const;
 
     DDevicePage *m_page;
+
+    deviceModel *m_model = nullptr;
     Ui::DDevicePage *ui;
     bool m_isLightPageShow = false;
     bool m_isLightOn = true;
@@ -232,13 +227,7 @@ private:
     int m_selectKeyboardLightType = -1;
     int m_selectSideLightType = -1;
     int m_selectMouseLightType = -1;
-    int m_keyboardLedType = 2;
-    int m_sideLedType = 2;
-    int m_ledOpenOrClose = 0;
     int m_synchronizeStatus = 0;
-    int m_mouseAroundLedType = 2;
-    int m_mouseScrollLedType = 2;
-    int m_mouseLogoLedType = 2;
     ColorWheelTool *m_pColorWheelTool = nullptr;
     // Whether the last light report of a panel OK could be queued: the
     // success toast is shown only then.

@@ -3,6 +3,8 @@
 // keys' 0x07) and the sets a new profile starts with.
 
 #include "ui/mainwidget/devicePage/lightTabController.h"
+#include "model/deviceModel.h"
+#include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -46,11 +48,11 @@ void lightTabController::blankAllKeys(int alpha)
 
 void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
 {
-    if (!m_page->currentKeyboardPage() || !m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+    if (!m_page->currentKeyboardPage() || !m_model->store() || m_model->profileFilePath().isEmpty())
         return;
     QList<customLightKeyInfo> items;
-    m_page->xmlStore()->readCustomLightItems(m_page->profileFilePath().constData(),
-                                          QByteArray::number(m_page->currentProfileIndex()).constData(),
+    m_model->store()->readCustomLightItems(m_model->profileFilePath().constData(),
+                                          QByteArray::number(m_model->currentProfileIndex()).constData(),
                                           setIndex.toLatin1().constData(), &items);
     for (const customLightKeyInfo &item : qAsConst(items)) {
         // An item outside the matrix names no key.
@@ -75,14 +77,14 @@ void lightTabController::buildCustomLightList()
 {
     blankAllKeys(128);
     clearCustomLightListItems();
-    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+    if (!m_model->store() || m_model->profileFilePath().isEmpty())
         return;
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    int inUse = m_page->xmlStore()->findUsingCustomLight(m_page->profileFilePath().constData(), key.constData());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    int inUse = m_model->store()->findUsingCustomLight(m_model->profileFilePath().constData(), key.constData());
     if (inUse < 0)
         inUse = 0;
     QList<customLightInfo> sets;
-    m_page->xmlStore()->readCustomLightList(m_page->profileFilePath().constData(), key.constData(), &sets);
+    m_model->store()->readCustomLightList(m_model->profileFilePath().constData(), key.constData(), &sets);
     auto *layout = static_cast<QBoxLayout *>(m_pCustomLightListLayout);
     for (const customLightInfo &set : qAsConst(sets)) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
@@ -95,7 +97,7 @@ void lightTabController::buildCustomLightList()
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameNotSaved, this,
                 &lightTabController::onModifyCustomLightItemNameNotSaved);
         connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &lightTabController::onCustomLightUsingStatus);
-        row->setXmlInfo(m_page->profileFilePath().constData(), m_page->xmlStore());
+        row->setXmlInfo(m_model->profileFilePath().constData(), m_model->store());
         row->setItemInfo(QString::fromLatin1(key), QString::fromUtf8(set.index), QString::fromUtf8(set.name),
                          QString::fromUtf8(set.isUsing), set.usingFlagIndex);
         layout->insertWidget(layout->count() - 1, row);
@@ -153,18 +155,18 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
 {
     DCustomLightListItem *row = customRowOf(sender());
     if (!row) {
-        logLine(QStringLiteral("Custom light Using refused: no custom light set"));
+        qCInfo(lcUi).noquote() << QStringLiteral("Custom light Using refused: no custom light set");
         return;
     }
     for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
         r->setSelected(r == row);
     m_pCurrentCustomLightItem = row;
     m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    const QByteArray file = m_page->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    const QByteArray file = m_model->profileFilePath();
     const char *path = file.constData();
     auto store = [&](DCustomLightListItem *r, bool using_, int slot) {
-        return m_page->xmlStore()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
+        return m_model->store()->setCustomLightUsing(path, key.constData(), r->getIndex().toLatin1().constData(),
                                                        using_ ? "Using" : "UnUsing", slot);
     };
     auto show = [](DCustomLightListItem *r, bool using_, int slot) {
@@ -174,7 +176,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
     };
 
     if (isUsing) {
-        logLine(QStringLiteral("------------------------ *** isUsing == true *** ------------------------"));
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** isUsing == true *** ------------------------");
         DCustomLightListItem *slot0 = nullptr;
         DCustomLightListItem *slot1 = nullptr;
         for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem)) {
@@ -190,7 +192,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
         DCustomLightListItem *givesUp = slot0 && slot1 ? slot1 : nullptr;
         bool saved = false;
         {
-            xmlBatchScope batch(m_page->xmlStore(), path);
+            xmlBatchScope batch(m_model->store(), path);
             const bool written = store(row, true, slot) && (!givesUp || store(givesUp, false, -1));
             saved = batch.commit() && written;
         }
@@ -205,7 +207,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
         return;
     }
 
-    logLine(QStringLiteral("------------------------ *** isUsing == false *** ------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** isUsing == false *** ------------------------");
     const int oldSlot = row->getUsingFlagIndex();
     if (!store(row, false, -1)) {
         showCustomLightUsingNotSaved(row);
@@ -219,8 +221,8 @@ void lightTabController::showCustomLightUsingNotSaved(DCustomLightListItem *row)
 {
     // The boxes and the keyboard's slots stay as the profile has them.
     row->setUsingChecked(row->getUsingStatus() == QLatin1String("Using"));
-    logLine(QStringLiteral("Custom light %1 in use not changed: the profile file could not be written")
-                .arg(row->getIndex()));
+    qCInfo(lcUi).noquote() << QStringLiteral("Custom light %1 in use not changed: the profile file could not be written")
+                .arg(row->getIndex());
     m_page->showNotice(QCoreApplication::translate(
         "DDevicePage", "The custom light in use could not be saved: the profile file could not be written"));
 }
@@ -238,8 +240,8 @@ void lightTabController::onModifyCustomLightItemNameSuccess()
 void lightTabController::onModifyCustomLightItemNameNotSaved()
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    logLine(QStringLiteral("Custom light %1 not renamed: the profile file could not be written")
-                .arg(row ? row->getIndex() : QString()));
+    qCInfo(lcUi).noquote() << QStringLiteral("Custom light %1 not renamed: the profile file could not be written")
+                .arg(row ? row->getIndex() : QString());
     m_page->showNotice(QCoreApplication::translate(
         "DDevicePage", "The custom light name could not be saved: the profile file could not be written"));
 }
@@ -283,9 +285,9 @@ colorInfoData lightTabController::customKeysSetting() const
         return c;
     // The panel shows another area or effect: the keys' stored Custom item.
     colorInfoData stored;
-    if (m_page->xmlStore() && !m_page->profileFilePath().isEmpty()
-        && m_page->xmlStore()->readLightItem(m_page->profileFilePath().constData(),
-                                          QByteArray::number(m_page->currentProfileIndex()).constData(), 0,
+    if (m_model->store() && !m_model->profileFilePath().isEmpty()
+        && m_model->store()->readLightItem(m_model->profileFilePath().constData(),
+                                          QByteArray::number(m_model->currentProfileIndex()).constData(), 0,
                                           LED_EFFECT_CUSTOM, &stored))
         return stored;
     colorInfoData fresh;
@@ -295,7 +297,7 @@ colorInfoData lightTabController::customKeysSetting() const
     fresh.ledSpeed = 3;
     fresh.ledModeR = 255;
     fresh.ledModeType = 1;
-    fresh.ledOpenOrClose = m_ledOpenOrClose;
+    fresh.ledOpenOrClose = m_model->ledOpenOrClose();
     return fresh;
 }
 
@@ -303,19 +305,19 @@ bool lightTabController::storeCustomKeysSetting()
 {
     if (m_pColorWheelTool->ledSelMode() == 0 && m_pColorWheelTool->getColorInfoData().ledType == LED_EFFECT_CUSTOM)
         return m_pColorWheelTool->saveLightConfig();
-    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty())
+    if (!m_model->store() || m_model->profileFilePath().isEmpty())
         return true;
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
-    if (m_page->xmlStore()->hasLightItem(m_page->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    if (m_model->store()->hasLightItem(m_model->profileFilePath().constData(), key.constData(), 0, LED_EFFECT_CUSTOM))
         return true;
-    return m_page->xmlStore()->addLightItem(m_page->profileFilePath().constData(), key.constData(), customKeysSetting());
+    return m_model->store()->addLightItem(m_model->profileFilePath().constData(), key.constData(), customKeysSetting());
 }
 
 bool lightTabController::applyCustomLightSet(int slot)
 {
     // The profile holds the keys' Custom setting before anything is sent.
     if (!storeCustomKeysSetting()) {
-        logLine(QStringLiteral("Custom light not sent: its light setting could not be saved"));
+        qCInfo(lcUi).noquote() << QStringLiteral("Custom light not sent: its light setting could not be saved");
         return false;
     }
     bool queued = true;
@@ -341,14 +343,14 @@ bool lightTabController::applyCustomLightSet(int slot)
     // it needs 5 ms after the last colour report, timed from when that report
     // was written, not from when it was queued. The writer keeps the pause;
     // the page still lets the colours go out before it goes on (bounded).
-    if (queued && m_page->currentHidInterFace() && !m_page->currentHidInterFace()->waitCommandsWritten(100))
-        logLine(QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them"));
+    if (queued && m_model->hidInterface() && !m_model->hidInterface()->waitCommandsWritten(100))
+        qCInfo(lcUi).noquote() << QStringLiteral("Custom light colours not confirmed written within 100 ms; the light mode follows them");
     const colorInfoData keys = customKeysSetting();
-    logLine(QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
-                .arg(keys.ledType));
+    qCDebug(lcUi).noquote() << QStringLiteral("--------------------------------------- ************ colorData info [colorData.ledType]:%1")
+                .arg(keys.ledType);
     send0x07Cmd(keys, kPauseAfterColoursMs);
     m_lastLightReportQueued = m_lastLightReportQueued && queued;
-    m_keyboardLedType = LED_EFFECT_CUSTOM;
+    m_model->setKeyboardLedType(LED_EFFECT_CUSTOM);
     return true;
 }
 
@@ -373,27 +375,27 @@ bool lightTabController::addDefaultCustomLightItems(int profileIndex, int custom
     DDeviceListItem *device = m_page->currentDeviceItem();
     const QString model = device ? device->getHidName() : QString();
     const int keyCount = device ? DDataManager::getInstance()->getKeyNumMap().value(model) : 0;
-    const QByteArray file = m_page->profileFilePath();
+    const QByteArray file = m_model->profileFilePath();
     // The store reads files from disk: the resource is read through a copy
     // beside the profile file.
     const QString resource = customLightDefaultFile(keyCount);
     ScratchFolder scratch(QFile::decodeName(file));
     const QByteArray source = QFile::encodeName(scratch.copyOf(resource));
     if (source.isEmpty())
-        logLine(QStringLiteral("Default file could not be read: %1").arg(resource));
+        qCInfo(lcUi).noquote() << QStringLiteral("Default file could not be read: %1").arg(resource);
     QList<customLightKeyInfo> items;
-    m_page->xmlStore()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
+    m_model->store()->readDefaultCustomLightItems(source.constData(), QByteArray::number(customIndex).constData(), &items);
     if (items.isEmpty())
         return true;
     // One write for the whole set.
-    return m_page->xmlStore()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
+    return m_model->store()->addCustomLightItems(file.constData(), QByteArray::number(profileIndex).constData(),
                                                    QByteArray::number(customIndex).constData(), items);
 }
 
 bool lightTabController::addDefaultCustomLights(int profileIndex)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty())
         return false;
     const QByteArray key = QByteArray::number(profileIndex);
@@ -410,7 +412,7 @@ bool lightTabController::addDefaultCustomLights(int profileIndex)
     }
     const bool saved = batch.commit();
     if (!written || !saved)
-        logLine(QStringLiteral("Default custom lights of profile %1 could not be saved").arg(profileIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("Default custom lights of profile %1 could not be saved").arg(profileIndex);
     return written && saved;
 }
 

@@ -14,6 +14,7 @@
 // changes, and fails when the mouse's worker refuses a write.
 
 #include "ui/mainwidget/devicePage/mouseController.h"
+#include "model/deviceModel.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/profileController.h"
@@ -37,8 +38,8 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
-#include "ui/mainwidget/devicePage/mouse/mouseButtonSteps.h"
-#include "ui/mainwidget/devicePage/mouse/mouseLightValues.h"
+#include "model/mouseButtonSteps.h"
+#include "model/mouseLightValues.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QButtonGroup>
@@ -75,6 +76,7 @@ void mouseZoneMaxima(DDeviceKeyboardLink *link, mouseLightValues::zoneMaxima max
 mouseController::mouseController(DDevicePage *page, Ui::DDevicePage *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     buildDpiCodeTable();
@@ -111,19 +113,15 @@ void mouseController::connectLink(DDeviceKeyboardLink *link)
 
 bool mouseController::isMouseShown() const
 {
-    return m_page->currentHidStructInfo().type == 1;
+    return m_model->hidInfo().type == deviceKind::mouse;
 }
 
 bool mouseController::isCurrentOpen() const
 {
-    const MainHidInterFace *worker = m_page->currentHidInterFace();
+    const MainHidInterFace *worker = m_model->hidInterface();
     return worker && worker->isHidOpen();
 }
 
-void mouseController::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 // ---- DPI levels ----------------------------------------------------------------------
 
@@ -136,11 +134,11 @@ void mouseController::buildDpiCodeTable()
 
 bool mouseController::readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return false;
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     QList<dpiItemInfo> stored;
     xml->readDpiItems(file.constData(), key.constData(), &stored);
     *levels = mouseDpiLevels::usable(stored);
@@ -158,7 +156,7 @@ void mouseController::onMouseDpiInfoSet()
     if (!readCurrentMouseDpi(&levels, &level, &note))
         return;
     if (!note.isEmpty())
-        logLine(note);
+        qCInfo(lcUi).noquote() << note;
     if (m_isSniperKeyActive)
         level = hidReport::dpiSniperLevel;
     std::vector<hidReport::hidDpiLevel> sent;
@@ -204,20 +202,20 @@ void mouseController::refreshMouseDpiColors()
 
 void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return;
     if (selIndex < 0 || selIndex >= hidReport::pollingRateCount) {
-        logLine(QStringLiteral("[Mouse RateReturn] no rate %1: nothing sent").arg(selIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse RateReturn] no rate %1: nothing sent").arg(selIndex);
         return;
     }
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     if (!xml->writeFunctionFeature(file.constData(), key.constData(), 0, selIndex)) {
         // The page and the mouse keep the stored rate.
         const int stored = xml->readFunctionFeature(file.constData(), key.constData(), 0);
-        logLine(QStringLiteral("[Mouse RateReturn] rate %1 could not be saved: nothing sent")
-                    .arg(selIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse RateReturn] rate %1 could not be saved: nothing sent")
+                    .arg(selIndex);
         if (stored >= 0 && stored < hidReport::pollingRateCount) {
             const QSignalBlocker quiet(m_pMousePerformanceView);
             m_pMousePerformanceView->setRateIndex(stored);
@@ -274,7 +272,7 @@ void mouseController::onSelectMouseAroundLightType(int selLedType)
     if (id >= 0)
         if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
             b->setSelected(true);
-    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
+    if (DDeviceKeyboardLink *link = m_model->link())
         link->setMouseLedType(selLedType);
 }
 
@@ -294,7 +292,7 @@ void mouseController::onSelectMouseLogoLightType(int selLedType)
 
 void mouseController::readMouseZoneLinks(const char *path, const char *key)
 {
-    xmlInterface *xml = m_page->xmlStore();
+    xmlInterface *xml = m_model->store();
     m_isScrollLink = xml->readLightLinkStatus(path, key, 1) == 1;
     m_isLogoLink = xml->readLightLinkStatus(path, key, 2) == 1;
     m_page->mouseLightEngine()->setScrollLink(m_isScrollLink);
@@ -327,11 +325,11 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     // with the zones' reports already.
     if (!m_isMouseLinkStatusLoaded || !changed || !isMouseShown())
         return;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     const int ledType = xml->readLightUsingIndex(file.constData(), key.constData(), zone);
-    m_page->lightTab()->mouseZoneLedType(zone) = ledType;
+    m_model->setMouseZoneLedType(zone, ledType);
     colorInfoData item;
     if (xml->readLightItem(file.constData(), key.constData(), zone, ledType, &item))
         setMouseLightConfigLinkChanged(zone, item);
@@ -340,20 +338,20 @@ void mouseController::applyMouseZoneLink(int zone, int status)
 void mouseController::onSelectMouseLightType(int zone)
 {
     m_selectMouseLightZone = zone;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty())
         return;
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     for (int z = 0; z < 3; ++z)
-        m_page->lightTab()->mouseZoneLedType(z) = xml->readLightUsingIndex(file.constData(), key.constData(), z);
+        m_model->setMouseZoneLedType(z, xml->readLightUsingIndex(file.constData(), key.constData(), z));
     if (zone < 0 || zone > 2)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
     ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
     ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
-    panel->setLightArea(shown, m_page->lightTab()->mouseZoneLedType(shown), m_page->lightTab()->ledOpenOrClose());
+    panel->setLightArea(shown, m_model->mouseZoneLedType(shown), m_model->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
 }
 
@@ -362,10 +360,10 @@ void mouseController::restoreStoredMouseLight()
     // Re-reads the effects in use, puts the panel on the zone's stored
     // setting (which marks its effect button) and gives it to the engine.
     onSelectMouseLightType(m_selectMouseLightZone);
-    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
-        link->setMouseLedType(m_page->lightTab()->mouseZoneLedType(0));
-        link->setMouseScrollLedType(m_page->lightTab()->mouseZoneLedType(1));
-        link->setMouseLogoLedType(m_page->lightTab()->mouseZoneLedType(2));
+    if (DDeviceKeyboardLink *link = m_model->link()) {
+        link->setMouseLedType(m_model->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_model->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_model->mouseZoneLedType(2));
     }
     // Nothing is left to save on leaving the tab.
     m_page->lightTab()->clearLightChangedFlag();
@@ -373,7 +371,7 @@ void mouseController::restoreStoredMouseLight()
 
 void mouseController::showMouseLightState()
 {
-    const int ledOpenOrClose = m_page->lightTab()->ledOpenOrClose();
+    const int ledOpenOrClose = m_model->ledOpenOrClose();
     const bool off = ledOpenOrClose != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
@@ -397,14 +395,14 @@ void mouseController::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *
 
 void mouseController::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *functions)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     QStringList codes;
-    const QByteArray key = QByteArray::number(m_page->currentProfileIndex());
+    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     if (xml && !file.isEmpty())
         xml->readBoundKeyCodes(file.constData(), key.constData(), &codes);
     // Every bound code is the page's, whether or not its binding reads.
-    m_page->setBoundKeyCodes(codes);
+    m_model->setBoundKeyCodes(codes);
     DMousePage *buttons = m_page->currentMousePage();
     for (const QString &code : qAsConst(codes)) {
         auto info = std::make_unique<keyFunctionInfo>();
@@ -441,8 +439,8 @@ void mouseController::setSelectedMouseButton(int function, const QString &captio
 
 bool mouseController::addMouseProfileDefaults(int profileIndex)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
@@ -470,7 +468,7 @@ void mouseController::applyMouseProfile(int profileIndex)
         return;
     const mouseButtonJobSteps steps = mouseProfileButtonSteps();
     if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
-        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex);
         m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
     }
 }
@@ -491,10 +489,10 @@ void mouseController::showMouseButtonsAfterReset()
 
 bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     mouseLightValues::zoneMaxima maxima[3];
-    mouseZoneMaxima(m_page->currentKeyboardLink(), maxima);
+    mouseZoneMaxima(m_model->link(), maxima);
     QStringList notes;
     bool writeFailed = false;
     const QByteArray key = QByteArray::number(profileIndex);
@@ -505,10 +503,10 @@ bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
         return false;
     writeFailed = !correction.commit() || writeFailed;
     for (const QString &note : qAsConst(notes))
-        logLine(note);
+        qCInfo(lcUi).noquote() << note;
     if (writeFailed)
-        logLine(QStringLiteral("---------- *** Profile %1: the corrected light values could not be saved *** ----------")
-                    .arg(profileIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: the corrected light values could not be saved")
+                    .arg(profileIndex);
     *saved = !writeFailed;
     return true;
 }
@@ -516,12 +514,12 @@ bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
 bool mouseController::applyMouseProfileSettings(int profileIndex)
 {
     cancelMouseButtonDownload(QStringLiteral("profile switched"));
-    m_page->setCurrentProfileIndex(profileIndex);
+    m_model->setCurrentProfileIndex(profileIndex);
     m_mapMouseButtonFunction.clear();
     if (DMousePage *buttons = m_page->currentMousePage())
         buttons->setDefaultButtonTexts();
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty() || !QFileInfo(QFile::decodeName(file)).isFile())
         return false;
     const QByteArray key = QByteArray::number(profileIndex);
@@ -536,8 +534,8 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     proFileInfo profile;
     xml->readProfileInfo(path, key.constData(), &profile);
-    m_page->setCurrentProfileName(QString::fromUtf8(profile.name));
-    ui->label_currentProfileName->setText(m_page->currentProfileName());
+    m_model->setCurrentProfileName(QString::fromUtf8(profile.name));
+    ui->label_currentProfileName->setText(m_model->currentProfileName());
 
     m_page->giveKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
@@ -554,9 +552,9 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     // byte of 0; the slider is set quietly and the rate sent once.
     int rate = xml->readFunctionFeature(path, key.constData(), 0);
     if (rate < 0 || rate >= hidReport::pollingRateCount) {
-        logLine(QStringLiteral("---------- *** Profile %1: polling rate index %2 is no rate, 500 Hz is used *** ----------")
+        qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: polling rate index %2 is no rate, 500 Hz is used")
                     .arg(profileIndex)
-                    .arg(rate));
+                    .arg(rate);
         rate = kDefaultRateIndex;
         m_page->showNotice(DDevicePage::tr("The polling rate of this profile was out of range: 500 Hz is used"));
     }
@@ -575,23 +573,23 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
-    mouseZoneMaxima(m_page->currentKeyboardLink(), maxima);
+    mouseZoneMaxima(m_model->link(), maxima);
     ColorWheelTool *panel = m_page->lightTab()->colorWheelTool();
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData item;
-        int ledType = m_page->lightTab()->mouseZoneLedType(zone);
+        int ledType = m_model->mouseZoneLedType(zone);
         const bool inUse = mouseLightValues::inUseSetting(xml, path, key.constData(), zone, maxima[zone], &ledType, &item);
-        m_page->lightTab()->mouseZoneLedType(zone) = ledType;
+        m_model->setMouseZoneLedType(zone, ledType);
         if (!inUse)
             continue;
         panel->setColorInfoData(item);
         setMouseLightConfig(zone);
         giveMouseEngineZone(zone, item);
     }
-    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink()) {
-        link->setMouseLedType(m_page->lightTab()->mouseZoneLedType(0));
-        link->setMouseScrollLedType(m_page->lightTab()->mouseZoneLedType(1));
-        link->setMouseLogoLedType(m_page->lightTab()->mouseZoneLedType(2));
+    if (DDeviceKeyboardLink *link = m_model->link()) {
+        link->setMouseLedType(m_model->mouseZoneLedType(0));
+        link->setMouseScrollLedType(m_model->mouseZoneLedType(1));
+        link->setMouseLogoLedType(m_model->mouseZoneLedType(2));
     }
     panel->clearCustomColors();
 
@@ -605,13 +603,13 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
 void mouseController::onResetoreMouseCurrentProfile()
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return;
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
-    const int index = m_page->currentProfileIndex();
+    const int index = m_model->currentProfileIndex();
     const QByteArray key = QByteArray::number(index);
     const char *path = file.constData();
     // The old profile goes and the defaults come in one save: when it fails
@@ -628,7 +626,7 @@ void mouseController::onResetoreMouseCurrentProfile()
         saved = batch.commit() && written;
     }
     if (!saved) {
-        logLine(QStringLiteral("[Reset] profile %1 could not be saved").arg(index));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] profile %1 could not be saved").arg(index);
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
         return;
     }
@@ -641,7 +639,7 @@ void mouseController::onResetoreMouseCurrentProfile()
     steps.list << ackedReportSequence::step::send(hidReport::mouseResetProfile())
                << ackedReportSequence::step::pause(kMouseResetSettleMs);
     if (!startMouseButtonJob(mouseButtonJob::Reset, steps)) {
-        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
     }
 }
@@ -650,8 +648,8 @@ void mouseController::onResetoreMouseCurrentProfile()
 
 bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray macroFile = m_page->macroFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray macroFile = m_model->macroFilePath();
     QList<macroEventInfo> events;
     int type = KEY_OPERATE_NONE;
     int macro = 0;
@@ -665,27 +663,27 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
 bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding,
                                           const QList<macroEventInfo> &macroEvents)
 {
-    if (!isCurrentOpen() || !m_page->currentKeyboardLink()) {
-        logLine(QStringLiteral("[Mouse 0x47] no open device: nothing sent"));
+    if (!isCurrentOpen() || !m_model->link()) {
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no open device: nothing sent");
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return false;
     }
     if (!isMouseShown()) {
-        logLine(QStringLiteral("[Mouse 0x47] the current device is no mouse: nothing sent"));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] the current device is no mouse: nothing sent");
         return false;
     }
     // The slot of an unknown index would be the left button's.
     if (buttonIndex < 0 || buttonIndex > 7) {
-        logLine(QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex);
         m_page->showNotice(DDevicePage::tr("Please select one Key first!"));
         return false;
     }
     // A profile's buttons on their way are sent again with this one in its place.
     const bool overProfile = isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
     if (isMouseButtonDownloadRunning() && !overProfile) {
-        logLine(QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
                     .arg(buttonIndex)
-                    .arg(m_mouseButtonDownloadIndex));
+                    .arg(m_mouseButtonDownloadIndex);
         m_page->showNotice(DDevicePage::tr("The mouse is still receiving a button: save again when it has finished"));
         return false;
     }
@@ -696,7 +694,7 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
         keyFunctionEncoding::mouseButtonImage(buttonIndex, binding, macroEvents, &image, &problem);
     using S = keyFunctionEncoding::mouseImageStatus;
     if (status != S::Ok)
-        logLine(QStringLiteral("[Mouse 0x47] button %1: %2").arg(buttonIndex).arg(problem));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1: %2").arg(buttonIndex).arg(problem);
     switch (status) {
     case S::Ok:
     case S::OwnFunction:
@@ -725,10 +723,10 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
     if (!startMouseButtonJob(overProfile ? mouseButtonJob::Profile : mouseButtonJob::Button, steps))
         return false;
     m_mouseButtonDownloadIndex = buttonIndex;
-    logLine(QStringLiteral("[Mouse 0x47] button %1 slot %2: %3 report(s)")
+    qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 slot %2: %3 report(s)")
                 .arg(buttonIndex)
                 .arg(slot, 2, 16, QLatin1Char('0'))
-                .arg(steps.list.size()));
+                .arg(steps.list.size());
     m_page->showNotice(DDevicePage::tr("Operate successful"));
     return true;
 }
@@ -756,7 +754,7 @@ bool mouseController::startMouseButtonJob(mouseButtonJob job, const mouseButtonJ
         connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
                 &mouseController::onMouseButtonDownloadFinished);
     }
-    if (!isCurrentOpen() || !m_pMouseButtonSequence->start(m_page->currentHidInterFace(), steps.list))
+    if (!isCurrentOpen() || !m_pMouseButtonSequence->start(m_model->hidInterface(), steps.list))
         return false;
     m_mouseButtonJob = job;
     return true;
@@ -773,9 +771,9 @@ mouseButtonJobSteps mouseController::mouseButtonStepsOf(const QList<int> &button
     mouseButtonJobSteps steps;
     steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, mouseMacroEvents(), buttons, &problems);
     for (const QString &p : qAsConst(problems))
-        logLine(QStringLiteral("[Mouse 0x47] profile %1, %2: not sent")
-                    .arg(m_page->currentProfileIndex())
-                    .arg(p));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1, %2: not sent")
+                    .arg(m_model->currentProfileIndex())
+                    .arg(p);
     return steps;
 }
 
@@ -791,7 +789,7 @@ void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &
     const mouseButtonJobSteps steps = mouseButtonStepsOf(wholeProfile ? mouseButtonSteps::profileButtons() : buttons);
     if (steps.list.isEmpty())
         return;
-    logLine(QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size()));
+    qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size());
     if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
         m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
 }
@@ -800,8 +798,8 @@ std::function<QList<macroEventInfo>(int)> mouseController::mouseMacroEvents() co
 {
     return [this](int macro) {
         QList<macroEventInfo> events;
-        xmlInterface *xml = m_page->xmlStore();
-        const QByteArray macroFile = m_page->macroFilePath();
+        xmlInterface *xml = m_model->store();
+        const QByteArray macroFile = m_model->macroFilePath();
         if (xml && !macroFile.isEmpty())
             xml->readMacroItems(macroFile.constData(), QByteArray::number(macro).constData(), &events);
         return events;
@@ -823,42 +821,42 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
 {
     if (m_mouseButtonJob == mouseButtonJob::Reset) {
         if (result == ackedReportSequence::Done) {
-            logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+            qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Successful");
             m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
             return;
         }
-        logLine(QStringLiteral("---------- *** [Reset] Failed *** ---------- ") + reason);
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed: ") + reason;
         if (result == ackedReportSequence::Failed)
             m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
         return;
     }
     if (m_mouseButtonJob == mouseButtonJob::Profile) {
         if (result == ackedReportSequence::Done) {
-            logLine(QStringLiteral("Mouse buttons of profile %1 sent (0x47)")
-                        .arg(m_page->currentProfileIndex()));
+            qCInfo(lcUi).noquote() << QStringLiteral("Mouse buttons of profile %1 sent (0x47)")
+                        .arg(m_model->currentProfileIndex());
             return;
         }
-        logLine(QStringLiteral("[Mouse 0x47] profile %1: buttons not sent: %2")
-                    .arg(m_page->currentProfileIndex())
-                    .arg(reason));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1: buttons not sent: %2")
+                    .arg(m_model->currentProfileIndex())
+                    .arg(reason);
         if (result == ackedReportSequence::Failed)
             m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
         return;
     }
     switch (result) {
     case ackedReportSequence::Done:
-        logLine(QStringLiteral("[Mouse 0x47] button %1 sent").arg(m_mouseButtonDownloadIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 sent").arg(m_mouseButtonDownloadIndex);
         break;
     case ackedReportSequence::Failed:
-        logLine(QStringLiteral("[Mouse 0x47] button %1 failed: %2")
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 failed: %2")
                     .arg(m_mouseButtonDownloadIndex)
-                    .arg(reason));
+                    .arg(reason);
         m_page->showNotice(DDevicePage::tr("The button's function could not be sent to the mouse"));
         break;
     default:
-        logLine(QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
                     .arg(m_mouseButtonDownloadIndex)
-                    .arg(reason));
+                    .arg(reason);
         break;
     }
 }

@@ -13,6 +13,8 @@ namespace Ui {
 class DDevicePage;
 }
 
+class deviceModel;
+
 class ackedReportSequence;
 class DDeviceKeyboardLink;
 class DDevicePage;
@@ -34,6 +36,8 @@ class mouseController : public QObject
     Q_OBJECT
 public:
     mouseController(DDevicePage *page, Ui::DDevicePage *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
 
     // The light panel's mouse signals, connected once the panel exists.
     void connectLightPanel();
@@ -141,7 +145,6 @@ private:
 
     bool isMouseShown() const;
     bool isCurrentOpen() const;
-    void logLine(const QString &text) const;
     bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
     // The 0x47 steps of every button of the current profile but the one in
     // `exceptSlot` (-1: none), from the functions last applied.
@@ -171,6 +174,8 @@ private:
     void applyMouseZoneLink(int zone, int status);
 
     DDevicePage *m_page;
+
+    deviceModel *m_model = nullptr;
     Ui::DDevicePage *ui;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;

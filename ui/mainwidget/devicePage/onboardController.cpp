@@ -5,6 +5,7 @@
 // onboardControllerDownload.cpp, the files' set-up in onboardControllerSetup.cpp.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
+#include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 #include "ui/mainwidget/devicePage/profileController.h"
@@ -58,6 +59,7 @@ QByteArray number(int n)
 onboardController::onboardController(DDevicePage *page, Ui::DDevicePage *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -88,13 +90,9 @@ onboardController::onboardController(DDevicePage *page, Ui::DDevicePage *form)
 
 xmlInterface *onboardController::xml() const
 {
-    return m_page->xmlStore();
+    return m_model->store();
 }
 
-void onboardController::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 void onboardController::showNotice(const QString &text)
 {
@@ -103,7 +101,7 @@ void onboardController::showNotice(const QString &text)
 
 QString onboardController::currentModelName() const
 {
-    return QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    return QString::fromUtf8(m_model->hidInfo().hidName);
 }
 
 const QByteArray &onboardController::currentOnboardLayerFile() const
@@ -200,16 +198,14 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
 {
     if (isOnboardJobRunning()) {
         // The switch is disabled meanwhile; a call from elsewhere changes nothing.
-        ui->pushButton_OnboardMode->setChecked(m_deviceWorkMode == 1);
-        ui->pushButton_AppMode->setChecked(m_deviceWorkMode == 0);
+        ui->pushButton_OnboardMode->setChecked(m_model->deviceWorkMode() == 1);
+        ui->pushButton_AppMode->setChecked(m_model->deviceWorkMode() == 0);
         return;
     }
     m_page->keyFunctions()->initKeyFunctionList();
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    if (auto *def = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(0)))
-        def->setSelected(true);
+    m_page->showDefaultKeyFunction();
     m_page->keyFunctions()->panel()->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
-    DDeviceKeyboardLink *link = m_page->currentKeyboardLink();
+    DDeviceKeyboardLink *link = m_model->link();
 
     if (selIndex == 0) {
         m_page->setSelectedKey(-1, m_page->selectKeyCharacter());
@@ -218,24 +214,19 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_pOnboardPage = nullptr;
         m_onboardSelectKeyDec = -1;
         m_strOnboardSelectKeyCharacter.clear();
-        if (m_page->currentHidInterFace())
-            m_page->currentHidInterFace()->setAppMode(1);
+        if (m_model->hidInterface())
+            m_model->hidInterface()->setAppMode(1);
         ui->stackedWidget_Onboard->hide();
         ui->frame_OnboardProfile->hide();
         ui->frame_OnboardDownload->hide();
-        m_deviceWorkMode = 0;
+        m_model->setDeviceWorkMode(0);
         if (link)
             link->setOnboardMode(0);
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-        for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                           static_cast<QWidget *>(ui->toolButton_Shortcuts),
-                           static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                           static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
-                           static_cast<QWidget *>(ui->pushButton_CustomList)})
-            w->show();
+        m_page->setAppOnlyFunctionsShown(true);
         ui->pushButton_CustomList->setChecked(true);
         m_page->onCurIndexChangedOperate(1);
-        m_page->giveKeyPagesProfileIndex(m_page->currentProfileIndex());
+        m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
         if (m_page->currentKeyboardPage())
             m_page->currentKeyboardPage()->clearCurrentKey();
         m_page->onCurIndexChangedMainPage(0);
@@ -247,13 +238,13 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         showNotice(DDevicePage::tr("The device is not support On-board"));
         return;
     }
-    if (m_page->profileFilePath().isEmpty() || !xml()) {
+    if (m_model->profileFilePath().isEmpty() || !xml()) {
         ui->pushButton_AppMode->setChecked(true);
         showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
     // Beside the device's profile file: UserConfig/<model>/<serial number>.
-    const QString folder = QFileInfo(QFile::decodeName(m_page->profileFilePath())).absolutePath();
+    const QString folder = QFileInfo(QFile::decodeName(m_model->profileFilePath())).absolutePath();
     m_onboardProFilePath = QFile::encodeName(folder + QStringLiteral("/zelvikOnboardProFile.xml"));
     m_onboardDefaultProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
     m_onboardFN1ProFilePath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
@@ -271,10 +262,10 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         return;
     }
     ui->label_LogMsg->hide();
-    if (m_page->currentHidInterFace())
-        m_page->currentHidInterFace()->setAppMode(0);
+    if (m_model->hidInterface())
+        m_model->hidInterface()->setAppMode(0);
     m_page->setLastSelectPage(10);
-    m_deviceWorkMode = 1;
+    m_model->setDeviceWorkMode(1);
     if (link)
         link->setOnboardMode(1);
     m_onboardLayerIndex = 0;
@@ -296,7 +287,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     fillOnboardProfileCombo();
 
     if (m_page->isCurrentOpen() && (ui->frame_Custom->isHidden() || m_page->currentTab() != 0)) {
-        logLine(QStringLiteral("------------------------ *** ui->frame_Custom->isHidden *** ------------------------"));
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** ui->frame_Custom->isHidden *** ------------------------");
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
         ui->frame_Custom->show();
         ui->pushButton_Custom->setChecked(true);
@@ -310,11 +301,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     m_page->adjustModeRowMargins();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                       static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                       static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
-                       static_cast<QWidget *>(ui->pushButton_CustomList)})
-        w->hide();
+    m_page->setAppOnlyFunctionsShown(false);
     ui->pushButton_SoftKeyboard->setChecked(true);
     m_page->onCurIndexChangedOperate(2);
 }
@@ -332,7 +319,7 @@ void onboardController::fillOnboardProfileCombo()
         ui->comboBox_OnboardProfile->clear();
         m_mapOnboardProfile.clear();
         for (const auto &entry : qAsConst(list)) {
-            logLine(QStringLiteral("------------------------ *** index:%1  name:%2").arg(entry.first, entry.second));
+            qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** index:%1  name:%2").arg(entry.first, entry.second);
             // Two entries of one name cannot be told apart by name: the
             // first keeps it (names given here are never doubled).
             if (m_mapOnboardProfile.contains(entry.second))
@@ -348,8 +335,8 @@ void onboardController::fillOnboardProfileCombo()
         const QList<int> indexes = m_mapOnboardProfile.values();
         index = *std::min_element(indexes.begin(), indexes.end());
         name = m_mapOnboardProfile.key(index);
-        logLine(QStringLiteral("On-board profileIndex names no profile: %1 chosen")
-                    .arg(index));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board profileIndex names no profile: %1 chosen")
+                    .arg(index);
     }
     {
         QSignalBlocker block(ui->comboBox_OnboardProfile);
@@ -432,15 +419,15 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
         return;
     m_strOnboardProfileName = strCurrentText;
     m_onboardProfileIndex = m_mapOnboardProfile.value(strCurrentText);
-    logLine(QStringLiteral("------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:%1"
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:%1"
                            "  currentOnboardProfileIndex:%2")
                 .arg(strCurrentText)
-                .arg(m_onboardProfileIndex));
+                .arg(m_onboardProfileIndex);
     if (!xml()->writeProfileIndex(m_onboardProFilePath.constData(), m_onboardProfileIndex)) {
         // The config is shown and edited; the next opening shows the one before.
-        logLine(QStringLiteral("---------- *** On-board config %1 not remembered: %2 *** ----------")
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board config %1 not remembered: %2")
                     .arg(m_onboardProfileIndex)
-                    .arg(QFile::decodeName(m_onboardProFilePath)));
+                    .arg(QFile::decodeName(m_onboardProFilePath));
         showNotice(DDevicePage::tr("The config chosen could not be saved: the on-board file could not be written"));
     }
     m_onboardSelectKeyDec = -1;
@@ -514,14 +501,14 @@ void onboardController::onProfileCreateNew()
 
 bool onboardController::createOnboardProfile()
 {
-    logLine(QStringLiteral("------------ *** On-board [CreateNew] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [CreateNew] *** -------------");
     const int index = lowestFreeOnboardIndex();
     const QString name = freeOnboardProfileName(index);
     // The layers first: a listed profile always has both.
     const auto takeBack = [this, index] {
         if (!removeOnboardProfile(index))
-            logLine(QStringLiteral("------------ *** On-board profile %1 left in a layer file *** -------------")
-                        .arg(index));
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 left in a layer file")
+                        .arg(index);
     };
     if (!addOnboardProfileDefaults(index)) {
         takeBack();
@@ -537,7 +524,7 @@ bool onboardController::createOnboardProfile()
 
 void onboardController::onProfileExport()
 {
-    logLine(QStringLiteral("------------ *** On-board [Export] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Export] *** -------------");
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
     const QString target = m_page->profiles()->chooseExportTarget(start, m_strOnboardProfileName);
     if (target.isEmpty())
@@ -604,8 +591,8 @@ void onboardController::onProfileImport()
     if (!done) {
         // Nothing half-imported stays behind.
         if (!removeOnboardProfile(index))
-            logLine(QStringLiteral("------------ *** On-board profile %1 left in a layer file *** -------------")
-                        .arg(index));
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 left in a layer file")
+                        .arg(index);
         showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
@@ -619,13 +606,13 @@ void onboardController::onProfileDelete()
         showNotice(DDevicePage::tr("Need keep at least one config"));
         return;
     }
-    logLine(QStringLiteral("------------ *** On-board [Delete] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Delete] *** -------------");
     const int index = m_onboardProfileIndex;
     // The list first: when it cannot be saved, the profile stays whole.
     if (!xml()->deleteElementByValue(m_onboardProFilePath.constData(), number(index).constData())) {
-        logLine(QStringLiteral("---------- *** On-board profile %1 not deleted: %2 *** ----------")
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 not deleted: %2")
                     .arg(index)
-                    .arg(QFile::decodeName(m_onboardProFilePath)));
+                    .arg(QFile::decodeName(m_onboardProFilePath));
         showNotice(DDevicePage::tr("Delete config failed"));
         return;
     }
@@ -645,14 +632,14 @@ void onboardController::onProfileDelete()
     if (layersRemoved) {
         showNotice(DDevicePage::tr("Delete config successful"));
     } else {
-        logLine(QStringLiteral("---------- *** On-board profile %1: its layers were not removed *** ----------").arg(index));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1: its layers were not removed").arg(index);
         showNotice(DDevicePage::tr("The config was deleted, but its keys could not be removed from the on-board files"));
     }
 }
 
 void onboardController::onProfileRestore()
 {
-    logLine(QStringLiteral("------------ *** On-board [Restore] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [Restore] *** -------------");
     // Each layer's old map goes and its defaults come in one save: a layer
     // that cannot be saved keeps its map.
     bool restored = true;
@@ -660,9 +647,9 @@ void onboardController::onProfileRestore()
         xmlBatchScope batch(xml(), file->constData());
         // A layer without the profile gets it.
         if (!xml()->deleteElementByValue(file->constData(), number(m_onboardProfileIndex).constData()))
-            logLine(QStringLiteral("On-board profile %1 was not in %2")
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 was not in %2")
                         .arg(m_onboardProfileIndex)
-                        .arg(QFile::decodeName(*file)));
+                        .arg(QFile::decodeName(*file));
         const bool added = addOnboardLayerDefaults(*file, m_onboardProfileIndex);
         restored = batch.commit() && added && restored;
     }
@@ -672,7 +659,7 @@ void onboardController::onProfileRestore()
 
 void onboardController::onProfileModifyName()
 {
-    logLine(QStringLiteral("------------ *** On-board [ModifyName] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [ModifyName] *** -------------");
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
     ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
 }
@@ -734,7 +721,7 @@ bool onboardController::applyOnboardLayout(int layout)
     const QString resource = QStringLiteral(":/images/configDir/onboardDeviceConfig/") + model + suffix;
     if (!QFile::exists(resource)) {
         // Nothing to load: the layer stays as it is.
-        logLine(QStringLiteral("On-board layout missing: %1").arg(resource));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board layout missing: %1").arg(resource);
         return true;
     }
     // The store reads files from disk: the resource is read through a copy
@@ -760,7 +747,7 @@ bool onboardController::applyOnboardLayout(int layout)
         xmlBatchScope batch(xml(), file.constData());
         // A layer without the profile gets it.
         if (!xml()->deleteElementByValue(file.constData(), profile.constData()))
-            logLine(QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file)));
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file));
         saved = xml()->copyProfileWithIndex(file.constData(), m_onboardProfileIndex, copyPath.constData(),
                                             entries.first().first.toLatin1().constData());
         saved = batch.commit() && saved;
@@ -808,7 +795,7 @@ QStringList onboardController::onboardFn1KeyCodes(const QByteArray &file) const
 
 void onboardController::onConfigCleanLayer()
 {
-    logLine(QStringLiteral("------------ *** On-board [CleanLayer] *** -------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("------------ *** On-board [CleanLayer] *** -------------");
     bool keep = false;
     if (m_isOnboardFileReady)
         keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
@@ -852,7 +839,7 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
         xmlBatchScope batch(xml(), file.constData());
         // A layer without the profile gets it.
         if (!xml()->deleteElementByValue(file.constData(), profile.constData()))
-            logLine(QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file)));
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 was not in %2").arg(m_onboardProfileIndex).arg(QFile::decodeName(file));
         saved = xml()->addProfile(file.constData(), profile.constData(),
                                   QStringLiteral("Profile%1").arg(m_onboardProfileIndex).toUtf8().constData(),
                                   "", "", 0);
@@ -865,7 +852,7 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
         saved = batch.commit() && saved;
     }
     if (!saved) {
-        logLine(QStringLiteral("On-board layer not cleaned: %1").arg(QFile::decodeName(file)));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board layer not cleaned: %1").arg(QFile::decodeName(file));
         return false;
     }
     // Then the other layer: its fixed keys, and without the answer Yes no FN1 key.
@@ -881,8 +868,8 @@ bool onboardController::cleanOnboardLayer(bool keepFn1)
         saved = batch.commit() && changed;
     }
     if (!saved)
-        logLine(QStringLiteral("On-board layer cleaned, but the other layer not saved: %1")
-                    .arg(QFile::decodeName(other)));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board layer cleaned, but the other layer not saved: %1")
+                    .arg(QFile::decodeName(other));
     return saved;
 }
 
@@ -979,9 +966,9 @@ void onboardController::on_pushButton_Fn1Key_clicked()
         saved = batch.commit() && added;
         if (!saved) {
             // The default layer first: when it fails, neither layer changed.
-            logLine(QStringLiteral("---------- *** FN1 on key %1 not saved: %2 *** ----------")
+            qCInfo(lcUi).noquote() << QStringLiteral("FN1 on key %1 not saved: %2")
                         .arg(m_onboardSelectKeyDec)
-                        .arg(QFile::decodeName(*file)));
+                        .arg(QFile::decodeName(*file));
             break;
         }
     }
@@ -1039,7 +1026,7 @@ void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCh
 
 void onboardController::onEmptyForKey()
 {
-    logLine(QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("--------------------------- Menu [Empty key operate] ---------------------------");
     const QByteArray &file = currentOnboardLayerFile();
     const auto binding = m_page->keyFunctions()->readBindingOf(file, m_onboardProfileIndex, m_onboardSelectKeyDec);
     if (keyFunctionFrame::leadingInt(binding->keyCode) == -1)
@@ -1055,8 +1042,8 @@ void onboardController::onEmptyForKey()
             saved = xml()->deleteKeyBinding(other.constData(), profile.constData(), code.constData());
     }
     if (!saved) {
-        logLine(QStringLiteral("---------- *** On-board key %1 not emptied: the layer file was not saved *** ----------")
-                    .arg(m_onboardSelectKeyDec));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board key %1 not emptied: the layer file was not saved")
+                    .arg(m_onboardSelectKeyDec);
         refreshOnboardKeyLabels();
         showNotice(DDevicePage::tr("The key could not be emptied: the on-board file could not be written"));
         return;

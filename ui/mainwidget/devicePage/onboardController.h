@@ -16,6 +16,8 @@ namespace Ui {
 class DDevicePage;
 }
 
+class deviceModel;
+
 class ArrowWidget;
 class DDevicePage;
 class DOnboardPage;
@@ -38,13 +40,12 @@ class onboardController : public QObject
     Q_OBJECT
 public:
     onboardController(DDevicePage *page, Ui::DDevicePage *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
 
     // ---- state --------------------------------------------------------------------
     // The on-board view (null outside the on-board mode).
     DOnboardPage *onboardPage() const { return m_pOnboardPage; }
-    // 0 APP mode, 1 on-board mode.
-    int deviceWorkMode() const { return m_deviceWorkMode; }
-    void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
     // Whether the keyboard shown has an on-board mode.
     bool supportsOnboard() const { return m_supportOnboard; }
     void setSupportOnboard(bool on) { m_supportOnboard = on; }
@@ -144,7 +145,6 @@ private slots:
 
 private:
     xmlInterface *xml() const;
-    void logLine(const QString &text) const;
     void showNotice(const QString &text);
     QString currentModelName() const;
     // A toast only while prompts are on.
@@ -187,9 +187,10 @@ private:
     void setOnboardControlsEnabled(bool on);
 
     DDevicePage *m_page;
+
+    deviceModel *m_model = nullptr;
     Ui::DDevicePage *ui;
     bool m_supportOnboard = true;
-    int m_deviceWorkMode = 0;
     int m_onboardLayerIndex = 0;
     bool m_isOnboardFileReady = false;
     DOnboardPage *m_pOnboardPage = nullptr;

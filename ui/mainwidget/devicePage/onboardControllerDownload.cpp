@@ -5,6 +5,8 @@
 // disturb it are disabled until it ends.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
+#include "model/deviceModel.h"
+#include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -105,7 +107,7 @@ void onboardController::setOnboardControlsEnabled(bool on)
 bool onboardController::startOnboardJob(int job)
 {
     int steps = 0;
-    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_page->currentHidInterFace(), &steps))
+    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_model->hidInterface(), &steps))
         return false;
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
@@ -121,10 +123,10 @@ bool onboardController::startOnboardJob(int job)
 void onboardController::on_toolButton_OnboardDownload_clicked()
 {
     if (isOnboardJobRunning()) {
-        logLine(QStringLiteral("---------- *** Onboard Download: one is running already *** ----------"));
+        qCInfo(lcUi).noquote() << QStringLiteral("Onboard Download: one is running already");
         return;
     }
-    logLine(QStringLiteral("-------------------------- *** Start Onboard Download *** --------------------------"));
+    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------- *** Start Onboard Download *** --------------------------");
     ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
     if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
         showNotice(DDevicePage::tr("Please open hid first!"));
@@ -195,8 +197,8 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
 {
     if (!isOnboardJobRunning() || !m_pOnboardProgress || hidPath == m_pOnboardProgress->hidPath())
         return false;
-    logLine(QStringLiteral("%1 not shown: a job runs for %2")
-                .arg(hidPath, m_pOnboardProgress->hidPath()));
+    qCInfo(lcUi).noquote() << QStringLiteral("%1 not shown: a job runs for %2")
+                .arg(hidPath, m_pOnboardProgress->hidPath());
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
                        ? DDevicePage::tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
@@ -239,12 +241,12 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
-        logLine(QStringLiteral("[Reset] the on-board files could not be written: nothing sent"));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");
         showNotice(DDevicePage::tr("Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
     if (!startOnboardJob(onboardDownload::ResetJob)) {
-        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
         showNotice(DDevicePage::tr("Restore the factory settings failed"));
     }
 }

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "core/xmlInterface.h"
+#include "platform/log/logCategories.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ bool onboardController::prepareOnboardFiles(QString *problem)
 {
     const QString folder = QFileInfo(QFile::decodeName(m_onboardProFilePath)).absolutePath();
     auto fail = [&](const QString &what) {
-        logLine(QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder));
+        qCInfo(lcUi).noquote() << QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder);
         *problem = DDevicePage::tr("The on-board configs could not be set up: the files in %1 could not be written. "
                       "Free some space and open the on-board editor again")
                        .arg(QDir::toNativeSeparators(folder));
@@ -61,8 +62,8 @@ bool onboardController::prepareOnboardFiles(QString *problem)
             const bool unlisted =
                 xml()->deleteElementByValue(m_onboardProFilePath.constData(), QByteArray::number(index).constData());
             if (!removeOnboardProfile(index) || !unlisted)
-                logLine(QStringLiteral("------------ *** On-board profile %1 not taken out again *** -------------")
-                            .arg(index));
+                qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 not taken out again")
+                            .arg(index);
             m_mapOnboardProfile.clear();
             m_onboardLayerIndex = layer;
             return fail(QStringLiteral("QWERTY layout not saved"));
@@ -83,9 +84,9 @@ bool onboardController::prepareOnboardFiles(QString *problem)
             const QByteArray &file = l == 0 ? m_onboardDefaultProFilePath : m_onboardFN1ProFilePath;
             if (layerHasProfile(file, index))
                 continue;
-            logLine(QStringLiteral("------------ *** On-board profile %1 missing from %2: set up anew *** -------------")
+            qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 missing from %2: set up anew")
                         .arg(index)
-                        .arg(QFile::decodeName(file)));
+                        .arg(QFile::decodeName(file));
             done = addOnboardLayerDefaults(file, index);
             if (done && l == 0) {
                 m_onboardLayerIndex = 0;

@@ -4,14 +4,14 @@
 // page's translation context.
 
 #include "ui/mainwidget/devicePage/profileController.h"
+#include "model/deviceModel.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
-#include "ui/mainwidget/devicePage/hiddenDeviceProfile.h"
-#include "ui_DDevicePage.h"
+#include "ui_profileArea.h"
 
 #include "core/DDataManager.h"
 #include "core/damagedFiles.h"
@@ -53,9 +53,10 @@ const char *const kProfileIndexProperty = "profileIndex";
 
 } // namespace
 
-profileController::profileController(DDevicePage *page, Ui::DDevicePage *form)
+profileController::profileController(DDevicePage *page, Ui::profileArea *form)
     : QObject(page)
     , m_page(page)
+    , m_model(page->shownModel())
     , ui(form)
 {
     m_pProfileFiles = new profileFiles(this);
@@ -73,22 +74,11 @@ void profileController::setXmlStore(xmlInterface *xml)
     m_pProfileFiles->setStore(xml);
 }
 
-int profileController::deviceType() const
+deviceKind profileController::deviceType() const
 {
-    return m_page->currentHidStructInfo().type;
+    return m_model->hidInfo().type;
 }
 
-QString profileController::deviceName(const hidStructInfo &info)
-{
-    const QString model = QString::fromUtf8(info.hidName);
-    const QString like = DDataManager::getInstance()->getLikeNameMap().value(model);
-    return like.isEmpty() ? model : like;
-}
-
-void profileController::logLine(const QString &text) const
-{
-    DDataManager::getInstance()->writeLog(lcUi(), text);
-}
 
 // ---- applying a keyboard profile ------------------------------------------------------
 
@@ -99,9 +89,9 @@ void profileController::applyKeyboardProfile(int profileIndex)
 
 void profileController::applyKeyboardProfile(int profileIndex, bool writeProfileIndex)
 {
-    m_page->setCurrentProfileIndex(profileIndex);
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    m_model->setCurrentProfileIndex(profileIndex);
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty() || !QFileInfo(QFile::decodeName(file)).isFile())
         return;
     const QByteArray key = QByteArray::number(profileIndex);
@@ -118,11 +108,11 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
 
     proFileInfo info;
     xml->readProfileInfo(path, key.constData(), &info);
-    m_page->setCurrentProfileName(QString::fromUtf8(info.name));
-    ui->label_currentProfileName->setText(m_page->currentProfileName());
+    m_model->setCurrentProfileName(QString::fromUtf8(info.name));
+    m_page->showProfileCaption(m_model->currentProfileName());
 
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-        logLine(QStringLiteral("------------------------ *** Into CustomList *** ------------------------"));
+    if (m_page->isCustomListShown()) {
+        qCDebug(lcUi).noquote() << QStringLiteral("------------------------ *** Into CustomList *** ------------------------");
         m_page->keyFunctions()->customEventListPage()->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
     }
 
@@ -134,40 +124,40 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     // The keys' light. Without a stored item for the effect in use the
     // keyboard, the synchronisation box and the stacking stay as they are.
     ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
-    m_page->lightTab()->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
+    m_model->setKeyboardLedType(xml->readLightUsingIndex(path, key.constData(), 0));
     colorInfoData keysLight;
-    if (xml->readLightItem(path, key.constData(), 0, m_page->lightTab()->keyboardLedType(), &keysLight)) {
+    if (xml->readLightItem(path, key.constData(), 0, m_model->keyboardLedType(), &keysLight)) {
         wheel->setColorInfoData(keysLight);
-        if (m_page->lightTab()->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
+        if (m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
             // The music effect is streamed: no 0x07, synchronisation always on.
             if (m_page->currentTab() != 2) {
                 m_page->onCurIndexChangedMainPage(1);
                 m_page->onCurIndexChangedMainPage(0);
             }
-            ui->checkBox_LightSynchronize->setChecked(true);
+            m_page->setLightSynchronizeChecked(true);
             m_page->lightTab()->onCurIndexChanged_Led(14);
             m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
-            ui->toolButton_MusicalRhythm->setSelected(true);
+            m_page->markMusicalRhythmSelected();
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
-            if (m_page->lightTab()->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->lightTab()->isLightPageShow())
+            if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_page->lightTab()->isLightPageShow())
                 m_page->lightTab()->buildCustomLightList();
             if (lightDealMain *engine = m_page->keyboardLightEngine())
                 engine->setMusicalRhythmEnabled(false);
             m_page->lightTab()->onSendSetKeyboardColorData();
             const int synchronize = xml->readSynchronizeStatus(path, key.constData());
             m_page->lightTab()->setSynchronizeStatus(synchronize);
-            ui->checkBox_LightSynchronize->setChecked(synchronize == 1);
+            m_page->setLightSynchronizeChecked(synchronize == 1);
             m_page->lightTab()->on_checkBox_LightSynchronize_clicked();
         }
-        m_page->lightTab()->updateKeyboardLayerOrder(m_page->lightTab()->keyboardLedType());
+        m_page->lightTab()->updateKeyboardLayerOrder(m_model->keyboardLedType());
     }
 
     // The side light, last: the panel ends with the side's setting when there is one.
-    m_page->lightTab()->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
+    m_model->setSideLedType(xml->readLightUsingIndex(path, key.constData(), 1));
     colorInfoData sideLight;
-    if (xml->readLightItem(path, key.constData(), 1, m_page->lightTab()->sideLedType(), &sideLight)) {
+    if (xml->readLightItem(path, key.constData(), 1, m_model->sideLedType(), &sideLight)) {
         wheel->setColorInfoData(sideLight);
         m_page->lightTab()->onSendSetSideColorData();
     }
@@ -181,11 +171,11 @@ void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileInd
     // The file is written on the store's writer thread: the window does not
     // wait for the disk. A failure is told when it is known, once: the
     // switch shows, but the next start would show the profile before it.
-    const QString file = QFile::decodeName(m_page->profileFilePath());
+    const QString file = QFile::decodeName(m_model->profileFilePath());
     const auto notSaved = [this, profileIndex, file](const QString &reason) {
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 (%3) *** ----------")
+        qCInfo(lcUi).noquote() << QStringLiteral("Profile %1 could not be saved: %2 (%3)")
                     .arg(profileIndex)
-                    .arg(file, reason));
+                    .arg(file, reason);
         m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
     };
     const bool handedOver = batch->commitInBackground(this, [notSaved, written](bool saved, const QString &error) {
@@ -198,8 +188,7 @@ void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileInd
 
 void profileController::resetKeyFunctionSelection()
 {
-    ui->pushButton_Performance->setChecked(true);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    m_page->showToolTab(0);
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
     m_page->keyFunctions()->unselectKeyButton();
@@ -212,8 +201,7 @@ void profileController::clearKeyFunctionPanel()
     m_page->setSelectedKey(-1, QString());
     m_page->keyFunctions()->initKeyFunctionList();
     m_page->setSelectPage(10);
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    ui->toolButton_Default->setSelected(true);
+    m_page->showDefaultKeyFunction();
 }
 
 void profileController::loadKeyFunctionPages()
@@ -225,7 +213,7 @@ void profileController::loadKeyFunctionPages()
 
 bool profileController::roomForAnotherProfile()
 {
-    if (m_pProfileFiles->hasRoom(m_page->profileFilePath()))
+    if (m_pProfileFiles->hasRoom(m_model->profileFilePath()))
         return true;
     m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
     return false;
@@ -233,8 +221,8 @@ bool profileController::roomForAnotherProfile()
 
 void profileController::on_pushButton_Add_clicked()
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty()) {
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
@@ -244,8 +232,8 @@ void profileController::on_pushButton_Add_clicked()
         // No profile file (or one that cannot be read, kept aside): profile 1
         // of the device's kind with all its defaults, as a first load makes it.
         QString keptAs;
-        if (!m_page->createProfileFile(QString::fromUtf8(m_page->currentHidStructInfo().hidName), &keptAs)) {
-            logLine(QStringLiteral("Profile file could not be written: %1").arg(QFile::decodeName(file)));
+        if (!m_page->createProfileFile(QString::fromUtf8(m_model->hidInfo().hidName), &keptAs)) {
+            qCInfo(lcUi).noquote() << QStringLiteral("Profile file could not be written: %1").arg(QFile::decodeName(file));
             m_page->showNotice(DDevicePage::tr("The device's profile file could not be written"));
             return;
         }
@@ -256,7 +244,7 @@ void profileController::on_pushButton_Add_clicked()
         m_page->showNotice(DDevicePage::tr("Add profile successful"));
         return;
     }
-    const bool mouse = deviceType() == 1;
+    const bool mouse = deviceType() == deviceKind::mouse;
     int newIndex = 0;
     const profileFiles::outcome added = m_pProfileFiles->add(file, mouse, [&](int index) {
         if (mouse)
@@ -279,7 +267,7 @@ void profileController::on_pushButton_Add_clicked()
 
 void profileController::on_pushButton_Import_clicked()
 {
-    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty()) {
+    if (!m_model->store() || m_model->profileFilePath().isEmpty()) {
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
@@ -293,7 +281,7 @@ void profileController::on_pushButton_Import_clicked()
     }
     if (!roomForAnotherProfile())
         return;
-    if (m_pProfileFiles->importFrom(m_page->profileFilePath(), fileName) != profileFiles::outcome::Done) {
+    if (m_pProfileFiles->importFrom(m_model->profileFilePath(), fileName) != profileFiles::outcome::Done) {
         m_page->showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
@@ -303,7 +291,7 @@ void profileController::on_pushButton_Import_clicked()
 
 void profileController::on_pushButton_OK_clicked()
 {
-    if (!m_page->xmlStore() || m_page->profileFilePath().isEmpty()) {
+    if (!m_model->store() || m_model->profileFilePath().isEmpty()) {
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
@@ -314,7 +302,7 @@ void profileController::on_pushButton_OK_clicked()
     }
     // The profile renamed is the one the editor shows.
     const int edited = profileEditorIndex();
-    const profileFiles::outcome renamed = m_pProfileFiles->rename(m_page->profileFilePath(), edited, newName);
+    const profileFiles::outcome renamed = m_pProfileFiles->rename(m_model->profileFilePath(), edited, newName);
     if (renamed == profileFiles::outcome::Missing) {
         m_page->showNotice(DDevicePage::tr("This profile was deleted"));
         loadProfileList(3);
@@ -328,16 +316,16 @@ void profileController::on_pushButton_OK_clicked()
     }
     loadProfileList(3);
     m_page->showNotice(DDevicePage::tr("Modify profile info successful"));
-    if (edited == m_page->currentProfileIndex()) {
-        m_page->setCurrentProfileName(newName);
-        ui->label_currentProfileName->setText(newName);
+    if (edited == m_model->currentProfileIndex()) {
+        m_model->setCurrentProfileName(newName);
+        m_page->showProfileCaption(newName);
     }
 }
 
 void profileController::on_pushButton_CloseProfile_clicked()
 {
-    ui->frame_Custom->hide();
-    if (m_page->onboard()->deviceWorkMode() == 1)
+    m_page->closeSidePanel();
+    if (m_model->deviceWorkMode() == 1)
         m_page->updateKeyboardAreaMargins();
 }
 
@@ -345,27 +333,21 @@ void profileController::on_pushButton_CloseProfile_clicked()
 
 void profileController::onCustomEventChangProfile(int changeProfileIndex)
 {
-    // The link whose key asked; a direct call speaks for the shown device.
-    auto *from = qobject_cast<DDeviceKeyboardLink *>(sender());
-    DDeviceKeyboardLink *current = m_page->currentKeyboardLink();
-    DDeviceKeyboardLink *link = from ? from : current;
-    if (!link)
+    // The shown device's own key asked (a device not shown switches in its model).
+    DDeviceKeyboardLink *current = m_model->link();
+    if (!current)
         return;
-    if (link != current) {
-        switchProfileOfHiddenDevice(link, changeProfileIndex);
-        return;
-    }
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     QMap<QString, QString> profiles;
     xml->readProfileList(file.constData(), &profiles);
     if (!profiles.contains(QString::number(changeProfileIndex))) {
-        logLine(QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex));
+        qCInfo(lcUi).noquote() << QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex);
         m_page->showNotice(DDevicePage::tr("The profile this key switches to was deleted"));
         return;
     }
     current->setCurrentProfileIndex(changeProfileIndex);
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         // The key tips follow the switch as they follow a row's selection.
         if (keyboardPage *keys = m_page->currentKeyboardPage())
             keys->setProfileIndex(changeProfileIndex);
@@ -376,9 +358,9 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
         m_page->mouse()->applyMouseProfile(changeProfileIndex);
         if (!indexWritten) {
             // The mouse has the profile; the next start would show the one before.
-            logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
+            qCInfo(lcUi).noquote() << QStringLiteral("Profile %1 could not be saved: %2")
                         .arg(changeProfileIndex)
-                        .arg(QFile::decodeName(file)));
+                        .arg(QFile::decodeName(file));
             m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2")
                                               .arg(changeProfileIndex)
                                               .arg(DDevicePage::tr("the profile file could not be written")));
@@ -393,84 +375,14 @@ void profileController::closeKeyPanelOfOldProfile()
     // The open key panel showed the old profile's function of the selected
     // key or button, and its OK would save that into the new profile: it
     // closes, no key is selected, and the tool tab shown stays.
-    const bool keyPanelOpen =
-        !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
-    if (!keyPanelOpen || m_page->onboard()->deviceWorkMode() != 0)
+    const bool keyPanelOpen = m_page->isKeyPanelOpen();
+    if (!keyPanelOpen || m_model->deviceWorkMode() != 0)
         return;
-    ui->frame_Custom->hide();
+    m_page->closeSidePanel();
     if (keyboardPage *keys = m_page->currentKeyboardPage())
         keys->clearCurrentKey();
     m_page->keyFunctions()->unselectKeyButton();
     clearKeyFunctionPanel();
-}
-
-void profileController::switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex)
-{
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray path = link->profilePath();
-    QMap<QString, QString> profiles;
-    if (!path.isEmpty())
-        xml->readProfileList(path.constData(), &profiles);
-    if (!profiles.contains(QString::number(profileIndex))) {
-        logLine(QStringLiteral("Switch profile by key on %1: profile %2 does not exist, ignored")
-                    .arg(QString::fromUtf8(link->hidInfo().hidName))
-                    .arg(profileIndex));
-        m_page->showNotice(DDevicePage::tr("The profile this key switches to was deleted"));
-        return;
-    }
-    link->setCurrentProfileIndex(profileIndex);
-    if (!xml->writeProfileIndex(path.constData(), profileIndex)) {
-        // The device switches all the same; the next start would show the profile before.
-        logLine(QStringLiteral("---------- *** Profile %1 could not be saved: %2 *** ----------")
-                    .arg(profileIndex)
-                    .arg(QFile::decodeName(path)));
-        m_page->showNoticeAfterOthers(
-            DDevicePage::tr("The profile switch of %1 could not be saved: its profile file could not be written")
-                .arg(deviceName(link->hidInfo())));
-    }
-    if (link->hidInfo().type == 1) {
-        applyToHiddenMouse(link, profileIndex);
-        return;
-    }
-    // A keyboard that is not shown gets its keys' and side light from the
-    // profile at once; the rest of the profile is applied when it is shown.
-    MainHidInterFace *hid = link->getMainHidInterFace();
-    if (link->hidInfo().type != 0 || !hid || !hid->isHidOpen())
-        return;
-    const QByteArray key = QByteArray::number(profileIndex);
-    for (int zone = 0; zone < 2; ++zone) {
-        const int type = xml->readLightUsingIndex(path.constData(), key.constData(), zone);
-        // Custom colours and the music effect need the page's engine.
-        if (zone == 0 && (type == LED_EFFECT_CUSTOM || type == LED_EFFECT_MUSICAL_RHYTHM))
-            continue;
-        colorInfoData light;
-        if (!xml->readLightItem(path.constData(), key.constData(), zone, type, &light))
-            continue;
-        hidReportData report = zone == 0 ? hidReport::keyboardLightMode(lightModeFieldsOf(light))
-                                         : hidReport::sideLightMode(lightModeFieldsOf(light));
-        if (hid->hidWriteData(report.bytes(), hidReportData::size) < 0)
-            logLine(QStringLiteral("USB serial port [Write Led] Failed ..."));
-    }
-}
-
-void profileController::stopSendingToHiddenDevice(DDeviceKeyboardLink *link)
-{
-    if (m_pHiddenDevice)
-        m_pHiddenDevice->stopSendingTo(link);
-}
-
-void profileController::applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex)
-{
-    // A mouse that is not shown gets the whole profile (settings, lights and
-    // buttons) at once, as the shown one does.
-    if (!m_pHiddenDevice) {
-        m_pHiddenDevice = new hiddenDeviceProfile(this);
-        connect(m_pHiddenDevice, &hiddenDeviceProfile::sigNotice, m_page, &DDevicePage::showNotice);
-    }
-    m_pHiddenDevice->setFiles(m_page->xmlStore(), m_page->macroFilePath());
-    QString problem;
-    if (!m_pHiddenDevice->applyToMouse(link, profileIndex, &problem))
-        m_page->showNotice(problem);
 }
 
 // ---- the list and its editor ---------------------------------------------------------------
@@ -489,8 +401,8 @@ void profileController::loadProfileList(int from)
     clearProfileList();
     m_listProfileItem.clear();
     m_pSelectProfileItem = nullptr;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty())
         return;
     // Index texts in byte order: "1", "10", "2", ...
@@ -509,9 +421,9 @@ void profileController::loadProfileList(int from)
     }
     followCurrentProfile(false);
     keyboardPage *keysPage = m_page->currentKeyboardPage();
-    if (from == 0 && deviceType() == 0 && keysPage) {
+    if (from == 0 && deviceType() == deviceKind::keyboard && keysPage) {
         const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
-        for (const QString &code : m_page->boundKeyCodes())
+        for (const QString &code : m_model->boundKeyCodes())
             if (keyboardButCustom *k = keys.value(code.toInt()))
                 k->setHaveCustom(true);
     }
@@ -519,15 +431,15 @@ void profileController::loadProfileList(int from)
 
 bool profileController::addDefaultProfileLights(int profileIndex)
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
     bool written = true;
     for (int zone = 0; zone < 3; ++zone)
         written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
-    const QString model = QString::fromUtf8(m_page->currentHidStructInfo().hidName);
+    const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
     if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
         // Their side strip starts with Breath: the side's one item becomes
         // Breath (a new file and a new or reset profile alike).
@@ -549,8 +461,8 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     }
     if (!row || row == m_pSelectProfileItem)
         return;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     // The selection's writes are saved once, after its last light report.
     xmlBatchScope batch(xml, file.constData());
     const QByteArray key = strProfileIndex.toLatin1();
@@ -558,10 +470,10 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     xml->readProfileInfo(file.constData(), key.constData(), &info);
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
-    ui->label_currentProfileName->setText(name);
+    m_page->showProfileCaption(name);
     m_page->keyFunctions()->panel()->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         if (keyboardPage *keys = m_page->currentKeyboardPage())
             keys->setProfileIndex(index);
         // The file's current index is saved with the profile's own writes.
@@ -569,24 +481,23 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
         resetKeyFunctionSelection();
     } else {
         m_page->mouse()->applyMouseProfile(index);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        m_page->showToolTab(4);
     }
     for (profileListItem *r : qAsConst(m_listProfileItem))
         r->setSelected(r == row);
-    m_page->setCurrentProfileName(name);
+    m_model->setCurrentProfileName(name);
     m_pSelectProfileItem = row;
-    m_page->setCurrentProfileIndex(index);
+    m_model->setCurrentProfileIndex(index);
     // A keyboard's index was written with the profile's own writes.
-    const bool indexWritten = deviceType() == 0 || xml->writeProfileIndex(file.constData(), index);
-    if (DDeviceKeyboardLink *link = m_page->currentKeyboardLink())
+    const bool indexWritten = deviceType() == deviceKind::keyboard || xml->writeProfileIndex(file.constData(), index);
+    if (DDeviceKeyboardLink *link = m_model->link())
         link->setCurrentProfileIndex(index);
     ColorWheelTool *wheel = m_page->lightTab()->colorWheelTool();
-    if (deviceType() == 0) {
+    if (deviceType() == deviceKind::keyboard) {
         colorInfoData keys, side;
-        if (xml->readLightItem(file.constData(), key.constData(), 0, m_page->lightTab()->keyboardLedType(), &keys))
+        if (xml->readLightItem(file.constData(), key.constData(), 0, m_model->keyboardLedType(), &keys))
             wheel->setColorInfoData(keys);
-        if (xml->readLightItem(file.constData(), key.constData(), 1, m_page->lightTab()->sideLedType(), &side)) {
+        if (xml->readLightItem(file.constData(), key.constData(), 1, m_model->sideLedType(), &side)) {
             wheel->setColorInfoData(side);
             m_page->lightTab()->onSendSetSideColorData();
         }
@@ -601,8 +512,8 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
 void profileController::fillProfileEditor(int profileIndex)
 {
     proFileInfo info;
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (xml && !file.isEmpty())
         xml->readProfileInfo(file.constData(), QByteArray::number(profileIndex).constData(), &info);
     ui->textEdit_profileName->setText(QString::fromUtf8(info.name));
@@ -613,12 +524,12 @@ void profileController::fillProfileEditor(int profileIndex)
 int profileController::profileEditorIndex() const
 {
     const QVariant shown = ui->textEdit_profileName->property(kProfileIndexProperty);
-    return shown.isValid() ? shown.toInt() : m_page->currentProfileIndex();
+    return shown.isValid() ? shown.toInt() : m_model->currentProfileIndex();
 }
 
 void profileController::followCurrentProfile(bool rememberRow)
 {
-    const QString current = QString::number(m_page->currentProfileIndex());
+    const QString current = QString::number(m_model->currentProfileIndex());
     profileListItem *shown = nullptr;
     for (profileListItem *row : qAsConst(m_listProfileItem)) {
         const bool selected = row->profileIndex() == current;
@@ -628,7 +539,7 @@ void profileController::followCurrentProfile(bool rememberRow)
     }
     if (rememberRow)
         m_pSelectProfileItem = shown;
-    fillProfileEditor(m_page->currentProfileIndex());
+    fillProfileEditor(m_model->currentProfileIndex());
 }
 
 // ---- exporting, deleting, resetting --------------------------------------------------------
@@ -665,15 +576,15 @@ void profileController::onExportProfileChildList(QString strProfileIndex, QStrin
     const QString target = chooseExportTarget(questionSeam::desktopFolder(), strProfileName);
     if (target.isEmpty())
         return;
-    const bool done = m_pProfileFiles->exportTo(m_page->profileFilePath(), strProfileIndex, target);
+    const bool done = m_pProfileFiles->exportTo(m_model->profileFilePath(), strProfileIndex, target);
     m_page->showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
 }
 
 void profileController::onDeleteProfile(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
-    const QByteArray file = m_page->profileFilePath();
-    if (!m_page->xmlStore() || file.isEmpty())
+    const QByteArray file = m_model->profileFilePath();
+    if (!m_model->store() || file.isEmpty())
         return;
     const profileFiles::deletion plan = m_pProfileFiles->planDeletion(file, strProfileIndex);
     if (plan.status == profileFiles::outcome::Missing) {
@@ -701,7 +612,7 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
         return;
     }
     const int number = strProfileIndex.toInt();
-    const bool wasCurrent = number == m_page->currentProfileIndex();
+    const bool wasCurrent = number == m_model->currentProfileIndex();
     loadProfileList(3);
     if (removed == profileFiles::outcome::Done)
         m_page->showNotice(DDevicePage::tr("Delete profile successful"));
@@ -722,9 +633,9 @@ void profileController::onResetoreCurrentProfile()
     if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
         return;
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    const int current = m_page->currentProfileIndex();
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    const int current = m_model->currentProfileIndex();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     const QByteArray key = QByteArray::number(current);
     const char *path = file.constData();
     // The old profile goes and the defaults come in one save: when it fails
@@ -741,22 +652,22 @@ void profileController::onResetoreCurrentProfile()
         saved = batch.commit() && written;
     }
     if (!saved) {
-        logLine(QStringLiteral("---------- *** [Reset] profile %1 could not be saved: %2 *** ----------")
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] profile %1 could not be saved: %2")
                     .arg(current)
-                    .arg(QFile::decodeName(file)));
+                    .arg(QFile::decodeName(file));
         m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
         return;
     }
-    m_page->lightTab()->setKeyboardLedType(2);
-    m_page->lightTab()->setSideLedType(2);
+    m_model->setKeyboardLedType(2);
+    m_model->setSideLedType(2);
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
     if (!m_page->lightTab()->sendLightReport(hidReport::resetProfile(), "Reset")) {
-        logLine(QStringLiteral("---------- *** [Reset] Failed *** ----------"));
+        qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
         m_page->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
-    logLine(QStringLiteral("---------- *** [Reset] Successful *** ---------- "));
+    qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Successful");
     m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
 }
 
@@ -768,13 +679,13 @@ void profileController::markBoundKeys(int profileIndex)
     if (!keysPage)
         return;
     const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
-    for (const QString &code : m_page->boundKeyCodes())
+    for (const QString &code : m_model->boundKeyCodes())
         if (keyboardButCustom *k = keys.value(code.toInt()))
             k->setHaveCustom(false);
     QStringList bound;
-    m_page->xmlStore()->readBoundKeyCodes(m_page->profileFilePath().constData(),
+    m_model->store()->readBoundKeyCodes(m_model->profileFilePath().constData(),
                                           QByteArray::number(profileIndex).constData(), &bound);
-    m_page->setBoundKeyCodes(bound);
+    m_model->setBoundKeyCodes(bound);
     const int tab = m_page->currentTab();
     for (const QString &code : qAsConst(bound)) {
         if (tab == 0 || tab == 2)
@@ -791,23 +702,23 @@ void profileController::onKeyBindingsChangedElsewhere()
 
 void profileController::reloadKeyBindingsShown()
 {
-    xmlInterface *xml = m_page->xmlStore();
-    const QByteArray file = m_page->profileFilePath();
+    xmlInterface *xml = m_model->store();
+    const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty() || !QFile::exists(QFile::decodeName(file)))
         return;
-    if (deviceType() != 0) {
+    if (deviceType() != deviceKind::keyboard) {
         // The mouse gets every button whose binding changed (its own
         // function where the binding went).
         m_page->mouse()->reloadMouseButtons();
         return;
     }
-    const int current = m_page->currentProfileIndex();
+    const int current = m_model->currentProfileIndex();
     markBoundKeys(current);
-    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+    if (m_page->isCustomListShown())
         m_page->keyFunctions()->customEventListPage()->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
     const int selected = m_page->selectKeyDec();
-    if (selected != -1 && m_page->currentTab() == 0 && m_page->onboard()->deviceWorkMode() == 0)
+    if (selected != -1 && m_page->currentTab() == 0 && m_model->deviceWorkMode() == 0)
         m_page->keyFunctions()->onKeyboardClicked(selected, m_page->selectKeyCharacter());
 }

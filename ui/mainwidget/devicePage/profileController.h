@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/commonTypes.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
 namespace Ui {
-class DDevicePage;
+class profileArea;
 }
+
+class deviceModel;
 
 class DDevicePage;
 class DDeviceKeyboardLink;
 class QLayout;
-class hiddenDeviceProfile;
 class profileFiles;
 class profileListItem;
 class xmlBatchScope;
@@ -28,7 +31,9 @@ class profileController : public QObject
 {
     Q_OBJECT
 public:
-    profileController(DDevicePage *page, Ui::DDevicePage *form);
+    profileController(DDevicePage *page, Ui::profileArea *form);
+    // The device the controller works on: the page's shown model.
+    void setModel(deviceModel *model) { m_model = model; }
 
     // The store the profile file's changes go through.
     void setXmlStore(xmlInterface *xml);
@@ -59,9 +64,6 @@ public:
     // and the user agrees to replace it. Empty (with a notice where one is
     // due) when there is none.
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
-    // The device of the link is about to be shown: what a switch by its own
-    // key still sends to it while it was not shown stops.
-    void stopSendingToHiddenDevice(DDeviceKeyboardLink *link);
 
 public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -83,14 +85,9 @@ private:
     void resetKeyFunctionSelection();
     // The profile limit's toast when the file holds ten; false then.
     bool roomForAnotherProfile();
-    // A key of a device that is not shown switched its profile: its file and
-    // link, and a keyboard's keys' and side light.
-    void switchProfileOfHiddenDevice(DDeviceKeyboardLink *link, int profileIndex);
     // After a switch by key of the shown device: the open key panel, which
     // showed a function of the old profile, closes.
     void closeKeyPanelOfOldProfile();
-    // The mouse of that link gets the whole profile: settings, lights, buttons.
-    void applyToHiddenMouse(DDeviceKeyboardLink *link, int profileIndex);
     // The editor shows this profile's name and program; OK renames it.
     void fillProfileEditor(int profileIndex);
     int profileEditorIndex() const;
@@ -101,13 +98,13 @@ private:
     void markBoundKeys(int profileIndex);
     // Marks, chips, key pages and the selected key's page from the file.
     void reloadKeyBindingsShown();
-    int deviceType() const;
+    deviceKind deviceType() const;
     // The name the device list shows for a device.
-    static QString deviceName(const hidStructInfo &info);
-    void logLine(const QString &text) const;
 
     DDevicePage *m_page;
-    Ui::DDevicePage *ui;
+
+    deviceModel *m_model = nullptr;
+    Ui::profileArea *ui;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
@@ -115,6 +112,4 @@ private:
     QLayout *m_pProfileListLayout = nullptr;
     // A deleted current profile hands the switch to the list's first row.
     bool m_isProfileDeleted = false;
-    // Profiles switched by devices that are not shown, sent to them.
-    hiddenDeviceProfile *m_pHiddenDevice = nullptr;
 };

@@ -31,6 +31,13 @@ bool closeDialogs(DDevicePage *page)
         dialog->reject();
         closed = true;
     }
+    // Those drawn inside the window (where the window system places windows).
+    for (QDialog *dialog : page->findChildren<QDialog *>()) {
+        if (dialog->isWindow() || !dialog->isVisible())
+            continue;
+        dialog->reject();
+        closed = true;
+    }
     return closed;
 }
 

@@ -49,7 +49,5 @@ target_sources(zelvik_ui PRIVATE
     ${_sub}/mouse/DDpiConfigListItem.cpp ${_sub}/mouse/DDpiConfigListItem.h ${_sub}/mouse/DDpiConfigListItem.ui
     ${_sub}/mouse/DMouseLightPage.ui ${_sub}/mouse/DMousePage.ui ${_sub}/mouse/DMousePerformanceView.ui
     ${_sub}/mouse/DmouseConfigView.ui
-    ${_sub}/mouse/mouseLightValues.cpp ${_sub}/mouse/mouseLightValues.h
-    ${_sub}/mouse/mouseButtonSteps.cpp ${_sub}/mouse/mouseButtonSteps.h
     ${_sub}/mouse/mouseViewTheme.h
 )

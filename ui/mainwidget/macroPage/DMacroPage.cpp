@@ -4,6 +4,7 @@
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/deletedMacroKeys.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "core/keyBindingReferences.h"
@@ -29,11 +30,6 @@ namespace {
 const int kEventRowHeight = 45;
 // Rows built ahead of the list's view.
 const int kRowsAhead = 4;
-
-void pageLog(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(text);
-}
 
 } // namespace
 
@@ -136,14 +132,14 @@ bool DMacroPage::ensureMacroFile()
         return true;
     QString keptAs;
     if (!m_xmlInterface->createXmlFile(m_macroFilePath.constData(), &keptAs)) {
-        pageLog(QStringLiteral("---------- *** Macro file could not be written: %1 *** ----------")
-                    .arg(QFile::decodeName(m_macroFilePath)));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Macro file could not be written: %1").arg(QFile::decodeName(m_macroFilePath)));
         showNotice(tr("The macro file could not be written"));
         return false;
     }
     if (!keptAs.isEmpty()) {
-        pageLog(QStringLiteral("---------- *** Unreadable macro file kept as %1; a new one was made *** ----------")
-                    .arg(keptAs));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Unreadable macro file kept as %1; a new one was made").arg(keptAs));
         showNotice(tr("The macro file could not be read: it was kept aside and a new one was made"));
     }
     return true;
@@ -626,8 +622,8 @@ void DMacroPage::emitMacroListChanged()
 
 void DMacroPage::reloadAfterFailedWrite(const QString &notice)
 {
-    pageLog(QStringLiteral("---------- *** Macro file not written: %1 *** ----------")
-                .arg(QFile::decodeName(m_macroFilePath)));
+    DDataManager::getInstance()->writeLog(
+        lcMacro(), QStringLiteral("Macro file not written: %1").arg(QFile::decodeName(m_macroFilePath)));
     if (m_currentMacroItem)
         onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
     showNotice(notice);

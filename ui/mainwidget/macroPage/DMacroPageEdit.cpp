@@ -255,7 +255,7 @@ void DMacroPage::on_radioButton_MouseEvent_clicked()
 
 void DMacroPage::on_pushButton_ModifyMacro_clicked()
 {
-    qCDebug(lcMacro) << "----------------- **** on_pushButton_ModifyMacro_clicked **** -------------------";
+    qCDebug(lcMacro) << "on_pushButton_ModifyMacro_clicked";
     if (!hasSelectedMacro() || !m_xmlInterface) {
         showNotice(tr("Please select a macro first"));
         return;

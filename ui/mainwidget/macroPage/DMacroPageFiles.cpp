@@ -7,6 +7,7 @@
 #include "ui_DMacroPage.h"
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/macroEvents.h"
 #include "core/macroFileReader.h"
 #include "core/utf8Text.h"
@@ -20,11 +21,6 @@
 #include <QSet>
 
 namespace {
-
-void pageLog(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(text);
-}
 
 // A name from a file name: up to its first ".", one line, at most the bytes
 // the store keeps of a name.
@@ -76,7 +72,8 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         ok = batch.commit() && ok;
     }
     if (!ok) {
-        pageLog(QStringLiteral("---------- *** Macro %1 not exported to %2 *** ----------").arg(strMacroIndex, target));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Macro %1 not exported to %2").arg(strMacroIndex, target));
         showNotice(tr("Export macro failed"));
         return;
     }
@@ -106,7 +103,8 @@ void DMacroPage::on_pushButton_Import_clicked()
         showNotice(tr("The chosen file is no longer there"));
         return;
     case macroFileReader::Verdict::NotAMacroFile:
-        pageLog(QStringLiteral("---------- *** Import: %1 is no macro file: %2 *** ----------").arg(fileName, source.problem));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Import: %1 is no macro file: %2").arg(fileName, source.problem));
         showNotice(tr("The chosen file is not a macro file"));
         return;
     case macroFileReader::Verdict::NoMacro:
@@ -123,9 +121,10 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (checked.events.isEmpty()) {
         // A macro that plays nothing: an empty one, or another program's
         // file that merely looks like ours.
-        pageLog(QStringLiteral("---------- *** Import: %1 holds no event that can be played (%2 read) *** ----------")
-                    .arg(fileName)
-                    .arg(source.events.size()));
+        DDataManager::getInstance()->writeLog(lcMacro(),
+                                              QStringLiteral("Import: %1 holds no event that can be played (%2 read)")
+                                                  .arg(fileName)
+                                                  .arg(source.events.size()));
         showNotice(tr("The chosen file is not a macro file"));
         return;
     }

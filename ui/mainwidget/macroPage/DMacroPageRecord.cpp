@@ -27,11 +27,6 @@ const char *const kKeyTablePath = ":/images/configDir/KeyInfo_KBD28.config";
 const int kEnterCode = 999;
 const int kKeypadEnterCode = 998;
 
-void pageLog(const QString &text)
-{
-    DDataManager::getInstance()->writeLog(text);
-}
-
 qint64 steadyMs()
 {
     static QElapsedTimer timer;
@@ -51,7 +46,8 @@ void DMacroPage::loadKeyNameTables()
     bool ok = false;
     const QByteArray text = layoutReader::readFile(QString::fromLatin1(kKeyTablePath), &ok);
     if (!ok) {
-        pageLog(QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Key table %1 missing or unreadable").arg(QString::fromLatin1(kKeyTablePath)));
         return;
     }
     keyboardLayout layout;
@@ -67,7 +63,7 @@ void DMacroPage::loadKeyNameTables()
             m_keyCodeMap.insert(key.qtDec, key.Dec);
         }
     }
-    pageLog(QStringLiteral("----------------------- *** Load Over *** ------------------------"));
+    qCDebug(lcMacro, "Key tables loaded");
     const struct { int code; const char *caption; int usage; } added[] = {
         {226, "\\|", 100},
         {981, "\xEF\xBF\xA5|-", 137},
@@ -177,11 +173,11 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         const int user = watched == ui->lineEdit_EnterKey ? HookEnterKey : HookPressKey;
         if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcMacro) << "---------------- QEvent::FocusIn -------------------";
+            qCDebug(lcMacro) << "QEvent::FocusIn";
             m_ignoreMouse = true;
             acquireHooks(user);
         } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcMacro) << "---------------- QEvent::FocusOut -------------------";
+            qCDebug(lcMacro) << "QEvent::FocusOut";
             releaseHooks(user);
         }
     }
@@ -216,9 +212,8 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         return;
     }
     if (!m_keyCodeMap.contains(code)) {
-        pageLog(QStringLiteral("---------- *** Key %1 (scan code %2) has no usage: not taken *** ----------")
-                    .arg(keyCode)
-                    .arg(scCode));
+        DDataManager::getInstance()->writeLog(
+            lcMacro(), QStringLiteral("Key %1 (scan code %2) has no usage: not taken").arg(keyCode).arg(scCode));
         return;
     }
     const QString caption = m_keyNameMap.value(code);
@@ -226,9 +221,8 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     if (m_isRecording) {
         if (flag == 1) {
             if (m_recordMacroListDownOperateNum >= kMaxKeyPresses) {
-                qCDebug(lcMacro) << "------------------------- *** onKeyboardRecviveStream 7777777 *** "
-                                        "-------------------------m_recordMacroListDownOperateNum:"
-                                     << m_recordMacroListDownOperateNum;
+                qCDebug(lcMacro) << "onKeyboardRecviveStream m_recordMacroListDownOperateNum:"
+                                 << m_recordMacroListDownOperateNum;
                 return;
             }
             if (m_downKeyMarkMap.contains(usage) || !roomForPress())

@@ -5,6 +5,7 @@
 #include "ui_DMacroPage.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "core/themeColorData.h"
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
@@ -13,14 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// The first three numbers of a colour text, with the given alpha.
-QColor opaquePart(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto field = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(qBound(0, field(0), 255), qBound(0, field(1), 255), qBound(0, field(2), 255), alpha);
-}
 
 QString scrollBarSheet(const QString &track)
 {
@@ -57,7 +50,7 @@ QString panelSheet(const QString &frame, const QString &extra)
 // A colour text of three numbers: no alpha, solid.
 bool isSolid(const QString &text)
 {
-    return text.split(QLatin1Char(',')).size() == 3;
+    return themeColorText::parse(text) && !themeColorText::hasAlpha(text);
 }
 
 } // namespace
@@ -85,8 +78,8 @@ void DMacroPage::applyTheme()
     QFont toastFont;
     toastFont.setFamily(theme.TextFont);
     toastFont.setPixelSize(14);
-    m_notice->setBackgroundColor(opaquePart(theme.AllBgColor, 200));
-    m_notice->setTextColor(opaquePart(theme.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColorText::toColor(theme.AllBgColor, 200));
+    m_notice->setTextColor(themeColorText::toColor(theme.TextCheckedColor, 255));
     m_notice->setTextFont(toastFont);
 
     const QString see = QString::fromLatin1(kSeeThroughBlack);

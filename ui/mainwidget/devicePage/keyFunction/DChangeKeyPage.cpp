@@ -93,12 +93,12 @@ bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_changForKey) {
         if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcUi) << "------------------------------ Chang Key [FocusIn] --------------------------";
+            qCDebug(lcUi) << "Chang Key [FocusIn]";
             m_isFocusIn = true;
             emit sigChangKeyOrCombinationKeyFocusIn(true);
             m_hook.installHook(2);
         } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcUi) << "------------------------------ Chang Key [FocusOut] --------------------------";
+            qCDebug(lcUi) << "Chang Key [FocusOut]";
             m_isFocusIn = false;
             emit sigChangKeyOrCombinationKeyFocusIn(false);
             m_hook.uninstallHook();
@@ -127,15 +127,15 @@ void DChangeKeyPage::bindingSaved()
 
 void DChangeKeyPage::onKeyboardRecviveStreamChangeKeyPage(int, WPARAM, LPARAM)
 {
-    qCDebug(lcUi) << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
+    qCDebug(lcUi) << "onKeyboardRecviveStream [Keyboard] Runing";
 }
 
 void DChangeKeyPage::onKeyboardRecviveStreamEX(int, int)
 {
-    qCDebug(lcUi) << "---------------------------- *** onKeyboardRecviveStreamEX [Keyboard 002] Runing *** --------------------------";
+    qCDebug(lcUi) << "onKeyboardRecviveStreamEX [Keyboard 002] Runing";
 }
 
 void DChangeKeyPage::onMouseRecviveStreamChangeKeyPage(int, WPARAM, LPARAM)
 {
-    qCDebug(lcUi) << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
+    qCDebug(lcUi) << "onMouseRecviveStream [Mouse] Runing";
 }

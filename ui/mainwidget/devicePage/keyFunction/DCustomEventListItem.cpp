@@ -68,7 +68,6 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     m_keyCode = keyFunctionFrame::leadingInt(binding.keyCode);
     const QString keyName = QString::fromUtf8(binding.keyChar);
     m_operateType = keyFunctionFrame::leadingInt(binding.operateType);
-    m_mode = keyFunctionFrame::leadingInt(binding.mode);
     m_value = QByteArray(binding.Value);
     m_keyNames = keyNames;
     keyBindingText::names names;

@@ -65,7 +65,6 @@ private:
 
     Ui::DCustomEventListItem *ui;
     int m_operateType = -1;
-    int m_mode = 0;
     QByteArray m_value;
     QMap<int, QString> m_keyNames;
     bool m_isElided = false;

@@ -10,7 +10,6 @@ class DCustomEventListPage;
 }
 
 class DCustomEventWidget;
-class QVBoxLayout;
 class xmlInterface;
 
 // The "Custom List" panel of the device page: a chip for every key of the
@@ -45,7 +44,6 @@ public slots:
 
 private:
     Ui::DCustomEventListPage *ui;
-    QVBoxLayout *m_pLayout = nullptr;
     QPointer<DCustomEventWidget> m_pCustomEventWidget;
     QByteArray m_macroFilePath;
 };

@@ -195,12 +195,12 @@ bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_keyCombination) {
         if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcUi) << "------------------------------ Combination Key [FocusIn] --------------------------";
+            qCDebug(lcUi) << "Combination Key [FocusIn]";
             m_isFocusIn = true;
             emit sigChangKeyOrCombinationKeyFocusIn(true);
             m_hook.installHook(3);
         } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcUi) << "------------------------------ Combination Key [FocusOut] --------------------------";
+            qCDebug(lcUi) << "Combination Key [FocusOut]";
             m_isFocusIn = false;
             emit sigChangKeyOrCombinationKeyFocusIn(false);
             m_hook.uninstallHook();
@@ -223,10 +223,10 @@ void DKeyCombinationPage::cancel()
 
 void DKeyCombinationPage::onKeyboardRecviveStreamCombinationPage(int, WPARAM, LPARAM)
 {
-    qCDebug(lcUi) << "---------------------------- *** onKeyboardRecviveStream [Keyboard] Runing *** --------------------------";
+    qCDebug(lcUi) << "onKeyboardRecviveStream [Keyboard] Runing";
 }
 
 void DKeyCombinationPage::onMouseRecviveStreamCombinationPage(int, WPARAM, LPARAM)
 {
-    qCDebug(lcUi) << "---------------------------- *** onMouseRecviveStream [Mouse] Runing *** --------------------------";
+    qCDebug(lcUi) << "onMouseRecviveStream [Mouse] Runing";
 }

@@ -66,7 +66,7 @@ void DKeyWithAppPage::loadKeyFunction()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    qCDebug(lcUi) << "--------------- selectAppPath -----------------";
+    qCDebug(lcUi) << "selectAppPath";
     const QString path = questionSeam::openProgramFileName(this, dialogCaption(), questionSeam::desktopFolder());
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isFile())

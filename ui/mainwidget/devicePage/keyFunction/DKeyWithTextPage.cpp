@@ -81,9 +81,9 @@ bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->textEdit_keyText) {
         if (event->type() == QEvent::FocusIn)
-            qCDebug(lcUi) << "------------------------------ KeyWithText [FocusIn] --------------------------";
+            qCDebug(lcUi) << "KeyWithText [FocusIn]";
         else if (event->type() == QEvent::FocusOut)
-            qCDebug(lcUi) << "------------------------------ KeyWithText [FocusOut] --------------------------";
+            qCDebug(lcUi) << "KeyWithText [FocusOut]";
     }
     return QWidget::eventFilter(watched, event);
 }

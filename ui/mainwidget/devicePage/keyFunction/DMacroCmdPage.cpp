@@ -161,7 +161,7 @@ void DMacroCmdPage::on_radioButton_playWhellKeyPress_clicked()
 
 void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 {
-    qCDebug(lcUi) << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
+    qCDebug(lcUi) << "lineEdit_playMany textChanged:" << text;
     const int count = text.toInt();
     // An emptied field keeps the last count: nothing is saved while it is empty.
     if (count < 1)
@@ -173,7 +173,7 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 void DMacroCmdPage::on_comboBox_Macro_currentIndexChanged(const QString &text)
 {
     m_macroIndex = ui->comboBox_Macro->currentData().toInt();
-    qCDebug(lcUi) << "--------------- Macro playWhellKeyPress ----------------- arg1:" << text << "  macroIndex:" << m_macroIndex;
+    qCDebug(lcUi) << "Macro playWhellKeyPress arg1:" << text << "macroIndex:" << m_macroIndex;
     changedByUser();
 }
 

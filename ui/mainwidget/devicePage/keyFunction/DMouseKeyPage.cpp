@@ -26,9 +26,9 @@ DMouseKeyPage::~DMouseKeyPage()
     delete ui;
 }
 
-void DMouseKeyPage::setDeviceType(int deviceType)
+void DMouseKeyPage::setDeviceType(deviceKind deviceType)
 {
-    ui->radioButton_SniperKey->setVisible(deviceType == 1);
+    ui->radioButton_SniperKey->setVisible(deviceType == deviceKind::mouse);
 }
 
 void DMouseKeyPage::retranslate()

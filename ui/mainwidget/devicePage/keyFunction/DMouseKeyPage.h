@@ -26,7 +26,7 @@ public:
     // of this kind, none for a stored code the page does not offer.
     void loadKeyFunction() override;
     // 1 (mouse) shows "Sniper Key"; any other value hides it.
-    void setDeviceType(int deviceType) override;
+    void setDeviceType(deviceKind deviceType) override;
     void retranslate() override;
     void applyTheme() override;
 

@@ -103,7 +103,7 @@ void DPerformancePage::boxClicked(QCheckBox *box, const char *line)
         return;
     }
     if (!saveFeatureSettings()) {
-        DDataManager::getInstance()->writeLog(QStringLiteral("Feature switches not saved: %1")
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Feature switches not saved: %1")
                                                   .arg(QFile::decodeName(m_profileFilePath)));
         // The boxes show what the profile holds.
         loadFeatureSettings();
@@ -141,11 +141,11 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
     // Started on its own; the program does not wait for it.
     QString started;
     if (desktopSettings::open(desktopSettings::Keyboard, &started)) {
-        DDataManager::getInstance()->writeLog(QStringLiteral("Keyboard settings started: ") + started);
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Keyboard settings started: ") + started);
         return;
     }
     DDataManager::getInstance()->writeLog(
-        QStringLiteral("Keyboard settings: no settings program of this desktop (%1) was found")
+        lcUi(), QStringLiteral("Keyboard settings: no settings program of this desktop (%1) was found")
             .arg(QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP"))));
     emit sigNotice(tr("No keyboard settings of this desktop were found"));
 }

@@ -28,7 +28,7 @@ void DResetDefaultPage::retranslate()
 
 void DResetDefaultPage::save()
 {
-    qCDebug(lcUi) << "--------------- keyDefault -----------------";
+    qCDebug(lcUi) << "keyDefault";
     if (!validate(nullptr))
         return;
     if (!m_frame.hasFiles()) {

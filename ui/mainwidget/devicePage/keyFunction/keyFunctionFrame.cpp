@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
 #include "core/commonTypes.h"
+#include "core/themeColorText.h"
 #include "core/themeColorData.h"
 #include "core/xmlInterface.h"
 #include "platform/log/logCategories.h"
@@ -107,11 +108,6 @@ void codeButtons::clear()
 
 namespace keyFunctionStyle {
 
-QString rgbOnly(const QString &colour)
-{
-    return colour.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(','));
-}
-
 QString buttonFrame(const themeColorData &t, int radius)
 {
     return QStringLiteral("QPushButton{border-radius: %7px; border: 1px solid rgb(%1); background-color: rgb(%2); "
@@ -119,7 +115,7 @@ QString buttonFrame(const themeColorData &t, int radius)
                           "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
                           "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}"
                           "QPushButton:focus{border: 2px solid rgb(%5);}")
-        .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, rgbOnly(t.DeviceControlHoverColor),
+        .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, themeColorText::rgb(t.DeviceControlHoverColor),
              t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
         .arg(radius);
 }
@@ -132,7 +128,8 @@ QString labelsAndEdits(const themeColorData &t, const QString &editBackground)
                           "QLineEdit:hover, QTextEdit:hover{border: 1px solid rgb(%3);}"
                           "QLineEdit:focus, QTextEdit:focus{border: 1px solid rgb(%3);}"
                           "QLineEdit:disabled{color: rgba(%5, 110);}")
-        .arg(editBackground, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, rgbOnly(t.TextDefaultColor));
+        .arg(editBackground, t.TextDefaultColor, t.TextCheckedColor, t.TextFont,
+             themeColorText::rgb(t.TextDefaultColor));
 }
 
 QString labelsAndRadios(const themeColorData &t)

@@ -104,8 +104,6 @@ private:
 // Style sheets the key-function pages share, filled from the active theme.
 namespace keyFunctionStyle {
 
-// "r,g,b" of a theme colour that may carry an alpha part.
-QString rgbOnly(const QString &colour);
 // The rounded OK/Cancel buttons (radius 8 px) or the square picker button (0 px).
 QString buttonFrame(const themeColorData &t, int radius = 8);
 // Labels and a line or text edit on the page.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/commonTypes.h"
+
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 
 #include <QMap>
@@ -37,7 +39,7 @@ public:
     // show key names; the others ignore it).
     virtual void setKeyNameMap(QMap<int, QString> map) { Q_UNUSED(map) }
     // 0 keyboard, 1 mouse (pages whose choices depend on it; the others ignore it).
-    virtual void setDeviceType(int deviceType) { Q_UNUSED(deviceType) }
+    virtual void setDeviceType(deviceKind deviceType) { Q_UNUSED(deviceType) }
 
     // Shows the key's stored binding in the form.
     virtual void loadKeyFunction() = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/commonTypes.h"
+
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionKinds.h"
 
 #include <QByteArray>
@@ -24,7 +26,7 @@ struct keyFunctionContext
     QByteArray profileFilePath;
     int applyImmediately = 0;
     QMap<int, QString> keyNames;
-    int deviceType = 0;
+    deviceKind deviceType = deviceKind::keyboard;
 };
 
 // The device page's key-function pages: one page of every kind of

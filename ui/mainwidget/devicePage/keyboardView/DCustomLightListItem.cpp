@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/typedName.h"
 
@@ -133,38 +134,28 @@ void DCustomLightListItem::readThemeColours()
     m_fontFamily = theme.TextFont;
 }
 
-static QString rgbText(const QString &colour)
-{
-    // Four numbers carry an alpha part of 0..255; style sheets read an alpha
-    // of 1 or less as a fraction, so it is written as one ("0,0,0,1" stays
-    // nearly transparent instead of turning opaque black).
-    const QStringList parts = colour.split(QLatin1Char(','));
-    if (parts.size() < 4)
-        return QStringLiteral("rgb(%1)").arg(colour);
-    const double alpha = qBound(0, parts.at(3).trimmed().toInt(), 255) / 255.0;
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed(), QString::number(alpha, 'f', 3));
-}
-
 void DCustomLightListItem::applyStyles()
 {
+    // An alpha part is written as a fraction: "0,0,0,1" stays nearly
+    // transparent instead of turning opaque black.
+    using themeColorText::css;
     const QString frameBase = QStringLiteral("QFrame#frame_5{border: 0px; border-bottom: 1px solid %1; background-color: %2;}")
-                                  .arg(rgbText(m_borderColour));
+                                  .arg(css(m_borderColour));
     if (m_selected) {
-        m_frame5->setStyleSheet(frameBase.arg(rgbText(m_hoverColour))
-                                + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(rgbText(m_hoverColour)));
-        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(rgbText(m_selectedTextColour), m_fontFamily));
+        m_frame5->setStyleSheet(frameBase.arg(css(m_hoverColour))
+                                + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(css(m_hoverColour)));
+        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(css(m_selectedTextColour), m_fontFamily));
     } else {
-        m_frame5->setStyleSheet(frameBase.arg(rgbText(m_backgroundColour))
-                                + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(rgbText(m_hoverColour)));
-        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(rgbText(m_textColour), m_fontFamily));
+        m_frame5->setStyleSheet(frameBase.arg(css(m_backgroundColour))
+                                + QStringLiteral("QFrame#frame_5:hover{background-color: %1;}").arg(css(m_hoverColour)));
+        m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"%2\";").arg(css(m_textColour), m_fontFamily));
     }
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_nameEdit->setStyleSheet(
         QStringLiteral("QLineEdit{color: %1; font: bold 9pt \"%2\"; background-color: %3; border: 1px solid %4;}"
                        "QLineEdit:hover, QLineEdit:focus{border: 1px solid %5;}")
-            .arg(rgbText(theme.TextDefaultColor), m_fontFamily, rgbText(theme.DeviceCenterBgColor),
-                 rgbText(theme.DeviceBorderColor), rgbText(theme.TextCheckedColor)));
+            .arg(css(theme.TextDefaultColor), m_fontFamily, css(theme.DeviceCenterBgColor),
+                 css(theme.DeviceBorderColor), css(theme.TextCheckedColor)));
 }
 
 void DCustomLightListItem::setXmlInfo(const QString &profilePath, xmlInterface *xml)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 
 #include "core/DDataManager.h"
+#include "platform/log/logCategories.h"
 #include "core/layoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyIconFont.h"
@@ -45,8 +46,7 @@ void DSoftKeyboardPage::loadKeyboardInfo()
     bool ok = false;
     const QByteArray text = layoutReader::readFile(QStringLiteral(":/images/configDir/softKeyInfoNormalUS.config"), &ok);
     if (!ok) {
-        DDataManager::getInstance()->writeLog(
-            QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Soft keyboard layout missing or unreadable"));
         return;
     }
     buildKeys(text);

@@ -57,7 +57,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
     // Icon glyphs and doubled ampersands are no names to read out.
     setAccessibleName(keyAccessibleName(legend, -1, QString(), QString()));
     if (keyCode == 101 || keyCode == 227)
-        qCDebug(lcUi).noquote() << QStringLiteral("--------------------------Dec:%1").arg(keyCode);
+        qCDebug(lcUi).noquote() << QStringLiteral("Dec:%1").arg(keyCode);
     setCaption(ownCaption());
 }
 

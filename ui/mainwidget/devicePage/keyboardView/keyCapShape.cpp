@@ -122,8 +122,6 @@ keyCapShape::keyCapShape(const keyCapGeometry &geometry)
 {
     m_fill = coverage(geometry, {capPart::Fill});
     m_border = coverage(geometry, {capPart::Border});
-    m_union = m_fillOnTop ? coverage(geometry, {capPart::Border, capPart::Fill})
-                          : coverage(geometry, {capPart::Fill, capPart::Border});
     const int width = m_fill.width();
     const int height = m_fill.height();
     m_sum.resize(width * height);

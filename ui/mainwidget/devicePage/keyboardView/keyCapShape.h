@@ -61,7 +61,6 @@ private:
     keyCapGeometry m_geometry;
     QImage m_fill;    // Alpha8: coverage of the inside
     QImage m_border;  // Alpha8: coverage of the outline
-    QImage m_union;   // Alpha8: both in one colour, drawn in the routine's order
     bool m_fillOnTop = false; // the L-shaped routine fills after stroking
     // Per pixel, fill + border coverage and their product: one part drawn
     // over the other in one colour of alpha a covers

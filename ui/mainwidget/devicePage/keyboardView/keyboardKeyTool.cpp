@@ -97,8 +97,6 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyCode, const QStrin
         m_xml->readKeyBinding(m_profilePath.constData(), QByteArray::number(m_profileIndex).constData(),
                               QByteArray::number(keyCode).constData(), &binding);
     }
-    m_binding = binding;
-
     const int kind = toInt(binding.operateType);
     QByteArray macroFile = m_macroFilePath;
     if (kind == KEY_OPERATE_MACRO && macroFile.isEmpty())

@@ -54,7 +54,6 @@ private:
     QLabel *m_valueLabel = nullptr;
     QMap<int, QString> m_keyNameMap;
     bool m_elided = false;
-    keyFunctionInfo m_binding;
     QByteArray m_secondText;
     QByteArray m_profilePath;
     QByteArray m_macroFilePath;

@@ -2,6 +2,7 @@
 
 #include "ui/mainwidget/ArrowWidget.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "core/appPaths.h"
 #include "ui/mainwidget/devicePage/lightPanel/buildUpColorShowArea.h"
@@ -27,11 +28,6 @@ namespace {
 // Sizes beyond this are not a key of any picture; such entries are shown
 // as zero-sized keys and logged.
 const int kMaxKeyExtent = 4096;
-
-void writeLog(const QString &line)
-{
-    DDataManager::getInstance()->writeLog(line);
-}
 
 } // namespace
 
@@ -115,7 +111,7 @@ void keyboardPage::loadKeyboardInfo(const QString &model)
     bool ok = false;
     const QByteArray text = layoutReader::readFile(path, &ok);
     if (!ok) {
-        writeLog(QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Layout %1 missing or unreadable").arg(path));
         clearLayout();
         return;
     }
@@ -164,7 +160,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
 
     keyboardLayout layout;
     if (!layoutReader::parseKeyboard(text, &layout)) {
-        writeLog(QStringLiteral("------------------------ loadKeyboardInfo: the layout of %1 does not parse").arg(m_model));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("The layout of %1 does not parse").arg(m_model));
         applyKeyThemeColors();
         return false;
     }
@@ -257,7 +253,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
     }
 
     for (const QString &line : qAsConst(skipped))
-        writeLog(QStringLiteral("------------------------ layout of %1 skipped: %2").arg(m_model, line));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Layout of %1 skipped: %2").arg(m_model, line));
 
     updateKeyNames();
     if (!qFuzzyCompare(m_scale, 1.0))
@@ -279,21 +275,15 @@ QMap<int, keyMatrixInfo> keyboardPage::getKeyMatrixMap() const
     return places;
 }
 
-QColor keyboardPage::themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(qBound(0, parts.value(0).trimmed().toInt(), 255), qBound(0, parts.value(1).trimmed().toInt(), 255),
-                  qBound(0, parts.value(2).trimmed().toInt(), 255), 255);
-}
-
 void keyboardPage::applyKeyThemeColors()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     // Without a loaded theme the keys keep their built-in colours.
+    using themeColorText::toColor;
     const QColor clicked = theme.DeviceKeyClickedColor.isEmpty() ? QColor(255, 128, 0)
-                                                                 : themeColour(theme.DeviceKeyClickedColor);
+                                                                 : toColor(theme.DeviceKeyClickedColor, 255);
     const QColor haveCustom = theme.DeviceKeyHaveCustomColor.isEmpty() ? QColor(255, 49, 53)
-                                                                       : themeColour(theme.DeviceKeyHaveCustomColor);
+                                                                       : toColor(theme.DeviceKeyHaveCustomColor, 255);
     for (auto &row : keyButtons) {
         for (keyboardButCustom *button : row) {
             if (button)
@@ -308,7 +298,7 @@ void keyboardPage::applyThemeStyle()
     m_tipFont = theme.TextFont;
     m_accentColour = theme.TextCheckedColor;
     if (!theme.DeviceKeyHaveCustomColor.isEmpty()) {
-        const QColor band = themeColour(theme.DeviceKeyHaveCustomColor);
+        const QColor band = themeColorText::toColor(theme.DeviceKeyHaveCustomColor);
         m_dragArea->setAreaColor(band.red(), band.green(), band.blue());
     }
     if (!m_keyMap.isEmpty())
@@ -555,7 +545,7 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
         button->setSelectStatus(false, true);
         button->setDragSelected(false);
     }
-    qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- startX:%1 startY:%2 endX:%3 endY:%4")
+    qCDebug(lcUi).noquote() << QStringLiteral("startX:%1 startY:%2 endX:%3 endY:%4")
                                    .arg(startX).arg(startY).arg(endX).arg(endY);
     m_selection.clear();
 

@@ -138,7 +138,6 @@ private:
     void loadKeyboardInfo(const QString &model);
     void clearLayout();
     void applyKeyThemeColors();
-    static QColor themeColour(const QString &text);
     void keyClicked(keyboardButCustom *button);
     void applyKeyNames();
     // Every key's cap made again (theme, language) and the page redrawn.

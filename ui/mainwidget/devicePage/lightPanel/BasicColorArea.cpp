@@ -170,7 +170,7 @@ void BasicColorArea::buildCustomRow(int slotTotal)
 void BasicColorArea::setAreaType(int type)
 {
     if (m_built) {
-        qCDebug(lcUi) << "---------- BasicColorArea: layout already built ----------";
+        qCDebug(lcUi) << "BasicColorArea: layout already built";
         return;
     }
     m_areaType = type;
@@ -204,7 +204,7 @@ bool BasicColorArea::addCustomColor(int slot, int r, int g, int b)
     // Only an empty slot of this layout can take a swatch; anything else would
     // break the one-widget-per-slot order of the row.
     if (!m_customRow || slot < 0 || slot >= m_addButtons.size() || customItem(slot)) {
-        qCDebug(lcUi) << "---------- BasicColorArea: custom slot" << slot << "refused ----------";
+        qCDebug(lcUi) << "BasicColorArea: custom slot" << slot << "refused";
         return false;
     }
     auto *item = new BasicColorItem(QColor(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255), 255), this);

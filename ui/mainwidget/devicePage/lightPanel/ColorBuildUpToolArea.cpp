@@ -31,16 +31,14 @@ void ColorBuildUpSlider::setColors(const QColor &handleColor, const QColor &stop
 void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
         emit sigSelectSliderStatus(true);
     } else if (event->button() == Qt::RightButton) {
-        qCDebug(lcUi) << "---------- RightButton ADD ---------";
+        qCDebug(lcUi) << "RightButton ADD";
     }
 }
 
 void ColorBuildUpSlider::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_pressed = false;
     emit sigSelectSliderStatus(false);
     Q_UNUSED(event);
 }
@@ -76,7 +74,7 @@ void ColorBuildUpSlider::paintEvent(QPaintEvent *event)
 ColorBuildUpToolArea::ColorBuildUpToolArea(QWidget *parent)
     : QWidget(parent)
 {
-    qCDebug(lcUi) << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
+    qCDebug(lcUi) << "ColorBuildUpToolArea init OVER";
 }
 
 void ColorBuildUpToolArea::setColorStops(const QList<colorStopPair> &pairs, int count)
@@ -84,12 +82,12 @@ void ColorBuildUpToolArea::setColorStops(const QList<colorStopPair> &pairs, int 
     // The stops are built once: a second call would append stops without
     // handles, and fewer than two stops leave no interval to divide.
     if (!m_handles.isEmpty() || !m_positions.isEmpty()) {
-        qCDebug(lcUi) << "---------- ColorBuildUpToolArea: stops already set, ignored ----------";
+        qCDebug(lcUi) << "ColorBuildUpToolArea: stops already set, ignored";
         return;
     }
     count = qMin(count, pairs.size());
     if (count < 2) {
-        qCDebug(lcUi) << "---------- ColorBuildUpToolArea: fewer than two stops, ignored ----------";
+        qCDebug(lcUi) << "ColorBuildUpToolArea: fewer than two stops, ignored";
         return;
     }
 
@@ -132,7 +130,7 @@ void ColorBuildUpToolArea::onSelectSliderStatus(bool selStatus)
 void ColorBuildUpToolArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
-        qCDebug(lcUi) << "---------- RightButton ---------";
+        qCDebug(lcUi) << "RightButton";
 }
 
 void ColorBuildUpToolArea::mouseReleaseEvent(QMouseEvent *event)
@@ -163,7 +161,7 @@ void ColorBuildUpToolArea::mouseMoveEvent(QMouseEvent *event)
 
 void ColorBuildUpToolArea::wheelEvent(QWheelEvent *event)
 {
-    qCDebug(lcUi) << "--------------------wheelEvent degrees:" << event->angleDelta().y();
+    qCDebug(lcUi) << "wheelEvent degrees:" << event->angleDelta().y();
 }
 
 void ColorBuildUpToolArea::paintEvent(QPaintEvent *event)

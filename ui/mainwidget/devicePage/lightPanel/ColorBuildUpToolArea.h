@@ -49,7 +49,6 @@ private:
     QColor m_handleColor;
     QColor m_fillColor;
     QColor m_stopColor;
-    bool m_pressed = false;
     int m_stopIndex = 0;
 };
 

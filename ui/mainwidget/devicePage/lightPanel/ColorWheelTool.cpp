@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/lightPanel/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
@@ -49,15 +50,6 @@ int defaultKeyDirection(int ledType)
     case 12: case 100: return 2;
     default: return 0;
     }
-}
-
-// Splits "r,g,b[,a]" into its first three numbers.
-void splitRgb(const QString &text, int *r, int *g, int *b)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    *r = parts.value(0).trimmed().toInt();
-    *g = parts.value(1).trimmed().toInt();
-    *b = parts.value(2).trimmed().toInt();
 }
 
 } // namespace
@@ -187,7 +179,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     ui->lineEdit_B->clearFocus();
 
     emit sigInitColorOver();
-    qCDebug(lcUi) << "-------------------- *** [ ColorWheelTool Init OVER ] *** --------------------";
+    qCDebug(lcUi) << "[ ColorWheelTool Init OVER ]";
 
     m_accentColor = DDataManager::getInstance()->getThemeColor().TextCheckedColor;
 }
@@ -205,7 +197,7 @@ BasicColorArea *ColorWheelTool::basicColorArea() const
 // ---------------------------------------------------------------------------
 // Set-up by the device page
 
-void ColorWheelTool::setDeviceType(int kind)
+void ColorWheelTool::setDeviceType(deviceKind kind)
 {
     m_deviceType = kind;
 }
@@ -247,14 +239,14 @@ void ColorWheelTool::setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax
 {
     m_keySpeedMax = speedMax;
     m_keyBrightnessMax = brightnessMax;
-    qCDebug(lcUi) << "-------------------- *** setSpeedAndBrightnessMaxNum [Keyboard] *** -------------------";
+    qCDebug(lcUi) << "setSpeedAndBrightnessMaxNum [Keyboard]";
 }
 
 void ColorWheelTool::setSideLightSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
     m_sideSpeedMax = speedMax;
     m_sideBrightnessMax = brightnessMax;
-    qCDebug(lcUi) << "-------------------- *** setSideLightSpeedAndBrightnessMaxNum [Side] *** -------------------";
+    qCDebug(lcUi) << "setSideLightSpeedAndBrightnessMaxNum [Side]";
     emit sigSendKeyboardAndSideLightSpeedAndBrightness(m_keySpeedMax, m_keyBrightnessMax, speedMax, brightnessMax);
 }
 
@@ -278,14 +270,14 @@ void ColorWheelTool::setMouseLogoSpeedAndBrightnessMaxNum(int speedMax, int brig
 
 bool ColorWheelTool::maximaFor(int area, int *speedMax, int *brightnessMax) const
 {
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         switch (area) {
         case 0: *speedMax = m_keySpeedMax; *brightnessMax = m_keyBrightnessMax; return true;
         case 1: *speedMax = m_sideSpeedMax; *brightnessMax = m_sideBrightnessMax; return true;
         default: return false;
         }
     }
-    if (m_deviceType == 1) {
+    if (m_deviceType == deviceKind::mouse) {
         switch (area) {
         case 0: *speedMax = m_ringSpeedMax; *brightnessMax = m_ringBrightnessMax; return true;
         case 1: *speedMax = m_scrollSpeedMax; *brightnessMax = m_scrollBrightnessMax; return true;
@@ -416,7 +408,7 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
     // The effect's item must be on disk before it is loaded.
     flushLiveChange();
     if (hasStore() && !m_xml->hasLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType)) {
-        const int direction = m_deviceType == 0 ? defaultKeyDirection(ledType) : 0;
+        const int direction = m_deviceType == deviceKind::keyboard ? defaultKeyDirection(ledType) : 0;
         // Without it the panel shows the effect's defaults, and OK adds it.
         if (!m_xml->addLightItem(m_profilePath.constData(), profileKey().constData(), m_ledSelMode, ledType, 3, 3, 255,
                                  0, 0, 0, 0, 0, direction, 1, 0, 0))
@@ -427,12 +419,12 @@ void ColorWheelTool::setLedType(int ledType, int switchValue)
 
 void ColorWheelTool::emitAreaSelection(int ledType)
 {
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         if (m_ledSelMode == 0)
             emit sigSelectKeyboardLightType(ledType);
         else if (m_ledSelMode == 1)
             emit sigSelectSideLightType(ledType);
-    } else if (m_deviceType == 1) {
+    } else if (m_deviceType == deviceKind::mouse) {
         if (m_ledSelMode == 0)
             emit sigSelectightTypeMouseAround(ledType);
         else if (m_ledSelMode == 1)
@@ -471,7 +463,7 @@ void ColorWheelTool::loadLightConfig(int area)
         return;
     }
 
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         updateKeyboardEffectControls(item.ledType);
     } else {
         ui->frame_Direction->hide();
@@ -492,7 +484,7 @@ void ColorWheelTool::loadLightConfig(int area)
 
     m_brightnessSlider->setValue(item.ledBrightness);
     m_speedSlider->setValue(item.ledSpeed);
-    if (m_deviceType == 0)
+    if (m_deviceType == deviceKind::keyboard)
         onCurIndexChanged_LedDirection(item.ledDirection);
 
     m_editR = item.ledModeR;
@@ -505,7 +497,7 @@ void ColorWheelTool::loadLightConfig(int area)
     else
         showEntries(item.ledModeR, item.ledModeG, item.ledModeB);
 
-    if (m_deviceType == 1) {
+    if (m_deviceType == deviceKind::mouse) {
         if (m_ledSelMode == 0) {
             ui->frame_SliderSpeed->setVisible(!(m_ledType == 0 || m_ledType == 7 || m_ledType == 8));
             setColorControlsVisible(m_ledType != 7);
@@ -621,7 +613,7 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
 {
     if (!m_ready)
         return;
-    if (m_deviceType == 0 && !m_sideLightSelected && m_ledSelMode == 1)
+    if (m_deviceType == deviceKind::keyboard && !m_sideLightSelected && m_ledSelMode == 1)
         return;
     if (m_wheelPressed)
         return;
@@ -652,7 +644,7 @@ void ColorWheelTool::flushLiveChange()
         return;
     }
     // The keyboard's change stays pending until its OK, which tells.
-    if (m_deviceType == 1)
+    if (m_deviceType == deviceKind::mouse)
         restoreAfterRefusedLiveChange();
 }
 
@@ -686,32 +678,32 @@ bool ColorWheelTool::writePendingLiveChange()
         return true;
     const QByteArray key = profileKey();
     if (m_xml->hasLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType)) {
-        qCDebug(lcUi).noquote() << "------------------- isHave == true ------------------ m_ledSelMode" << m_pendingZone
-                           << " m_ledType:" << m_pendingType;
+        qCDebug(lcUi).noquote() << "isHave == true m_ledSelMode" << m_pendingZone
+                           << "m_ledType:" << m_pendingType;
         return m_xml->updateLightItem(m_profilePath.constData(), key.constData(), m_pendingZone, m_pendingType,
                                       m_pendingRecord);
     }
-    qCDebug(lcUi).noquote() << "------------------- isHave == false ------------------ m_ledType:" << m_pendingType;
+    qCDebug(lcUi).noquote() << "isHave == false m_ledType:" << m_pendingType;
     return true;
 }
 
 void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
 {
-    qCDebug(lcUi) << "------------------------------------valueBrightness:" << valueBrightness;
+    qCDebug(lcUi) << "valueBrightness:" << valueBrightness;
     m_brightness = valueBrightness;
     applyLiveChange(2);
 }
 
 void ColorWheelTool::onSpeedSliderValueChanged(int valueSpeed)
 {
-    qCDebug(lcUi) << "------------------------------------valueSpeed:" << valueSpeed;
+    qCDebug(lcUi) << "valueSpeed:" << valueSpeed;
     m_speed = valueSpeed;
     applyLiveChange(3);
 }
 
 void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
 {
-    qCDebug(lcUi) << "----------------selIndex:" << selIndex;
+    qCDebug(lcUi) << "selIndex:" << selIndex;
     m_direction = selIndex;
     if (QAbstractButton *button = m_directionGroup->button(selIndex)) {
         // Untick all (the group is exclusive, so lift that for a moment).
@@ -747,8 +739,8 @@ bool ColorWheelTool::saveLightConfig()
         else
             saved = m_xml->addLightItem(m_profilePath.constData(), key.constData(), m_lightRecord) && saved;
     }
-    qCDebug(lcUi) << (saved ? "------------------- Light Config Save OK ------------------"
-                       : "------------------- Light Config Save Failed ------------------");
+    qCDebug(lcUi) << (saved ? "Light Config Save OK"
+                       : "Light Config Save Failed");
     return saved;
 }
 
@@ -777,7 +769,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         return;
     }
     m_liveSaveFailureTold = false;
-    if (m_deviceType == 0) {
+    if (m_deviceType == deviceKind::keyboard) {
         if (m_ledSelMode == 0)
             emit sigSendSetKeyboardColorData();
         else
@@ -790,7 +782,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()
 {
-    qCDebug(lcUi) << "------------------- Cancel ------------------";
+    qCDebug(lcUi) << "Cancel";
     emit sigLightCancelSettings(m_ledSelMode);
 }
 
@@ -853,7 +845,7 @@ void ColorWheelTool::onUpdataColorBuildUp(QList<double> listColorScale, QList<QC
 
 void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 {
-    qCDebug(lcUi) << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
+    qCDebug(lcUi) << "onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
     m_editBottomColor = selIndex;
     if (selIndex != 0) {
         m_editR = m_bgR;
@@ -877,7 +869,7 @@ void ColorWheelTool::onGetRGB(int r, int g, int b)
     m_editR = r;
     m_editG = g;
     m_editB = b;
-    qCDebug(lcUi).noquote() << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
+    qCDebug(lcUi).noquote() << "onGetRGB r:" << r << "g:" << g << "b:" << b;
     showEntries(r, g, b);
     setTargetColor(r, g, b);
 }
@@ -973,7 +965,7 @@ void ColorWheelTool::on_lineEdit_B_textChanged(const QString &text)
 
 void ColorWheelTool::onRedValueChangedSlot(int redNum)
 {
-    qCDebug(lcUi) << "------------------- *** redNum:" << redNum;
+    qCDebug(lcUi) << "redNum:" << redNum;
     const QColor colour(qBound(0, redNum, 255), qBound(0, entryNumber(1), 255), qBound(0, entryNumber(2), 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
@@ -981,7 +973,7 @@ void ColorWheelTool::onRedValueChangedSlot(int redNum)
 
 void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 {
-    qCDebug(lcUi) << "------------------- *** greenNum:" << greenNum;
+    qCDebug(lcUi) << "greenNum:" << greenNum;
     const QColor colour(qBound(0, entryNumber(0), 255), qBound(0, greenNum, 255), qBound(0, entryNumber(2), 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
@@ -989,7 +981,7 @@ void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 
 void ColorWheelTool::onBlueValueChangedSlot(int blueNum)
 {
-    qCDebug(lcUi) << "------------------- *** blueNum:" << blueNum;
+    qCDebug(lcUi) << "blueNum:" << blueNum;
     const QColor colour(qBound(0, entryNumber(0), 255), qBound(0, entryNumber(1), 255), qBound(0, blueNum, 255));
     m_typedEntry = true;
     onColorItemSelcSignal(colour);
@@ -1061,9 +1053,7 @@ void ColorWheelTool::applyThemeStyle()
     ensurePolished();
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
     m_accentColor = theme.TextCheckedColor;
-    int r = 0, g = 0, b = 0;
-    splitRgb(theme.TextCheckedColor, &r, &g, &b);
-    m_svColorArea->setThemeColor(QColor(r, g, b));
+    m_svColorArea->setThemeColor(themeColorText::toColor(theme.TextCheckedColor, 255));
 
     setColorButtonStyle(ui->pushButton_beforeColor, m_topR, m_topG, m_topB);
     setColorButtonStyle(ui->pushButton_afterColor, m_bgR, m_bgG, m_bgB);
@@ -1086,7 +1076,8 @@ void ColorWheelTool::applyThemeStyle()
                                         theme.TextDefaultColor, theme.TextFont, theme.DeviceControlHoverColor,
                                         theme.TextCheckedColor));
 
-    splitRgb(theme.DeviceColorToolSliderTextColor, &r, &g, &b);
+    const QColor sliderText = themeColorText::toColor(theme.DeviceColorToolSliderTextColor);
+    const int r = sliderText.red(), g = sliderText.green(), b = sliderText.blue();
     m_brightnessSlider->setThemeColors(r, g, b, theme.DeviceColorToolSliderTopColor,
                                        theme.DeviceColorToolSliderBottomColor, theme.TextFont);
     m_speedSlider->setThemeColors(r, g, b, theme.DeviceColorToolSliderTopColor,

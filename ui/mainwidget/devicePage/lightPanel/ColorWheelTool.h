@@ -40,8 +40,8 @@ public:
     ~ColorWheelTool() override;
 
     // 0 keyboard, 1 mouse.
-    void setDeviceType(int kind);
-    int deviceType() const { return m_deviceType; }
+    void setDeviceType(deviceKind kind);
+    deviceKind deviceType() const { return m_deviceType; }
     // Binds the panel to a profile: file path (any length), the shared XML
     // store and the profile's index; reloads the custom swatches.
     void setProfileInfo(const char *path, xmlInterface *xml, int profileIndex);
@@ -192,7 +192,7 @@ private:
     void takeWorkingValues(const colorInfoData &data);
 
     Ui::ColorWheelTool *ui = nullptr;
-    int m_deviceType = 0;
+    deviceKind m_deviceType = deviceKind::keyboard;
     QList<colorStopPair> m_colorStops;
     SVColorArea *m_svColorArea = nullptr;
     ColorBuildUpToolArea *m_colorBuildUp = nullptr;

@@ -163,7 +163,7 @@ void SVColorArea::print2()
     const QColor picked = ScreenPixel::colorUnderCursor(this);
     if (!picked.isValid()) {
         // Nothing readable under the cursor: report no colour rather than a made-up one.
-        qCDebug(lcUi) << "---------- *** SVColorArea [no pixel under the cursor] *** ----------";
+        qCDebug(lcUi) << "SVColorArea [no pixel under the cursor]";
         return;
     }
     const int r = picked.red();

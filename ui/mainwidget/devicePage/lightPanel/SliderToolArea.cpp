@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -15,12 +16,9 @@ SliderToolArea::SliderToolArea(QWidget *parent)
     connect(m_slider, &QSlider::valueChanged, this, &SliderToolArea::sigValueChanged);
 
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    const QStringList rgb = theme.DeviceColorToolSliderTextColor.split(QLatin1Char(','));
-    const int r = rgb.value(0).trimmed().toInt();
-    const int g = rgb.value(1).trimmed().toInt();
-    const int b = rgb.value(2).trimmed().toInt();
-    setThemeColors(r, g, b, theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor,
-                   theme.TextFont);
+    const QColor text = themeColorText::toColor(theme.DeviceColorToolSliderTextColor);
+    setThemeColors(text.red(), text.green(), text.blue(), theme.DeviceColorToolSliderTopColor,
+                   theme.DeviceColorToolSliderBottomColor, theme.TextFont);
 }
 
 void SliderToolArea::setMaxNum(int n)

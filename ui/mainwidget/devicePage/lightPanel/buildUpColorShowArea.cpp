@@ -14,7 +14,7 @@ buildUpColorShowArea::buildUpColorShowArea(QWidget *parent)
 void buildUpColorShowArea::setColorStops(const QList<double> &positions, const QList<QColor> &colors)
 {
     if (positions.size() != colors.size()) {
-        qCDebug(lcUi) << "---------- buildUpColorShowArea: positions and colours differ in length ----------";
+        qCDebug(lcUi) << "buildUpColorShowArea: positions and colours differ in length";
         return;
     }
     m_positions = positions;

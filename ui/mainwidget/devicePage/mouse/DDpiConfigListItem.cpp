@@ -3,6 +3,7 @@
 
 #include "core/DDataManager.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/frameBackground.h"
 
 #include <QLabel>
@@ -31,6 +32,7 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     for (QLabel *l : labels())
         l->installEventFilter(this);
     applyTheme();
+    focusRing::attachToAll(this);
 }
 
 void DDpiConfigListItem::applyTheme()

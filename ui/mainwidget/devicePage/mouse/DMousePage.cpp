@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMousePage.h"
 
@@ -50,7 +51,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
     // Loaded and scaled to its frame once: painting only copies it.
     const QString path = picturePath(model);
     if (!m_picture.load(path))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Picture %1 missing").arg(path));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Picture %1 missing").arg(path));
     else
         m_picture = m_picture.scaled(pictureRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_defaultCaptions = defaultCaptions();
@@ -82,6 +83,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
     connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     makeGroupPressable(m_group, QAccessible::RadioButton);
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DMousePage::~DMousePage()
@@ -126,7 +128,7 @@ void DMousePage::loadMouseInfo(QString model)
         return;
     }
     for (const QString &skipped : qAsConst(layout.skipped))
-        DDataManager::getInstance()->writeLog(QStringLiteral("Mouse description %1: %2").arg(model, skipped));
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Mouse description %1: %2").arg(model, skipped));
     if (layout.hasMouse) {
         m_captionWidth = layout.desc.showInfoTextWidth;
         m_captionHeight = layout.desc.showInfoTextHeight;

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"   // lcUi
 #include "platform/desktopSettings.h"
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QDebug>
 
@@ -48,6 +49,7 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     connect(ui->horizontalSlider_RateReturn, &QSlider::sliderPressed, this, &DMousePerformanceView::onSliderPressed);
     connect(ui->horizontalSlider_RateReturn, &QSlider::sliderReleased, this, &DMousePerformanceView::onSliderReleased);
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DMousePerformanceView::~DMousePerformanceView()
@@ -68,18 +70,18 @@ int DMousePerformanceView::rateIndex() const
 void DMousePerformanceView::onValueChanged(int valueNum)
 {
     emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
-    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
+    qCDebug(lcUi) << "ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
 }
 
 void DMousePerformanceView::onSliderPressed()
 {
-    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
+    qCDebug(lcUi) << "ui->horizontalSlider_RateReturn->value[Press]:"
                           << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::onSliderReleased()
 {
-    qCDebug(lcUi) << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
+    qCDebug(lcUi) << "ui->horizontalSlider_RateReturn->value[Release]:"
                           << ui->horizontalSlider_RateReturn->value();
 }
 
@@ -94,10 +96,10 @@ void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
     QString started;
     if (opener() && opener()(&started)) {
-        DDataManager::getInstance()->writeLog(QStringLiteral("Mouse settings started: ") + started);
+        DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("Mouse settings started: ") + started);
         return;
     }
-    DDataManager::getInstance()->writeLog(QStringLiteral("No mouse settings of this desktop could be started"));
+    DDataManager::getInstance()->writeLog(lcUi(), QStringLiteral("No mouse settings of this desktop could be started"));
     emit sigNotice(tr("This desktop's mouse settings could not be opened"));
 }
 

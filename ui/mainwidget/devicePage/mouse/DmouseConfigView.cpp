@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/layoutRows.h"
+#include "ui/mainwidget/focusRing.h"
 
 #include <QIntValidator>
 #include <QSlider>
@@ -81,6 +82,7 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
                           static_cast<QWidget *>(ui->frame_XYnum)})
         part->setStyleSheet(QString());
     applyThemeStyle();
+    focusRing::attachToAll(this);
 }
 
 DmouseConfigView::~DmouseConfigView()
@@ -142,7 +144,7 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
     const QList<dpiItemInfo> levels = mouseDpiLevels::usable(stored, &notes);
     DDataManager *data = DDataManager::getInstance();
     for (const QString &note : qAsConst(notes))
-        data->writeLog(note);
+        data->writeLog(lcUi(), note);
     // Values the levels cannot take are put right in the file once, so that
     // the rows, the file and the mouse agree.
     if (hasStore()) {
@@ -165,14 +167,14 @@ void DmouseConfigView::loadDpiRows(bool sendLevel)
         // The corrected levels are shown and sent all the same.
         if (!written) {
             DDataManager::getInstance()->writeLog(
-                QStringLiteral("The corrected DPI levels of profile %1 could not be saved").arg(m_profileIndex));
+                lcUi(), QStringLiteral("The corrected DPI levels of profile %1 could not be saved").arg(m_profileIndex));
             emit sigNotice(tr("The DPI level could not be saved: the profile file could not be written"));
         }
     }
     QString note;
     m_usingIndex = levels.isEmpty() ? storedUsing : mouseDpiLevels::usingLevel(levels, storedUsing, &note);
     if (!note.isEmpty())
-        data->writeLog(note);
+        data->writeLog(lcUi(), note);
     m_levels = levels;
 
     // With rows made when shown, a hidden page keeps the levels only until
@@ -233,7 +235,7 @@ bool DmouseConfigView::saveLevelInUse(int level)
         || m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level))
         return true;
     DDataManager::getInstance()->writeLog(
-        QStringLiteral("DPI level %1 in use could not be saved in profile %2").arg(level).arg(m_profileIndex));
+        lcUi(), QStringLiteral("DPI level %1 in use could not be saved in profile %2").arg(level).arg(m_profileIndex));
     emit sigNotice(tr("The DPI level in use could not be saved: the profile file could not be written"));
     return false;
 }
@@ -329,6 +331,7 @@ void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
     if (!saved) {
         qCWarning(lcUi) << "DPI level" << row->getIndex() << "could not be saved; the stored levels are shown and sent";
         DDataManager::getInstance()->writeLog(
+            lcUi(),
             QStringLiteral("DPI level %1 could not be saved; the stored levels are shown and sent").arg(row->getIndex()));
         reloadFromProfile();
         emit sigNotice(tr("The DPI level could not be saved: the profile file could not be written"));

@@ -105,7 +105,7 @@ void DOnboardPage::loadKeyboardInfo(QString model)
         QStringLiteral(":/images/configDir/onboardDeviceConfig/KeyInfo_") + model + QStringLiteral(".config"), &ok);
     if (!ok) {
         DDataManager::getInstance()->writeLog(
-            QStringLiteral("------------------------ loadKeyboardInfo => fp == NULL -------------------------"));
+            lcUi(), QStringLiteral("On-board layout of %1 missing or unreadable").arg(model));
         return;
     }
     keyboardLayout layout;

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/commonTypes.h"
+#include "model/deviceLightState.h"
+#include "model/deviceResult.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+class mouseProfileSend;
+class xmlInterface;
+
+// deviceModel: one plugged device's state, shown on the device page or not:
+// its record and link, its profile file and the XML store that reads it, the
+// current profile and the keys bound in it; and what is done to the device
+// from its own file (a profile switched by its own key or button). Made by
+// the registry (deviceModels) beside the device's link and destroyed with
+// it; the device page shows one model at a time. GUI thread only.
+class deviceModel : public QObject
+{
+    Q_OBJECT
+public:
+    deviceModel(const hidStructInfo &info, DDeviceKeyboardLink *link, QObject *parent = nullptr);
+    ~deviceModel() override;
+
+    // ---- the device ------------------------------------------------------------
+    hidStructInfo hidInfo() const { return m_info; }
+    void setHidInfo(const hidStructInfo &info) { m_info = info; }
+    deviceKind kind() const { return m_info.type; }
+    QString hidPath() const;
+    // The name the user knows the device by (its model's shown name).
+    QString displayName() const;
+    // The device's link; null for the page's "no device" and once the link went.
+    DDeviceKeyboardLink *link() const;
+    // The HID worker the device was loaded with; null until it is loaded, when
+    // it could not be, and once it left.
+    MainHidInterFace *hidInterface() const { return m_hid; }
+    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    // The device left: its link and worker are no longer used from here.
+    void forgetLink();
+
+    // ---- its files ----------------------------------------------------------------
+    xmlInterface *store() const { return m_store; }
+    QByteArray macroFilePath() const { return m_macroFile; }
+    void setFiles(xmlInterface *store, const QByteArray &macroFile);
+    // <user configuration>/<model>/<serial>/zelvikProFile.xml; empty until known.
+    QByteArray profileFilePath() const { return m_profilePath; }
+    void setProfileFilePath(const QByteArray &path) { m_profilePath = path; }
+
+    // ---- the current profile ------------------------------------------------------
+    int currentProfileIndex() const { return m_profileIndex; }
+    void setCurrentProfileIndex(int index) { m_profileIndex = index; }
+    QString currentProfileName() const { return m_profileName; }
+    void setCurrentProfileName(const QString &name) { m_profileName = name; }
+    // No profile: its name and file path are forgotten.
+    void clearProfile();
+
+    // ---- the keys bound in the current profile (key codes as decimal text) ---------
+    QStringList boundKeyCodes() const { return m_boundKeys; }
+    void setBoundKeyCodes(const QStringList &codes) { m_boundKeys = codes; }
+    void setKeyBound(int keyDec, bool bound);
+
+    // ---- the light in use -------------------------------------------------------------
+    const deviceLightState &light() const { return m_light; }
+    int keyboardLedType() const { return m_light.keyboardLedType; }
+    void setKeyboardLedType(int ledType) { m_light.keyboardLedType = ledType; }
+    int sideLedType() const { return m_light.sideLedType; }
+    void setSideLedType(int ledType) { m_light.sideLedType = ledType; }
+    // Zone 0 ring, 1 scroll wheel, 2 logo; another zone is the ring's.
+    int mouseZoneLedType(int zone) const;
+    void setMouseZoneLedType(int zone, int ledType);
+    int ledOpenOrClose() const { return m_light.ledOpenOrClose; }
+    void setLedOpenOrClose(int state) { m_light.ledOpenOrClose = state; }
+
+    // ---- on-board --------------------------------------------------------------------
+    // 0 APP mode (the program drives the keyboard), 1 on-board mode (its own memory).
+    int deviceWorkMode() const { return m_deviceWorkMode; }
+    void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
+
+    // ---- shown or not ----------------------------------------------------------------
+    bool isShown() const { return m_isShown; }
+    // The page shows the device from now on (or no longer): what the model was
+    // still sending of a profile stops, the page sends it the profile.
+    void setShown(bool shown);
+
+    // ---- operations ------------------------------------------------------------------
+    // The device's file has profile n.
+    bool hasProfile(int index) const;
+    // The device takes profile n of its file: its link and the model take the
+    // index and the file records it. Fails, changing nothing, when the file
+    // has no such profile; fails when the file could not record the index (the
+    // device has switched all the same).
+    deviceResult switchProfile(int index);
+    // Sends profile n of the device's file to the device from here: a mouse
+    // gets the whole profile (settings, lights, then its buttons), a keyboard
+    // its keys' and side light (custom colours and the music effect need the
+    // page's engine: they come when it is shown). Fails when a report could
+    // not be queued; a failure of the buttons' download later is told through
+    // sigNotice.
+    deviceResult sendProfile(int index);
+    // A mouse's buttons are still being sent from here.
+    bool isSendingProfile() const;
+    // The device left: what was still being sent to it from here ends,
+    // without a word of failure (its leaving is told).
+    void stopSendingProfile(const QString &why);
+
+public slots:
+    // The device's own key or button asked for profile n: the page does it for
+    // the device it shows (sigProfileKeyPressed); any other device switches
+    // and gets the profile here, and the user is told what failed.
+    void onProfileKey(int index);
+
+signals:
+    // The shown device's own key or button asked for profile n.
+    void sigProfileKeyPressed(int index);
+    // Texts for the user, naming the device: at once, or after those queued before.
+    void sigNotice(QString text);
+    void sigNoticeAfterOthers(QString text);
+
+private:
+    // The profile file the device's link reads.
+    QByteArray deviceFile() const;
+    void sendLightsToKeyboard(int index);
+
+    hidStructInfo m_info;
+    QPointer<DDeviceKeyboardLink> m_link;
+    MainHidInterFace *m_hid = nullptr;
+    xmlInterface *m_store = nullptr;
+    QByteArray m_macroFile;
+    QByteArray m_profilePath;
+    int m_profileIndex = 1;
+    QString m_profileName;
+    QStringList m_boundKeys;
+    deviceLightState m_light;
+    int m_deviceWorkMode = 0;
+    bool m_isShown = false;
+    // A mouse's profile sent from here; made when first needed.
+    mouseProfileSend *m_mouseSend = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class ackedReportSequence;
+class DDeviceKeyboardLink;
+class xmlInterface;
+
+// mouseProfileSend: a profile of a mouse's own file sent to that mouse from
+// its model, whether or not the page shows it: the profile's DPI levels
+// (0x41), polling rate (0x46), zone lights (0x42) and then its buttons (0x47,
+// each acknowledged, through a sequence of its own). The page's views and
+// engines are not touched. One per mouse model, a child of it; GUI thread only.
+class mouseProfileSend : public QObject
+{
+    Q_OBJECT
+public:
+    mouseProfileSend(DDeviceKeyboardLink *link, const QString &deviceName, QObject *parent = nullptr);
+    ~mouseProfileSend() override;
+
+    // Sends profile n of the file to the mouse. False (with `problem` set for
+    // the user) when a report could not be queued; the buttons'
+    // acknowledgements are awaited afterwards and a failure there is told
+    // through sigNotice.
+    bool send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
+              QString *problem);
+    // The buttons are still being sent.
+    bool isSendingButtons() const;
+    // Nothing more goes from here (the page sends the profile now, or the mouse left).
+    void stop(const QString &why);
+
+signals:
+    // A text for the user, naming the mouse.
+    void sigNotice(QString text);
+
+private:
+    ackedReportSequence *sequence();
+
+    QPointer<DDeviceKeyboardLink> m_link;
+    QString m_name;
+    QPointer<ackedReportSequence> m_buttons;
+};
