@@ -3,6 +3,10 @@
 # every test, benchmark and tool. JOBS sets the parallel jobs (default: the
 # number of cores); TARGET builds only the targets it names, separated by
 # blanks (TARGET=zelvik: the program alone); ccache is used when installed.
+# DEBUG_INFO=lines keeps only the line tables of the debug information (-g1:
+# backtraces and debuggers still name functions, files and lines, not local
+# variables) for a quicker clean build, as CI builds; DEBUG_INFO=full goes
+# back to the whole of it, the default.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -11,7 +15,17 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
+debug=()
+case "${DEBUG_INFO:-}" in
+'') ;;
+lines) debug=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG") ;;
+full) debug=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG") ;;
+*)
+    echo "DEBUG_INFO is lines or full, not \"$DEBUG_INFO\"" >&2
+    exit 2
+    ;;
+esac
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "${debug[@]}" "$@" >/dev/null
 targets=()
 if [ -n "${TARGET:-}" ]; then
     read -r -a names <<<"$TARGET"

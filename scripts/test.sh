@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (headless). JOBS sets
-# the parallel jobs of the build and the tests (default: the number of cores);
-# arguments go to ctest (scripts/test.sh -R tst_trayLater: that test alone).
+# the parallel jobs of the build and the tests (default: the number of cores
+# for the build, three tests a core: most tests spend their time waiting on
+# timers, processes and the emulated devices, not computing); arguments go to
+# ctest (scripts/test.sh -R tst_trayLater: that test alone).
 # Fails when a test is skipped that needs what scripts/install-deps.sh
 # installs (ctest label installed-environment): on a machine it prepared, such
 # a skip means the environment is broken, not absent.
@@ -14,7 +16,8 @@ export QT_QPA_PLATFORM=offscreen
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
-ctest --output-on-failure -j"${JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 300 "$@" 2>&1 | tee "$log" \
+cores="$(nproc 2>/dev/null || echo 2)"
+ctest --output-on-failure -j"${JOBS:-$((3 * cores))}" --timeout 300 "$@" 2>&1 | tee "$log" \
     || status=$?
 # ctest's summary lists them as "  12 - name (Skipped)".
 skipped="$(sed -n 's/^[[:space:]]*[0-9]\{1,\} - \([^ ]*\) (Skipped)$/\1/p' "$log" | sort -u)"

@@ -6,6 +6,7 @@ function(app_add_emu_test src)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     app_test_layer(${src} layer)
+    target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE ${layer} Qt5::Test zelvik-hidemu)
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -97,6 +98,7 @@ file(GLOB_RECURSE APP_LIGHTENG_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DI
 foreach(t IN LISTS APP_LIGHTENG_TESTS)
     get_filename_component(name ${t} NAME_WE)
     add_executable(${name} ${t})
+    target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE lightengine Qt5::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -140,6 +142,7 @@ set_property(TARGET keyFunctionShots APPEND PROPERTY AUTOUIC_SEARCH_PATHS ${CMAK
 # The clipboard's owner matters: run on a virtual X server with the xcb platform.
 find_program(XVFB_RUN xvfb-run)
 add_executable(x11_textPaste ${CMAKE_CURRENT_SOURCE_DIR}/ui/devicePage/x11_textPaste.cpp)
+target_compile_options(x11_textPaste PRIVATE ${APP_TEST_COMPILE_OPTIONS})
 target_link_libraries(x11_textPaste PRIVATE zelvik_ui Qt5::Test Qt5::X11Extras zelvik-hidemu)
 if(XVFB_RUN)
     add_test(NAME x11_textPaste COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24 -nolisten tcp" $<TARGET_FILE:x11_textPaste>)
@@ -378,36 +381,23 @@ endforeach()
 # scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
 # accessibility bus): scripts/test.sh fails when one of them skips. The udev
 # netlink socket is the machine's own (a container may lack it), not a package.
-foreach(_test tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
-              tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland atspi_remapThroughScreenReader)
+# Pop-ups and dialogs in place under Wayland need a drawn headless weston of
+# their own (weston, qtwayland5). The colour pickers place the cursor and read
+# the window's own pixels, which the offscreen platform the tests run on
+# allows; the picture table is listed by imagegen, which the build makes.
+# Making a folder as another user (tst_singleInstance) needs root, which CI
+# has and a developer may not.
+set(_providedEnvironment tst_musicInputEngine tst_pulseLoopbackCapture emu_tst_deviceMusicRhythm x11_textPaste
+                         tst_trayLater tst_popupShapesOnX tst_mainWidgetOnWayland tst_popupsOnWayland
+                         atspi_remapThroughScreenReader tst_svColorArea tst_colorWheelTool tst_pictures)
+foreach(_test ${_providedEnvironment} emu_tst_hidDeviceEvents tst_singleInstance)
     if(TEST ${_test})
         set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
-        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+        if(_test IN_LIST _providedEnvironment)
+            set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
+        endif()
     endif()
 endforeach()
-if(TEST emu_tst_hidDeviceEvents)
-    set_tests_properties(emu_tst_hidDeviceEvents PROPERTIES SKIP_RETURN_CODE 77)
-endif()
-# Pop-ups and dialogs in place under Wayland: a drawn headless weston of its own
-# (weston, qtwayland5).
-if(TEST tst_popupsOnWayland)
-    set_tests_properties(tst_popupsOnWayland PROPERTIES SKIP_RETURN_CODE 77)
-    set_property(TEST tst_popupsOnWayland APPEND PROPERTY LABELS installed-environment)
-endif()
-# The colour pickers place the cursor and read the window's own pixels, which
-# the offscreen platform the tests run on allows; the picture table is listed
-# by imagegen, which the build makes.
-foreach(_test tst_svColorArea tst_colorWheelTool tst_pictures)
-    if(TEST ${_test})
-        set_tests_properties(${_test} PROPERTIES SKIP_RETURN_CODE 77)
-        set_property(TEST ${_test} APPEND PROPERTY LABELS installed-environment)
-    endif()
-endforeach()
-# Making a folder as another user needs root, which CI has and a developer
-# may not.
-if(TEST tst_singleInstance)
-    set_tests_properties(tst_singleInstance PROPERTIES SKIP_RETURN_CODE 77)
-endif()
 
 # ---- a save's result cannot be dropped -----------------------------------------
 # Each file is compiled (syntax only, nothing written) with the flags and
@@ -449,3 +439,20 @@ foreach(_test tst_singleInstance tst_startConsole)
         add_dependencies(${_test} zelvik)
     endif()
 endforeach()
+
+# ---- the longest tests start first ----------------------------------------------
+# ctest starts the costliest tests first when it has no record of earlier runs
+# (a clean tree, CI): these take a minute or more of waiting on a busy
+# machine, and started last they would hold the run up alone. The figures are
+# seconds of one run on a loaded 8-core machine.
+set(_longTests emu_tst_firmwareUpgrade 130  emu_tst_replug 100  emu_tst_textContrast 60
+               tst_singleInstance 50  emu_tst_onboard 50  emu_tst_textFit 40
+               emu_tst_textFit_languages_1 25  emu_tst_textFit_languages_2 25
+               emu_tst_textFit_languages_3 25  emu_tst_textFit_languages_4 25
+               tst_pulseLoopbackCapture 25  tst_macroKill 25)
+while(_longTests)
+    list(POP_FRONT _longTests _test _seconds)
+    if(TEST ${_test})
+        set_tests_properties(${_test} PROPERTIES COST ${_seconds})
+    endif()
+endwhile()

@@ -282,7 +282,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     std::strcpy(mouse.Vid, "0C45");
     std::strcpy(mouse.Pid, "A21C");
     std::strcpy(mouse.nucName, "MSE01");
-    mouse.type = deviceKind::mouse;
+    mouse.type = static_cast<int32_t>(deviceKind::mouse);
     support << keyboard << mouse;
     data->setHidSupportList(support);
 

@@ -21,6 +21,23 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Writes the text to path and reads it as the program does, with room for
+// the file's own bytes (and a lock file), not for the text written back from
+// them. Null when the file or the limit could not be set up.
+std::unique_ptr<QSettings> readWithoutRoomToJudge(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        return nullptr;
+    f.close();
+    FileSizeLimit limit(rlim_t(text.size()) + 96);
+    if (!limit.ok())
+        return nullptr;
+    auto prefs = std::make_unique<QSettings>(path, PreferencesFile::format());
+    prefs->allKeys();   // read here, under the limit
+    return prefs;
+}
+
 } // namespace
 
 class tst_preferencesKeys : public QObject
@@ -65,21 +82,10 @@ void tst_preferencesKeys::savesLeaveOutWhatCannotBeWritten()
     // A path of its own per case: QSettings shares what it read of a path
     // across the process.
     const QString path = dir.filePath(QStringLiteral("ZelvikConfig.ini"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(text), qint64(text.size()));
-    }
-    std::unique_ptr<QSettings> read;
-    {
-        // Room for the file's own bytes (and a lock file), not for the text
-        // written back from them.
-        FileSizeLimit limit(rlim_t(text.size()) + 96);
-        QVERIFY(limit.ok());
-        read = std::make_unique<QSettings>(path, PreferencesFile::format());
-        QCOMPARE(read->value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
-    }
+    const std::unique_ptr<QSettings> read = readWithoutRoomToJudge(path, text);
+    QVERIFY(read);
     QSettings &prefs = *read;
+    QCOMPARE(prefs.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
     prefs.setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
     prefs.sync();
     QCOMPARE(prefs.status(), QSettings::NoError);
@@ -105,18 +111,9 @@ void tst_preferencesKeys::soundKeysStayWithoutRoomToJudgeThem()
                             + "\n[Window]\nx=10\ny=20\n";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ZelvikConfig.ini"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(text), qint64(text.size()));
-    }
-    std::unique_ptr<QSettings> read;
-    {
-        FileSizeLimit limit(rlim_t(text.size()) + 96);
-        QVERIFY(limit.ok());
-        read = std::make_unique<QSettings>(path, PreferencesFile::format());
-        QCOMPARE(read->allKeys().size(), 4);
-    }
+    const std::unique_ptr<QSettings> read = readWithoutRoomToJudge(path, text);
+    QVERIFY(read);
+    QCOMPARE(read->allKeys().size(), 4);
     read->setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
     read->sync();
     QCOMPARE(read->status(), QSettings::NoError);

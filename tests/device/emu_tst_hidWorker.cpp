@@ -88,6 +88,9 @@ private slots:
 
 private:
     std::unique_ptr<MainHidInterFace> openWorker(int id, const QString &name, bool start = true);
+    // A started worker on a KBD61 whose writes take writeUs each, once the
+    // serial-number inquiry of the open has been written.
+    std::unique_ptr<MainHidInterFace> openSlowKeyboard(int id, int writeUs);
 };
 
 void tst_hidWorker::initTestCase()
@@ -110,6 +113,14 @@ std::unique_ptr<MainHidInterFace> tst_hidWorker::openWorker(int id, const QStrin
         return nullptr;
     if (start)
         hid->start(QThread::InheritPriority);
+    return hid;
+}
+
+std::unique_ptr<MainHidInterFace> tst_hidWorker::openSlowKeyboard(int id, int writeUs)
+{
+    auto hid = openWorker(id, "KBD61");
+    if (!hid || !hid->waitCommandsWritten(10000) || !hidemu::setFault(id, hidemu::Fault::SlowWrites, writeUs))
+        return nullptr;
     return hid;
 }
 
@@ -620,12 +631,10 @@ void tst_hidWorker::waitCommandsWrittenReturnsAfterTheDeviceGotThem()
 void tst_hidWorker::waitCommandsWrittenEndsAtDeadlineAndAtClose()
 {
     const int id = hidemu::plug("KBD61");
-    auto hid = openWorker(id, "KBD61");
-    QVERIFY(hid);
-    QVERIFY(hid->waitCommandsWritten(10000));   // the serial-number inquiry
     // A write far longer than the wait, so that a busy machine cannot make
     // the wait look as long as the write.
-    hidemu::setFault(id, hidemu::Fault::SlowWrites, 8000 * 1000);
+    auto hid = openSlowKeyboard(id, 8000 * 1000);
+    QVERIFY(hid);
     hidReportData report(0x09);
     hid->hidWriteData(report.bytes());
     QElapsedTimer clock;
@@ -706,10 +715,8 @@ void tst_hidWorker::waitCommandsWrittenFailsWhenWritesCannotBeDone()
 void tst_hidWorker::writerIdleAfterWhatItMayWrite()
 {
     const int id = hidemu::plug("KBD61");
-    auto hid = openWorker(id, "KBD61");
+    auto hid = openSlowKeyboard(id, 20 * 1000);
     QVERIFY(hid);
-    QVERIFY(hid->waitCommandsWritten(10000));   // the serial-number inquiry
-    hidemu::setFault(id, hidemu::Fault::SlowWrites, 20 * 1000);
     hid->setLightStreamEnabled(true);
     hidReportData light(0x0F);
     for (int i = 0; i < 10; ++i)

@@ -350,7 +350,6 @@ void tst_settingsDia::autostartEntryAtOddPaths()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString programFolder = dir.filePath(folder);
-    QVERIFY(QDir().mkpath(folder));
     QVERIFY(QDir().mkpath(programFolder));
     const QString program = programFolder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
