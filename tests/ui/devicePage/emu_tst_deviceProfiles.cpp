@@ -27,6 +27,7 @@
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
@@ -460,7 +461,7 @@ void tst_DeviceProfiles::applyingAProfile()
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
-    QVERIFY(page()->form()->toolButton_MusicalRhythm->isSelected());
+    QVERIFY(areaForm<lightArea>(page())->toolButton_MusicalRhythm->isSelected());
     QCOMPARE(page()->currentTab(), 0);
     QCOMPARE(m_xml.readSynchronizeStatus(file(), "3"), 1);
     QCOMPARE(m_xml.readProfileIndex(file()), 3);

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/areaTheme.h"
 #include "ui/mainwidget/devicePage/profileArea.h"
 #include "ui/mainwidget/devicePage/keyFunctionArea.h"
+#include "ui/mainwidget/devicePage/lightArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -75,6 +76,8 @@
 
 namespace {
 
+const QString kLedOnStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
+const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
 
 QColor colourOf(const QString &text, int alpha)
 {
@@ -142,7 +145,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
-    m_mouse = new mouseController(this, ui);
+    m_mouse = new mouseController(this);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
@@ -171,7 +174,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
 
-    m_lightTab = new lightTabController(this, ui);
+    m_lightTab = new lightTabController(this, ui->page_CustomLed->form());
+    connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &DDevicePage::sigLightSwitchClicked);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &DDevicePage::sigLightSynchronizeClicked);
     // The panel's mouse zones are the page's; a failed save restores the
     // zone after the light tab told it.
     ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
@@ -454,6 +459,7 @@ void DDevicePage::updateAllUI()
     ui->retranslateUi(this);
     ui->page_ProfileOperate->retranslate();
     ui->page_CustomKey->retranslate();
+    ui->page_CustomLed->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
@@ -542,9 +548,6 @@ void DDevicePage::changeAppTheme()
                                             "border-right: 2px solid rgb(%2);}")
                                  .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
     ui->page_CustomKey->applyTheme(t, one);
-    one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
-    one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
-    one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
 
     ui->frame_9->setStyleSheet(QStringLiteral("QFrame#frame_9{background-color: rgb(%1);border: none;"
                                               "border-bottom: 3px solid rgb(%2);}"
@@ -572,7 +575,19 @@ void DDevicePage::changeAppTheme()
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
             .arg(t.HomeScrollBarBgColor);
-    ui->widget_4->setStyleSheet(scrollRules);
+    ui->page_CustomLed->applyTheme(t, scrollRules, one);
+    const QString checkRules =
+        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
+                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor);
+    ui->lightOperateFrame->setStyleSheet(checkRules);
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
+    QFont lightFont = data->getFont(0);
+    lightFont.setPointSize(11);
+    ui->checkBox_LightSynchronize->setFont(lightFont);
+    ui->label_2->setFont(lightFont);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
@@ -639,7 +654,6 @@ void DDevicePage::changeAppTheme()
 
     m_profiles->loadProfileList(0);
 
-    one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
     // theme when it appears.
 
@@ -767,7 +781,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     qCDebug(lcUi).noquote() << "Device page loads the device with serial" << m_currentDeviceSnInfo;
 
     // Step 5: the page back to its start state.
-    ui->frame_CustomLight->hide();
+    ui->page_CustomLed->hideCustomList();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     m_lightTab->colorWheelTool()->setDeviceType(deviceType());
     ui->stackedWidget_Onboard->hide();
@@ -1041,7 +1055,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->pushButton_Custom->setChecked(false);
             ui->pushButton_Led->setChecked(true);
             ui->pushButton_PerformanceChang->setChecked(false);
-            ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+            ui->page_CustomLed->showEffects(lightArea::effects::keyboard);
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
             m_pAreaGrowth->setBindingListHeight(100);
@@ -1127,9 +1141,37 @@ void DDevicePage::setLightSynchronizeChecked(bool checked)
     ui->checkBox_LightSynchronize->setChecked(checked);
 }
 
+bool DDevicePage::isLightSynchronizeChecked() const
+{
+    return ui->checkBox_LightSynchronize->isChecked();
+}
+
+void DDevicePage::showLightSwitchOn(bool on)
+{
+    ui->pushButton_LightOnOff->setStyleSheet(on ? kLedOnStyle : kLedOffStyle);
+}
+
+void DDevicePage::showLightSwitchTool()
+{
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+}
+
+void DDevicePage::openSidePanelOnLight()
+{
+    ui->lightOperateFrame->show();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+}
+
+void DDevicePage::showMouseZoneEffects(bool ring)
+{
+    ui->page_CustomLed->showEffects(ring ? lightArea::effects::keyboard : lightArea::effects::scrollAndLogo);
+}
+
 void DDevicePage::markMusicalRhythmSelected()
 {
-    ui->toolButton_MusicalRhythm->setSelected(true);
+    ui->page_CustomLed->markMusicalRhythmSelected();
 }
 
 void DDevicePage::showDefaultKeyFunction()
@@ -1154,6 +1196,11 @@ QWidget *DDevicePage::toolPage(int id) const
 void DDevicePage::closeSidePanel()
 {
     ui->frame_Custom->hide();
+}
+
+void DDevicePage::setSidePanelShown(bool shown)
+{
+    ui->frame_Custom->setVisible(shown);
 }
 
 bool DDevicePage::isSidePanelOpen() const

@@ -157,6 +157,17 @@ public:
     void showToolTab(int id);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
+    bool isLightSynchronizeChecked() const;
+    // The light switch under the keyboard shows the lights on or off.
+    void showLightSwitchOn(bool on);
+    // The light switch in the tool row, without the row's tabs.
+    void showLightSwitchTool();
+    // The side panel shows the light tab (with the synchronisation box) over
+    // the device's picture.
+    void openSidePanelOnLight();
+    // The light tab shows the effects of the mouse's ring or of its scroll
+    // wheel and logo.
+    void showMouseZoneEffects(bool ring);
     // The light tab marks Musical Rhythm as the effect in use.
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
@@ -170,6 +181,7 @@ public:
     // The side panel (key functions, light, profiles) closes, is open, opens
     // on the key functions with their tab checked.
     void closeSidePanel();
+    void setSidePanelShown(bool shown);
     bool isSidePanelOpen() const;
     void openSidePanelOnKeys();
     // The side panel is open on the key functions.
@@ -191,6 +203,9 @@ signals:
     void sigDeviceRescanWanted(QString hidPath);
     // The serial number hand-back of a firmware upgrade ended (why: in place, timed out).
     void sigFirmwareHandBackEnded(QString why);
+    // The light switch and the synchronisation box were clicked (on: the box's new state).
+    void sigLightSwitchClicked();
+    void sigLightSynchronizeClicked(bool on);
 
 public slots:
     void onInitLoadHid(QString strHidName, int connectFrom);

@@ -9,10 +9,6 @@
 
 #include <functional>
 
-namespace Ui {
-class DDevicePage;
-}
-
 class deviceModel;
 
 class ackedReportSequence;
@@ -35,7 +31,7 @@ class mouseController : public QObject
 {
     Q_OBJECT
 public:
-    mouseController(DDevicePage *page, Ui::DDevicePage *form);
+    explicit mouseController(DDevicePage *page);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -176,7 +172,6 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;
     int m_selectMouseButFunction = 1;
