@@ -582,6 +582,17 @@
     </message>
 </context>
 <context>
+    <name>deviceListArea</name>
+    <message>
+        <source>Profile 1</source>
+        <translation>프로필 1</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>프로필 작업</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -1378,10 +1389,6 @@
     <message>
         <source>Delete profile failed</source>
         <translation>프로필을 삭제하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Profile operations</source>
-        <translation>프로필 작업</translation>
     </message>
     <message>
         <source>About the work modes</source>

@@ -582,6 +582,17 @@
     </message>
 </context>
 <context>
+    <name>deviceListArea</name>
+    <message>
+        <source>Profile 1</source>
+        <translation>Профиль 1</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Действия с профилем</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -1378,10 +1389,6 @@
     <message>
         <source>Delete profile failed</source>
         <translation>Не удалось удалить профиль</translation>
-    </message>
-    <message>
-        <source>Profile operations</source>
-        <translation>Действия с профилем</translation>
     </message>
     <message>
         <source>About the work modes</source>

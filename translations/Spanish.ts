@@ -582,6 +582,17 @@
     </message>
 </context>
 <context>
+    <name>deviceListArea</name>
+    <message>
+        <source>Profile 1</source>
+        <translation>Perfil 1</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operaciones del perfil</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -1378,10 +1389,6 @@
     <message>
         <source>Delete profile failed</source>
         <translation>Error al eliminar el perfil</translation>
-    </message>
-    <message>
-        <source>Profile operations</source>
-        <translation>Operaciones del perfil</translation>
     </message>
     <message>
         <source>About the work modes</source>

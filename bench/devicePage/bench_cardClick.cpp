@@ -15,7 +15,8 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
-#include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ int main(int argc, char **argv)
                     return 1;
                 }
                 if (page->currentHidPath() != paths[target]
-                    || page->form()->label_currentProfileName->text().isEmpty()) {
+                    || page->findChild<deviceListArea *>()->form()->label_currentProfileName->text().isEmpty()) {
                     std::fprintf(stderr, "bench_cardClick: the click did not show its device\n");
                     return 1;
                 }

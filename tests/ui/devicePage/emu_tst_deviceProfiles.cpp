@@ -28,6 +28,7 @@
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
+#include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
@@ -253,7 +254,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
     QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile3"));
-    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile3"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile3"));
     // Its keys' light once, its side light by the profile and again by the selection.
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, before.sideReports + 2);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
@@ -400,7 +401,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
     QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
-    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
     for (profileListItem *r : page()->profiles()->profileItems())
@@ -681,7 +682,7 @@ void tst_DeviceProfiles::rename()
     QCOMPARE(QString::fromUtf8(info.name), stored);
     QCOMPARE(QByteArray(info.proFileAppName), QByteArray("/opt/game/run"));
     QCOMPARE(QByteArray(info.proFileAppIco), QByteArray());
-    QCOMPARE(page()->form()->label_currentProfileName->text(), stored);
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), stored);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
     QCOMPARE(all.value(QStringLiteral("2")), stored);
@@ -759,7 +760,7 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     page()->profiles()->onCustomEventChangProfile(2);
     Ui::DDevicePage *form = page()->form();
     form->frame_Custom->hide();
-    QTest::mouseClick(form->label_currentProfileName, Qt::LeftButton);
+    QTest::mouseClick(areaForm<deviceListArea>(page())->label_currentProfileName, Qt::LeftButton);
     QVERIFY(!form->frame_Custom->isHidden());
     QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
     QCOMPARE(listed(), (QStringList{"1", "2"}));

@@ -13,6 +13,7 @@
 #include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "ui_lightArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
@@ -223,14 +224,14 @@ void tst_DevicePageForm::startState()
 {
     Ui::DDevicePage *ui = m_page->form();
     QVERIFY(ui->frame_Custom->isHidden());
-    QVERIFY(ui->pushButton_MoreOperate->isHidden());
+    QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_MoreOperate->isHidden());
     QVERIFY(ui->pushButton_PerformanceChang->isHidden());
     QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
     QVERIFY(ui->stackedWidget_Onboard->isHidden());
     QVERIFY(ui->frame_OnboardProfile->isHidden());
     QVERIFY(ui->frame_OnboardDownload->isHidden());
     QVERIFY(ui->pushButton_FN->isHidden());
-    QVERIFY(ui->pushButton_Test->isHidden());
+    QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_Test->isHidden());
     QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
     QVERIFY(!ui->checkBox_LightSynchronize->isChecked());
     QVERIFY(ui->pushButton_Custom->isChecked());
@@ -242,7 +243,7 @@ void tst_DevicePageForm::startState()
     QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
     QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_Performance);
     QCOMPARE(ui->label_Tip->text(), QStringLiteral("Device not connected"));
-    QCOMPARE(ui->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+    QCOMPARE(areaForm<deviceListArea>(m_page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
     QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Import->toolTip(), QStringLiteral("Import"));
@@ -371,8 +372,8 @@ void tst_DevicePageForm::themes()
     const QList<QPair<QWidget *, QString>> sheets = {
         // "0,0,0,1": an alpha of 1 in 255, written as a fraction (rgb() with
         // four numbers would be no colour, and rgba() with 1 opaque).
-        {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
-        {ui->scrollAreaWidgetContents,
+        {areaForm<deviceListArea>(m_page)->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
+        {areaForm<deviceListArea>(m_page)->scrollAreaWidgetContents,
          QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceListAreaDefaultBgColor)},
         {ui->label_Tip, QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},
     };
@@ -432,7 +433,7 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     Ui::DDevicePage *ui = m_page->form();
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
-    QWidget *label = ui->label_currentProfileName;
+    QWidget *label = areaForm<deviceListArea>(m_page)->label_currentProfileName;
     const QWidget *before = ui->stackedWidget_CustomAll->currentWidget();
 
     QTest::mousePress(label, Qt::RightButton);

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/profileArea.h"
 #include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/devicePage/lightArea.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -19,7 +20,6 @@
 #include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/dropDownListName.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "lighting/music/DMusicInput.h"
@@ -106,12 +106,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     construction.start();
     ui->setupUi(this);
     m_pAreaGrowth = new deviceAreaGrowth(this, ui->frame_6);
-    ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
-    ui->label_currentProfileName->installEventFilter(this);
+    ui->widget_DeviceListArea->setCaptionPressHandler([this] { return openProfilesFromCaption(); });
     installEventFilter(this);
-    focusRing::attach(ui->scrollArea);
     nameDropDownList(ui->comboBox_OnboardProfile, "DDevicePage", QT_TRANSLATE_NOOP("DDevicePage", "On-board profiles"));
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -196,10 +194,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}, nullptr);
     m_onboard = new onboardController(this, ui);
 
-    ui->pushButton_Test->hide();
-
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui);
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form());
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -339,52 +335,51 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
     m_strSelectKeyCharacter = keyCharacter;
 }
 
-// ---- event filter, resize, toast point, help pop-up -----------------------------
+// ---- the caption, event filter, resize, toast point, help pop-up ----------------
+
+bool DDevicePage::openProfilesFromCaption()
+{
+    if (!isCurrentOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return false;
+    }
+    if (m_shown->deviceWorkMode() == 1) {
+        showNotice(tr("Currently in On-board mode, please exit first"));
+        return false;
+    }
+    ui->lightOperateFrame->hide();
+    qCDebug(lcUi).noquote() << QStringLiteral("-------------- Label [profile name] Clicked ---------------");
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    m_stopPageIndexp = 2;
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(false);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(true);
+    if (deviceType() == deviceKind::keyboard) {
+        if (m_pKeyboardPage) {
+            m_pKeyboardPage->setLightEditMode(false);
+            m_pKeyboardPage->setSideLightVisible(false);
+            m_pKeyboardPage->setDragSelectEnabled(false);
+            m_pKeyboardPage->clearDragSelection();
+            m_pKeyboardPage->setKeyStatusDisplay(false, true);
+        }
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+        ui->frame_7->show();
+        m_pAreaGrowth->setBindingListHeight(200);
+    } else if (deviceType() == deviceKind::mouse) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->frame_7->show();
+        m_pAreaGrowth->setBindingListHeight(240);
+    }
+    m_profiles->loadProfileList(0);
+    return true;
+}
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->label_currentProfileName) {
-        if (event->type() != QEvent::MouseButtonPress
-            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        if (!isCurrentOpen()) {
-            showNotice(tr("Please open hid first!"));
-            return false;
-        }
-        if (m_shown->deviceWorkMode() == 1) {
-            showNotice(tr("Currently in On-board mode, please exit first"));
-            return false;
-        }
-        ui->lightOperateFrame->hide();
-        qCDebug(lcUi).noquote() << QStringLiteral("-------------- Label [profile name] Clicked ---------------");
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
-        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-        m_stopPageIndexp = 2;
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(false);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(true);
-        if (deviceType() == deviceKind::keyboard) {
-            if (m_pKeyboardPage) {
-                m_pKeyboardPage->setLightEditMode(false);
-                m_pKeyboardPage->setSideLightVisible(false);
-                m_pKeyboardPage->setDragSelectEnabled(false);
-                m_pKeyboardPage->clearDragSelection();
-                m_pKeyboardPage->setKeyStatusDisplay(false, true);
-            }
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-            ui->pushButton_Performance->setChecked(true);
-            ui->frame_7->show();
-            m_pAreaGrowth->setBindingListHeight(200);
-        } else if (deviceType() == deviceKind::mouse) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
-            ui->frame_7->show();
-            m_pAreaGrowth->setBindingListHeight(240);
-        }
-        m_profiles->loadProfileList(0);
-        return true;
-    }
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
         updateKeyboardAreaMargins();
     if (watched == ui->toolButton_Explain) {
@@ -460,13 +455,14 @@ void DDevicePage::updateAllUI()
     ui->page_ProfileOperate->retranslate();
     ui->page_CustomKey->retranslate();
     ui->page_CustomLed->retranslate();
+    ui->widget_DeviceListArea->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
         ui->label_DeviceName->setText(m_pCurrentDeviceItem->getDeviceName());
     }
     if (!m_shown->currentProfileName().isEmpty())
-        ui->label_currentProfileName->setText(m_shown->currentProfileName());
+        ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
             ->setSelected(true);
@@ -537,12 +533,8 @@ void DDevicePage::changeAppTheme()
     ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
                                                "QFrame#frame_DeviceList{background-color: rgb(%1);}")
                                     .arg(t.DeviceListAreaDefaultBgColor));
-    one(ui->scrollArea, QStringLiteral("QScrollArea#scrollArea"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents, QStringLiteral("QWidget#scrollAreaWidgetContents"), t.DeviceListAreaDefaultBgColor);
-    ui->label_currentProfileName->setStyleSheet(
-        QStringLiteral("QLabel#label_currentProfileName{color: rgb(%1);}").arg(t.TextDefaultColor));
     bold.setPointSize(12);
-    ui->label_currentProfileName->setFont(bold);
+    ui->widget_DeviceListArea->applyTheme(t, bold, one);
 
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
                                             "border-right: 2px solid rgb(%2);}")
@@ -734,7 +726,7 @@ void DDevicePage::showProfileName()
     m_shown->store()->readProfileInfo(m_shown->profileFilePath().constData(),
                                       QByteArray::number(m_shown->currentProfileIndex()).constData(), &info);
     m_shown->setCurrentProfileName(QString::fromUtf8(info.name));
-    ui->label_currentProfileName->setText(m_shown->currentProfileName());
+    ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
 }
 
 void DDevicePage::showModeSwitch()
@@ -766,7 +758,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     if (!link->isLightListReceived() && m_devices->linkReadiness()->isWaiting(link)) {
         // Loaded when it has answered, or when waiting for it ends.
         shown->setHidInterface(nullptr);
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->widget_DeviceListArea->setProfileCaption(tr("Profile 1"));
         return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("-------------------------------- *** DDevicePage::onInitLoadHid *** "
@@ -774,7 +766,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     m_currentDeviceSnInfo = link->getMainHidInterFace() ? link->getMainHidInterFace()->getDeviceSN() : QString();
     if (m_currentDeviceSnInfo.isEmpty()) {
         shown->setHidInterface(nullptr);
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->widget_DeviceListArea->setProfileCaption(tr("Profile 1"));
         return;
     }
     shown->setHidInterface(link->getMainHidInterFace());
@@ -1121,7 +1113,7 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 
 void DDevicePage::showProfileCaption(const QString &name)
 {
-    ui->label_currentProfileName->setText(name);
+    ui->widget_DeviceListArea->setProfileCaption(name);
 }
 
 bool DDevicePage::isCustomListShown() const
@@ -1191,6 +1183,39 @@ QWidget *DDevicePage::toolPage(int id) const
     const QList<QWidget *> pages = {ui->page_Performance, ui->page_CustomList, ui->page_SoftKeyboard,
                                     ui->page_MousePerformance, ui->page_MouseDpiConfig};
     return pages.value(id);
+}
+
+void DDevicePage::setDeviceListEnabled(bool on)
+{
+    ui->widget_DeviceListArea->setListEnabled(on);
+}
+
+void DDevicePage::showDeviceHeader(const QString &product, const QString &name)
+{
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(product);
+    ui->label_DeviceName->setText(name);
+}
+
+void DDevicePage::showDeviceArea(bool device)
+{
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(device ? ui->page_KeyboardShow : ui->page_TipShow);
+}
+
+QWidget *DDevicePage::deviceViewHost() const
+{
+    return ui->hidDeviceShowFrame;
+}
+
+void DDevicePage::letDeviceViewGrow(bool grow)
+{
+    ui->horizontalLayout_page_deviceShow->setStretch(1, grow ? 1 : 0);
+    ui->verticalLayout_frame_32->setStretch(1, grow ? 1 : 0);
+}
+
+QWidget *DDevicePage::mouseLightHost() const
+{
+    return ui->mouseLightFrame;
 }
 
 void DDevicePage::closeSidePanel()

@@ -178,6 +178,17 @@ public:
     // The page under the keyboard of a tool tab's id (see showToolTab()), for
     // the view it hosts.
     QWidget *toolPage(int id) const;
+    // The device list answers clicks, or not (while an on-board job runs).
+    void setDeviceListEnabled(bool on);
+    // The Keys tab checked and the device's product and own name in the header.
+    void showDeviceHeader(const QString &product, const QString &name);
+    // The keyboard area shows the device (or the tip that none is connected).
+    void showDeviceArea(bool device);
+    // Where the device's picture (keyboard or mouse) and the mouse's light
+    // zones are placed; the keyboard's picture grows with the page, the mouse's not.
+    QWidget *deviceViewHost() const;
+    void letDeviceViewGrow(bool grow);
+    QWidget *mouseLightHost() const;
     // The side panel (key functions, light, profiles) closes, is open, opens
     // on the key functions with their tab checked.
     void closeSidePanel();
@@ -226,6 +237,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A press on the profile caption opens the profile tab (not in on-board
+    // mode, nor without a device); true when it did.
+    bool openProfilesFromCaption();
     void resizeEvent(QResizeEvent *event) override;
     // Shows the toasts held while the page was hidden.
     void showEvent(QShowEvent *event) override;

@@ -10,7 +10,7 @@
 #include <QString>
 
 namespace Ui {
-class DDevicePage;
+class deviceListArea;
 }
 
 class deviceModel;
@@ -37,7 +37,7 @@ class deviceListController : public QObject
 {
     Q_OBJECT
 public:
-    deviceListController(DDevicePage *page, Ui::DDevicePage *form);
+    deviceListController(DDevicePage *page, Ui::deviceListArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -113,7 +113,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
+    Ui::deviceListArea *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;
     // The serial number of a device in a firmware upgrade, handed back to it.
