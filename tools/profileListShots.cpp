@@ -13,7 +13,8 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
 #include "ui/mainwidget/devicePage/onboard/profileListItem.h"
-#include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
 
 #include "tools/shotSupport.h"
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
         DDataManager::getInstance()->setTheme(theme.index);
         window->onChangAppTheme(theme.index);
         // The profile tab opens with a press on the profile name.
-        QLabel *name = page->form()->label_currentProfileName;
+        QLabel *name = page->findChild<deviceListArea *>()->form()->label_currentProfileName;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(name, &press);
         ok = page->profiles()->profileItems().size() == 10 && ok;

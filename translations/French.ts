@@ -495,6 +495,104 @@
     </message>
 </context>
 <context>
+    <name>lightArea</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Éclairage latéral</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Ondulation auto</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Stries</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Feu d’artifice</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Rythme musical</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Fermer les réglages d’éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>deviceListArea</name>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Opérations sur le profil</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -563,10 +661,6 @@
     <message>
         <source>Keyboard</source>
         <translation>Clavier</translation>
-    </message>
-    <message>
-        <source>Side Light</source>
-        <translation>Éclairage latéral</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -1295,14 +1389,6 @@
     <message>
         <source>Delete profile failed</source>
         <translation>Échec de la suppression du profil</translation>
-    </message>
-    <message>
-        <source>Profile operations</source>
-        <translation>Opérations sur le profil</translation>
-    </message>
-    <message>
-        <source>Close light settings</source>
-        <translation>Fermer les réglages d’éclairage</translation>
     </message>
     <message>
         <source>About the work modes</source>

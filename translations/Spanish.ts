@@ -495,6 +495,104 @@
     </message>
 </context>
 <context>
+    <name>lightArea</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Luz lateral</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Ondulación auto</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Estrías</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fuegos artificiales</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musical</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Close light settings</source>
+        <translation>Cerrar los ajustes de iluminación</translation>
+    </message>
+</context>
+<context>
+    <name>deviceListArea</name>
+    <message>
+        <source>Profile 1</source>
+        <translation>Perfil 1</translation>
+    </message>
+    <message>
+        <source>Profile operations</source>
+        <translation>Operaciones del perfil</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -563,10 +661,6 @@
     <message>
         <source>Keyboard</source>
         <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Side Light</source>
-        <translation>Luz lateral</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -1295,14 +1389,6 @@
     <message>
         <source>Delete profile failed</source>
         <translation>Error al eliminar el perfil</translation>
-    </message>
-    <message>
-        <source>Profile operations</source>
-        <translation>Operaciones del perfil</translation>
-    </message>
-    <message>
-        <source>Close light settings</source>
-        <translation>Cerrar los ajustes de iluminación</translation>
     </message>
     <message>
         <source>About the work modes</source>

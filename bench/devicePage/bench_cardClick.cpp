@@ -24,7 +24,8 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
-#include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ int main(int argc, char **argv)
                 QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, card->rect().center());
                 const int64_t shown = clock.waitPainted([&] {
                     return window->currentPage() == PageDevice && page->currentHidPath() == paths[target]
-                           && !page->form()->label_currentProfileName->text().isEmpty() && page->currentKeyboardPage()
+                           && !page->findChild<deviceListArea *>()->form()->label_currentProfileName->text().isEmpty() && page->currentKeyboardPage()
                            && page->currentKeyboardPage()->isVisible();
                 });
                 if (shown < 0) {

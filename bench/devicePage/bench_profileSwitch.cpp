@@ -31,6 +31,8 @@
 #include "core/DDataManager.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui_deviceListArea.h"
 #include <QLabel>
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -232,13 +234,13 @@ int main(int argc, char **argv)
                     profileListItem *row = rowOf(target);
                     if (!row || !row->isVisible()) {
                         // The list opens on a click on the profile's name (untimed).
-                        QTest::mouseClick(page->form()->label_currentProfileName, Qt::LeftButton);
+                        QTest::mouseClick(page->findChild<deviceListArea *>()->form()->label_currentProfileName, Qt::LeftButton);
                         clock.waitPainted([&] { return rowOf(target) && rowOf(target)->isVisible(); });
                         row = rowOf(target);
                     }
                     if (!row || !row->isVisible()) {
                         std::fprintf(stderr, "bench_profileSwitch: the row of profile %d is not shown (page %d, name shown %d)\n", target,
-                                     int(window->currentPage()), int(page->form()->label_currentProfileName->isVisible()));
+                                     int(window->currentPage()), int(page->findChild<deviceListArea *>()->form()->label_currentProfileName->isVisible()));
                         return 1;
                     }
                     for (QWidget *w = row->parentWidget(); w; w = w->parentWidget()) {

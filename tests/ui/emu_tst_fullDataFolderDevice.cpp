@@ -41,6 +41,7 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "ui_DMouseLightPage.h"
@@ -504,7 +505,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.told = QStringLiteral("Modify profile info failed");
         r.stored = [this] {
             QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
-            QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+            QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
             QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
         };
         m_rows.insert(QStringLiteral("rename"), r);

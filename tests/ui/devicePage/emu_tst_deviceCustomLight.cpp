@@ -24,6 +24,8 @@
 #include "lighting/engine/lightDealMain.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 #include "core/xmlInterface.h"
 #include "tests/common/fileSizeLimit.h"
 #include "ui/mainwidget/questionSeam.h"
@@ -205,10 +207,10 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
-    QWidget *list = ui()->scrollArea_3;
+    QWidget *list = areaForm<lightArea>(page())->scrollArea_3;
     QVERIFY(list->isVisible());
-    const QRect column = ui()->frame_18->contentsRect();
-    const int listBottom = list->mapTo(ui()->frame_18, QPoint(0, list->height() - 1)).y();
+    const QRect column = areaForm<lightArea>(page())->frame_18->contentsRect();
+    const int listBottom = list->mapTo(areaForm<lightArea>(page())->frame_18, QPoint(0, list->height() - 1)).y();
     // frame_18 keeps a 5-pixel bottom margin.
     QCOMPARE(listBottom, column.bottom() - 5);
     QVERIFY2(list->height() >= 3 * 32, qPrintable(QString::number(list->height())));
@@ -217,7 +219,7 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
     QCOMPARE(bar->maximum() > 0, rowsHeight > list->height());
     auto *buttons = page()->findChild<QScrollArea *>(QStringLiteral("scrollArea_LightEffects"));
     QVERIFY(buttons);
-    QVERIFY(ui()->toolButton_CustomLed->isVisible());
+    QVERIFY(areaForm<lightArea>(page())->toolButton_CustomLed->isVisible());
     QCOMPARE(buttons->verticalScrollBar()->maximum() > 0, buttonsScroll);
     // Without the list the buttons have the column to themselves.
     groupButton("keyboardLed", 0)->click();
@@ -225,9 +227,9 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
-    QVERIFY(ui()->frame_CustomLight->isHidden());
+    QVERIFY(areaForm<lightArea>(page())->frame_CustomLight->isHidden());
     QCOMPARE(buttons->verticalScrollBar()->maximum() > 0, buttonsScroll && buttons->widget()->sizeHint().height()
-                                                                               > ui()->frame_18->contentsRect().height() - 5);
+                                                                               > areaForm<lightArea>(page())->frame_18->contentsRect().height() - 5);
     page()->lightTab()->clearLightChangedFlag();
     m_window->resize(before);
 }
@@ -235,7 +237,7 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
 void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()
 {
     QCOMPARE(page()->lightTab()->customLightItems().size(), 5);
-    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(!areaForm<lightArea>(page())->frame_CustomLight->isHidden());
     QVERIFY(keys()->isDragSelectEnabled());
     QVERIFY(page()->lightTab()->currentCustomLightItem());
     QCOMPARE(page()->lightTab()->currentCustomLightItem()->getIndex(), QStringLiteral("0"));

@@ -26,6 +26,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 #include "core/xmlInterface.h"
 #include "tests/common/fileSizeLimit.h"
 
@@ -219,7 +221,7 @@ void tst_DeviceLightTab::sideButtons()
     QFETCH(int, effect);
     groupButton("ledSelect", 1)->click();
     QCOMPARE(panel()->ledSelMode(), 1);
-    QCOMPARE(ui()->stackedWidget->currentWidget(), ui()->page_SideLed);
+    QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_SideLed);
     const uint64_t sideReports = hidemu::lightSettings(m_kbd).sideReports;
     groupButton("sideLed", button)->click();
     QCOMPARE(panel()->ledType(), effect);
@@ -242,7 +244,7 @@ void tst_DeviceLightTab::sideCollisionOkSends0x08()
     // Back to the keys: the panel ends on the keys' effect.
     groupButton("ledSelect", 0)->click();
     QCOMPARE(panel()->ledSelMode(), 0);
-    QCOMPARE(ui()->stackedWidget->currentWidget(), ui()->page_KeyboardLed);
+    QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_KeyboardLed);
 }
 
 void tst_DeviceLightTab::cancelReturnsToStatic()
@@ -364,13 +366,13 @@ void tst_DeviceLightTab::syncOnStreamsOffStops()
 void tst_DeviceLightTab::musicalRhythmKeepsCustomListAndSyncs()
 {
     groupButton("keyboardLed", 11)->click();
-    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(!areaForm<lightArea>(page())->frame_CustomLight->isHidden());
     QVERIFY(page()->currentKeyboardPage()->isDragSelectEnabled());
     groupButton("keyboardLed", 14)->click();
     QCOMPARE(panel()->ledType(), 100);
     QVERIFY(selected("keyboardLed", 14));
     QVERIFY(page()->keyboardLightEngine()->isMusicalRhythmEnabled());
-    QVERIFY(!ui()->frame_CustomLight->isHidden());
+    QVERIFY(!areaForm<lightArea>(page())->frame_CustomLight->isHidden());
     QVERIFY(page()->currentKeyboardPage()->isDragSelectEnabled());
 
     hidemu::resetLightCounters(m_kbd);
@@ -381,7 +383,7 @@ void tst_DeviceLightTab::musicalRhythmKeepsCustomListAndSyncs()
 
     groupButton("keyboardLed", 3)->click();
     QVERIFY(!page()->keyboardLightEngine()->isMusicalRhythmEnabled());
-    QVERIFY(ui()->frame_CustomLight->isHidden());
+    QVERIFY(areaForm<lightArea>(page())->frame_CustomLight->isHidden());
     QVERIFY(!page()->currentKeyboardPage()->isDragSelectEnabled());
 }
 
@@ -432,7 +434,7 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
     const QList<int> shown = {0, 1, 3, 11, 14};   // Static, Neon, Wave; Custom, Musical Rhythm
     for (int id = 0; id < 18; ++id)
         QVERIFY2(groupButton("keyboardLed", id)->isHidden() != shown.contains(id), qPrintable(QString::number(id)));
-    QVERIFY(ui()->frame_19->isHidden());
+    QVERIFY(areaForm<lightArea>(page())->frame_19->isHidden());
     for (int id = 0; id < 5; ++id)
         QVERIFY(groupButton("sideLed", id)->isHidden());
     QCOMPARE(panel()->speedSlider()->maxNum(), 4);
@@ -453,7 +455,7 @@ void tst_DeviceLightTab::onlyListedEffectsShown()
     // KBD70 lists side effects, but its layout has no side strip: no side tab.
     QVERIFY(!page()->shownModel()->link()->getSideLightModeList().lightTypeList.isEmpty());
     QVERIFY(!page()->currentKeyboardPage()->hasSideLight());
-    QVERIFY(ui()->frame_19->isHidden());
+    QVERIFY(areaForm<lightArea>(page())->frame_19->isHidden());
 }
 
 void tst_DeviceLightTab::mouseSwitchSends0x42()

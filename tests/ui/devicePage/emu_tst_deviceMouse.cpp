@@ -28,6 +28,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -368,8 +370,8 @@ void tst_DeviceMouse::scrollEffectAndItsLink()
     DMouseLightPage *lights = page()->currentMouseLightPage();
     lights->form()->toolButton_ScrollType->click();
     QCOMPARE(page()->mouse()->selectedMouseLightZone(), 1);
-    QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_MouseScrollAndLogo);
-    ui->toolButton_MouseScrollAndLogoNeon->click();
+    QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_MouseScrollAndLogo);
+    areaForm<lightArea>(page())->toolButton_MouseScrollAndLogoNeon->click();
     waitQuiet();
     hidemu::clearReceived(m_mouse);
     auto *panel = page()->findChild<ColorWheelTool *>();
@@ -394,7 +396,7 @@ void tst_DeviceMouse::scrollEffectAndItsLink()
     QVERIFY(hidemu::mouseSettings(m_mouse).scrollFollowsRing);
     QCOMPARE(m_xml.readLightLinkStatus(file(), "1", 1), 1);
     QVERIFY(page()->mouse()->isScrollLinked());
-    QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_KeyboardLed);
+    QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_KeyboardLed);
     mouseLightDealMain *engine = page()->mouseLightEngine();
     QCOMPARE(engine->outputColor(mouseLightDealMain::kScrollPosition),
              engine->ledColorAt(mouseLightDealMain::kScrollPosition));

@@ -19,6 +19,8 @@
 #include "platform/pulseLoopbackCapture.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 
 #include <QButtonGroup>
 #include <QtTest>
@@ -161,10 +163,10 @@ void tst_DeviceMusicRhythm::toneLightsItsBandOnTheKeyboard()
 
     groupButton("mainPage", 1)->click(); // the light tab
     QCOMPARE(page()->currentTab(), 1);
-    QVERIFY(ui()->toolButton_MusicalRhythm->isVisibleTo(page()));
+    QVERIFY(areaForm<lightArea>(page())->toolButton_MusicalRhythm->isVisibleTo(page()));
     QCOMPARE(engine->musicBandColumns().mid(0, 11), (QList<int>{1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
 
-    ui()->toolButton_MusicalRhythm->click();
+    areaForm<lightArea>(page())->toolButton_MusicalRhythm->click();
     QVERIFY(engine->isMusicalRhythmEnabled());
     QVERIFY(input->isCapturing());
     QVERIFY(engine->isMusicWatchActive());
@@ -205,7 +207,7 @@ void tst_DeviceMusicRhythm::toneLightsItsBandOnTheKeyboard()
     qInfo("band 5 amplitude %.3f", engine->musicBandAmplitude(5));
 
     // Another effect ends the capture and its thread, and the watch.
-    ui()->toolButton_Wave->click();
+    areaForm<lightArea>(page())->toolButton_Wave->click();
     QVERIFY(!engine->isMusicalRhythmEnabled());
     QVERIFY(!input->isCapturing());
     QVERIFY(!engine->isMusicWatchActive());
@@ -226,7 +228,7 @@ void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
     const QString told = QStringLiteral("No sound output to listen to: Musical Rhythm needs a running sound server");
     groupButton("mainPage", 1)->click();
     toast->hide();
-    ui()->toolButton_MusicalRhythm->click();
+    areaForm<lightArea>(page())->toolButton_MusicalRhythm->click();
     QTRY_VERIFY(toast->isVisible());
     QCOMPARE(page()->lastNoticeText(), told);
     toast->hide();
@@ -243,12 +245,12 @@ void tst_DeviceMusicRhythm::noSoundServerIsToldOncePerSelection()
     QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(!toast->isVisible());
 
-    ui()->toolButton_Wave->click();
+    areaForm<lightArea>(page())->toolButton_Wave->click();
     QVERIFY(!toast->isVisible());
-    ui()->toolButton_MusicalRhythm->click();
+    areaForm<lightArea>(page())->toolButton_MusicalRhythm->click();
     QTRY_VERIFY(toast->isVisible());
     QCOMPARE(page()->lastNoticeText(), told);
-    ui()->toolButton_Wave->click();
+    areaForm<lightArea>(page())->toolButton_Wave->click();
     page()->lightTab()->clearLightChangedFlag();
 }
 

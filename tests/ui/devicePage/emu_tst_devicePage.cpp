@@ -19,6 +19,8 @@
 #include "core/preferencesFile.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
 
 #include <QPointer>
@@ -139,7 +141,7 @@ void tst_DevicePage::cardOpensItsDevice()
     QCOMPARE(page()->shownModel()->profileFilePath(), file);
     QVERIFY(QFileInfo::exists(QFile::decodeName(file)));
     QCOMPARE(m_xml.readProfileIndex(file.constData()), 1);
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData light;
         QVERIFY(m_xml.readLightItem(file.constData(), "1", zone, 2, &light));
@@ -174,7 +176,7 @@ void tst_DevicePage::cardOpensItsDevice()
     // A language change puts the device's names and the profile name back at once.
     page()->updateAllUI();
     QCOMPARE(ui()->label_DeviceName->text(), QStringLiteral("LineA"));
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     // A theme change with a device shown restyles it and keeps it.
     for (int theme : {1, 0}) {
         DDataManager::getInstance()->setTheme(theme);
@@ -218,7 +220,7 @@ void tst_DevicePage::listEntriesSelectAlike()
     QCOMPARE(page()->currentDeviceItem(), first);
     QVERIFY(first->isSelected());
     QCOMPARE(keyCount(page()->currentKeyboardPage()), 21);
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
 }
 
 void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
@@ -230,18 +232,18 @@ void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), pathOf(m_kbd70), 3000);
     QTRY_VERIFY(link.isNull());   // closed through the link, then freed
     QCOMPARE(page()->devices()->deviceItems().size(), 1);
-    QCOMPARE(ui()->horizontalLayout_24->count(), 2);   // one entry and the stretch
+    QCOMPARE(areaForm<deviceListArea>(page())->horizontalLayout_24->count(), 2);   // one entry and the stretch
 
     QPointer<DDeviceKeyboardLink> last = page()->devices()->getDeviceLinkMap().value(pathOf(m_kbd70));
     QVERIFY(hidemu::unplug(m_kbd70));
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_TipShow, 3000);
     QTRY_VERIFY(last.isNull());
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     QCOMPARE(ui()->label_Tip->text(), QStringLiteral("Device not connected"));
     QVERIFY(page()->shownModel()->hidInterface() == nullptr);
     QVERIFY(page()->devices()->getDeviceLinkMap().isEmpty());
-    QCOMPARE(ui()->horizontalLayout_24->count(), 1);
-    QTest::mousePress(ui()->label_currentProfileName, Qt::LeftButton);
+    QCOMPARE(areaForm<deviceListArea>(page())->horizontalLayout_24->count(), 1);
+    QTest::mousePress(areaForm<deviceListArea>(page())->label_currentProfileName, Qt::LeftButton);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
     m_kbd61 = m_kbd70 = -1;
 }
@@ -282,7 +284,7 @@ void tst_DevicePage::lateSerialLoadsWhenItComes()
     QTRY_COMPARE_WITH_TIMEOUT(link->profilePath(), file, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->shownModel()->profileFilePath(), file, 3000);
     QVERIFY(page()->shownModel()->hidInterface() != nullptr);
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     hidemu::unplug(id);
     QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 3000);
 }
@@ -327,7 +329,7 @@ void tst_DevicePage::plugStormEndsWithPresentDevices()
     QVERIFY(page()->devices()->getDeviceLinkMap().contains(pathOf(other)));
     QCOMPARE(hidemu::openHandleCount(last), 1);
     QCOMPARE(hidemu::openHandleCount(other), 1);
-    QCOMPARE(ui()->horizontalLayout_24->count(), 3);
+    QCOMPARE(areaForm<deviceListArea>(page())->horizontalLayout_24->count(), 3);
     hidemu::unplugAll();
     QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
 }

@@ -12,6 +12,8 @@
 #include "tests/device/emuDeviceFixture.h"
 #include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
 
 #include <QPointer>
@@ -89,7 +91,7 @@ bool tst_DevicePageCycles::onlyPresentDevices(QString *why) const
 {
     const QMap<QString, DDeviceKeyboardLink *> links = m_page->devices()->getDeviceLinkMap();
     const int n = m_present.size();
-    const int layoutEntries = m_page->form()->horizontalLayout_24->count();
+    const int layoutEntries = areaForm<deviceListArea>(m_page)->horizontalLayout_24->count();
     if (links.size() != n || m_page->devices()->deviceItems().size() != n || layoutEntries != n + 1) {
         *why = QStringLiteral("%1 links, %2 entries, %3 layout items for %4 devices")
                    .arg(links.size()).arg(m_page->devices()->deviceItems().size()).arg(layoutEntries).arg(n);

@@ -13,6 +13,7 @@
 #include "emu/hidEmulator.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 #include "tests/device/emuDeviceFixture.h"
@@ -228,7 +229,7 @@ void tst_DevicePageFiles::unreadableFileKeptAside()
     const QByteArray file = profileFile(QStringLiteral("KBD70"));
     // A new file with the defaults, the old one kept aside whole, and the user told.
     QCOMPARE(m_xml.fileStatus(file.constData()), xmlInterface::FileOk);
-    QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QCOMPARE(areaForm<deviceListArea>(m_page)->label_currentProfileName->text(), QStringLiteral("Profile1"));
     const QDir folder(QFileInfo(QFile::decodeName(file)).path());
     const QStringList aside = folder.entryList({QStringLiteral("zelvikProFile-unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
@@ -251,7 +252,7 @@ void tst_DevicePageFiles::rootIndexNamingNoProfile()
         QVERIFY(m_xml.writeProfileIndex(file.constData(), 7));
     });
     QCOMPARE(m_page->shownModel()->currentProfileIndex(), 3);
-    QCOMPARE(m_page->form()->label_currentProfileName->text(), QStringLiteral("Third"));
+    QCOMPARE(areaForm<deviceListArea>(m_page)->label_currentProfileName->text(), QStringLiteral("Third"));
     QCOMPARE(m_page->shownModel()->link()->currentProfileIndex(), 3);
     // The existing file is used as it is: nothing was added to it.
     xmlIndexList profiles;

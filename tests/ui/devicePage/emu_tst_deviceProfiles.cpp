@@ -27,6 +27,8 @@
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
+#include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
@@ -252,7 +254,7 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     emit three->sigProfileItemMouseClicked(QStringLiteral("3"), QStringLiteral("Profile3"));
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
     QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile3"));
-    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile3"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile3"));
     // Its keys' light once, its side light by the profile and again by the selection.
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).sideReports, before.sideReports + 2);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, before.keyReports + 1);
@@ -399,7 +401,7 @@ void tst_DeviceProfiles::keySwitchToAMissingProfileIsIgnored()
     QCOMPARE(m_xml.readProfileIndex(file()), 5);
     QCOMPARE(page()->shownModel()->link()->currentProfileIndex(), 5);
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 4);
-    QCOMPARE(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile5"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile5"));
     QCOMPARE(page()->currentKeyboardPage()->profileIndex(), 5);   // its key tips
     QCOMPARE(listed(), order);
     for (profileListItem *r : page()->profiles()->profileItems())
@@ -460,7 +462,7 @@ void tst_DeviceProfiles::applyingAProfile()
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
     QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
-    QVERIFY(page()->form()->toolButton_MusicalRhythm->isSelected());
+    QVERIFY(areaForm<lightArea>(page())->toolButton_MusicalRhythm->isSelected());
     QCOMPARE(page()->currentTab(), 0);
     QCOMPARE(m_xml.readSynchronizeStatus(file(), "3"), 1);
     QCOMPARE(m_xml.readProfileIndex(file()), 3);
@@ -680,7 +682,7 @@ void tst_DeviceProfiles::rename()
     QCOMPARE(QString::fromUtf8(info.name), stored);
     QCOMPARE(QByteArray(info.proFileAppName), QByteArray("/opt/game/run"));
     QCOMPARE(QByteArray(info.proFileAppIco), QByteArray());
-    QCOMPARE(page()->form()->label_currentProfileName->text(), stored);
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), stored);
     QMap<QString, QString> all;
     m_xml.readProfileList(file(), &all);
     QCOMPARE(all.value(QStringLiteral("2")), stored);
@@ -758,7 +760,7 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     page()->profiles()->onCustomEventChangProfile(2);
     Ui::DDevicePage *form = page()->form();
     form->frame_Custom->hide();
-    QTest::mouseClick(form->label_currentProfileName, Qt::LeftButton);
+    QTest::mouseClick(areaForm<deviceListArea>(page())->label_currentProfileName, Qt::LeftButton);
     QVERIFY(!form->frame_Custom->isHidden());
     QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
     QCOMPARE(listed(), (QStringList{"1", "2"}));

@@ -36,6 +36,7 @@
 #include "core/themeColorData.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
@@ -557,7 +558,7 @@ void tst_KeyReferences::listFollowsASwitchByKeyAndRenameActsOnTheRowShown()
     m_xml.readProfileList(profile(), &all);
     QCOMPARE(all.value(QStringLiteral("2")), QStringLiteral("Mine"));
     QCOMPARE(all.value(QStringLiteral("1")), QStringLiteral("Profile1"));
-    QCOMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Mine"));
+    QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Mine"));
 
     // The profile shown in the editor deleted behind it: its rename says so.
     QVERIFY(m_xml.deleteElementByValue(profile(), "2"));

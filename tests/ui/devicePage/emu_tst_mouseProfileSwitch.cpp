@@ -29,6 +29,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_lightArea.h"
 #include "ui_DMouseLightPage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -655,8 +657,8 @@ void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
             QTest::keyClicks(red, QStringLiteral("40"));
             QTest::keyClick(red, Qt::Key_Return);
         } else {
-            QAbstractButton *other = zone == 0 ? qobject_cast<QAbstractButton *>(ui->toolButton_Static)
-                                               : qobject_cast<QAbstractButton *>(ui->toolButton_MouseScrollAndLogoNeon);
+            QAbstractButton *other = zone == 0 ? qobject_cast<QAbstractButton *>(areaForm<lightArea>(page())->toolButton_Static)
+                                               : qobject_cast<QAbstractButton *>(areaForm<lightArea>(page())->toolButton_MouseScrollAndLogoNeon);
             other->click();
         }
         if (ok)

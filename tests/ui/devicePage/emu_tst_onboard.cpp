@@ -14,6 +14,8 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -718,7 +720,7 @@ void tst_Onboard::downloadWritesTheOnboardMemory()
     m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->onboard()->isOnboardJobRunning());
     QVERIFY(!m_page->form()->pushButton_AppMode->isEnabled());
-    QVERIFY(!m_page->form()->scrollArea->isEnabled());
+    QVERIFY(!areaForm<deviceListArea>(m_page)->scrollArea->isEnabled());
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Write Over"));

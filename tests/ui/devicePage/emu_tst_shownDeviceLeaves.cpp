@@ -18,6 +18,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -96,7 +98,7 @@ void tst_ShownDeviceLeaves::aMouseAloneAnsweringLateShowsNoKeyPanel()
     emit m_window->homePage()->sigHomePage(path);
     QTRY_COMPARE(page()->currentHidPath(), path);
     QTRY_VERIFY_WITH_TIMEOUT(page()->isCurrentOpen() && !page()->shownModel()->profileFilePath().isEmpty(), 10000);
-    QTRY_COMPARE(ui()->label_currentProfileName->text(), QStringLiteral("Profile1"));
+    QTRY_COMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(page()->isVisible());
     QVERIFY(!ui()->frame_Custom->isVisible());

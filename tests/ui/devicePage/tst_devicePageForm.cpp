@@ -14,6 +14,8 @@
 #include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
+#include "ui_lightArea.h"
 #include "ui_keyFunctionArea.h"
 #include "ui_profileArea.h"
 
@@ -223,18 +225,18 @@ void tst_DevicePageForm::startState()
 {
     Ui::DDevicePage *ui = m_page->form();
     QVERIFY(ui->frame_Custom->isHidden());
-    QVERIFY(ui->pushButton_MoreOperate->isHidden());
+    QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_MoreOperate->isHidden());
     QVERIFY(ui->pushButton_PerformanceChang->isHidden());
     QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
     QVERIFY(ui->stackedWidget_Onboard->isHidden());
     QVERIFY(ui->frame_OnboardProfile->isHidden());
     QVERIFY(ui->frame_OnboardDownload->isHidden());
     QVERIFY(ui->pushButton_FN->isHidden());
-    QVERIFY(ui->pushButton_Test->isHidden());
+    QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_Test->isHidden());
     QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
     QVERIFY(!ui->checkBox_LightSynchronize->isChecked());
     QVERIFY(ui->pushButton_Custom->isChecked());
-    QVERIFY(ui->pushButton_KeyboardLed->isChecked());
+    QVERIFY(areaForm<lightArea>(m_page)->pushButton_KeyboardLed->isChecked());
     QVERIFY(ui->pushButton_AppMode->isChecked());
     QVERIFY(ui->pushButton_Default->isChecked());
     QVERIFY(ui->pushButton_Performance->isChecked());
@@ -242,7 +244,7 @@ void tst_DevicePageForm::startState()
     QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
     QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_Performance);
     QCOMPARE(ui->label_Tip->text(), QStringLiteral("Device not connected"));
-    QCOMPARE(ui->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+    QCOMPARE(areaForm<deviceListArea>(m_page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
     QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Import->toolTip(), QStringLiteral("Import"));
@@ -289,17 +291,17 @@ void tst_DevicePageForm::listCaptionsAndPictures()
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_CombinationKey->caption(), QStringLiteral("Key combination"));
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
-    QCOMPARE(ui->toolButton_MouseDPI->caption(), QStringLiteral("DPI"));
-    QCOMPARE(ui->toolButton_MouseDPI->iconPath(), QStringLiteral(":/images/deviceLed/DpiDef.png"));
-    QCOMPARE(ui->toolButton_SideCollision->iconPath(), QStringLiteral(":/images/deviceLed/CollisionDef.png"));
-    QCOMPARE(ui->toolButton_MouseScrollAndLogoDPI->caption(), QStringLiteral("DPI"));
+    QCOMPARE(areaForm<lightArea>(m_page)->toolButton_MouseDPI->caption(), QStringLiteral("DPI"));
+    QCOMPARE(areaForm<lightArea>(m_page)->toolButton_MouseDPI->iconPath(), QStringLiteral(":/images/deviceLed/DpiDef.png"));
+    QCOMPARE(areaForm<lightArea>(m_page)->toolButton_SideCollision->iconPath(), QStringLiteral(":/images/deviceLed/CollisionDef.png"));
+    QCOMPARE(areaForm<lightArea>(m_page)->toolButton_MouseScrollAndLogoDPI->caption(), QStringLiteral("DPI"));
     // The form's own button texts are never what the buttons show.
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_Default->text(), QStringLiteral("1"));
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_Default->caption(), QStringLiteral("Default"));
     // Only three effect buttons are not checkable.
-    QVERIFY(!ui->toolButton_AutoRipple->isCheckable());
-    QVERIFY(!ui->toolButton_Fireworks->isCheckable());
-    QVERIFY(ui->toolButton_Static->isCheckable());
+    QVERIFY(!areaForm<lightArea>(m_page)->toolButton_AutoRipple->isCheckable());
+    QVERIFY(!areaForm<lightArea>(m_page)->toolButton_Fireworks->isCheckable());
+    QVERIFY(areaForm<lightArea>(m_page)->toolButton_Static->isCheckable());
 }
 
 void tst_DevicePageForm::everyPictureOfTheFormExists()
@@ -328,9 +330,9 @@ void tst_DevicePageForm::languageChangeRestoresSelection()
     m_page->lightTab()->onCurIndexChanged_ScrollAndLogoLed(1);
     ui->label_ProductName->setText(QStringLiteral("changed"));
     m_page->updateAllUI();
-    QVERIFY(ui->toolButton_Wave->isSelected());
-    QVERIFY(ui->toolButton_SideBreath->isSelected());
-    QVERIFY(!ui->toolButton_MouseScrollAndLogoNeon->isSelected());
+    QVERIFY(areaForm<lightArea>(m_page)->toolButton_Wave->isSelected());
+    QVERIFY(areaForm<lightArea>(m_page)->toolButton_SideBreath->isSelected());
+    QVERIFY(!areaForm<lightArea>(m_page)->toolButton_MouseScrollAndLogoNeon->isSelected());
     QCOMPARE(ui->label_ProductName->text(), QStringLiteral("Product"));   // no device: the form's text
     QCOMPARE(ui->label_DeviceName->text(), QStringLiteral("Keyboard Name"));
     int selected = 0;
@@ -340,8 +342,8 @@ void tst_DevicePageForm::languageChangeRestoresSelection()
     // The DPI button is never marked.
     m_page->lightTab()->onCurIndexChanged_Led(13);
     m_page->updateAllUI();
-    QVERIFY(!ui->toolButton_MouseDPI->isSelected());
-    QVERIFY(!ui->toolButton_Wave->isSelected());
+    QVERIFY(!areaForm<lightArea>(m_page)->toolButton_MouseDPI->isSelected());
+    QVERIFY(!areaForm<lightArea>(m_page)->toolButton_Wave->isSelected());
 }
 
 void tst_DevicePageForm::themes_data()
@@ -371,8 +373,8 @@ void tst_DevicePageForm::themes()
     const QList<QPair<QWidget *, QString>> sheets = {
         // "0,0,0,1": an alpha of 1 in 255, written as a fraction (rgb() with
         // four numbers would be no colour, and rgba() with 1 opaque).
-        {ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
-        {ui->scrollAreaWidgetContents,
+        {areaForm<deviceListArea>(m_page)->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
+        {areaForm<deviceListArea>(m_page)->scrollAreaWidgetContents,
          QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceListAreaDefaultBgColor)},
         {ui->label_Tip, QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},
     };
@@ -381,7 +383,7 @@ void tst_DevicePageForm::themes()
     const QList<QPair<QWidget *, QString>> contains = {
         {ui->frame, QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
         {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
-        {ui->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
+        {areaForm<lightArea>(m_page)->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
         {ui->frame_7, QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
         {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
         {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
@@ -432,7 +434,7 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     Ui::DDevicePage *ui = m_page->form();
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
-    QWidget *label = ui->label_currentProfileName;
+    QWidget *label = areaForm<deviceListArea>(m_page)->label_currentProfileName;
     const QWidget *before = ui->stackedWidget_CustomAll->currentWidget();
 
     QTest::mousePress(label, Qt::RightButton);

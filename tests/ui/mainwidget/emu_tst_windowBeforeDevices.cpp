@@ -19,6 +19,8 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "core/xmlInterface.h"
 #include "ui_DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
+#include "ui_deviceListArea.h"
 
 #include <QtTest>
 
@@ -111,7 +113,7 @@ void tst_WindowBeforeDevices::windowPaintedBeforeDevicesAreAsked()
     QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->hidInterface() != nullptr, 10000);
     QVERIFY(!emuFixture::receivedWith(keyboard, HID_CMD_SERIAL_NUMBER).isEmpty());
     QVERIFY(shows(keyboard));
-    QVERIFY(!page()->form()->label_currentProfileName->text().isEmpty());
+    QVERIFY(!areaForm<deviceListArea>(page())->label_currentProfileName->text().isEmpty());
 
     // Its keys read their functions from the profile found then: a remap
     // stored for A is what key A says.
@@ -143,7 +145,7 @@ void tst_WindowBeforeDevices::silentDeviceHoldsNothing()
     QVERIFY(shows(mouse));
     clickCard(keyboard);
     QVERIFY(shows(keyboard));
-    QTRY_COMPARE_WITH_TIMEOUT(page()->form()->label_currentProfileName->text(), QStringLiteral("Profile 1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile 1"), 10000);
     QVERIFY(page()->shownModel()->hidInterface() == nullptr);
     // Back to the mouse: it is loaded at once, nothing waits for the keyboard.
     clickCard(mouse);

@@ -5,6 +5,8 @@
 #include "ui/mainwidget/devicePage/areaTheme.h"
 #include "ui/mainwidget/devicePage/profileArea.h"
 #include "ui/mainwidget/devicePage/keyFunctionArea.h"
+#include "ui/mainwidget/devicePage/lightArea.h"
+#include "ui/mainwidget/devicePage/deviceListArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -18,7 +20,6 @@
 #include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/dropDownListName.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "lighting/music/DMusicInput.h"
@@ -77,6 +78,8 @@
 
 namespace {
 
+const QString kLedOnStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
+const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
 
 using areaTheme::fontRule;
 
@@ -92,12 +95,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     construction.start();
     ui->setupUi(this);
     m_pAreaGrowth = new deviceAreaGrowth(this, ui->frame_6);
-    ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
-    ui->label_currentProfileName->installEventFilter(this);
+    ui->widget_DeviceListArea->setCaptionPressHandler([this] { return openProfilesFromCaption(); });
     installEventFilter(this);
-    focusRing::attach(ui->scrollArea);
     nameDropDownList(ui->comboBox_OnboardProfile, "DDevicePage", QT_TRANSLATE_NOOP("DDevicePage", "On-board profiles"));
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -131,7 +132,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
-    m_mouse = new mouseController(this, ui);
+    m_mouse = new mouseController(this);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
@@ -160,7 +161,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
 
-    m_lightTab = new lightTabController(this, ui);
+    m_lightTab = new lightTabController(this, ui->page_CustomLed->form());
+    connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &DDevicePage::sigLightSwitchClicked);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &DDevicePage::sigLightSynchronizeClicked);
     // The panel's mouse zones are the page's; a failed save restores the
     // zone after the light tab told it.
     ColorWheelTool *lightPanel = m_lightTab->colorWheelTool();
@@ -184,10 +187,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboard = new onboardController(this, ui);
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
-    ui->pushButton_Test->hide();
-
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui);
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form());
     connectAreas();
 
     // Until a device is listed the keyboard area shows the tip page.
@@ -438,52 +439,51 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
     m_strSelectKeyCharacter = keyCharacter;
 }
 
-// ---- event filter, resize, toast point, help pop-up -----------------------------
+// ---- the caption, event filter, resize, toast point, help pop-up ----------------
+
+bool DDevicePage::openProfilesFromCaption()
+{
+    if (!isCurrentOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return false;
+    }
+    if (m_shown->deviceWorkMode() == 1) {
+        showNotice(tr("Currently in On-board mode, please exit first"));
+        return false;
+    }
+    ui->lightOperateFrame->hide();
+    qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    m_stopPageIndexp = 2;
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(false);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(true);
+    if (deviceType() == deviceKind::keyboard) {
+        if (m_pKeyboardPage) {
+            m_pKeyboardPage->setLightEditMode(false);
+            m_pKeyboardPage->setSideLightVisible(false);
+            m_pKeyboardPage->setDragSelectEnabled(false);
+            m_pKeyboardPage->clearDragSelection();
+            m_pKeyboardPage->setKeyStatusDisplay(false, true);
+        }
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+        ui->frame_7->show();
+        m_pAreaGrowth->setBindingListHeight(200);
+    } else if (deviceType() == deviceKind::mouse) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->frame_7->show();
+        m_pAreaGrowth->setBindingListHeight(240);
+    }
+    m_profiles->loadProfileList(0);
+    return true;
+}
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->label_currentProfileName) {
-        if (event->type() != QEvent::MouseButtonPress
-            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        if (!isCurrentOpen()) {
-            showNotice(tr("Please open hid first!"));
-            return false;
-        }
-        if (m_shown->deviceWorkMode() == 1) {
-            showNotice(tr("Currently in On-board mode, please exit first"));
-            return false;
-        }
-        ui->lightOperateFrame->hide();
-        qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
-        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-        m_stopPageIndexp = 2;
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(false);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(true);
-        if (deviceType() == deviceKind::keyboard) {
-            if (m_pKeyboardPage) {
-                m_pKeyboardPage->setLightEditMode(false);
-                m_pKeyboardPage->setSideLightVisible(false);
-                m_pKeyboardPage->setDragSelectEnabled(false);
-                m_pKeyboardPage->clearDragSelection();
-                m_pKeyboardPage->setKeyStatusDisplay(false, true);
-            }
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-            ui->pushButton_Performance->setChecked(true);
-            ui->frame_7->show();
-            m_pAreaGrowth->setBindingListHeight(200);
-        } else if (deviceType() == deviceKind::mouse) {
-            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-            ui->pushButton_MouseDpiConfig->setChecked(true);
-            ui->frame_7->show();
-            m_pAreaGrowth->setBindingListHeight(240);
-        }
-        m_profiles->loadProfileList(0);
-        return true;
-    }
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
         updateKeyboardAreaMargins();
     if (watched == ui->toolButton_Explain) {
@@ -558,13 +558,15 @@ void DDevicePage::updateAllUI()
     ui->retranslateUi(this);
     ui->page_ProfileOperate->retranslate();
     ui->page_CustomKey->retranslate();
+    ui->page_CustomLed->retranslate();
+    ui->widget_DeviceListArea->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
         ui->label_DeviceName->setText(m_pCurrentDeviceItem->getDeviceName());
     }
     if (!m_shown->currentProfileName().isEmpty())
-        ui->label_currentProfileName->setText(m_shown->currentProfileName());
+        ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
         qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
             ->setSelected(true);
@@ -629,20 +631,13 @@ void DDevicePage::changeAppTheme()
     ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
                                                "QFrame#frame_DeviceList{background-color: rgb(%1);}")
                                     .arg(t.DeviceListAreaDefaultBgColor));
-    one(ui->scrollArea, QStringLiteral("QScrollArea#scrollArea"), QStringLiteral("0,0,0,1"));
-    one(ui->scrollAreaWidgetContents, QStringLiteral("QWidget#scrollAreaWidgetContents"), t.DeviceListAreaDefaultBgColor);
-    ui->label_currentProfileName->setStyleSheet(
-        QStringLiteral("QLabel#label_currentProfileName{color: rgb(%1);}").arg(t.TextDefaultColor));
     bold.setPointSize(12);
-    ui->label_currentProfileName->setFont(bold);
+    ui->widget_DeviceListArea->applyTheme(t, bold, one);
 
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
                                             "border-right: 2px solid rgb(%2);}")
                                  .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
     ui->page_CustomKey->applyTheme(t, one);
-    one(ui->frame_18, QStringLiteral("QFrame#frame_18"), t.DeviceCenterBgColor);
-    one(ui->frame_20, QStringLiteral("QFrame#frame_20"), t.DeviceCenterBgColor);
-    one(ui->frame_31, QStringLiteral("QFrame#frame_31"), t.DeviceCenterBgColor);
 
     ui->frame_9->setStyleSheet(QStringLiteral("QFrame#frame_9{background-color: rgb(%1);border: none;"
                                               "border-bottom: 3px solid rgb(%2);}"
@@ -670,7 +665,19 @@ void DDevicePage::changeAppTheme()
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
             .arg(t.HomeScrollBarBgColor);
-    ui->widget_4->setStyleSheet(scrollRules);
+    ui->page_CustomLed->applyTheme(t, scrollRules, one);
+    const QString checkRules =
+        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
+                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor);
+    ui->lightOperateFrame->setStyleSheet(checkRules);
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
+    QFont lightFont = data->getFont(0);
+    lightFont.setPointSize(11);
+    ui->checkBox_LightSynchronize->setFont(lightFont);
+    ui->label_2->setFont(lightFont);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
@@ -740,7 +747,6 @@ void DDevicePage::changeAppTheme()
 
     m_profiles->loadProfileList(0);
 
-    one(ui->frame_16, QStringLiteral("QFrame#frame_16"), t.DeviceRightBgColor);
     // The soft keyboard is shown on its tab only: hidden, it takes the
     // theme when it appears.
 
@@ -821,7 +827,7 @@ void DDevicePage::showProfileName()
     m_shown->store()->readProfileInfo(m_shown->profileFilePath().constData(),
                                       QByteArray::number(m_shown->currentProfileIndex()).constData(), &info);
     m_shown->setCurrentProfileName(QString::fromUtf8(info.name));
-    ui->label_currentProfileName->setText(m_shown->currentProfileName());
+    ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
 }
 
 void DDevicePage::showModeSwitch()
@@ -852,21 +858,21 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     if (!link->isLightListReceived() && m_devices->linkReadiness()->isWaiting(link)) {
         // Loaded when it has answered, or when waiting for it ends.
         shown->setHidInterface(nullptr);
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->widget_DeviceListArea->setProfileCaption(tr("Profile 1"));
         return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("DDevicePage::onInitLoadHid 002");
     m_currentDeviceSnInfo = link->getMainHidInterFace() ? link->getMainHidInterFace()->getDeviceSN() : QString();
     if (m_currentDeviceSnInfo.isEmpty()) {
         shown->setHidInterface(nullptr);
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->widget_DeviceListArea->setProfileCaption(tr("Profile 1"));
         return;
     }
     shown->setHidInterface(link->getMainHidInterFace());
     qCDebug(lcUi).noquote() << "Device page loads the device with serial" << m_currentDeviceSnInfo;
 
     // Step 5: the page back to its start state.
-    ui->frame_CustomLight->hide();
+    ui->page_CustomLed->hideCustomList();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     m_lightTab->colorWheelTool()->setDeviceType(deviceType());
     ui->stackedWidget_Onboard->hide();
@@ -1145,7 +1151,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->pushButton_Custom->setChecked(false);
             ui->pushButton_Led->setChecked(true);
             ui->pushButton_PerformanceChang->setChecked(false);
-            ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+            ui->page_CustomLed->showEffects(lightArea::effects::keyboard);
             ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
             ui->frame_7->hide();
             m_pAreaGrowth->setBindingListHeight(100);
@@ -1211,7 +1217,7 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 
 void DDevicePage::showProfileCaption(const QString &name)
 {
-    ui->label_currentProfileName->setText(name);
+    ui->widget_DeviceListArea->setProfileCaption(name);
 }
 
 bool DDevicePage::isCustomListShown() const
@@ -1231,9 +1237,37 @@ void DDevicePage::setLightSynchronizeChecked(bool checked)
     ui->checkBox_LightSynchronize->setChecked(checked);
 }
 
+bool DDevicePage::isLightSynchronizeChecked() const
+{
+    return ui->checkBox_LightSynchronize->isChecked();
+}
+
+void DDevicePage::showLightSwitchOn(bool on)
+{
+    ui->pushButton_LightOnOff->setStyleSheet(on ? kLedOnStyle : kLedOffStyle);
+}
+
+void DDevicePage::showLightSwitchTool()
+{
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+}
+
+void DDevicePage::openSidePanelOnLight()
+{
+    ui->lightOperateFrame->show();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+}
+
+void DDevicePage::showMouseZoneEffects(bool ring)
+{
+    ui->page_CustomLed->showEffects(ring ? lightArea::effects::keyboard : lightArea::effects::scrollAndLogo);
+}
+
 void DDevicePage::markMusicalRhythmSelected()
 {
-    ui->toolButton_MusicalRhythm->setSelected(true);
+    ui->page_CustomLed->markMusicalRhythmSelected();
 }
 
 void DDevicePage::showDefaultKeyFunction()
@@ -1255,9 +1289,47 @@ QWidget *DDevicePage::toolPage(int id) const
     return pages.value(id);
 }
 
+void DDevicePage::setDeviceListEnabled(bool on)
+{
+    ui->widget_DeviceListArea->setListEnabled(on);
+}
+
+void DDevicePage::showDeviceHeader(const QString &product, const QString &name)
+{
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(product);
+    ui->label_DeviceName->setText(name);
+}
+
+void DDevicePage::showDeviceArea(bool device)
+{
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(device ? ui->page_KeyboardShow : ui->page_TipShow);
+}
+
+QWidget *DDevicePage::deviceViewHost() const
+{
+    return ui->hidDeviceShowFrame;
+}
+
+void DDevicePage::letDeviceViewGrow(bool grow)
+{
+    ui->horizontalLayout_page_deviceShow->setStretch(1, grow ? 1 : 0);
+    ui->verticalLayout_frame_32->setStretch(1, grow ? 1 : 0);
+}
+
+QWidget *DDevicePage::mouseLightHost() const
+{
+    return ui->mouseLightFrame;
+}
+
 void DDevicePage::closeSidePanel()
 {
     ui->frame_Custom->hide();
+}
+
+void DDevicePage::setSidePanelShown(bool shown)
+{
+    ui->frame_Custom->setVisible(shown);
 }
 
 bool DDevicePage::isSidePanelOpen() const

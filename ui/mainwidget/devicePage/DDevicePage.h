@@ -157,6 +157,17 @@ public:
     void showToolTab(int id);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
+    bool isLightSynchronizeChecked() const;
+    // The light switch under the keyboard shows the lights on or off.
+    void showLightSwitchOn(bool on);
+    // The light switch in the tool row, without the row's tabs.
+    void showLightSwitchTool();
+    // The side panel shows the light tab (with the synchronisation box) over
+    // the device's picture.
+    void openSidePanelOnLight();
+    // The light tab shows the effects of the mouse's ring or of its scroll
+    // wheel and logo.
+    void showMouseZoneEffects(bool ring);
     // The light tab marks Musical Rhythm as the effect in use.
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
@@ -167,9 +178,21 @@ public:
     // The page under the keyboard of a tool tab's id (see showToolTab()), for
     // the view it hosts.
     QWidget *toolPage(int id) const;
+    // The device list answers clicks, or not (while an on-board job runs).
+    void setDeviceListEnabled(bool on);
+    // The Keys tab checked and the device's product and own name in the header.
+    void showDeviceHeader(const QString &product, const QString &name);
+    // The keyboard area shows the device (or the tip that none is connected).
+    void showDeviceArea(bool device);
+    // Where the device's picture (keyboard or mouse) and the mouse's light
+    // zones are placed; the keyboard's picture grows with the page, the mouse's not.
+    QWidget *deviceViewHost() const;
+    void letDeviceViewGrow(bool grow);
+    QWidget *mouseLightHost() const;
     // The side panel (key functions, light, profiles) closes, is open, opens
     // on the key functions with their tab checked.
     void closeSidePanel();
+    void setSidePanelShown(bool shown);
     bool isSidePanelOpen() const;
     void openSidePanelOnKeys();
     // The side panel is open on the key functions.
@@ -191,6 +214,9 @@ signals:
     void sigDeviceRescanWanted(QString hidPath);
     // The serial number hand-back of a firmware upgrade ended (why: in place, timed out).
     void sigFirmwareHandBackEnded(QString why);
+    // The light switch and the synchronisation box were clicked (on: the box's new state).
+    void sigLightSwitchClicked();
+    void sigLightSynchronizeClicked(bool on);
 
 public slots:
     void onInitLoadHid(QString strHidName, int connectFrom);
@@ -211,6 +237,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A press on the profile caption opens the profile tab (not in on-board
+    // mode, nor without a device); true when it did.
+    bool openProfilesFromCaption();
     void resizeEvent(QResizeEvent *event) override;
     // Shows the toasts held while the page was hidden.
     void showEvent(QShowEvent *event) override;

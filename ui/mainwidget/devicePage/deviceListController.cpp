@@ -3,7 +3,7 @@
 #include "model/deviceModels.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
+#include "ui_deviceListArea.h"
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -37,7 +37,7 @@ namespace {
 
 } // namespace
 
-deviceListController::deviceListController(DDevicePage *page, Ui::DDevicePage *form)
+deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
@@ -342,7 +342,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
         // The picture and its keys grow with the page from their own size.
         auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
-                                           ui->hidDeviceShowFrame);
+                                           m_page->deviceViewHost());
         m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
         auto *picture = new keyboardImagePage(m_pKeyboardShowWidget);
@@ -351,10 +351,9 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
         emit sigKeyboardViewMade(keys);
         view->setPages(picture, keys);
-        ui->hidDeviceShowFrame->layout()->addWidget(m_pKeyboardShowWidget);
+        m_page->deviceViewHost()->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
-        ui->horizontalLayout_page_deviceShow->setStretch(1, 1);
-        ui->verticalLayout_frame_32->setStretch(1, 1);
+        m_page->letDeviceViewGrow(true);
         m_page->areaGrowth()->setKeyboardView(view);
         const int keyCount = data->getKeyNumMap().value(model);
         picture->setKeyboardImage(model, keyCount);
@@ -363,21 +362,20 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
         m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
-        ui->horizontalLayout_page_deviceShow->setStretch(1, 0);
-        ui->verticalLayout_frame_32->setStretch(1, 0);
-        auto *mouse = new DMousePage(model, ui->hidDeviceShowFrame);
+        m_page->letDeviceViewGrow(false);
+        auto *mouse = new DMousePage(model, m_page->deviceViewHost());
         m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
         emit sigMouseButtonsViewMade(mouse);
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
-        ui->hidDeviceShowFrame->layout()->addWidget(mouse);
+        m_page->deviceViewHost()->layout()->addWidget(mouse);
         mouse->setKeyNameMap(m_page->keyCaptionMap());
         mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
-        auto *light = new DMouseLightPage(model, ui->mouseLightFrame);
+        auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
         m_page->setMouseViews(mouse, light);
         connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
         emit sigMouseLightViewMade(light);
-        ui->mouseLightFrame->layout()->addWidget(light);
+        m_page->mouseLightHost()->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
     }
 }
@@ -396,14 +394,14 @@ void deviceListController::handToKeyboardView()
 void deviceListController::showCurrentDevice()
 {
     if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        m_page->showDeviceArea(false);
         return;
     }
     if (m_isDeviceShowInit)
         return;
     m_isDeviceShowInit = true;
     m_isDeviceFirstShow = true;
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    m_page->showDeviceArea(true);
     DDeviceListItem *current = m_listDeviceItem.first();
     m_page->setCurrentDeviceItem(current);
     for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
@@ -419,9 +417,7 @@ void deviceListController::showCurrentDevice()
     buildDeviceViews(info);
     emit sigEngineShowOnScreen(info.type, true);
     emit sigEngineShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
-    ui->pushButton_Custom->setChecked(true);
-    ui->label_ProductName->setText(current->getProductName());
-    ui->label_DeviceName->setText(current->getLikeName());
+    m_page->showDeviceHeader(current->getProductName(), current->getLikeName());
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
     showModelOf(info, link);
     m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
@@ -495,9 +491,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
     handToKeyboardView();
     emit sigKeyPanelClosed();
-    ui->pushButton_Custom->setChecked(true);
-    ui->label_ProductName->setText(item->getProductName());
-    ui->label_DeviceName->setText(item->getLikeName());
+    m_page->showDeviceHeader(item->getProductName(), item->getLikeName());
     emit sigEngineShowOnScreen(item->getDeviceType(), true);
 }
 
@@ -528,7 +522,7 @@ void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
         m_isDeviceShowInit = true;
     }
     emit sigEngineShowOnScreen(item->getDeviceType(), false);
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    m_page->showDeviceArea(true);
     selectDevice(item, 1);
 }
 
@@ -753,5 +747,5 @@ void deviceListController::showNoDevice()
     none->clearProfile();
     m_page->showModel(none);
     ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    m_page->showDeviceArea(false);
 }

@@ -13,7 +13,7 @@
 #include <QString>
 
 namespace Ui {
-class DDevicePage;
+class deviceListArea;
 }
 
 class deviceModel;
@@ -43,7 +43,7 @@ class deviceListController : public QObject
 {
     Q_OBJECT
 public:
-    deviceListController(DDevicePage *page, Ui::DDevicePage *form);
+    deviceListController(DDevicePage *page, Ui::deviceListArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -159,7 +159,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
+    Ui::deviceListArea *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;
     // The serial number of a device in a firmware upgrade, handed back to it.

@@ -6,7 +6,7 @@
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
+#include "ui_lightArea.h"
 
 #include "core/DDataManager.h"
 #include "core/scratchFolder.h"
@@ -83,13 +83,10 @@ void giveLight(Engine *engine,
                       c.ledUpdate);
 }
 
-const QString kLedOnStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
-const QString kLedOffStyle = QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
-
 
 } // namespace
 
-lightTabController::lightTabController(DDevicePage *page, Ui::DDevicePage *form)
+lightTabController::lightTabController(DDevicePage *page, Ui::lightArea *form)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
@@ -111,8 +108,8 @@ lightTabController::lightTabController(DDevicePage *page, Ui::DDevicePage *form)
     m_isLightOn = true;
     m_pLight0x17Timer = new QTimer(this);
     connect(m_pLight0x17Timer, &QTimer::timeout, this, &lightTabController::onSendLight0x17Cmd);
-    connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &lightTabController::on_pushButton_LightOnOff_clicked);
-    connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &lightTabController::onLightSynchronizeClicked);
+    connect(m_page, &DDevicePage::sigLightSwitchClicked, this, &lightTabController::on_pushButton_LightOnOff_clicked);
+    connect(m_page, &DDevicePage::sigLightSynchronizeClicked, this, &lightTabController::onLightSynchronizeClicked);
 }
 
 void lightTabController::makeButtonGroups()
@@ -299,7 +296,7 @@ void lightTabController::onSendLight0x17Cmd()
 void lightTabController::onLightOpenOrCloseType(int ledOpenOrClose)
 {
     m_isLightOn = ledOpenOrClose != 1;
-    ui->pushButton_LightOnOff->setStyleSheet(m_isLightOn ? kLedOnStyle : kLedOffStyle);
+    m_page->showLightSwitchOn(m_isLightOn);
 }
 
 // The panel's OK wrote the profile and sent the report: the change is no
@@ -356,7 +353,7 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
     onLightOpenOrCloseType(newState);
     const bool mouse = deviceType() == deviceKind::mouse;
     if (!mouse)
-        ui->frame_Custom->setVisible(newState == 0);
+        m_page->setSidePanelShown(newState == 0);
     m_model->setLedOpenOrClose(newState);
     if (mouse)
         emit sigMouseLightStateChanged();
@@ -370,7 +367,7 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
 // device (off); the profile keeps the state either way.
 void lightTabController::on_checkBox_LightSynchronize_clicked()
 {
-    const bool on = ui->checkBox_LightSynchronize->isChecked();
+    const bool on = m_page->isLightSynchronizeChecked();
     m_synchronizeStatus = on ? 1 : 0;
     // The box shows what the profile calls for (or Musical Rhythm needs), so
     // the streaming follows it even when the profile cannot take the state.
@@ -383,7 +380,7 @@ void lightTabController::onLightSynchronizeClicked(bool on)
 {
     if (!storeSynchronizeStatus(on)) {
         // The box and the streaming stay as the profile has them.
-        ui->checkBox_LightSynchronize->setChecked(!on);
+        m_page->setLightSynchronizeChecked(!on);
         showSynchronizeNotSaved();
         return;
     }
@@ -542,21 +539,18 @@ void lightTabController::setAllKeysHaveCustom(bool on)
 
 void lightTabController::showLightPage()
 {
-    ui->lightOperateFrame->show();
     // The mouse's panel may have been left unusable with its lights off.
     m_pColorWheelTool->setEnabled(true);
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysHaveCustom(false);
     m_pColorWheelTool->setProfileInfo(m_model->profileFilePath().constData(), m_model->store(), m_model->currentProfileIndex());
-    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+    m_page->openSidePanelOnLight();
     if (m_page->currentKeyboardPage()) {
         m_page->currentKeyboardPage()->setLightEditMode(true);
         m_page->currentKeyboardPage()->setSideLightVisible(true);
     }
     onCurIndexChanged_LedSelect(0);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
-    ui->frame_7->hide();
+    m_page->showLightSwitchTool();
     m_page->setBindingListHeight(100);
     m_page->setCurrentTab(1);
     if (m_page->currentKeyboardPage())
@@ -566,8 +560,8 @@ void lightTabController::showLightPage()
     if (m_model->store() && !m_model->profileFilePath().isEmpty())
         m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(m_model->profileFilePath().constData(),
                                                                  QByteArray::number(m_model->currentProfileIndex()).constData()));
-    ui->frame_Custom->setVisible(m_model->ledOpenOrClose() == 0);
-    ui->pushButton_LightOnOff->setStyleSheet(m_model->ledOpenOrClose() == 0 ? kLedOnStyle : kLedOffStyle);
+    m_page->setSidePanelShown(m_model->ledOpenOrClose() == 0);
+    m_page->showLightSwitchOn(m_model->ledOpenOrClose() == 0);
 }
 
 void lightTabController::giveEngineKeyMatrix()
@@ -1025,22 +1019,7 @@ void lightTabController::retranslate()
 void lightTabController::applyTheme(const QString &tabRules, const QString &scrollRules,
                                     const std::function<void(QWidget *, const QString &, const QString &)> &background)
 {
-    DDataManager *data = DDataManager::getInstance();
-    QFont bold = data->getFont(0);
-    const themeColorData t = data->getThemeColor();
     ui->frame_19->setStyleSheet(tabRules);
-
-    const QString checkRules =
-        QStringLiteral("QCheckBox{color: rgb(%1);}QCheckBox:unchecked{color: rgb(%1);}"
-                       "QCheckBox:checked{color: rgb(%2);}QCheckBox::indicator{width: 13px;height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor);
-    ui->lightOperateFrame->setStyleSheet(checkRules);
-    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor));
-    bold.setPointSize(11);
-    ui->checkBox_LightSynchronize->setFont(bold);
-    ui->label_2->setFont(bold);
 
     if (QWidget *effects = m_page->findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
         effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
@@ -1110,7 +1089,7 @@ void lightTabController::engineSetHidInterface(deviceKind kind)
 
 void lightTabController::stopDeviceLighting()
 {
-    ui->checkBox_LightSynchronize->setChecked(false);
+    m_page->setLightSynchronizeChecked(false);
     engineStopAll(deviceKind::keyboard);
     engineStopAll(deviceKind::mouse);
     engineSetLightSynchronize(deviceType(), false);
@@ -1120,7 +1099,7 @@ void lightTabController::stopDeviceLighting()
 
 void lightTabController::setLightSwitchPicture()
 {
-    ui->pushButton_LightOnOff->setStyleSheet(m_model->ledOpenOrClose() == 0 ? kLedOnStyle : kLedOffStyle);
+    m_page->showLightSwitchOn(m_model->ledOpenOrClose() == 0);
 }
 
 void lightTabController::showStoredLightSwitches()
@@ -1130,6 +1109,6 @@ void lightTabController::showStoredLightSwitches()
     m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(file.constData(), key.constData()));
     setLightSwitchPicture();
     m_synchronizeStatus = m_model->store()->readSynchronizeStatus(file.constData(), key.constData());
-    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+    m_page->setLightSynchronizeChecked(m_synchronizeStatus == 1);
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 namespace Ui {
-class DDevicePage;
+class lightArea;
 }
 
 class deviceModel;
@@ -32,13 +32,13 @@ class QWidget;
 // (0x09) and synchronise (0x17) reports, the custom light sets of a profile
 // and their rows, the light switch and the synchronise box, and the prompt
 // that asks to save a light effect left unsaved. Made and owned by the
-// DDevicePage, whose form it works on; the device shown, its profile and the
-// lighting engines it reads from the page. GUI thread only.
+// DDevicePage; it works on the light area's form, and reads the device shown,
+// its profile and the lighting engines from the page. GUI thread only.
 class lightTabController : public QObject
 {
     Q_OBJECT
 public:
-    lightTabController(DDevicePage *page, Ui::DDevicePage *form);
+    lightTabController(DDevicePage *page, Ui::lightArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -224,7 +224,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
-    Ui::DDevicePage *ui;
+    Ui::lightArea *ui;
     bool m_isLightPageShow = false;
     bool m_isLightOn = true;
     bool m_isLightChanged = false;

@@ -6,7 +6,7 @@
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
+#include "ui_lightArea.h"
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"

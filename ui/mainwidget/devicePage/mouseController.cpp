@@ -18,7 +18,6 @@
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
@@ -44,6 +43,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QSignalBlocker>
 
 #include <cstring>
@@ -71,20 +71,19 @@ void mouseZoneMaxima(DDeviceKeyboardLink *link, mouseLightValues::zoneMaxima max
 
 } // namespace
 
-mouseController::mouseController(DDevicePage *page, Ui::DDevicePage *form)
+mouseController::mouseController(DDevicePage *page)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
-    , ui(form)
 {
     buildDpiCodeTable();
     auto host = [](QWidget *tab, QWidget *child) { tab->layout()->addWidget(child); };
-    m_pMouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    m_pMouseConfigView = new DmouseConfigView(m_page->toolPage(4));
     m_pMouseConfigView->setRowsWhenShown(true);
-    host(ui->page_MouseDpiConfig, m_pMouseConfigView);
+    host(m_page->toolPage(4), m_pMouseConfigView);
     connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &mouseController::onMouseDpiInfoSet);
-    m_pMousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
-    host(ui->page_MousePerformance, m_pMousePerformanceView);
+    m_pMousePerformanceView = new DMousePerformanceView(m_page->toolPage(3));
+    host(m_page->toolPage(3), m_pMousePerformanceView);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
             &mouseController::onResetoreMouseCurrentProfile);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
@@ -318,7 +317,7 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     else
         m_page->mouseLightEngine()->setLogoLink(linked);
     if (linked)
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        m_page->showMouseZoneEffects(true);
     // Loading a mouse shows the links its profile holds: the mouse got them
     // with the zones' reports already.
     if (!m_isMouseLinkStatusLoaded || !changed || !isMouseShown())
@@ -347,7 +346,7 @@ void mouseController::onSelectMouseLightType(int zone)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
-    ui->stackedWidget->setCurrentWidget(shown == 0 ? ui->page_KeyboardLed : ui->page_MouseScrollAndLogo);
+    m_page->showMouseZoneEffects(shown == 0);
     ColorWheelTool *panel = m_lightPanel;
     panel->setLightArea(shown, m_model->mouseZoneLedType(shown), m_model->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
@@ -373,7 +372,7 @@ void mouseController::showMouseLightState()
     const bool off = ledOpenOrClose != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
-    ui->frame_Custom->setVisible(true);
+    m_page->setSidePanelShown(true);
     m_lightPanel->setEnabled(!off);
     DMouseLightPage *zones = m_page->currentMouseLightPage();
     if (zones)
@@ -457,8 +456,7 @@ void mouseController::showMouseButtonsAfterReset()
     // The selected button's page shows its own function now.
     emit sigMouseButtonsReset();
     // The reset button's own tab stays shown.
-    ui->pushButton_MousePerformance->setChecked(true);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
+    m_page->showToolTab(3);
 }
 
 bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
@@ -509,7 +507,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     proFileInfo profile;
     xml->readProfileInfo(path, key.constData(), &profile);
     m_model->setCurrentProfileName(QString::fromUtf8(profile.name));
-    ui->label_currentProfileName->setText(m_model->currentProfileName());
+    m_page->showProfileCaption(m_model->currentProfileName());
 
     m_page->giveKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
@@ -569,7 +567,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
     emit sigSynchronizeStatusRead(synchronizeStatus);
-    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    m_page->setLightSynchronizeChecked(synchronizeStatus == 1);
     emit sigLightSynchronizeShown();
     emit sigProfileSwitchToCommit(&batch, profileIndex);
     return true;

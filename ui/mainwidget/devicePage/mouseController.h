@@ -9,10 +9,6 @@
 
 #include <functional>
 
-namespace Ui {
-class DDevicePage;
-}
-
 class deviceModel;
 
 class ackedReportSequence;
@@ -37,7 +33,7 @@ class mouseController : public QObject
 {
     Q_OBJECT
 public:
-    mouseController(DDevicePage *page, Ui::DDevicePage *form);
+    explicit mouseController(DDevicePage *page);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
 
@@ -189,7 +185,6 @@ private:
     deviceModel *m_model = nullptr;
     // The light tab's panel, which edits the mouse's zones too.
     ColorWheelTool *m_lightPanel = nullptr;
-    Ui::DDevicePage *ui;
     DmouseConfigView *m_pMouseConfigView = nullptr;
     DMousePerformanceView *m_pMousePerformanceView = nullptr;
     int m_selectMouseButFunction = 1;

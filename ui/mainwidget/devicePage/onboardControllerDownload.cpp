@@ -96,9 +96,9 @@ void onboardController::setOnboardControlsEnabled(bool on)
                        static_cast<QWidget *>(ui->pushButton_OnboardMoreOperate),
                        static_cast<QWidget *>(ui->pushButton_OnboardConfigMoreOperate),
                        static_cast<QWidget *>(ui->comboBox_OnboardProfile), static_cast<QWidget *>(ui->pushButton_Fn1Key),
-                       static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1),
-                       static_cast<QWidget *>(ui->scrollArea)})
+                       static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1)})
         w->setEnabled(on);
+    m_page->setDeviceListEnabled(on);
     if (!on && m_pOnboardMenuArrow)
         m_pOnboardMenuArrow->hide();
 }
