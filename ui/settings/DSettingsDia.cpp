@@ -1,6 +1,8 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui/mainwidget/dropDownListName.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/keyboardReach.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
@@ -478,8 +480,10 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::showFirmwareInfo()
 {
+    const focusReturn back(this);
     auto *info = new DFirwareInfoShow(this);
     info->setFirmwareInfoMap(firmwareInfoMap());
+    dialogPlacement::centreOver(info, this);
     info->exec();
 }
 
