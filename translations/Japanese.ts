@@ -3276,6 +3276,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>左%1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>右%1</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1、%2 に割り当て</translation>
     </message>

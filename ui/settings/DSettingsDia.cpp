@@ -145,6 +145,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     // The opened lists read as the labels above them.
     nameDropDownList(ui->comboBox_Language, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Language"));
     nameDropDownList(ui->comboBox_Theme, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Theme"));
+    // A screen reader reads each list with the label beside it.
+    ui->label->setBuddy(ui->comboBox_Language);
+    ui->label_2->setBuddy(ui->comboBox_Theme);
     focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
 }
