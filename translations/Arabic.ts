@@ -3375,6 +3375,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>%1 الأيسر</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>%1 الأيمن</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1، أُعيد تعيينه إلى %2</translation>
     </message>

@@ -3371,6 +3371,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>%1 gauche</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>%1 droite</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1, réattribuée à %2</translation>
     </message>

@@ -3371,6 +3371,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>%1 rechts</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1, neu belegt mit %2</translation>
     </message>

@@ -3370,6 +3370,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>왼쪽 %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>오른쪽 %1</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1, %2(으)로 재할당됨</translation>
     </message>

@@ -3372,6 +3372,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>Левый %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Правый %1</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1, переназначена на %2</translation>
     </message>

@@ -3370,6 +3370,14 @@
 <context>
     <name>keyAccessibleName</name>
     <message>
+        <source>Left %1</source>
+        <translation>左%1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>右%1</translation>
+    </message>
+    <message>
         <source>%1, remapped to %2</source>
         <translation>%1，改为 %2</translation>
     </message>

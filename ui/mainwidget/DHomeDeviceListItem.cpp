@@ -4,8 +4,11 @@
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
 #include "core/appPaths.h"
+#include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/homeCardAccessible.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -25,6 +28,9 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     , ui(new Ui::DHomeDeviceListItem)
 {
     ui->setupUi(this);
+    homeCardAccessible::install();
+    setFocusPolicy(Qt::StrongFocus);
+    focusRing::attach(this);
     applyThemeStyle();
 }
 
@@ -112,10 +118,28 @@ void DHomeDeviceListItem::setInfo(int vid, int pid, const QString &hidPath, cons
     ui->label_DeviceName->setText(likeName.isEmpty() || likeName == modelName
                                       ? modelName
                                       : QStringLiteral("%1 (%2)").arg(likeName, modelName));
+    setAccessibleName(ui->label_DeviceName->text());
+}
+
+void DHomeDeviceListItem::press()
+{
+    emit sigHomeDeviceListItemMouseClicked(m_hidPath);
 }
 
 void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
-    emit sigHomeDeviceListItemMouseClicked(m_hidPath);
+    press();
     event->accept();
+}
+
+void DHomeDeviceListItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        press();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -11,7 +11,9 @@ class DHomeDeviceListItem;
 
 // One device card of the home page: the model's picture with its product name
 // and display name under it. A press of any mouse button on the card reports
-// the device's HID path.
+// the device's HID path; so do Space, Enter and Return while the card has the
+// focus (it is in the Tab order, with a focus ring), and a screen reader's
+// press action.
 class DHomeDeviceListItem : public QWidget
 {
     Q_OBJECT
@@ -27,12 +29,15 @@ public:
     QString hidPath() const { return m_hidPath; }
     QString modelName() const { return m_modelName; }
     deviceKind deviceType() const { return m_type; }
+    // Opens the card's device, as a click on it does.
+    void press();
 
 signals:
     void sigHomeDeviceListItemMouseClicked(QString hidPath);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyThemeStyle();

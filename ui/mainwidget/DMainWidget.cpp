@@ -18,6 +18,8 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/linkagePage/DLinkagePage.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/whenShown.h"
@@ -37,6 +39,8 @@
 #include "platform/bootloaderIds.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/keyboardReach.h"
+#include "ui/mainwidget/devicePage/devicePageKeyboardAccess.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -196,12 +200,25 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->pushButton_Home->setChecked(true);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
     makeGroupPressable(m_pageButtons);
+    // The page tabs, the gear and the window buttons are reached by Tab.
+    keyboardReach::reach({ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Setting,
+                          ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close});
 
     const QByteArray macroPath8 = AppPaths::toLocal8Bit(m_macroPath);
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_Device->layout()->addWidget(m_devicePage);
     m_devicePage->setMacroFile(macroPath8.constData(), m_xml);
     connect(m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
+    // The keys the remap and combination entries take reach them through the
+    // macro page's capture: it is made once one of them waits for a key.
+    auto captureWhenWaiting = [this](bool waiting) {
+        if (waiting)
+            macroPage();
+    };
+    if (auto *remap = qobject_cast<DChangeKeyPage *>(m_devicePage->subPage(QStringLiteral("DChangeKeyPage"))))
+        connect(remap, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this, captureWhenWaiting);
+    if (auto *combination = qobject_cast<DKeyCombinationPage *>(m_devicePage->subPage(QStringLiteral("DKeyCombinationPage"))))
+        connect(combination, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this, captureWhenWaiting);
 
     m_homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(m_homePage);
@@ -209,9 +226,11 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->showDeviceList(m_devicePage->devices()->getHidStructInfoList());
+    keyboardReach::reachAllUnder(m_homePage);
 
 
     // The device page's own controls (its areas add those they make later).
+    devicePageKeyboardAccess::attach(m_devicePage);
     focusRing::attachToAll(m_devicePage);
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
@@ -953,6 +972,7 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
+    const focusReturn back(this);
     stopMacroRecording();
     delete m_overlay;
     m_overlay = new QWidget(this, Qt::FramelessWindowHint);

@@ -12,6 +12,8 @@
 // dialog.
 
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/dialogPlacement.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
@@ -179,6 +181,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_isManualCheck == 0)
         m_firmwareOverlay->show();
 
+    const focusReturn back(this);
     auto *dialog = new DUpdateFirmwareDia(this);
     m_updateFirmwareDia = dialog;
     dialog->setDeviceList(m_upgradeList, m_devicePage->devices()->getDeviceLinkMap());
@@ -187,7 +190,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigEnterBootloaderNotQueued, this, &DMainWidget::onEnterBootloaderNotQueued);
     if (m_failedJob)
         dialog->setRetryAvailable(m_failedJob->hidPath, !matchedBootloaderPath(*m_failedJob, nullptr).isEmpty());
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialogPlacement::centreOver(dialog, this);
     dialog->setWindowModality(Qt::WindowModal);
     const QPointer<DUpdateFirmwareDia> guard = dialog;
     dialog->exec();

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "ui/mainwidget/dialogPlacement.h"
+#include "ui/mainwidget/keyboardReach.h"
 #include "ui/mainwidget/themedQuestion.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ QString existingDirectory(QWidget *parent, const QString &caption, const QString
     QString answer;
     if (answerFor(caption, &answer))
         return answer;
+    const focusReturn back(parent);
     return QFileDialog::getExistingDirectory(parent, caption, startDir,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
@@ -118,6 +120,7 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &sta
     QString answer;
     if (answerFor(caption, &answer))
         return answer;
+    const focusReturn back(parent);
     return QFileDialog::getOpenFileName(parent, caption, startDir, filter);
 }
 
@@ -126,6 +129,7 @@ QString openProgramFileName(QWidget *parent, const QString &caption, const QStri
     QString answer;
     if (answerFor(caption, &answer))
         return answer;
+    const focusReturn back(parent);
     const QString programs = QFileDialog::tr("Programs and launchers (*)");
     const QString all = QFileDialog::tr("All files (*)");
     QFileDialog dialog(parent, caption, startDir);
@@ -148,6 +152,8 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text, const 
     QString answer;
     if (answerFor(name.isEmpty() ? text : name, &answer))
         return answer == QLatin1String("Yes");
+    // Made before the box, which takes the focus; given back after it.
+    const focusReturn back(parent);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     // The program's own box, in its theme, without a frame of the window
     // system's; centred on the window that asks.

@@ -7,6 +7,7 @@ target_sources(zelvik_ui PRIVATE
     ${_shell}/CbNotice.cpp ${_shell}/CbNotice.h ${_shell}/noticePlacement.cpp ${_shell}/noticePlacement.h
     ${_shell}/frameBackground.cpp ${_shell}/frameBackground.h
     ${_shell}/focusRing.cpp ${_shell}/focusRing.h
+    ${_shell}/keyboardReach.cpp ${_shell}/keyboardReach.h
     ${_shell}/dropDownListName.cpp ${_shell}/dropDownListName.h
     ${_shell}/whenShown.cpp ${_shell}/whenShown.h
     ${_shell}/themedPictureSheets.cpp ${_shell}/themedPictureSheets.h
@@ -14,6 +15,7 @@ target_sources(zelvik_ui PRIVATE
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
     ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h
     ${_shell}/DHomePage.cpp ${_shell}/DHomePage.h ${_shell}/DHomePage.ui
+    ${_shell}/homeCardAccessible.cpp ${_shell}/homeCardAccessible.h
     ${_shell}/DHomeDeviceListItem.cpp ${_shell}/DHomeDeviceListItem.h ${_shell}/DHomeDeviceListItem.ui
     ${_shell}/DHomeDeviceListWidget.cpp ${_shell}/DHomeDeviceListWidget.h ${_shell}/DHomeDeviceListWidget.ui
     ${_shell}/FlowLayout.cpp ${_shell}/FlowLayout.h

@@ -1,6 +1,8 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui/mainwidget/dropDownListName.h"
+#include "ui/mainwidget/dialogPlacement.h"
 #include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/keyboardReach.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DSettingsDia.h"
 
@@ -145,6 +147,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     // The opened lists read as the labels above them.
     nameDropDownList(ui->comboBox_Language, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Language"));
     nameDropDownList(ui->comboBox_Theme, "DSettingsDia", QT_TRANSLATE_NOOP("DSettingsDia", "Theme"));
+    // A screen reader reads each list with the label beside it.
+    ui->label->setBuddy(ui->comboBox_Language);
+    ui->label_2->setBuddy(ui->comboBox_Theme);
     focusRing::attachToAll(this);
     QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
 }
@@ -500,8 +505,10 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::showFirmwareInfo()
 {
+    const focusReturn back(this);
     auto *info = new DFirwareInfoShow(this);
     info->setFirmwareInfoMap(firmwareInfoMap());
+    dialogPlacement::centreOver(info, this);
     info->exec();
 }
 

@@ -2,7 +2,9 @@
 // and MSE01: every button, field and choice shown on the pages has a name, in
 // every language; the page buttons are page tabs whose press action turns the
 // page; and the keys of the on-screen keyboard read as their legend and their
-// function ("A, remapped to B") once a function is given, whichever way.
+// function ("A, remapped to B") once a function is given, whichever way; no
+// two controls the keyboard reaches on a page share a name; and the home
+// page's cards open their device by their press action.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardController.h"
@@ -10,11 +12,13 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
 #include "tests/device/emuDeviceFixture.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "tests/common/settingsDialog.h"
 #include "tests/common/testMainWindow.h"
 #include "ui/mainwidget/themedQuestion.h"
@@ -48,6 +52,10 @@ private slots:
     void keyNamesFollowTheirBinding_data();
     void keyNamesFollowTheirBinding();
     void keyNamedAfterARemapThroughItsPage();
+    void noTwoFocusableControlsShareAName_data();
+    void noTwoFocusableControlsShareAName();
+    void homeCardOpensByItsPressAction();
+    void softKeyboardModifiersNamedBySide();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -58,6 +66,9 @@ private:
     static bool press(QWidget *w);
     QStringList unnamedShown(const QString &where) const;
     QStringList unnamedWithListsOpened(const QString &where) const;
+    // Names that two or more controls shown in the window (or in the open
+    // dialog) share, among those the keyboard reaches.
+    QStringList sharedNames(QWidget *root) const;
     keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
 
     QTemporaryDir m_home;
@@ -356,6 +367,112 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     QVERIFY(press(remapPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A, remapped to B"));
+}
+
+QStringList tst_AccessibleNames::sharedNames(QWidget *root) const
+{
+    QMultiMap<QString, QString> byName;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisible() || !w->isEnabled() || w->window() != root->window())
+            continue;
+        // The keys of the on-screen keyboard take the focus from the arrows
+        // (the empty places of the key matrix, code 0, do not).
+        auto *key = qobject_cast<keyboardButCustom *>(w);
+        const bool reached = (w->focusPolicy() & Qt::TabFocus) || (key && key->getKeyDec() != 0);
+        if (!reached)
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->state().invisible || iface->role() == QAccessible::ScrollBar)
+            continue;
+        byName.insert(iface->text(QAccessible::Name).trimmed(), pathOf(w));
+    }
+    QStringList shared;
+    for (const QString &name : byName.uniqueKeys())
+        if (byName.count(name) > 1)
+            shared << QStringLiteral("\"%1\": %2").arg(name, QStringList(byName.values(name)).join(QStringLiteral(", ")));
+    return shared;
+}
+
+void tst_AccessibleNames::noTwoFocusableControlsShareAName_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("home") << "home";
+    QTest::newRow("keyboard, key chosen, remap page") << "keys";
+    QTest::newRow("settings") << "settings";
+}
+
+// A screen reader's user tells the controls of a page apart by their names:
+// no two controls the keyboard reaches on a page share one.
+void tst_AccessibleNames::noTwoFocusableControlsShareAName()
+{
+    QFETCH(QString, where);
+    QStringList shared;
+    showDevice(m_kbd);
+    if (where == QLatin1String("home")) {
+        QVERIFY(press(button("pushButton_Home")));
+        shared = sharedNames(m_window);
+    } else if (where == QLatin1String("keys")) {
+        QVERIFY(press(button("pushButton_Device")));
+        QVERIFY(press(button("pushButton_Custom")));
+        QVERIFY(press(key(4)));
+        QTRY_COMPARE(page()->selectKeyDec(), 4);
+        QVERIFY(press(button("toolButton_RemapKey")));
+        shared = sharedNames(m_window);
+    } else {
+        QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
+            shared = sharedNames(dialog);
+        }));
+    }
+    for (const QString &line : qAsConst(shared))
+        qWarning().noquote() << "shared name" << line;
+    QVERIFY2(shared.isEmpty(), qPrintable(QStringLiteral("%1 names shared, listed above").arg(shared.size())));
+}
+
+// Each home page card is a button whose press action opens its device.
+void tst_AccessibleNames::homeCardOpensByItsPressAction()
+{
+    QVERIFY(press(button("pushButton_Home")));
+    DHomeDeviceListItem *mouseCard = nullptr;
+    for (DHomeDeviceListItem *card : m_window->homePage()->findChildren<DHomeDeviceListItem *>())
+        if (card->hidPath() == emuFixture::commandPath(m_mouse))
+            mouseCard = card;
+    QVERIFY(mouseCard);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(mouseCard);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->text(QAccessible::Name).contains(QStringLiteral("MSE01")));
+    QVERIFY(press(mouseCard));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_Device"));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
+}
+
+// The soft keyboard's two Shift, Ctrl, Alt and Win keys are read apart.
+void tst_AccessibleNames::softKeyboardModifiersNamedBySide()
+{
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Device")));
+    QVERIFY(press(button("pushButton_Custom")));
+    QVERIFY(press(button("pushButton_SoftKeyboard")));
+    QMap<int, QString> names;
+    const auto read = [&] {
+        names.clear();
+        for (SoftKeyboardButCustom *key : page()->findChildren<SoftKeyboardButCustom *>())
+            if (key->getKeyDec() >= 224 && key->getKeyDec() <= 231)
+                names.insert(key->getKeyDec(), QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name));
+        return names.contains(225) && names.contains(229);
+    };
+    QTRY_VERIFY(read());
+    QCOMPARE(names.value(225), QStringLiteral("Left Shift"));
+    QCOMPARE(names.value(229), QStringLiteral("Right Shift"));
+    for (int left = 224; left < 228; ++left) {
+        if (!names.contains(left) || !names.contains(left + 4))
+            continue;
+        QVERIFY2(names.value(left) != names.value(left + 4), qPrintable(names.value(left)));
+        QVERIFY(names.value(left).startsWith(QLatin1String("Left ")));
+        QVERIFY(names.value(left + 4).startsWith(QLatin1String("Right ")));
+    }
 }
 
 QTEST_MAIN(tst_AccessibleNames)

@@ -4,7 +4,8 @@
 // centred on it, with the pages behind it out of reach; its language list
 // opens as a pop-up of the main window's surface, at its field; a Yes/No
 // question is the program's own themed box inside the main window, centred,
-// without a frame of the compositor's. ZELVIK_WAYLAND_SHOTS=<folder> keeps
+// without a frame of the compositor's; when they close, the control that
+// opened them has the focus again. ZELVIK_WAYLAND_SHOTS=<folder> keeps
 // the compositor's picture of each. Skipped, with the reason, where no
 // compositor can be started.
 
@@ -129,9 +130,12 @@ void tst_PopupsOnWayland::settingsAndItsListInPlace()
     });
     QPushButton *gear = m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"));
     QVERIFY(gear);
+    gear->setFocus(Qt::TabFocusReason);
     gear->click();
     QVERIFY(checked);
     QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->isEnabled());
+    // The pages were out of reach meanwhile; the focus is back on the gear.
+    QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(gear));
 }
 
 void tst_PopupsOnWayland::questionIsTheProgramsOwnBox()
@@ -158,10 +162,13 @@ void tst_PopupsOnWayland::questionIsTheProgramsOwnBox()
                                 .arg(m_window->width()).arg(m_window->height())));
         QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->isEnabled());
     });
+    QWidget *asker = m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Macro"));
+    asker->setFocus(Qt::TabFocusReason);
     QVERIFY(!questionSeam::askYesNo(m_window, QStringLiteral("Tip"), QStringLiteral("Delete the macro?")));
     QVERIFY(checked);
-    // The pages take input again.
+    // The pages take input again, and the focus is back where it was.
     QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("frame_Bg"))->isEnabled());
+    QCOMPARE(m_window->focusWidget(), asker);
 }
 
 int main(int argc, char **argv)

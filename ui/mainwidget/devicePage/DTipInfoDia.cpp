@@ -2,6 +2,7 @@
 #include "ui_DTipInfoDia.h"
 
 #include "core/DDataManager.h"
+#include "ui/mainwidget/keyboardReach.h"
 #include "core/themeColorText.h"
 #include "ui/mainwidget/questionSeam.h"
 
@@ -68,6 +69,7 @@ int DTipInfoDia::execOver(QWidget *mainWidget)
     }
     setWindowModality(Qt::WindowModal);
     clearTipInfoResult();
+    const focusReturn back(mainWidget);
     exec();
     return m_tipInfoResult;
 }

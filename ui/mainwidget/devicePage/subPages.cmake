@@ -4,6 +4,7 @@ set(_sub ${CMAKE_CURRENT_LIST_DIR})
 target_sources(zelvik_ui PRIVATE
     ${_sub}/../questionSeam.cpp ${_sub}/../questionSeam.h
     ${_sub}/../themedQuestion.cpp ${_sub}/../themedQuestion.h
+    ${_sub}/devicePageKeyboardAccess.cpp ${_sub}/devicePageKeyboardAccess.h
     ${_sub}/DTipInfoDia.cpp ${_sub}/DTipInfoDia.h ${_sub}/DTipInfoDia.ui
     ${_sub}/keyFunction/DChangProfilePage.cpp ${_sub}/keyFunction/DChangProfilePage.h ${_sub}/keyFunction/DChangProfilePage.ui
     ${_sub}/keyFunction/DChangeKeyPage.cpp ${_sub}/keyFunction/DChangeKeyPage.h ${_sub}/keyFunction/DChangeKeyPage.ui

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui_DChangeKeyPage.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
@@ -86,7 +87,8 @@ void DChangeKeyPage::inputKey(int usage)
 
 void DChangeKeyPage::releaseEntryFocus()
 {
-    ui->lineEdit_changForKey->clearFocus();
+    // Escape leaves the entry for OK: every other key is taken as the key.
+    keyboardReach::leaveEntry(ui->lineEdit_changForKey, ui->pushButton_OK);
 }
 
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)

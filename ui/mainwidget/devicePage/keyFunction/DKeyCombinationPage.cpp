@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui_DKeyCombinationPage.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
@@ -188,7 +189,8 @@ void DKeyCombinationPage::bindingSaved()
 
 void DKeyCombinationPage::releaseEntryFocus()
 {
-    ui->lineEdit_keyCombination->clearFocus();
+    // Escape leaves the entry for OK: every other key is taken as the key.
+    keyboardReach::leaveEntry(ui->lineEdit_keyCombination, ui->pushButton_OK);
 }
 
 bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)

@@ -55,7 +55,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyCode, const QString &legend)
     m_keyCode = keyCode;
     m_legend = legend;
     // Icon glyphs and doubled ampersands are no names to read out.
-    setAccessibleName(keyAccessibleName(legend, -1, QString(), QString()));
+    setAccessibleName(keyAccessibleName(sidedLegend(keyCode, legend), -1, QString(), QString()));
     if (keyCode == 101 || keyCode == 227)
         qCDebug(lcUi).noquote() << QStringLiteral("Dec:%1").arg(keyCode);
     setCaption(ownCaption());
@@ -66,8 +66,8 @@ void SoftKeyboardButCustom::setMappedKeyInfo(int keyCode, const QString &legend)
     m_mappedCode = keyCode;
     m_mappedLegend = legend;
     setAccessibleName(legend.isEmpty() || legend == m_legend
-                          ? keyAccessibleName(m_legend, -1, QString(), QString())
-                          : keyAccessibleName(m_legend, 0, QString(), legend));
+                          ? keyAccessibleName(sidedLegend(m_keyCode, m_legend), -1, QString(), QString())
+                          : keyAccessibleName(sidedLegend(m_keyCode, m_legend), 0, QString(), legend));
     // A key without a binding in the layer shown wears its own legend, so
     // that every key of either layer can be told.
     if (legend.isEmpty()) {

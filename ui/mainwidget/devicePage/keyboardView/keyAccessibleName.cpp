@@ -7,6 +7,15 @@
 #include <QHash>
 #include <memory>
 
+QString sidedLegend(int usage, const QString &legend)
+{
+    if (usage < 224 || usage > 231)
+        return legend;
+    const QString name = legend.simplified();
+    return usage < 228 ? QCoreApplication::translate("keyAccessibleName", "Left %1").arg(name)
+                       : QCoreApplication::translate("keyAccessibleName", "Right %1").arg(name);
+}
+
 QString keyAccessibleName(const QString &legend, int kind, const QString &kindText, const QString &valueText)
 {
     const QString name = legend.simplified();
@@ -40,7 +49,7 @@ QMap<int, QString> keyAccessibleNames(const QMap<int, QString> &legends, xmlInte
     for (auto it = legends.begin(); it != legends.end(); ++it) {
         const auto found = bound.constFind(it.key());
         if (found == bound.constEnd()) {
-            names.insert(it.key(), keyAccessibleName(it.value(), -1, QString(), QString()));
+            names.insert(it.key(), keyAccessibleName(sidedLegend(it.key(), it.value()), -1, QString(), QString()));
             continue;
         }
         *binding = keyFunctionInfo();
@@ -50,8 +59,8 @@ QMap<int, QString> keyAccessibleNames(const QMap<int, QString> &legends, xmlInte
         qstrncpy(binding->mode, found->mode.constData(), sizeof(binding->mode));
         qstrncpy(binding->Value, found->value.constData(), sizeof(binding->Value));
         const auto texts = keyboardKeyTool::describeBinding(*binding, it.value(), keyNameMap, xml, profilePath);
-        names.insert(it.key(), keyAccessibleName(it.value(), found->operateType.trimmed().toInt(), texts.kind,
-                                                 texts.value));
+        names.insert(it.key(), keyAccessibleName(sidedLegend(it.key(), it.value()), found->operateType.trimmed().toInt(),
+                                                 texts.kind, texts.value));
     }
     return names;
 }

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardNavigation.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     buildForm();
     setAccessibleName(tr("Keyboard"));
     focusRing::attach(this);
+    new keyboardNavigation(this);
     m_colorBuildUp = new buildUpColorShowArea(m_frame);
     m_colorBuildUp->hide();
     m_horizontalLayout->addWidget(m_colorBuildUp);

@@ -1,0 +1,432 @@
+// The main tasks done with key presses alone, against an emulated KBD70: a
+// device opened from its home card, a key reached by the arrow keys, chosen
+// and remapped, an effect and a colour picked and sent, the language changed
+// in the settings, and the window closed. Each control is reached by Tab
+// from whatever holds the focus, and shows its focus ring there; the device
+// answers the remapped key and holds the effect that was picked.
+
+#include "core/DDataManager.h"
+#include "device/hidReportData.h"
+#include "emu/hidEmulator.h"
+#include "tests/common/testMainWindow.h"
+#include "tests/device/emuDeviceFixture.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardNavigation.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
+#include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/questionSeam.h"
+#include "ui/settings/DSettingsDia.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+class tst_KeyboardOnly : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void arrowsGoToTheNearestKeyThatWay_data();
+    void arrowsGoToTheNearestKeyThatWay();
+    void tabPassesTheKeyboardViewOnce();
+    void questionGivesTheFocusBack();
+    void mainTasksByKeysAlone();
+
+private:
+    DDevicePage *page() const { return m_window->devicePage(); }
+    keyboardPage *view() const { return page()->currentKeyboardPage(); }
+    keyboardButCustom *key(int usage) const { return view()->getKeyButtonMap().value(usage); }
+    template <typename T = QWidget>
+    T *named(const QWidget *under, const char *name) const
+    {
+        return under->findChild<T *>(QLatin1String(name));
+    }
+    void openKeyboard();
+
+    QTemporaryDir m_home;
+    DMainWidget *m_window = nullptr;
+    int m_kbd = -1;
+};
+
+namespace {
+
+// Where a key press goes: the open list, else the focused control, else the
+// active window.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget *focused = QApplication::focusWidget())
+        return focused;
+    return QApplication::activeWindow();
+}
+
+bool pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = keyTarget();
+    if (!target)
+        return false;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    return true;
+}
+
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(nothing)");
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                                                      : w->objectName(),
+                                           w->accessibleName());
+}
+
+// The arrow key that leads from one control towards another.
+int arrowTowards(const QWidget *from, const QWidget *to)
+{
+    const QPoint d = to->mapToGlobal(to->rect().center()) - from->mapToGlobal(from->rect().center());
+    if (qAbs(d.y()) > from->height() / 2)
+        return d.y() > 0 ? Qt::Key_Down : Qt::Key_Up;
+    return d.x() > 0 ? Qt::Key_Right : Qt::Key_Left;
+}
+
+// Presses Tab until the focus is on what `reached` accepts; false (and what
+// the Tabs passed) when it is not reached in a round of the whole window.
+bool tabUntil(const std::function<bool(QWidget *)> &reached, const QString &what)
+{
+    QStringList passed;
+    for (int i = 0; i < 400; ++i) {
+        if (reached(QApplication::focusWidget()))
+            return true;
+        passed << describe(QApplication::focusWidget());
+        if (!pressKey(Qt::Key_Tab))
+            break;
+    }
+    passed.removeDuplicates();
+    qWarning().noquote() << "Tab did not reach" << what << "; it passed:" << passed.join(QStringLiteral(", "));
+    return false;
+}
+
+// Presses Tab until the control has the focus. A button of a group is
+// reached as a keyboard user reaches it: Tab to the group, then the arrow
+// keys within it.
+bool tabTo(QWidget *control)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    QButtonGroup *group = button ? button->group() : nullptr;
+    const auto inGroup = [control, group](QWidget *w) {
+        return w == control || (group && group->buttons().contains(qobject_cast<QAbstractButton *>(w)));
+    };
+    if (!tabUntil(inGroup, describe(control)))
+        return false;
+    for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i)
+        pressKey(arrowTowards(QApplication::focusWidget(), control));
+    if (QApplication::focusWidget() != control)
+        qWarning().noquote() << "the arrows did not reach" << describe(control) << "from"
+                             << describe(QApplication::focusWidget());
+    return QApplication::focusWidget() == control;
+}
+
+// Presses Tab until a key of the on-screen keyboard has the focus.
+bool tabToAKey()
+{
+    return tabUntil([](QWidget *w) { return qobject_cast<keyboardButCustom *>(w) != nullptr; },
+                    QStringLiteral("a key"));
+}
+
+// The focus ring shown round the control, as the window draws it (inside
+// its edge where a list's edge leaves no room outside).
+bool ringShownRound(QWidget *control)
+{
+    const QRect around(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    for (QWidget *layer : control->window()->findChildren<QWidget *>(QStringLiteral("focusRingLayer")))
+        if (layer->isVisible() && layer->geometry().contains(around.center()))
+            return true;
+    return false;
+}
+
+// Runs act once the modal dialog of the given class shows, inside its loop.
+template <typename Dialog>
+void whenModalShows(std::function<void(Dialog *)> act, bool *ran)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, ran] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QApplication::setActiveWindow(dialog);
+        *ran = true;
+        act(dialog);
+    });
+    poll->start();
+}
+
+} // namespace
+
+void tst_KeyboardOnly::initTestCase()
+{
+    testMainWindow::usePrivateHome(m_home.path());
+    m_kbd = hidemu::plug("KBD70");
+    QVERIFY(m_kbd > 0);
+    testMainWindow::show(&m_window);
+    if (QTest::currentTestFailed())
+        return;
+    m_window->resize(1300, 760);
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_COMPARE(m_window->homePage()->findChildren<DHomeDeviceListItem *>().size(), 1);
+}
+
+// The window system gives the window back its activation when a dialog
+// closes (the offscreen platform leaves that to the program).
+void tst_KeyboardOnly::init()
+{
+    if (QApplication::activeWindow() != m_window)
+        QApplication::setActiveWindow(m_window);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+}
+
+void tst_KeyboardOnly::cleanupTestCase()
+{
+    testMainWindow::closeAndUnplug(m_window);
+}
+
+void tst_KeyboardOnly::openKeyboard()
+{
+    if (page()->currentHidPath() != emuFixture::commandPath(m_kbd)) {
+        emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
+        QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    }
+    named<QAbstractButton>(m_window, "pushButton_Device")->click();
+    page()->onCurIndexChangedMainPage(0);
+    QTRY_VERIFY(view() && view()->isVisible() && key(4));
+}
+
+void tst_KeyboardOnly::arrowsGoToTheNearestKeyThatWay_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("to");
+    // Usages of the keys: Esc 41, F1 58, ` 53, Tab 43, Caps 57, A 4, S 22,
+    // Q 20, Z 29, B 5, Space 44, left Shift 225, Enter 40, Backspace 42.
+    QTest::newRow("A right: S") << 4 << int(Qt::Key_Right) << 22;
+    QTest::newRow("A left: Caps Lock") << 4 << int(Qt::Key_Left) << 57;
+    QTest::newRow("A up: Q, more in line than W") << 4 << int(Qt::Key_Up) << 20;
+    QTest::newRow("A down: Z, more in line than Shift") << 4 << int(Qt::Key_Down) << 29;
+    QTest::newRow("Esc right: F1") << 41 << int(Qt::Key_Right) << 58;
+    QTest::newRow("Esc down: `") << 41 << int(Qt::Key_Down) << 53;
+    QTest::newRow("Esc left: nothing that way") << 41 << int(Qt::Key_Left) << 41;
+    QTest::newRow("Esc up: nothing that way") << 41 << int(Qt::Key_Up) << 41;
+    QTest::newRow("Caps down: left Shift") << 57 << int(Qt::Key_Down) << 225;
+    QTest::newRow("B down: Space, two keys wide of it") << 5 << int(Qt::Key_Down) << 44;
+}
+
+// The arrow keys on the view, as the keyboard sends them, move the focus
+// from key to key; the key with the focus shows its ring.
+void tst_KeyboardOnly::arrowsGoToTheNearestKeyThatWay()
+{
+    QFETCH(int, from);
+    QFETCH(int, arrow);
+    QFETCH(int, to);
+    openKeyboard();
+    QVERIFY(key(from) && key(to));
+    key(from)->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(key(from)));
+    QVERIFY(pressKey(arrow));
+    QCOMPARE(describe(QApplication::focusWidget()), describe(key(to)));
+    QVERIFY(ringShownRound(key(to)));
+    // An arrow never chooses a key.
+    QVERIFY(page()->selectKeyDec() != to || to == from);
+}
+
+// Tab reaches the view, lands on a key, and the next Tab leaves the view for
+// the control after it; Shift+Tab from a key goes before the view.
+void tst_KeyboardOnly::tabPassesTheKeyboardViewOnce()
+{
+    openKeyboard();
+    m_window->setFocus(Qt::OtherFocusReason);
+    QVERIFY(tabToAKey());
+    auto *first = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+    QVERIFY2(first, qPrintable(describe(QApplication::focusWidget())));
+    QVERIFY(pressKey(Qt::Key_Tab));
+    QWidget *after = QApplication::focusWidget();
+    QVERIFY(after);
+    QVERIFY2(!qobject_cast<keyboardButCustom *>(after) && after != view() && !view()->isAncestorOf(after),
+             qPrintable(describe(after)));
+    QVERIFY(pressKey(Qt::Key_Backtab, Qt::ShiftModifier));
+    QCOMPARE(describe(QApplication::focusWidget()), describe(first));
+    QVERIFY(pressKey(Qt::Key_Backtab, Qt::ShiftModifier));
+    QWidget *before = QApplication::focusWidget();
+    QVERIFY(before);
+    QVERIFY2(before != view() && !view()->isAncestorOf(before), qPrintable(describe(before)));
+}
+
+// A question answered by a key gives the focus back to the control that
+// asked it.
+void tst_KeyboardOnly::questionGivesTheFocusBack()
+{
+    openKeyboard();
+    auto *opener = named<QAbstractButton>(m_window, "pushButton_Macro");
+    opener->setFocus(Qt::OtherFocusReason);
+    bool ran = false;
+    bool reachedNo = false;
+    whenModalShows<QMessageBox>(
+        [&reachedNo](QMessageBox *box) {
+            QAbstractButton *no = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::NoRole || box->standardButton(b) == QMessageBox::No)
+                    no = b;
+            reachedNo = no && tabTo(no);
+            if (reachedNo)
+                pressKey(Qt::Key_Space);
+            else
+                box->reject();
+        },
+        &ran);
+    questionSeam::clearAnswers();
+    questionSeam::askYesNo(m_window, QStringLiteral("Question"), QStringLiteral("Go on?"));
+    QVERIFY(ran);
+    QVERIFY(reachedNo);
+    init();
+    QCOMPARE(describe(QApplication::focusWidget()), describe(opener));
+    QVERIFY(ringShownRound(opener));
+}
+
+void tst_KeyboardOnly::mainTasksByKeysAlone()
+{
+    // From the home page: the device's card, by Tab, opened by Enter.
+    named<QAbstractButton>(m_window, "pushButton_Home")->click();
+    auto *card = m_window->homePage()->findChild<DHomeDeviceListItem *>();
+    QVERIFY(card);
+    QVERIFY(tabTo(card));
+    QVERIFY(ringShownRound(card));
+    QVERIFY(pressKey(Qt::Key_Return));
+    auto *stack = named<QStackedWidget>(m_window, "stackedWidget_Main");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_Device"));
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_kbd));
+    QTRY_VERIFY(view() && view()->isVisible() && key(4));
+
+    // A key: the view by Tab, then the arrows to A, chosen by Enter.
+    QVERIFY(tabToAKey());
+    for (int i = 0; i < 40 && QApplication::focusWidget() != key(4); ++i) {
+        auto *at = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+        QVERIFY2(at, qPrintable(describe(QApplication::focusWidget())));
+        QVERIFY(pressKey(arrowTowards(at, key(4))));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(key(4)));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(page()->selectKeyDec(), 4);
+
+    // Remapped to B: the function by Tab and Space; the entry takes the next
+    // key pressed, B; Escape leaves it for OK, pressed by Enter.
+    auto *remap = named<QAbstractButton>(page(), "toolButton_RemapKey");
+    QVERIFY(tabTo(remap));
+    QVERIFY(ringShownRound(remap));
+    QVERIFY(pressKey(Qt::Key_Space));
+    QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
+    QTRY_VERIFY(remapPage && remapPage->isVisible());
+    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QVERIFY(pressKey(Qt::Key_B));
+    QCOMPARE(named<QLineEdit>(remapPage, "lineEdit_changForKey")->text(), QStringLiteral("B"));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QCOMPARE(describe(QApplication::focusWidget()), describe(named(remapPage, "pushButton_OK")));
+    QVERIFY(ringShownRound(named(remapPage, "pushButton_OK")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
+    // The device's A now types B.
+    const int before = emuFixture::receivedWith(m_kbd, 0x04).size();
+    hidemu::press(m_kbd, 0x04);
+    QTRY_VERIFY(emuFixture::receivedWith(m_kbd, 0x04).size() > before);
+    const auto sent = emuFixture::receivedWith(m_kbd, 0x04).at(before).data;
+    QVERIFY(std::find(sent.begin() + 8, sent.begin() + 14, 0x05) != sent.begin() + 14);
+    hidemu::release(m_kbd, 0x04);
+
+    // An effect and a colour: the light tab, Neon, a swatch, OK.
+    auto *lights = named<QAbstractButton>(page(), "pushButton_Led");
+    QVERIFY(tabTo(lights));
+    QVERIFY(pressKey(Qt::Key_Space));
+    auto *neon = named<QAbstractButton>(page(), "toolButton_Neon");
+    QTRY_VERIFY(neon->isVisible());
+    QVERIFY(tabTo(neon));
+    QVERIFY(ringShownRound(neon));
+    QVERIFY(pressKey(Qt::Key_Return));
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    QVERIFY(panel);
+    BasicColorItem *swatch = nullptr;
+    for (BasicColorItem *s : panel->findChildren<BasicColorItem *>())
+        if (s->isVisible() && s->color() != QColor(Qt::white) && (!swatch || s->color() == QColor(Qt::red)))
+            swatch = s;
+    QVERIFY(swatch);
+    QVERIFY(tabTo(swatch));
+    QVERIFY(pressKey(Qt::Key_Space));
+    const QColor colour = swatch->color();
+    auto *ok = named(panel, "pushButton_OK");
+    QVERIFY(tabTo(ok));
+    QVERIFY(ringShownRound(ok));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.type, 3);
+    const hidLightModeFields held = hidemu::lightSettings(m_kbd).keys;
+    QCOMPARE(QColor(held.red, held.green, held.blue), colour);
+
+    // The settings: the gear by Tab and Space; the language list by Tab,
+    // opened by Alt+Down, Deutsch chosen by the arrows and Enter; Escape
+    // closes the settings and the focus is back on the gear.
+    auto *gear = named<QAbstractButton>(m_window, "pushButton_Setting");
+    QVERIFY(tabTo(gear));
+    QVERIFY(ringShownRound(gear));
+    bool ran = false;
+    QString chosen;
+    whenModalShows<DSettingsDia>(
+        [&chosen](DSettingsDia *dialog) {
+            auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+            if (!tabTo(languages))
+                return;
+            pressKey(Qt::Key_Down, Qt::AltModifier);
+            if (!QTest::qWaitFor([languages] { return languages->view()->isVisible(); }))
+                return;
+            for (int i = 0; i < languages->count() && languages->view()->currentIndex().data().toString() != QLatin1String("Deutsch"); ++i)
+                pressKey(Qt::Key_Down);
+            pressKey(Qt::Key_Return);
+            chosen = languages->currentText();
+            pressKey(Qt::Key_Escape);
+        },
+        &ran);
+    QVERIFY(pressKey(Qt::Key_Space));
+    QVERIFY(ran);
+    QCOMPARE(chosen, QStringLiteral("Deutsch"));
+    QVERIFY(!m_window->findChild<DSettingsDia *>() || !m_window->findChild<DSettingsDia *>()->isVisible());
+    init();
+    QCOMPARE(describe(QApplication::focusWidget()), describe(gear));
+    QVERIFY(ringShownRound(gear));
+    QCOMPARE(named<QAbstractButton>(m_window, "pushButton_Device")->text(), QString::fromUtf8("GER\xC3\x84T"));
+
+    // Close: the window's close button by Tab and Space.
+    auto *close = named<QAbstractButton>(m_window, "pushButton_Close");
+    QVERIFY(tabTo(close));
+    QVERIFY(pressKey(Qt::Key_Space));
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(tst_KeyboardOnly)
+#include "emu_tst_keyboardOnly.moc"
