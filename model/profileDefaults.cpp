@@ -29,6 +29,15 @@ bool addCustomLightItems(xmlInterface *xml, const QByteArray &file, int keyCount
                                     QByteArray::number(customIndex).constData(), items);
 }
 
+// The first light item of each of the three zones, as a new profile has it.
+bool addZoneLights(xmlInterface *xml, const char *path, const char *key)
+{
+    bool written = true;
+    for (int zone = 0; zone < 3; ++zone)
+        written = xml->addLightItem(path, key, zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
+    return written;
+}
+
 } // namespace
 
 QString customLightDefaultFile(int keyCount)
@@ -52,9 +61,7 @@ bool addKeyboardLights(xmlInterface *xml, const QByteArray &file, const QString 
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
-    bool written = true;
-    for (int zone = 0; zone < 3; ++zone)
-        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
+    bool written = addZoneLights(xml, path, key.constData());
     if (model == QLatin1String("KBD74") || model == QLatin1String("KBD79")) {
         // Their side strip starts with Breath: the side's one item becomes
         // Breath (a new file and a new or reset profile alike).
@@ -93,9 +100,7 @@ bool addMouseSettings(xmlInterface *xml, const QByteArray &file, int profileInde
     const QByteArray key = QByteArray::number(profileIndex);
     const char *path = file.constData();
     xmlBatchScope batch(xml, path);
-    bool written = true;
-    for (int zone = 0; zone < 3; ++zone)
-        written = xml->addLightItem(path, key.constData(), zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0) && written;
+    bool written = addZoneLights(xml, path, key.constData());
     const int dpis[6][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
                             {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
     for (int i = 0; i < 6; ++i)

@@ -19,6 +19,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_profileSwitchMemory [switches=1000] [warm-up=100] [step=200] [size=2M]
 
 #include "bench/common/benchDevicePage.h"
+#include "bench/common/processStatus.h"
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "emu/hidEmulator.h"
@@ -33,23 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
-
-namespace {
-
-// A field of /proc/self/status in kB ("RssAnon").
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field) && line.size() > int(qstrlen(field)) && line.at(int(qstrlen(field))) == ':')
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -119,7 +103,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const long base = statusKb("RssAnon");
+    const long base = processStatusKb("RssAnon");
     std::printf("profile file %zu bytes, %d profiles; the emulator's record %s reports; after %d warm-up switches: "
                 "RssAnon %ld KiB\n",
                 size_t(size), shape.profiles, qgetenv("ZELVIK_HIDEMU_RECORD").constData(), warmUp, base);
@@ -129,10 +113,10 @@ int main(int argc, char **argv)
             return 1;
         }
         if (n % step == 0 || n == switches)
-            std::printf("after %5d switches: RssAnon %ld KiB (%+ld KiB)\n", n, statusKb("RssAnon"),
-                        statusKb("RssAnon") - base);
+            std::printf("after %5d switches: RssAnon %ld KiB (%+ld KiB)\n", n, processStatusKb("RssAnon"),
+                        processStatusKb("RssAnon") - base);
     }
-    const long end = statusKb("RssAnon");
+    const long end = processStatusKb("RssAnon");
     std::printf("growth over %d switches: %+ld KiB, %.2f KiB a switch\n", switches, end - base,
                 double(end - base) / switches);
     if (qEnvironmentVariableIsSet("BENCH_NO_TEARDOWN")) {

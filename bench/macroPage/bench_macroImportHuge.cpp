@@ -24,6 +24,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 
+#include "bench/common/processStatus.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,19 +38,6 @@
 #include <vector>
 
 namespace {
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field) && line.at(int(qstrlen(field))) == ':')
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // Lets the peak figure start again from the current size.
 void resetPeak()
@@ -181,7 +170,7 @@ int main(int argc, char **argv)
             questionSeam::setAnswer(QStringLiteral("Open macro file"), file);
             app.processEvents();
             resetPeak();
-            before.push_back(statusKb("VmRSS") / 1024.0);
+            before.push_back(processStatusKb("VmRSS") / 1024.0);
             QElapsedTimer t;
             t.start();
             stalls.start();
@@ -190,9 +179,9 @@ int main(int argc, char **argv)
                 app.processEvents(QEventLoop::WaitForMoreEvents);
             ms.push_back(t.nsecsElapsed() / 1e6);
             stall.push_back(stalls.stop());
-            peak.push_back(statusKb("VmHWM") / 1024.0);
+            peak.push_back(processStatusKb("VmHWM") / 1024.0);
             app.processEvents();
-            after.push_back(statusKb("VmRSS") / 1024.0);
+            after.push_back(processStatusKb("VmRSS") / 1024.0);
             notice = page.lastNoticeText();
             std::printf("%-8s round %d: %8.1f ms  longest stall %8.1f ms  RSS before %6.1f MB  peak %6.1f MB  "
                         "after %6.1f MB\n",

@@ -31,6 +31,16 @@ inline void show(DMainWidget **window)
     QTRY_VERIFY_WITH_TIMEOUT((*window)->devicesSettled(), 10000);
 }
 
+// A private home, one emulated device of the model plugged (its id in *id),
+// the window shown and settled; the caller checks QTest::currentTestFailed().
+inline void plugAndShow(const QString &home, const char *model, int *id, DMainWidget **window)
+{
+    usePrivateHome(home);
+    *id = hidemu::plug(model);
+    QVERIFY(*id > 0);
+    show(window);
+}
+
 inline void closeAndUnplug(DMainWidget *window)
 {
     delete window;

@@ -86,10 +86,7 @@ private:
 
 void tst_fullDataFolderMacro::initTestCase()
 {
-    testMainWindow::usePrivateHome(m_home.path());
-    m_kbd = hidemu::plug("KBD70");
-    QVERIFY(m_kbd > 0);
-    testMainWindow::show(&m_window);
+    testMainWindow::plugAndShow(m_home.path(), "KBD70", &m_kbd, &m_window);
     if (QTest::currentTestFailed())
         return;
     m_window->resize(1300, 960);

@@ -78,10 +78,7 @@ private:
 
 void tst_DeviceLights::initTestCase()
 {
-    testMainWindow::usePrivateHome(m_home.path());
-    m_kbd = hidemu::plug("KBD70");
-    QVERIFY(m_kbd > 0);
-    testMainWindow::show(&m_window);
+    testMainWindow::plugAndShow(m_home.path(), "KBD70", &m_kbd, &m_window);
     if (QTest::currentTestFailed())
         return;
     emit m_window->homePage()->sigHomePage(emuFixture::commandPath(m_kbd));
