@@ -13,15 +13,13 @@
 #include "platform/log/logCategories.h"
 #include "model/mouseButtonSteps.h"
 #include "model/mouseLightValues.h"
+#include "model/mouseProfileValues.h"
 
 #include <QCoreApplication>
 
-#include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int kDefaultRateIndex = 2;   // 500 Hz
 
 QString pageText(const char *text)
 {
@@ -115,23 +113,21 @@ bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QBy
     send(hidReport::dpiTable(level, dpis), "Write DPI");
 
     // The polling rate; an index the mouse has no rate for is 500 Hz.
-    int rate = xml->readFunctionFeature(path, key.constData(), 0);
-    if (rate < 0 || rate >= hidReport::pollingRateCount)
-        rate = kDefaultRateIndex;
-    send(hidReport::pollingRate(rate), "Mouse RateReturn");
+    send(hidReport::pollingRate(mouseProfileValues::pollingRate(xml, path, key.constData())), "Mouse RateReturn");
 
     // The zones, with whether the scroll wheel and the logo follow the ring.
-    const lightModeListInfo lists[3] = {link->getMouseAroundLightModeList(), link->getMouseScrollLightModeList(),
-                                        link->getMouseLogoLightModeList()};
-    const bool follows[3] = {false, xml->readLightLinkStatus(path, key.constData(), 1) == 1,
-                             xml->readLightLinkStatus(path, key.constData(), 2) == 1};
+    mouseLightValues::zoneMaxima maxima[3];
+    mouseProfileValues::zoneMaxima(link, maxima);
     int effects[3] = {0, 0, 0};
     for (int zone = 0; zone < 3; ++zone) {
-        const mouseLightValues::zoneMaxima maxima{lists[zone].speedMax, lists[zone].brightnessMax};
-        colorInfoData item;
-        if (!mouseLightValues::inUseSetting(xml, path, key.constData(), zone, maxima, &effects[zone], &item))
+        const mouseProfileValues::zoneLight light =
+            mouseProfileValues::zone(xml, path, key.constData(), zone, maxima[zone]);
+        effects[zone] = light.effect;
+        if (!light.inUse)
             continue;
-        send(hidReport::mouseZoneLight(zone, lightModeFieldsOf(item), follows[zone]), "Write Mouse Light");
+        send(hidReport::mouseZoneLight(zone, lightModeFieldsOf(light.item),
+                                       mouseProfileValues::followsRing(xml, path, key.constData(), zone)),
+             "Write Mouse Light");
     }
     // Its key reactions follow the zones' effects.
     link->setMouseLedType(effects[0]);
@@ -139,16 +135,7 @@ bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QBy
     link->setMouseLogoLedType(effects[2]);
 
     // The buttons last, each acknowledged.
-    QMap<int, keyFunctionInfo> bindings;
-    QStringList codes;
-    xml->readBoundKeyCodes(path, key.constData(), &codes);
-    for (const QString &code : qAsConst(codes)) {
-        auto info = std::make_unique<keyFunctionInfo>();
-        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-        xml->readKeyBinding(path, key.constData(), QByteArray::number(code.toInt()).constData(), info.get());
-        if (QByteArray(info->keyCode) != "-1")
-            bindings.insert(code.toInt(), *info);
-    }
+    const QMap<int, keyFunctionInfo> bindings = mouseProfileValues::bindings(xml, path, key.constData());
     const auto macroEvents = [xml, macroFile](int macro) {
         QList<macroEventInfo> events;
         if (!macroFile.isEmpty())

@@ -28,7 +28,7 @@ public:
     // the user) when a report could not be queued; the buttons'
     // acknowledgements are awaited afterwards and a failure there is told
     // through sigNotice.
-    bool send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
+    [[nodiscard]] bool send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
               QString *problem, ending end = buttonsLast);
     // The pause after a reset (0x14) before the mouse takes the next report.
     static constexpr int resetSettleMs = 200;

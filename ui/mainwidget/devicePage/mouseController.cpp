@@ -38,6 +38,7 @@
 #include "model/mouseButtonSteps.h"
 #include "model/mouseLightValues.h"
 #include "model/mouseProfileSend.h"
+#include "model/mouseProfileValues.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QButtonGroup>
@@ -47,27 +48,10 @@
 #include <QSignalBlocker>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
-// How long the reset waits to hear that its 0x14 was refused before it
-// calls the reset done.
-constexpr int kDefaultRateIndex = 2;   // 500 Hz
-
 const char *kMouseButtonLabel = "Mouse 0x47";
-
-// The speed and brightness maxima the mouse told for its three zones (none
-// while no mouse link is there).
-void mouseZoneMaxima(DDeviceKeyboardLink *link, mouseLightValues::zoneMaxima maxima[3])
-{
-    if (!link)
-        return;
-    const lightModeListInfo lists[3] = {link->getMouseAroundLightModeList(), link->getMouseScrollLightModeList(),
-                                        link->getMouseLogoLightModeList()};
-    for (int zone = 0; zone < 3; ++zone)
-        maxima[zone] = {lists[zone].speedMax, lists[zone].brightnessMax};
-}
 
 } // namespace
 
@@ -290,8 +274,8 @@ void mouseController::onSelectMouseLogoLightType(int selLedType)
 void mouseController::readMouseZoneLinks(const char *path, const char *key)
 {
     xmlInterface *xml = m_model->store();
-    m_isScrollLink = xml->readLightLinkStatus(path, key, 1) == 1;
-    m_isLogoLink = xml->readLightLinkStatus(path, key, 2) == 1;
+    m_isScrollLink = mouseProfileValues::followsRing(xml, path, key, 1);
+    m_isLogoLink = mouseProfileValues::followsRing(xml, path, key, 2);
     m_page->mouseLightEngine()->setScrollLink(m_isScrollLink);
     m_page->mouseLightEngine()->setLogoLink(m_isLogoLink);
 }
@@ -396,22 +380,17 @@ void mouseController::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *fun
     const QByteArray file = m_model->profileFilePath();
     QStringList codes;
     const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
+    QMap<int, keyFunctionInfo> bound;
     if (xml && !file.isEmpty())
-        xml->readBoundKeyCodes(file.constData(), key.constData(), &codes);
+        bound = mouseProfileValues::bindings(xml, file.constData(), key.constData(), &codes);
     // Every bound code is the page's, whether or not its binding reads.
     m_model->setBoundKeyCodes(codes);
     DMousePage *buttons = m_page->currentMousePage();
-    for (const QString &code : qAsConst(codes)) {
-        auto info = std::make_unique<keyFunctionInfo>();
-        qstrncpy(info->keyCode, "-1", sizeof(info->keyCode));
-        xml->readKeyBinding(file.constData(), key.constData(), QByteArray::number(code.toInt()).constData(),
-                            info.get());
-        if (QByteArray(info->keyCode) == "-1")
-            continue;
+    for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
         if (buttons)
-            buttons->setButtonAssignInfo(code.toInt(), *info);
+            buttons->setButtonAssignInfo(it.key(), it.value());
         if (functions)
-            functions->insert(code.toInt(), *info);
+            functions->insert(it.key(), it.value());
     }
 }
 
@@ -464,7 +443,7 @@ bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
     xmlInterface *xml = m_model->store();
     const QByteArray file = m_model->profileFilePath();
     mouseLightValues::zoneMaxima maxima[3];
-    mouseZoneMaxima(m_model->link(), maxima);
+    mouseProfileValues::zoneMaxima(m_model->link(), maxima);
     QStringList notes;
     bool writeFailed = false;
     const QByteArray key = QByteArray::number(profileIndex);
@@ -522,12 +501,12 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     // The rate: a stored index the slider cannot show is 500 Hz, never a rate
     // byte of 0; the slider is set quietly and the rate sent once.
-    int rate = xml->readFunctionFeature(path, key.constData(), 0);
-    if (rate < 0 || rate >= hidReport::pollingRateCount) {
+    int storedRate = 0;
+    const int rate = mouseProfileValues::pollingRate(xml, path, key.constData(), &storedRate);
+    if (rate != storedRate) {
         qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: polling rate index %2 is no rate, 500 Hz is used")
                     .arg(profileIndex)
-                    .arg(rate);
-        rate = kDefaultRateIndex;
+                    .arg(storedRate);
         m_page->showNotice(DDevicePage::tr("The polling rate of this profile was out of range: 500 Hz is used"));
     }
     {
@@ -545,18 +524,16 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
-    mouseZoneMaxima(m_model->link(), maxima);
+    mouseProfileValues::zoneMaxima(m_model->link(), maxima);
     ColorWheelTool *panel = m_lightPanel;
     for (int zone = 0; zone < 3; ++zone) {
-        colorInfoData item;
-        int ledType = m_model->mouseZoneLedType(zone);
-        const bool inUse = mouseLightValues::inUseSetting(xml, path, key.constData(), zone, maxima[zone], &ledType, &item);
-        m_model->setMouseZoneLedType(zone, ledType);
-        if (!inUse)
+        const mouseProfileValues::zoneLight light = mouseProfileValues::zone(xml, path, key.constData(), zone, maxima[zone]);
+        m_model->setMouseZoneLedType(zone, light.effect);
+        if (!light.inUse)
             continue;
-        panel->setColorInfoData(item);
+        panel->setColorInfoData(light.item);
         setMouseLightConfig(zone);
-        giveMouseEngineZone(zone, item);
+        giveMouseEngineZone(zone, light.item);
     }
     if (DDeviceKeyboardLink *link = m_model->link()) {
         link->setMouseLedType(m_model->mouseZoneLedType(0));
