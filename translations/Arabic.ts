@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>إضافة اللون الحالي</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>إضافة اللون الحالي كعينة مخصصة %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>الاتجاه لليمين</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>الاتجاه لليسار</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>الاتجاه لأسفل</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>الاتجاه لأعلى</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>أيقونة اللون الكامل</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>قيمة الأزرق</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>قيمة الأخضر</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>قيمة الأحمر</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>حدث الماوس للحدث المختار</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>حدث لوحة المفاتيح للحدث المختار</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>حدث الماوس للإدراج</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>حدث لوحة المفاتيح للإدراج</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3774,6 +3822,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>عينة %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>عينة مخصصة %1، %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>أحمر</translation>

@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Add the current colour</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Add the current colour as custom swatch %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Direction right</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Direction left</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Direction down</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Direction up</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Full color icon</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Mouse Event of the chosen event</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Keyboard Event of the chosen event</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Mouse Event to insert</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Keyboard Event to insert</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1 swatch</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Custom swatch %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Red</translation>

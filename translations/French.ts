@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Ajouter la couleur actuelle</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Ajouter la couleur actuelle comme nuance personnalisée %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Direction droite</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Direction gauche</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Direction bas</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Direction haut</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Icône couleur pleine</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valeur bleue</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valeur verte</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valeur rouge</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Souris de l'événement choisi</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Clavier de l'événement choisi</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Souris à insérer</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Clavier à insérer</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Nuance %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Nuance personnalisée %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Rouge</translation>

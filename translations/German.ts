@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Aktuelle Farbe hinzufügen</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Aktuelle Farbe als eigenes Farbfeld %1 hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Richtung nach rechts</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Richtung nach links</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Richtung nach unten</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Richtung nach oben</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Vollfarbe-Symbol</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blauwert</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Grünwert</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Rotwert</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Mausereignis des gewählten Ereignisses</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Tastaturereignis des gewählten Ereignisses</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Mausereignis zum Einfügen</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Tastaturereignis zum Einfügen</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Farbfeld %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Eigenes Farbfeld %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Rot</translation>

@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Aggiungi il colore attuale</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Aggiungi il colore attuale come campione personale %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Direzione destra</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Direzione sinistra</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Direzione giù</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Direzione su</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Icona colore pieno</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valore blu</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valore verde</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valore rosso</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Evento mouse dell'evento scelto</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Evento tastiera dell'evento scelto</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Evento mouse da inserire</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Evento tastiera da inserire</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Campione %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Campione personale %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Rosso</translation>

@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>現在の色を追加</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>現在の色をカスタム色見本 %1 として追加</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>方向：右</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>方向：左</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>方向：下</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>方向：上</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>フルカラーアイコン</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>選択したイベントのマウスイベント</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>選択したイベントのキーボードイベント</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>挿入するマウスイベント</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>挿入するキーボードイベント</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3764,6 +3812,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1の色見本</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>カスタム色見本 %1、%2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>赤</translation>

@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>현재 색 추가</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>현재 색을 사용자 견본 %1(으)로 추가</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>방향 오른쪽</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>방향 왼쪽</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>방향 아래</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>방향 위</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>풀 컬러 아이콘</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>선택한 이벤트의 마우스 이벤트</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>선택한 이벤트의 키보드 이벤트</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>삽입할 마우스 이벤트</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>삽입할 키보드 이벤트</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3764,6 +3812,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1 견본</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>사용자 견본 %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>빨강</translation>

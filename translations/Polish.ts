@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Dodaj bieżący kolor</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Dodaj bieżący kolor jako własną próbkę %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Kierunek w prawo</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Kierunek w lewo</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Kierunek w dół</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Kierunek w górę</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Ikona pełnego koloru</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Wartość niebieska</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Wartość zielona</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Wartość czerwona</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Mysz wybranego zdarzenia</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Klawiatura wybranego zdarzenia</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Mysz do wstawienia</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Klawiatura do wstawienia</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3768,6 +3816,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Próbka %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Własna próbka %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Czerwony</translation>

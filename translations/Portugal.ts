@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Adicionar a cor atual</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Adicionar a cor atual como amostra própria %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Direção para a direita</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Direção para a esquerda</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Direção para baixo</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Direção para cima</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Ícone de cor total</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor azul</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor verde</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor vermelho</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Rato do evento escolhido</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Teclado do evento escolhido</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Rato a inserir</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Teclado a inserir</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Amostra %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Amostra própria %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Vermelho</translation>

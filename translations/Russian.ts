@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Добавить текущий цвет</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Добавить текущий цвет как свой образец %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Направление вправо</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Направление влево</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Направление вниз</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Направление вверх</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Значок полного цвета</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Значение синего</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Значение зелёного</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Значение красного</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Мышь выбранного события</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Клавиатура выбранного события</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Мышь для вставки</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Клавиатура для вставки</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3768,6 +3816,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Образец %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Свой образец %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Красный</translation>

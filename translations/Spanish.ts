@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>Añadir el color actual</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>Añadir el color actual como muestra propia %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>Dirección derecha</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>Dirección izquierda</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>Dirección abajo</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>Dirección arriba</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>Icono de color completo</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor azul</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor verde</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor rojo</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>Ratón del evento elegido</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>Teclado del evento elegido</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>Ratón para insertar</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>Teclado para insertar</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3766,6 +3814,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>Muestra %1</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>Muestra propia %1, %2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>Rojo</translation>

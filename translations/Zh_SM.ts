@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>添加当前颜色</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>将当前颜色添加为自定义色块 %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>方向：右</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>方向：左</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>方向：下</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>方向：上</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>全彩图标</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色值</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色值</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>所选事件的鼠标事件</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>所选事件的键盘事件</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>要插入的鼠标事件</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>要插入的键盘事件</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3764,6 +3812,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1色块</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>自定义色块 %1，%2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>红色</translation>

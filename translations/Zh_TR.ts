@@ -4,12 +4,44 @@
 <context>
     <name>BasicColorArea</name>
     <message>
-        <source>Add the current colour</source>
-        <translation>新增目前的顏色</translation>
+        <source>Add the current colour as custom swatch %1</source>
+        <translation>將目前顏色新增為自訂色塊 %1</translation>
     </message>
 </context>
 <context>
     <name>ColorWheelTool</name>
+    <message>
+        <source>Direction right</source>
+        <translation>方向：右</translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation>方向：左</translation>
+    </message>
+    <message>
+        <source>Direction down</source>
+        <translation>方向：下</translation>
+    </message>
+    <message>
+        <source>Direction up</source>
+        <translation>方向：上</translation>
+    </message>
+    <message>
+        <source>Full color icon</source>
+        <translation>全彩圖示</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色值</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色值</translation>
+    </message>
     <message>
         <source>ColorWheelTool</source>
         <translation>ColorWheelTool</translation>
@@ -1846,6 +1878,22 @@
 </context>
 <context>
     <name>DMacroPage</name>
+    <message>
+        <source>Mouse Event of the chosen event</source>
+        <translation>所選事件的滑鼠事件</translation>
+    </message>
+    <message>
+        <source>Keyboard Event of the chosen event</source>
+        <translation>所選事件的鍵盤事件</translation>
+    </message>
+    <message>
+        <source>Mouse Event to insert</source>
+        <translation>要插入的滑鼠事件</translation>
+    </message>
+    <message>
+        <source>Keyboard Event to insert</source>
+        <translation>要插入的鍵盤事件</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3764,6 +3812,14 @@
 </context>
 <context>
     <name>swatchAccess</name>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1色塊</translation>
+    </message>
+    <message>
+        <source>Custom swatch %1, %2</source>
+        <translation>自訂色塊 %1，%2</translation>
+    </message>
     <message>
         <source>Red</source>
         <translation>紅色</translation>

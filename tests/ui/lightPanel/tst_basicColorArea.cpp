@@ -285,15 +285,15 @@ void tst_BasicColorArea::swatchesReadAsNamedButtons_data()
     QTest::addColumn<int>("preset");   // -1: the custom swatch of slot 2
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("red") << 0 << "Red" << QColor(255, 0, 0);
-    QTest::newRow("orange") << 1 << "Orange" << QColor(255, 128, 0);
-    QTest::newRow("purple") << 6 << "Purple" << QColor(128, 0, 255);
-    QTest::newRow("white") << 8 << "White" << QColor(255, 255, 255);
-    QTest::newRow("custom") << -1 << "#0A14FE" << QColor(10, 20, 254);
+    QTest::newRow("red") << 0 << "Red swatch" << QColor(255, 0, 0);
+    QTest::newRow("orange") << 1 << "Orange swatch" << QColor(255, 128, 0);
+    QTest::newRow("purple") << 6 << "Purple swatch" << QColor(128, 0, 255);
+    QTest::newRow("white") << 8 << "White swatch" << QColor(255, 255, 255);
+    QTest::newRow("custom") << -1 << "Custom swatch 3, #0A14FE" << QColor(10, 20, 254);
 }
 
-// What a screen reader finds: a button named after the colour whose press
-// picks it.
+// What a screen reader finds: a button named after the colour (and, for a
+// custom one, its place) whose press picks it.
 void tst_BasicColorArea::swatchesReadAsNamedButtons()
 {
     QFETCH(int, preset);

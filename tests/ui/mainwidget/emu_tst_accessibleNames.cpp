@@ -23,6 +23,9 @@
 #include "tests/common/testMainWindow.h"
 #include "ui/mainwidget/themedQuestion.h"
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
+#include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "core/xmlInterface.h"
 
 #include <QAccessible>
@@ -399,6 +402,12 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName_data()
     QTest::addColumn<QString>("where");
     QTest::newRow("home") << "home";
     QTest::newRow("keyboard, key chosen, remap page") << "keys";
+    // The light tab with an effect's panel open: swatches and colour fields,
+    // full colour, and the direction buttons beside the keyboard's arrow keys.
+    QTest::newRow("light tab, Striation") << "toolButton_Striation";
+    QTest::newRow("light tab, Neon") << "toolButton_Neon";
+    QTest::newRow("light tab, Breath") << "toolButton_Breath";
+    QTest::newRow("macro page") << "macros";
     QTest::newRow("settings") << "settings";
 }
 
@@ -418,6 +427,25 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName()
         QVERIFY(press(key(4)));
         QTRY_COMPARE(page()->selectKeyDec(), 4);
         QVERIFY(press(button("toolButton_RemapKey")));
+        shared = sharedNames(m_window);
+    } else if (where.startsWith(QLatin1String("toolButton_"))) {
+        QVERIFY(press(button("pushButton_Device")));
+        QVERIFY(press(button("pushButton_Led")));
+        QAbstractButton *effect = button(qPrintable(where));
+        QVERIFY(effect);
+        QTRY_VERIFY(effect->isVisible());
+        QVERIFY(press(effect));
+        auto *panel = page()->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        shared = sharedNames(m_window);
+        // The effect is left unsaved: the next page asks nothing.
+        QVERIFY(press(panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))));
+        QTRY_VERIFY(!page()->lightTab()->isLightChanged());
+        QVERIFY(press(button("pushButton_Custom")));
+    } else if (where == QLatin1String("macros")) {
+        QVERIFY(press(button("pushButton_Macro")));
+        QTRY_VERIFY(m_window->findChild<DMacroPage *>()->isVisible());
         shared = sharedNames(m_window);
     } else {
         QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {

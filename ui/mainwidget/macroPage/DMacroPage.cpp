@@ -642,6 +642,11 @@ void DMacroPage::updateOwnTexts()
     ui->pushButton_Import->setToolTip(tr("Import"));
     ui->pushButton_Add->setToolTip(tr("Add"));
     ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    // The event kinds to insert and those of the chosen event share their captions.
+    ui->radioButton_Key->setAccessibleName(tr("Keyboard Event to insert"));
+    ui->radioButton_Mouse->setAccessibleName(tr("Mouse Event to insert"));
+    ui->radioButton_KeyboardEvent->setAccessibleName(tr("Keyboard Event of the chosen event"));
+    ui->radioButton_MouseEvent->setAccessibleName(tr("Mouse Event of the chosen event"));
     ui->pushButton_MoveUp->setToolTip(tr("Up"));
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
     if (!m_currentMacroName.isEmpty() && m_xmlInterface

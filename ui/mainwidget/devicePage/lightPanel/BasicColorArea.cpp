@@ -40,7 +40,18 @@ void BasicColorItem::setColor(const QColor &colour)
     painter.drawRect(image.rect());
     painter.end();
     setPixmap(QPixmap::fromImage(image));
-    setAccessibleName(swatchName(colour));
+    updateName();
+}
+
+void BasicColorItem::setSlot(int slot)
+{
+    m_slot = slot;
+    updateName();
+}
+
+void BasicColorItem::updateName()
+{
+    setAccessibleName(swatchName(m_color, m_slot));
 }
 
 void BasicColorItem::mousePressEvent(QMouseEvent *event)
@@ -160,11 +171,19 @@ void BasicColorArea::buildCustomRow(int slotTotal)
         auto *button = new QPushButton(this);
         button->setFixedSize(12, 12);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(tr("Add the current colour"));
         connect(button, &QPushButton::clicked, this, handlers[s]);
         m_customRow->addWidget(button);
         m_addButtons << button;
     }
+    retranslate();
+}
+
+void BasicColorArea::retranslate()
+{
+    for (int s = 0; s < m_addButtons.size(); ++s)
+        m_addButtons.at(s)->setAccessibleName(tr("Add the current colour as custom swatch %1").arg(s + 1));
+    for (BasicColorItem *item : qAsConst(m_presetItems) + m_customItems)
+        item->updateName();
 }
 
 void BasicColorArea::setAreaType(int type)

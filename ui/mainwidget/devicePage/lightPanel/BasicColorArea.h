@@ -23,8 +23,10 @@ public:
     void setColor(const QColor &colour);
     QColor color() const { return m_color; }
     // Custom slot 0..8; -1 for a preset swatch.
-    void setSlot(int slot) { m_slot = slot; }
+    void setSlot(int slot);
     int slot() const { return m_slot; }
+    // Names the swatch for a screen reader in the language in use.
+    void updateName();
     // Picks the colour, as a left click does.
     void pick() { emit itemClickedSignal(m_color); }
 
@@ -90,6 +92,8 @@ public:
     BasicColorItem *customItem(int slot) const;
     QHBoxLayout *customRow() const { return m_customRow; }
     ArrowWidget *deletePopup() const;
+    // Names the swatches and add buttons in the language in use.
+    void retranslate();
 
 signals:
     void colorItemSelcSignal(const QColor &colour);

@@ -177,6 +177,7 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     ui->lineEdit_R->clearFocus();
     ui->lineEdit_G->clearFocus();
     ui->lineEdit_B->clearFocus();
+    nameControls();
 
     emit sigInitColorOver();
     qCDebug(lcUi) << "[ ColorWheelTool Init OVER ]";
@@ -1044,6 +1045,20 @@ void ColorWheelTool::retranslate()
     ui->retranslateUi(this);
     m_brightnessSlider->setTexts(tr("Brightness"), tr("Dark"), tr("Bright"));
     m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
+    nameControls();
+    ui->widget_BasicColor->retranslate();
+}
+
+void ColorWheelTool::nameControls()
+{
+    ui->lineEdit_R->setAccessibleName(tr("Red value"));
+    ui->lineEdit_G->setAccessibleName(tr("Green value"));
+    ui->lineEdit_B->setAccessibleName(tr("Blue value"));
+    ui->pushButton->setAccessibleName(tr("Full color icon"));
+    ui->pushButton_Up->setAccessibleName(tr("Direction up"));
+    ui->pushButton_Down->setAccessibleName(tr("Direction down"));
+    ui->pushButton_Left->setAccessibleName(tr("Direction left"));
+    ui->pushButton_Right->setAccessibleName(tr("Direction right"));
 }
 
 void ColorWheelTool::applyThemeStyle()

@@ -151,6 +151,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Gives the controls that share a caption or an arrow's name elsewhere on
+    // the page names of their own for a screen reader.
+    void nameControls();
     // Groups the live changes of one user action into one profile write: the
     // signals go out as each change happens, the item is written once, with the
     // last record, when the outermost group ends.

@@ -40,7 +40,7 @@ QAccessibleInterface *swatchFactory(const QString &, QObject *object)
 
 } // namespace
 
-QString swatchName(const QColor &colour)
+QString swatchName(const QColor &colour, int slot)
 {
     struct named
     {
@@ -60,10 +60,13 @@ QString swatchName(const QColor &colour)
         {qRgb(255, 255, 255), QT_TRANSLATE_NOOP("swatchAccess", "White")},
     };
     const QRgb rgb = colour.rgb() | 0xff000000u;
+    QString name = QColor(rgb).name().toUpper();
     for (const named &n : names)
         if (n.rgb == rgb)
-            return QCoreApplication::translate("swatchAccess", n.name);
-    return QColor(rgb).name().toUpper();
+            name = QCoreApplication::translate("swatchAccess", n.name);
+    if (slot >= 0)
+        return QCoreApplication::translate("swatchAccess", "Custom swatch %1, %2").arg(slot + 1).arg(name);
+    return QCoreApplication::translate("swatchAccess", "%1 swatch").arg(name);
 }
 
 void makeSwatchesReachable()
