@@ -1,6 +1,7 @@
 #include "core/DDataManager.h"
 #include "core/themeColorText.h"
 #include "tests/common/textContrast.h"
+#include "tests/common/themeFileText.h"
 
 #include <QtTest>
 
@@ -128,22 +129,16 @@ void tst_ThemeColors::unreadableColoursTakeTheBuiltInOnes()
     m_data->setTheme(index);
     const themeColorData builtIn = m_data->getThemeColor();
 
-    QFile source(DDataManager::themeFilePath(index, false));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
     const QString kept = QStringLiteral("AllThemeColor");
-    for (QString &l : lines) {
-        if (l.startsWith(kept + QLatin1Char(' ')))
-            l = kept + QStringLiteral(" = 1.2.3");
-        else if (l.startsWith(key + QLatin1Char(' ')))
-            l = line;
-    }
+    QHash<QString, QString> replaced{ { kept, kept + QStringLiteral(" = 1.2.3") } };
+    if (key != QLatin1String("*"))
+        replaced.insert(key, line);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("OtherThemeConfig.ini"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     if (key != QLatin1String("*"))
-        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+        file.write(themeFileText::edited(index, replaced));
     file.close();
 
     m_data->setThemeFile(index, path);
