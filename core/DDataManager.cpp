@@ -1,5 +1,6 @@
 #include "core/DDataManager.h"
 #include "core/themePictures.h"
+#include "core/themeFallback.h"
 
 #include "core/LogCollectClass.h"
 #include "core/appLog.h"
@@ -215,8 +216,12 @@ bool DDataManager::loadThemeFile(const QString &path, themeColorData *out)
 
 void DDataManager::setTheme(int index)
 {
+    setThemeFile(index, themeFilePath(index, m_userConfig));
+}
+
+void DDataManager::setThemeFile(int index, const QString &path)
+{
     m_themeIndex = index;
-    const QString path = themeFilePath(index, m_userConfig);
     themeColorData colours;
     int pictures = index;
     if (!loadThemeFile(path, &colours)) {
@@ -226,6 +231,20 @@ void DDataManager::setTheme(int index)
         loadThemeFile(themeFilePath(0, false), &colours);
         pictures = 0;
     }
+    // A colour the file lacks or cannot give is the built-in theme's, else the
+    // Black theme's: an empty text would be drawn black on a dark window.
+    QStringList filled;
+    QStringList fallbacks{ themeFilePath(pictures, false), themeFilePath(0, false) };
+    fallbacks.removeDuplicates();
+    for (const QString &fallbackPath : qAsConst(fallbacks)) {
+        themeColorData fallback;
+        if (fallbackPath != path && loadThemeFile(fallbackPath, &fallback))
+            filled << themeFallback::fill(&colours, fallback);
+    }
+    if (!filled.isEmpty())
+        writeLog(lcCore(), QStringLiteral("Theme %1 (%2) has no readable value for %3; using the built-in ones")
+                               .arg(index)
+                               .arg(path, filled.join(QStringLiteral(", "))));
     themePictures::use(pictures);
     m_themeColor = colours;
     m_boldFont = QFont(m_themeColor.TextFont, 10, 75, false);

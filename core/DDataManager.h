@@ -60,6 +60,10 @@ public:
     // Loads theme index (0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; others Black)
     // and rebuilds the theme fonts.
     void setTheme(int index);
+    // Loads theme index from the file at path (tests: a theme file of their
+    // own); a colour or font the file lacks or cannot give is the built-in
+    // theme's, else the Black theme's, and the keys are logged.
+    void setThemeFile(int index, const QString &path);
     // The theme in use (the last setTheme's index; at start the stored one,
     // or Dark when the stored one could not be used).
     int themeIndex() const { return m_themeIndex; }

@@ -18,6 +18,7 @@
 #include "tests/common/mainWindowWalk.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/common/textContrast.h"
+#include "tests/common/themeFileText.h"
 #include "ui/mainwidget/CbNotice.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -35,6 +36,8 @@ private slots:
     void everyIconInEveryTheme();
     void focusMarkInEveryTheme_data();
     void focusMarkInEveryTheme();
+    void themeFileLackingColours_data();
+    void themeFileLackingColours();
     void measuredEnough();
 
 private:
@@ -292,6 +295,46 @@ void tst_TextContrast::focusMarkInEveryTheme()
     if (!faint.isEmpty())
         qWarning().noquote() << faint.join(QLatin1Char('\n'));
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+}
+
+void tst_TextContrast::themeFileLackingColours_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QByteArray>("file");
+    const QString text = QStringLiteral("TextDefaultColor");
+    QTest::newRow("Other, text colour missing") << 4 << themeFileText::edited(4, {{text, QString()}});
+    QTest::newRow("Other, text colour \"r,g\"")
+        << 4 << themeFileText::edited(4, {{text, QStringLiteral("TextDefaultColor = 205.205")}});
+    QTest::newRow("Other, empty file") << 4 << QByteArray();
+    QTest::newRow("Light, empty values")
+        << 1 << themeFileText::edited(1, {{text, QStringLiteral("TextDefaultColor =")},
+                                          {QStringLiteral("SettingsBgColor"), QStringLiteral("SettingsBgColor =")}});
+}
+
+// A theme file that lacks colours, or gives some that cannot be read, still
+// leaves the home page and the settings readable.
+void tst_TextContrast::themeFileLackingColours()
+{
+    QFETCH(int, theme);
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ThemeConfig.ini"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(file), qint64(file.size()));
+    out.close();
+    DDataManager::getInstance()->setThemeFile(theme, path);
+    m_window->onChangAppTheme(theme);
+    m_seen.clear();
+    QList<textContrast::offender> all;
+    collect(QStringLiteral("home"), m_window, &all);
+    auto *settings = new DSettingsDia(m_window);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    collect(QStringLiteral("settings"), settings, &all);
+    delete settings;
+    setTheme(0);
+    QVERIFY2(all.isEmpty(), qPrintable(textContrast::report(all)));
 }
 
 // How much was looked at (a check that looks at nothing passes too).
