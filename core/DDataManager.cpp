@@ -1,4 +1,6 @@
 #include "core/DDataManager.h"
+
+#include "core/defaultConfig.h"
 #include "core/themePictures.h"
 #include "core/themeFallback.h"
 
@@ -98,11 +100,10 @@ DDataManager::DDataManager()
         static_cast<void>(prefs.setBackgroundImages(false));
     }
 
-    QSettings defaults(defaultIniPath(), QSettings::IniFormat);
-    if (!QFileInfo::exists(defaultIniPath()) || defaults.status() != QSettings::NoError)
-        writeLog(lcCore(),
-                 QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaultIniPath()));
-    m_userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+    const defaultConfig defaults;
+    if (!defaults.readable())
+        writeLog(lcCore(), QStringLiteral("Default settings %1 unreadable; using built-in defaults").arg(defaults.path()));
+    m_userConfig = defaults.userConfig();
 
     // A theme index the program cannot use is replaced, stored and told.
     const startupPreferences::choice theme = startupPreferences::theme(themeIndex, m_userConfig);
@@ -121,14 +122,14 @@ DDataManager::DDataManager()
     setTheme(themeIndex);
     m_fixedFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
-    const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    const QString version = defaults.version();
     const std::optional<QString> oldVersion = prefs.lastVersion();
     m_versionChanged = oldVersion.value_or(QString()) != version;
     if (m_versionChanged)
         static_cast<void>(prefs.setLastVersion(version));
 
-    m_synchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
-    m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+    m_synchronize = defaults.lightSynchronize();
+    m_appIndexNum = defaults.appIndexNum();
 
     // Files made before (by an older version, or by Qt's own save of the
     // preferences) lose their group and other permissions; later saves keep

@@ -84,7 +84,6 @@ public:
     int getCurrentAppIndexNum() const { return m_appIndexNum; }
     void setCurrentAppIndexNum(int number) { m_appIndexNum = number; }
 
-    static QString defaultIniPath() { return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini"); }
     static QString themeFilePath(int index, bool userConfig);
 
 private:

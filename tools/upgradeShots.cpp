@@ -5,6 +5,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/upgradeShots <folder>
 
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
 #include "core/appPreferences.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,8 +75,7 @@ int main(int argc, char **argv)
     {
         const QString config = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
         QDir().mkpath(config);
-        QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
-        if (!appPreferences(config).setLastVersion(defaults.value(QStringLiteral("AppVersion/Version")).toString())) {
+        if (!appPreferences(config).setLastVersion(defaultConfig().version())) {
             std::fprintf(stderr, "cannot write the preferences in %s\n", qPrintable(config));
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui_DHomePage.h"
 
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/DHomeDeviceListWidget.h"
@@ -9,7 +10,6 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QUrl>
 
 DHomePage::DHomePage(QWidget *parent)
@@ -33,7 +33,7 @@ DHomePage::DHomePage(QWidget *parent)
     connect(ui->label_CompanyLink_EN, &QLabel::linkActivated, this, &DHomePage::onLickActivited_EN,
             Qt::DirectConnection);
 
-    readLinks(DDataManager::defaultIniPath());
+    readLinks(defaultConfig::shippedPath());
     focusRing::attachToAll(this);
 }
 
@@ -44,24 +44,20 @@ DHomePage::~DHomePage()
 
 void DHomePage::readLinks(const QString &iniPath)
 {
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    if (ini.contains(QStringLiteral("Web/WebUrl")))
-        m_webLink = ini.value(QStringLiteral("Web/WebUrl")).toString();
-    if (ini.contains(QStringLiteral("Jd/JdUrl")))
-        m_jdLink = ini.value(QStringLiteral("Jd/JdUrl")).toString();
-    if (ini.contains(QStringLiteral("TaoBao/TaoBaoUrl")))
-        m_taoBaoLink = ini.value(QStringLiteral("TaoBao/TaoBaoUrl")).toString();
+    const defaultConfig defaults(iniPath);
+    m_webLink = defaults.webUrl();
+    m_jdLink = defaults.jdUrl();
+    m_taoBaoLink = defaults.taoBaoUrl();
 
-    ui->frame_Link->setVisible(ini.value(QStringLiteral("HomeLinkFrame/showStatus"), false).toBool());
+    ui->frame_Link->setVisible(defaults.showHomeLinks());
 
     // The company link line leads to the page the ini names; with no page
     // named there is nothing to show, and the line is hidden.
-    m_companyLink = ini.value(QStringLiteral("MainPageCompanyLink/ComLink")).toString().trimmed();
-    m_companyLinkEn = ini.value(QStringLiteral("MainPageCompanyLinkEN/ComLink")).toString().trimmed();
+    m_companyLink = defaults.mainPageCompanyLink();
+    m_companyLinkEn = defaults.mainPageCompanyLinkEn();
     if (m_companyLinkEn.isEmpty())
         m_companyLinkEn = m_companyLink;
-    if (ini.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool() && !m_companyLink.isEmpty()) {
+    if (defaults.showMainPageCompanyLink() && !m_companyLink.isEmpty()) {
         setCompanyLinkTexts();
         ui->label_CompanyLink->setAlignment(Qt::AlignCenter);
         ui->label_CompanyLink_EN->setAlignment(Qt::AlignCenter);

@@ -72,9 +72,9 @@ private:
     QList<hidStructInfo> m_deviceList;
     DHomeDeviceListWidget *m_listWidget = nullptr;
     QPointer<ArrowWidget> m_qrPopup;
-    QString m_webLink = QStringLiteral("https://www.example.com/");
-    QString m_jdLink = QStringLiteral("https://shop.example.net/");
-    QString m_taoBaoLink = QStringLiteral("https://store.example.net/");
+    QString m_webLink;
+    QString m_jdLink;
+    QString m_taoBaoLink;
     QString m_companyLink;     // empty: no page configured, the line is hidden
     QString m_companyLinkEn;
 };

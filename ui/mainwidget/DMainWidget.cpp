@@ -4,6 +4,7 @@
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_DMainWidget.h"
 
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
@@ -56,8 +57,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSettings>
-#include <QTextCodec>
 #include <QTimer>
 
 #include <cstdio>
@@ -81,11 +80,6 @@ void (*g_exitFunction)(int) = exitNow;
 QString nowText()
 {
     return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
-}
-
-QString defaultIni()
-{
-    return QStringLiteral(":/images/configDir/ZelvikDefaultConfig.ini");
 }
 
 // A picture shipped beside the program. A missing one is logged; its frame
@@ -162,10 +156,9 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     ui->pushButton_Linkage->hide();
 
-    QSettings defaults(defaultIni(), QSettings::IniFormat);
-    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-    m_companyName = defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
+    const defaultConfig defaults;
+    data->setUseLocalFont(defaults.useLocalFont());
+    m_companyName = defaults.companyName();
 
     setWindowTitle(m_companyName);
     QFont nameFont = data->getFont(0);
@@ -1044,9 +1037,7 @@ void DMainWidget::applyTheme(int index)
     DDataManager *data = DDataManager::getInstance();
     const themeColorData theme = data->getThemeColor();
 
-    QSettings defaults(defaultIni(), QSettings::IniFormat);
-    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    data->setUseLocalFont(defaultConfig().useLocalFont());
 
     QFont nameFont = data->getFont(0);
     nameFont.setPointSize(16);

@@ -7,6 +7,7 @@
 #include "ui_DSettingsDia.h"
 
 #include "ui/mainwidget/CbNotice.h"
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "core/themeColorText.h"
 #include "platform/log/logCategories.h"
@@ -23,9 +24,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QSignalBlocker>
-#include <QTextCodec>
 #include <QTimer>
 #include <QUrl>
 
@@ -516,27 +515,20 @@ void DSettingsDia::showFirmwareInfo()
 
 void DSettingsDia::loadAboutInfo()
 {
-    readAboutInfo(DDataManager::defaultIniPath());
+    readAboutInfo(defaultConfig::shippedPath());
 }
 
 void DSettingsDia::readAboutInfo(const QString &iniPath)
 {
-    QSettings defaults(iniPath, QSettings::IniFormat);
-    defaults.setIniCodec(QTextCodec::codecForName("UTF_8"));
-    auto text = [&defaults](const QString &key, const QString &fallback) {
-        return defaults.contains(key) ? defaults.value(key).toString() : fallback;
-    };
-    ui->label_AppVersion->setText(text(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
-    m_companyName = text(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
+    const defaultConfig defaults(iniPath);
+    ui->label_AppVersion->setText(defaults.version());
+    m_companyName = defaults.companyName();
     ui->label_AppName->setText(m_companyName);
-    QString copyright = text(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"));
-    copyright.replace(QLatin1Char('*'), QLatin1Char(','));
-    ui->label_Copyright->setText(copyright);
+    ui->label_Copyright->setText(defaults.copyright());
     // The link leads to the page the ini names; with no page named there is
     // nothing to show, and it is hidden.
-    m_companyLink = text(QStringLiteral("CompanyLink/ComLink"), QString()).trimmed();
-    const bool showLink = defaults.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool()
-                          && !m_companyLink.isEmpty();
+    m_companyLink = defaults.companyLink();
+    const bool showLink = defaults.showCompanyLink() && !m_companyLink.isEmpty();
     ui->label_Link->setVisible(showLink);
     updateLinkLabel();
 }

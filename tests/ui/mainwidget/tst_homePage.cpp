@@ -2,6 +2,7 @@
 // cards are laid out and filled, clicks on cards and links, the QR pop-ups,
 // and theme changes.
 
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
 #include "ui/mainwidget/ArrowWidget.h"
@@ -445,7 +446,7 @@ void tst_HomePage::linksOpenTheStoredAddresses()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("defaults.ini"));
     {
-        QSettings shipped(DDataManager::defaultIniPath(), QSettings::IniFormat);
+        QSettings shipped(defaultConfig::shippedPath(), QSettings::IniFormat);
         QSettings ini(path, QSettings::IniFormat);
         for (const QString &key : shipped.allKeys())
             ini.setValue(key, shipped.value(key));

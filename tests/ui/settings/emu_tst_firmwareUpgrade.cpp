@@ -7,6 +7,7 @@
 // image swapped under the dialog, a report that cannot be sent, a quit.
 // The bounds are shortened (DMainWidget::setFirmwareTimeouts).
 
+#include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -139,7 +140,7 @@ void tst_firmwareUpgrade::initTestCase()
     {
         const QString config = AppPaths::appDataPath() + QStringLiteral("/UserConfig");
         QDir().mkpath(config);
-        QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
+        QSettings defaults(defaultConfig::shippedPath(), QSettings::IniFormat);
         QSettings prefs(config + QStringLiteral("/ZelvikConfig.ini"), QSettings::IniFormat);
         prefs.setValue(QStringLiteral("oldVersion/VersionInfo"), defaults.value(QStringLiteral("AppVersion/Version")));
     }
