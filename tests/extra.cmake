@@ -224,6 +224,12 @@ if(Python3_FOUND)
     add_test(NAME translations_complete
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_translations.py
                      ${CMAKE_SOURCE_DIR}/translations)
+    # tools/update-translations.sh, run on copies of them, keeps every
+    # translated message (lupdate: qttools5-dev-tools; 77 without it).
+    add_test(NAME translations_refresh_keeps
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_refresh_keeps.py
+                     ${CMAKE_SOURCE_DIR})
+    set_tests_properties(translations_refresh_keeps PROPERTIES SKIP_RETURN_CODE 77 LABELS installed-environment)
 endif()
 
 # ---- documentation -----------------------------------------------------------------
