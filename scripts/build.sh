@@ -6,9 +6,10 @@
 # DEBUG_INFO=lines keeps only the line tables of the debug information (-g1:
 # backtraces and debuggers still name functions, files and lines, not local
 # variables) for a quicker clean build, as CI builds; DEBUG_INFO=full goes
-# back to the whole of it, the default. A new build folder is made for Ninja
-# when it is installed (quicker than make over a thousand steps); an existing
-# one keeps the generator it was made for.
+# back to the whole of it, the default. ZELVIK_UNITY_LAYERS=ON compiles the
+# layer libraries' files in batches (a quicker clean build, as CI builds). A
+# new build folder is made for Ninja when it is installed (quicker than make
+# over a thousand steps); an existing one keeps the generator it was made for.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -37,7 +38,11 @@ if [ ! -f "$build/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] && command 
         case "$arg" in -G*) generator=() ;; esac
     done
 fi
-cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "${debug[@]}" "$@" >/dev/null
+unity=()
+if [ -n "${ZELVIK_UNITY_LAYERS:-}" ]; then
+    unity=(-DZELVIK_UNITY_LAYERS="$ZELVIK_UNITY_LAYERS")
+fi
+cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "${debug[@]}" "${unity[@]}" "$@" >/dev/null
 targets=()
 if [ -n "${TARGET:-}" ]; then
     read -r -a names <<<"$TARGET"
