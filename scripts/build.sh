@@ -6,7 +6,10 @@
 # DEBUG_INFO=lines keeps only the line tables of the debug information (-g1:
 # backtraces and debuggers still name functions, files and lines, not local
 # variables) for a quicker clean build, as CI builds; DEBUG_INFO=full goes
-# back to the whole of it, the default.
+# back to the whole of it, the default. ZELVIK_UNITY_LAYERS=ON compiles the
+# layer libraries' files in batches (a quicker clean build, as CI builds). A
+# new build folder is made for Ninja when it is installed (quicker than make
+# over a thousand steps); an existing one keeps the generator it was made for.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -14,6 +17,9 @@ jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    # The precompiled Qt headers (cmake/precompiledHeaders.cmake) are cached
+    # only with these.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 debug=()
 case "${DEBUG_INFO:-}" in
@@ -25,7 +31,18 @@ full) debug=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DCMAKE_C_FLAGS_
     exit 2
     ;;
 esac
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "${debug[@]}" "$@" >/dev/null
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+    for arg in "$@"; do
+        case "$arg" in -G*) generator=() ;; esac
+    done
+fi
+unity=()
+if [ -n "${ZELVIK_UNITY_LAYERS:-}" ]; then
+    unity=(-DZELVIK_UNITY_LAYERS="$ZELVIK_UNITY_LAYERS")
+fi
+cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "${debug[@]}" "${unity[@]}" "$@" >/dev/null
 targets=()
 if [ -n "${TARGET:-}" ]; then
     read -r -a names <<<"$TARGET"

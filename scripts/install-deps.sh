@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build pkg-config
     qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5x11extras5-dev libxcb1-dev
     libhidapi-dev libcjson-dev libtinyxml-dev
     libudev-dev libpulse-dev libfftw3-dev pulseaudio

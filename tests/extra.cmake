@@ -8,6 +8,7 @@ function(app_add_emu_test src)
     app_test_layer(${src} layer)
     target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE ${layer} Qt5::Test zelvik-hidemu)
+    zelvik_test_qt_headers(${name} ${layer})
     target_compile_definitions(${name} PRIVATE
         APP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" APP_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_dependencies(${name} zelvik-hidemu-ctl)
@@ -100,6 +101,7 @@ foreach(t IN LISTS APP_LIGHTENG_TESTS)
     add_executable(${name} ${t})
     target_compile_options(${name} PRIVATE ${APP_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE lightengine Qt5::Test)
+    zelvik_test_qt_headers(${name} lightengine)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
@@ -224,6 +226,12 @@ if(Python3_FOUND)
     add_test(NAME translations_complete
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_translations.py
                      ${CMAKE_SOURCE_DIR}/translations)
+    # tools/update-translations.sh, run on copies of them, keeps every
+    # translated message (lupdate: qttools5-dev-tools; 77 without it).
+    add_test(NAME translations_refresh_keeps
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/check_refresh_keeps.py
+                     ${CMAKE_SOURCE_DIR})
+    set_tests_properties(translations_refresh_keeps PROPERTIES SKIP_RETURN_CODE 77 LABELS installed-environment)
 endif()
 
 # ---- documentation -----------------------------------------------------------------

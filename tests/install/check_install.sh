@@ -22,11 +22,22 @@ prefix="$work/opt/zelvik prefix"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+# Installs as "cmake --install" does, through a copy of the build's install
+# script that writes its list of installed files (install_manifest.txt) into
+# this test's own folder: the build tree is left as it was, and two runs of
+# the suite on one tree do not write the same file.
+manifest="$build/install_manifest.txt"
+manifest_before="$(stat -c '%z %s' "$manifest" 2>/dev/null || echo absent)"
+sed 's|^file(WRITE ".*/${CMAKE_INSTALL_MANIFEST}"$|file(WRITE "'"$work"'/${CMAKE_INSTALL_MANIFEST}"|' \
+    "$build/cmake_install.cmake" >"$work/cmake_install.cmake"
+if ! cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$work/cmake_install.cmake" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     echo "FAIL: cmake --install"
     exit 1
 fi
+[ -s "$work/install_manifest.txt" ] || fail "no list of installed files in the test's folder"
+[ "$(stat -c '%z %s' "$manifest" 2>/dev/null || echo absent)" = "$manifest_before" ] \
+    || fail "installing wrote $manifest in the build tree"
 
 # Every file in its standard place.
 expect=(
