@@ -40,6 +40,8 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
@@ -650,7 +652,7 @@ void tst_FullDataFolderDevice::buildRows()
     auto configs = std::make_shared<QMap<QString, int>>();
     const auto onboardAsStored = [this, configs] {
         QCOMPARE(page()->onboard()->onboardProfileMap(), *configs);
-        QCOMPARE(ui()->comboBox_OnboardProfile->count(), configs->size());
+        QCOMPARE(areaForm<onboardArea>(page())->comboBox_OnboardProfile->count(), configs->size());
         QCOMPARE(onboardLabel(4), QStringLiteral("B"));
         QVERIFY(!page()->onboard()->isOnboardJobRunning());
     };
@@ -674,7 +676,7 @@ void tst_FullDataFolderDevice::buildRows()
     onboardRow(QStringLiteral("rename config"),
                [this] {
                    page()->onboard()->onProfileModifyName();
-                   ui()->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Mine"));
+                   areaForm<onboardArea>(page())->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Mine"));
                    page()->onboard()->on_pushButton_OnboardSave_clicked();
                },
                QStringLiteral("Modify config name failed"));
@@ -727,7 +729,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.told = QStringLiteral("Delete config failed");
         r.stored = [this, configs] {
             QCOMPARE(page()->onboard()->onboardProfileMap(), *configs);
-            QCOMPARE(ui()->comboBox_OnboardProfile->count(), 2);
+            QCOMPARE(areaForm<onboardArea>(page())->comboBox_OnboardProfile->count(), 2);
         };
         r.restore = [this] {
             page()->onboard()->onProfileDelete();

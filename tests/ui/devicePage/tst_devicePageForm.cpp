@@ -13,6 +13,8 @@
 #include "core/appPaths.h"
 #include "core/deviceFolderName.h"
 #include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_lightArea.h"
@@ -228,17 +230,17 @@ void tst_DevicePageForm::startState()
     QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_MoreOperate->isHidden());
     QVERIFY(ui->pushButton_PerformanceChang->isHidden());
     QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
-    QVERIFY(ui->stackedWidget_Onboard->isHidden());
-    QVERIFY(ui->frame_OnboardProfile->isHidden());
-    QVERIFY(ui->frame_OnboardDownload->isHidden());
-    QVERIFY(ui->pushButton_FN->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->stackedWidget_Onboard->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_OnboardProfile->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_OnboardDownload->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_FN->isHidden());
     QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_Test->isHidden());
-    QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
     QVERIFY(!ui->checkBox_LightSynchronize->isChecked());
     QVERIFY(ui->pushButton_Custom->isChecked());
     QVERIFY(areaForm<lightArea>(m_page)->pushButton_KeyboardLed->isChecked());
-    QVERIFY(ui->pushButton_AppMode->isChecked());
-    QVERIFY(ui->pushButton_Default->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_AppMode->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_Default->isChecked());
     QVERIFY(ui->pushButton_Performance->isChecked());
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(m_page)->page_Default);
     QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
@@ -385,12 +387,12 @@ void tst_DevicePageForm::themes()
         {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
         {areaForm<lightArea>(m_page)->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
         {ui->frame_7, QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
-        {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
-        {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
-        {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
+        {areaForm<onboardArea>(m_page)->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
+        {areaForm<onboardArea>(m_page)->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
+        {areaForm<onboardArea>(m_page)->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
         {areaForm<profileArea>(m_page)->frame_26, QStringLiteral("border-radius:8px;")},
         {ui->lightOperateFrame, QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
-        {ui->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
+        {areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
     };
     for (const auto &c : contains)
         QVERIFY2(c.first->styleSheet().contains(c.second), qPrintable(c.first->objectName()));
@@ -420,13 +422,13 @@ void tst_DevicePageForm::noticePointAndMargins()
     QCoreApplication::processEvents();
     int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
     QVERIFY(left > 0);
-    QCOMPARE(ui->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
-    QCOMPARE(ui->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
     m_page->resize(900, 790);
     QCoreApplication::processEvents();
     QVERIFY(ui->stackedWidget_KeyboardArea->width() < 760);
-    QVERIFY(ui->horizontalLayout_32->contentsMargins().left() != left);
-    QCOMPARE(ui->horizontalLayout_35->contentsMargins().right(), 36);
+    QVERIFY(areaForm<onboardArea>(m_page)->horizontalLayout_32->contentsMargins().left() != left);
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_35->contentsMargins().right(), 36);
 }
 
 void tst_DevicePageForm::withoutDeviceNothingOpens()
@@ -457,7 +459,7 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
 
     // The help pop-up is made once and reused.
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &enter);
     QWidget *popup = m_page->onboardExplainPopup();
     QVERIFY(popup && popup->isVisible());
     // As wide as always, as tall as the help's texts need, the help inside
@@ -468,11 +470,11 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     QVERIFY(popup->height() >= 510);
     QCOMPARE(popup->size(), help->size() + QSize(30, 40));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &leave);
     QVERIFY(!popup->isVisible());
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &enter);
     QCOMPARE(m_page->onboardExplainPopup(), popup);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &leave);
 }
 
 namespace {

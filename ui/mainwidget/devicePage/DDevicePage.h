@@ -155,6 +155,10 @@ public:
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
+    // The tool tab of this id checked and its page shown as a click on it shows it.
+    void chooseToolTab(int id);
+    // The device view shows the on-board editor, or the device's picture.
+    void showOnboardView(bool onboard);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
     bool isLightSynchronizeChecked() const;

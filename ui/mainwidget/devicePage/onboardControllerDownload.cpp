@@ -8,7 +8,7 @@
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
 #include "core/DDataManager.h"
