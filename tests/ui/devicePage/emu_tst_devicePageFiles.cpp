@@ -11,7 +11,6 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "emu/hidEmulator.h"
-#include "ui_DDevicePage.h"
 #include "ui_onboardArea.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
@@ -326,7 +325,6 @@ void tst_DevicePageFiles::modeSwitchByModel()
     data->setCurrentAppIndexNum(appIndex);
     showDevice(model, 98);
     QVERIFY(m_page->shownModel()->hidInterface());
-    Ui::DDevicePage *ui = m_page->form();
     for (bool shownBefore : {true, false}) {
         for (QWidget *w : {static_cast<QWidget *>(areaForm<onboardArea>(m_page)->toolButton_RestoreFactorySettings),
                            static_cast<QWidget *>(areaForm<onboardArea>(m_page)->pushButton_AppMode),

@@ -13,7 +13,6 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
-#include "ui_DDevicePage.h"
 #include "ui_onboardArea.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
@@ -257,7 +256,6 @@ static QByteArray fileBytes(const QByteArray &path)
 void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
 {
     showDevice(QStringLiteral("KBD70"));
-    Ui::DDevicePage *ui = m_page->form();
     QVERIFY(!areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden());
     hidemu::clearReceived(m_id);
     enterOnboard();
@@ -276,7 +274,7 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     // No toast during the first set-up.
     QVERIFY(m_page->lastNoticeText().isEmpty());
     QVERIFY(!areaForm<onboardArea>(m_page)->frame_OnboardDownload->isHidden());
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<onboardArea>(m_page, "page_Onboard"));
 
     // The keyboard hears of it with the next handshake, and of the way back.
     auto handshakeByte6 = [this]() {
@@ -302,14 +300,13 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
 void tst_Onboard::formControlsReachTheEditor()
 {
     showDevice(QStringLiteral("KBD70"));
-    Ui::DDevicePage *ui = m_page->form();
     auto handshakeByte6 = [this]() {
         const QList<hidemu::ReceivedReport> hs = emuFixture::receivedWith(m_id, 0x01);
         return hs.isEmpty() ? -1 : int(hs.last().data[6]);
     };
     hidemu::clearReceived(m_id);
     areaForm<onboardArea>(m_page)->pushButton_OnboardMode->click();
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<onboardArea>(m_page, "page_Onboard"));
     QVERIFY(m_page->onboard()->onboardPage());
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
 
@@ -375,7 +372,7 @@ void tst_Onboard::formControlsReachTheEditor()
 
     // And back to the APP mode.
     areaForm<onboardArea>(m_page)->pushButton_AppMode->click();
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_deviceShow);
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<QWidget>(m_page, "page_deviceShow"));
     QVERIFY(!m_page->onboard()->onboardPage());
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 }
@@ -463,7 +460,6 @@ void tst_Onboard::namesAreNeverGivenTwice()
 {
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
-    Ui::DDevicePage *ui = m_page->form();
     // Profile 1 renamed to the name the next profile would get.
     m_page->onboard()->onProfileModifyName();
     areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
@@ -1115,7 +1111,7 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QVERIFY(QTest::qWaitForWindowActive(m_page));
     const int keyA = 4;
     m_page->onboard()->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
-    m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
+    pageArea<keyFunctionController>(m_page)->onCurIndexChanged_Key(functionButton);
     QWidget *entryPage = m_page->subPage(page);
     QVERIFY(entryPage && entryPage->isVisible());
     auto *entry = entryPage->findChild<QLineEdit *>();
@@ -1158,10 +1154,10 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
     // The soft keyboard's Esc is a choice: it still picks Esc.
     if (functionButton == 2) {
-        m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
+        pageArea<keyFunctionController>(m_page)->onCurIndexChanged_Key(functionButton);
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_VERIFY(entry->hasFocus());
-        m_page->keyFunctions()->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
+        pageArea<keyFunctionController>(m_page)->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
         ok->click();
         QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), QStringLiteral("0:41"));
     }

@@ -21,7 +21,6 @@
 #include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/dropDownListName.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "lighting/music/DMusicInput.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
@@ -44,7 +43,6 @@
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
-#include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
@@ -56,7 +54,6 @@
 #include "lighting/engine/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/onboard/onboardExplainDia.h"
-#include "ui/mainwidget/questionSeam.h"
 #include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
 #include "model/deviceModels.h"
@@ -147,16 +144,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mouse = new mouseController(this);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
-    auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                        void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
-        QButtonGroup *g = addButtonGroup(name, buttons, role);
-        if (slot)
-            connect(g, &QButtonGroup::idClicked, this, slot);
-        return g;
-    };
-    group(QStringLiteral("mainPage"),
-          {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}},
-          &DDevicePage::onCurIndexChangedMainPage);
+    connect(makePressableGroup(this, QStringLiteral("mainPage"),
+                               {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
+            &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
     m_pLightDealMain = new lightDealMain(nullptr);
@@ -184,10 +174,11 @@ DDevicePage::DDevicePage(QWidget *parent)
                          lightPanel);
     initButtonLists();
 
-    group(QStringLiteral("operate"),
-          {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
-           {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
-          &DDevicePage::onCurIndexChangedOperate);
+    m_toolTabs = makePressableGroup(this, QStringLiteral("operate"),
+                                    {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1},
+                                     {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
+                                     {ui->pushButton_MouseDpiConfig, 4}});
+    connect(m_toolTabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOperate);
     m_onboard = new onboardController(this, ui->page_Onboard);
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
@@ -341,6 +332,10 @@ void DDevicePage::connectAreas()
     connect(m_mouse, &mouseController::sigLightReportQueued, m_lightTab, &lightTabController::setLastLightReportQueued);
     connect(m_mouse, &mouseController::sigRingEffectsCleared, m_lightTab, &lightTabController::initKeyboardLightList);
     connect(m_mouse, &mouseController::sigScrollAndLogoEffectsCleared, m_lightTab, &lightTabController::initMouseScrollAndLogoLightList);
+    connect(m_mouse, &mouseController::sigRingEffectShown, m_lightTab,
+            [this](int button) { m_lightTab->selectButton(QStringLiteral("keyboardLed"), button); });
+    connect(m_mouse, &mouseController::sigScrollAndLogoEffectShown, m_lightTab,
+            [this](int button) { m_lightTab->selectButton(QStringLiteral("scrollAndLogoLed"), button); });
     connect(m_mouse, &mouseController::sigLightChangesSaved, m_lightTab, &lightTabController::clearLightChangedFlag);
     connect(m_mouse, &mouseController::sigSynchronizeStatusRead, m_lightTab, &lightTabController::setSynchronizeStatus);
     connect(m_mouse, &mouseController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
@@ -356,11 +351,6 @@ void DDevicePage::connectAreas()
 void DDevicePage::setMainWidget(QWidget *mainWindow)
 {
     m_lightTab->setMainWidget(mainWindow);
-}
-
-QButtonGroup *DDevicePage::buttonGroup(const QString &name) const
-{
-    return findChild<QButtonGroup *>(name);
 }
 
 void DDevicePage::setBindingListHeight(int height)
@@ -422,18 +412,6 @@ bool DDevicePage::isCurrentOpen() const
 }
 
 // ---- for the controllers ----------------------------------------------------------
-
-QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                                          QAccessible::Role role)
-{
-    auto *g = new QButtonGroup(this);
-    g->setObjectName(name);
-    for (const auto &b : buttons)
-        g->addButton(b.first, b.second);
-    makeGroupPressable(g, role);
-    m_groups.insert(name, g);
-    return g;
-}
 
 void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
@@ -564,8 +542,7 @@ void DDevicePage::updateAllUI()
     if (!m_shown->currentProfileName().isEmpty())
         ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
-            ->setSelected(true);
+        m_keyFunctionController->showFunctionSelected(m_lastSelectPage);
     m_lightTab->retranslate();
 
     m_keyFunctionController->panel()->retranslate();
@@ -1178,14 +1155,14 @@ bool DDevicePage::isCustomListShown() const
 
 void DDevicePage::showToolTab(int id)
 {
-    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+    if (QAbstractButton *button = m_toolTabs->button(id))
         button->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(toolPage(id));
 }
 
 void DDevicePage::chooseToolTab(int id)
 {
-    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+    if (QAbstractButton *button = m_toolTabs->button(id))
         button->setChecked(true);
     onCurIndexChangedOperate(id);
 }

@@ -9,20 +9,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 
-namespace {
-
-QButtonGroup *pressableGroup(QWidget *owner, const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons)
-{
-    auto *g = new QButtonGroup(owner);
-    g->setObjectName(name);
-    for (const auto &b : buttons)
-        g->addButton(b.first, b.second);
-    makeGroupPressable(g);
-    return g;
-}
-
-} // namespace
-
 onboardArea::onboardArea(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::onboardArea)
@@ -36,9 +22,9 @@ onboardArea::onboardArea(QWidget *parent)
     // The switch shows once a device that has an on-board mode is loaded.
     ui->frame_HidDeviceTypeChang->hide();
     ui->toolButton_Explain->installEventFilter(this);
-    connect(pressableGroup(this, QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}}),
+    connect(makePressableGroup(this, QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}}),
             &QButtonGroup::idClicked, this, &onboardArea::sigWorkModeClicked);
-    connect(pressableGroup(this, QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}),
+    connect(makePressableGroup(this, QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}),
             &QButtonGroup::idClicked, this, &onboardArea::sigLayerClicked);
 }
 

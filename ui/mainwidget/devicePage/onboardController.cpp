@@ -13,7 +13,6 @@
 #include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
-#include "ui/mainwidget/CustomButton.h"
 #include "ui/mainwidget/typedName.h"
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
@@ -34,7 +33,6 @@
 #include "core/xmlInterface.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>

@@ -11,12 +11,10 @@
 #include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
-#include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "device/MainHidInterFace.h"
-#include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "device/onboardDownload.h"
