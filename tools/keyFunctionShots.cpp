@@ -90,8 +90,8 @@ int main(int argc, char **argv)
         window->onChangAppTheme(theme.index);
         page->onCurIndexChangedMainPage(0);
         for (const auto &row : rows) {
-            page->keyFunctions()->onKeyboardClicked(row.key, QString::fromLatin1(row.name));
-            page->keyFunctions()->onCurIndexChanged_Key(row.id);
+            page->findChild<keyFunctionController *>()->onKeyboardClicked(row.key, QString::fromLatin1(row.name));
+            page->findChild<keyFunctionController *>()->onCurIndexChanged_Key(row.id);
             ok = save(window, folder, QStringLiteral("page%1_%2").arg(row.id, 2, 10, QLatin1Char('0')).arg(QLatin1String(theme.name)))
                 && ok;
         }

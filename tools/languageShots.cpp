@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     shots::settle(800);
     DDevicePage *page = window->devicePage();
     bool ok = page->devices()->deviceItems().size() == 2;
-    auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
+    auto button = [page](const char *group, int id) { return page->findChild<QButtonGroup *>(QLatin1String(group))->button(id); };
 
     QtLinguist linguist;
     const QMetaEnum names = QMetaEnum::fromType<QtLinguist::Language>();
@@ -80,8 +80,8 @@ int main(int argc, char **argv)
         page->lightTab()->clearLightChangedFlag();
 
         button("mainPage", 0)->click();
-        page->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
-        page->keyFunctions()->onCurIndexChanged_Key(7);   // key combination
+        page->findChild<keyFunctionController *>()->onKeyboardClicked(4, QStringLiteral("A"));
+        page->findChild<keyFunctionController *>()->onCurIndexChanged_Key(7);   // key combination
         ok = shots::save(window, folder, language + QStringLiteral("_keyCombination")) && ok;
         page->lightTab()->clearLightChangedFlag();
 

@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     if (!window)
         return 1;
     DDevicePage *page = window->devicePage();
-    auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
+    auto button = [page](const char *group, int id) { return page->findChild<QButtonGroup *>(QLatin1String(group))->button(id); };
     auto *panel = page->findChild<ColorWheelTool *>();
     bool ok = true;
     const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};

@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         qFatal("a set-up file was not written");
     if (!(xml->addKeyBinding(path.constData(), "1", "64", "Sniper", "4", "1", "0", "7")))
         qFatal("a set-up file was not written");
-    page->mouse()->applyMouseProfile(1);
+    page->findChild<mouseController *>()->applyMouseProfile(1);
     settle(300);
 
     bool ok = true;

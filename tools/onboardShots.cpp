@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "core/xmlInterface.h"
 
 #include "tools/shotSupport.h"
@@ -70,7 +72,7 @@ int main(int argc, char **argv)
             qFatal("a set-up file was not written");
         page->onboard()->onProfileCreateNew();
         page->onboard()->onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1"));
-        page->form()->comboBox_OnboardProfile->setCurrentText(QStringLiteral("NewConfig1"));
+        page->findChild<onboardArea *>()->form()->comboBox_OnboardProfile->setCurrentText(QStringLiteral("NewConfig1"));
         const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
         for (const auto &theme : themes) {
             DDataManager::getInstance()->setTheme(theme.index);
@@ -92,9 +94,9 @@ int main(int argc, char **argv)
             ok = grabScreen(folder, QStringLiteral("onboard_help_") + suffix) && ok;
             if (page->onboardExplainPopup())
                 page->onboardExplainPopup()->hide();
-            page->form()->comboBox_OnboardProfile->showPopup();
+            page->findChild<onboardArea *>()->form()->comboBox_OnboardProfile->showPopup();
             ok = grabScreen(folder, QStringLiteral("onboard_combo_") + suffix) && ok;
-            page->form()->comboBox_OnboardProfile->hidePopup();
+            page->findChild<onboardArea *>()->form()->comboBox_OnboardProfile->hidePopup();
         }
         delete window;
         hidemu::unplugAll();

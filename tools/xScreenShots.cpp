@@ -73,7 +73,7 @@ int main(int argc, char **argv)
 
     emit window->homePage()->sigHomePage(page->devices()->deviceItems().first()->getHidPath());
     shots::settle(600);
-    auto button = [page](const char *group, int id) { return page->buttonGroup(QLatin1String(group))->button(id); };
+    auto button = [page](const char *group, int id) { return page->findChild<QButtonGroup *>(QLatin1String(group))->button(id); };
     button("mainPage", 1)->click();
     button("keyboardLed", 2)->click();   // Breath
     ok = grabWindow(window, folder, QStringLiteral("lightTab_Breath")) && ok;

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>وضع التطبيق</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>محرر الذاكرة</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>الطبقة الافتراضية</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>طبقة FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>ضبط FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>حول أوضاع العمل</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>خيارات ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>خيارات التخطيط</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>اسم لوحة المفاتيح</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>وضع التطبيق</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>محرر الذاكرة</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>طبقة FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>ضبط FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>مزامنة الإضاءة</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>السجل</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>إعدادات المصنع</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>تعذّر حذف ملف التعريف</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>حول أوضاع العمل</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>تشغيل الإضاءة أو إطفاؤها</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>كانت بعض قيم الإضاءة في ملف التعريف هذا خارج النطاق: تُستخدم أقرب القيم التي تقبلها الفأرة</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>خيارات ملف التعريف</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>خيارات التخطيط</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>APP mode</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Onboard Editor</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Default layer</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 layer</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Set FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Log infomsg</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>About the work modes</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Profile options</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Layout options</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Keyboard Name</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>APP mode</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Onboard Editor</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Default layer</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1 layer</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Set FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Light Synchronize</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Log infomsg</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Restore factory settings</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Delete profile failed</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>About the work modes</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Lights on or off</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Some light values of this profile were out of range: the nearest the mouse takes are used</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Profile options</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Layout options</translation>
     </message>
     <message>
         <source>On-board profiles</source>

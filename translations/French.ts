@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Mode appli</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Mémoire interne</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Couche par défaut</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Couche FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Définir FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Paramètres d’usine</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>À propos des modes de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Options du profil</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Options de disposition</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Nom du clavier</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Mode appli</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Mémoire interne</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Couche par défaut</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Couche FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Définir FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Synchro éclairage</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Paramètres d’usine</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Transférer</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Échec de la suppression du profil</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>À propos des modes de fonctionnement</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Allumer ou éteindre l’éclairage</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Certaines valeurs d’éclairage de ce profil étaient hors limites : les plus proches acceptées par la souris sont utilisées</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Options du profil</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Options de disposition</translation>
     </message>
     <message>
         <source>On-board profiles</source>

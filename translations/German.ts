@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>App-Modus</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Onboard-Editor</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Standardebene</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1-Ebene</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>FN1 festlegen</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Über die Betriebsmodi</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Profiloptionen</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Layoutoptionen</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Tastaturname</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>App-Modus</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Onboard-Editor</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Standardebene</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1-Ebene</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>FN1 festlegen</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Lichtsynchronisation</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Werkseinstellungen</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Übertragen</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Profil konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>Über die Betriebsmodi</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Beleuchtung ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Einige Beleuchtungswerte dieses Profils lagen außerhalb des Bereichs: Es werden die nächstliegenden Werte verwendet, die die Maus unterstützt</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Profiloptionen</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Layoutoptionen</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Modalità app</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Editor onboard</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Livello FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Imposta FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Informazioni sulle modalità di funzionamento</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opzioni profilo</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opzioni layout</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Nome tastiera</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Modalità app</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Editor onboard</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Livello predefinito</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Livello FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Imposta FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Sincronizza luci</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Ripristino di fabbrica</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Trasferisci</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Impossibile eliminare il profilo</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>Informazioni sulle modalità di funzionamento</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Accendi o spegni l&apos;illuminazione</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Alcuni valori di illuminazione di questo profilo erano fuori intervallo: vengono usati i più vicini accettati dal mouse</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Opzioni profilo</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Opzioni layout</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>アプリモード</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>オンボード編集</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>デフォルトレイヤー</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 レイヤー</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>FN1 に設定</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>工場出荷時に戻す</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>動作モードについて</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>プロファイルのオプション</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>レイアウトのオプション</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>キーボード名</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>アプリモード</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>オンボード編集</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>デフォルトレイヤー</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1 レイヤー</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>FN1 に設定</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>ライト同期</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>工場出荷時に戻す</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>書き込み</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>プロファイルを削除できませんでした</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>動作モードについて</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>ライトのオン/オフ</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>このプロファイルの一部のライト値が範囲外でした：マウスが対応する最も近い値を使用します</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>プロファイルのオプション</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>レイアウトのオプション</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>앱 모드</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>온보드 편집</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 레이어</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>FN1 설정</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>쓰기</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>작동 모드 정보</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>프로필 옵션</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>레이아웃 옵션</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>키보드 이름</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>앱 모드</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>온보드 편집</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>기본 레이어</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1 레이어</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>FN1 설정</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>조명 동기화</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>로그</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>공장 초기화</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>쓰기</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>프로필을 삭제하지 못했습니다</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>작동 모드 정보</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>조명 켜기/끄기</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>이 프로필의 일부 조명 값이 범위를 벗어났습니다: 마우스가 지원하는 가장 가까운 값을 사용합니다</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>프로필 옵션</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>레이아웃 옵션</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Tryb aplikacji</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Edytor pamięci</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Warstwa domyślna</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Warstwa FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Ustaw FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>O trybach pracy</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opcje profilu</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opcje układu</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Nazwa klawiatury</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Tryb aplikacji</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Edytor pamięci</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Warstwa FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Ustaw FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Synchronizacja</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Dziennik</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Ustawienia fabryczne</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Nie udało się usunąć profilu</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>O trybach pracy</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Włącz lub wyłącz podświetlenie</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Niektóre wartości podświetlenia tego profilu były poza zakresem: użyto najbliższych obsługiwanych przez mysz</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Opcje profilu</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Opcje układu</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Modo aplicação</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Editor integrado</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Camada predefinida</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Camada FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Definir FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Repor predefinições</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Sobre os modos de funcionamento</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opções do perfil</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opções do esquema</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Nome do teclado</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Modo aplicação</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Editor integrado</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Camada predefinida</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Camada FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Definir FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Sincronizar luz</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Registo</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Repor predefinições</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Transferir</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Não foi possível eliminar o perfil</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>Sobre os modos de funcionamento</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Ligar ou desligar a iluminação</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Alguns valores de iluminação deste perfil estavam fora do intervalo: são usados os mais próximos que o rato aceita</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Opções do perfil</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Opções do esquema</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Режим приложения</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Редактор памяти</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основной слой</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Слой FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Назначить FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>О режимах работы</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Параметры профиля</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Параметры раскладки</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Имя клавиатуры</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Режим приложения</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Редактор памяти</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Основной слой</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Слой FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Назначить FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Синхронизация</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Журнал</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Заводские настройки</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Записать</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Не удалось удалить профиль</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>О режимах работы</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Включить или выключить подсветку</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Некоторые значения подсветки этого профиля были вне допустимого диапазона: используются ближайшие, которые поддерживает мышь</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Параметры профиля</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Параметры раскладки</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>Modo app</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Memoria integrada</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Capa predeterminada</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Capa FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Asignar FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>Acerca de los modos de trabajo</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>Opciones del perfil</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>Opciones de distribución</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>Nombre del teclado</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>Modo app</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>Memoria integrada</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>Capa FN1</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>Asignar FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>Sincronizar luz</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>Valores de fábrica</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Transferir</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>Error al eliminar el perfil</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>Acerca de los modos de trabajo</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>Encender o apagar la iluminación</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>Algunos valores de iluminación de este perfil estaban fuera de rango: se usan los más cercanos que admite el ratón</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>Opciones del perfil</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>Opciones de distribución</translation>
     </message>
     <message>
         <source>On-board profiles</source>

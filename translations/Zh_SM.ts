@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>应用模式</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>板载编辑</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>默认层</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 层</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>设为 FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>日志信息</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>关于工作模式</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>配置文件选项</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>布局选项</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>键盘名称</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>应用模式</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>板载编辑</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>默认层</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1 层</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>设为 FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>灯光同步</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>日志信息</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>恢复出厂设置</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>写入</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>删除配置文件失败</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>关于工作模式</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>开关灯光</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>此配置文件的部分灯光值超出范围：已改用鼠标支持的最接近值</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>配置文件选项</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>布局选项</translation>
     </message>
     <message>
         <source>On-board profiles</source>

@@ -625,6 +625,53 @@
     </message>
 </context>
 <context>
+    <name>onboardArea</name>
+    <message>
+        <source>APP mode</source>
+        <translation>程式模式</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>板載編輯</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>預設層</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 層</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>設為 FN1</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>記錄資訊</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>About the work modes</source>
+        <translation>關於工作模式</translation>
+    </message>
+    <message>
+        <source>Profile options</source>
+        <translation>設定檔選項</translation>
+    </message>
+    <message>
+        <source>Layout options</source>
+        <translation>佈局選項</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Device not connected</source>
@@ -679,40 +726,8 @@
         <translation>鍵盤名稱</translation>
     </message>
     <message>
-        <source>APP mode</source>
-        <translation>程式模式</translation>
-    </message>
-    <message>
-        <source>Onboard Editor</source>
-        <translation>板載編輯</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>預設層</translation>
-    </message>
-    <message>
-        <source>FN1 layer</source>
-        <translation>FN1 層</translation>
-    </message>
-    <message>
-        <source>Set FN1</source>
-        <translation>設為 FN1</translation>
-    </message>
-    <message>
         <source>Light Synchronize</source>
         <translation>燈光同步</translation>
-    </message>
-    <message>
-        <source>Log infomsg</source>
-        <translation>記錄資訊</translation>
-    </message>
-    <message>
-        <source>Restore factory settings</source>
-        <translation>恢復原廠設定</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>寫入</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -1371,24 +1386,12 @@
         <translation>刪除設定檔失敗</translation>
     </message>
     <message>
-        <source>About the work modes</source>
-        <translation>關於工作模式</translation>
-    </message>
-    <message>
         <source>Lights on or off</source>
         <translation>開關燈光</translation>
     </message>
     <message>
         <source>Some light values of this profile were out of range: the nearest the mouse takes are used</source>
         <translation>此設定檔的部分燈光值超出範圍：已改用滑鼠支援的最接近值</translation>
-    </message>
-    <message>
-        <source>Profile options</source>
-        <translation>設定檔選項</translation>
-    </message>
-    <message>
-        <source>Layout options</source>
-        <translation>佈局選項</translation>
     </message>
     <message>
         <source>On-board profiles</source>

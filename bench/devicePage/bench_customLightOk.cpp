@@ -51,9 +51,9 @@ int main(int argc, char **argv)
         return 1;
     DDevicePage *page = window->devicePage();
     app.processEvents();
-    page->buttonGroup(QStringLiteral("mainPage"))->button(1)->click();
-    page->buttonGroup(QStringLiteral("ledSelect"))->button(0)->click();
-    page->buttonGroup(QStringLiteral("keyboardLed"))->button(11)->click();
+    page->findChild<QButtonGroup *>(QStringLiteral("mainPage"))->button(1)->click();
+    page->findChild<QButtonGroup *>(QStringLiteral("ledSelect"))->button(0)->click();
+    page->findChild<QButtonGroup *>(QStringLiteral("keyboardLed"))->button(11)->click();
     keyboardPage *keys = page->currentKeyboardPage();
     auto *panel = page->findChild<ColorWheelTool *>();
     if (!keys || !panel || !page->lightTab()->currentCustomLightItem()) {

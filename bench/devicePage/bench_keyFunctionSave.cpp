@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         return 1;
     }
     auto choose = [&](int functionButton) {
-        page->buttonGroup(QStringLiteral("keyFunction"))->button(functionButton)->click();
+        page->findChild<QButtonGroup *>(QStringLiteral("keyFunction"))->button(functionButton)->click();
     };
 
     std::vector<std::vector<double>> macroSaves, remapSaves, drains, rebuilds, firstBuilds;

@@ -64,9 +64,9 @@ int main(int argc, char **argv)
     // start once that job has ended.
     QElapsedTimer loaded;
     loaded.start();
-    while (page->mouse()->isMouseButtonDownloadRunning() && loaded.elapsed() < 10000)
+    while (page->findChild<mouseController *>()->isMouseButtonDownloadRunning() && loaded.elapsed() < 10000)
         app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    if (page->mouse()->isMouseButtonDownloadRunning()) {
+    if (page->findChild<mouseController *>()->isMouseButtonDownloadRunning()) {
         std::fprintf(stderr, "bench_mouseButtonDownload: the profile's buttons were not sent\n");
         return 1;
     }
@@ -79,11 +79,11 @@ int main(int argc, char **argv)
             hidemu::clearReceived(id);
             app.processEvents();
             const int64_t start = benchSteadyNs();
-            if (!page->mouse()->downloadMouseButton(2, binding)) {
+            if (!page->findChild<mouseController *>()->downloadMouseButton(2, binding)) {
                 std::fprintf(stderr, "bench_mouseButtonDownload: not started: %s\n", qPrintable(page->lastNoticeText()));
                 return 1;
             }
-            sequence = page->mouse()->mouseButtonSequence();
+            sequence = page->findChild<mouseController *>()->mouseButtonSequence();
             QElapsedTimer wait;
             wait.start();
             while (sequence->isRunning() && wait.elapsed() < 5000)

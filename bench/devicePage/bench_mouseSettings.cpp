@@ -114,10 +114,10 @@ int main(int argc, char **argv)
         return 1;
     fillProfiles(page);
     const qint64 fileSize = QFileInfo(QFile::decodeName(page->shownModel()->profileFilePath())).size();
-    page->mouse()->applyMouseProfile(1);
+    page->findChild<mouseController *>()->applyMouseProfile(1);
     waitWritten(app, page);
 
-    DmouseConfigView *dpi = page->mouse()->mouseConfigView();
+    DmouseConfigView *dpi = page->findChild<mouseController *>()->mouseConfigView();
     QSlider *slider = dpi->form()->horizontalSlider_X;
     DMousePage *buttons = page->findChild<DMousePage *>();
     if (!buttons) {
@@ -154,7 +154,7 @@ int main(int argc, char **argv)
             waitWritten(app, page);
             hidemu::clearReceived(id);
             const int64_t start = benchSteadyNs();
-            page->mouse()->applyMouseProfile(1 + n % 10);
+            page->findChild<mouseController *>()->applyMouseProfile(1 + n % 10);
             waitWritten(app, page);
             int64_t last = 0;
             int reports = 0;

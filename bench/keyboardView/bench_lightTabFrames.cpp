@@ -158,7 +158,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_lightTabFrames: the keyboard is not shown\n");
         return 1;
     }
-    page->buttonGroup(QStringLiteral("mainPage"))->button(1)->click();
+    page->findChild<QButtonGroup *>(QStringLiteral("mainPage"))->button(1)->click();
     paintTally canvas;
     QWidget *keyCanvas = page->currentKeyboardPage()->keyCanvas();
     keyCanvas->installEventFilter(&canvas);

@@ -17,6 +17,7 @@
 // Header-only; the test links appcore and the emulated devices.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
@@ -92,7 +93,7 @@ public:
         // Keyboard effects that change the panel: Static, Breath, Wave, Radar,
         // Aurora, Speed Respond, Custom, Musical Rhythm (button ids of the page).
         const QList<int> effects = {0, 2, 3, 6, 7, 9, 11, 14};
-        QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
+        QButtonGroup *tabs = pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"));
         for (int id : qAsConst(m_devices)) {
             showDevice(id);
             if (QTest::currentTestFailed())
@@ -105,14 +106,14 @@ public:
             // A key chosen: the key-function column and its pages.
             tabs->button(0)->click();
             if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
-                page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+                pageArea<keyFunctionController>(page())->onKeyboardClicked(4, QStringLiteral("A"));
             else
-                page()->keyFunctions()->onMouseButtonClicked(0);
+                pageArea<keyFunctionController>(page())->onMouseButtonClicked(0);
             at(QStringLiteral("%1 key chosen").arg(model), m_window);
             if (page()->shownModel()->hidInfo().type == deviceKind::keyboard) {
                 tabs->button(1)->click();
                 for (int effect : effects) {
-                    page()->buttonGroup(QStringLiteral("keyboardLed"))->button(effect)->click();
+                    pagePart<QButtonGroup>(page(), QStringLiteral("keyboardLed"))->button(effect)->click();
                     at(QStringLiteral("%1 effect %2").arg(model).arg(effect), m_window);
                 }
             } else {
@@ -136,16 +137,16 @@ private:
     // the part of the device page it changes.
     void mouseSteps(const look &at)
     {
-        QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
+        QButtonGroup *tabs = pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"));
         tabs->button(0)->click();
-        QButtonGroup *operate = page()->buttonGroup(QStringLiteral("operate"));
+        QButtonGroup *operate = pagePart<QButtonGroup>(page(), QStringLiteral("operate"));
         for (int view : {3, 4}) {   // polling rate, DPI levels
             QVERIFY(operate->button(view)->isVisibleTo(page()));
             operate->button(view)->click();
             at(QStringLiteral("MSE01 view %1").arg(view), devicePart("page_KeyboardShow"));
         }
-        page()->keyFunctions()->onMouseButtonClicked(1);
-        const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
+        pageArea<keyFunctionController>(page())->onMouseButtonClicked(1);
+        const QList<QAbstractButton *> functions = pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->buttons();
         for (QAbstractButton *function : functions) {
             if (!function->isVisibleTo(page()))
                 continue;
@@ -163,7 +164,7 @@ private:
         for (const auto &zone : zoneButtons) {
             QVERIFY(zone.first);
             zone.first->click();
-            const QList<QAbstractButton *> lightEffects = page()->buttonGroup(zone.second)->buttons();
+            const QList<QAbstractButton *> lightEffects = pagePart<QButtonGroup>(page(), zone.second)->buttons();
             int shown = 0;
             for (QAbstractButton *effect : lightEffects) {
                 if (!effect->isVisibleTo(page()))

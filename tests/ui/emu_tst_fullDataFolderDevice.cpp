@@ -39,7 +39,8 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
-#include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
@@ -103,7 +104,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     xmlInterface *store() const { return page()->shownModel()->store(); }
     QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     void addRows(const QStringList &names);
@@ -115,7 +115,7 @@ private:
     void settle();
     void show(int device);
     void pick(int usage);
-    void choose(int id) { page()->buttonGroup(QStringLiteral("keyFunction"))->button(id)->click(); }
+    void choose(int id) { pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->button(id)->click(); }
     void ok(QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click(); }
     void bind(const QByteArray &path, const char *key, int code, const char *type, const char *value);
     void unbind(const QByteArray &path, const char *key, int code);
@@ -192,7 +192,7 @@ void tst_FullDataFolderDevice::settle()
 {
     QCoreApplication::processEvents();
     // A mouse's buttons on their way end first.
-    QTRY_VERIFY_WITH_TIMEOUT(!page()->mouse()->isMouseButtonDownloadRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning(), 10000);
     if (page()->shownModel()->hidInterface())
         QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     store()->flushWrites();
@@ -451,7 +451,7 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, buttons] {
             show(m_mouse);
-            page()->keyFunctions()->onMouseButtonClicked(4);
+            pageArea<keyFunctionController>(page())->onMouseButtonClicked(4);
             choose(6);
             areaForm<keyFunctionArea>(page())->page_Multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->click();
             *buttons = QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse)));
@@ -459,7 +459,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.act = [this] { ok(areaForm<keyFunctionArea>(page())->page_Multimedia); };
         r.told = kKeyFunctionNotSaved;
         r.stored = [this, buttons] {
-            QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+            QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
             QCOMPARE(QString::fromStdString(hidemu::execute("buttons @" + std::to_string(m_mouse))), *buttons);
             QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
         };
@@ -650,7 +650,7 @@ void tst_FullDataFolderDevice::buildRows()
     auto configs = std::make_shared<QMap<QString, int>>();
     const auto onboardAsStored = [this, configs] {
         QCOMPARE(page()->onboard()->onboardProfileMap(), *configs);
-        QCOMPARE(ui()->comboBox_OnboardProfile->count(), configs->size());
+        QCOMPARE(areaForm<onboardArea>(page())->comboBox_OnboardProfile->count(), configs->size());
         QCOMPARE(onboardLabel(4), QStringLiteral("B"));
         QVERIFY(!page()->onboard()->isOnboardJobRunning());
     };
@@ -674,7 +674,7 @@ void tst_FullDataFolderDevice::buildRows()
     onboardRow(QStringLiteral("rename config"),
                [this] {
                    page()->onboard()->onProfileModifyName();
-                   ui()->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Mine"));
+                   areaForm<onboardArea>(page())->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Mine"));
                    page()->onboard()->on_pushButton_OnboardSave_clicked();
                },
                QStringLiteral("Modify config name failed"));
@@ -727,7 +727,7 @@ void tst_FullDataFolderDevice::buildRows()
         r.told = QStringLiteral("Delete config failed");
         r.stored = [this, configs] {
             QCOMPARE(page()->onboard()->onboardProfileMap(), *configs);
-            QCOMPARE(ui()->comboBox_OnboardProfile->count(), 2);
+            QCOMPARE(areaForm<onboardArea>(page())->comboBox_OnboardProfile->count(), 2);
         };
         r.restore = [this] {
             page()->onboard()->onProfileDelete();
@@ -803,19 +803,19 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, onMouse] {
             onMouse();
-            DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
+            DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
             QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
             QCOMPARE(dpi->form()->horizontalSlider_X->value(), 8);
         };
         r.act = [this] {
-            QSlider *x = page()->mouse()->mouseConfigView()->form()->horizontalSlider_X;
+            QSlider *x = pageArea<mouseController>(page())->mouseConfigView()->form()->horizontalSlider_X;
             x->setSliderDown(true);
             x->setValue(12);
             x->setSliderDown(false);
         };
         r.told = QStringLiteral("The DPI level could not be saved: the profile file could not be written");
         r.stored = [this] {
-            QCOMPARE(page()->mouse()->mouseConfigView()->rowOfLevel(1)->getDpiX(), 800);
+            QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->rowOfLevel(1)->getDpiX(), 800);
             QCOMPARE(hidemu::mouseSettings(m_mouse).levels.at(0).dpiX, 800);
         };
         m_rows.insert(QStringLiteral("DPI value"), r);
@@ -824,10 +824,10 @@ void tst_FullDataFolderDevice::buildRows()
         // The mouse keeps the level the file holds, and the page shows it.
         row r;
         r.prepare = onMouse;
-        r.act = [this] { page()->mouse()->mouseConfigView()->rowOfLevel(4)->emitSetToMouse(); };
+        r.act = [this] { pageArea<mouseController>(page())->mouseConfigView()->rowOfLevel(4)->emitSetToMouse(); };
         r.told = QStringLiteral("The DPI level in use could not be saved: the profile file could not be written");
         r.stored = [this] {
-            DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
+            DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
             QCOMPARE(dpi->usingIndex(), 3);
             const auto inUse = [dpi](int level) {
                 return dpi->rowOfLevel(level)->findChild<QRadioButton *>(QStringLiteral("radioButton_hasSet"))->isChecked();
@@ -842,10 +842,10 @@ void tst_FullDataFolderDevice::buildRows()
     {
         row r;
         r.prepare = onMouse;
-        r.act = [this] { page()->mouse()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3); };
+        r.act = [this] { pageArea<mouseController>(page())->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3); };
         r.told = QStringLiteral("The polling rate could not be saved: the profile file could not be written");
         r.stored = [this] {
-            QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
+            QCOMPARE(pageArea<mouseController>(page())->mousePerformanceView()->rateIndex(), 2);
             QCOMPARE(count(m_mouse, 0x46), 0);
             QCOMPARE(hidemu::mouseSettings(m_mouse).rateHz, 500);
         };
@@ -855,7 +855,7 @@ void tst_FullDataFolderDevice::buildRows()
         row r;
         r.prepare = [this, onMouse] {
             onMouse();
-            ui()->pushButton_Led->click();
+            pagePart<QPushButton>(page(), "pushButton_Led")->click();
         };
         r.act = [this, scroll] {
             auto *form = page()->currentMouseLightPage()->form();
@@ -865,12 +865,12 @@ void tst_FullDataFolderDevice::buildRows()
         r.stored = [this, scroll] {
             auto *form = page()->currentMouseLightPage()->form();
             QVERIFY(!(scroll ? form->pushButton_LinkScroll : form->pushButton_LinkLogo)->isChecked());
-            QVERIFY(!(scroll ? page()->mouse()->isScrollLinked() : page()->mouse()->isLogoLinked()));
+            QVERIFY(!(scroll ? pageArea<mouseController>(page())->isScrollLinked() : pageArea<mouseController>(page())->isLogoLinked()));
             QCOMPARE(count(m_mouse, 0x42), 0);
             const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
             QVERIFY(!(scroll ? s.scrollFollowsRing : s.logoFollowsRing));
         };
-        r.restore = [this] { ui()->pushButton_Custom->click(); };
+        r.restore = [this] { pagePart<QPushButton>(page(), "pushButton_Custom")->click(); };
         m_rows.insert(name, r);
     };
     linkRow(QStringLiteral("scroll link"), true);
@@ -883,10 +883,10 @@ void tst_FullDataFolderDevice::buildRows()
             questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
             *resets = int(hidemu::mouseSettings(m_mouse).resets);
         };
-        r.act = [this] { page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click(); };
+        r.act = [this] { pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click(); };
         r.told = QStringLiteral("Reset the current profile failed");
         r.stored = [this, resets] {
-            QVERIFY(!page()->mouse()->isMouseResetRunning());
+            QVERIFY(!pageArea<mouseController>(page())->isMouseResetRunning());
             QCOMPARE(int(hidemu::mouseSettings(m_mouse).resets), *resets);
             QCOMPARE(count(m_mouse, 0x14), 0);
             QCOMPARE(count(m_mouse, 0x47), 0);

@@ -16,6 +16,7 @@
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
@@ -25,7 +26,6 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/ArrowWidget.h"
-#include "ui_DDevicePage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -103,14 +103,13 @@ private:
     QMap<QString, row> rows();
 
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->lightTab()->colorWheelTool(); }
     keyboardPage *keys() const { return page()->currentKeyboardPage(); }
     QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     QByteArray profileKey() const { return QByteArray::number(page()->shownModel()->currentProfileIndex()); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
-        return page()->buttonGroup(QLatin1String(group))->button(id);
+        return pagePart<QButtonGroup>(page(), QLatin1String(group))->button(id);
     }
     DCustomLightListItem *customRow(const QString &index) const
     {
@@ -177,7 +176,7 @@ void tst_FullDataFolderLight::show(int device)
 
 void tst_FullDataFolderLight::openLightTab()
 {
-    ui()->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
         groupButton("ledSelect", 0)->click();
 }
@@ -265,10 +264,10 @@ QMap<QString, tst_FullDataFolderLight::row> tst_FullDataFolderLight::rows()
                 [this] { return page()->lightTab()->isLightChanged(); }, effect});
     out.insert(QStringLiteral("light on/off"),
                {false, [this] { openLightTab(); },
-                [this] { ui()->pushButton_LightOnOff->click(); },
+                [this] { pagePart<QPushButton>(page(), "pushButton_LightOnOff")->click(); },
                 [this] {
                     return page()->shownModel()->ledOpenOrClose() == m_xml.readLightOpenOrClose(file(), profileKey())
-                        && ui()->frame_Custom->isVisible() == (page()->shownModel()->ledOpenOrClose() == 0);
+                        && pagePart<QFrame>(page(), "frame_Custom")->isVisible() == (page()->shownModel()->ledOpenOrClose() == 0);
                 },
                 effect});
     for (bool on : {true, false}) {
@@ -276,13 +275,13 @@ QMap<QString, tst_FullDataFolderLight::row> tst_FullDataFolderLight::rows()
                    {false,
                     [this, on] {
                         openLightTab();
-                        if (ui()->checkBox_LightSynchronize->isChecked() == on)
-                            ui()->checkBox_LightSynchronize->click();
+                        if (pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked() == on)
+                            pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
                         QCOMPARE(m_xml.readSynchronizeStatus(file(), profileKey()), on ? 0 : 1);
                     },
-                    [this] { ui()->checkBox_LightSynchronize->click(); },
+                    [this] { pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click(); },
                     [this, on] {
-                        return ui()->checkBox_LightSynchronize->isChecked() == !on
+                        return pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked() == !on
                             && page()->keyboardLightEngine()->isSyncOn() == !on
                             && m_xml.readSynchronizeStatus(file(), profileKey()) == (on ? 0 : 1);
                     },
@@ -358,18 +357,18 @@ QMap<QString, tst_FullDataFolderLight::row> tst_FullDataFolderLight::rows()
                     [this] { return swatchesShown(panel()->basicColorArea()); }, swatch});
     }
     out.insert(QStringLiteral("DPI swatch add (mouse)"),
-               {true, [this] { ui()->pushButton_Custom->click(); },
-                [this] { page()->mouse()->mouseConfigView()->swatches()->addButton(1)->click(); },
-                [this] { return swatchesShown(page()->mouse()->mouseConfigView()->swatches()); }, swatch});
+               {true, [this] { pagePart<QPushButton>(page(), "pushButton_Custom")->click(); },
+                [this] { pageArea<mouseController>(page())->mouseConfigView()->swatches()->addButton(1)->click(); },
+                [this] { return swatchesShown(pageArea<mouseController>(page())->mouseConfigView()->swatches()); }, swatch});
     out.insert(QStringLiteral("DPI swatch delete (mouse)"),
                {true,
                 [this] {
-                    ui()->pushButton_Custom->click();
-                    page()->mouse()->mouseConfigView()->swatches()->addButton(2)->click();
-                    QVERIFY(page()->mouse()->mouseConfigView()->swatches()->customItem(2));
+                    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
+                    pageArea<mouseController>(page())->mouseConfigView()->swatches()->addButton(2)->click();
+                    QVERIFY(pageArea<mouseController>(page())->mouseConfigView()->swatches()->customItem(2));
                 },
-                [this] { deleteSwatch(page()->mouse()->mouseConfigView()->swatches(), 2); },
-                [this] { return swatchesShown(page()->mouse()->mouseConfigView()->swatches()); }, swatch});
+                [this] { deleteSwatch(pageArea<mouseController>(page())->mouseConfigView()->swatches(), 2); },
+                [this] { return swatchesShown(pageArea<mouseController>(page())->mouseConfigView()->swatches()); }, swatch});
     return out;
 }
 

@@ -8,6 +8,7 @@
 // and the macro page read as the language's translation file says.
 
 #include "ui/mainwidget/CustomButton.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
@@ -194,13 +195,13 @@ QList<tst_languageSwitch::shown> tst_languageSwitch::allTexts()
     QList<shown> out;
     m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Home"))->click();
     collect(m_window, &out, true);
-    QButtonGroup *tabs = page()->buttonGroup(QStringLiteral("mainPage"));
+    QButtonGroup *tabs = pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"));
     for (int id : {m_kbd70, m_mouse}) {
         showDevice(id);
         if (page()->shownModel()->hidInfo().type == deviceKind::keyboard)
-            page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+            pageArea<keyFunctionController>(page())->onKeyboardClicked(4, QStringLiteral("A"));
         else
-            page()->keyFunctions()->onMouseButtonClicked(0);
+            pageArea<keyFunctionController>(page())->onMouseButtonClicked(0);
         for (int tab = 0; tab < 3; ++tab) {
             tabs->button(tab)->click();
             collect(m_window, &out, true);
@@ -304,14 +305,14 @@ void tst_languageSwitch::switchesEveryPage()
         tips << w->toolTip();
     QVERIFY(tips.contains(lightSetting));
     QList<CustomButton *> functions;
-    for (QAbstractButton *b : page()->buttonGroup(QStringLiteral("keyFunction"))->buttons())
+    for (QAbstractButton *b : pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->buttons())
         functions << qobject_cast<CustomButton *>(b);
     QList<CustomButton *> effects;
-    for (QAbstractButton *b : page()->buttonGroup(QStringLiteral("keyboardLed"))->buttons())
+    for (QAbstractButton *b : pagePart<QButtonGroup>(page(), QStringLiteral("keyboardLed"))->buttons())
         effects << qobject_cast<CustomButton *>(b);
     QVERIFY2(captionsOf(functions).contains(switchProfile), qPrintable(captionsOf(functions).join(QLatin1Char('|'))));
     QVERIFY2(captionsOf(effects).contains(wave), qPrintable(captionsOf(effects).join(QLatin1Char('|'))));
-    page()->keyFunctions()->onCurIndexChanged_Key(0);   // no key chosen yet
+    pageArea<keyFunctionController>(page())->onCurIndexChanged_Key(0);   // no key chosen yet
     QCOMPARE(page()->lastNoticeText(), selectKey);
 
     // Macro page.

@@ -11,6 +11,7 @@
 // icon and focus mark are printed.
 
 #include "core/DDataManager.h"
+#include "tests/common/devicePageAreas.h"
 #include "core/xmlInterface.h"
 #include "emu/hidEmulator.h"
 #include "tests/common/firstSeenOffenders.h"
@@ -268,15 +269,15 @@ void tst_TextContrast::focusMarkInEveryTheme()
     focusMarks(QStringLiteral("home"), m_window, &faint);
 
     walk.showDevice(m_kbd70);
-    m_window->devicePage()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+    pageArea<keyFunctionController>(m_window->devicePage())->onKeyboardClicked(4, QStringLiteral("A"));
     focusMarks(QStringLiteral("KBD70 key chosen"), m_window, &faint);
 
     // The mouse's polling-rate and DPI views (their sliders, check boxes and
     // radio buttons).
     walk.showDevice(m_mouse);
-    QButtonGroup *tabs = m_window->devicePage()->buttonGroup(QStringLiteral("mainPage"));
+    QButtonGroup *tabs = pagePart<QButtonGroup>(m_window->devicePage(), QStringLiteral("mainPage"));
     tabs->button(0)->click();
-    QButtonGroup *operate = m_window->devicePage()->buttonGroup(QStringLiteral("operate"));
+    QButtonGroup *operate = pagePart<QButtonGroup>(m_window->devicePage(), QStringLiteral("operate"));
     for (int view : {3, 4}) {
         operate->button(view)->click();
         focusMarks(QStringLiteral("MSE01 view %1").arg(view), m_window, &faint);

@@ -84,3 +84,14 @@ void makeGroupPressable(QButtonGroup *group, QAccessible::Role role)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
+
+QButtonGroup *makePressableGroup(QObject *owner, const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
+                                 QAccessible::Role role)
+{
+    auto *group = new QButtonGroup(owner);
+    group->setObjectName(name);
+    for (const auto &b : buttons)
+        group->addButton(b.first, b.second);
+    makeGroupPressable(group, role);
+    return group;
+}

@@ -23,7 +23,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "lighting/engine/lightDealMain.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 #include "core/xmlInterface.h"
@@ -63,14 +62,13 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
     keyboardPage *keys() const { return page()->currentKeyboardPage(); }
     QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     QByteArray profileKey() const { return QByteArray::number(page()->shownModel()->currentProfileIndex()); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
-        return page()->buttonGroup(QLatin1String(group))->button(id);
+        return pagePart<QButtonGroup>(page(), QLatin1String(group))->button(id);
     }
     DCustomLightListItem *row(const QString &index) const
     {

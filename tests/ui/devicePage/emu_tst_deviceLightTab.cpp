@@ -25,7 +25,6 @@
 #include "lighting/engine/mouseLightDealMain.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 #include "core/xmlInterface.h"
@@ -68,12 +67,11 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     ColorWheelTool *panel() const { return page()->findChild<ColorWheelTool *>(); }
     QByteArray file() const { return page()->shownModel()->profileFilePath(); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
-        return page()->buttonGroup(QLatin1String(group))->button(id);
+        return pagePart<QButtonGroup>(page(), QLatin1String(group))->button(id);
     }
     bool selected(const char *group, int id) const
     {
@@ -334,7 +332,7 @@ void tst_DeviceLightTab::engineSetUpForTheModel()
 
 void tst_DeviceLightTab::syncOnStreamsOffStops()
 {
-    QCheckBox *box = ui()->checkBox_LightSynchronize;
+    QCheckBox *box = pagePart<QCheckBox>(page(), "checkBox_LightSynchronize");
     hidemu::resetLightCounters(m_kbd);
     box->click();
     QVERIFY(box->isChecked());
@@ -376,9 +374,9 @@ void tst_DeviceLightTab::musicalRhythmKeepsCustomListAndSyncs()
     QVERIFY(page()->currentKeyboardPage()->isDragSelectEnabled());
 
     hidemu::resetLightCounters(m_kbd);
-    ui()->checkBox_LightSynchronize->click();
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
     QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
-    ui()->checkBox_LightSynchronize->click();
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
 
     groupButton("keyboardLed", 3)->click();
@@ -587,7 +585,7 @@ void tst_DeviceLightTab::okOnAFullDiskSendsNothingAndSaysSo()
 
 void tst_DeviceLightTab::unplugWhileStreaming()
 {
-    ui()->checkBox_LightSynchronize->click();
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
     QTRY_VERIFY(hidemu::lightState(m_kbd).keyFramesWhole >= 1);
     const QString gone = emuFixture::commandPath(m_kbd);
     const QString next = emuFixture::commandPath(m_narrow);
@@ -599,7 +597,7 @@ void tst_DeviceLightTab::unplugWhileStreaming()
     // keyboard: the stream stayed off.
     QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QVERIFY(!page()->keyboardLightEngine()->isSendTickerRunning());
-    QVERIFY(!ui()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(!pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QVERIFY(!page()->keyboardLightEngine()->isSyncOn());
     QCOMPARE(hidemu::lightState(m_narrow).syncOnReports, uint64_t(0));
 }

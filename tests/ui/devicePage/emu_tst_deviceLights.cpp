@@ -6,11 +6,11 @@
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "device/MainHidInterFace.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "tests/device/emuDeviceFixture.h"
@@ -137,7 +137,7 @@ void tst_DeviceLights::lightSwitchWritesAndSends()
     QVERIFY(m_xml.readLightItem(file(), key, 0, 0, &stored));
     QCOMPARE(stored.ledOpenOrClose, 1);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
-    QVERIFY(page()->form()->pushButton_LightOnOff->styleSheet().contains(QStringLiteral("ledOff.png")));
+    QVERIFY(pagePart<QPushButton>(page(), "pushButton_LightOnOff")->styleSheet().contains(QStringLiteral("ledOff.png")));
 
     page()->lightTab()->on_pushButton_LightOnOff_clicked();
     QTRY_COMPARE(hidemu::lightSettings(m_kbd).keys.openOrClose, 0);
@@ -166,7 +166,7 @@ void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
     QVERIFY(m_xml.writeLightOpenOrClose(file(), key, 0));
     QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     const uint64_t before = hidemu::lightSettings(m_kbd).keyReports;
-    const QString look = page()->form()->pushButton_LightOnOff->styleSheet();
+    const QString look = pagePart<QPushButton>(page(), "pushButton_LightOnOff")->styleSheet();
     {
         FileSizeLimit limit(1024);
         QVERIFY(limit.ok());
@@ -178,7 +178,7 @@ void tst_DeviceLights::lightSwitchOnAFullDiskSendsNothingAndSaysSo()
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, before);
     m_xml.clearCache();
     QCOMPARE(m_xml.readLightOpenOrClose(file(), key), 0);
-    QCOMPARE(page()->form()->pushButton_LightOnOff->styleSheet(), look);
+    QCOMPARE(pagePart<QPushButton>(page(), "pushButton_LightOnOff")->styleSheet(), look);
 
     // With room again the switch turns the lights off, then on again.
     page()->lightTab()->on_pushButton_LightOnOff_clicked();

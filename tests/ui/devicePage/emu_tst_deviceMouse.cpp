@@ -27,7 +27,6 @@
 #include "lighting/engine/mouseLightDealMain.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 #include "ui_DMouseLightPage.h"
@@ -251,11 +250,11 @@ void tst_DeviceMouse::cardClickShowsTheMousePages()
     auto *buttons = page()->currentMousePage();
     QVERIFY(buttons && buttons->isLoaded());
     QCOMPARE(buttons->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
-    QCOMPARE(page()->mouse()->mouseConfigView()->rows().size(), 6);
-    QCOMPARE(page()->mouse()->mouseConfigView()->usingIndex(), 3);
-    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->rows().size(), 6);
+    QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->usingIndex(), 3);
+    QCOMPARE(pageArea<mouseController>(page())->mousePerformanceView()->rateIndex(), 2);
     QCOMPARE(page()->currentMouseLightPage()->getLightButtons().size(), 18);
-    QCOMPARE(page()->form()->stackedWidget_Tool->currentWidget(), page()->form()->page_MouseDpiConfig);
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), pagePart<QWidget>(page(), "page_MouseDpiConfig"));
     QCOMPARE(page()->shownModel()->currentProfileName(), QStringLiteral("Profile1"));
 }
 
@@ -272,9 +271,9 @@ void tst_DeviceMouse::engineTakesTheDots()
     QVERIFY(old.isNull());
     mouseLightButtonCustom *fresh = lights->getLightButtons().at(0);
     // Painted while the light tab shows them.
-    page()->form()->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     QTRY_VERIFY(fresh->getColor() != start);
-    page()->form()->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
 }
 
 // ---- buttons of the mouse ------------------------------------------------------------------
@@ -300,7 +299,7 @@ void tst_DeviceMouse::sniperHeldAndReleased()
     // Both times the levels themselves.
     QCOMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).at(0).mid(21), sent(m_mouse, HID_CMD_DPI_TABLE).at(1).mid(21));
     QCOMPARE(fileBytes(), before);
-    QVERIFY(!page()->mouse()->isSniperKeyActive());
+    QVERIFY(!pageArea<mouseController>(page())->isSniperKeyActive());
     QVERIFY(store->deleteKeyBinding(file(), "1", "16"));
 }
 
@@ -310,12 +309,12 @@ void tst_DeviceMouse::dpiButtonMovesToTheNextLevel()
     hidemu::clearReceived(m_mouse);
     QVERIFY(hidemu::press(m_mouse, 32));
     QVERIFY(hidemu::release(m_mouse, 32));
-    QTRY_COMPARE(page()->mouse()->mouseConfigView()->usingIndex(), 4);
+    QTRY_COMPARE(pageArea<mouseController>(page())->mouseConfigView()->usingIndex(), 4);
     QTRY_COMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).size(), 1);
     QCOMPARE(sent(m_mouse, HID_CMD_DPI_TABLE).at(0).mid(18, 2), QByteArray("03"));
     QTRY_COMPARE(hidemu::mouseSettings(m_mouse).activeLevel, 4);
     QCOMPARE(m_xml.readDpiUsingIndex(file(), "1"), 4);
-    QVERIFY(page()->mouse()->mouseConfigView()->rowOfLevel(4)->isSelectedStyle());
+    QVERIFY(pageArea<mouseController>(page())->mouseConfigView()->rowOfLevel(4)->isSelectedStyle());
     // Back to level 3 for the steps after.
     QVERIFY(m_xml.writeDpiUsingIndex(file(), "1", 3));
 }
@@ -323,7 +322,7 @@ void tst_DeviceMouse::dpiButtonMovesToTheNextLevel()
 void tst_DeviceMouse::sliderDragSavesAndSendsOnce()
 {
     showMouse();
-    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
+    DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     QSlider *x = dpi->form()->horizontalSlider_X;
     QCOMPARE(x->value(), 8);
@@ -348,7 +347,7 @@ void tst_DeviceMouse::pollingRate1000()
 {
     showMouse();
     hidemu::clearReceived(m_mouse);
-    page()->mouse()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
     waitQuiet();
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 01"});
     QCOMPARE(m_xml.readFunctionFeature(file(), "1", 0), 3);
@@ -357,7 +356,7 @@ void tst_DeviceMouse::pollingRate1000()
     hidemu::clearReceived(m_mouse);
     showMouse();
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 01"});
-    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 3);
+    QCOMPARE(pageArea<mouseController>(page())->mousePerformanceView()->rateIndex(), 3);
 }
 
 // ---- zone lights -----------------------------------------------------------------------
@@ -365,11 +364,10 @@ void tst_DeviceMouse::pollingRate1000()
 void tst_DeviceMouse::scrollEffectAndItsLink()
 {
     showMouse();
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     DMouseLightPage *lights = page()->currentMouseLightPage();
     lights->form()->toolButton_ScrollType->click();
-    QCOMPARE(page()->mouse()->selectedMouseLightZone(), 1);
+    QCOMPARE(pageArea<mouseController>(page())->selectedMouseLightZone(), 1);
     QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_MouseScrollAndLogo);
     areaForm<lightArea>(page())->toolButton_MouseScrollAndLogoNeon->click();
     waitQuiet();
@@ -395,12 +393,12 @@ void tst_DeviceMouse::scrollEffectAndItsLink()
     QVERIFY2(zone.at(0).size() <= 53, zone.at(0).constData());   // byte 18 is 0
     QVERIFY(hidemu::mouseSettings(m_mouse).scrollFollowsRing);
     QCOMPARE(m_xml.readLightLinkStatus(file(), "1", 1), 1);
-    QVERIFY(page()->mouse()->isScrollLinked());
+    QVERIFY(pageArea<mouseController>(page())->isScrollLinked());
     QCOMPARE(areaForm<lightArea>(page())->stackedWidget->currentWidget(), areaForm<lightArea>(page())->page_KeyboardLed);
     mouseLightDealMain *engine = page()->mouseLightEngine();
     QCOMPARE(engine->outputColor(mouseLightDealMain::kScrollPosition),
              engine->ledColorAt(mouseLightDealMain::kScrollPosition));
-    ui->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
 }
 
 void tst_DeviceMouse::linkStateOfALoadSendsNothingMore()
@@ -414,7 +412,7 @@ void tst_DeviceMouse::linkStateOfALoadSendsNothingMore()
     QVERIFY2(zone.at(1).startsWith("06 42 01"), zone.at(1).constData());
     QVERIFY2(zone.at(1).size() <= 53, zone.at(1).constData());   // byte 18 is 0
     QVERIFY(hidemu::mouseSettings(m_mouse).scrollFollowsRing);
-    QVERIFY(page()->mouse()->isScrollLinked());
+    QVERIFY(pageArea<mouseController>(page())->isScrollLinked());
     // A profile switch shows the links as well, without sending them again.
     hidemu::clearReceived(m_mouse);
     page()->profiles()->onCustomEventChangProfile(1);
@@ -432,7 +430,7 @@ void tst_DeviceMouse::resetAnsweredNo()
     hidemu::clearReceived(m_mouse);
     const QByteArray before = fileBytes();
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("No"));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     waitQuiet();
     QCOMPARE(questionSeam::askedCount(QString::fromLatin1(kResetQuestion)), 1);
     QVERIFY(sent(m_mouse).isEmpty());
@@ -449,7 +447,7 @@ void tst_DeviceMouse::resetAnsweredYes()
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Disable"));
     hidemu::clearReceived(m_mouse);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
     proFileInfo info;
     m_xml.readProfileInfo(file(), "1", &info);
@@ -471,8 +469,8 @@ void tst_DeviceMouse::resetWhoseWriteIsRefused()
     showMouse();
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 1));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseResetRunning());
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile failed"));
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0));
 }
@@ -485,8 +483,8 @@ void tst_DeviceMouse::resetKeepsAProfileNamedLikeTheIndex()
     page()->profiles()->onCustomEventChangProfile(3);
     QCOMPARE(page()->shownModel()->currentProfileIndex(), 3);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseResetRunning());
     QMap<QString, QString> profiles;
     m_xml.readProfileList(file(), &profiles);
     QCOMPARE(profiles.value(QStringLiteral("2")), QStringLiteral("3"));
@@ -551,10 +549,10 @@ void tst_DeviceMouse::handEditedProfile()
     QVERIFY2(fileBytes().contains(fileAfter), fileBytes().constData());
     const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
     QCOMPARE(int(s.levels.size()), 6);
-    QCOMPARE(page()->mouse()->mouseConfigView()->rows().size(), 6);
-    QCOMPARE(s.activeLevel, page()->mouse()->mouseConfigView()->usingIndex());
+    QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->rows().size(), 6);
+    QCOMPARE(s.activeLevel, pageArea<mouseController>(page())->mouseConfigView()->usingIndex());
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(s.levels.at(i).dpiX, page()->mouse()->mouseConfigView()->rows().at(i)->getDpiX());
+        QCOMPARE(s.levels.at(i).dpiX, pageArea<mouseController>(page())->mouseConfigView()->rows().at(i)->getDpiX());
     writeFileBytes(original);
 }
 
@@ -567,7 +565,7 @@ void tst_DeviceMouse::pollingIndexOutsideTheRate()
     // 500 Hz, once: never a rate byte of 0 and never 1000 Hz on the way.
     QCOMPARE(sent(m_mouse, HID_CMD_POLLING_RATE), QList<QByteArray>{"06 46 00 00 00 01 02"});
     QCOMPARE(m_xml.readFunctionFeature(file(), "1", 0), 2);
-    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(pageArea<mouseController>(page())->mousePerformanceView()->rateIndex(), 2);
     QCOMPARE(hidemu::mouseSettings(m_mouse).rateHz, 500);
 }
 
@@ -596,13 +594,13 @@ void tst_DeviceMouse::deletedProfileFileSendsNothing()
 {
     showMouse();
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));
-    page()->mouse()->applyMouseProfile(1);
+    pageArea<mouseController>(page())->applyMouseProfile(1);
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Disable"));
     const QByteArray kept = fileBytes();
     QVERIFY(QFile::remove(QFile::decodeName(file())));
     waitQuiet();
     hidemu::clearReceived(m_mouse);
-    page()->mouse()->applyMouseProfile(1);
+    pageArea<mouseController>(page())->applyMouseProfile(1);
     waitQuiet();
     QVERIFY(sent(m_mouse).isEmpty());
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
@@ -613,7 +611,7 @@ void tst_DeviceMouse::deletedProfileFileSendsNothing()
 void tst_DeviceMouse::lightTabOkWithoutAnOpenMouse()
 {
     showMouse();
-    page()->form()->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     auto *panel = page()->findChild<ColorWheelTool *>();
     // The mouse's worker is closed under the page: nothing can be queued.
     page()->shownModel()->hidInterface()->hidClose();

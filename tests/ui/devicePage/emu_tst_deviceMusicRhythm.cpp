@@ -18,7 +18,6 @@
 #include "tests/common/privatePulseServer.h"
 #include "platform/pulseLoopbackCapture.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 
@@ -100,10 +99,9 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     QAbstractButton *groupButton(const char *group, int id) const
     {
-        return page()->buttonGroup(QLatin1String(group))->button(id);
+        return pagePart<QButtonGroup>(page(), QLatin1String(group))->button(id);
     }
     bool open() const
     {
@@ -172,8 +170,8 @@ void tst_DeviceMusicRhythm::toneLightsItsBandOnTheKeyboard()
     QVERIFY(engine->isMusicWatchActive());
 
     hidemu::resetLightCounters(m_kbd);
-    ui()->checkBox_LightSynchronize->click();
-    QVERIFY(ui()->checkBox_LightSynchronize->isChecked());
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
+    QVERIFY(pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(hidemu::lightState(m_kbd).syncOn, 5000);
 
     // The frame the keyboard shows: band 5's columns lit from the bottom,
@@ -213,7 +211,7 @@ void tst_DeviceMusicRhythm::toneLightsItsBandOnTheKeyboard()
     QVERIFY(!engine->isMusicWatchActive());
     QVERIFY(!captureThreadExists());
 
-    ui()->checkBox_LightSynchronize->click();
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
 }
 

@@ -18,7 +18,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "core/preferencesFile.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "core/xmlInterface.h"
@@ -46,7 +45,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     QString pathOf(int id) const { return emuFixture::commandPath(id); }
     void clickCard(const QString &path) { emit m_window->homePage()->sigHomePage(path); }
     QByteArray profileOf(const QString &model, int id) const;
@@ -115,7 +113,7 @@ void tst_DevicePage::firstDeviceShownAtStart()
     QCOMPARE(page()->devices()->getDeviceLinkMap().size(), 2);
     for (int id : {m_kbd61, m_kbd70})
         QCOMPARE(hidemu::openHandleCount(id), 1);
-    QCOMPARE(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_KeyboardShow);
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_KeyboardArea")->currentWidget(), pagePart<QWidget>(page(), "page_KeyboardShow"));
     // The selection line marks exactly the shown device.
     for (DDeviceListItem *item : page()->devices()->deviceItems())
         QCOMPARE(item->isSelected(), item == page()->currentDeviceItem());
@@ -134,7 +132,7 @@ void tst_DevicePage::cardOpensItsDevice()
     QCOMPARE(page()->currentKeyboardImagePage()->parentWidget(), box);
     QVERIFY(box->children().indexOf(keys) > box->children().indexOf(page()->currentKeyboardImagePage()));
     QVERIFY(!keys->isWindow());
-    QCOMPARE(ui()->label_DeviceName->text(), QStringLiteral("LineA"));
+    QCOMPARE(pagePart<QLabel>(page(), "label_DeviceName")->text(), QStringLiteral("LineA"));
 
     // A new profile file with the defaults.
     const QByteArray file = profileOf(QStringLiteral("KBD61"), m_kbd61);
@@ -175,7 +173,7 @@ void tst_DevicePage::cardOpensItsDevice()
 
     // A language change puts the device's names and the profile name back at once.
     page()->updateAllUI();
-    QCOMPARE(ui()->label_DeviceName->text(), QStringLiteral("LineA"));
+    QCOMPARE(pagePart<QLabel>(page(), "label_DeviceName")->text(), QStringLiteral("LineA"));
     QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     // A theme change with a device shown restyles it and keeps it.
     for (int theme : {1, 0}) {
@@ -236,10 +234,10 @@ void tst_DevicePage::unplugSelectsTheOtherThenTheTip()
 
     QPointer<DDeviceKeyboardLink> last = page()->devices()->getDeviceLinkMap().value(pathOf(m_kbd70));
     QVERIFY(hidemu::unplug(m_kbd70));
-    QTRY_COMPARE_WITH_TIMEOUT(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_TipShow, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pagePart<QStackedWidget>(page(), "stackedWidget_KeyboardArea")->currentWidget(), pagePart<QWidget>(page(), "page_TipShow"), 3000);
     QTRY_VERIFY(last.isNull());
     QCOMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile 1"));
-    QCOMPARE(ui()->label_Tip->text(), QStringLiteral("Device not connected"));
+    QCOMPARE(pagePart<QLabel>(page(), "label_Tip")->text(), QStringLiteral("Device not connected"));
     QVERIFY(page()->shownModel()->hidInterface() == nullptr);
     QVERIFY(page()->devices()->getDeviceLinkMap().isEmpty());
     QCOMPARE(areaForm<deviceListArea>(page())->horizontalLayout_24->count(), 1);

@@ -11,7 +11,8 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "emu/hidEmulator.h"
-#include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_profileArea.h"
@@ -324,19 +325,18 @@ void tst_DevicePageFiles::modeSwitchByModel()
     data->setCurrentAppIndexNum(appIndex);
     showDevice(model, 98);
     QVERIFY(m_page->shownModel()->hidInterface());
-    Ui::DDevicePage *ui = m_page->form();
     for (bool shownBefore : {true, false}) {
-        for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_RestoreFactorySettings),
-                           static_cast<QWidget *>(ui->pushButton_AppMode),
-                           static_cast<QWidget *>(ui->pushButton_OnboardMode)})
+        for (QWidget *w : {static_cast<QWidget *>(areaForm<onboardArea>(m_page)->toolButton_RestoreFactorySettings),
+                           static_cast<QWidget *>(areaForm<onboardArea>(m_page)->pushButton_AppMode),
+                           static_cast<QWidget *>(areaForm<onboardArea>(m_page)->pushButton_OnboardMode)})
             w->setVisible(shownBefore);
         m_page->onInitLoadHid(model, 2);
         QCOMPARE(m_page->isModeSwitchWanted(), wanted);
-        QCOMPARE(!ui->toolButton_RestoreFactorySettings->isHidden(), reset < 0 ? shownBefore : reset == 1);
-        QCOMPARE(!ui->pushButton_AppMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
-        QCOMPARE(!ui->pushButton_OnboardMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
+        QCOMPARE(!areaForm<onboardArea>(m_page)->toolButton_RestoreFactorySettings->isHidden(), reset < 0 ? shownBefore : reset == 1);
+        QCOMPARE(!areaForm<onboardArea>(m_page)->pushButton_AppMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
+        QCOMPARE(!areaForm<onboardArea>(m_page)->pushButton_OnboardMode->isHidden(), modeButtons < 0 ? shownBefore : modeButtons == 1);
         // The switch is shown with the buttons it offers (none with AppIndexNum 789).
-        QCOMPARE(!ui->frame_HidDeviceTypeChang->isHidden(), wanted);
+        QCOMPARE(!areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden(), wanted);
     }
     data->setCurrentAppIndexNum(before);
 }

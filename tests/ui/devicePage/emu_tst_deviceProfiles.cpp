@@ -25,7 +25,6 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 #include "ui_deviceListArea.h"
@@ -243,7 +242,7 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
 void tst_DeviceProfiles::selectingWritesTheIndex()
 {
     // A key chosen before: the choice of a profile forgets it.
-    page()->keyFunctions()->onKeyboardClicked(4, QStringLiteral("A"));
+    pageArea<keyFunctionController>(page())->onKeyboardClicked(4, QStringLiteral("A"));
     auto *defaultPage = qobject_cast<DResetDefaultPage *>(page()->subPage(QStringLiteral("DResetDefaultPage")));
     auto *textPage = qobject_cast<DKeyWithTextPage *>(page()->subPage(QStringLiteral("DKeyWithTextPage")));
     QVERIFY(defaultPage && textPage);
@@ -454,14 +453,14 @@ void tst_DeviceProfiles::applyingAProfile()
     QVERIFY(!a->isHaveCustom());
 
     // Musical Rhythm: streamed, so no 0x07; synchronisation on whatever is stored.
-    page()->form()->checkBox_LightSynchronize->setChecked(false);
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->setChecked(false);
     // The light reports of the switches above may still be on their way to
     // the device: count from when they have arrived.
     QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     uint64_t keyReports = hidemu::lightSettings(m_kbd).keyReports;
     QVERIFY(switchByKey(3));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
-    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QVERIFY(areaForm<lightArea>(page())->toolButton_MusicalRhythm->isSelected());
     QCOMPARE(page()->currentTab(), 0);
     QCOMPARE(m_xml.readSynchronizeStatus(file(), "3"), 1);
@@ -471,7 +470,7 @@ void tst_DeviceProfiles::applyingAProfile()
     keyReports = hidemu::lightSettings(m_kbd).keyReports;
     QVERIFY(switchByKey(4));
     QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, keyReports);
-    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QCOMPARE(m_xml.readProfileIndex(file()), 4);
 
     // Custom: the set in use goes to its slot (eight 0x09) before the 0x07.
@@ -487,10 +486,10 @@ void tst_DeviceProfiles::applyingAProfile()
     // Synchronised as stored: on for 1, off again for a profile with 0.
     QVERIFY(m_xml.writeSynchronizeStatus(file(), "1", 1));
     QVERIFY(switchByKey(1));
-    QVERIFY(page()->form()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QTRY_VERIFY(hidemu::lightState(m_kbd).syncOn);
     QVERIFY(switchByKey(2));
-    QVERIFY(!page()->form()->checkBox_LightSynchronize->isChecked());
+    QVERIFY(!pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->isChecked());
     QTRY_VERIFY(!hidemu::lightState(m_kbd).syncOn);
     QCOMPARE(m_xml.readSynchronizeStatus(file(), "1"), 1);
 
@@ -758,15 +757,14 @@ void tst_DeviceProfiles::profilePanelOpensAndCloses()
     setProfiles({1, 2});
     QVERIFY(m_xml.writeProfileIndex(file(), 2));
     page()->profiles()->onCustomEventChangProfile(2);
-    Ui::DDevicePage *form = page()->form();
-    form->frame_Custom->hide();
+    pagePart<QFrame>(page(), "frame_Custom")->hide();
     QTest::mouseClick(areaForm<deviceListArea>(page())->label_currentProfileName, Qt::LeftButton);
-    QVERIFY(!form->frame_Custom->isHidden());
-    QCOMPARE(form->stackedWidget_CustomAll->currentWidget(), form->page_ProfileOperate);
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isHidden());
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_CustomAll")->currentWidget(), pagePart<profileArea>(page(), "page_ProfileOperate"));
     QCOMPARE(listed(), (QStringList{"1", "2"}));
     QCOMPARE(areaForm<profileArea>(page())->textEdit_profileName->toPlainText(), QStringLiteral("Profile2"));
     areaForm<profileArea>(page())->pushButton_CloseProfile->click();
-    QVERIFY(form->frame_Custom->isHidden());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isHidden());
 }
 
 QTEST_MAIN(tst_DeviceProfiles)

@@ -8,6 +8,7 @@
 // device and its model stay as they were.
 
 #include "core/DDataManager.h"
+#include "tests/common/devicePageAreas.h"
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -141,7 +142,7 @@ void tst_HiddenDeviceOperations::showDevice(int id)
 
 void tst_HiddenDeviceOperations::settle(int id)
 {
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     if (deviceModel *model = modelOf(id))
         QTRY_VERIFY(!model->isSendingProfile());
     QVERIFY(emuFixture::queuedCallsRan());
@@ -211,7 +212,7 @@ void tst_HiddenDeviceOperations::hiddenResetEqualsShownReset()
 
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
     if (model == "MSE01")
-        page()->mouse()->onResetoreMouseCurrentProfile();
+        pageArea<mouseController>(page())->onResetoreMouseCurrentProfile();
     else
         page()->profiles()->onResetoreCurrentProfile();
     settle(shown);

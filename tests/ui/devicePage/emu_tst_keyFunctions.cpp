@@ -36,7 +36,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_keyFunctionArea.h"
 #include "core/xmlInterface.h"
@@ -93,7 +92,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     QByteArray profile() const { return page()->shownModel()->profileFilePath(); }
     template <typename T>
     T *sub(const char *name) const
@@ -102,7 +100,7 @@ private:
     }
     // A click on the on-screen key, then on the key-function button.
     void pick(int usage);
-    void choose(int id) { page()->buttonGroup(QStringLiteral("keyFunction"))->button(id)->click(); }
+    void choose(int id) { pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->button(id)->click(); }
     void ok(QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click(); }
     QByteArray press(int usage) { return answer(0x04, [&] { hidemu::press(m_kbd, usage); }); }
     QByteArray release(int usage) { return answer(0x04, [&] { hidemu::release(m_kbd, usage); }); }
@@ -120,7 +118,7 @@ private:
     }
     std::unique_ptr<keyFunctionInfo> binding(int key, int profileIndex = 1)
     {
-        return page()->keyFunctions()->readBindingOf(profile(), profileIndex, key);
+        return pageArea<keyFunctionController>(page())->readBindingOf(profile(), profileIndex, key);
     }
     QByteArray sixKeys(std::initializer_list<uint8_t> usages, uint8_t modifiers = 0) const
     {
@@ -186,9 +184,9 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     pick(4);
     choose(2);
     QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_RemapKey);
-    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_SoftKeyboard);
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), pagePart<QWidget>(page(), "page_SoftKeyboard"));
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     auto *soft = sub<DSoftKeyboardPage>("DSoftKeyboardPage");
     emit soft->sigSoftKeyboardClicked(5, QStringLiteral("B"));
     QCOMPARE(remap->findChild<QLineEdit *>()->text(), QStringLiteral("B"));
@@ -202,7 +200,7 @@ void tst_KeyFunctions::remapFromTheSoftKeyboard()
     // The combination from the soft keyboard: L_CTRL, L_ALT, then "1!".
     pick(5);
     choose(7);
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
     for (int k : {224, 226, 30})
         emit soft->sigSoftKeyboardClicked(k, QString());
@@ -219,7 +217,7 @@ void tst_KeyFunctions::remapAndCombinationFromCapturedKeys()
     DMacroPage *macroPage = m_window->macroPage();
     pick(6);
     choose(2);
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
     emit macroPage->sigHookKeyboardRecviveStream(0, 7, 1);
     emit macroPage->sigHookKeyboardRecviveStream(0, 7, 0);
@@ -233,7 +231,7 @@ void tst_KeyFunctions::remapAndCombinationFromCapturedKeys()
 
     pick(7);
     choose(7);
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     for (int k : {225, 224, 11})
         emit macroPage->sigHookKeyboardRecviveStream(0, k, 1);
     auto *combination = sub<DKeyCombinationPage>("DKeyCombinationPage");
@@ -530,7 +528,7 @@ void tst_KeyFunctions::altF4Switch()
     QVERIFY(hidemu::setWinKeyFilter(m_kbd, true));
     QTRY_VERIFY_WITH_TIMEOUT(page()->shownModel()->link()->isWinKeyOptionsActive(), 3000);
     page()->onCurIndexChangedOperate(0);
-    auto *box = ui()->page_Performance->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"));
+    auto *box = pagePart<QWidget>(page(), "page_Performance")->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"));
     auto altF4 = [&]() {
         const hidReportData down = hidReport::rawKeyState(0x04, {0x3D});
         const QByteArray answered = answer(0x04, [&] { hidemu::inject(m_kbd, std::vector<uint8_t>(down.data, down.data + 64)); });
@@ -588,16 +586,16 @@ void tst_KeyFunctions::mouseButtonFunctionReachesTheMouse()
     auto downloaded = [&]() {
         QElapsedTimer t;
         t.start();
-        while (page()->mouse()->isMouseButtonDownloadRunning() && t.elapsed() < 5000)
+        while (pageArea<mouseController>(page())->isMouseButtonDownloadRunning() && t.elapsed() < 5000)
             QTest::qWait(2);
-        return !page()->mouse()->isMouseButtonDownloadRunning();
+        return !pageArea<mouseController>(page())->isMouseButtonDownloadRunning();
     };
 
     // Forward_R (button 6) remapped to B from the soft keyboard.
     emit mouse->sigMouseButtonClicked(6);
     choose(2);
     auto *remap = sub<DChangeKeyPage>("DChangeKeyPage");
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     emit sub<DSoftKeyboardPage>("DSoftKeyboardPage")->sigSoftKeyboardClicked(5, QStringLiteral("B"));
     ok(remap);
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
@@ -635,14 +633,14 @@ void tst_KeyFunctions::pickedKeyCaptions()
     QFETCH(int, key);
     QFETCH(QString, caption);
     QFETCH(QString, stored);
-    page()->keyFunctions()->onKeyboardClicked(key, caption);
+    pageArea<keyFunctionController>(page())->onKeyboardClicked(key, caption);
     QCOMPARE(page()->selectKeyCharacter(), stored);
     // The caption goes into the binding's keyChar.
     choose(5);
     ok(areaForm<keyFunctionArea>(page())->page_Disable);
     QCOMPARE(QString::fromUtf8(binding(key)->keyChar), stored);
     // Clicking it again keeps it selected; the disable page is shown for it.
-    page()->keyFunctions()->onKeyboardClicked(key, caption);
+    pageArea<keyFunctionController>(page())->onKeyboardClicked(key, caption);
     QVERIFY(page()->currentKeyboardPage()->getKeyButtonMap().value(key)->isSelected());
     QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     choose(0);
@@ -678,13 +676,13 @@ void tst_KeyFunctions::closeButtonClosesTheKeyPanel()
     // of bound keys; the panel's close button hides it again and brings
     // back the performance page.
     pick(4);
-    QTRY_VERIFY(ui()->frame_Custom->isVisible());
-    QCOMPARE(ui()->stackedWidget_CustomAll->currentWidget(), ui()->page_CustomKey);
-    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_CustomList);
+    QTRY_VERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_CustomAll")->currentWidget(), pagePart<keyFunctionArea>(page(), "page_CustomKey"));
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), pagePart<QWidget>(page(), "page_CustomList"));
     QTest::mouseClick(areaForm<keyFunctionArea>(page())->pushButton_CloseKeyCustom, Qt::LeftButton);
-    QVERIFY(ui()->frame_Custom->isHidden());
-    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), ui()->page_Performance);
-    QVERIFY(ui()->pushButton_Performance->isChecked());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isHidden());
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), pagePart<QWidget>(page(), "page_Performance"));
+    QVERIFY(pagePart<QPushButton>(page(), "pushButton_Performance")->isChecked());
 }
 
 void tst_KeyFunctions::nameTables_data()
@@ -742,18 +740,18 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
         QVERIFY(m_xml.addKeyBinding(file.constData(), index.constData(), "251", "FN1", "0", "1", "1", "-20"));
     }
     auto has251 = [&](const QByteArray &file) {
-        auto b = page()->keyFunctions()->readBindingOf(file, profileIndex, 251);
+        auto b = pageArea<keyFunctionController>(page())->readBindingOf(file, profileIndex, 251);
         return QByteArray(b->keyCode) == "251";
     };
     // Saved again as FN1 on the default layer: both keep it.
     page()->onboard()->onCurIndexChangedOn_board(0);
     QCOMPARE(page()->onboard()->onboardLayerIndex(), 0);
-    page()->keyFunctions()->onShoudUpdateKeyboard(251);
+    pageArea<keyFunctionController>(page())->onShoudUpdateKeyboard(251);
     QVERIFY(has251(defaultLayer) && has251(fn1Layer));
     // A remap on the default layer: the FN1 layer loses its FN1.
     QVERIFY(m_xml.deleteKeyBinding(defaultLayer.constData(), index.constData(), "251"));
     QVERIFY(m_xml.addKeyBinding(defaultLayer.constData(), index.constData(), "251", "FN1", "0", "1", "1", "227"));
-    page()->keyFunctions()->onShoudUpdateKeyboard(251);
+    pageArea<keyFunctionController>(page())->onShoudUpdateKeyboard(251);
     QVERIFY(!has251(fn1Layer));
     QCOMPARE(page()->onboard()->onboardKeyFunction() ? QByteArray(page()->onboard()->onboardKeyFunction()->Value) : QByteArray(),
              QByteArray("227"));
@@ -764,7 +762,7 @@ void tst_KeyFunctions::onboardCaptionsAndTheFn1Rule()
     page()->onboard()->onCurIndexChangedOn_board(1);
     QCOMPARE(page()->onboard()->onboardLayerIndex(), 1);
     QVERIFY(m_xml.deleteKeyBinding(fn1Layer.constData(), index.constData(), "251"));
-    page()->keyFunctions()->onKeyboardAlreadyLoad(251);
+    pageArea<keyFunctionController>(page())->onKeyboardAlreadyLoad(251);
     QVERIFY(!has251(defaultLayer));
     page()->onboard()->onCurIndexChangedSelMode(0);
     QCOMPARE(page()->shownModel()->deviceWorkMode(), 0);

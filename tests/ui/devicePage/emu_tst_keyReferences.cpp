@@ -34,7 +34,6 @@
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
 #include "core/themeColorData.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_keyFunctionArea.h"
@@ -88,7 +87,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     QByteArray profile() const { return m_kbdFile; }
     QByteArray macroFile() const { return page()->shownModel()->macroFilePath(); }
     template <typename T>
@@ -98,7 +96,7 @@ private:
     }
     void showDevice(int id);
     void pick(int usage);
-    void choose(int id) { page()->buttonGroup(QStringLiteral("keyFunction"))->button(id)->click(); }
+    void choose(int id) { pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->button(id)->click(); }
     void ok(QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click(); }
     // The keyboard's key reports while the key is pressed and released: true
     // when one of them holds the usage.
@@ -109,7 +107,7 @@ private:
     profileListItem *profileRow(const QString &index) const;
     bool bound(int key, int profileIndex) const
     {
-        return page()->keyFunctions()->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
+        return pageArea<keyFunctionController>(page())->readBindingOf(profile(), profileIndex, key)->keyCode != QByteArray("-1");
     }
 
     QTemporaryDir m_home;
@@ -305,13 +303,13 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
     const QByteArray mouseFile = page()->shownModel()->profileFilePath();
     const QByteArray mouseProfile = QByteArray::number(page()->shownModel()->currentProfileIndex());
     const QString ownForward = QStringLiteral("slot 02 forward: buttons 10 forward");
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
     QVERIFY(m_xml.addKeyBinding(mouseFile, mouseProfile, "16", "Forward_L", "1", "1", "1", "1"));
     page()->shownModel()->store()->clearCache();
     page()->profiles()->onCustomEventChangProfile(mouseProfile.toInt());
     QTRY_VERIFY(emuFixture::buttonSlotLine(m_mouse, 2).startsWith(QStringLiteral("slot 02 forward: macro")));
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
 
     DMacroPage *editor = m_window->macroPage();
     editor->loadMacroList();
@@ -327,7 +325,7 @@ void tst_KeyReferences::deletedMacroLeavesTheOnboardLayersAndTheMouse()
 
     // The mouse holds its own function again, and its profile says so.
     QTRY_COMPARE(emuFixture::buttonSlotLine(m_mouse, 2), ownForward);
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QCOMPARE(hidemu::mouseButtons(m_mouse).macrosBroken, uint64_t(0));
     m_xml.clearCache();
     QVERIFY(!m_xml.hasKeyBinding(mouseFile, mouseProfile, "16"));
@@ -435,7 +433,7 @@ void tst_KeyReferences::keyOfAMissingMacroSaysSo()
     QCOMPARE(missing->text(), QStringLiteral("Macro deleted"));
     QCOMPARE(macroPage->findChild<QComboBox *>()->currentIndex(), -1);
 
-    ui()->pushButton_CustomList->click();
+    pagePart<QPushButton>(page(), "pushButton_CustomList")->click();
     auto *list = sub<DCustomEventListPage>("DCustomEventListPage");
     QStringList chips;
     for (DCustomEventListItem *chip : list->findChildren<DCustomEventListItem *>())

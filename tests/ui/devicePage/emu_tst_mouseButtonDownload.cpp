@@ -7,6 +7,7 @@
 // the mouse going while a download runs.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
@@ -128,7 +129,7 @@ void tst_MouseButtonDownload::init()
 {
     silence(false);
     hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0);
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     hidemu::clearReceived(m_mouse);
 }
 
@@ -150,9 +151,9 @@ bool tst_MouseButtonDownload::settled(int count) const
 {
     QElapsedTimer t;
     t.start();
-    while ((page()->mouse()->isMouseButtonDownloadRunning() || sent().size() < count) && t.elapsed() < 5000)
+    while ((pageArea<mouseController>(page())->isMouseButtonDownloadRunning() || sent().size() < count) && t.elapsed() < 5000)
         QTest::qWait(2);
-    return !page()->mouse()->isMouseButtonDownloadRunning() && sent().size() == count;
+    return !pageArea<mouseController>(page())->isMouseButtonDownloadRunning() && sent().size() == count;
 }
 
 void tst_MouseButtonDownload::writeMacro(int index, const QList<macroEventInfo> &events)
@@ -265,7 +266,7 @@ void tst_MouseButtonDownload::golden()
     QFETCH(QString, decoded);
     if (!events.isEmpty())
         writeMacro(value.toInt(), events);
-    QVERIFY(page()->mouse()->downloadMouseButton(button, binding(operateType, value, mode, repeat)));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(button, binding(operateType, value, mode, repeat)));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(reports.size()));
     const QList<QByteArray> got = sent();
@@ -284,19 +285,19 @@ void tst_MouseButtonDownload::saveSendsTheSelectedButton()
     // Forward_R shares its binding (code 16) with Forward_L; the slot is the button's.
     QVERIFY(m_xml.deleteKeyBinding(profile(), "1", "16"));
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "16", "Forward_R", "0", "1", "1", "5"));
-    page()->keyFunctions()->onMouseButtonClicked(6);
-    QCOMPARE(page()->keyFunctions()->selectMouseButIndex(), 6);
+    pageArea<keyFunctionController>(page())->onMouseButtonClicked(6);
+    QCOMPARE(pageArea<keyFunctionController>(page())->selectMouseButIndex(), 6);
     QCOMPARE(page()->selectKeyDec(), 16);
-    page()->keyFunctions()->onCustomKeyInfoSaveSuccessful();
+    pageArea<keyFunctionController>(page())->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(1));
     QCOMPARE(sent().at(0).left(44), QByteArray("06 47 02 00 00 3A 03 02 00 00 00 00 00 00 05"));
     // Without a selected button nothing is sent.
     page()->profiles()->clearKeyFunctionPanel();
     QCOMPARE(page()->selectKeyDec(), -1);
-    page()->keyFunctions()->onCustomKeyInfoSaveSuccessful();
+    pageArea<keyFunctionController>(page())->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
-    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QVERIFY(m_xml.deleteKeyBinding(profile(), "1", "16"));
 }
 
@@ -329,10 +330,10 @@ void tst_MouseButtonDownload::ownFunctions()
     QFETCH(QByteArray, value);
     QFETCH(QString, decoded);
     // The slot first holds something else, so that the change shows.
-    QVERIFY(page()->mouse()->downloadMouseButton(button, binding("5", "0")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(button, binding("5", "0")));
     QVERIFY(settled(1));
     const keyFunctionInfo b = operateType == "-1" ? noBinding() : binding(operateType, value);
-    QVERIFY(page()->mouse()->downloadMouseButton(button, b));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(button, b));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(2));
     QCOMPARE(slotLine(hidReport::mouseButtonSlot(button)), decoded);
@@ -370,9 +371,9 @@ void tst_MouseButtonDownload::badBindingsSendNothing()
     const QByteArray before = file.readAll();
     file.close();
     const keyFunctionInfo b = operateType == "-1" ? noBinding() : binding(operateType, value);
-    QVERIFY(!page()->mouse()->downloadMouseButton(button, b));
+    QVERIFY(!pageArea<mouseController>(page())->downloadMouseButton(button, b));
     QCOMPARE(page()->lastNoticeText(), notice);
-    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     // Nothing reaches the mouse, and the profile is as it was.
     QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
     QCOMPARE(sent().size(), 0);
@@ -384,17 +385,17 @@ void tst_MouseButtonDownload::silentMouseGetsEveryReport()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(2, binding("1", "3")));
     // A save while the download waits is refused, and nothing of it is sent.
     QTRY_COMPARE(sent().size(), 1);
-    QVERIFY(!page()->mouse()->downloadMouseButton(4, binding("0", "4")));
+    QVERIFY(!pageArea<mouseController>(page())->downloadMouseButton(4, binding("0", "4")));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("The mouse is still receiving a button: save again when it has finished"));
     QVERIFY(settled(5));
     QList<QByteArray> offsets;
     for (const QByteArray &r : sent())
         offsets << r.mid(6, 8);   // slot and offset
     QCOMPARE(offsets, (QList<QByteArray>{"02 00 00", "02 00 38", "02 00 68", "02 00 98", "02 FF FF"}));
-    QCOMPARE(page()->mouse()->mouseButtonSequence()->reportsQueued(), 5);
+    QCOMPARE(pageArea<mouseController>(page())->mouseButtonSequence()->reportsQueued(), 5);
     QCOMPARE(slotLine(2).left(50), QStringLiteral("slot 02 forward: macro mode 1 repeat 1 events 37: "));
 }
 
@@ -402,12 +403,12 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     page()->profiles()->onCustomEventChangProfile(2);
     // The macro goes no further: the new profile's buttons go out instead,
     // one report each (profile 2 binds none: their own functions).
-    QVERIFY(page()->mouse()->isMouseProfileButtonsRunning());
+    QVERIFY(pageArea<mouseController>(page())->isMouseProfileButtonsRunning());
     QVERIFY(settled(1 + 6));
     for (const QByteArray &r : sent().mid(1))
         QVERIFY2(r.mid(9, 8) == QByteArray("00 00 3A"), r.constData());
@@ -418,9 +419,9 @@ void tst_MouseButtonDownload::profileSwitchStopsTheDownload()
 void tst_MouseButtonDownload::refusedWriteReachesThePage()
 {
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 1));
-    QVERIFY(page()->mouse()->downloadMouseButton(0, binding("0", "4")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(0, binding("0", "4")));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("The button's function could not be sent to the mouse"));
-    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QVERIFY(hidemu::setFault(m_mouse, hidemu::Fault::RefuseWrites, 0));
 }
 
@@ -429,7 +430,7 @@ void tst_MouseButtonDownload::macroEditedMidDownloadGoesOutAsStarted()
     silence(true);
     const QList<macroEventInfo> original = keyEvents(13);
     writeMacro(5, original);
-    QVERIFY(page()->mouse()->downloadMouseButton(3, binding("1", "5")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(3, binding("1", "5")));
     QTRY_COMPARE(sent().size(), 1);
     // The macro changes while its first report waits.
     writeMacro(5, keyEvents(13, 0x20));
@@ -442,13 +443,13 @@ void tst_MouseButtonDownload::mouseGoneMidDownload()
 {
     silence(true);
     writeMacro(3, keyEvents(37));
-    QVERIFY(page()->mouse()->downloadMouseButton(2, binding("1", "3")));
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(2, binding("1", "3")));
     QTRY_COMPARE(sent().size(), 1);
     QVERIFY(hidemu::unplug(m_mouse));
     QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
-    QVERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     // A save with no device: a clear message, nothing started.
-    QVERIFY(!page()->mouse()->downloadMouseButton(2, binding("0", "4")));
+    QVERIFY(!pageArea<mouseController>(page())->downloadMouseButton(2, binding("0", "4")));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please open hid first!"));
 }
 

@@ -28,7 +28,6 @@
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
 #include "ui_DMouseLightPage.h"
@@ -173,7 +172,7 @@ QString tst_MouseProfileSwitch::slotLine(int slot) const
 
 void tst_MouseProfileSwitch::settle()
 {
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QCoreApplication::processEvents();
     if (page()->shownModel()->hidInterface())
         page()->shownModel()->hidInterface()->waitCommandsWritten(2000);
@@ -259,7 +258,7 @@ void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
     QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: key 06"));
     hidemu::clearReceived(m_mouse);
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Reset the current profile successful"));
     // By the toast every button has its own function again, and the 0x14 came last.
     QCOMPARE(slotLine(0), QStringLiteral("slot 00 middle: buttons 04 middle"));
@@ -286,18 +285,17 @@ void tst_MouseProfileSwitch::resetBringsTheOwnFunctionsBeforeItSaysDone()
 void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
 {
     showProfile(1);
-    Ui::DDevicePage *ui = page()->form();
     // Dpi Loop chosen: the key panel names it.
     page()->currentMousePage()->captionButton(1)->click();
-    ui->pushButton_MousePerformance->click();
-    QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
+    pagePart<QPushButton>(page(), "pushButton_MousePerformance")->click();
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget()->objectName(), pagePart<QWidget>(page(), "page_MousePerformance")->objectName());
     questionSeam::setAnswer(QString::fromLatin1(kResetQuestion), QStringLiteral("Yes"));
-    page()->mouse()->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
-    QTRY_VERIFY(!page()->mouse()->isMouseResetRunning());
+    pageArea<mouseController>(page())->mousePerformanceView()->form()->pushButton_MouseProfileRestore->click();
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseResetRunning());
     // The mouse's own tab is still shown and chosen, not the keyboard's Win Lock page.
-    QCOMPARE(ui->stackedWidget_Tool->currentWidget()->objectName(), ui->page_MousePerformance->objectName());
-    QVERIFY(ui->pushButton_MousePerformance->isChecked());
-    QVERIFY(!ui->pushButton_Performance->isChecked());
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget()->objectName(), pagePart<QWidget>(page(), "page_MousePerformance")->objectName());
+    QVERIFY(pagePart<QPushButton>(page(), "pushButton_MousePerformance")->isChecked());
+    QVERIFY(!pagePart<QPushButton>(page(), "pushButton_Performance")->isChecked());
     // The key panel still names the chosen button, with its function now the default.
     QCOMPARE(page()->selectKeyDec(), 32);
     QCOMPARE(page()->selectKeyCharacter(), QStringLiteral("Dpi Loop"));
@@ -315,28 +313,27 @@ void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
 void tst_MouseProfileSwitch::dpiRowsWaitForTheirTab()
 {
     showProfile(1);
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_MousePerformance->click();
-    QVERIFY(!page()->mouse()->mouseConfigView()->isVisible());
+    pagePart<QPushButton>(page(), "pushButton_MousePerformance")->click();
+    QVERIFY(!pageArea<mouseController>(page())->mouseConfigView()->isVisible());
     QList<dpiItemInfo> levels;
     m_xml.readDpiItems(file(), "2", &levels);
     QCOMPARE(levels.size(), 6);
     showProfile(2);
-    QVERIFY(page()->mouse()->mouseConfigView()->findChildren<DDpiConfigListItem *>().isEmpty());
+    QVERIFY(pageArea<mouseController>(page())->mouseConfigView()->findChildren<DDpiConfigListItem *>().isEmpty());
     const hidemu::MouseSettings sent = hidemu::mouseSettings(m_mouse);
     QCOMPARE(sent.activeLevel, m_xml.readDpiUsingIndex(file(), "2"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(sent.levels.at(i).dpiX, levels.at(i).dpiX);
 
-    ui->pushButton_MouseDpiConfig->click();
-    QTRY_VERIFY(page()->mouse()->mouseConfigView()->isVisible());
-    const QList<DDpiConfigListItem *> rows = page()->mouse()->mouseConfigView()->findChildren<DDpiConfigListItem *>();
+    pagePart<QPushButton>(page(), "pushButton_MouseDpiConfig")->click();
+    QTRY_VERIFY(pageArea<mouseController>(page())->mouseConfigView()->isVisible());
+    const QList<DDpiConfigListItem *> rows = pageArea<mouseController>(page())->mouseConfigView()->findChildren<DDpiConfigListItem *>();
     QCOMPARE(rows.size(), 6);
     for (DDpiConfigListItem *row : rows) {
         QVERIFY(row->isVisible());
         QCOMPARE(row->getDpiX(), levels.at(row->getIndex() - 1).dpiX);
     }
-    QCOMPARE(page()->mouse()->mouseConfigView()->currentItem()->getIndex(), sent.activeLevel);
+    QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->currentItem()->getIndex(), sent.activeLevel);
     showProfile(1);
 }
 
@@ -353,7 +350,7 @@ void tst_MouseProfileSwitch::clampedLevelIsShownAndSentClamped()
     QVERIFY(m_xml.updateDpiItem(file(), "2", 1, one));
     page()->shownModel()->store()->clearCache();
     showProfile(2);
-    DDpiConfigListItem *row = page()->mouse()->mouseConfigView()->rowOfLevel(1);
+    DDpiConfigListItem *row = pageArea<mouseController>(page())->mouseConfigView()->rowOfLevel(1);
     QVERIFY(row);
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_XandY"))->text(), QStringLiteral("1600"));
     const hidemu::MouseSettings s = hidemu::mouseSettings(m_mouse);
@@ -424,8 +421,7 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
     QVERIFY(m_xml.readLightItem(file(), "2", zone, inUse, &saved));
     QCOMPARE(fieldOf(saved, field), expected);
     // ...and the lighting panel shows it for the zone.
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
     QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
                                    lights->toolButton_LogoType};
@@ -438,7 +434,7 @@ void tst_MouseProfileSwitch::storedLightValuesAreClamped()
         auto *slider = panel->findChild<QWidget *>(QLatin1String(frame))->findChild<SliderToolArea *>();
         QCOMPARE(slider->value(), expected);
     }
-    ui->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
     QCOMPARE(page()->lastNoticeText(),
              QStringLiteral("Some light values of this profile were out of range: the nearest the mouse takes are used"));
 
@@ -479,14 +475,13 @@ void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
     }
     // The mouse and the panel have what was sent: the nearest value.
     QCOMPARE(hidemu::lightSettings(m_mouse).mouseZones[0].brightness, 4);
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     page()->currentMouseLightPage()->form()->toolButton_AroundType->click();
     auto *panel = page()->findChild<ColorWheelTool *>();
     QCOMPARE(panel->workingValues().ledBrightness, 4);
     QCOMPARE(panel->brightnessSlider()->value(), 4);
     QCOMPARE(page()->mouseLightEngine()->zone(0).lightData[2], 4);
-    ui->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
 
     restoreProfileFile(kept);
 }
@@ -494,8 +489,8 @@ void tst_MouseProfileSwitch::clampedLightValuesUnsavedAreTold()
 void tst_MouseProfileSwitch::typedColourIsSavedOnce()
 {
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
-    page()->form()->pushButton_MouseDpiConfig->click();
+    DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
+    pagePart<QPushButton>(page(), "pushButton_MouseDpiConfig")->click();
     QTest::mouseClick(dpi->rowOfLevel(2), Qt::LeftButton, {}, QPoint(300, 5));
     settle();
     hidemu::clearReceived(m_mouse);
@@ -527,8 +522,8 @@ void tst_MouseProfileSwitch::typedColourIsSavedOnce()
 void tst_MouseProfileSwitch::sliderTakesArrowAndPageKeys()
 {
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
-    page()->form()->pushButton_MouseDpiConfig->click();
+    DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
+    pagePart<QPushButton>(page(), "pushButton_MouseDpiConfig")->click();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     QSlider *x = dpi->form()->horizontalSlider_X;
     QCOMPARE(x->value(), 8);
@@ -576,7 +571,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QFETCH(QString, what);
     QFETCH(QString, notice);
     showProfile(1);
-    DmouseConfigView *dpi = page()->mouse()->mouseConfigView();
+    DmouseConfigView *dpi = pageArea<mouseController>(page())->mouseConfigView();
     QTest::mouseClick(dpi->rowOfLevel(1), Qt::LeftButton, {}, QPoint(300, 5));
     settle();
     const hidemu::MouseSettings before = hidemu::mouseSettings(m_mouse);
@@ -590,7 +585,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
             x->setValue(20);
             x->setSliderDown(false);
         } else {
-            page()->mouse()->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
+            pageArea<mouseController>(page())->mousePerformanceView()->form()->horizontalSlider_RateReturn->setValue(3);
         }
         settle();
     }
@@ -600,7 +595,7 @@ void tst_MouseProfileSwitch::failedSavesAreTold()
     QCOMPARE(after.levels.at(0).dpiX, before.levels.at(0).dpiX);
     QCOMPARE(dpi->rowOfLevel(1)->getDpiX(), before.levels.at(0).dpiX);
     QCOMPARE(after.rateHz, before.rateHz);
-    QCOMPARE(page()->mouse()->mousePerformanceView()->rateIndex(), 2);
+    QCOMPARE(pageArea<mouseController>(page())->mousePerformanceView()->rateIndex(), 2);
 }
 
 void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone_data()
@@ -621,8 +616,7 @@ void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
     QFETCH(QString, change);
     QFETCH(bool, ok);
     showProfile(1);
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     Ui::DMouseLightPage *lights = page()->currentMouseLightPage()->form();
     QToolButton *zoneButtons[3] = {lights->toolButton_AroundType, lights->toolButton_ScrollType,
                                    lights->toolButton_LogoType};
@@ -689,7 +683,7 @@ void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
     QVERIFY(profileFile.open(QIODevice::ReadOnly));
     QCOMPARE(profileFile.readAll(), bytes);
     profileFile.close();
-    ui->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
 }
 
 // ---- lights --------------------------------------------------------------------------
@@ -697,18 +691,17 @@ void tst_MouseProfileSwitch::failedLightSaveIsToldAndUndone()
 void tst_MouseProfileSwitch::lightsOffStopTheOnScreenMouse()
 {
     showProfile(1);
-    Ui::DDevicePage *ui = page()->form();
-    ui->pushButton_Led->click();
+    pagePart<QPushButton>(page(), "pushButton_Led")->click();
     DMouseLightPage *lights = page()->currentMouseLightPage();
     mouseLightDealMain *engine = page()->mouseLightEngine();
     QTRY_VERIFY(engine->isPainting());
-    QPushButton *onOff = ui->pushButton_LightOnOff;
+    QPushButton *onOff = pagePart<QPushButton>(page(), "pushButton_LightOnOff");
     const QPoint where = onOff->mapTo(m_window, onOff->rect().center());
     onOff->click();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Close light successful"));
     // The switch is where the pointer is; the panel stays but cannot be used.
     QCOMPARE(onOff->mapTo(m_window, onOff->rect().center()), where);
-    QVERIFY(ui->frame_Custom->isVisible());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QVERIFY(!page()->findChild<ColorWheelTool *>()->isEnabled());
     // The on-screen mouse shows its LEDs dark and does not animate.
     QVERIFY(!engine->isPainting());
@@ -719,7 +712,7 @@ void tst_MouseProfileSwitch::lightsOffStopTheOnScreenMouse()
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Open light successful"));
     QTRY_VERIFY(engine->isPainting());
     QVERIFY(page()->findChild<ColorWheelTool *>()->isEnabled());
-    ui->pushButton_Custom->click();
+    pagePart<QPushButton>(page(), "pushButton_Custom")->click();
 }
 
 QTEST_MAIN(tst_MouseProfileSwitch)

@@ -13,7 +13,8 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyFunctionController.h"
-#include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 
@@ -255,14 +256,13 @@ static QByteArray fileBytes(const QByteArray &path)
 void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
 {
     showDevice(QStringLiteral("KBD70"));
-    Ui::DDevicePage *ui = m_page->form();
-    QVERIFY(!ui->frame_HidDeviceTypeChang->isHidden());
+    QVERIFY(!areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden());
     hidemu::clearReceived(m_id);
     enterOnboard();
     for (const QByteArray &f : {listFile(), defaultFile(), fn1File()})
         QVERIFY2(QFileInfo::exists(QFile::decodeName(f)), f.constData());
     QCOMPARE(m_page->onboard()->onboardProfileMap(), (QMap<QString, int>{{QStringLiteral("NewConfig1"), 1}}));
-    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig1"));
+    QCOMPARE(areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig1"));
     // The default layer holds QWERTY (A remapped to itself), the FN1 layer only the Fn key.
     auto a = std::make_unique<keyFunctionInfo>();
     qstrncpy(a->keyCode, "-1", sizeof a->keyCode);
@@ -273,8 +273,8 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
     QCOMPARE(fn1, QStringList{QStringLiteral("-10")});
     // No toast during the first set-up.
     QVERIFY(m_page->lastNoticeText().isEmpty());
-    QVERIFY(!ui->frame_OnboardDownload->isHidden());
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    QVERIFY(!areaForm<onboardArea>(m_page)->frame_OnboardDownload->isHidden());
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<onboardArea>(m_page, "page_Onboard"));
 
     // The keyboard hears of it with the next handshake, and of the way back.
     auto handshakeByte6 = [this]() {
@@ -300,21 +300,20 @@ void tst_Onboard::firstSwitchMakesTheFilesAndTellsTheKeyboard()
 void tst_Onboard::formControlsReachTheEditor()
 {
     showDevice(QStringLiteral("KBD70"));
-    Ui::DDevicePage *ui = m_page->form();
     auto handshakeByte6 = [this]() {
         const QList<hidemu::ReceivedReport> hs = emuFixture::receivedWith(m_id, 0x01);
         return hs.isEmpty() ? -1 : int(hs.last().data[6]);
     };
     hidemu::clearReceived(m_id);
-    ui->pushButton_OnboardMode->click();
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_Onboard);
+    areaForm<onboardArea>(m_page)->pushButton_OnboardMode->click();
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<onboardArea>(m_page, "page_Onboard"));
     QVERIFY(m_page->onboard()->onboardPage());
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 1, 3000);
 
     // The profile box: a second profile, then the first chosen again.
     m_page->onboard()->onProfileCreateNew();
-    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
-    ui->comboBox_OnboardProfile->setCurrentIndex(ui->comboBox_OnboardProfile->findText(QStringLiteral("NewConfig1")));
+    QCOMPARE(areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+    areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->setCurrentIndex(areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->findText(QStringLiteral("NewConfig1")));
     m_xml.clearCache();
     QCOMPARE(m_xml.readProfileIndex(listFile().constData()), 1);
 
@@ -322,58 +321,58 @@ void tst_Onboard::formControlsReachTheEditor()
     bind(fn1File(), 4, "0", "5");
     SoftKeyboardButCustom *keyA = m_page->onboard()->onboardPage()->getKeyButtonMap().value(4);
     QVERIFY(keyA);
-    ui->pushButton_FN1->click();
+    areaForm<onboardArea>(m_page)->pushButton_FN1->click();
     QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(5));
-    ui->pushButton_Default->click();
+    areaForm<onboardArea>(m_page)->pushButton_Default->click();
     QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(4));
 
     // The profile menu's rename: Cancel leaves it, Save renames.
     auto openRename = [&]() {
-        ui->pushButton_OnboardMoreOperate->click();
+        areaForm<onboardArea>(m_page)->pushButton_OnboardMoreOperate->click();
         QWidget *popup = m_page->onboard()->onboardMenuPopup();
         QVERIFY(popup && popup->isVisible());
         auto *menu = popup->findChild<onboardProfileMenuToolWidget *>();
         QVERIFY(menu);
         emit menu->sigProfileModifyName();
-        QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+        QCOMPARE(areaForm<onboardArea>(m_page)->stackedWidget_Onboard->currentWidget(), areaForm<onboardArea>(m_page)->page_OnboardModifyName);
     };
     openRename();
-    ui->pushButton_OnboardCancel->click();
-    QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardOperate);
+    areaForm<onboardArea>(m_page)->pushButton_OnboardCancel->click();
+    QCOMPARE(areaForm<onboardArea>(m_page)->stackedWidget_Onboard->currentWidget(), areaForm<onboardArea>(m_page)->page_OnboardOperate);
     openRename();
-    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Gaming"));
-    ui->pushButton_OnboardSave->click();
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("Gaming"));
+    areaForm<onboardArea>(m_page)->pushButton_OnboardSave->click();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
-    QCOMPARE(ui->comboBox_OnboardProfile->currentText(), QStringLiteral("Gaming"));
+    QCOMPARE(areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->currentText(), QStringLiteral("Gaming"));
     m_xml.clearCache();
     xmlIndexList listed;
     m_xml.readMacroList(listFile().constData(), &listed);
     QVERIFY(listed.contains(qMakePair(QStringLiteral("1"), QStringLiteral("Gaming"))));
-    ui->pushButton_OnboardConfigMoreOperate->click();
+    areaForm<onboardArea>(m_page)->pushButton_OnboardConfigMoreOperate->click();
     QVERIFY(m_page->onboard()->onboardMenuPopup() && m_page->onboard()->onboardMenuPopup()->isVisible());
 
     // Set FN1: first a key must be chosen.
-    ui->pushButton_Fn1Key->click();
+    areaForm<onboardArea>(m_page)->pushButton_Fn1Key->click();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first!"));
     emit m_page->onboard()->onboardPage()->sigKeyboardClicked(30, QStringLiteral("1"));
-    ui->pushButton_Fn1Key->click();
+    areaForm<onboardArea>(m_page)->pushButton_Fn1Key->click();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Set FN1 key successful"));
     QCOMPARE(itemsOf(defaultFile(), 30), 1);
 
     // Download, then the factory reset: the keyboard's memory shows both.
-    ui->toolButton_OnboardDownload->click();
+    areaForm<onboardArea>(m_page)->toolButton_OnboardDownload->click();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
     QCOMPARE(entryAt(hidemu::onboardFlash(m_id), 1, 4), QByteArray("00 05 00 00"));
     questionSeam::setAnswer(QStringLiteral("Whether to restore the factory settings?"), QStringLiteral("Yes"));
-    ui->toolButton_RestoreFactorySettings->click();
+    areaForm<onboardArea>(m_page)->toolButton_RestoreFactorySettings->click();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Restore the factory settings successful"));
     QCOMPARE(hidemu::onboardFlash(m_id).resets, uint64_t(1));
 
     // And back to the APP mode.
-    ui->pushButton_AppMode->click();
-    QCOMPARE(ui->stackedWidget_DeviceChang->currentWidget(), ui->page_deviceShow);
+    areaForm<onboardArea>(m_page)->pushButton_AppMode->click();
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_DeviceChang")->currentWidget(), pagePart<QWidget>(m_page, "page_deviceShow"));
     QVERIFY(!m_page->onboard()->onboardPage());
     QTRY_COMPARE_WITH_TIMEOUT(handshakeByte6(), 0, 3000);
 }
@@ -461,10 +460,9 @@ void tst_Onboard::namesAreNeverGivenTwice()
 {
     showDevice(QStringLiteral("KBD70"));
     enterOnboard();
-    Ui::DDevicePage *ui = m_page->form();
     // Profile 1 renamed to the name the next profile would get.
     m_page->onboard()->onProfileModifyName();
-    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify config name successful"));
     m_page->onboard()->onProfileCreateNew();
@@ -473,12 +471,12 @@ void tst_Onboard::namesAreNeverGivenTwice()
     const QString second = m_page->onboard()->onboardProfileName();
     // A rename to a name in use is refused; the list file keeps both names.
     m_page->onboard()->onProfileModifyName();
-    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
-    QCOMPARE(ui->stackedWidget_Onboard->currentWidget(), ui->page_OnboardModifyName);
+    QCOMPARE(areaForm<onboardArea>(m_page)->stackedWidget_Onboard->currentWidget(), areaForm<onboardArea>(m_page)->page_OnboardModifyName);
     // With blanks around it, it is still that name.
-    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("  NewConfig2 "));
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("  NewConfig2 "));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The config name is already used"));
     m_xml.clearCache();
@@ -495,10 +493,10 @@ void tst_Onboard::namesAreNeverGivenTwice()
     QCOMPARE(m_page->onboard()->onboardProfileIndex(), 1);
     // An empty name is refused too.
     m_page->onboard()->onProfileModifyName();
-    ui->lineEdit_OnboardModifyProfileName->setText(QString());
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QString());
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
-    ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("   "));
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("   "));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Config name can't be empty"));
 }
@@ -515,7 +513,7 @@ void tst_Onboard::unknownProfileIndexSelectsTheLowest()
     QVERIFY(m_xml.writeProfileIndex(listFile().constData(), 9));
     enterOnboard();
     QCOMPARE(m_page->onboard()->onboardProfileIndex(), 2);
-    QCOMPARE(m_page->form()->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+    QCOMPARE(areaForm<onboardArea>(m_page)->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
 }
 
 void tst_Onboard::exportThenImportBringsBothLayersBack()
@@ -551,7 +549,7 @@ void tst_Onboard::exportThenImportBringsBothLayersBack()
     QCOMPARE(QByteArray(b->Value), QByteArray("9"));
     // An export name that cannot be a file name writes nothing.
     m_page->onboard()->onProfileModifyName();
-    m_page->form()->lineEdit_OnboardModifyProfileName->setText(QStringLiteral(".."));
+    areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName->setText(QStringLiteral(".."));
     m_page->onboard()->on_pushButton_OnboardSave_clicked();
     QTemporaryDir other;
     questionSeam::setAnswer(QStringLiteral("Save directory"), other.path());
@@ -719,12 +717,12 @@ void tst_Onboard::downloadWritesTheOnboardMemory()
     const hidemu::OnboardFlash before = hidemu::onboardFlash(m_id);
     m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(m_page->onboard()->isOnboardJobRunning());
-    QVERIFY(!m_page->form()->pushButton_AppMode->isEnabled());
+    QVERIFY(!areaForm<onboardArea>(m_page)->pushButton_AppMode->isEnabled());
     QVERIFY(!areaForm<deviceListArea>(m_page)->scrollArea->isEnabled());
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config successful"));
-    QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Write Over"));
-    QVERIFY(m_page->form()->pushButton_AppMode->isEnabled());
+    QCOMPARE(areaForm<onboardArea>(m_page)->label_LogMsg->text(), QStringLiteral("Write Over"));
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_AppMode->isEnabled());
 
     const hidemu::OnboardFlash f = hidemu::onboardFlash(m_id);
     QCOMPARE(f.badReports, before.badReports);
@@ -788,7 +786,7 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
     m_page->onboard()->on_toolButton_OnboardDownload_clicked();
     QVERIFY(downloadEnds());
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Download config failed, Please try again"));
-    QCOMPARE(m_page->form()->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
+    QCOMPARE(areaForm<onboardArea>(m_page)->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
     // The first 0x19, then three resends of it, and nothing more.
     const QList<hidemu::ReceivedReport> macro = emuFixture::receivedWith(m_id, 0x19);
     QCOMPARE(macro.size(), 4);
@@ -1019,7 +1017,7 @@ void tst_Onboard::factoryResetClearsTheMemory()
     QCOMPARE(itemsOf(fn1File(), 59), 0);
     QCOMPARE(itemsOf(defaultFile(), 60), 1);
     QCOMPARE(m_page->onboard()->onboardLayerIndex(), 0);
-    QVERIFY(m_page->form()->pushButton_Default->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_Default->isChecked());
     QCOMPARE(questionSeam::askedCount(QStringLiteral("Do you want to keep the FN1 key setting?")), 0);
     // A refused reset is no success.
     QVERIFY(hidemu::setFault(m_id, hidemu::Fault::RefuseWrites, 1));
@@ -1113,7 +1111,7 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QVERIFY(QTest::qWaitForWindowActive(m_page));
     const int keyA = 4;
     m_page->onboard()->onOnboardKeyboardClicked(keyA, QStringLiteral("A"));
-    m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
+    pageArea<keyFunctionController>(m_page)->onCurIndexChanged_Key(functionButton);
     QWidget *entryPage = m_page->subPage(page);
     QVERIFY(entryPage && entryPage->isVisible());
     auto *entry = entryPage->findChild<QLineEdit *>();
@@ -1156,10 +1154,10 @@ void tst_Onboard::capturedKeysWaitForOkAndEscapeNeverBinds()
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
     // The soft keyboard's Esc is a choice: it still picks Esc.
     if (functionButton == 2) {
-        m_page->keyFunctions()->onCurIndexChanged_Key(functionButton);
+        pageArea<keyFunctionController>(m_page)->onCurIndexChanged_Key(functionButton);
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_VERIFY(entry->hasFocus());
-        m_page->keyFunctions()->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
+        pageArea<keyFunctionController>(m_page)->onSoftKeyboardClicked(kEscapeUsage, QStringLiteral("Esc"));
         ok->click();
         QCOMPARE(bindingOf(m_xml, defaultFile(), 1, keyA), QStringLiteral("0:41"));
     }
@@ -1188,7 +1186,7 @@ void tst_Onboard::failedFirstSetUpIsCompletedAtTheNextOpening()
     }
     QCOMPARE(m_page->shownModel()->deviceWorkMode(), 0);
     QVERIFY(!m_page->onboard()->onboardPage());
-    QVERIFY(m_page->form()->pushButton_AppMode->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_AppMode->isChecked());
     QVERIFY2(m_page->lastNoticeText().startsWith(QStringLiteral("The on-board configs could not be set up")),
              qPrintable(m_page->lastNoticeText()));
     QVERIFY(m_page->lastNoticeText().contains(

@@ -17,7 +17,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 
@@ -48,7 +47,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     // A keyboard plugged and shown, loaded, its key panel open on A.
     void plugAndShowKeyboard();
 
@@ -87,7 +85,7 @@ void tst_ShownDeviceLeaves::plugAndShowKeyboard()
     QVERIFY(a);
     a->click();
     QCOMPARE(page()->selectKeyDec(), kA);
-    QVERIFY(ui()->frame_Custom->isVisible());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
 }
 
 // The first visit: the mouse is shown with its tabs, and no key panel
@@ -101,7 +99,7 @@ void tst_ShownDeviceLeaves::aMouseAloneAnsweringLateShowsNoKeyPanel()
     QTRY_COMPARE(areaForm<deviceListArea>(page())->label_currentProfileName->text(), QStringLiteral("Profile1"));
     QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(page()->isVisible());
-    QVERIFY(!ui()->frame_Custom->isVisible());
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QCOMPARE(page()->selectKeyDec(), -1);
 }
 
@@ -113,7 +111,7 @@ void tst_ShownDeviceLeaves::unplugTheShownKeyboardTellsAndClosesItsPanel()
     QVERIFY(hidemu::unplug(m_kbd));
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), emuFixture::commandPath(m_mouse), 10000);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("LineB was disconnected"));
-    QVERIFY(!ui()->frame_Custom->isVisible());
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QCOMPARE(page()->selectKeyDec(), -1);
     QCOMPARE(page()->devices()->deviceItems().size(), 1);
 }
@@ -171,16 +169,16 @@ void tst_ShownDeviceLeaves::unplugClosesTheShownKeyboardsQuestion()
     page()->shownModel()->store()->readDpiItems(page()->shownModel()->profileFilePath().constData(), "1", &levels);
     QCOMPARE(levels.size(), 6);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("LineB was disconnected"));
-    QVERIFY(!ui()->frame_Custom->isVisible());
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
 }
 
 void tst_ShownDeviceLeaves::unplugTheLastDeviceShowsTheEmptyPage()
 {
     QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(m_mouse));
     QVERIFY(hidemu::unplug(m_mouse));
-    QTRY_COMPARE_WITH_TIMEOUT(ui()->stackedWidget_KeyboardArea->currentWidget(), ui()->page_TipShow, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pagePart<QStackedWidget>(page(), "stackedWidget_KeyboardArea")->currentWidget(), pagePart<QWidget>(page(), "page_TipShow"), 10000);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Mouse was disconnected"));
-    QVERIFY(!ui()->frame_Custom->isVisible());
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
 }
 
 QTEST_MAIN(tst_ShownDeviceLeaves)

@@ -31,7 +31,6 @@
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_keyFunctionArea.h"
 
@@ -70,7 +69,6 @@ private slots:
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
-    Ui::DDevicePage *ui() const { return page()->form(); }
     xmlInterface *store() const { return page()->shownModel()->store(); }
     void showDevice(int id);
     // Everything queued for the device shown has been written.
@@ -165,7 +163,7 @@ void tst_SwitchByDeviceKey::showDevice(int id)
 
 void tst_SwitchByDeviceKey::settle()
 {
-    QTRY_VERIFY(!page()->mouse()->isMouseButtonDownloadRunning());
+    QTRY_VERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());
     QVERIFY(emuFixture::queuedCallsRan());
     if (page()->shownModel()->hidInterface())
         QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
@@ -218,28 +216,28 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     QVERIFY(a);
     a->click();
     QCOMPARE(page()->selectKeyDec(), kA);
-    QVERIFY(ui()->frame_Custom->isVisible());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
-    QWidget *toolTab = ui()->stackedWidget_Tool->currentWidget();
+    QWidget *toolTab = pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget();
 
     QVERIFY(hidemu::press(m_kbd, kS));
     QVERIFY(hidemu::release(m_kbd, kS));
     QTRY_COMPARE(page()->shownModel()->currentProfileIndex(), 2);
     QVERIFY(emuFixture::queuedCallsRan());
 
-    QVERIFY(!ui()->frame_Custom->isVisible());
+    QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QCOMPARE(page()->selectKeyDec(), -1);
     QVERIFY(!a->isSelected());
     QVERIFY(!areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
-    QCOMPARE(ui()->stackedWidget_Tool->currentWidget(), toolTab);
-    QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 2, kA)->keyCode), QByteArray("-1"));
-    QCOMPARE(QByteArray(page()->keyFunctions()->readBindingOf(m_kbdFile, 1, kA)->Value), QByteArray::number(kB));
+    QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), toolTab);
+    QCOMPARE(QByteArray(pageArea<keyFunctionController>(page())->readBindingOf(m_kbdFile, 2, kA)->keyCode), QByteArray("-1"));
+    QCOMPARE(QByteArray(pageArea<keyFunctionController>(page())->readBindingOf(m_kbdFile, 1, kA)->Value), QByteArray::number(kB));
 
     // A clicked again shows its function in profile 2: none.
     a->click();
-    QVERIFY(ui()->frame_Custom->isVisible());
+    QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
-    QCOMPARE(page()->keyFunctions()->panel()->find<DResetDefaultPage>()->currentKeyName(), QStringLiteral("A"));
+    QCOMPARE(pageArea<keyFunctionController>(page())->panel()->find<DResetDefaultPage>()->currentKeyName(), QStringLiteral("A"));
     page()->profiles()->onCustomEventChangProfile(1);
     settle();
 }

@@ -12,7 +12,8 @@
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "core/appPaths.h"
 #include "core/deviceFolderName.h"
-#include "ui_DDevicePage.h"
+#include "ui_onboardArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 #include "ui_lightArea.h"
@@ -202,7 +203,7 @@ void tst_DevicePageForm::groupIds()
     QFETCH(QString, group);
     QFETCH(QStringList, screenOrder);
     QFETCH(QList<int>, ids);
-    QButtonGroup *g = m_page->buttonGroup(group);
+    QButtonGroup *g = pagePart<QButtonGroup>(m_page, group);
     QVERIFY(g);
     QCOMPARE(g->buttons().size(), screenOrder.size());
     for (int i = 0; i < screenOrder.size(); ++i) {
@@ -223,35 +224,34 @@ void tst_DevicePageForm::groupIds()
 
 void tst_DevicePageForm::startState()
 {
-    Ui::DDevicePage *ui = m_page->form();
-    QVERIFY(ui->frame_Custom->isHidden());
+    QVERIFY(pagePart<QFrame>(m_page, "frame_Custom")->isHidden());
     QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_MoreOperate->isHidden());
-    QVERIFY(ui->pushButton_PerformanceChang->isHidden());
+    QVERIFY(pagePart<QPushButton>(m_page, "pushButton_PerformanceChang")->isHidden());
     QVERIFY(areaForm<profileArea>(m_page)->frame_24->isHidden());
-    QVERIFY(ui->stackedWidget_Onboard->isHidden());
-    QVERIFY(ui->frame_OnboardProfile->isHidden());
-    QVERIFY(ui->frame_OnboardDownload->isHidden());
-    QVERIFY(ui->pushButton_FN->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->stackedWidget_Onboard->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_OnboardProfile->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_OnboardDownload->isHidden());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_FN->isHidden());
     QVERIFY(areaForm<deviceListArea>(m_page)->pushButton_Test->isHidden());
-    QVERIFY(ui->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
-    QVERIFY(!ui->checkBox_LightSynchronize->isChecked());
-    QVERIFY(ui->pushButton_Custom->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden());   // no working switch yet
+    QVERIFY(!pagePart<QCheckBox>(m_page, "checkBox_LightSynchronize")->isChecked());
+    QVERIFY(pagePart<QPushButton>(m_page, "pushButton_Custom")->isChecked());
     QVERIFY(areaForm<lightArea>(m_page)->pushButton_KeyboardLed->isChecked());
-    QVERIFY(ui->pushButton_AppMode->isChecked());
-    QVERIFY(ui->pushButton_Default->isChecked());
-    QVERIFY(ui->pushButton_Performance->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_AppMode->isChecked());
+    QVERIFY(areaForm<onboardArea>(m_page)->pushButton_Default->isChecked());
+    QVERIFY(pagePart<QPushButton>(m_page, "pushButton_Performance")->isChecked());
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(m_page)->page_Default);
-    QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
-    QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_Performance);
-    QCOMPARE(ui->label_Tip->text(), QStringLiteral("Device not connected"));
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_KeyboardArea")->currentWidget(), pagePart<QWidget>(m_page, "page_TipShow"));
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_Tool")->currentWidget(), pagePart<QWidget>(m_page, "page_Performance"));
+    QCOMPARE(pagePart<QLabel>(m_page, "label_Tip")->text(), QStringLiteral("Device not connected"));
     QCOMPARE(areaForm<deviceListArea>(m_page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         QVERIFY2(!b->isSelected(), qPrintable(b->objectName()));
     QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Import->toolTip(), QStringLiteral("Import"));
     QCOMPARE(areaForm<profileArea>(m_page)->pushButton_Add->toolTip(), QStringLiteral("Add"));
-    QCOMPARE(ui->frame_10->maximumHeight(), 35);
-    QCOMPARE(ui->frame->maximumWidth(), 45);
-    QCOMPARE(ui->frame_30->size(), QSize(160, 160));
+    QCOMPARE(pagePart<QFrame>(m_page, "frame_10")->maximumHeight(), 35);
+    QCOMPARE(pagePart<QFrame>(m_page, "frame")->maximumWidth(), 45);
+    QCOMPARE(pagePart<QFrame>(m_page, "frame_30")->size(), QSize(160, 160));
     QCOMPARE(m_page->currentTab(), -1);
     QCOMPARE(m_page->devices()->getHidStructInfoList().size(), 0);
 }
@@ -287,7 +287,6 @@ void tst_DevicePageForm::subPagesInTheirHosts()
 
 void tst_DevicePageForm::listCaptionsAndPictures()
 {
-    Ui::DDevicePage *ui = m_page->form();
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_CombinationKey->caption(), QStringLiteral("Key combination"));
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->caption(), QStringLiteral("Launch application"));
     QCOMPARE(areaForm<keyFunctionArea>(m_page)->toolButton_OpenApp->iconPath(), QStringLiteral(":/images/device/openAppDef.png"));
@@ -324,17 +323,16 @@ void tst_DevicePageForm::everyPictureOfTheFormExists()
 
 void tst_DevicePageForm::languageChangeRestoresSelection()
 {
-    Ui::DDevicePage *ui = m_page->form();
     m_page->lightTab()->onCurIndexChanged_Led(3);
     m_page->lightTab()->onCurIndexChanged_SideLed(2);
     m_page->lightTab()->onCurIndexChanged_ScrollAndLogoLed(1);
-    ui->label_ProductName->setText(QStringLiteral("changed"));
+    pagePart<QLabel>(m_page, "label_ProductName")->setText(QStringLiteral("changed"));
     m_page->updateAllUI();
     QVERIFY(areaForm<lightArea>(m_page)->toolButton_Wave->isSelected());
     QVERIFY(areaForm<lightArea>(m_page)->toolButton_SideBreath->isSelected());
     QVERIFY(!areaForm<lightArea>(m_page)->toolButton_MouseScrollAndLogoNeon->isSelected());
-    QCOMPARE(ui->label_ProductName->text(), QStringLiteral("Product"));   // no device: the form's text
-    QCOMPARE(ui->label_DeviceName->text(), QStringLiteral("Keyboard Name"));
+    QCOMPARE(pagePart<QLabel>(m_page, "label_ProductName")->text(), QStringLiteral("Product"));   // no device: the form's text
+    QCOMPARE(pagePart<QLabel>(m_page, "label_DeviceName")->text(), QStringLiteral("Keyboard Name"));
     int selected = 0;
     for (CustomButton *b : m_page->findChildren<CustomButton *>())
         selected += b->isSelected() ? 1 : 0;
@@ -360,7 +358,6 @@ void tst_DevicePageForm::themes()
     data->setTheme(theme);
     const themeColorData t = data->getThemeColor();
     m_page->changeAppTheme();
-    Ui::DDevicePage *ui = m_page->form();
     // The list and panel frames are drawn in their theme colour.
     auto colourOf = [](const QString &rgb) {
         const QStringList parts = rgb.split(QLatin1Char(','));
@@ -376,88 +373,86 @@ void tst_DevicePageForm::themes()
         {areaForm<deviceListArea>(m_page)->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgba(0, 0, 0, 0.004);}")},
         {areaForm<deviceListArea>(m_page)->scrollAreaWidgetContents,
          QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceListAreaDefaultBgColor)},
-        {ui->label_Tip, QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},
+        {pagePart<QLabel>(m_page, "label_Tip"), QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)},
     };
     for (const auto &s : sheets)
         QCOMPARE(s.first->styleSheet(), s.second);
     const QList<QPair<QWidget *, QString>> contains = {
-        {ui->frame, QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
-        {ui->frame_9, QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
+        {pagePart<QFrame>(m_page, "frame"), QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
+        {pagePart<QFrame>(m_page, "frame_9"), QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
         {areaForm<lightArea>(m_page)->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
-        {ui->frame_7, QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
-        {ui->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
-        {ui->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
-        {ui->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
+        {pagePart<QFrame>(m_page, "frame_7"), QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
+        {areaForm<onboardArea>(m_page)->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},
+        {areaForm<onboardArea>(m_page)->toolButton_OnboardDownload, QStringLiteral("QToolButton{border-radius: 6px;")},
+        {areaForm<onboardArea>(m_page)->pushButton_Fn1Key, QStringLiteral("QPushButton{border-radius: 6px;")},
         {areaForm<profileArea>(m_page)->frame_26, QStringLiteral("border-radius:8px;")},
-        {ui->lightOperateFrame, QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
-        {ui->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
+        {pagePart<QFrame>(m_page, "lightOperateFrame"), QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)},
+        {areaForm<onboardArea>(m_page)->lineEdit_OnboardModifyProfileName, QStringLiteral("background-color: rgb(%1);").arg(t.MacroLeftBgColor)},
     };
     for (const auto &c : contains)
         QVERIFY2(c.first->styleSheet().contains(c.second), qPrintable(c.first->objectName()));
     // Sheets that stay from the form.
-    QVERIFY(ui->pushButton_Custom->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
-    QVERIFY(ui->frame_30->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
-    QCOMPARE(ui->label_Tip->font().pointSize(), 22);
+    QVERIFY(pagePart<QPushButton>(m_page, "pushButton_Custom")->styleSheet().contains(QStringLiteral(":/images/customMadeSel.png")));
+    QVERIFY(pagePart<QFrame>(m_page, "frame_30")->styleSheet().contains(QStringLiteral(":/images/NoConnect.png")));
+    QCOMPARE(pagePart<QLabel>(m_page, "label_Tip")->font().pointSize(), 22);
     data->setTheme(0);
 }
 
 void tst_DevicePageForm::noticePointAndMargins()
 {
-    Ui::DDevicePage *ui = m_page->form();
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     QPoint p = m_page->getNoticePoint();
     QCOMPARE(p.y(), 125);
-    QCOMPARE(p.x(), m_page->rect().center().x() + ui->frame->width() / 2);
-    ui->frame_Custom->show();
+    QCOMPARE(p.x(), m_page->rect().center().x() + pagePart<QFrame>(m_page, "frame")->width() / 2);
+    pagePart<QFrame>(m_page, "frame_Custom")->show();
     QCoreApplication::processEvents();
     p = m_page->noticePoint();
-    QCOMPARE(p.x(), m_page->rect().center().x() + ui->frame->width() / 2 + ui->frame_Custom->width() / 2);
+    QCOMPARE(p.x(), m_page->rect().center().x() + pagePart<QFrame>(m_page, "frame")->width() / 2 + pagePart<QFrame>(m_page, "frame_Custom")->width() / 2);
 
     // The two rows follow the keyboard area's width; below 760 pixels the
     // left margin is negative, which the layout reads as its style default.
     m_page->resize(1600, 790);
     QCoreApplication::processEvents();
-    int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    int left = pagePart<QStackedWidget>(m_page, "stackedWidget_KeyboardArea")->width() / 2 - 380;
     QVERIFY(left > 0);
-    QCOMPARE(ui->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
-    QCOMPARE(ui->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
     m_page->resize(900, 790);
     QCoreApplication::processEvents();
-    QVERIFY(ui->stackedWidget_KeyboardArea->width() < 760);
-    QVERIFY(ui->horizontalLayout_32->contentsMargins().left() != left);
-    QCOMPARE(ui->horizontalLayout_35->contentsMargins().right(), 36);
+    QVERIFY(pagePart<QStackedWidget>(m_page, "stackedWidget_KeyboardArea")->width() < 760);
+    QVERIFY(areaForm<onboardArea>(m_page)->horizontalLayout_32->contentsMargins().left() != left);
+    QCOMPARE(areaForm<onboardArea>(m_page)->horizontalLayout_35->contentsMargins().right(), 36);
 }
 
 void tst_DevicePageForm::withoutDeviceNothingOpens()
 {
-    Ui::DDevicePage *ui = m_page->form();
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     QWidget *label = areaForm<deviceListArea>(m_page)->label_currentProfileName;
-    const QWidget *before = ui->stackedWidget_CustomAll->currentWidget();
+    const QWidget *before = pagePart<QStackedWidget>(m_page, "stackedWidget_CustomAll")->currentWidget();
 
     QTest::mousePress(label, Qt::RightButton);
     QVERIFY(m_page->lastNoticeText().isEmpty());
     QTest::mousePress(label, Qt::LeftButton);
     QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please open hid first!"));
-    QCOMPARE(ui->stackedWidget_CustomAll->currentWidget(), before);
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_CustomAll")->currentWidget(), before);
     QCOMPARE(m_page->currentTab(), -1);
 
     // Tabs and key functions answer the same and change nothing.
     areaForm<keyFunctionArea>(m_page)->toolButton_RemapKey->click();
     QCOMPARE(m_page->lastSelectPage(), -1);
-    ui->pushButton_Led->click();
-    QVERIFY(ui->frame_Custom->isHidden());
+    pagePart<QPushButton>(m_page, "pushButton_Led")->click();
+    QVERIFY(pagePart<QFrame>(m_page, "frame_Custom")->isHidden());
 
     // The three relay signals reach the page; unknown paths change nothing.
     emit m_page->sigHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw99"));
     QVERIFY(m_page->currentDeviceItem() == nullptr);
-    QCOMPARE(ui->stackedWidget_KeyboardArea->currentWidget(), ui->page_TipShow);
+    QCOMPARE(pagePart<QStackedWidget>(m_page, "stackedWidget_KeyboardArea")->currentWidget(), pagePart<QWidget>(m_page, "page_TipShow"));
 
     // The help pop-up is made once and reused.
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &enter);
     QWidget *popup = m_page->onboardExplainPopup();
     QVERIFY(popup && popup->isVisible());
     // As wide as always, as tall as the help's texts need, the help inside
@@ -468,11 +463,11 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
     QVERIFY(popup->height() >= 510);
     QCOMPARE(popup->size(), help->size() + QSize(30, 40));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &leave);
     QVERIFY(!popup->isVisible());
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &enter);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &enter);
     QCOMPARE(m_page->onboardExplainPopup(), popup);
-    QCoreApplication::sendEvent(ui->toolButton_Explain, &leave);
+    QCoreApplication::sendEvent(areaForm<onboardArea>(m_page)->toolButton_Explain, &leave);
 }
 
 namespace {

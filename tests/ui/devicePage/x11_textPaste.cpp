@@ -7,6 +7,7 @@
 // xvfb-run with the xcb platform.
 
 #include "device/DDeviceKeyboardLink.h"
+#include "tests/common/devicePageAreas.h"
 #include "platform/clipboardOwnership.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -73,7 +74,7 @@ void tst_TextPasteX11::textKeyPastesWhatTheClipboardHolds()
     DDevicePage *page = m_window->devicePage();
     page->onCurIndexChangedMainPage(0);
     page->currentKeyboardPage()->getKeyButtonMap().value(0x22)->click();
-    page->buttonGroup(QStringLiteral("keyFunction"))->button(4)->click();
+    pagePart<QButtonGroup>(page, QStringLiteral("keyFunction"))->button(4)->click();
     auto *text = qobject_cast<DKeyWithTextPage *>(page->subPage(QStringLiteral("DKeyWithTextPage")));
     const QString words = QStringLiteral("Grüße aus\nzwei Zeilen \U0001F600");
     text->findChild<QTextEdit *>()->setPlainText(words);

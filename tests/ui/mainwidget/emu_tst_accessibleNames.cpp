@@ -7,6 +7,7 @@
 // page's cards open their device by their press action.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
@@ -238,7 +239,7 @@ void tst_AccessibleNames::everyControlIsNamed()
     unnamed << unnamedWithListsOpened(QStringLiteral("keys"));
     QVERIFY(press(key(4)));
     QTRY_COMPARE(page()->selectKeyDec(), 4);
-    const QList<QAbstractButton *> functions = page()->buttonGroup(QStringLiteral("keyFunction"))->buttons();
+    const QList<QAbstractButton *> functions = pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->buttons();
     for (QAbstractButton *function : functions) {
         QVERIFY(press(function));
         unnamed << unnamedWithListsOpened(QStringLiteral("key function %1").arg(function->objectName()));
@@ -359,7 +360,7 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     QVERIFY(remapPage && remapPage->isVisible());
     // The soft keyboard types into the entry that has the focus.
     QApplication::setActiveWindow(m_window);
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     QAbstractButton *softB = nullptr;
     for (QAbstractButton *b : page()->subPage(QStringLiteral("DSoftKeyboardPage"))->findChildren<QAbstractButton *>())
         if (QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == QLatin1String("B"))

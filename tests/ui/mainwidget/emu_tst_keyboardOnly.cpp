@@ -6,6 +6,7 @@
 // answers the remapped key and holds the effect that was picked.
 
 #include "core/DDataManager.h"
+#include "tests/common/devicePageAreas.h"
 #include "device/hidReportData.h"
 #include "emu/hidEmulator.h"
 #include "tests/common/testMainWindow.h"
@@ -343,7 +344,7 @@ void tst_KeyboardOnly::mainTasksByKeysAlone()
     QVERIFY(pressKey(Qt::Key_Space));
     QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
     QTRY_VERIFY(remapPage && remapPage->isVisible());
-    QTRY_VERIFY(page()->keyFunctions()->isKeyEntryFocused());
+    QTRY_VERIFY(pageArea<keyFunctionController>(page())->isKeyEntryFocused());
     QVERIFY(pressKey(Qt::Key_B));
     QCOMPARE(named<QLineEdit>(remapPage, "lineEdit_changForKey")->text(), QStringLiteral("B"));
     QVERIFY(pressKey(Qt::Key_Escape));

@@ -10,6 +10,7 @@
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DHomePage.h"
@@ -19,7 +20,6 @@
 #include "emu/hidEmulator.h"
 #include "platform/safeFile.h"
 #include "tests/common/testMainWindow.h"
-#include "ui_DDevicePage.h"
 #include "core/xmlInterface.h"
 
 #include <QtTest>
@@ -96,7 +96,7 @@ void tst_Replug::initTestCase()
     QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(m_id));
     QTRY_VERIFY(page()->shownModel()->hidInterface() && page()->shownModel()->hidInterface()->isHidOpen());
     // Synchronisation on: stored in the profile, streamed after every load.
-    page()->form()->checkBox_LightSynchronize->click();
+    pagePart<QCheckBox>(page(), "checkBox_LightSynchronize")->click();
     QTRY_VERIFY(hidemu::lightState(m_id).syncOn && hidemu::lightState(m_id).keyFramesWhole >= 2);
     m_sendsSide = hidemu::lightSettings(m_id).sideReports > 0;
     QVERIFY(hidemu::lightSettings(m_id).keyReports > 0);

@@ -18,7 +18,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "core/xmlInterface.h"
-#include "ui_DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_deviceListArea.h"
 
@@ -75,7 +74,7 @@ bool tst_WindowBeforeDevices::shows(int id) const
 {
     for (DDeviceListItem *item : page()->devices()->deviceItems())
         if (item->getHidPath() == emuFixture::commandPath(id))
-            return page()->form()->label_ProductName->text() == item->getProductName();
+            return pagePart<QLabel>(page(), "label_ProductName")->text() == item->getProductName();
     return false;
 }
 

@@ -4,6 +4,7 @@
 // switch (its title logo and frame are the theme's, not the form's).
 
 #include "core/DDataManager.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
@@ -70,7 +71,7 @@ void tst_settingsSwitch::waitQuiet()
 {
     QCoreApplication::processEvents();
     // The profile's buttons go out one acknowledged report after another.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->devicePage()->mouse()->isMouseButtonDownloadRunning(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pageArea<mouseController>(m_window->devicePage())->isMouseButtonDownloadRunning(), 30000);
     if (MainHidInterFace *hid = m_window->devicePage()->shownModel()->hidInterface())
         QVERIFY(hid->waitCommandsWritten(5000));
     QCoreApplication::processEvents();

@@ -11,9 +11,9 @@
 #include "tests/common/settingsDialog.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "tests/common/devicePageAreas.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
-#include "ui_DDevicePage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,7 +111,7 @@ void tst_settingsWindow::themeReachesWindowAndDevicePage()
     QCOMPARE(light.SettingsBgColor, QStringLiteral("240,240,240"));
     auto *title = m_window->findChild<QFrame *>(QStringLiteral("frame_Title"));
     QVERIFY(title->styleSheet().contains(QStringLiteral("rgba(%1, 255)").arg(light.MainWidgetTitleColorStart)));
-    QFrame *deviceLeft = m_window->devicePage()->form()->frame;
+    QFrame *deviceLeft = pagePart<QFrame>(m_window->devicePage(), "frame");
     QVERIFY(deviceLeft->styleSheet().contains(QStringLiteral("rgb(%1)").arg(light.DeviceLeftBgColor)));
 
     QVERIFY(withSettings([](DSettingsDia *dialog) {

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/devicePage/lightArea.h"
 #include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
 #include "ui/mainwidget/whenShown.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -20,7 +21,6 @@
 #include "platform/log/logCategories.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/dropDownListName.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "lighting/music/DMusicInput.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
@@ -43,7 +43,6 @@
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
-#include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
@@ -55,7 +54,6 @@
 #include "lighting/engine/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "ui/mainwidget/devicePage/onboard/onboardExplainDia.h"
-#include "ui/mainwidget/questionSeam.h"
 #include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
 #include "model/deviceModels.h"
@@ -99,7 +97,18 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->checkBox_LightSynchronize->setChecked(false);
     ui->widget_DeviceListArea->setCaptionPressHandler([this] { return openProfilesFromCaption(); });
     installEventFilter(this);
-    nameDropDownList(ui->comboBox_OnboardProfile, "DDevicePage", QT_TRANSLATE_NOOP("DDevicePage", "On-board profiles"));
+    // The on-board editor's rows: above the device view (under the header) and below it.
+    onboardArea *onboard = ui->page_Onboard;
+    const int viewRow = ui->verticalLayout_frame_5->indexOf(ui->lightOperateFrame);
+    ui->verticalLayout_frame_5->insertWidget(viewRow, onboard->modeRow());
+    ui->verticalLayout_frame_5->insertWidget(viewRow + 1, onboard->layerRow());
+    ui->verticalLayout_frame_4->insertWidget(ui->verticalLayout_frame_4->indexOf(ui->frame_6), onboard->jobRow());
+    connect(onboard, &onboardArea::sigExplainHovered, this, [this](bool entered) {
+        if (entered)
+            showOnboardExplain();
+        else if (m_pOnboardExplainArrow)
+            m_pOnboardExplainArrow->hide();
+    });
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
@@ -135,16 +144,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_mouse = new mouseController(this);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
-    auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                        void (DDevicePage::*slot)(int), QAccessible::Role role = QAccessible::PageTab) {
-        QButtonGroup *g = addButtonGroup(name, buttons, role);
-        if (slot)
-            connect(g, &QButtonGroup::idClicked, this, slot);
-        return g;
-    };
-    group(QStringLiteral("mainPage"),
-          {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}},
-          &DDevicePage::onCurIndexChangedMainPage);
+    connect(makePressableGroup(this, QStringLiteral("mainPage"),
+                               {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
+            &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
     m_pLightDealMain = new lightDealMain(nullptr);
@@ -153,11 +155,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
-    ui->stackedWidget_Onboard->hide();
-    ui->frame_OnboardProfile->hide();
-    ui->frame_OnboardDownload->hide();
-    ui->pushButton_FN->hide();
-    ui->toolButton_Explain->installEventFilter(this);
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
 
@@ -177,14 +174,12 @@ DDevicePage::DDevicePage(QWidget *parent)
                          lightPanel);
     initButtonLists();
 
-    group(QStringLiteral("operate"),
-          {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1}, {ui->pushButton_SoftKeyboard, 2},
-           {ui->pushButton_MousePerformance, 3}, {ui->pushButton_MouseDpiConfig, 4}},
-          &DDevicePage::onCurIndexChangedOperate);
-    // The work-mode switch and the layer buttons are the on-board editor's.
-    group(QStringLiteral("workMode"), {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}}, nullptr);
-    group(QStringLiteral("onboardLayer"), {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}}, nullptr);
-    m_onboard = new onboardController(this, ui);
+    m_toolTabs = makePressableGroup(this, QStringLiteral("operate"),
+                                    {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1},
+                                     {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
+                                     {ui->pushButton_MouseDpiConfig, 4}});
+    connect(m_toolTabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOperate);
+    m_onboard = new onboardController(this, ui->page_Onboard);
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     // The device list and the devices' links.
@@ -193,8 +188,6 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-    // The APP / on-board switch has no working slot yet: it stays hidden.
-    ui->frame_HidDeviceTypeChang->hide();
     m_constructionNs = construction.nsecsElapsed();
 }
 
@@ -339,6 +332,10 @@ void DDevicePage::connectAreas()
     connect(m_mouse, &mouseController::sigLightReportQueued, m_lightTab, &lightTabController::setLastLightReportQueued);
     connect(m_mouse, &mouseController::sigRingEffectsCleared, m_lightTab, &lightTabController::initKeyboardLightList);
     connect(m_mouse, &mouseController::sigScrollAndLogoEffectsCleared, m_lightTab, &lightTabController::initMouseScrollAndLogoLightList);
+    connect(m_mouse, &mouseController::sigRingEffectShown, m_lightTab,
+            [this](int button) { m_lightTab->selectButton(QStringLiteral("keyboardLed"), button); });
+    connect(m_mouse, &mouseController::sigScrollAndLogoEffectShown, m_lightTab,
+            [this](int button) { m_lightTab->selectButton(QStringLiteral("scrollAndLogoLed"), button); });
     connect(m_mouse, &mouseController::sigLightChangesSaved, m_lightTab, &lightTabController::clearLightChangedFlag);
     connect(m_mouse, &mouseController::sigSynchronizeStatusRead, m_lightTab, &lightTabController::setSynchronizeStatus);
     connect(m_mouse, &mouseController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
@@ -354,11 +351,6 @@ void DDevicePage::connectAreas()
 void DDevicePage::setMainWidget(QWidget *mainWindow)
 {
     m_lightTab->setMainWidget(mainWindow);
-}
-
-QButtonGroup *DDevicePage::buttonGroup(const QString &name) const
-{
-    return m_groups.value(name);
 }
 
 void DDevicePage::setBindingListHeight(int height)
@@ -421,18 +413,6 @@ bool DDevicePage::isCurrentOpen() const
 
 // ---- for the controllers ----------------------------------------------------------
 
-QButtonGroup *DDevicePage::addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                                          QAccessible::Role role)
-{
-    auto *g = new QButtonGroup(this);
-    g->setObjectName(name);
-    for (const auto &b : buttons)
-        g->addButton(b.first, b.second);
-    makeGroupPressable(g, role);
-    m_groups.insert(name, g);
-    return g;
-}
-
 void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
     m_selectKeyDec = keyDec;
@@ -486,12 +466,6 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
         updateKeyboardAreaMargins();
-    if (watched == ui->toolButton_Explain) {
-        if (event->type() == QEvent::Enter)
-            showOnboardExplain();
-        else if (event->type() == QEvent::Leave && m_pOnboardExplainArrow)
-            m_pOnboardExplainArrow->hide();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -510,8 +484,7 @@ QPoint DDevicePage::getNoticePoint() const
 void DDevicePage::updateKeyboardAreaMargins()
 {
     const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
-    ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
-    ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+    ui->page_Onboard->setRowIndent(left);
 }
 
 void DDevicePage::showOnboardExplain()
@@ -531,7 +504,7 @@ void DDevicePage::showOnboardExplain()
     if (auto *help = m_pOnboardExplainArrow->findChild<onboardExplainDia *>())
         help->fitToTexts();
     m_pArrowWidget = m_pOnboardExplainArrow;
-    QToolButton *button = ui->toolButton_Explain;
+    QWidget *button = ui->page_Onboard->explainButton();
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_pOnboardExplainArrow->move(g - QPoint(413, button->height() - 12));
     m_pOnboardExplainArrow->show();
@@ -560,6 +533,7 @@ void DDevicePage::updateAllUI()
     ui->page_CustomKey->retranslate();
     ui->page_CustomLed->retranslate();
     ui->widget_DeviceListArea->retranslate();
+    ui->page_Onboard->retranslate();
     initButtonLists();
     if (m_pCurrentDeviceItem) {
         ui->label_ProductName->setText(m_pCurrentDeviceItem->getProductName());
@@ -568,8 +542,7 @@ void DDevicePage::updateAllUI()
     if (!m_shown->currentProfileName().isEmpty())
         ui->widget_DeviceListArea->setProfileCaption(m_shown->currentProfileName());
     if (m_lastSelectPage >= 0 && m_lastSelectPage <= 10)
-        qobject_cast<CustomButton *>(m_groups.value(QStringLiteral("keyFunction"))->button(m_lastSelectPage))
-            ->setSelected(true);
+        m_keyFunctionController->showFunctionSelected(m_lastSelectPage);
     m_lightTab->retranslate();
 
     m_keyFunctionController->panel()->retranslate();
@@ -680,11 +653,6 @@ void DDevicePage::changeAppTheme()
     ui->label_2->setFont(lightFont);
     m_lightTab->applyTheme(tabs, scrollRules, one);
 
-    ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
-        (QStringLiteral("QLineEdit{color: rgb(%2);") + fontRule(10, QStringLiteral("%4"))
-         + QStringLiteral("background-color: rgb(%1);border: 1px solid rgb(%2);}"
-                          "QLineEdit:hover{border: 1px solid rgb(%3);}QLineEdit:pressed{border: 1px solid rgb(%3);}"))
-            .arg(t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     const QString framedRules =
         QStringLiteral("QPushButton{%7border: 1px solid rgb(%1);background-color: rgb(%2);color: rgb(%4);")
         + fontRule(10, QStringLiteral("%6"))
@@ -698,34 +666,7 @@ void DDevicePage::changeAppTheme()
     ui->page_ProfileOperate->applyTheme(t, scrollRules, framed, one);
 
     ui->frame_7->setStyleSheet(tabs);
-    ui->frame_ModeSelect->setStyleSheet(tabs);
-    ui->frame_Onboard->setStyleSheet(tabs);
-    ui->comboBox_OnboardProfile->setStyleSheet(
-        (QStringLiteral("QComboBox{background-color: rgb(%1);padding-left:5px ;border: 1px solid rgb(%2);")
-         + fontRule(10, QStringLiteral("%5"))
-         + QStringLiteral("color: rgb(%3);}QComboBox:hover{border: 1px solid rgb(%4);}"
-                          "QComboBox QAbstractItemView::item{height:40px;left:10px;}"
-                          "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png);width:  10px;height: 10px;}"
-                          "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
-                          "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);"
-                          "selection-background-color: rgb(255, 35, 76);}"
-                          "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
-                          "position: relative;top: 0px; right: 0px;}"
-                          "QComboBox QAbstractItemView{outline:0px;background-color: rgb(%1);color: rgb(%3);"
-                          "selection-background-color: rgb(%1);selection-color: rgb(%4);}"))
-            .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
-    const QString radius6 =
-        QStringLiteral("%7{border-radius: 6px;border: 1px solid rgb(%2);background-color: rgb(%1);color: rgb(%3);")
-        + fontRule(10, QStringLiteral("%6"))
-        + QStringLiteral("}%7:hover{background-color: rgba(%4, 130);border: 1px solid rgb(%5);}"
-                         "%7:pressed{color: rgb(%5);background-color: rgb(%4);border: 1px solid rgb(%5);}");
-    auto r6 = [&](const QString &cls) {
-        return QString(radius6).arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
-                                    t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls);
-    };
-    ui->pushButton_Fn1Key->setStyleSheet(r6(QStringLiteral("QPushButton")));
-    ui->toolButton_OnboardDownload->setStyleSheet(r6(QStringLiteral("QToolButton")));
-    ui->toolButton_RestoreFactorySettings->setStyleSheet(r6(QStringLiteral("QToolButton")));
+    ui->page_Onboard->applyTheme(t, tabs);
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
     QFont tipFont = data->getFont(0);
     tipFont.setPointSize(22);
@@ -834,16 +775,7 @@ void DDevicePage::showModeSwitch()
 {
     const QString model = QString::fromUtf8(m_shown->hidInfo().hidName);
     m_isModeSwitchWanted = m_onboard->supportsOnboard() && DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
-    if (m_isModeSwitchWanted) {
-        if (model == QLatin1String("KBD05")) {
-            ui->toolButton_RestoreFactorySettings->setVisible(true);
-        } else {
-            ui->pushButton_AppMode->setVisible(true);
-            ui->pushButton_OnboardMode->setVisible(true);
-            ui->toolButton_RestoreFactorySettings->setVisible(false);
-        }
-    }
-    ui->frame_HidDeviceTypeChang->setVisible(m_isModeSwitchWanted);
+    ui->page_Onboard->showModeSwitch(m_isModeSwitchWanted, model == QLatin1String("KBD05"));
 }
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
@@ -875,10 +807,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->page_CustomLed->hideCustomList();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     m_lightTab->colorWheelTool()->setDeviceType(deviceType());
-    ui->stackedWidget_Onboard->hide();
-    ui->frame_OnboardProfile->hide();
-    ui->frame_OnboardDownload->hide();
-    ui->pushButton_AppMode->setChecked(true);
+    ui->page_Onboard->setProfileBoxShown(false);
+    ui->page_Onboard->setEditorRowsShown(false);
+    ui->page_Onboard->showAppModeChosen();
     ui->page_CustomKey->setAppOnlyFunctionsShown(true);
     m_selectKeyDec = -1;
 
@@ -1090,14 +1021,13 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                         it.value()->setHaveCustom(bound.contains(QString::number(it.key())));
                 }
                 showModeSwitch();
-                ui->stackedWidget_Onboard->hide();
+                ui->page_Onboard->setProfileBoxShown(false);
                 ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
                 onCurIndexChangedOperate(1);
                 ui->pushButton_CustomList->setChecked(true);
             } else if (m_shown->deviceWorkMode() == 1) {
                 showModeSwitch();
-                ui->frame_OnboardProfile->show();
-                ui->frame_OnboardDownload->show();
+                ui->page_Onboard->setEditorRowsShown(true);
                 updateKeyboardAreaMargins();
                 ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
                 ui->pushButton_SoftKeyboard->setChecked(true);
@@ -1113,9 +1043,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
                             b->setColorRepaintEnabled(true);
             }
             m_lightTab->setLightPageShow(true);
-            ui->frame_HidDeviceTypeChang->hide();
-            ui->frame_OnboardProfile->hide();
-            ui->frame_OnboardDownload->hide();
+            ui->page_Onboard->setModeRowShown(false);
+            ui->page_Onboard->setEditorRowsShown(false);
             m_lightTab->clearLightChangedFlag();
             if (DDeviceKeyboardLink *link = m_shown->link()) {
                 const lightModeListInfo keys = link->getKeyboardLightModeList();
@@ -1126,9 +1055,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             m_lightTab->showLightPage();
         }
     } else if (deviceType() == deviceKind::mouse) {
-        ui->frame_HidDeviceTypeChang->hide();
-        ui->frame_OnboardProfile->hide();
-        ui->frame_OnboardDownload->hide();
+        ui->page_Onboard->setModeRowShown(false);
+        ui->page_Onboard->setEditorRowsShown(false);
         if (selIndex == 0) {
             m_stopPageIndexp = 0;
             ui->lightOperateFrame->hide();
@@ -1227,9 +1155,22 @@ bool DDevicePage::isCustomListShown() const
 
 void DDevicePage::showToolTab(int id)
 {
-    if (QAbstractButton *button = m_groups.value(QStringLiteral("operate"))->button(id))
+    if (QAbstractButton *button = m_toolTabs->button(id))
         button->setChecked(true);
     ui->stackedWidget_Tool->setCurrentWidget(toolPage(id));
+}
+
+void DDevicePage::chooseToolTab(int id)
+{
+    if (QAbstractButton *button = m_toolTabs->button(id))
+        button->setChecked(true);
+    onCurIndexChangedOperate(id);
+}
+
+void DDevicePage::showOnboardView(bool onboard)
+{
+    ui->stackedWidget_DeviceChang->setCurrentWidget(onboard ? static_cast<QWidget *>(ui->page_Onboard)
+                                                            : ui->page_deviceShow);
 }
 
 void DDevicePage::setLightSynchronizeChecked(bool checked)

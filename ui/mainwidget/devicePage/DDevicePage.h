@@ -3,7 +3,6 @@
 #include "core/commonTypes.h"
 #include "model/deviceModel.h"
 
-#include <QAccessible>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -27,7 +26,6 @@ class DMouseLightPage;
 class DMousePage;
 class DSoftKeyboardPage;
 class keyFunctionController;
-class QAbstractButton;
 class QButtonGroup;
 class keyboardImagePage;
 class keyboardPage;
@@ -59,9 +57,7 @@ public:
     // ---- the parts the page delegates to ---------------------------------------
     deviceListController *devices() const { return m_devices; }
     profileController *profiles() const { return m_profiles; }
-    keyFunctionController *keyFunctions() const { return m_keyFunctionController; }
     lightTabController *lightTab() const { return m_lightTab; }
-    mouseController *mouse() const { return m_mouse; }
     onboardController *onboard() const { return m_onboard; }
 
     // ---- set-up and accessors of the main window ---------------------------
@@ -92,7 +88,6 @@ public:
     void showModel(deviceModel *model);
 
     // ---- the device shown, its views and the selected key ----------------
-    Ui::DDevicePage *form() const { return ui; }
     DDeviceListItem *currentDeviceItem() const { return m_pCurrentDeviceItem; }
     keyboardPage *currentKeyboardPage() const { return m_pKeyboardPage; }
     keyboardImagePage *currentKeyboardImagePage() const { return m_pKeyboardImagePage; }
@@ -105,7 +100,6 @@ public:
     QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
     QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     bool isModeSwitchWanted() const { return m_isModeSwitchWanted; }
-    QButtonGroup *buttonGroup(const QString &name) const;
     CbNotice *notice() const { return m_pCbNotice; }
     QString lastNoticeText() const { return m_lastNotice; }
     QString currentHidPath() const;
@@ -135,9 +129,6 @@ public:
     // The pop-up that onCloseMenuWidow hides.
     void setShownArrow(ArrowWidget *arrow);
     bool isCurrentOpen() const;
-    // A button group of the form, kept by name (see buttonGroup()).
-    QButtonGroup *addButtonGroup(const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
-                                 QAccessible::Role role = QAccessible::PageTab);
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
     // False when the store could not write it; keptAs: where an unreadable file went.
@@ -155,6 +146,10 @@ public:
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
+    // The tool tab of this id checked and its page shown as a click on it shows it.
+    void chooseToolTab(int id);
+    // The device view shows the on-board editor, or the device's picture.
+    void showOnboardView(bool onboard);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
     bool isLightSynchronizeChecked() const;
@@ -287,7 +282,8 @@ private:
     DMouseLightPage *m_pMouseLightPage = nullptr;
     mouseLightDealMain *m_pMouseLightDealMain = nullptr;
     qint64 m_constructionNs = -1;
-    QMap<QString, QButtonGroup *> m_groups;
+    // The tool tabs under the keyboard (the "operate" group).
+    QButtonGroup *m_toolTabs = nullptr;
     QString m_lastNotice;
     bool m_isModeSwitchWanted = false;
     // Toasts of damaged files found while the page was hidden.

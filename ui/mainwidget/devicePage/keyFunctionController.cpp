@@ -4,9 +4,9 @@
 #include "ui/mainwidget/devicePage/keyFunctionNames.h"
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_keyFunctionArea.h"
 
-#include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "device/MainHidInterFace.h"
 #include "platform/log/logCategories.h"
@@ -77,8 +77,8 @@ keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionA
     connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
             &keyFunctionController::onKeyboardClicked);
 
-    QButtonGroup *selector = m_page->addButtonGroup(
-        QStringLiteral("keyFunction"),
+    QButtonGroup *selector = makePressableGroup(
+        this, QStringLiteral("keyFunction"),
         {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
          {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
          {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7}, {ui->toolButton_OpenApp, 8},
@@ -95,6 +95,12 @@ keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionA
 }
 
 keyFunctionController::~keyFunctionController() = default;
+
+void keyFunctionController::showFunctionSelected(int id)
+{
+    QButtonGroup *functions = findChild<QButtonGroup *>(QStringLiteral("keyFunction"), Qt::FindDirectChildrenOnly);
+    qobject_cast<CustomButton *>(functions->button(id))->setSelected(true);
+}
 
 bool keyFunctionController::isCurrentOpen() const
 {
@@ -193,7 +199,7 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     } else {
         return;
     }
-    qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyFunction"))->button(selIndex))->setSelected(true);
+    showFunctionSelected(selIndex);
     m_keyFunctions->open(*kind, context);
     if (kind->capturesKeys())
         m_page->softKeyboardPage()->setOperateIndex(kind->softKeyboardMode);

@@ -84,6 +84,8 @@ public:
         m_onboardSelection = std::move(selection);
         m_onboardPage = std::move(keys);
     }
+    // The key-function button of this id shown selected (0 Default .. 10 Switch profile).
+    void showFunctionSelected(int id);
 
 signals:
     void sigMouseButtonToDownload(int buttonIndex, const keyFunctionInfo &binding);

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_lightArea.h"
 
 #include "core/DDataManager.h"
@@ -26,7 +27,6 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
-#include "ui/mainwidget/layoutRows.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui/mainwidget/whenShown.h"
 
@@ -116,7 +116,7 @@ void lightTabController::makeButtonGroups()
 {
     auto group = [this](const QString &name, const QList<QPair<QAbstractButton *, int>> &buttons,
                         void (lightTabController::*slot)(int), QAccessible::Role role) {
-        connect(m_page->addButtonGroup(name, buttons, role), &QButtonGroup::idClicked, this, slot);
+        connect(makePressableGroup(this, name, buttons, role), &QButtonGroup::idClicked, this, slot);
     };
     group(QStringLiteral("ledSelect"), {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
           &lightTabController::onCurIndexChanged_LedSelect, QAccessible::PageTab);
@@ -162,9 +162,14 @@ deviceKind lightTabController::deviceType() const
     return m_model->hidInfo().type;
 }
 
+QButtonGroup *lightTabController::buttonGroup(const QString &name) const
+{
+    return findChild<QButtonGroup *>(name, Qt::FindDirectChildrenOnly);
+}
+
 void lightTabController::selectButton(const QString &group, int id) const
 {
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(group)->button(id)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(group)->button(id)))
         b->setSelected(true);
 }
 
@@ -649,7 +654,7 @@ void lightTabController::onCurIndexChanged_Led(int selIndex)
     if (effect == kNoEffect)
         return;
     keyBoardLedType(effect);
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(selIndex)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(QStringLiteral("keyboardLed"))->button(selIndex)))
         b->setSelected(true);
 }
 
@@ -662,7 +667,7 @@ void lightTabController::onCurIndexChanged_SideLed(int selIndex)
     if (selIndex < 0 || selIndex > 4)
         return;
     keyBoardSideLedType(kSideEffectOfButton[selIndex]);
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("sideLed"))->button(selIndex)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(QStringLiteral("sideLed"))->button(selIndex)))
         b->setSelected(true);
 }
 
@@ -675,7 +680,7 @@ void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
     if (selIndex < 0 || selIndex > 3)
         return;
     mouseScrollOrLogoLedType(selIndex);
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selIndex)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selIndex)))
         b->setSelected(true);
 }
 
@@ -772,7 +777,7 @@ void lightTabController::onSelectKeyboardLightType(int selLedType)
     const int id = keyboardButtonOfEffect(selLedType);
     if (id < 0)
         return;
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
         b->setSelected(true);
     m_selectKeyboardLightType = id;
 }
@@ -783,7 +788,7 @@ void lightTabController::onSelectSideLightType(int selLedType)
     const int id = sideButtonOfEffect(selLedType);
     if (id < 0)
         return;
-    if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("sideLed"))->button(id)))
+    if (auto *b = qobject_cast<CustomButton *>(buttonGroup(QStringLiteral("sideLed"))->button(id)))
         b->setSelected(true);
     m_selectSideLightType = id;
 }

@@ -17,6 +17,7 @@ class deviceModel;
 
 class ColorWheelTool;
 class CustomButton;
+class QButtonGroup;
 class DCustomLightListItem;
 class DDevicePage;
 class DTipInfoDia;
@@ -139,6 +140,9 @@ public:
         std::function<bool()> mouseLightsOff;
     };
     void setAreaQueries(const areaQueries &queries) { m_areas = queries; }
+    // The effect button of this id in a group of the tab ("keyboardLed",
+    // "sideLed", "scrollAndLogoLed") shown selected.
+    void selectButton(const QString &group, int id) const;
 
 signals:
     // What the other areas do about it (the page wires them).
@@ -218,7 +222,7 @@ private:
     // panel's when it edits the keys, else the stored Custom item.
     colorInfoData customKeysSetting() const;
     DCustomLightListItem *customRowOf(QObject *sender) const;
-    void selectButton(const QString &group, int id) const;
+    QButtonGroup *buttonGroup(const QString &name) const;
     deviceKind deviceType() const;
 
     DDevicePage *m_page;

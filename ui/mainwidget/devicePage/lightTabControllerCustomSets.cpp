@@ -8,7 +8,6 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_lightArea.h"
 
-#include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "device/MainHidInterFace.h"
 #include "lighting/engine/lightDealMain.h"

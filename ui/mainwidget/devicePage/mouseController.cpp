@@ -19,7 +19,6 @@
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
-#include "core/DDataManager.h"
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -28,7 +27,6 @@
 #include "device/mouseDpiLevels.h"
 #include "lighting/engine/mouseLightDealMain.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/CustomButton.h"
 #include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
@@ -41,7 +39,6 @@
 #include "model/mouseProfileValues.h"
 #include "ui/mainwidget/questionSeam.h"
 
-#include <QButtonGroup>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -251,8 +248,7 @@ void mouseController::onSelectMouseAroundLightType(int selLedType)
     emit sigRingEffectsCleared();
     const int id = mouseRingButtons::ofEffect(selLedType);
     if (id >= 0)
-        if (auto *b = qobject_cast<CustomButton *>(m_page->buttonGroup(QStringLiteral("keyboardLed"))->button(id)))
-            b->setSelected(true);
+        emit sigRingEffectShown(id);
     if (DDeviceKeyboardLink *link = m_model->link())
         link->setMouseLedType(selLedType);
 }
@@ -261,9 +257,7 @@ void mouseController::onSelectMouseScrollLightType(int selLedType)
 {
     emit sigScrollAndLogoEffectsCleared();
     if (selLedType >= 0 && selLedType <= 3)
-        if (auto *b = qobject_cast<CustomButton *>(
-                m_page->buttonGroup(QStringLiteral("scrollAndLogoLed"))->button(selLedType)))
-            b->setSelected(true);
+        emit sigScrollAndLogoEffectShown(selLedType);
 }
 
 void mouseController::onSelectMouseLogoLightType(int selLedType)

@@ -120,6 +120,10 @@ signals:
     void sigLightReportQueued(bool queued);
     void sigRingEffectsCleared();
     void sigScrollAndLogoEffectsCleared();
+    // The light tab's effect button of the ring's, or the scroll wheel and
+    // logo's, effect shown selected.
+    void sigRingEffectShown(int button);
+    void sigScrollAndLogoEffectShown(int button);
     void sigLightChangesSaved();
     void sigSynchronizeStatusRead(int status);
     void sigLightSynchronizeShown();

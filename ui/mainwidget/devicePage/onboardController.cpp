@@ -9,10 +9,10 @@
 #include "ui/mainwidget/devicePage/keyFunctionNames.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui_DDevicePage.h"
+#include "ui/mainwidget/devicePage/onboardArea.h"
+#include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
-#include "ui/mainwidget/CustomButton.h"
 #include "ui/mainwidget/typedName.h"
 #include "core/DDataManager.h"
 #include "platform/log/logCategories.h"
@@ -33,7 +33,6 @@
 #include "core/xmlInterface.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -56,19 +55,17 @@ QByteArray number(int n)
 
 } // namespace
 
-onboardController::onboardController(DDevicePage *page, Ui::DDevicePage *form)
+onboardController::onboardController(DDevicePage *page, onboardArea *area)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
-    , ui(form)
+    , ui(area->form())
 {
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
     });
-    connect(m_page->buttonGroup(QStringLiteral("workMode")), &QButtonGroup::idClicked, this,
-            &onboardController::onCurIndexChangedSelMode);
-    connect(m_page->buttonGroup(QStringLiteral("onboardLayer")), &QButtonGroup::idClicked, this,
-            &onboardController::onCurIndexChangedOn_board);
+    connect(area, &onboardArea::sigWorkModeClicked, this, &onboardController::onCurIndexChangedSelMode);
+    connect(area, &onboardArea::sigLayerClicked, this, &onboardController::onCurIndexChangedOn_board);
     connect(ui->pushButton_OnboardMoreOperate, &QAbstractButton::clicked, this,
             &onboardController::on_pushButton_OnboardMoreOperate_clicked);
     connect(ui->pushButton_OnboardConfigMoreOperate, &QAbstractButton::clicked, this,
@@ -222,10 +219,9 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_model->setDeviceWorkMode(0);
         if (link)
             link->setOnboardMode(0);
-        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+        m_page->showOnboardView(false);
         m_page->setAppOnlyFunctionsShown(true);
-        ui->pushButton_CustomList->setChecked(true);
-        m_page->onCurIndexChangedOperate(1);
+        m_page->chooseToolTab(1);
         m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
         if (m_page->currentKeyboardPage())
             m_page->currentKeyboardPage()->clearCurrentKey();
@@ -286,24 +282,19 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
 
     fillOnboardProfileCombo();
 
-    if (m_page->isCurrentOpen() && (ui->frame_Custom->isHidden() || m_page->currentTab() != 0)) {
+    if (m_page->isCurrentOpen() && (!m_page->isSidePanelOpen() || m_page->currentTab() != 0)) {
         qCDebug(lcUi).noquote() << QStringLiteral("ui->frame_Custom->isHidden");
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(true);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(false);
+        m_page->openSidePanelOnKeys();
     }
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();
     m_page->adjustModeRowMargins();
-    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+    m_page->showOnboardView(true);
     ui->pushButton_Default->setChecked(true);
     m_page->setAppOnlyFunctionsShown(false);
-    ui->pushButton_SoftKeyboard->setChecked(true);
-    m_page->onCurIndexChangedOperate(2);
+    m_page->chooseToolTab(2);
 }
 
 void onboardController::fillOnboardProfileCombo()

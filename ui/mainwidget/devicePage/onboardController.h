@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace Ui {
-class DDevicePage;
+class onboardArea;
 }
 
 class deviceModel;
@@ -32,6 +32,7 @@ class onboardDownload;
 class onboardJobProgress;
 class xmlInterface;
 class keyFunctionPanel;
+class onboardArea;
 
 
 // The device page's on-board editor: the APP / on-board work-mode switch,
@@ -39,12 +40,13 @@ class keyFunctionPanel;
 // its profile file), the profile and layer menus, renaming, the FN1 key, the
 // on-board view's labels and key clicks, and the on-board download and
 // factory reset with their progress. Made by the device page, which keeps
-// the form and the device shown; this owns the on-board state and slots.
+// the device shown; this works the on-board area and owns the on-board state
+// and slots.
 class onboardController : public QObject
 {
     Q_OBJECT
 public:
-    onboardController(DDevicePage *page, Ui::DDevicePage *form);
+    onboardController(DDevicePage *page, onboardArea *area);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The key function area's panel, which edits an on-board key too.
@@ -214,7 +216,7 @@ private:
     deviceModel *m_model = nullptr;
     keyFunctionPanel *m_keyPanel = nullptr;
     areaQueries m_areas;
-    Ui::DDevicePage *ui;
+    Ui::onboardArea *ui;
     bool m_supportOnboard = true;
     int m_onboardLayerIndex = 0;
     bool m_isOnboardFileReady = false;

@@ -9,7 +9,6 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_profileArea.h"
 
-#include "core/DDataManager.h"
 #include "core/damagedFiles.h"
 #include "core/keyBindingReferences.h"
 #include "core/profileFiles.h"
