@@ -5,7 +5,10 @@
 // its own button gets the settings the shown mouse gets; a reset whose file cannot be written changes
 // neither file nor device and is told naming the device; a device unplugged
 // while its model resets it leaves no false word of failure, and the shown
-// device and its model stay as they were.
+// device and its model stay as they were. A light saved or a key bound in the
+// hidden device's file fails naming it when the file cannot take it; a hidden
+// mouse's rate, DPI table and zone light reach that mouse and no other device;
+// a mouse unplugged while its model sends leaves the shown keyboard untouched.
 
 #include "core/DDataManager.h"
 #include "core/xmlInterface.h"
