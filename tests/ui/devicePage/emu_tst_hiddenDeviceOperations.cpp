@@ -95,6 +95,7 @@ private slots:
     void hiddenFileOperation_data();
     void hiddenFileOperation();
     void hiddenMouseSettingsSentToThatMouse();
+    void hiddenMouseRateEqualsShownRate();
     void mouseUnpluggedWhileItsModelSends();
 
 private:
@@ -528,6 +529,31 @@ void tst_HiddenDeviceOperations::hiddenMouseSettingsSentToThatMouse()
     QCOMPARE(reader.readFunctionFeature(file.constData(), "1", 0), 3);
     untouched(keyboard, keyboardBefore, keyboardFile, keyboardBytes);
     QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(keyboard));
+}
+
+// Both mice: 1000 Hz chosen on the shown one's page and set on the hidden one
+// through its model: the files end alike and both mice receive the same reports.
+void tst_HiddenDeviceOperations::hiddenMouseRateEqualsShownRate()
+{
+    int shown = -1, hidden = -1;
+    plugPair("MSE01", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fileBytes(modelOf(hidden)->profileFilePath()), fileBytes(modelOf(shown)->profileFilePath()));
+    const size_t shownBefore = hidemu::received(shown).size();
+    const size_t hiddenBefore = hidemu::received(hidden).size();
+
+    page()->mouse()->onCurIndexChanged_MouseRateNumIndex(3);
+    settle(shown);
+    const deviceResult set = modelOf(hidden)->setPollingRate(3);
+    QVERIFY2(set.ok, qPrintable(set.problem));
+    settle(hidden);
+
+    const QList<QByteArray> shownReports = profileReports(shown, shownBefore);
+    QCOMPARE(shownReports.size(), 1);
+    QCOMPARE(profileReports(hidden, hiddenBefore), shownReports);
+    QCOMPARE(hidemu::mouseSettings(hidden).rateHz, 1000);
+    QCOMPARE(fileBytes(modelOf(hidden)->profileFilePath()), fileBytes(modelOf(shown)->profileFilePath()));
 }
 
 // A mouse not shown unplugged while its model saves a light and sends its
