@@ -5,6 +5,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportData.h"
+#include "model/lightSave.h"
 #include "model/mouseProfileSend.h"
 #include "model/profileDefaults.h"
 #include "platform/log/logCategories.h"
@@ -167,6 +168,32 @@ MainHidInterFace *deviceModel::worker() const
     if (m_hid)
         return m_hid;
     return m_link ? m_link->getMainHidInterFace() : nullptr;
+}
+
+deviceResult deviceModel::saveLight(int profileIndex, int zone, const colorInfoData &light)
+{
+    const QByteArray file = profileFile();
+    if (!lightSave::write(m_store, file, profileIndex, zone, light)) {
+        qCInfo(lcDevice).noquote() << QStringLiteral("Light of zone %1 in profile %2 of %3 could not be saved: %4")
+                                          .arg(zone)
+                                          .arg(profileIndex)
+                                          .arg(displayName(), QFile::decodeName(file));
+        return deviceResult::failed(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                       "The light effect of %1 could not be saved: its profile file could not be written"))
+                .arg(displayName()));
+    }
+    return deviceResult::done();
+}
+
+deviceResult deviceModel::bindKey(int profileIndex, const keyBindingSave::binding &binding)
+{
+    if (!keyBindingSave::write(m_store, profileFile(), profileIndex, binding))
+        return deviceResult::failed(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                       "The key function of %1 could not be saved: its profile file could not be written"))
+                .arg(displayName()));
+    return deviceResult::done();
 }
 
 bool deviceModel::sendReport(const hidReportData &report, const char *what, int pauseBeforeMs)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "device/hidReportData.h"
 #include "model/deviceLightState.h"
+#include "model/keyBindingSave.h"
 #include "model/deviceResult.h"
 
 #include <QByteArray>
@@ -11,9 +13,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class DDeviceKeyboardLink;
-class hidReportData;
 class MainHidInterFace;
 class mouseProfileSend;
 class xmlInterface;
@@ -125,6 +127,36 @@ public:
     // Fails naming the device when the file or a report failed.
     deviceResult resetProfile();
 
+    // ---- a light ----------------------------------------------------------------------
+    // A light setting of a zone (0 keys or ring, 1 side light or scroll wheel,
+    // 2 logo) saved into profile n of the device's file as the zone's effect
+    // in use, in one save (lightSave::write). Fails naming the device when the
+    // file could not be written; the file then keeps what it held. Nothing is
+    // sent, and the light in use (light()) is the caller's to set.
+    deviceResult saveLight(int profileIndex, int zone, const colorInfoData &light);
+
+    // ---- a key's function ---------------------------------------------------------------
+    // A key's (or button's) binding saved into profile n of the device's file
+    // (keyBindingSave::write). Fails naming the device when the file could
+    // not be written; it then keeps the binding it had. Nothing is sent.
+    deviceResult bindKey(int profileIndex, const keyBindingSave::binding &binding);
+
+    // ---- a mouse's settings (its current profile) --------------------------------------
+    // The polling rate (index 0..3: 125 to 1000 Hz) saved into the current
+    // profile. Fails naming the mouse when the file could not be written (it
+    // keeps the rate it had) or the index is no rate.
+    deviceResult savePollingRate(int rateIndex);
+    // The polling rate sent (0x46). Fails naming the mouse when the report
+    // could not be queued.
+    deviceResult sendPollingRate(int rateIndex);
+    // The rate saved, then sent: nothing is sent that the file does not hold.
+    deviceResult setPollingRate(int rateIndex);
+    // The DPI levels and the level in use sent (0x41).
+    deviceResult sendDpiTable(int level, const std::vector<hidReport::hidDpiLevel> &levels);
+    // A zone's light sent (0x42): 0 ring, 1 scroll wheel, 2 logo, with
+    // whether the zone follows the ring.
+    deviceResult sendMouseZoneLight(int zone, const colorInfoData &light, bool followsRing);
+
     // One report queued on the device's worker after a pause (ms); false (and
     // a log line naming `what`) when it could not be.
     [[nodiscard]] bool sendReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
@@ -162,6 +194,8 @@ private:
     // else its link's.
     MainHidInterFace *worker() const;
     mouseProfileSend *mouseSend();
+    // The user's text of a report that could not be queued to the device.
+    deviceResult notSent(const QString &what) const;
 
     hidStructInfo m_info;
     QPointer<DDeviceKeyboardLink> m_link;

@@ -744,8 +744,10 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         }
         if (answer == DDevicePage::TipSave) {
             ui->pushButton_Device->setChecked(true);
-            m_devicePage->lightTab()->saveLightSettings();
-            m_devicePage->lightTab()->clearLightChangedFlag();
+            // A light the profile could not take stays pending (the light
+            // tab told the user): leaving asks again.
+            if (m_devicePage->lightTab()->saveLightSettings().ok)
+                m_devicePage->lightTab()->clearLightChangedFlag();
             return;
         }
         m_devicePage->lightTab()->clearLightChangedFlag();

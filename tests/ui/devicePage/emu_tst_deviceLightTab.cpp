@@ -390,9 +390,13 @@ void tst_DeviceLightTab::promptOnLeaving_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("leaves");
     QTest::addColumn<bool>("sends");
-    QTest::newRow("Close stays") << int(DDevicePage::TipClosed) << false << false;
-    QTest::newRow("Save sends and stays") << int(DDevicePage::TipSave) << false << true;
-    QTest::newRow("Discard goes home") << int(DDevicePage::TipDiscard) << true << false;
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("Close stays") << int(DDevicePage::TipClosed) << false << false << false;
+    QTest::newRow("Save sends and stays") << int(DDevicePage::TipSave) << false << true << false;
+    QTest::newRow("Discard goes home") << int(DDevicePage::TipDiscard) << true << false << false;
+    // The profile cannot take it: nothing is sent, the user is told and the
+    // change stays pending, so leaving asks again.
+    QTest::newRow("Save on a full disk stays pending") << int(DDevicePage::TipSave) << false << false << true;
 }
 
 void tst_DeviceLightTab::promptOnLeaving()
@@ -400,14 +404,47 @@ void tst_DeviceLightTab::promptOnLeaving()
     QFETCH(int, answer);
     QFETCH(bool, leaves);
     QFETCH(bool, sends);
+    QFETCH(bool, fullDisk);
     windowButton("pushButton_Device")->click();
     QVERIFY(!windowButton("pushButton_Home")->isChecked());
+    QFile profile(QFile::decodeName(file()));
+    QByteArray bytesBefore;
+    if (fullDisk) {
+        groupButton("keyboardLed", 3)->click();   // Wave in use to begin with
+        panel()->applySettings();
+        QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
+        m_xml.clearCache();
+        QCOMPARE(m_xml.readLightUsingIndex(file(), "1", 0), 2);
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        bytesBefore = profile.readAll();
+        profile.close();
+    }
     groupButton("keyboardLed", 2)->click();   // Breath, chosen and not confirmed
     QVERIFY(page()->lightTab()->isLightChanged());
     const uint64_t reports = hidemu::lightSettings(m_kbd).keyReports;
     questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(answer));
-    windowButton("pushButton_Home")->click();
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fullDisk) {
+            limit = std::make_unique<FileSizeLimit>(1024);
+            QVERIFY(limit->ok());
+        }
+        windowButton("pushButton_Home")->click();
+    }
     QCOMPARE(windowButton("pushButton_Home")->isChecked(), leaves);
+    if (fullDisk) {
+        QCOMPARE(page()->lastNoticeText(),
+                 QStringLiteral("The light effect could not be saved: the profile file could not be written"));
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QCOMPARE(profile.readAll(), bytesBefore);
+        QVERIFY(page()->lightTab()->isLightChanged());
+        // Leaving again asks again.
+        const int asked = questionSeam::askedCount(QStringLiteral("saveLight"));
+        questionSeam::setAnswer(QStringLiteral("saveLight"), QString::number(DDevicePage::TipClosed));
+        windowButton("pushButton_Home")->click();
+        QCOMPARE(questionSeam::askedCount(QStringLiteral("saveLight")), asked + 1);
+        QVERIFY(!windowButton("pushButton_Home")->isChecked());
+    }
     if (sends) {
         QTRY_COMPARE(hidemu::lightSettings(m_kbd).keyReports, reports + 1);
         QCOMPARE(hidemu::lightSettings(m_kbd).keys.type, 1);
@@ -415,7 +452,7 @@ void tst_DeviceLightTab::promptOnLeaving()
         QVERIFY(emuFixture::handedCommandsWritten(page()->shownModel()->hidInterface()));
         QCOMPARE(hidemu::lightSettings(m_kbd).keyReports, reports);
     }
-    QCOMPARE(page()->lightTab()->isLightChanged(), answer == DDevicePage::TipClosed);
+    QCOMPARE(page()->lightTab()->isLightChanged(), answer == DDevicePage::TipClosed || fullDisk);
     questionSeam::clearAnswers();
     page()->lightTab()->clearLightChangedFlag();
     windowButton("pushButton_Device")->click();

@@ -5,7 +5,10 @@
 // its own button gets the settings the shown mouse gets; a reset whose file cannot be written changes
 // neither file nor device and is told naming the device; a device unplugged
 // while its model resets it leaves no false word of failure, and the shown
-// device and its model stay as they were.
+// device and its model stay as they were. A light saved or a key bound in the
+// hidden device's file fails naming it when the file cannot take it; a hidden
+// mouse's rate, DPI table and zone light reach that mouse and no other device;
+// a mouse unplugged while its model sends leaves the shown keyboard untouched.
 
 #include "core/DDataManager.h"
 #include "tests/common/devicePageAreas.h"
@@ -15,6 +18,7 @@
 #include "emu/hidEmulator.h"
 #include "model/deviceModel.h"
 #include "model/deviceModels.h"
+#include "model/keyBindingSave.h"
 #include "tests/common/fileSizeLimit.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/device/emuDeviceFixture.h"
@@ -26,6 +30,7 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 
+#include <QColor>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -60,6 +65,18 @@ QList<QByteArray> profileReports(int id, size_t skip)
     return out;
 }
 
+// A light setting of a zone in one colour, at brightness 2 and speed 1.
+colorInfoData lightOf(int zone, int effect, const QColor &colour)
+{
+    colorInfoData c;
+    c.ledKeyboardOrSide = zone;
+    c.ledType = effect;
+    c.ledBrightness = 2;
+    c.ledSpeed = 1;
+    c.ledModeR = colour.red(), c.ledModeG = colour.green(), c.ledModeB = colour.blue();
+    return c;
+}
+
 } // namespace
 
 class tst_HiddenDeviceOperations : public QObject
@@ -76,6 +93,11 @@ private slots:
     void hiddenResetNotSavedChangesNothing();
     void deviceLeavesWhileItsModelResetsIt();
     void hiddenMouseSwitchEqualsShownSwitch();
+    void hiddenFileOperation_data();
+    void hiddenFileOperation();
+    void hiddenMouseSettingsSentToThatMouse();
+    void hiddenMouseRateEqualsShownRate();
+    void mouseUnpluggedWhileItsModelSends();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -85,6 +107,11 @@ private:
     void settle(int id);
     // Two devices of the model, each loaded once; the first is shown.
     void plugPair(const char *model, int *first, int *second);
+    // A keyboard and a mouse at the ports, each loaded once; the keyboard is shown.
+    void plugKeyboardAndMouse(const char *keyboardPort, const char *mousePort, int *keyboard, int *mouse);
+    // The device received no light, setting, button or reset report after the
+    // first `received`, and its file holds `bytes`.
+    void untouched(int id, size_t received, const QByteArray &file, const QByteArray &bytes);
     // Profile 1 of the device's file moves away from its defaults.
     void changeProfile(int id);
     QString shownName(const char *model) const;
@@ -123,6 +150,9 @@ void tst_HiddenDeviceOperations::cleanup()
         QTRY_VERIFY_WITH_TIMEOUT(!modelOf(id), 10000);
     }
     m_plugged.clear();
+    // Every link gone before the next test plugs devices of the same model.
+    QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 10000);
+    QVERIFY(emuFixture::queuedCallsRan());
 }
 
 void tst_HiddenDeviceOperations::cleanupTestCase()
@@ -163,6 +193,25 @@ void tst_HiddenDeviceOperations::plugPair(const char *model, int *first, int *se
     showDevice(*second);
     showDevice(*first);
     QVERIFY(modelOf(*first)->isShown() && !modelOf(*second)->isShown());
+}
+
+void tst_HiddenDeviceOperations::plugKeyboardAndMouse(const char *keyboardPort, const char *mousePort, int *keyboard,
+                                                      int *mouse)
+{
+    *keyboard = hidemu::plug("KBD70", keyboardPort);
+    *mouse = hidemu::plug("MSE01", mousePort);
+    QVERIFY(*keyboard > 0 && *mouse > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(modelOf(*keyboard) && modelOf(*mouse), 10000);
+    QVERIFY(emuFixture::queuedCallsRan());
+    showDevice(*mouse);
+    showDevice(*keyboard);
+}
+
+void tst_HiddenDeviceOperations::untouched(int id, size_t received, const QByteArray &file, const QByteArray &bytes)
+{
+    settle(id);
+    QCOMPARE(profileReports(id, received), QList<QByteArray>());
+    QCOMPARE(fileBytes(file), bytes);
 }
 
 void tst_HiddenDeviceOperations::changeProfile(int id)
@@ -342,6 +391,205 @@ void tst_HiddenDeviceOperations::hiddenMouseSwitchEqualsShownSwitch()
     QCOMPARE(hidemu::lightSettings(hidden).mouseZones[0].blue, 255);
     QCOMPARE(emuFixture::buttonSlotLine(hidden, 3), QStringLiteral("slot 03 backward: key 05"));
     QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+}
+
+void tst_HiddenDeviceOperations::hiddenFileOperation_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<bool>("binding");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("effect");
+    // Effects the page does not stream when the device is next shown.
+    QTest::newRow("keyboard keys' light") << QByteArray("KBD70") << false << 0 << 0;
+    QTest::newRow("keyboard side light") << QByteArray("KBD70") << false << 1 << 2;
+    QTest::newRow("mouse logo light") << QByteArray("MSE01") << false << 2 << 1;
+    QTest::newRow("keyboard key binding") << QByteArray("KBD70") << true << 0 << 0;
+    QTest::newRow("mouse button binding") << QByteArray("MSE01") << true << 0 << 0;
+}
+
+// A light saved, or a key bound, in the hidden device's profile through its
+// model: with a full disk it fails naming the device and its file stays as
+// it was; with room the file holds the light as the zone's effect in use, or
+// the key's new function in place of the old. Neither device gets a report,
+// and the shown device's file is untouched.
+void tst_HiddenDeviceOperations::hiddenFileOperation()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(bool, binding);
+    QFETCH(int, zone);
+    QFETCH(int, effect);
+    int shown = -1, hidden = -1;
+    plugPair(model.constData(), &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray file = modelOf(hidden)->profileFilePath();
+    // The key or button types B, then C.
+    const int key = model == "MSE01" ? 8 : 4;
+    QVERIFY(store()->addKeyBinding(file.constData(), "1", QByteArray::number(key).constData(), "B", "0", "1", "1", "5"));
+    keyBindingSave::binding typingC;
+    typingC.keyCode = key;
+    typingC.keyName = QStringLiteral("C");
+    typingC.value = "6";
+    const colorInfoData light = lightOf(zone, effect, Qt::green);
+    const auto operate = [&] {
+        return binding ? modelOf(hidden)->bindKey(1, typingC) : modelOf(hidden)->saveLight(1, zone, light);
+    };
+    const QByteArray shownFile = modelOf(shown)->profileFilePath();
+    const QByteArray before = fileBytes(file);
+    const QByteArray shownBefore = fileBytes(shownFile);
+    const size_t hiddenReceived = hidemu::received(hidden).size();
+    const size_t shownReceived = hidemu::received(shown).size();
+
+    deviceResult result;
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        result = operate();
+    }
+    QVERIFY(!result.ok);
+    const QString what = binding ? QStringLiteral("key function") : QStringLiteral("light effect");
+    QCOMPARE(result.problem, QStringLiteral("The %1 of %2 could not be saved: its profile file could not be written")
+                                 .arg(what, shownName(model.constData())));
+    QCOMPARE(fileBytes(file), before);
+
+    const deviceResult saved = operate();
+    QVERIFY2(saved.ok, qPrintable(saved.problem));
+    xmlInterface reader;
+    if (binding) {
+        const std::unique_ptr<keyFunctionInfo> stored = modelOf(hidden)->readBinding(file, 1, key);
+        QCOMPARE(QByteArray(stored->keyChar), QByteArray("C"));
+        QCOMPARE(QByteArray(stored->Value), QByteArray("6"));
+    } else {
+        QCOMPARE(reader.readLightUsingIndex(file.constData(), "1", zone), effect);
+        colorInfoData stored;
+        QVERIFY(reader.readLightItem(file.constData(), "1", zone, effect, &stored));
+        QCOMPARE(QColor(stored.ledModeR, stored.ledModeG, stored.ledModeB), QColor(Qt::green));
+        QCOMPARE(stored.ledBrightness, light.ledBrightness);
+    }
+
+    settle(hidden);
+    QCOMPARE(profileReports(hidden, hiddenReceived), QList<QByteArray>());
+    untouched(shown, shownReceived, shownFile, shownBefore);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+}
+
+// A keyboard shown, a mouse not: the mouse's polling rate, DPI table and a
+// zone light go through its model to that mouse, its file holds the rate, and
+// the keyboard gets nothing. A rate its file cannot take is neither saved nor
+// sent, and the failure names the mouse.
+void tst_HiddenDeviceOperations::hiddenMouseSettingsSentToThatMouse()
+{
+    int keyboard = -1, mouse = -1;
+    plugKeyboardAndMouse("4-5", "4-6", &keyboard, &mouse);
+    m_plugged << keyboard << mouse;
+    if (QTest::currentTestFailed())
+        return;
+    deviceModel *hidden = modelOf(mouse);
+    QVERIFY(!hidden->isShown());
+    const QByteArray file = hidden->profileFilePath();
+    const size_t keyboardBefore = hidemu::received(keyboard).size();
+    const QByteArray keyboardFile = page()->shownModel()->profileFilePath();
+    const QByteArray keyboardBytes = fileBytes(keyboardFile);
+    const hidemu::MouseSettings before = hidemu::mouseSettings(mouse);
+    QVERIFY(before.rateHz != 1000);
+
+    // A full disk: the rate is neither saved nor sent.
+    const QByteArray fileBefore = fileBytes(file);
+    deviceResult refused;
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.ok());
+        refused = hidden->setPollingRate(3);
+    }
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.problem,
+             QStringLiteral("The polling rate of %1 could not be saved: its profile file could not be written")
+                 .arg(shownName("MSE01")));
+    settle(mouse);
+    QCOMPARE(fileBytes(file), fileBefore);
+    QCOMPARE(hidemu::mouseSettings(mouse).rateReports, before.rateReports);
+
+    const deviceResult rate = hidden->setPollingRate(3);
+    QVERIFY2(rate.ok, qPrintable(rate.problem));
+    const colorInfoData ring = lightOf(0, 0, Qt::blue);
+    const deviceResult light = hidden->sendMouseZoneLight(0, ring, false);
+    QVERIFY2(light.ok, qPrintable(light.problem));
+    const std::vector<hidReport::hidDpiLevel> levels = {{1, hidReport::dpiCode(800), hidReport::dpiCode(800), 255, 0, 0},
+                                                        {1, hidReport::dpiCode(1600), hidReport::dpiCode(1600), 0, 255, 0}};
+    const deviceResult dpi = hidden->sendDpiTable(2, levels);
+    QVERIFY2(dpi.ok, qPrintable(dpi.problem));
+    settle(mouse);
+
+    const hidemu::MouseSettings after = hidemu::mouseSettings(mouse);
+    QCOMPARE(after.rateHz, 1000);
+    QCOMPARE(after.activeLevel, 2);
+    QVERIFY(after.levels.size() >= 2);
+    QCOMPARE(after.levels[1].dpiX, 1600);
+    QCOMPARE(hidemu::lightSettings(mouse).mouseZones[0].blue, 255);
+    xmlInterface reader;
+    QCOMPARE(reader.readFunctionFeature(file.constData(), "1", 0), 3);
+    untouched(keyboard, keyboardBefore, keyboardFile, keyboardBytes);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(keyboard));
+}
+
+// Both mice: 1000 Hz chosen on the shown one's page and set on the hidden one
+// through its model: the files end alike and both mice receive the same reports.
+void tst_HiddenDeviceOperations::hiddenMouseRateEqualsShownRate()
+{
+    int shown = -1, hidden = -1;
+    plugPair("MSE01", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fileBytes(modelOf(hidden)->profileFilePath()), fileBytes(modelOf(shown)->profileFilePath()));
+    const size_t shownBefore = hidemu::received(shown).size();
+    const size_t hiddenBefore = hidemu::received(hidden).size();
+
+    page()->mouse()->onCurIndexChanged_MouseRateNumIndex(3);
+    settle(shown);
+    const deviceResult set = modelOf(hidden)->setPollingRate(3);
+    QVERIFY2(set.ok, qPrintable(set.problem));
+    settle(hidden);
+
+    const QList<QByteArray> shownReports = profileReports(shown, shownBefore);
+    QCOMPARE(shownReports.size(), 1);
+    QCOMPARE(profileReports(hidden, hiddenBefore), shownReports);
+    QCOMPARE(hidemu::mouseSettings(hidden).rateHz, 1000);
+    QCOMPARE(fileBytes(modelOf(hidden)->profileFilePath()), fileBytes(modelOf(shown)->profileFilePath()));
+}
+
+// A mouse not shown unplugged while its model saves a light and sends its
+// settings: nothing crashes or misuses a handle, no text calls it a failure
+// of the keyboard, the model goes, and the keyboard shown, its model and its
+// file stay as they were.
+void tst_HiddenDeviceOperations::mouseUnpluggedWhileItsModelSends()
+{
+    int keyboard = -1, mouse = -1;
+    plugKeyboardAndMouse("4-7", "4-8", &keyboard, &mouse);
+    m_plugged << keyboard;
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray keyboardFile = page()->shownModel()->profileFilePath();
+    const QByteArray keyboardBytes = fileBytes(keyboardFile);
+    const size_t keyboardBefore = hidemu::received(keyboard).size();
+    const int misuse = hidemu::misuseCount();
+    QPointer<deviceModel> hidden = modelOf(mouse);
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+
+    QVERIFY(hidemu::unplug(mouse));
+    const colorInfoData logo = lightOf(2, 1, Qt::red);
+    const deviceResult saved = hidden->saveLight(1, 2, logo);
+    QVERIFY2(saved.ok, qPrintable(saved.problem));
+    static_cast<void>(hidden->setPollingRate(1));
+    static_cast<void>(hidden->sendMouseZoneLight(2, logo, false));
+    QTRY_VERIFY_WITH_TIMEOUT(!hidden, 10000);
+
+    QVERIFY(emuFixture::queuedCallsRan());
+    for (const QList<QVariant> &text : qAsConst(told))
+        QVERIFY2(!text.value(0).toString().contains(QStringLiteral("could not")), qPrintable(text.value(0).toString()));
+    QCOMPARE(hidemu::misuseCount(), misuse);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(keyboard));
+    QCOMPARE(page()->shownModel(), modelOf(keyboard));
+    untouched(keyboard, keyboardBefore, keyboardFile, keyboardBytes);
 }
 
 QTEST_MAIN(tst_HiddenDeviceOperations)

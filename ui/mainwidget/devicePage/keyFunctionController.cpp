@@ -30,6 +30,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -177,6 +178,11 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         context.keyCode = m_page->selectKeyDec();
         context.keyName = m_page->selectKeyCharacter();
         context.profileFilePath = m_model->profileFilePath();
+        // The binding goes into the file the page was opened on, through its device's model.
+        context.saveBinding = [model = QPointer<deviceModel>(m_model), file = context.profileFilePath](
+                                  int profileIndex, const keyBindingSave::binding &binding) {
+            return model && model->profileFilePath() == file && model->bindKey(profileIndex, binding).ok;
+        };
     } else if (m_model->deviceWorkMode() == 1) {
         const onboardSelection onboardKey = m_onboardSelection ? m_onboardSelection() : onboardSelection();
         if (onboardKey.keyDec == -1) {

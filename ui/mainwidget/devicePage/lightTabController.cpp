@@ -153,6 +153,10 @@ void lightTabController::connectColorWheel()
     connect(w, &ColorWheelTool::sigSetLightEffectSuccessful, this, &lightTabController::onSetLightEffectSuccessful);
     connect(w, &ColorWheelTool::sigLightCancelSettings, this, &lightTabController::onLightCancelSettings);
     connect(w, &ColorWheelTool::sigLightSaveFailed, this, &lightTabController::showLightNotSaved);
+    w->setLightSaver([this](int profileIndex, int zone, const colorInfoData &light) {
+        m_lastLightSave = m_model->saveLight(profileIndex, zone, light);
+        return m_lastLightSave.ok;
+    });
     connect(w, &ColorWheelTool::sigSwatchNotSaved, this, [this] { m_page->showNotice(swatchStore::notSavedText()); });
     connect(w, &ColorWheelTool::sigLightConfigHaveChanged, this, &lightTabController::onLightConfigHaveChanged);
 }
@@ -934,10 +938,15 @@ int lightTabController::execSaveLightTipDialog()
     return result;
 }
 
-void lightTabController::saveLightSettings()
+deviceResult lightTabController::saveLightSettings()
 {
     questionSeam::noteAction(QStringLiteral("saveLightSettings"));
-    m_pColorWheelTool->applySettings();
+    m_lastLightSave = deviceResult::done();
+    if (m_pColorWheelTool->applyAndSend())
+        return deviceResult::done();
+    if (!m_lastLightSave.ok)
+        return m_lastLightSave;
+    return deviceResult::failed(QCoreApplication::translate("DDevicePage", "The light effect could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::onTipInfoDiaClose()

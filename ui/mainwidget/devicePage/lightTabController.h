@@ -2,6 +2,7 @@
 
 #include "core/commonTypes.h"
 #include "device/hidReportData.h"
+#include "model/deviceResult.h"
 
 #include <QList>
 #include <QObject>
@@ -52,7 +53,10 @@ public:
     // A light effect was chosen and not saved (as the light tab's buttons mark it).
     void markLightChanged() { m_isLightChanged = true; }
     int execSaveLightTipDialog();
-    void saveLightSettings();
+    // The panel's setting saved into the shown device's profile and sent, as
+    // its OK does; a failure is told on the page (the change stays pending)
+    // and returned, naming the device.
+    deviceResult saveLightSettings();
     // The light tab of a keyboard is shown (its keys show the effect).
     bool isLightPageShow() const { return m_isLightPageShow; }
     void setLightPageShow(bool shown) { m_isLightPageShow = shown; }
@@ -252,5 +256,7 @@ private:
     // The painted keys of a custom light OK could not be saved: nothing was
     // sent, and the OK's toast says so.
     bool m_lastLightNotSaved = false;
+    // What the shown device's model answered to the panel's last save.
+    deviceResult m_lastLightSave;
     areaQueries m_areas;
 };

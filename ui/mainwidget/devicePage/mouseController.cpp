@@ -141,7 +141,7 @@ void mouseController::onMouseDpiInfoSet()
     for (const dpiItemInfo &l : levels)
         sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
                                               l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (m_model->sendReport(hidReport::dpiTable(level, sent), "Write DPI"))
+    if (m_model->sendDpiTable(level, sent).ok)
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
@@ -189,11 +189,9 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         return;
     }
     const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
-    if (!xml->writeFunctionFeature(file.constData(), key.constData(), 0, selIndex)) {
+    if (!m_model->savePollingRate(selIndex).ok) {
         // The page and the mouse keep the stored rate.
         const int stored = xml->readFunctionFeature(file.constData(), key.constData(), 0);
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse RateReturn] rate %1 could not be saved: nothing sent")
-                    .arg(selIndex);
         if (stored >= 0 && stored < hidReport::pollingRateCount) {
             const QSignalBlocker quiet(m_pMousePerformanceView);
             m_pMousePerformanceView->setRateIndex(stored);
@@ -201,7 +199,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
         m_page->showNotice(DDevicePage::tr("The polling rate could not be saved: the profile file could not be written"));
         return;
     }
-    if (m_model->sendReport(hidReport::pollingRate(selIndex), "Mouse RateReturn"))
+    if (m_model->sendPollingRate(selIndex).ok)
         qCDebug(lcUi, "USB serial port [Mouse RateReturn] Successful ...");
 }
 
@@ -217,8 +215,7 @@ bool mouseController::setMouseLightConfigLinkChanged(int ligetType, colorInfoDat
     if (!isMouseShown() || ligetType < 0 || ligetType > 2)
         return false;
     const bool followsRing = ligetType == 1 ? m_isScrollLink : (ligetType == 2 ? m_isLogoLink : false);
-    if (!m_model->sendReport(hidReport::mouseZoneLight(ligetType, lightModeFieldsOf(colorData), followsRing),
-                             "Write Mouse Light"))
+    if (!m_model->sendMouseZoneLight(ligetType, colorData, followsRing).ok)
         return false;
     qCDebug(lcUi, "USB serial port [Write Mouse Light] Successful ... ledType:%d", colorData.ledType);
     return true;

@@ -57,22 +57,14 @@ bool keyFunctionFrame::saveBinding(int operateType, int repeatNum, int mode, con
         qCWarning(lcUi) << "no profile file to save the key function in";
         return false;
     }
-    const char *path = profileFilePath.constData();
-    const QByteArray key = profileKey();
-    const QByteArray code = keyCodeText();
-    xmlBatchScope batch(xml, path);
-    // The key's earlier binding goes (false: it had none).
-    if (!xml->deleteKeyBinding(path, key.constData(), code.constData()))
-        qCDebug(lcUi) << "key" << keyCode << "had no binding yet";
-    const bool added = xml->addKeyBinding(path, key.constData(), code.constData(), keyName.toUtf8().constData(),
-                                          QByteArray::number(operateType).constData(),
-                                          QByteArray::number(repeatNum).constData(),
-                                          QByteArray::number(mode).constData(), value.constData());
-    const bool saved = batch.commit();
-    if (!added || !saved)
-        qCWarning(lcUi) << "key function of" << keyCode << "not saved in" << QFile::decodeName(path)
-                                 << (added ? "(the save failed)" : "(no profile or key list in the file)");
-    return added && saved;
+    keyBindingSave::binding b;
+    b.keyCode = keyCode;
+    b.keyName = keyName;
+    b.operateType = operateType;
+    b.repeatNum = repeatNum;
+    b.mode = mode;
+    b.value = value;
+    return saver ? saver(profileIndex, b) : keyBindingSave::write(xml, profileFilePath, profileIndex, b);
 }
 
 int codeButtons::checkedCode() const

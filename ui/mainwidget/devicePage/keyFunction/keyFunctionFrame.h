@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "model/keyBindingSave.h"
 #include "platform/log/logCategories.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class MainHidInterFace;
 class QAbstractButton;
@@ -43,6 +46,10 @@ public:
     QByteArray macroFilePath;
     QByteArray profileFilePath;
     int applyImmediately = 0;
+    // What a binding of the page's profile is saved with (profile index,
+    // binding) to true when the file took it; without one, the page writes
+    // its profile file itself.
+    std::function<bool(int profileIndex, const keyBindingSave::binding &binding)> saver;
 
     void setFilePaths(const char *macroFile, const char *profileFile);
     QByteArray profileKey() const { return QByteArray::number(profileIndex); }

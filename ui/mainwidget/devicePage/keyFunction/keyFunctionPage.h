@@ -35,6 +35,11 @@ public:
     // 1: every choice is saved at once (the on-board editor); a page that
     // has a hidable OK/Cancel frame hides it then and shows it otherwise.
     void setApplyImmediately(int applyImmediately);
+    // What the page's bindings are saved with (keyFunctionFrame::saver).
+    void setBindingSaver(std::function<bool(int, const keyBindingSave::binding &)> saver)
+    {
+        m_frame.saver = std::move(saver);
+    }
     // HID usage to key name, from the soft keyboard's layout (pages that
     // show key names; the others ignore it).
     virtual void setKeyNameMap(QMap<int, QString> map) { Q_UNUSED(map) }

@@ -29,6 +29,7 @@ void keyFunctionPanel::open(const keyFunctionKind &kind, const keyFunctionContex
     p->loadKeyFunction();
     p->setDeviceType(context.deviceType);
     p->setApplyImmediately(context.applyImmediately);
+    p->setBindingSaver(context.saveBinding);
 }
 
 void keyFunctionPanel::setProfileIndex(int index)

@@ -2,6 +2,7 @@
 
 #include "core/commonTypes.h"
 
+#include "model/keyBindingSave.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionKinds.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class MainHidInterFace;
 class QStackedWidget;
@@ -27,6 +30,8 @@ struct keyFunctionContext
     int applyImmediately = 0;
     QMap<int, QString> keyNames;
     deviceKind deviceType = deviceKind::keyboard;
+    // What a binding is saved with; none: the page writes profileFilePath.
+    std::function<bool(int profileIndex, const keyBindingSave::binding &binding)> saveBinding;
 };
 
 // The device page's key-function pages: one page of every kind of

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/SliderToolArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/swatchStore.h"
 #include "core/xmlInterface.h"
+#include "model/lightSave.h"
 
 #include <QButtonGroup>
 #include <QSlider>
@@ -747,27 +748,30 @@ bool ColorWheelTool::saveLightConfig()
 
 void ColorWheelTool::applySettings()
 {
-    on_pushButton_OK_clicked();
+    // A failure is told by sigLightSaveFailed.
+    static_cast<void>(applyAndSend());
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
+    applySettings();
+}
+
+bool ColorWheelTool::applyAndSend()
+{
     // Nothing goes to the device that the profile does not hold: the
     // setting and the effect in use are saved together first.
-    bool saved = true;
+    bool saved = writePendingLiveChange();
+    m_modeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
+    m_lightRecord = recordFromWorkingValues();
     if (hasStore()) {
-        xmlBatchScope batch(m_xml, m_profilePath.constData());
-        saved = saveLightConfig();
-        saved = m_xml->writeLightUsingIndex(m_profilePath.constData(), profileKey().constData(), m_ledSelMode,
-                                            m_lightRecord.ledType)
+        saved = (m_saveLight ? m_saveLight(m_profileIndex, m_ledSelMode, m_lightRecord)
+                             : lightSave::write(m_xml, m_profilePath, m_profileIndex, m_ledSelMode, m_lightRecord))
                 && saved;
-        saved = batch.commit() && saved;
-    } else {
-        saved = saveLightConfig();
     }
     if (!saved) {
         emit sigLightSaveFailed(m_ledSelMode);
-        return;
+        return false;
     }
     m_liveSaveFailureTold = false;
     if (m_deviceType == deviceKind::keyboard) {
@@ -779,6 +783,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigSendSetMouseColorData(m_ledSelMode);
     }
     emit sigSetLightEffectSuccessful();
+    return true;
 }
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class BasicColorArea;
 class QButtonGroup;
 class QPushButton;
@@ -75,8 +77,17 @@ public:
     // Writes the working setting into the profile (update or add); false
     // when the profile file could not be written.
     [[nodiscard]] bool saveLightConfig();
-    // The OK action.
+    // What OK saves a setting with: (profile index, zone, setting) to true
+    // when the profile took it. Without one, OK writes the bound profile
+    // itself (lightSave::write).
+    using lightSaver = std::function<bool(int profileIndex, int zone, const colorInfoData &light)>;
+    void setLightSaver(lightSaver save) { m_saveLight = std::move(save); }
+    // The OK action; a setting the profile could not take is told by
+    // sigLightSaveFailed.
     void applySettings();
+    // The OK action: false when the profile could not take the setting
+    // (nothing sent, sigLightSaveFailed emitted).
+    [[nodiscard]] bool applyAndSend();
     // Removes the custom swatches from the row; the profile keeps them.
     void clearCustomColors();
 
@@ -243,4 +254,5 @@ private:
     // A refused live change was signalled and no save has succeeded since.
     bool m_liveSaveFailureTold = false;
     bool m_restoring = false;
+    lightSaver m_saveLight;
 };
