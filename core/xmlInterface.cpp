@@ -252,23 +252,6 @@ void setLightAttributes(TiXmlElement *item, const colorInfoData &c)
     item->SetAttribute("ledUpdate", c.ledUpdate);
 }
 
-// The item already holds these values, written as setLightAttributes writes
-// them: writing them again would leave the file as it is.
-bool holdsLightAttributes(const TiXmlElement *item, const colorInfoData &c)
-{
-    const std::pair<const char *, int> values[] = {
-        {"ledKeyboardOrSide", c.ledKeyboardOrSide}, {"ledType", c.ledType}, {"ledBrightness", c.ledBrightness},
-        {"ledSpeed", c.ledSpeed}, {"ledModeR", c.ledModeR}, {"ledModeG", c.ledModeG}, {"ledModeB", c.ledModeB},
-        {"ledBgR", c.ledBgR}, {"ledBgG", c.ledBgG}, {"ledBgB", c.ledBgB}, {"ledDirection", c.ledDirection},
-        {"ledModeType", c.ledModeType}, {"ledOpenOrClose", c.ledOpenOrClose}, {"ledUpdate", c.ledUpdate}};
-    for (const auto &value : values) {
-        const char *text = item->Attribute(value.first);
-        if (!text || std::strcmp(text, std::to_string(value.second).c_str()) != 0)
-            return false;
-    }
-    return true;
-}
-
 void setDpiAttributes(TiXmlElement *item, const dpiItemInfo &dpi)
 {
     item->SetAttribute("index", dpi.index);
@@ -1848,12 +1831,8 @@ bool xmlInterface::updateLightItem(const char *path, const char *key, int zone, 
     TiXmlElement *profile = keyedElement(d->root(path, &e, "updateLightItem"), key);
     if (!profile)
         return false;
-    if (TiXmlElement *item = childWithNumber(lightElement(profile, zone), "ledType", effect)) {
-        // Values it already holds: the file stays as it is, unwritten.
-        if (holdsLightAttributes(item, data))
-            return true;
+    if (TiXmlElement *item = childWithNumber(lightElement(profile, zone), "ledType", effect))
         setLightAttributes(item, data);
-    }
     return d->save(path, e);
 }
 
@@ -1900,12 +1879,8 @@ int zoneAttribute(TiXmlElement *root, const char *key, int zone, const char *nam
     TiXmlElement *profile = keyedElement(d->root(path, &e, opName), key);                                \
     if (!profile)                                                                                        \
         return false;                                                                                    \
-    if (TiXmlElement *light = lightElement(profile, zoneExpr)) {                                         \
-        /* The value it already holds: the file stays as it is, unwritten. */                            \
-        if (const char *held = light->Attribute(attrName); held && std::to_string(value) == held)        \
-            return true;                                                                                 \
+    if (TiXmlElement *light = lightElement(profile, zoneExpr))                                           \
         light->SetAttribute(attrName, value);                                                            \
-    }                                                                                                    \
     return d->save(path, e);
 
 int xmlInterface::readLightOpenOrClose(const char *path, const char *key)

@@ -483,53 +483,6 @@ private slots:
         QCOMPARE(m_xml.readLightUsingIndex(path, "1", 5), 1);
     }
 
-    void lightWriteOfHeldValuesLeavesTheFile_data()
-    {
-        QTest::addColumn<QString>("write");
-        QTest::newRow("light item") << "item";
-        QTest::newRow("synchronisation") << "synchronize";
-        QTest::newRow("effect in use") << "usingIndex";
-        QTest::newRow("light switch") << "openOrClose";
-    }
-
-    void lightWriteOfHeldValuesLeavesTheFile()
-    {
-        QFETCH(QString, write);
-        // Laid out by hand: a write of the document would reformat it.
-        const QByteArray path = fixture(
-            "<Parameters profileIndex=\"1\">\n  <config index=\"1\">  <light0 usingIndex=\"2\" ledOpenOrClose=\"0\""
-            " SynchronizeStatus=\"1\">\n"
-            "    <item ledKeyboardOrSide=\"0\" ledType=\"2\" ledBrightness=\"3\" ledSpeed=\"3\" ledModeR=\"255\""
-            " ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\""
-            " ledModeType=\"1\" ledOpenOrClose=\"0\" ledUpdate=\"0\"/>\n  </light0></config>\n</Parameters>\n");
-        const QByteArray before = readAll(QFile::decodeName(path));
-        const colorInfoData held{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-        colorInfoData changed = held;
-        changed.ledSpeed = 1;
-        const auto writeValue = [&](bool same) {
-            if (write == QLatin1String("item"))
-                return m_xml.updateLightItem(path, "1", 0, 2, same ? held : changed);
-            if (write == QLatin1String("synchronize"))
-                return m_xml.writeSynchronizeStatus(path, "1", same ? 1 : 0);
-            if (write == QLatin1String("usingIndex"))
-                return m_xml.writeLightUsingIndex(path, "1", 0, same ? 2 : 5);
-            return m_xml.writeLightOpenOrClose(path, "1", same ? 0 : 1);
-        };
-        VERIFY_WRITE(writeValue(true));
-        QCOMPARE(readAll(QFile::decodeName(path)), before);
-
-        // Another value: written, and read back by another store.
-        VERIFY_WRITE(writeValue(false));
-        QVERIFY(readAll(QFile::decodeName(path)) != before);
-        xmlInterface other;
-        colorInfoData read;
-        QVERIFY(other.readLightItem(path, "1", 0, 2, &read));
-        QCOMPARE(read.ledSpeed, write == QLatin1String("item") ? 1 : 3);
-        QCOMPARE(other.readSynchronizeStatus(path, "1"), write == QLatin1String("synchronize") ? 0 : 1);
-        QCOMPARE(other.readLightUsingIndex(path, "1", 0), write == QLatin1String("usingIndex") ? 5 : 2);
-        QCOMPARE(other.readLightOpenOrClose(path, "1"), write == QLatin1String("openOrClose") ? 1 : 0);
-    }
-
     void swatchesAndDpiResetEveryRecord()
     {
         // The second item of each list lacks attributes: they read as 0, not as the first item's values.
