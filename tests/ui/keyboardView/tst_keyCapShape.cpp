@@ -1,7 +1,8 @@
 // Key caps made from their cached outline look as the key's drawing routine
 // draws them with a painter: the inside filled, the 3-pixel rounded outline
 // (or the L-shaped Enter's lines and arcs) in its colours, translucent
-// colours stacking where the two overlap.
+// colours stacking where the two overlap; and the lighting preview drawn row
+// by row over what lies beneath it looks as that cap painted over it.
 
 #include "ui/mainwidget/devicePage/keyboardView/keyCapShape.h"
 
@@ -99,6 +100,8 @@ class tst_KeyCapShape : public QObject
 private slots:
     void capsLookAsPainted_data();
     void capsLookAsPainted();
+    void previewRowsLookAsPaintedOver_data();
+    void previewRowsLookAsPaintedOver();
 };
 
 void tst_KeyCapShape::capsLookAsPainted_data()
@@ -148,6 +151,46 @@ void tst_KeyCapShape::capsLookAsPainted()
     keyCapShape(geometry).render(&other, 1, cap);
     keyCapShape::forGeometry(geometry).render(layers.constData(), layers.size(), cap);
     QVERIFY(largestDifference(cap, want) <= 2);
+}
+
+void tst_KeyCapShape::previewRowsLookAsPaintedOver_data()
+{
+    QTest::addColumn<keyCapGeometry>("geometry");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("opaque") << normalKey(31, 31) << QColor(10, 200, 30);
+    QTest::newRow("opaque, wide key") << normalKey(95, 31) << QColor(255, 0, 128);
+    QTest::newRow("opaque, scaled 1.65") << normalKey(31, 31, 1.65) << QColor(0, 90, 255);
+    QTest::newRow("opaque black") << normalKey(34, 38) << QColor(0, 0, 0);
+    QTest::newRow("translucent") << normalKey(31, 31) << QColor(0, 0, 255, 180);
+    QTest::newRow("nearly opaque") << normalKey(34, 38) << QColor(200, 0, 90, 250);
+    QTest::newRow("transparent") << normalKey(31, 31) << QColor(0, 0, 0, 0);
+}
+
+void tst_KeyCapShape::previewRowsLookAsPaintedOver()
+{
+    QFETCH(keyCapGeometry, geometry);
+    QFETCH(QColor, colour);
+    // A backdrop of every shade, so that a pixel left out or drawn twice shows.
+    const QSize size = geometry.pixelSize();
+    QImage below(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            below.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7) % 256));
+    QImage want = below.copy();
+    {
+        QPainter painter(&want);
+        painter.drawImage(0, 0, painted(geometry, {{colour, colour}}));
+    }
+    // Drawn into an image that held something else before.
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(QColor(1, 2, 3));
+    keyCapPreviewRows rows;
+    const keyCapShape shape = keyCapShape::forGeometry(geometry);
+    QVERIFY(shape.previewRows(colour, &rows));
+    for (int y = 0; y < size.height(); ++y)
+        shape.drawPreviewRow(rows, y, reinterpret_cast<const uint *>(below.constScanLine(y)),
+                             reinterpret_cast<uint *>(drawn.scanLine(y)));
+    QVERIFY2(largestDifference(drawn, want) <= 2, qPrintable(QString::number(largestDifference(drawn, want))));
 }
 
 QTEST_MAIN(tst_KeyCapShape)

@@ -22,7 +22,18 @@ void keyCapCanvas::capChanged(const QRect &rect)
         return;
     const bool inBounds = m_changedBounds.contains(rect);
     m_changedBounds |= rect;
-    if (++m_changedCaps <= kSeparateCaps) {
+    ++m_changedCaps;
+    if (m_lastPaintWide) {
+        // An animation's frames change the same caps frame after frame: the
+        // first change asks for the rectangle the last frame changed, and
+        // the others ask again only when they fall outside it.
+        if (m_changedCaps == 1 || !m_requested.contains(rect)) {
+            m_requested = m_changedCaps == 1 ? (m_lastBounds | rect) : (m_requested | rect);
+            redraw(m_requested);
+        }
+        return;
+    }
+    if (m_changedCaps <= kSeparateCaps) {
         redraw(rect);
         return;
     }
@@ -103,6 +114,9 @@ void keyCapCanvas::renderBackdrop()
 void keyCapCanvas::paintEvent(QPaintEvent *event)
 {
     const QRegion region = event->region();
+    m_lastPaintWide = m_changedCaps > kSeparateCaps;
+    m_lastBounds = m_changedBounds;
+    m_requested = QRect();
     m_changedCaps = 0;
     m_changedBounds = QRect();
     if (m_backdropStale || !backdropFits()) {

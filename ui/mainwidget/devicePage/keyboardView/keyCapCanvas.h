@@ -16,6 +16,9 @@ class keyboardPage;
 // a region grows with its rectangles (in gathering them and in the copy to
 // the screen). So a few keys changed before the next paint are redrawn each
 // on its own; from the ninth on, the one rectangle around all of them is.
+// After a paint of that many, the next change asks at once for the last
+// paint's rectangle (an animation's next frame), so that a frame costs Qt
+// one repaint request rather than one per key that widens the rectangle.
 //
 // The canvas is opaque: it paints every pixel of its rectangle, what lies
 // beneath it included, so that a changed key costs Qt no paint of the
@@ -61,10 +64,12 @@ private:
     // More changed caps than this before a paint are redrawn as one rectangle.
     static const int kSeparateCaps = 8;
 
-
     keyboardPage *m_page;
     int m_changedCaps = 0;     // since the last paint
     QRect m_changedBounds;
+    bool m_lastPaintWide = false; // the last paint drew more than kSeparateCaps changed caps
+    QRect m_lastBounds;        // around the caps the last paint drew
+    QRect m_requested;         // asked for since the last paint, after a wide one
     QImage m_backdrop;
     QPoint m_backdropPlace;    // the canvas's place in its window when drawn
     bool m_backdropStale = true;

@@ -180,23 +180,20 @@ keyCapShape::keyCapShape(const keyCapGeometry &geometry)
         }
         m_pairOfPixel[i] = it.value();
     }
-    // The inside: the pair of the middle pixel, and in each row the longest
-    // run of it around the middle column.
-    m_insideRun.resize(height);
-    if (width > 0 && height > 0)
-        m_insidePair = m_pairOfPixel[(height / 2) * width + width / 2];
+    // Each row as runs of one pair.
+    m_rowRuns.resize(height + 1);
     for (int y = 0; y < height; ++y) {
+        m_rowRuns[y] = m_runs.size();
         const quint8 *row = m_pairOfPixel.constData() + y * width;
-        int start = width / 2;
-        int end = start;
-        if (m_insidePair != 0 && row[start] == m_insidePair) {
-            while (start > 0 && row[start - 1] == m_insidePair)
-                --start;
-            while (end < width && row[end] == m_insidePair)
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x])
                 ++end;
+            m_runs.append({quint16(x), quint16(end - x), row[x]});
+            x = end;
         }
-        m_insideRun[y] = qMakePair(start, end);
     }
+    m_rowRuns[height] = m_runs.size();
 }
 
 namespace {
@@ -375,22 +372,6 @@ void overRun(uint colour, const uint *below, uint *into, int count)
         into[i] = over(colour, below[i]);
 }
 
-// Each pixel's shade (by its pair) over a run of pixels.
-void overShades(const uint *shades, const quint8 *pair, const uint *below, uint *into, int count)
-{
-    int i = 0;
-#ifdef __SSE2__
-    for (; i + 4 <= count; i += 4) {
-        const __m128i source = _mm_set_epi32(int(shades[pair[i + 3]]), int(shades[pair[i + 2]]),
-                                             int(shades[pair[i + 1]]), int(shades[pair[i]]));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(below + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(into + i), overFour(source, d));
-    }
-#endif
-    for (; i < count; ++i)
-        into[i] = over(shades[pair[i]], below[i]);
-}
-
 } // namespace
 
 bool keyCapShape::previewRows(const QColor &colour, keyCapPreviewRows *rows) const
@@ -403,12 +384,16 @@ bool keyCapShape::previewRows(const QColor &colour, keyCapPreviewRows *rows) con
 
 void keyCapShape::drawPreviewRow(const keyCapPreviewRows &rows, int y, const uint *below, uint *into) const
 {
-    const int width = size().width();
-    const quint8 *pair = m_pairOfPixel.constData() + y * width;
     const uint *shades = rows.shades;
-    const int start = m_insideRun[y].first;
-    const int end = m_insideRun[y].second;
-    overShades(shades, pair, below, into, start);
-    overRun(shades[m_insidePair], below + start, into + start, end - start);
-    overShades(shades, pair + end, below + end, into + end, width - end);
+    const pixelRun *run = m_runs.constData() + m_rowRuns[y];
+    const pixelRun *last = m_runs.constData() + m_rowRuns[y + 1];
+    for (; run != last; ++run) {
+        const int x = run->start;
+        if (run->pair == 0)
+            std::copy(below + x, below + x + run->length, into + x);
+        else if (run->length == 1)
+            into[x] = over(shades[run->pair], below[x]);
+        else
+            overRun(shades[run->pair], below + x, into + x, run->length);
+    }
 }

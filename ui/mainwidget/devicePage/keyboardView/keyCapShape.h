@@ -34,6 +34,8 @@ class keyCapShape;
 // shape's pairs.
 struct keyCapPreviewRows
 {
+    // The shades are written by previewRows, not here: a frame prepares many.
+    keyCapPreviewRows() {}
     const keyCapShape *shape = nullptr;
     uint shades[256];
 };
@@ -96,10 +98,17 @@ private:
     QVector<quint8> m_pairOfPixel;
     QVector<quint16> m_pairSum;
     QVector<quint16> m_pairProduct;
-    // Per row, the run [start, end) of pixels inside the outline, all of the
-    // one pair m_insidePair (written as one colour).
-    QVector<QPair<int, int>> m_insideRun;
-    quint8 m_insidePair = 0;
+    // Each row as runs of pixels of one pair (pair 0: left as they lie
+    // beneath): a run is then one colour drawn over what lies beneath. Row
+    // y's runs are m_runs[m_rowRuns[y]] up to m_runs[m_rowRuns[y + 1]].
+    struct pixelRun
+    {
+        quint16 start;
+        quint16 length;
+        quint8 pair;
+    };
+    QVector<pixelRun> m_runs;
+    QVector<int> m_rowRuns;
 };
 
 // Draws coverage masks in one colour: dst = colour * coverage over dst

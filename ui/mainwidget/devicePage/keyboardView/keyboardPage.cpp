@@ -690,12 +690,12 @@ void keyboardPage::composeFrame(QImage &frame, const QImage &backdrop, QVector<Q
                 continue;
             if (straight && !overlapsAnotherKey(key) && !rect.intersects(band) && frame.rect().contains(rect)
                 && std::none_of(areas.cbegin(), areas.cend(), [&](const QRect &a) { return a.intersects(rect); })) {
-                m_previewCaps.append(previewCap());
-                previewCap &cap = m_previewCaps.last();
+                m_previewCaps.emplace_back();
+                previewCap &cap = m_previewCaps.back();
                 cap.rect = rect;
                 if (key->previewRows(&cap.rows))
                     continue;
-                m_previewCaps.removeLast();
+                m_previewCaps.pop_back();
             }
             areas.append(rect);
         }
@@ -732,22 +732,26 @@ void keyboardPage::drawPreviewCaps(QImage &frame, const QImage &backdrop)
 {
     // Row by row of the frame, each row's caps from left to right: the
     // backdrop is read, and the frame written, along their lines.
-    std::sort(m_previewCaps.begin(), m_previewCaps.end(), [](const previewCap &a, const previewCap &b) {
-        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    std::vector<const previewCap *> &order = m_capOrder;
+    order.clear();
+    for (const previewCap &cap : m_previewCaps)
+        order.push_back(&cap);
+    std::sort(order.begin(), order.end(), [](const previewCap *a, const previewCap *b) {
+        return a->rect.top() != b->rect.top() ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
     });
     const qsizetype stride = frame.bytesPerLine();
     const uchar *from = backdrop.constBits();
     uchar *to = frame.bits();
-    QVector<const previewCap *> &active = m_activeCaps;
+    std::vector<const previewCap *> &active = m_activeCaps;
     active.clear();
-    int next = 0;
-    const int count = m_previewCaps.size();
-    for (int y = count ? m_previewCaps.first().rect.top() : 0; next < count || !active.isEmpty(); ++y) {
-        if (active.isEmpty() && m_previewCaps[next].rect.top() > y)
-            y = m_previewCaps[next].rect.top();
+    size_t next = 0;
+    const size_t count = order.size();
+    for (int y = count ? order.front()->rect.top() : 0; next < count || !active.empty(); ++y) {
+        if (active.empty() && order[next]->rect.top() > y)
+            y = order[next]->rect.top();
         bool added = false;
-        while (next < count && m_previewCaps[next].rect.top() <= y) {
-            active.append(&m_previewCaps[next++]);
+        while (next < count && order[next]->rect.top() <= y) {
+            active.push_back(order[next++]);
             added = true;
         }
         active.erase(std::remove_if(active.begin(), active.end(), [y](const previewCap *c) { return c->rect.bottom() < y; }),
@@ -757,7 +761,7 @@ void keyboardPage::drawPreviewCaps(QImage &frame, const QImage &backdrop)
                       [](const previewCap *a, const previewCap *b) { return a->rect.left() < b->rect.left(); });
         const auto *below = reinterpret_cast<const uint *>(from + y * stride);
         auto *line = reinterpret_cast<uint *>(to + y * stride);
-        for (const previewCap *cap : qAsConst(active))
+        for (const previewCap *cap : active)
             cap->rows.shape->drawPreviewRow(cap->rows, y - cap->rect.top(), below + cap->rect.left(),
                                            line + cap->rect.left());
     }

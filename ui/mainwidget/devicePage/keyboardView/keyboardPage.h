@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class ArrowWidget;
 class QFrame;
 class QHBoxLayout;
@@ -202,8 +204,9 @@ private:
         QRect rect;
         keyCapPreviewRows rows;
     };
-    QVector<previewCap> m_previewCaps;
-    QVector<const previewCap *> m_activeCaps;
+    std::vector<previewCap> m_previewCaps;
+    std::vector<const previewCap *> m_capOrder;   // from the top, left to right
+    std::vector<const previewCap *> m_activeCaps; // on the row being drawn
     QSet<keyboardButCustom *> m_overlapping;
     bool m_overlapsStale = true;
     QList<keyboardButCustom *> m_allSelected;
