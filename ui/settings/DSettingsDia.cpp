@@ -14,6 +14,7 @@
 #include "core/QtLinguist.h"
 #include "platform/autoStart.h"
 #include "ui/mainwidget/frameBackground.h"
+#include "ui/mainwidget/themedPictureSheets.h"
 #include "ui/mainwidget/whenShown.h"
 #include "core/appPreferences.h"
 #include "core/preferencesWriteQueue.h"
@@ -482,6 +483,8 @@ void DSettingsDia::showTheme(int index)
 {
     m_currentThemeIndex = index;
     DDataManager::getInstance()->setTheme(index);
+    // The dialog and the window restyle with the new pictures in place.
+    const themedPictureSheets::switchScope restyling;
     {
         const QSignalBlocker block(ui->comboBox_Theme);
         selectThemeItem();
