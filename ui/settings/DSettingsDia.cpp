@@ -60,6 +60,15 @@ bool loadLanguage(int index)
     return own->setLanguage(index);
 }
 
+// Runs write on the preferences' writer; saved(ok) comes back on context's
+// thread while context lives.
+void saveInBackground(appPreferences prefs, std::function<bool(appPreferences &prefs)> write, QObject *context,
+                      std::function<void(bool ok)> saved)
+{
+    preferencesWriteQueue::queue([prefs, write = std::move(write)]() mutable { return write(prefs); }, context,
+                                 std::move(saved));
+}
+
 } // namespace
 
 void DSettingsDia::setLanguageLoader(languageLoader loader)
@@ -420,9 +429,8 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     // that fails brings back the language the file holds.
     const int request = ++m_languageRequests;
     const int row = ui->comboBox_Language->currentIndex();
-    appPreferences prefs = preferences();
-    preferencesWriteQueue::queue([prefs, index]() mutable { return prefs.setLanguage(index); }, this,
-                                 [this, row, request](bool ok) { onLanguageSaved(row, request, ok); });
+    saveInBackground(preferences(), [index](appPreferences &prefs) { return prefs.setLanguage(index); }, this,
+                     [this, row, request](bool ok) { onLanguageSaved(row, request, ok); });
     showLanguage(row);
 }
 
@@ -473,11 +481,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
     // Shown at once and saved meanwhile on the preferences' writer; a save
     // that fails brings back the theme the file holds.
     const int request = ++m_themeRequests;
-    appPreferences prefs = preferences();
-    preferencesWriteQueue::queue([prefs, index]() mutable { return prefs.setTheme(index); }, this,
-                                 [this, index, request](bool ok) { onThemeSaved(index, request, ok); });
+    saveInBackground(preferences(), [index](appPreferences &prefs) { return prefs.setTheme(index); }, this,
+                     [this, index, request](bool ok) { onThemeSaved(index, request, ok); });
     showTheme(index);
 }
+
 
 void DSettingsDia::showTheme(int index)
 {

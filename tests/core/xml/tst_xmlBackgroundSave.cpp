@@ -6,6 +6,7 @@
 
 #include "core/xmlInterface.h"
 #include "tests/common/fileSizeLimit.h"
+#include "tests/common/macroEventRecord.h"
 #include "platform/safeFile.h"
 #include "core/safeFileQueue.h"
 
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -365,16 +365,8 @@ private slots:
         VERIFY_WRITE(xml.createXmlFile(path));
         VERIFY_WRITE(xml.addMacro(path, "1", "One"));
         QList<macroEventInfo> events;
-        for (int i = 0; i < 200; ++i) {
-            macroEventInfo e;
-            std::snprintf(e.mark, sizeof e.mark, "%d", i / 2);
-            std::strcpy(e.delay, "10");
-            std::strcpy(e.type, "key");
-            std::strcpy(e.keyCode, "4");
-            std::strcpy(e.codeName, "A");
-            std::strcpy(e.operateExplain, i % 2 ? "up" : "down");
-            events << e;
-        }
+        for (int i = 0; i < 200; ++i)
+            events << macroEventRecord("key", 4, i % 2 == 0, 10, "A", QByteArray::number(i / 2).constData());
         std::shared_ptr<xmlInterface::macroDraft> draft;
         std::thread builder([&] { draft = xml.draftWithMacro(path, "2", "Imported", events); });
         builder.join();
