@@ -20,6 +20,12 @@ QThreadPool &pool()
     return *writer;
 }
 
+std::function<void()> &waitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 void waitOnQuit()
 {
     static bool connected = false;
@@ -54,7 +60,14 @@ void queue(std::function<bool()> write, QObject *context, std::function<void(boo
 
 void waitForAll()
 {
+    if (waitHook())
+        waitHook()();
     pool().waitForDone();
+}
+
+void setWaitHook(std::function<void()> hook)
+{
+    waitHook() = std::move(hook);
 }
 
 } // namespace preferencesWriteQueue

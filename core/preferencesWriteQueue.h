@@ -20,4 +20,9 @@ void queue(std::function<bool()> write, QObject *context, std::function<void(boo
 // still to come through the caller's event loop).
 void waitForAll();
 
+// Runs hook on the waiting thread each time waitForAll is about to wait, on
+// the quit included (a test holding the writer lets it go there); empty:
+// nothing runs.
+void setWaitHook(std::function<void()> hook);
+
 } // namespace preferencesWriteQueue

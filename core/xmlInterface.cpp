@@ -226,11 +226,11 @@ void readEvents(const TiXmlElement *macro, QList<macroEventInfo> *events)
 void appendEvents(TiXmlElement *macro, const QList<macroEventInfo> &events)
 {
     for (const macroEventInfo &ev : events) {
-        TiXmlElement item("item");
-        forEachEventAttribute(ev, [&item](const char *name, const auto &field) {
-            item.SetAttribute(name, xmlText::bounded(field));
+        auto *item = new TiXmlElement("item");
+        forEachEventAttribute(ev, [item](const char *name, const auto &field) {
+            item->SetAttribute(name, xmlText::bounded(field));
         });
-        macro->InsertEndChild(item);
+        macro->LinkEndChild(item);
     }
 }
 
@@ -593,6 +593,9 @@ struct xmlInterface::Private
     std::unordered_map<std::string, Entry> cache;
     std::unordered_map<std::string, Batch> batches;
     unsigned long long useCounter = 0;
+    // Counts the changes writers made to cached documents (and the failed
+    // writes that dropped them): a draft is taken in only while it stands.
+    unsigned long long changes = 0;
     // The printed bytes of the last save: the next save prints into the same
     // memory instead of allocating the file's size again.
     std::string printBuffer;
@@ -648,9 +651,18 @@ struct xmlInterface::Private
     // when *hashKnown.
     bool prepare(const char *path, const Entry &entry, std::string &bytes, bool *same, size_t *hash,
                  bool *hashKnown);
+    // Repairs what would not read back in the printed bytes of doc (texts
+    // that are not UTF-8, the declaration), printing them again, and vouches
+    // that they read back; false (logged) when they must not be saved.
+    // *repaired: the document and its bytes were changed.
+    static bool repairAndCheck(const QString &fileName, TiXmlDocument *doc, bool bom, std::string &bytes,
+                               bool *repaired);
     // As saveNow, but the bytes go to the writer's thread; done(ok) is later
     // posted to context. False at once when nothing could be queued.
     bool saveQueued(const char *path, const Entry &entry, QObject *context, WriteDone done);
+    // Hands bytes printed from entry to the writer's thread; entry is the
+    // path's document until the write ends. done(ok) is later posted to context.
+    void queueBytes(const char *path, const Entry &entry, std::string &&bytes, QObject *context, WriteDone done);
     // Returns once the path's queued writes (any store's) ended, this
     // store's outcome taken in.
     void waitForWrites(const char *path);
@@ -863,6 +875,7 @@ const xmlInterface::Private::Entry *xmlInterface::Private::pinned(const char *pa
 
 bool xmlInterface::Private::save(const char *path, const Entry &entry)
 {
+    ++changes;
     auto batch = path ? batches.find(path) : batches.end();
     if (batch == batches.end())
         return saveNow(path, entry);
@@ -871,6 +884,49 @@ bool xmlInterface::Private::save(const char *path, const Entry &entry)
     const unsigned long long lastUse = slot.lastUse;
     slot = entry;
     slot.lastUse = lastUse;
+    return true;
+}
+
+bool xmlInterface::Private::repairAndCheck(const QString &fileName, TiXmlDocument *doc, bool bom, std::string &bytes,
+                                           bool *repairedOut)
+{
+    // Bytes that are not UTF-8 (they can come in with a file another program
+    // wrote) would print as a file the parser cannot read: they are replaced.
+    bool repaired = false;
+    if (!isUtf8(bytes.data(), bytes.size())) {
+        const int count = repairTree(doc);
+        printDocument(*doc, bom, &bytes, bytes.size());
+        repaired = true;
+        storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
+                     .arg(fileName)
+                     .arg(count));
+    }
+    if (mendDeclaration(doc)) {
+        printDocument(*doc, bom, &bytes, bytes.size());
+        repaired = true;
+        storeLog(QStringLiteral("XML store: %1: its XML declaration would not read back; it is saved as version 1.0, UTF-8")
+                     .arg(fileName));
+    }
+    *repairedOut = repaired;
+    // Never save what cannot be read back. The usual document is told sound
+    // by a walk of its tree; one the walk cannot vouch for, or one whose
+    // repair may have made two names alike, is parsed again from its bytes.
+    QString problem;
+    xmlReadBack::Verdict verdict =
+        xmlReadBack::check(*doc, bytes, kMaxDepth, static_cast<size_t>(kMaxFileSize), &problem);
+    if (verdict == xmlReadBack::Verdict::Reads && repaired)
+        verdict = xmlReadBack::Verdict::Unsure;
+    if (verdict == xmlReadBack::Verdict::Unsure) {
+        Entry check;
+        problem.clear();
+        verdict = parseText(bytes, &check, &problem) && check.state == Ok ? xmlReadBack::Verdict::Reads
+                                                                          : xmlReadBack::Verdict::Refused;
+    }
+    if (verdict != xmlReadBack::Verdict::Reads) {
+        storeLog(QStringLiteral("XML store: saving %1 refused, the printed document would not read back: %2")
+                     .arg(fileName, problem.isEmpty() ? QStringLiteral("no root element") : problem));
+        return false;
+    }
     return true;
 }
 
@@ -898,42 +954,11 @@ bool xmlInterface::Private::prepare(const char *path, const Entry &entry, std::s
         *same = true;
         return true;
     }
-    // Bytes that are not UTF-8 (they can come in with a file another program
-    // wrote) would print as a file the parser cannot read: they are replaced.
     bool repaired = false;
-    if (!isUtf8(bytes.data(), bytes.size())) {
-        const int count = repairTree(entry.doc.get());
-        printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
+    const bool reads = repairAndCheck(fileName, entry.doc.get(), entry.bom, bytes, &repaired);
+    if (repaired)
         hashKnown = false;
-        repaired = true;
-        storeLog(QStringLiteral("XML store: %1: %2 texts held bytes that are not UTF-8; they are saved as U+FFFD")
-                     .arg(fileName)
-                     .arg(count));
-    }
-    if (mendDeclaration(entry.doc.get())) {
-        printDocument(*entry.doc, entry.bom, &bytes, bytes.size());
-        hashKnown = false;
-        repaired = true;
-        storeLog(QStringLiteral("XML store: %1: its XML declaration would not read back; it is saved as version 1.0, UTF-8")
-                     .arg(fileName));
-    }
-    // Never save what cannot be read back. The usual document is told sound
-    // by a walk of its tree; one the walk cannot vouch for, or one whose
-    // repair may have made two names alike, is parsed again from its bytes.
-    QString problem;
-    xmlReadBack::Verdict verdict =
-        xmlReadBack::check(*entry.doc, bytes, kMaxDepth, static_cast<size_t>(kMaxFileSize), &problem);
-    if (verdict == xmlReadBack::Verdict::Reads && repaired)
-        verdict = xmlReadBack::Verdict::Unsure;
-    if (verdict == xmlReadBack::Verdict::Unsure) {
-        Entry check;
-        problem.clear();
-        verdict = parseText(bytes, &check, &problem) && check.state == Ok ? xmlReadBack::Verdict::Reads
-                                                                          : xmlReadBack::Verdict::Refused;
-    }
-    if (verdict != xmlReadBack::Verdict::Reads) {
-        storeLog(QStringLiteral("XML store: saving %1 refused, the printed document would not read back: %2")
-                     .arg(fileName, problem.isEmpty() ? QStringLiteral("no root element") : problem));
+    if (!reads) {
         cache.erase(path);
         return false;
     }
@@ -993,6 +1018,15 @@ bool xmlInterface::Private::saveQueued(const char *path, const Entry &entry, QOb
         postDone(context, done, true);
         return true;
     }
+    std::string out;
+    out.swap(bytes);
+    queueBytes(path, entry, std::move(out), context, std::move(done));
+    return true;
+}
+
+void xmlInterface::Private::queueBytes(const char *path, const Entry &entry, std::string &&out, QObject *context,
+                                       WriteDone done)
+{
     const std::string key(path);
     // Until the write ends, the cached document is the file's content to be.
     ++queuedWrites[key];
@@ -1000,8 +1034,6 @@ bool xmlInterface::Private::saveQueued(const char *path, const Entry &entry, QOb
     queued.diskHashKnown = false;
     remember(key, queued);
 
-    std::string out;
-    out.swap(bytes);
     QPointer<QObject> guard(context);
     xmlInterface *store = q;
     SafeFile::WriteQueue::instance().write(
@@ -1024,7 +1056,6 @@ bool xmlInterface::Private::saveQueued(const char *path, const Entry &entry, QOb
             }
             QMetaObject::invokeMethod(store, [store] { store->takeWriteResults(); }, Qt::QueuedConnection);
         });
-    return true;
 }
 
 void xmlInterface::Private::waitForWrites(const char *path)
@@ -1052,6 +1083,7 @@ void xmlInterface::Private::reap()
         if (last && queued != queuedWrites.end())
             queuedWrites.erase(queued);
         if (!r.ok) {
+            ++changes;
             logSaveFailed(r.path.c_str(), r.error);
             // Readers see the file as it is again (a later queued write
             // still carries these changes).
@@ -1225,6 +1257,72 @@ bool xmlInterface::endBatchInBackground(const char *path, QObject *context, Writ
         return false;
     const Private::Entry entry = cached->second;
     return d->saveQueued(path, entry, context, std::move(done));
+}
+
+// ---- A macro added away from the GUI thread ----
+
+class xmlInterface::macroDraft
+{
+public:
+    std::shared_ptr<TiXmlDocument> doc;
+    bool bom = false;
+    FileStamp stamp;
+    unsigned long long changes = 0;
+    std::string bytes;
+};
+
+std::shared_ptr<xmlInterface::macroDraft> xmlInterface::draftWithMacro(const char *path, const char *index,
+                                                                       const char *name,
+                                                                       const QList<macroEventInfo> &events)
+{
+    auto draft = std::make_shared<macroDraft>();
+    {
+        STORE_LOCK;
+        Private::Entry e;
+        if (!d->root(path, &e, "draftWithMacro"))
+            return nullptr;
+        draft->doc = std::make_shared<TiXmlDocument>(*e.doc);
+        draft->bom = e.bom;
+        draft->stamp = e.stamp;
+        draft->changes = d->changes;
+    }
+    TiXmlElement *root = draft->doc->RootElement();
+    if (!root)
+        return nullptr;
+    auto *macro = new TiXmlElement("macro");
+    macro->SetAttribute("index", orEmpty(index));
+    macro->SetAttribute("name", orEmpty(name));
+    appendEvents(macro, events);
+    root->LinkEndChild(macro);
+    printDocument(*draft->doc, draft->bom, &draft->bytes,
+                  static_cast<size_t>(std::max<off_t>(draft->stamp.size, 0)) + static_cast<size_t>(events.size()) * 128);
+    bool repaired = false;
+    if (!Private::repairAndCheck(QFile::decodeName(path), draft->doc.get(), draft->bom, draft->bytes, &repaired))
+        return nullptr;
+    return draft;
+}
+
+bool xmlInterface::commitDraftInBackground(const char *path, const std::shared_ptr<macroDraft> &draft,
+                                           QObject *context, std::function<void(bool saved)> done)
+{
+    if (!path || !draft || !draft->doc)
+        return false;
+    STORE_LOCK;
+    if (d->batches.count(path))
+        return false;
+    Private::Entry e;
+    if (!d->root(path, &e) || !(e.stamp == draft->stamp) || d->changes != draft->changes)
+        return false;
+    d->savedPaths.emplace_back(path);
+    ++d->changes;
+    e.doc = draft->doc;
+    e.bom = draft->bom;
+    WriteDone written;
+    if (done)
+        written = [done](bool saved, const QString &) { done(saved); };
+    d->queueBytes(path, e, std::move(draft->bytes), context, std::move(written));
+    draft->doc.reset();
+    return true;
 }
 
 xmlBatchScope::xmlBatchScope(xmlInterface *store, const char *path)

@@ -115,6 +115,23 @@ public:
     // failures are logged and reported as they would be later.
     void flushWrites();
 
+    // ---- A macro added away from the GUI thread ----
+    // The file's document with one macro more (index, name, events after
+    // the others), built, printed and checked on the calling thread, which
+    // may be any: the store's lock is held only to copy the document. Null
+    // when the file cannot take it (missing, unreadable, or the printed
+    // document would not read back; logged).
+    class macroDraft;
+    std::shared_ptr<macroDraft> draftWithMacro(const char *path, const char *index, const char *name,
+                                               const QList<macroEventInfo> &events);
+    // Makes the draft's document the path's and hands its bytes to the
+    // writer thread, as a batch's commitInBackground does: done(saved) is
+    // later posted to context's thread. False, with nothing done, when the
+    // file or the store's document of it changed since the draft was taken
+    // (or a batch of the path is open): the caller writes the macro itself.
+    [[nodiscard]] bool commitDraftInBackground(const char *path, const std::shared_ptr<macroDraft> &draft,
+                                               QObject *context, std::function<void(bool saved)> done);
+
     // What a path holds, as the store sees it.
     enum FileStatus {
         FileOk,         // a document with a root element

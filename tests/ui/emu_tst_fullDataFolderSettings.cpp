@@ -127,6 +127,8 @@ void tst_fullDataFolderSettings::nothingSavedAndTold()
         } else if (action == QLatin1String("language")) {
             setting = dialog->findChild<QLabel *>(QStringLiteral("label"))->text();
             language->setCurrentIndex(language->findText(QStringLiteral("Deutsch")));
+            // The save's verdict comes from the preferences' writer.
+            QTRY_VERIFY(!dialog->lastNoticeText().isEmpty());
             shown = language->currentText();
             stored = QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt() == 3
                          ? QStringLiteral("English") : QStringLiteral("another language");

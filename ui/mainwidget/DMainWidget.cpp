@@ -1025,6 +1025,8 @@ void DMainWidget::omUpdataAllUI()
 void DMainWidget::onChangAppTheme(int index)
 {
     qCDebug(lcUi) << "Theme changed to" << index;
+    // The pages restyle first; then the pictures of what they left alone.
+    const themedPictureSheets::switchScope restyling;
     applyTheme(index);
     themedPictureSheets::restyleThemedPictures();
     // The pages not shown catch up when they are.

@@ -15,6 +15,7 @@
 #include "core/QtLinguist.h"
 #include "platform/autoStart.h"
 #include "ui/mainwidget/frameBackground.h"
+#include "ui/mainwidget/themedPictureSheets.h"
 #include "ui/mainwidget/whenShown.h"
 #include "core/appPreferences.h"
 #include "core/preferencesWriteQueue.h"
@@ -56,6 +57,15 @@ bool loadLanguage(int index)
     // process, never deleted, as the application's own would be.
     static QtLinguist *own = new QtLinguist;
     return own->setLanguage(index);
+}
+
+// Runs write on the preferences' writer; saved(ok) comes back on context's
+// thread while context lives.
+void saveInBackground(appPreferences prefs, std::function<bool(appPreferences &prefs)> write, QObject *context,
+                      std::function<void(bool ok)> saved)
+{
+    preferencesWriteQueue::queue([prefs, write = std::move(write)]() mutable { return write(prefs); }, context,
+                                 std::move(saved));
 }
 
 } // namespace
@@ -129,6 +139,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         const int row = ui->comboBox_Language->findText(languageText(language >= 1 && language <= 13 ? language : 1));
         ui->comboBox_Language->setCurrentIndex(row);
         m_languageRow = row;
+        m_storedLanguageRow = row;
 
         selectThemeItem();
     }
@@ -389,48 +400,68 @@ void DSettingsDia::on_pushButton_support02_clicked()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSupportPage)));
 }
 
-void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+int DSettingsDia::languageIndexOf(const QString &item) const
 {
-    qCDebug(lcFirmware) << "Language:" << text;
     const QList<QPair<QString, int>> tests = {
         {QStringLiteral("English"), 3}, {kSimplifiedChinese, 1}, {kTraditionalChinese, 2}, {m_koreanName, 5},
         {m_russianName, 6}, {kJapanese, 4}, {m_spanishName, 8}, {m_portugueseName, 9}, {m_arabicName, 7},
         {m_germanName, 10}, {m_italianName, 11}, {m_polishName, 12}, {m_frenchName, 13}};
-    auto indexOf = [&tests](const QString &item) {
-        for (const auto &test : tests) {
-            if (item.contains(test.first))
-                return test.second;
-        }
-        return 1;
-    };
-    const int index = indexOf(text);
-    if (!preferences().setLanguage(index)) {
-        // The language in use stays: it is what the preferences hold.
-        const QSignalBlocker block(ui->comboBox_Language);
-        ui->comboBox_Language->setCurrentIndex(m_languageRow);
-        showNotice(notSavedText(ui->label->text()));
-        return;
+    for (const auto &test : tests) {
+        if (item.contains(test.first))
+            return test.second;
     }
+    return 1;
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+{
+    qCDebug(lcFirmware) << "Language:" << text;
+    const int index = languageIndexOf(text);
     if (!loadLanguage(index)) {
         // The language in use stays, and is what the preferences hold.
         const QSignalBlocker block(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languageRow);
-        if (!preferences().setLanguage(indexOf(ui->comboBox_Language->currentText())))
-            DDataManager::getInstance()->writeLog(
-                lcUi(), QStringLiteral("Settings: the language in use could not be put back in %1; "
-                                       "the next start falls back to English")
-                            .arg(preferences().filePath()));
         showNotice(tr("This language cannot be loaded: its translation file is missing or damaged"));
         return;
     }
-    m_languageRow = ui->comboBox_Language->currentIndex();
-    {
-        const QSignalBlocker block(ui->comboBox_Theme);
-        ui->retranslateUi(this);
-        fillThemeList();
-        selectThemeItem();
-        emit sigUpdataAllUI();
+    // Shown at once and saved meanwhile on the preferences' writer; a save
+    // that fails brings back the language the file holds.
+    const int request = ++m_languageRequests;
+    const int row = ui->comboBox_Language->currentIndex();
+    saveInBackground(preferences(), [index](appPreferences &prefs) { return prefs.setLanguage(index); }, this,
+                     [this, row, request](bool ok) { onLanguageSaved(row, request, ok); });
+    showLanguage(row);
+}
+
+void DSettingsDia::showLanguage(int row)
+{
+    m_languageRow = row;
+    const QSignalBlocker blockLanguage(ui->comboBox_Language);
+    const QSignalBlocker blockTheme(ui->comboBox_Theme);
+    ui->comboBox_Language->setCurrentIndex(row);
+    ui->retranslateUi(this);
+    fillThemeList();
+    selectThemeItem();
+    emit sigUpdataAllUI();
+}
+
+void DSettingsDia::onLanguageSaved(int row, int request, bool ok)
+{
+    if (ok) {
+        m_storedLanguageRow = row;
+        return;
     }
+    // A later choice still on its way decides what is shown.
+    if (request == m_languageRequests && m_languageRow != m_storedLanguageRow) {
+        const int stored = languageIndexOf(ui->comboBox_Language->itemText(m_storedLanguageRow));
+        if (loadLanguage(stored))
+            showLanguage(m_storedLanguageRow);
+        else
+            DDataManager::getInstance()->writeLog(
+                lcUi(), QStringLiteral("Settings: the stored language %1 could not be loaded again").arg(stored));
+    }
+    // Told in the language shown from now on.
+    showNotice(notSavedText(ui->label->text()));
 }
 
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
@@ -449,16 +480,18 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
     // Shown at once and saved meanwhile on the preferences' writer; a save
     // that fails brings back the theme the file holds.
     const int request = ++m_themeRequests;
-    appPreferences prefs = preferences();
-    preferencesWriteQueue::queue([prefs, index]() mutable { return prefs.setTheme(index); }, this,
-                                 [this, index, request](bool ok) { onThemeSaved(index, request, ok); });
+    saveInBackground(preferences(), [index](appPreferences &prefs) { return prefs.setTheme(index); }, this,
+                     [this, index, request](bool ok) { onThemeSaved(index, request, ok); });
     showTheme(index);
 }
+
 
 void DSettingsDia::showTheme(int index)
 {
     m_currentThemeIndex = index;
     DDataManager::getInstance()->setTheme(index);
+    // The dialog and the window restyle with the new pictures in place.
+    const themedPictureSheets::switchScope restyling;
     {
         const QSignalBlocker block(ui->comboBox_Theme);
         selectThemeItem();

@@ -101,6 +101,13 @@ private:
     // How the save of the theme of request number `request` ended.
     void onThemeSaved(int index, int request, bool ok);
     QString languageText(int index) const;
+    // The language number of a language list item's text (1 when none fits).
+    int languageIndexOf(const QString &item) const;
+    // The language list's item `row`, loaded already, in the dialog and
+    // (through sigUpdataAllUI) the window.
+    void showLanguage(int row);
+    // How the save of the language of request number `request` ended.
+    void onLanguageSaved(int row, int request, bool ok);
     void updateLinkLabel();
     // The about page's colours, set when it is shown.
     void applyAboutTheme();
@@ -134,8 +141,12 @@ private:
     // The theme the preferences file holds, and the theme choices made so far.
     int m_storedThemeIndex = 0;
     int m_themeRequests = 0;
-    // The language list's item before the current change (shown again when a
-    // language cannot be loaded).
+    // The language list's item shown (shown again when another language
+    // cannot be loaded).
     int m_languageRow = 0;
+    // The language list's item the preferences file holds, and the language
+    // choices made so far.
+    int m_storedLanguageRow = 0;
+    int m_languageRequests = 0;
     QString m_lastNotice;
 };

@@ -6,6 +6,7 @@
 
 #include "core/xmlInterface.h"
 #include "tests/common/fileSizeLimit.h"
+#include "tests/common/macroEventRecord.h"
 #include "platform/safeFile.h"
 #include "core/safeFileQueue.h"
 
@@ -337,6 +338,69 @@ private slots:
         const QByteArray now = readAll(path);
         opener.join();
         QVERIFY(now.contains("profileIndex=\"2\""));
+    }
+
+    // A document built away from the store (a large macro import) is taken
+    // in, written and read back, unless the file or the store's document of
+    // it changed since it was built: then nothing of it is taken and the
+    // change made meanwhile stays.
+    void macroDraftTakenOnlyWhileTheFileStands_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("a writer of the store") << "store" << false;
+        QTest::newRow("another program") << "other program" << false;
+        QTest::newRow("a batch open") << "batch" << false;
+    }
+    void macroDraftTakenOnlyWhileTheFileStands()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, taken);
+        xmlInterface xml;
+        saveListener page;
+        const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_counter));
+        QDir().mkpath(folder);
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/zelvikMacro.xml"));
+        VERIFY_WRITE(xml.createXmlFile(path));
+        VERIFY_WRITE(xml.addMacro(path, "1", "One"));
+        QList<macroEventInfo> events;
+        for (int i = 0; i < 200; ++i)
+            events << macroEventRecord("key", 4, i % 2 == 0, 10, "A", QByteArray::number(i / 2).constData());
+        std::shared_ptr<xmlInterface::macroDraft> draft;
+        std::thread builder([&] { draft = xml.draftWithMacro(path, "2", "Imported", events); });
+        builder.join();
+        QVERIFY(draft);
+        if (meanwhile == QLatin1String("store")) {
+            VERIFY_WRITE(xml.addMacro(path, "3", "Meanwhile"));
+        } else if (meanwhile == QLatin1String("other program")) {
+            xmlInterface other;
+            VERIFY_WRITE(other.addMacro(path, "3", "Meanwhile"));
+        } else if (meanwhile == QLatin1String("batch")) {
+            xml.beginBatch(path);
+        }
+        QCOMPARE(xml.commitDraftInBackground(path, draft, &page, page.callback()), taken);
+        if (meanwhile == QLatin1String("batch"))
+            QVERIFY(xml.endBatch(path));
+        if (taken)
+            QTRY_COMPARE(page.outcomes, QList<bool>{true});
+        xml.flushWrites();
+        // What a store that never saw the draft reads from the disk.
+        xmlInterface fresh;
+        QStringList names;
+        for (const auto &macro : fresh.readMacroList(path))
+            names << macro.second;
+        QStringList expected{QStringLiteral("One")};
+        if (taken)
+            expected << QStringLiteral("Imported");
+        if (meanwhile == QLatin1String("store") || meanwhile == QLatin1String("other program"))
+            expected << QStringLiteral("Meanwhile");
+        QCOMPARE(names, expected);
+        QCOMPARE(fresh.readMacroItems(path, "2").size(), taken ? 200 : 0);
+        if (taken)
+            QCOMPARE(QByteArray(fresh.readMacroItems(path, "2").last().operateExplain), QByteArray("up"));
+        // The store's own readers see the same.
+        QCOMPARE(xml.readMacroList(path).size(), expected.size());
     }
 };
 

@@ -25,9 +25,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 const char kChildVariable[] = "ZELVIK_SETTINGS_CHILD";
@@ -107,7 +104,8 @@ private slots:
     void languageSwitch();
     void languageFileMissing();
     void themeSwitch();
-    void themeSavedWhenQuitFollows();
+    void savedWhenQuitFollows_data();
+    void savedWhenQuitFollows();
     void hoverColourWithAlpha();
     void aboutPageAndLinks();
     void aboutPageInTheThemeChosen();
@@ -498,7 +496,7 @@ void tst_settingsDia::languageSwitch()
     child<QPushButton>("pushButton_General")->click();
 
     languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
-    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    QTRY_COMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
     QCOMPARE(retranslated.count(), 1);
     QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Sprache"));
     QCOMPARE(child<QPushButton>("pushButton_UpgradeCheck")->text(), QStringLiteral("Firmware-Updates suchen"));
@@ -520,10 +518,34 @@ void tst_settingsDia::languageSwitch()
     QCOMPARE(themes.at(0).at(0).toInt(), 0);
 
     languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
-    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+    QTRY_COMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
     QCOMPARE(retranslated.count(), 2);
     QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Language"));
     QCOMPARE(theme->currentText(), QStringLiteral("Dark"));
+
+    // A language chosen while the ini cannot be saved does not stay: shown
+    // at once, it gives way to the stored one when its save fails, and the
+    // dialog says, in the language that stays, what was not saved.
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(limit.ok());
+        languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+        QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Sprache"));
+        QTRY_COMPARE(m_dialog->lastNoticeText(),
+                     QStringLiteral("\"Language\" was not saved: the settings file could not be written"));
+    }
+    // Out to German and back to the stored English.
+    QCOMPARE(retranslated.count(), 4);
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Language"));
+    QCOMPARE(theme->currentText(), QStringLiteral("Dark"));
+    QCOMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+    // The next choice that is saved goes from the stored language.
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QTRY_COMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Sprache"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+    QTRY_COMPARE(iniValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
 }
 
 void tst_settingsDia::languageFileMissing()
@@ -582,26 +604,45 @@ void tst_settingsDia::themeSwitch()
     QCOMPARE(iniValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
 }
 
-// A quit right after a theme switch, while the preferences' writer is still
-// busy, waits until the theme is in the file.
-void tst_settingsDia::themeSavedWhenQuitFollows()
+void tst_settingsDia::savedWhenQuitFollows_data()
 {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("theme") << "comboBox_Theme" << "Light" << QByteArray("selectThemeIndex=1");
+    QTest::newRow("language") << "comboBox_Language" << "Deutsch" << QByteArray("selectLanguageIndex=10");
+}
+
+// A quit right after a theme or language switch, while the preferences'
+// writer is still busy, waits until the choice is in the file.
+void tst_settingsDia::savedWhenQuitFollows()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    QFETCH(QByteArray, line);
+    // The language is taken as loaded: the file is what is looked at.
+    DSettingsDia::setLanguageLoader([](int) { return true; });
     open();
-    auto *theme = child<QComboBox>("comboBox_Theme");
-    // The writer is held by a change queued before, long enough that the
-    // switch's save cannot have been written when the file is read below
-    // unless the quit waited for it.
+    auto *choices = child<QComboBox>(list.toLatin1().constData());
+    // The writer is held by a change queued before until the quit waits for
+    // the writes: the switch's save is in the file read below only if the
+    // quit waited for it.
     QSemaphore gate;
+    bool released = false;
     preferencesWriteQueue::queue([&gate] { gate.acquire(); return true; }, nullptr, {});
-    std::thread opener([&gate] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        gate.release();
+    preferencesWriteQueue::setWaitHook([&gate, &released] {
+        if (!released)
+            gate.release();
+        released = true;
     });
-    theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+    choices->setCurrentIndex(choices->findText(item));
     QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
     const QByteArray bytes = fileBytes(iniPath());
-    opener.join();
-    QVERIFY2(bytes.contains("selectThemeIndex=1"), bytes.constData());
+    preferencesWriteQueue::setWaitHook({});
+    // A quit that did not wait left the writer held.
+    if (!released)
+        gate.release();
+    QVERIFY2(bytes.contains(line), bytes.constData());
 }
 
 // A theme of the user's own whose hover colour carries an alpha part (kept

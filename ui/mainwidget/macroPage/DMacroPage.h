@@ -250,6 +250,8 @@ private:
     void finishImport(const QString &fileName, const macroImportRun::Outcome &outcome);
     // The imported macro's save ended (dropped: its events left out).
     void importWritten(bool saved, int dropped);
+    // The import's file handed to the store's writer: the box waits for it.
+    void importHandedOver();
     // The import is over: the box goes.
     void endImport();
     // ---- editing (DMacroPageEdit.cpp)

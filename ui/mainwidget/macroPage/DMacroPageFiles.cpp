@@ -103,6 +103,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     for (int usage : qAsConst(m_keyCodeMap))
         usages.insert(usage);
     m_importRun = new macroImportRun(fileName, macroEvents::kMaxImportedEvents, usages, this);
+    m_importRun->addTo(m_xmlInterface, m_macroFilePath, nameOfFile(fileName));
     m_importBox = new macroImportBox(tr("Importing the macro file: %1%"), tr("Cancel"), this);
     connect(m_importBox, &macroImportBox::cancelled, this, &DMacroPage::cancelImport);
     m_importRun->start([this](int percent) {
@@ -162,21 +163,21 @@ void DMacroPage::finishImport(const QString &fileName, const macroImportRun::Out
         return;
     }
 
-    xmlIndexList macros;
-    m_xmlInterface->readMacroList(m_macroFilePath.constData(), &macros);
-    qint64 newIndex = macros.isEmpty() ? 1 : qint64(macros.last().first.toInt()) + 1;
-    if (newIndex > 1000000000)
-        newIndex = macroEvents::newMacroIndex(macros);
-    QString name = nameOfFile(fileName);
-    if (name.isEmpty())
-        name = QStringLiteral("Macro%1").arg(newIndex);
-    QStringList names;
-    for (const auto &macro : qAsConst(macros))
-        names << macro.second;
-    name = macroEvents::unusedName(name, names);
-    const QByteArray index = QByteArray::number(newIndex);
     const char *path = m_macroFilePath.constData();
     const int dropped = checked.dropped;
+    auto whenWritten = [this, dropped](bool saved) {
+        if (m_importWriting)
+            importWritten(saved, dropped);
+    };
+    // The document the read built is taken as it is unless the file changed
+    // meanwhile; then the macro is added here.
+    if (m_xmlInterface->commitDraftInBackground(path, outcome.draft, this, whenWritten)) {
+        importHandedOver();
+        return;
+    }
+    QByteArray index;
+    QString name;
+    macroImportRun::newMacroSlot(m_xmlInterface->readMacroList(path), nameOfFile(fileName), &index, &name);
     bool written;
     bool handedOver;
     {
@@ -185,16 +186,18 @@ void DMacroPage::finishImport(const QString &fileName, const macroImportRun::Out
         xmlBatchScope batch(m_xmlInterface, path);
         written = m_xmlInterface->addMacro(path, index.constData(), name.toUtf8().constData())
                   && m_xmlInterface->writeMacroItems(path, index.constData(), checked.events);
-        handedOver = batch.commitInBackground(this, [this, dropped](bool saved) {
-            if (m_importWriting)
-                importWritten(saved, dropped);
-        });
+        handedOver = batch.commitInBackground(this, whenWritten);
     }
     if (!written || !handedOver) {
         endImport();
         showNotice(tr("Import macro failed"));
         return;
     }
+    importHandedOver();
+}
+
+void DMacroPage::importHandedOver()
+{
     // Nothing can be called back now: the box stays, without its Cancel,
     // until the file is written.
     m_importWriting = true;

@@ -17,6 +17,29 @@ macroImportRun::~macroImportRun()
         m_thread.join();
 }
 
+void macroImportRun::addTo(xmlInterface *store, const QByteArray &path, const QString &baseName)
+{
+    m_store = store;
+    m_target = path;
+    m_baseName = baseName;
+}
+
+void macroImportRun::newMacroSlot(const xmlIndexList &macros, const QString &baseName, QByteArray *index,
+                                  QString *name)
+{
+    qint64 newIndex = macros.isEmpty() ? 1 : qint64(macros.last().first.toInt()) + 1;
+    if (newIndex > 1000000000)
+        newIndex = macroEvents::newMacroIndex(macros);
+    QString wanted = baseName;
+    if (wanted.isEmpty())
+        wanted = QStringLiteral("Macro%1").arg(newIndex);
+    QStringList names;
+    for (const auto &macro : macros)
+        names << macro.second;
+    *name = macroEvents::unusedName(wanted, names);
+    *index = QByteArray::number(newIndex);
+}
+
 void macroImportRun::start(Progress progress, Done done)
 {
     m_thread = std::thread([this, progress = std::move(progress), done = std::move(done)] {
@@ -35,6 +58,15 @@ void macroImportRun::start(Progress progress, Done done)
         outcome.source = macroFileReader::read(m_path, m_maxEvents, watch);
         if (outcome.source.verdict == macroFileReader::Verdict::Ok)
             outcome.checked = macroEvents::checkImportedEvents(outcome.source.events, m_keyUsages);
+        // The document with the macro is built here too: for a large macro
+        // that is what would hold the window longest.
+        if (m_store && !outcome.checked.events.isEmpty() && !m_cancel) {
+            QByteArray index;
+            QString name;
+            newMacroSlot(m_store->readMacroList(m_target.constData()), m_baseName, &index, &name);
+            outcome.draft = m_store->draftWithMacro(m_target.constData(), index.constData(), name.toUtf8().constData(),
+                                                    outcome.checked.events);
+        }
         // Delivered unless this object is deleted first (its destructor
         // waits for this thread, so it is alive here).
         QMetaObject::invokeMethod(this, [done, outcome] { done(outcome); }, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "core/macroEvents.h"
 #include "core/macroFileReader.h"
+#include "core/xmlInterface.h"
 
 #include <QObject>
 #include <QSet>
@@ -25,6 +26,10 @@ public:
     {
         macroFileReader::Result source;
         macroEvents::importedEvents checked;
+        // With a target (addTo): the target's document with the macro
+        // added, printed and checked; null when there was nothing to add or
+        // the target could not take it.
+        std::shared_ptr<xmlInterface::macroDraft> draft;
     };
     typedef std::function<void(const Outcome &outcome)> Done;
 
@@ -33,6 +38,14 @@ public:
     ~macroImportRun() override;
     macroImportRun(const macroImportRun &) = delete;
     macroImportRun &operator=(const macroImportRun &) = delete;
+
+    // Has the read also build the target file's document with the macro
+    // added (xmlInterface::draftWithMacro), named after baseName. Before start().
+    void addTo(xmlInterface *store, const QByteArray &path, const QString &baseName);
+    // The index and name a macro added beside the macros listed takes: the
+    // index after the last (the lowest free one past a very large one), and
+    // baseName made unlike the others' names ("Macro<index>" when empty).
+    static void newMacroSlot(const xmlIndexList &macros, const QString &baseName, QByteArray *index, QString *name);
 
     // Starts the read. progress runs with each new whole percent of the
     // file read, done once with the outcome (the reader's Cancelled after
@@ -46,6 +59,9 @@ private:
     QString m_path;
     int m_maxEvents;
     QSet<int> m_keyUsages;
+    xmlInterface *m_store = nullptr;
+    QByteArray m_target;
+    QString m_baseName;
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_percent{-1};
     std::thread m_thread;
