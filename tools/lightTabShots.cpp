@@ -70,6 +70,7 @@ int main(int argc, char **argv)
             keys->keyButtons[p.first][p.second]->click();
         panel->onColorItemSelcSignal(QColor(0, 160, 255));
         keys->clearDragSelection();
+        shots::hideToasts();
         ok = save(window, folder, QStringLiteral("customLight_%1").arg(QLatin1String(theme.name))) && ok;
         button("keyboardLed", 3)->click();
     }

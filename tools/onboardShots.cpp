@@ -1,8 +1,8 @@
 // Screen shots of the on-board editor against emulated KBD70 and KBD61, in
 // the Black and the Light theme: the page with a key's tip, the profile menu,
 // the layer menu, the help panel and the open profile combo box. Pop-ups are
-// windows of their own, so the whole screen is grabbed. Run on a virtual X
-// screen:
+// windows of their own, so the window's part of the screen is grabbed. Run
+// on a virtual X screen:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bin/onboardShots <folder>
 
@@ -29,11 +29,18 @@ using shots::settle;
 
 namespace {
 
-bool grabScreen(const QString &folder, const QString &name)
+// The screen where the window is, so that its pop-ups show with it; toasts
+// left by the set-up are hidden.
+bool grabScreen(const QWidget *window, const QString &folder, const QString &name)
 {
     settle(400);
+    shots::hideToasts();
+    settle(50);
+    const QRect area = window->frameGeometry();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    const bool ok = QGuiApplication::primaryScreen()
+                        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                        .save(path);
     qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
 }
@@ -83,19 +90,19 @@ int main(int argc, char **argv)
             if (!k)
                 k = page->onboard()->onboardPage()->getKeyButtonList().value(20);
             emit k->sigCustomButMouseEnter();
-            ok = grabScreen(folder, QStringLiteral("onboard_tip_") + suffix) && ok;
+            ok = grabScreen(window, folder, QStringLiteral("onboard_tip_") + suffix) && ok;
             emit k->sigCustomButMouseLeave();
             page->onboard()->on_pushButton_OnboardMoreOperate_clicked();
-            ok = grabScreen(folder, QStringLiteral("onboard_profileMenu_") + suffix) && ok;
+            ok = grabScreen(window, folder, QStringLiteral("onboard_profileMenu_") + suffix) && ok;
             page->onboard()->on_pushButton_OnboardConfigMoreOperate_clicked();
-            ok = grabScreen(folder, QStringLiteral("onboard_layerMenu_") + suffix) && ok;
+            ok = grabScreen(window, folder, QStringLiteral("onboard_layerMenu_") + suffix) && ok;
             page->onCloseMenuWidow();
             page->showOnboardExplain();
-            ok = grabScreen(folder, QStringLiteral("onboard_help_") + suffix) && ok;
+            ok = grabScreen(window, folder, QStringLiteral("onboard_help_") + suffix) && ok;
             if (page->onboardExplainPopup())
                 page->onboardExplainPopup()->hide();
             page->findChild<onboardArea *>()->form()->comboBox_OnboardProfile->showPopup();
-            ok = grabScreen(folder, QStringLiteral("onboard_combo_") + suffix) && ok;
+            ok = grabScreen(window, folder, QStringLiteral("onboard_combo_") + suffix) && ok;
             page->findChild<onboardArea *>()->form()->comboBox_OnboardProfile->hidePopup();
         }
         delete window;

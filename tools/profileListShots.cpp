@@ -60,6 +60,7 @@ int main(int argc, char **argv)
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(name, &press);
         ok = page->profiles()->profileItems().size() == 10 && ok;
+        shots::hideToasts();
         ok = save(window, folder, QStringLiteral("profiles_%1").arg(QLatin1String(theme.name))) && ok;
     }
     delete window;

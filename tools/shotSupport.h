@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/CbNotice.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QApplication>
@@ -37,6 +38,17 @@ inline bool save(QWidget *w, const QString &folder, const QString &name, int set
     const bool ok = w->grab().save(path);
     qInfo("%s %s", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
+}
+
+// Hides every toast shown: the steps that set a picture up (profiles added,
+// a config created, an effect chosen) leave theirs, and the picture shows
+// the page, not those steps.
+inline void hideToasts()
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *toast = qobject_cast<CbNotice *>(w))
+            toast->hide();
+    }
 }
 
 // Plugs an emulated model, shows the main window and opens that device's
