@@ -533,7 +533,11 @@ void DDevicePage::showOnboardExplain()
     m_pArrowWidget = m_pOnboardExplainArrow;
     QToolButton *button = ui->toolButton_Explain;
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_pOnboardExplainArrow->move(g - QPoint(413, button->height() - 12));
+    QPoint at = g - QPoint(413, button->height() - 12);
+    // Below the row of the view's buttons, which it would cover.
+    if (ui->pushButton_Fn1Key->isVisible())
+        at.setY(qMax(at.y(), ui->pushButton_Fn1Key->mapToGlobal(QPoint(0, ui->pushButton_Fn1Key->height())).y()));
+    m_pOnboardExplainArrow->move(at);
     m_pOnboardExplainArrow->show();
 }
 
