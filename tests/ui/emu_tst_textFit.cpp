@@ -83,6 +83,7 @@ private:
     QList<textFit::offender> chipsCut();
     QList<textFit::offender> mouseCaptionsCut();
     QList<textFit::offender> onboardHelpCovers();
+    QList<textFit::offender> buttonTextsAtTheirEdges();
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -482,12 +483,58 @@ QList<textFit::offender> tst_TextFit::onboardHelpCovers()
     return out;
 }
 
+// Whether a push button draws a box around its text (a border or a filled
+// background, by the nearest style sheet with a rule for push buttons):
+// its text then has edges to touch.
+static bool drawsABox(const QPushButton *b)
+{
+    for (const QWidget *w = b; w; w = w->parentWidget()) {
+        const QString sheet = w->styleSheet();
+        const int rule = sheet.indexOf(QLatin1String("QPushButton{"));
+        if (rule < 0)
+            continue;
+        const QString first = sheet.mid(rule, sheet.indexOf(QLatin1Char('}'), rule) - rule).remove(QLatin1Char(' '));
+        return first.contains(QLatin1String("background-color:rgb(")) || first.contains(QLatin1String("border:1px"));
+    }
+    return false;
+}
+
+// The push buttons drawn in a box whose text reaches within a few pixels of
+// their left or right edge, on every page of the walk (a text that touches
+// its box reads as cut).
+QList<textFit::offender> tst_TextFit::buttonTextsAtTheirEdges()
+{
+    const int kSpare = 3;   // pixels left free at each end of a button's text
+    QList<textFit::offender> out;
+    QSet<QString> seen;
+    mainWindowWalk walk(m_window, {m_kbd70, m_mouse});
+    walk.run([&](const QString &, QWidget *root) {
+        const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
+        for (QPushButton *b : buttons) {
+            if (!b->isVisible() || b->text().isEmpty() || b->width() <= 0 || !drawsABox(b))
+                continue;
+            const int needed = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()).width();
+            const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int room = b->width() - iconRoom;
+            if (needed + 2 * kSpare <= room)
+                continue;
+            const QString key = b->objectName() + b->text();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            out.append({textFit::detail::pathOf(b, m_window), b->text(), QSize(needed + 2 * kSpare, 0), QSize(room, 0),
+                        textFit::detail::fontText(b->font())});
+        }
+    });
+    return out;
+}
+
 void tst_TextFit::longTextsTakeTheRoomThereIs_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("where");
     for (const char *language : {"English", "German", "Russian", "Polish"})
-        for (const char *where : {"key chips", "mouse captions", "on-board help"})
+        for (const char *where : {"key chips", "mouse captions", "on-board help", "button edges"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(language), QLatin1String(where))))
                 << QString::fromLatin1(language) << QString::fromLatin1(where);
 }
@@ -530,6 +577,8 @@ void tst_TextFit::longTextsTakeTheRoomThereIs()
         textFit::detail::settle();
         shot(QStringLiteral("mouse captions"), m_window);
         cut = mouseCaptionsCut();
+    } else if (where == QLatin1String("button edges")) {
+        cut = buttonTextsAtTheirEdges();
     } else {
         showDevice(m_kbd70);
         mainPage("pushButton_Device");

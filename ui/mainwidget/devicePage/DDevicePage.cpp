@@ -653,7 +653,7 @@ void DDevicePage::changeAppTheme()
     ui->label_DeviceName->setFont(bold);
 
     const QString tabRules =
-        QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);background-color: rgb(%1);"
+        QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);padding: 0px 8px;background-color: rgb(%1);"
                        "color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
         + QStringLiteral("}QPushButton:hover{background-color: rgba(%2, 130);}"
                          "QPushButton:pressed{color: rgb(%4);background-color: rgb(%2);}"
