@@ -533,10 +533,16 @@ void tst_TextFit::longTextsTakeTheRoomThereIs_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("where");
-    for (const char *language : {"English", "German", "Russian", "Polish"})
+    // The languages of ZELVIK_FIT_LANGUAGES, else English and three whose
+    // texts run long.
+    QStringList languages = qEnvironmentVariable("ZELVIK_FIT_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (languages.isEmpty())
+        languages = QStringList{QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Russian"),
+                                QStringLiteral("Polish")};
+    for (const QString &language : qAsConst(languages))
         for (const char *where : {"key chips", "mouse captions", "on-board help", "button edges"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(language), QLatin1String(where))))
-                << QString::fromLatin1(language) << QString::fromLatin1(where);
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(language.trimmed(), QLatin1String(where))))
+                << language.trimmed() << QString::fromLatin1(where);
 }
 
 // Long functions on keys and mouse buttons are shown whole where the page
