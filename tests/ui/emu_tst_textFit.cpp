@@ -509,6 +509,7 @@ QList<textFit::offender> tst_TextFit::buttonTextsAtTheirEdges()
     QSet<QString> seen;
     mainWindowWalk walk(m_window, {m_kbd70, m_mouse});
     walk.run([&](const QString &, QWidget *root) {
+        textFit::detail::settle();
         const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {
             if (!b->isVisible() || b->text().isEmpty() || b->width() <= 0 || !drawsABox(b))

@@ -40,7 +40,10 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     , ui(new Ui::DMousePerformanceView)
 {
     ui->setupUi(this);
-    setFixedSize(700, 150);
+    // As wide as its row gives it: a long button text takes the width there is.
+    setFixedHeight(150);
+    setMinimumWidth(700);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ui->frame_3->hide();
     ui->horizontalSlider_RateReturn->setOrientation(Qt::Horizontal);
     ui->horizontalSlider_RateReturn->setMinimum(0);
