@@ -730,6 +730,9 @@ DMacroPage *DMainWidget::macroPage()
             &onboardController::refreshOnboardKeyLabels);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
     m_macroPage->applyTheme();
+    // Its buttons and fields by Tab, with a focus ring; its rows as they come.
+    keyboardReach::reachAllUnderOnEveryShow(m_macroPage);
+    focusRing::attachToAll(m_macroPage);
     return m_macroPage;
 }
 
