@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "tests/common/macroEventChosen.h"
 #include "core/xmlInterface.h"
 
 #include <QAccessible>
@@ -59,6 +60,7 @@ private slots:
     void noTwoFocusableControlsShareAName();
     void homeCardOpensByItsPressAction();
     void softKeyboardModifiersNamedBySide();
+    void directionButtonsNamedByTheirWay();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -447,6 +449,12 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName()
         QVERIFY(press(button("pushButton_Macro")));
         QTRY_VERIFY(m_window->findChild<DMacroPage *>()->isVisible());
         shared = sharedNames(m_window);
+        // With an event chosen, its properties shown beside the insert's.
+        macroEventChosen::show(m_window, page()->shownModel()->store());
+        if (QTest::currentTestFailed())
+            return;
+        shared << sharedNames(m_window);
+        shared.removeDuplicates();
     } else {
         QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
             shared = sharedNames(dialog);
@@ -501,6 +509,40 @@ void tst_AccessibleNames::softKeyboardModifiersNamedBySide()
         QVERIFY(names.value(left).startsWith(QLatin1String("Left ")));
         QVERIFY(names.value(left + 4).startsWith(QLatin1String("Right ")));
     }
+}
+
+// The light tab's direction buttons say which way each sends the effect.
+void tst_AccessibleNames::directionButtonsNamedByTheirWay()
+{
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Device")));
+    QVERIFY(press(button("pushButton_Led")));
+    QAbstractButton *effect = button("toolButton_Wave");
+    QVERIFY(effect);
+    QTRY_VERIFY(effect->isVisible());
+    QVERIFY(press(effect));
+    auto *panel = page()->findChild<ColorWheelTool *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    const QList<QPair<const char *, QString>> ways = {{"pushButton_Up", QStringLiteral("Direction up")},
+                                                      {"pushButton_Down", QStringLiteral("Direction down")},
+                                                      {"pushButton_Left", QStringLiteral("Direction left")},
+                                                      {"pushButton_Right", QStringLiteral("Direction right")}};
+    int shown = 0;
+    for (const auto &way : ways) {
+        auto *direction = panel->findChild<QAbstractButton *>(QLatin1String(way.first));
+        QVERIFY2(direction, way.first);
+        if (!direction->isVisible())
+            continue;
+        ++shown;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(direction);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), way.second);
+    }
+    QVERIFY(shown >= 2);
+    QVERIFY(press(panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))));
+    QTRY_VERIFY(!page()->lightTab()->isLightChanged());
+    QVERIFY(press(button("pushButton_Custom")));
 }
 
 QTEST_MAIN(tst_AccessibleNames)

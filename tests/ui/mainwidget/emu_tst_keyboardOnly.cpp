@@ -21,8 +21,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
-#include "core/xmlInterface.h"
+#include "tests/common/macroEventChosen.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -53,8 +52,9 @@ private slots:
     void arrowsGoToTheNearestKeyThatWay();
     void tabPassesTheKeyboardViewOnce();
     void questionGivesTheFocusBack();
-    void mainTasksByKeysAlone();
     void macroPageButtonsByTab();
+    // Last: it closes the window.
+    void mainTasksByKeysAlone();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -450,46 +450,18 @@ void tst_KeyboardOnly::mainTasksByKeysAlone()
 // grouped one by the arrows from its group) and shows its focus ring.
 void tst_KeyboardOnly::macroPageButtonsByTab()
 {
-    named<QAbstractButton>(m_window, "pushButton_Macro")->click();
-    auto *macros = m_window->findChild<DMacroPage *>();
-    QVERIFY(macros);
-    QTRY_VERIFY(macros->isVisible());
-    named<QAbstractButton>(macros, "pushButton_Add")->click();
-    QTRY_VERIFY(!macros->currentMacroIndex().isEmpty());
-    // The macro's first events, as a recording writes them.
     openKeyboard();
-    xmlInterface *store = page()->shownModel()->store();
-    QVERIFY(store);
-    const QByteArray file =
-        QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
-    QList<macroEventInfo> events;
-    for (const char *how : {"down", "up"}) {
-        macroEventInfo e;
-        qstrncpy(e.mark, "1", sizeof e.mark);
-        qstrncpy(e.delay, "10", sizeof e.delay);
-        qstrncpy(e.type, "mouse", sizeof e.type);
-        qstrncpy(e.keyCode, "1", sizeof e.keyCode);
-        qstrncpy(e.codeName, "Left", sizeof e.codeName);
-        qstrncpy(e.operateExplain, how, sizeof e.operateExplain);
-        events << e;
-    }
-    QVERIFY(store->writeMacroItems(file.constData(), macros->currentMacroIndex().toLatin1().constData(), events));
-    named<QAbstractButton>(m_window, "pushButton_Macro")->click();
-    macros->loadMacroList();
-    QTRY_VERIFY(macros->shownEventCount() > 0);
-    DCatchKeyAndMouseItem *row = macros->eventRowAt(0);
-    QVERIFY(row);
-    QTRY_VERIFY(row->isVisible());
-    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
-    auto *property = named<QRadioButton>(macros, "radioButton_MouseEvent");
-    QVERIFY(property);
-    QTRY_VERIFY(property->isVisible());
+    macroEventChosen::show(m_window, page()->shownModel()->store());
+    if (QTest::currentTestFailed())
+        return;
+    auto *macros = m_window->findChild<DMacroPage *>();
 
     QStringList unreached;
     int looked = 0;
     const QList<QAbstractButton *> buttons = macros->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
-        if (!button->isVisible() || !button->isEnabled())
+        // An event row's icons show what it holds and do nothing.
+        if (!button->isVisible() || !button->isEnabled() || DCatchKeyAndMouseItem::isIconOnly(button))
             continue;
         ++looked;
         named<QAbstractButton>(m_window, "pushButton_Macro")->setFocus(Qt::OtherFocusReason);

@@ -346,7 +346,7 @@ DCatchKeyAndMouseItem *DMacroPage::newEventRow()
         connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
         connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
         connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
-        keyboardReach::reachAllUnder(row);
+        keyboardReach::reachAllUnder(row, &DCatchKeyAndMouseItem::isIconOnly);
     }
     row->setSolidBackground(m_solidRows);
     return row;
